@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace ddb {
 
@@ -43,8 +44,6 @@ protected:
     CPersistent(const CPersistent&) = default;
     CPersistent& operator=(const CPersistent&) = default;
 };
-
-#pragma pack(push, 1)
 
 // The user block that CPrintOption adds to the record. Every byte not named is 0 after construction; the
 // reserved fields are carried with every copy, store and load and read by no one.
@@ -92,9 +91,9 @@ struct PrintOptionTemplateHead {
     std::int32_t m_HeadValue4; // 0
 };
 
-#pragma pack(pop)
-
-static_assert(sizeof(PrintOptionExtension) == 2564);
+static_assert(sizeof(PrintOptionExtension) == 2564 && alignof(PrintOptionExtension) == 4);
+static_assert(std::is_trivially_copyable_v<PrintOptionExtension> &&
+              std::is_standard_layout_v<PrintOptionExtension>);
 static_assert(offsetof(PrintOptionExtension, USR_ACNT) == 32);
 static_assert(offsetof(PrintOptionExtension, m_Reserved416) == 416);
 static_assert(offsetof(PrintOptionExtension, m_JobInputChannel) == 420);
@@ -106,7 +105,8 @@ static_assert(offsetof(PrintOptionExtension, m_Reserved2236) == 2236);
 static_assert(offsetof(PrintOptionExtension, m_Reserved2244) == 2244);
 static_assert(offsetof(PrintOptionExtension, OBT_USEC) == 2504);
 static_assert(offsetof(PrintOptionExtension, OBT_USEK) == 2507);
-static_assert(sizeof(PrintOptionTemplateHead) == 308);
+static_assert(sizeof(PrintOptionTemplateHead) == 308 && alignof(PrintOptionTemplateHead) == 4);
+static_assert(std::is_trivially_copyable_v<PrintOptionTemplateHead>);
 static_assert(offsetof(PrintOptionTemplateHead, m_TemplateName) == 12);
 static_assert(offsetof(PrintOptionTemplateHead, m_HeadText) == 44);
 static_assert(offsetof(PrintOptionTemplateHead, m_HeadFlag) == 300);

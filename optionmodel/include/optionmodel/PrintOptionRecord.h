@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <type_traits>
@@ -111,28 +112,49 @@ inline constexpr std::array<SmxFieldInfo, 5> SmxFieldTable{{
     {"OUT_SMXROT", 23, 9},
 }};
 
+// A 32-bit little-endian integer at an offset that may be odd (the first paper-stock group). Reads and
+// writes like the integer it holds; a reference to it is always sound, where one to a misaligned int32 is
+// not.
+template <typename T> class UnalignedInt {
+public:
+    operator T() const noexcept {
+        T value;
+        std::memcpy(&value, m_Bytes, sizeof value);
+        return value;
+    }
+    UnalignedInt& operator=(T value) noexcept {
+        std::memcpy(m_Bytes, &value, sizeof value);
+        return *this;
+    }
+
+private:
+    unsigned char m_Bytes[sizeof(T)];
+};
+using UnalignedInt32 = UnalignedInt<std::int32_t>;
+using UnalignedUInt32 = UnalignedInt<std::uint32_t>;
+
 #pragma pack(push, 1)
 
 // The first paper-stock group (keys ST_NAME .. ST_CTTYP): no padding byte after FNAME, so from TRAY on its
-// fields sit one byte lower than in the other ten groups.
+// fields sit one byte lower than in the other ten groups (and its integers are unaligned).
 struct StockGroupFirst {
     TextField<511> NAME;
     TextField<260> FNAME;
-    std::int32_t TRAY;
-    std::int32_t PPSIZE;
-    std::uint32_t PPSIZEX; // 1/100 mm
-    std::uint32_t PPSIZEY; // 1/100 mm
-    std::int32_t PPCLR;
+    UnalignedInt32 TRAY;
+    UnalignedInt32 PPSIZE;
+    UnalignedUInt32 PPSIZEX; // 1/100 mm
+    UnalignedUInt32 PPSIZEY; // 1/100 mm
+    UnalignedInt32 PPCLR;
     TextField<61> PPCCLR;
     std::uint8_t m_Pad852[3];
-    std::int32_t PPTYP;
+    UnalignedInt32 PPTYP;
     TextField<61> CPPTYP;
     std::uint8_t m_Pad920[3];
-    std::int32_t ORDER;
-    std::int32_t DRILLED;
-    std::int32_t WIGHT;
-    std::int32_t COAT;
-    std::int32_t CTTYP;
+    UnalignedInt32 ORDER;
+    UnalignedInt32 DRILLED;
+    UnalignedInt32 WIGHT;
+    UnalignedInt32 COAT;
+    UnalignedInt32 CTTYP;
 };
 
 // The other ten paper-stock groups (ST_S, ST_BF, ST_BB, ST_FC, ST_BC, ST_BLFS, ST_BLOS, ST_IS, ST_IFS,
@@ -161,7 +183,7 @@ struct StockGroup {
 // Fields are named after their option key. Where two keys share a field the member carries one name
 // (CL_OUTIT also serves CL_STYLE, SP_MEMOT also serves SP_MEMOM). Texts change only through the Set_<KEY>
 // setters, which keep the text within its field and set its changed byte; integers are plain members.
-struct PrintOptionRecord {
+struct alignas(4) PrintOptionRecord {
     PrintOptionRecord() noexcept { Reset(); }
 
     // Every option unset, every text empty, every changed byte 0, padding 0, OptionFlagArray 0, the packed
@@ -678,6 +700,7 @@ static_assert(offsetof(StockGroupFirst, ORDER) == 923 && offsetof(StockGroup, OR
 static_assert(offsetof(StockGroupFirst, CTTYP) == 939 && offsetof(StockGroup, CTTYP) == 940);
 
 static_assert(sizeof(PrintOptionRecord) == 16524);
+static_assert(alignof(PrintOptionRecord) == 4); // every 32-bit field outside the first stock group is aligned
 static_assert(std::is_trivially_copyable_v<PrintOptionRecord>);
 static_assert(std::is_standard_layout_v<PrintOptionRecord>);
 static_assert(offsetof(PrintOptionRecord, PG_NUMBR) == 0);
