@@ -148,7 +148,7 @@ std::int32_t ReadLogFileSizeSetting() {
     if (cached != 0 && now - g_CachedLogFileSizeTick.load(std::memory_order_relaxed) < kSettingCacheMs)
         return cached;
     const std::int32_t value =
-        platform::GetProfileInt(LogProfilePath(), "VUZOR", "LOGFileSize", kDefaultLogFileSize);
+        platform::ReadProfileInt(LogProfilePath(), "VUZOR", "LOGFileSize", kDefaultLogFileSize);
     g_CachedLogFileSizeTick.store(now, std::memory_order_relaxed);
     g_CachedLogFileSize.store(value, std::memory_order_relaxed);
     return value;
