@@ -1,0 +1,96 @@
+# Project-wide build settings, GoogleTest, and the helpers every folder uses.
+
+if(WIN32)
+    set(MORVEK_WINDOWS ON)
+    add_compile_definitions(MORVEK_WINDOWS WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+    # Self-contained binaries: no libstdc++/libgcc/winpthread DLLs needed beside them under Wine.
+    add_link_options(-static -static-libgcc -static-libstdc++)
+else()
+    set(MORVEK_WINDOWS OFF)
+endif()
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+    set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+add_compile_options(-Wall -Wextra)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-missing-field-initializers>)
+endif()
+
+option(MORVEK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(MORVEK_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+option(MORVEK_TESTS "Build the tests" ON)
+option(MORVEK_FUZZ "Build the libFuzzer targets (clang, native)" OFF)
+option(MORVEK_BENCH "Build the benchmarks (native)" OFF)
+
+# The folder holding the project's data files, as the running test sees it (Wine maps / to drive Z:).
+set(MORVEK_DATA_DIR ${CMAKE_SOURCE_DIR}/data)
+if(MORVEK_WINDOWS)
+    string(REPLACE "/" "\\\\" _data_win "${MORVEK_DATA_DIR}")
+    set(MORVEK_DATA_DIR_RUNTIME "Z:${_data_win}")
+else()
+    set(MORVEK_DATA_DIR_RUNTIME "${MORVEK_DATA_DIR}")
+endif()
+
+if(MORVEK_TESTS)
+    enable_testing()
+    if(NOT TARGET gtest)
+        set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+        set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+        set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+        add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    endif()
+endif()
+
+# morvek_add_test(<name> SOURCES <files...> [LIBS <targets...>] [RESOURCES <rc files...>])
+# One executable and one CTest entry (each Wine start costs time, so one entry per executable).
+function(morvek_add_test name)
+    if(NOT MORVEK_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(T "" "" "SOURCES;LIBS;RESOURCES" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    if(MORVEK_WINDOWS AND T_RESOURCES)
+        target_sources(${name} PRIVATE ${T_RESOURCES})
+    endif()
+    target_link_libraries(${name} PRIVATE ${T_LIBS} testsupport gmock gtest_main)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+endfunction()
+
+# morvek_add_bench(<name> SOURCES <files...> [LIBS <targets...>]): Google Benchmark program, native only.
+function(morvek_add_bench name)
+    if(NOT MORVEK_BENCH OR MORVEK_WINDOWS)
+        return()
+    endif()
+    cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+    find_package(benchmark REQUIRED)
+    add_executable(${name} ${B_SOURCES})
+    target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# morvek_add_fuzzer(<name> SOURCES <files...> [LIBS <targets...>]): libFuzzer target, clang native only.
+function(morvek_add_fuzzer name)
+    if(NOT MORVEK_FUZZ OR MORVEK_WINDOWS OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        return()
+    endif()
+    cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${F_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(${name} PRIVATE ${F_LIBS})
+    set_property(GLOBAL APPEND PROPERTY MORVEK_FUZZERS ${name})
+endfunction()
+
+# The fuzz build instruments every library for coverage; the fuzzer programs add the libFuzzer driver.
+if(MORVEK_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()

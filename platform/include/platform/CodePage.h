@@ -1,0 +1,39 @@
+#pragma once
+// Multibyte text of the process ANSI code page. Every length in this system counts bytes and never splits a
+// double-byte character; these helpers are the one place that knows where characters start.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The process ANSI code page (932 under the project's Wine set-up; the native build plays 932).
+unsigned GetAnsiCodePage();
+// Test seam: makes GetAnsiCodePage and IsLeadByte answer as under another code page; 0 restores the real one.
+void SetAnsiCodePageForTest(unsigned codePage);
+
+// CP932 lead byte (0x81-0x9F, 0xE0-0xFC).
+constexpr bool IsLeadByte932(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+// Lead byte of the process code page.
+bool IsLeadByte(unsigned char c);
+
+// Length of the longest prefix of s that has at most maxBytes bytes and does not end inside a double-byte
+// character (a lead byte whose trail byte would be cut off is left out with it).
+std::size_t FitBytes(std::string_view s, std::size_t maxBytes);
+// s cut to at most maxBytes bytes at a character boundary.
+inline std::string TruncateText(std::string_view s, std::size_t maxBytes) {
+    return std::string(s.substr(0, FitBytes(s, maxBytes)));
+}
+// Position of the first single-byte character c at or after `from` (trail bytes are never matched), or npos.
+std::size_t FindByte(std::string_view s, char c, std::size_t from = 0);
+// Position of the last single-byte character c, or npos.
+std::size_t FindLastByte(std::string_view s, char c);
+// Position of `what` starting at a character boundary at or after `from`, or npos.
+std::size_t FindText(std::string_view s, std::string_view what, std::size_t from = 0);
+// Length of a zero-terminated text inside a fixed field, never reading past the field.
+std::size_t BoundedLength(const char* field, std::size_t fieldSize);
+inline std::string_view FieldText(const char* field, std::size_t fieldSize) {
+    return {field, BoundedLength(field, fieldSize)};
+}
+
+} // namespace platform

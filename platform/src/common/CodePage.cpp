@@ -1,0 +1,77 @@
+#include "platform/CodePage.h"
+
+#include <atomic>
+#include <cstring>
+
+namespace platform {
+
+namespace detail {
+unsigned NativeAnsiCodePage();
+bool NativeIsLeadByte(unsigned char c);
+} // namespace detail
+
+namespace {
+std::atomic<unsigned> g_CodePageOverride{0};
+}
+
+void SetAnsiCodePageForTest(unsigned codePage) { g_CodePageOverride = codePage; }
+
+unsigned GetAnsiCodePage() {
+    const unsigned forced = g_CodePageOverride;
+    return forced != 0 ? forced : detail::NativeAnsiCodePage();
+}
+
+bool IsLeadByte(unsigned char c) {
+    const unsigned forced = g_CodePageOverride;
+    if (forced != 0)
+        return forced == 932 && IsLeadByte932(c);
+    return detail::NativeIsLeadByte(c);
+}
+
+std::size_t FitBytes(std::string_view s, std::size_t maxBytes) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::size_t width = (IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
+        if (i + width > maxBytes)
+            break;
+        i += width;
+    }
+    return i;
+}
+
+std::size_t FindByte(std::string_view s, char c, std::size_t from) {
+    for (std::size_t i = 0; i < s.size();) {
+        if (i >= from && s[i] == c)
+            return i;
+        i += (IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
+    }
+    return std::string_view::npos;
+}
+
+std::size_t FindLastByte(std::string_view s, char c) {
+    std::size_t found = std::string_view::npos;
+    for (std::size_t i = 0; i < s.size();) {
+        if (s[i] == c)
+            found = i;
+        i += (IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
+    }
+    return found;
+}
+
+std::size_t FindText(std::string_view s, std::string_view what, std::size_t from) {
+    if (what.empty())
+        return from <= s.size() ? from : std::string_view::npos;
+    for (std::size_t i = 0; i < s.size();) {
+        if (i >= from && s.compare(i, what.size(), what) == 0)
+            return i;
+        i += (IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
+    }
+    return std::string_view::npos;
+}
+
+std::size_t BoundedLength(const char* field, std::size_t fieldSize) {
+    const void* end = std::memchr(field, 0, fieldSize);
+    return end ? static_cast<std::size_t>(static_cast<const char*>(end) - field) : fieldSize;
+}
+
+} // namespace platform

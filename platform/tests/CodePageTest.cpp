@@ -1,0 +1,76 @@
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// "表" is 0x95 0x5C in CP932: its trail byte is a backslash, the classic trap for byte-wise search.
+const std::string kHyou = "\x95\x5C";
+// "ソ" is 0x83 0x5C, "｜"-like trail 0x7C: "−" is 0x81 0x7C.
+const std::string kMinus = "\x81\x7C";
+
+TEST(CodePage, ProcessCodePageIs932) {
+    // Under Wine this proves the ja_JP.UTF-8 locale set-up took effect; natively the build plays 932.
+    EXPECT_EQ(platform::GetAnsiCodePage(), 932u);
+    EXPECT_TRUE(platform::IsLeadByte(0x95));
+    EXPECT_FALSE(platform::IsLeadByte('A'));
+    EXPECT_FALSE(platform::IsLeadByte(0xA1)); // half-width katakana is single-byte
+}
+
+TEST(CodePage, LeadByteRangesOf932) {
+    for (int c = 0; c < 256; ++c) {
+        const bool expected = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+        EXPECT_EQ(platform::IsLeadByte932(static_cast<unsigned char>(c)), expected) << c;
+        EXPECT_EQ(platform::IsLeadByte(static_cast<unsigned char>(c)), expected) << c;
+    }
+}
+
+TEST(CodePage, OverrideToSingleByteCodePage) {
+    platform::SetAnsiCodePageForTest(1252);
+    EXPECT_EQ(platform::GetAnsiCodePage(), 1252u);
+    EXPECT_FALSE(platform::IsLeadByte(0x95));
+    EXPECT_EQ(platform::FindByte(kHyou, '\\'), 1u);
+    platform::SetAnsiCodePageForTest(0);
+    EXPECT_EQ(platform::GetAnsiCodePage(), 932u);
+}
+
+struct FitCase {
+    std::string text;
+    std::size_t maxBytes;
+    std::size_t expected;
+};
+
+TEST(CodePage, FitBytesNeverSplitsADoubleByteCharacter) {
+    const FitCase cases[] = {
+        {"abc", 5, 3},
+        {"abc", 2, 2},
+        {"a" + kHyou, 2, 1},        // the lead byte alone would be cut: leave the character out
+        {"a" + kHyou, 3, 3},
+        {kHyou + kHyou, 3, 2},
+        {"", 4, 0},
+        {"abc", 0, 0},
+        {"a\x95", 5, 2},            // a dangling lead byte at the end counts as one byte
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::FitBytes(c.text, c.maxBytes), c.expected) << c.text << " max " << c.maxBytes;
+    EXPECT_EQ(platform::TruncateText("x" + kHyou + "y", 2), "x");
+}
+
+TEST(CodePage, SearchSkipsTrailBytes) {
+    const std::string text = kHyou + "\\" + kMinus + "|";
+    EXPECT_EQ(platform::FindByte(text, '\\'), 2u);
+    EXPECT_EQ(platform::FindByte(text, '|'), 5u);
+    EXPECT_EQ(platform::FindByte(text, '|', 6), std::string::npos);
+    EXPECT_EQ(platform::FindLastByte(kHyou + "a\\" + kHyou, '\\'), 3u);
+    EXPECT_EQ(platform::FindText(text, "\\" + kMinus), 2u);
+    EXPECT_EQ(platform::FindText("a" + kHyou, "\\"), std::string::npos);
+}
+
+TEST(CodePage, FieldTextStopsAtTheFieldEnd) {
+    const char field[4] = {'a', 'b', 'c', 'd'}; // no terminator inside the field
+    EXPECT_EQ(platform::FieldText(field, sizeof field), "abcd");
+    const char shorter[4] = {'a', '\0', 'c', 'd'};
+    EXPECT_EQ(platform::FieldText(shorter, sizeof shorter), "a");
+}
+
+} // namespace

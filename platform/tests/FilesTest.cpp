@@ -1,0 +1,44 @@
+#include "platform/Files.h"
+
+#include "testsupport/TestData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Files, ReadsAFileAndRefusesAFolder) {
+    const std::string dir = testsupport::TestTempDir();
+    const std::string path = platform::JoinPath(dir, "a.bin");
+    ASSERT_TRUE(testsupport::WriteAll(path, std::string("x\0y", 3)));
+    EXPECT_TRUE(platform::FileExists(path));
+    EXPECT_FALSE(platform::FileExists(dir));
+    EXPECT_TRUE(platform::DirectoryExists(dir));
+    EXPECT_EQ(platform::ReadFileBytes(path, 100).value_or("?"), std::string("x\0y", 3));
+    EXPECT_FALSE(platform::ReadFileBytes(dir, 100).has_value());
+    EXPECT_FALSE(platform::ReadFileBytes(path, 2).has_value()); // larger than allowed
+    EXPECT_FALSE(platform::ReadFileBytes(platform::JoinPath(dir, "missing"), 100).has_value());
+}
+
+TEST(Files, AtomicWriteReplacesTheWholeFile) {
+    const std::string path = platform::JoinPath(testsupport::TestTempDir(), "w.txt");
+    ASSERT_TRUE(platform::WriteFileAtomic(path, "first version"));
+    ASSERT_TRUE(platform::WriteFileAtomic(path, "2nd"));
+    EXPECT_EQ(platform::ReadFileBytes(path, 100).value_or(""), "2nd");
+    EXPECT_FALSE(platform::FileExists(path + ".tmp"));
+    EXPECT_FALSE(platform::WriteFileAtomic(platform::JoinPath(path, "sub"), "x")); // parent is a file
+    EXPECT_EQ(platform::ReadFileBytes(path, 100).value_or(""), "2nd");
+}
+
+TEST(Files, PathParts) {
+    EXPECT_EQ(platform::DirectoryOf("C:\\a\\b.txt"), "C:\\a");
+    EXPECT_EQ(platform::FileNameOf("C:\\a\\b.txt"), "b.txt");
+    EXPECT_EQ(platform::FileNameOf("b.txt"), "b.txt");
+    EXPECT_EQ(platform::JoinPath("C:\\a\\", "b"), "C:\\a\\b");
+    EXPECT_EQ(platform::JoinPath("", "b"), "b");
+}
+
+TEST(Files, DataFolderIsReachable) {
+    EXPECT_TRUE(platform::FileExists(testsupport::TestDataPath("README.md")));
+}
+
+} // namespace

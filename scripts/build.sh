@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Configures and builds one of the project's builds.
+#   build.sh native    portable core with AddressSanitizer + UndefinedBehaviorSanitizer, its tests
+#   build.sh windows   everything as Windows x86-64 binaries (mingw-w64), tests run under Wine
+#   build.sh win32     the rendering plug-in for Windows i686, compile and link only
+#   build.sh bench     portable core, Release, with the benchmarks
+#   build.sh fuzz      portable core with clang and the libFuzzer targets
+# MORVEK_BUILD_DIR (default build/) holds one folder per build.
+set -euo pipefail
+kind="${1:?native|windows|win32|bench|fuzz}"
+src="$(cd "$(dirname "$0")/.." && pwd)"
+root="${MORVEK_BUILD_DIR:-$src/build}"
+out="$root/$kind"
+args=(-G Ninja -S "$src" -B "$out" -Wno-dev)
+case "$kind" in
+    native)  args+=(-DCMAKE_BUILD_TYPE=Debug -DMORVEK_SANITIZE=ON) ;;
+    windows) args+=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_TOOLCHAIN_FILE="$src/cmake/toolchain-mingw64.cmake") ;;
+    win32)   args+=(-DCMAKE_BUILD_TYPE=Release -DMORVEK_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE="$src/cmake/toolchain-mingw32.cmake") ;;
+    bench)   args+=(-DCMAKE_BUILD_TYPE=Release -DMORVEK_TESTS=OFF -DMORVEK_BENCH=ON) ;;
+    fuzz)    args+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVEK_TESTS=OFF -DMORVEK_FUZZ=ON
+                    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
+    *) echo "unknown build: $kind" >&2; exit 2 ;;
+esac
+cmake "${args[@]}" >/dev/null
+cmake --build "$out" -j "${MORVEK_JOBS:-$(nproc)}"

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Builds the string tables of one language from the hand-written sources in resources/strings/.
+
+Sources are .rc files (UTF-8) with STRINGTABLE blocks of `id, "text"` lines. The Japanese table is every
+*_ja.rc file; the English table is the Japanese table with the entries of every *_en.rc file in place of their
+ids (ids without an English text keep the Japanese one). An id defined twice in one language is an error.
+
+  gen_strings.py --lang ja --rc OUT.rc       one .rc for windres (all entries in one place, so the
+                                             16-entry string blocks never clash between files)
+  gen_strings.py --lang en --cpp OUT.cpp     a native table (texts as CP932 bytes) that registers itself
+"""
+import argparse
+import pathlib
+import re
+import sys
+
+ENTRY = re.compile(r'^\s*(\d+)\s*,?\s*L?"((?:[^"\\]|\\.|"")*)"\s*$')
+
+
+def unescape(body, where):
+    out = []
+    i = 0
+    while i < len(body):
+        c = body[i]
+        if c == '"':  # "" inside a literal is one quote
+            out.append('"')
+            i += 2
+            continue
+        if c == '\\' and i + 1 < len(body):
+            n = body[i + 1]
+            mapped = {'n': '\n', 't': '\t', 'r': '\r', '\\': '\\', '"': '"', 'a': '\a'}.get(n)
+            if mapped is None:
+                sys.exit(f'{where}: unknown escape \\{n}')
+            out.append(mapped)
+            i += 2
+            continue
+        out.append(c)
+        i += 1
+    return ''.join(out)
+
+
+def read_table(path):
+    entries = {}
+    inside = False
+    for number, line in enumerate(path.read_text(encoding='utf-8').splitlines(), 1):
+        stripped = line.strip()
+        if stripped.startswith('STRINGTABLE'):
+            inside = True
+            continue
+        if not inside or stripped in ('BEGIN', '{') or not stripped or stripped.startswith('//'):
+            continue
+        if stripped in ('END', '}'):
+            inside = False
+            continue
+        m = ENTRY.match(line)
+        if not m:
+            sys.exit(f'{path}:{number}: not a string entry: {line!r}')
+        ident = int(m.group(1))
+        if ident > 65535:
+            sys.exit(f'{path}:{number}: id {ident} out of range')
+        if ident in entries:
+            sys.exit(f'{path}:{number}: id {ident} defined twice')
+        entries[ident] = unescape(m.group(2), f'{path}:{number}')
+    return entries
+
+
+def collect(folder, suffix):
+    table = {}
+    origin = {}
+    for path in sorted(folder.glob(f'*_{suffix}.rc')):
+        for ident, text in read_table(path).items():
+            if ident in table:
+                sys.exit(f'{path}: id {ident} also defined in {origin[ident]}')
+            table[ident] = text
+            origin[ident] = path.name
+    return table
+
+
+def rc_literal(text):
+    out = []
+    for c in text:
+        if c == '"':
+            out.append('""')
+        elif c == '\\':
+            out.append('\\\\')
+        elif c == '\n':
+            out.append('\\n')
+        elif c == '\t':
+            out.append('\\t')
+        elif c == '\r':
+            out.append('\\r')
+        else:
+            out.append(c)
+    return '"' + ''.join(out) + '"'
+
+
+def cpp_literal(data):
+    return '"' + ''.join(f'\\{b:03o}' if b < 32 or b >= 127 or b in (34, 63, 92) else chr(b) for b in data) + '"'
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--lang', choices=('ja', 'en'), required=True)
+    parser.add_argument('--source', default=str(pathlib.Path(__file__).resolve().parent.parent / 'resources' / 'strings'))
+    parser.add_argument('--rc')
+    parser.add_argument('--cpp')
+    args = parser.parse_args()
+    folder = pathlib.Path(args.source)
+    table = collect(folder, 'ja')
+    if args.lang == 'en':
+        english = collect(folder, 'en')
+        table.update(english)
+    if args.rc:
+        language = 'LANGUAGE 0x11, 0x01' if args.lang == 'ja' else 'LANGUAGE 0x09, 0x01'
+        lines = ['#pragma code_page(65001)', language, 'STRINGTABLE', 'BEGIN']
+        lines += [f'    {ident}, {rc_literal(table[ident])}' for ident in sorted(table)]
+        lines += ['END', '']
+        pathlib.Path(args.rc).write_text('\n'.join(lines), encoding='utf-8')
+    if args.cpp:
+        name = 'Ja' if args.lang == 'ja' else 'En'
+        file_name = 'MorvekUI.dll' if args.lang == 'ja' else 'MorvekUIENU.dll'
+        own = 'true' if args.lang == 'ja' else 'false'
+        lines = ['// Generated from resources/strings; do not edit.', '#include "platform/Strings.h"', '',
+                 'namespace {', f'const platform::StringEntry kEntries{name}[] = {{']
+        for ident in sorted(table):
+            try:
+                data = table[ident].encode('cp932')
+            except UnicodeEncodeError as error:
+                sys.exit(f'string {ident}: not representable in code page 932: {error}')
+            lines.append(f'    {{{ident}u, {cpp_literal(data)}, {len(data)}u}},')
+        if not table:
+            lines.append('    {0u, "", 0u},')
+        lines += ['};',
+                  f'const platform::StringModule kModule{name}{{"{file_name}", kEntries{name}, '
+                  f'{len(table)}u}};',
+                  f'const bool kRegistered{name} = (platform::RegisterNativeStringModule(&kModule{name}, {own}), true);',
+                  '} // namespace', '']
+        pathlib.Path(args.cpp).write_text('\n'.join(lines), encoding='utf-8')
+
+
+if __name__ == '__main__':
+    main()

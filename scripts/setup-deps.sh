@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what the builds and tests need on a Debian machine (run as root), and the ja_JP.UTF-8 locale
+# that gives Wine the ANSI code page 932. Does nothing for what is already there.
+set -euo pipefail
+
+packages=(cmake ninja-build g++ ccache python3 locales
+          g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64
+          wine wine64 googletest libgtest-dev libgmock-dev libbenchmark-dev clang libfuzzer-14-dev)
+if [ "${MORVEK_WITH_DISPLAY:-0}" = 1 ]; then
+    packages+=(xvfb xauth fonts-ipafont-gothic imagemagick)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" != 0 ]; then
+        echo "missing packages (run as root to install): ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
+    if [ "$(id -u)" != 0 ]; then
+        echo "the ja_JP.UTF-8 locale is missing (run as root to generate it)" >&2
+        exit 1
+    fi
+    grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'ja_JP.UTF-8 UTF-8' >> /etc/locale.gen
+    locale-gen >/dev/null
+fi

@@ -1,0 +1,27 @@
+# Sourced: the Wine environment of one build folder ($1, the windows build folder).
+# Private prefix inside the build folder, no debug output, no Mono/Gecko prompts, code page 932.
+_morvek_build="${1:?build folder}"
+export WINEPREFIX="$(cd "$_morvek_build" && pwd)/wineprefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+export LC_ALL=ja_JP.UTF-8
+unset DISPLAY_FOR_WINE
+if [ -z "${MORVEK_KEEP_DISPLAY:-}" ]; then
+    unset DISPLAY WAYLAND_DISPLAY
+fi
+
+# Creates the prefix once and selects the null graphics driver, so windows work with no display.
+morvek_wine_init() {
+    if [ ! -f "$WINEPREFIX/.morvek-ready" ]; then
+        mkdir -p "$WINEPREFIX"
+        wineboot -i >/dev/null 2>&1 || true
+        wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+        wineserver -w
+        touch "$WINEPREFIX/.morvek-ready"
+    fi
+}
+
+morvek_wine_set_graphics() { # null | x11
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$1" /f >/dev/null 2>&1
+}

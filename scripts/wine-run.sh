@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# CTest's emulator for the windows build: runs one Windows program under Wine in the build folder's prefix.
+set -eu
+exe="$1"
+if [ -z "${WINEPREFIX:-}" ]; then
+    dir="$(cd "$(dirname "$exe")" && pwd)"
+    while [ "$dir" != / ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir="$(dirname "$dir")"; done
+    # shellcheck source=wine-env.sh
+    . "$(dirname "$0")/wine-env.sh" "$dir"
+    morvek_wine_init
+    # Wine's services must not inherit this program's output pipes (the caller would wait for them).
+    wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+else
+    export WINEDEBUG=${WINEDEBUG:--all} LC_ALL=${LC_ALL:-ja_JP.UTF-8}
+fi
+exec wine "$@"

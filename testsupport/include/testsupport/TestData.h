@@ -1,0 +1,17 @@
+#pragma once
+// Paths for tests: the project's data folder as the running test sees it (natively or under Wine) and a
+// private temporary folder per test program.
+#include <string>
+
+namespace testsupport {
+
+// data/<relative> ('/' in relative is turned into the build's separator).
+std::string TestDataPath(const std::string& relative);
+// A fresh folder for this test program's files, made on first use and removed at exit.
+std::string TestTempDir();
+// The bytes of a file (empty when it cannot be read); handy for golden comparisons.
+std::string ReadAll(const std::string& path);
+// Writes bytes to a file, creating or replacing it. False on failure.
+bool WriteAll(const std::string& path, const std::string& bytes);
+
+} // namespace testsupport
