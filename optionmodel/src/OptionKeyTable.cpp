@@ -560,6 +560,47 @@ static_assert(std::ranges::is_sorted(kOptionKeys, std::ranges::less{}, &OptionKe
 static_assert(std::ranges::adjacent_find(kOptionKeys, std::ranges::equal_to{}, &OptionKeyInfo::key) ==
               kOptionKeys.end());
 
+// Lookup by an open-addressing hash index built at compile time: the key's FNV-1a hash picks a slot and
+// linear probing walks the occupied slots after it up to an empty one. About four slots per key keep the
+// probe runs near one.
+constexpr std::uint32_t HashKey(std::string_view key) noexcept {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : key) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+constexpr std::size_t kSlotCount = 2048; // a power of two
+constexpr std::uint16_t kEmptySlot = 0xFFFF;
+
+constexpr std::array<std::uint16_t, kSlotCount> BuildSlots() {
+    std::array<std::uint16_t, kSlotCount> slots{};
+    for (auto& slot : slots)
+        slot = kEmptySlot;
+    for (std::size_t i = 0; i < kOptionKeys.size(); ++i) {
+        std::size_t at = HashKey(kOptionKeys[i].key) & (kSlotCount - 1);
+        while (slots[at] != kEmptySlot)
+            at = (at + 1) & (kSlotCount - 1);
+        slots[at] = static_cast<std::uint16_t>(i);
+    }
+    return slots;
+}
+
+constexpr std::array<std::uint16_t, kSlotCount> kSlots = BuildSlots();
+
+// Keys are short: an inline byte loop is cheaper than a call into the C library's memcmp.
+inline bool SameKey(std::string_view a, std::string_view b) noexcept {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::span<const OptionKeyInfo> GetOptionKeyTable() noexcept {
@@ -567,8 +608,13 @@ std::span<const OptionKeyInfo> GetOptionKeyTable() noexcept {
 }
 
 const OptionKeyInfo* FindOptionKey(std::string_view key) noexcept {
-    const auto it = std::ranges::lower_bound(kOptionKeys, key, std::ranges::less{}, &OptionKeyInfo::key);
-    return (it != kOptionKeys.end() && it->key == key) ? &*it : nullptr;
+    for (std::size_t at = HashKey(key) & (kSlotCount - 1); kSlots[at] != kEmptySlot;
+         at = (at + 1) & (kSlotCount - 1)) {
+        const OptionKeyInfo& info = kOptionKeys[kSlots[at]];
+        if (SameKey(info.key, key))
+            return &info;
+    }
+    return nullptr;
 }
 
 } // namespace optionmodel

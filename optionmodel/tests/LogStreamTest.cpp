@@ -177,9 +177,9 @@ TEST_F(LogBuffer, LinesAboveTheThresholdAreDroppedAsWritten) {
     stream << "dropped text" << 'x' << std::flush;
     EXPECT_TRUE(stream.good());
     EXPECT_EQ(m_Buffer.pubsync(), 0);
-    WriteLine(0, "kept\n");
+    WriteLine(0, "kept");
     m_Buffer.close();
-    EXPECT_EQ(Read(), "kept\n");
+    EXPECT_EQ(Read(), "kept");
 }
 
 TEST_F(LogBuffer, RotatesWithTwoBackups) {
@@ -216,8 +216,8 @@ TEST_F(LogBuffer, RotatesWithoutBackupByTruncating) {
 TEST_F(LogBuffer, StaysBelowTheLimit) {
     WriteIni("1000");
     Open("small.log", 1);
-    WriteLine(0, "short line\n");
-    EXPECT_EQ(Read(), "short line\n");
+    WriteLine(0, "short line"); // no line end: the file is in text mode (CR LF on Windows)
+    EXPECT_EQ(Read(), "short line");
     EXPECT_FALSE(platform::FileExists(m_Name + ".0"));
 }
 

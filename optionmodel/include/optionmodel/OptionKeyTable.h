@@ -1,7 +1,7 @@
 #pragma once
 // The option keys that AccessPrintOptionByKey knows (535), each with the field that holds it and the rule by
-// which its value is read and written as text. One entry per key, sorted by key bytes, so a lookup is a
-// binary search and never a scan of the list.
+// which its value is read and written as text. One entry per key, sorted by key bytes; FindOptionKey goes
+// through a hash index built at compile time and never scans the list.
 #include <cstddef>
 #include <cstdint>
 #include <span>
