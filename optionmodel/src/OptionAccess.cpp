@@ -41,7 +41,7 @@ std::string_view SkipSpace(std::string_view text) {
 }
 
 // A get's result: a view of a stored text, or a number formatted into `digits`.
-struct GetText {
+struct FetchedValue {
     char digits[48];
     std::string_view text;
     bool present = false;
@@ -62,8 +62,8 @@ struct GetText {
     }
 };
 
-GetText GetValue(const OptionKeyInfo& info, const ddb::CPrintOption& option, bool convert) {
-    GetText out;
+FetchedValue GetValue(const OptionKeyInfo& info, const ddb::CPrintOption& option, bool convert) {
+    FetchedValue out;
     const unsigned char* record = option.m_Record.Bytes();
     const auto* extension = reinterpret_cast<const unsigned char*>(&option.m_Extension);
     switch (info.kind) {
@@ -218,7 +218,7 @@ void AccessPrintOptionByKey(std::string_view key, std::span<char> value, ddb::CP
             value[kept] = '\0';
         return;
     }
-    const GetText got = GetValue(*info, option, convert != 0);
+    const FetchedValue got = GetValue(*info, option, convert != 0);
     if (!got.present || value.empty())
         return;
     const std::size_t n =
@@ -232,7 +232,7 @@ std::optional<std::string> GetPrintOptionByKey(std::string_view key, const ddb::
     const OptionKeyInfo* info = optionmodel::FindOptionKey(key);
     if (info == nullptr)
         return std::nullopt;
-    const GetText got = GetValue(*info, option, convert);
+    const FetchedValue got = GetValue(*info, option, convert);
     if (!got.present)
         return std::nullopt;
     return std::string(got.text);

@@ -1,0 +1,143 @@
+#include "optionmodel/TextUtilities.h"
+
+#include "platform/CodePage.h"
+#include "platform/Process.h"
+#include "platform/Strings.h"
+
+namespace {
+
+bool IsSeparatorByte(char c) { return c == '\\' || c == '/'; }
+
+// Length of the drive part ("X:") of a path.
+std::size_t DriveLength(std::string_view path) {
+    return (path.size() >= 2 && path[1] == ':') ? 2 : 0;
+}
+
+// Length of drive and folder, including the folder's final separator.
+std::size_t FolderEnd(std::string_view path) {
+    std::size_t end = DriveLength(path);
+    for (std::size_t i = end; i < path.size(); ++i) {
+        if (IsSeparatorByte(path[i]))
+            end = i + 1;
+    }
+    return end;
+}
+
+// The file name of a path without its folder and without its extension.
+std::string_view BaseNameOf(std::string_view path) {
+    std::string_view name = path.substr(FolderEnd(path));
+    const std::size_t dot = name.find_last_of('.');
+    return dot == std::string_view::npos ? name : name.substr(0, dot);
+}
+
+// Number of single-byte backslashes standing directly before the character boundary p (a trail byte 0x5C
+// of a double-byte character ends the run).
+std::size_t BackslashesBefore(std::string_view text, std::size_t p) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < p;) {
+        const bool lead = platform::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
+        run = (!lead && text[i] == '\\') ? run + 1 : 0;
+        i += lead ? 2 : 1;
+    }
+    return run;
+}
+
+// Un-escapes a token: "\<separator>" -> separator, then "\\" -> "\".
+std::string Unescape(std::string_view token, std::string_view separator) {
+    std::string first;
+    for (std::size_t i = 0; i < token.size();) {
+        const bool lead = platform::IsLeadByte(static_cast<unsigned char>(token[i])) && i + 1 < token.size();
+        if (!lead && token[i] == '\\' && token.compare(i + 1, separator.size(), separator) == 0) {
+            first.append(separator);
+            i += 1 + separator.size();
+            continue;
+        }
+        const std::size_t width = lead ? 2 : 1;
+        first.append(token.substr(i, width));
+        i += width;
+    }
+    std::string result;
+    for (std::size_t i = 0; i < first.size();) {
+        const bool lead = platform::IsLeadByte(static_cast<unsigned char>(first[i])) && i + 1 < first.size();
+        if (!lead && first[i] == '\\' && i + 1 < first.size() && first[i + 1] == '\\') {
+            result += '\\';
+            i += 2;
+            continue;
+        }
+        const std::size_t width = lead ? 2 : 1;
+        result.append(first, i, width);
+        i += width;
+    }
+    return result;
+}
+
+} // namespace
+
+std::string SplitEscapedToken(std::string& text, std::string_view separator) {
+    if (separator.empty()) {
+        std::string token = std::move(text);
+        text.clear();
+        return token;
+    }
+    std::size_t from = 0;
+    for (;;) {
+        std::size_t dropped = 0;
+        while (text.compare(dropped, separator.size(), separator) == 0)
+            dropped += separator.size();
+        if (dropped > 0) {
+            text.erase(0, dropped);
+            from = from > dropped ? from - dropped : 0;
+        }
+        const std::size_t p = platform::FindText(text, separator, from);
+        if (p == std::string::npos) {
+            std::string token = Unescape(text, separator);
+            text.clear();
+            return token;
+        }
+        if (p > 0 && BackslashesBefore(text, p) % 2 == 1) {
+            from = p + 1;
+            continue;
+        }
+        if (p == 0)
+            continue;
+        std::string token = Unescape(std::string_view(text).substr(0, p), separator);
+        text.erase(0, p + separator.size());
+        return token;
+    }
+}
+
+std::string GetHostModulePath(std::string_view name) {
+    const std::string host = platform::GetHostModulePath();
+    if (host.empty())
+        return {};
+    std::string path = host.substr(0, FolderEnd(host));
+    path.append(name);
+    return path;
+}
+
+void AppendResourceModuleSuffix(std::string& path) {
+    const platform::ResourceModule resources = platform::GetResourceInstance();
+    const platform::ResourceModule own = platform::GetOwnResourceModule();
+    if (resources == nullptr || resources == own)
+        return;
+    const std::string resourceFile = platform::GetResourceModuleFileName(resources);
+    const std::string_view resourceBase = BaseNameOf(resourceFile);
+    if (resourceBase.empty())
+        return;
+    const std::string ownFile = platform::GetResourceModuleFileName(own);
+    const std::string_view ownBase = BaseNameOf(ownFile);
+    if (ownBase.empty())
+        return;
+    const std::size_t folderEnd = FolderEnd(path);
+    std::string_view name = std::string_view(path).substr(folderEnd);
+    const std::size_t dot = name.find_last_of('.');
+    const std::size_t baseLength = dot == std::string_view::npos ? name.size() : dot;
+    if (baseLength == 0)
+        return;
+    if (resourceBase.size() <= ownBase.size() || resourceBase.compare(0, ownBase.size(), ownBase) != 0)
+        return;
+    const std::string_view suffix = resourceBase.substr(ownBase.size());
+    if (baseLength + suffix.size() > 255)
+        return;
+    path.insert(folderEnd + baseLength, suffix);
+}

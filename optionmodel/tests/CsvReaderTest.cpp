@@ -1,0 +1,47 @@
+#include "optionmodel/CsvReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<CCSVReader::Row>;
+
+struct CsvCase {
+    const char* name;
+    std::string bytes;
+    Rows rows;
+};
+
+TEST(CsvReader, CutsEveryLineAtEachTab) {
+    const CsvCase cases[] = {
+        {"three cells", "a\tb\tc\n", {{"a", "b", "c"}}},
+        {"line ending in a tab", "a\t\n", {{"a", ""}}},
+        {"one tab", "\t\n", {{"", ""}}},
+        {"two tabs in a row", "a\t\tb\n", {{"a", "", "b"}}},
+        {"no tab gives no cells", "abc\n\nx\ty\n", {{}, {}, {"x", "y"}}},
+        {"last line without line end", "a\tb\r\nc\td", {{"a", "b"}, {"c", "d"}}},
+        {"CR LF not in the last cell", "a\t\r\n", {{"a", ""}}},
+        {"quotes, commas and blanks stay", "\"a,b\"\t c \n", {{"\"a,b\"", " c "}}},
+        // In code page 932 a tab is never a trail byte: a stray lead byte before it does not hide it.
+        {"tab after a lead byte", "\x81\tb\n", {{"\x81", "b"}}},
+        {"double-byte cells", "\x95\x5c\t\x83\x5c\n", {{"\x95\x5c", "\x83\x5c"}}},
+    };
+    for (const CsvCase& c : cases) {
+        platform::MemoryLineReader file(c.bytes);
+        CCSVReader reader(file);
+        EXPECT_EQ(reader.GetRows(), c.rows) << c.name;
+    }
+}
+
+TEST(CsvReader, ReadsOnlyTheRemainingLines) {
+    platform::MemoryLineReader file("skip\ta\nkeep\tb\n");
+    std::string first;
+    ASSERT_TRUE(file.ReadString(first));
+    CCSVReader reader(file);
+    EXPECT_EQ(reader.GetRows(), (Rows{{"keep", "b"}}));
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "optionmodel/TextUtilities.h"
+
+#include "platform/Process.h"
+#include "platform/Strings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> SplitAll(std::string text, std::string_view separator) {
+    std::vector<std::string> tokens;
+    for (int guard = 0; !text.empty() && guard < 100; ++guard)
+        tokens.push_back(SplitEscapedToken(text, separator));
+    return tokens;
+}
+
+struct SplitCase {
+    const char* name;
+    std::string text;
+    std::string separator;
+    std::vector<std::string> tokens;
+};
+
+TEST(SplitEscapedToken, TakesTokensOffTheText) {
+    const SplitCase cases[] = {
+        {"three parts", "A::B::C", "::", {"A", "B", "C"}},
+        {"leading separator dropped", "::A", "::", {"A"}},
+        {"repeated separators skipped", ";;A;;;;B", ";;", {"A", "B"}},
+        {"escaped separator stays in the token", "A\\::B::C", "::", {"A::B", "C"}},
+        {"two backslashes separate and become one", "A\\\\::B", "::", {"A\\", "B"}},
+        {"three backslashes: one escape", "A\\\\\\::B", "::", {"A\\::B"}},
+        {"last token unescaped", "X::A\\::B", "::", {"X", "A::B"}},
+        {"name part of an option line", "Paper : A4", " : ", {"Paper", "A4"}},
+        // 0x95 0x5C is one double-byte character: its trail byte is no backslash.
+        {"trail byte 0x5C does not escape", "\x95\x5c::B", "::", {"\x95\x5c", "B"}},
+        {"separators only", "::::", "::", {""}},
+    };
+    for (const SplitCase& c : cases)
+        EXPECT_EQ(SplitAll(c.text, c.separator), c.tokens) << c.name;
+}
+
+TEST(SplitEscapedToken, KeepsTheRestAndEndsEmpty) {
+    std::string text = "A::B::C";
+    EXPECT_EQ(SplitEscapedToken(text, "::"), "A");
+    EXPECT_EQ(text, "B::C");
+    EXPECT_EQ(SplitEscapedToken(text, "::"), "B");
+    EXPECT_EQ(SplitEscapedToken(text, "::"), "C");
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(SplitEscapedToken(text, "::"), "");
+    std::string any = "a::b";
+    EXPECT_EQ(SplitEscapedToken(any, ""), "a::b");
+    EXPECT_EQ(any, "");
+}
+
+TEST(HostModulePath, NamesAFileBesideTheHostProgram) {
+    platform::SetHostModulePathForTest("C:\\Program Files\\App\\host.exe");
+    EXPECT_EQ(GetHostModulePath("POptUI_PageInfo_Printer"), "C:\\Program Files\\App\\POptUI_PageInfo_Printer");
+    EXPECT_EQ(GetHostModulePath(""), "C:\\Program Files\\App\\");
+    platform::SetHostModulePathForTest("/opt/app/host");
+    EXPECT_EQ(GetHostModulePath("x"), "/opt/app/x");
+    platform::SetHostModulePathForTest("");
+}
+
+TEST(ResourceModuleSuffix, LeavesPathsAloneWhileTheOwnResourcesAreInUse) {
+    platform::SetResourceInstance(platform::GetOwnResourceModule());
+    std::string path = "C:\\drv\\POptUI_PageInfo_Printer";
+    AppendResourceModuleSuffix(path);
+    EXPECT_EQ(path, "C:\\drv\\POptUI_PageInfo_Printer");
+    platform::SetResourceInstance(nullptr);
+    AppendResourceModuleSuffix(path);
+    EXPECT_EQ(path, "C:\\drv\\POptUI_PageInfo_Printer");
+    platform::SetResourceInstance(platform::GetOwnResourceModule());
+}
+
+} // namespace
