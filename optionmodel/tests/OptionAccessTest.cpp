@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <locale>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -73,6 +74,36 @@ TEST(OptionKeyTable, HoldsTheKnownKeysSortedOnce) {
     for (const char* known : {"PG_SIZEX", "PG_SIZEY", "CL_STYLE", "SP_MEMOM", "USR_NAME", "OBT_USEK",
                               "SP_SAVEFT", "ST_IOSCTTYP", "BS_COMMENT", "OUT_SMXROT"})
         EXPECT_NE(optionmodel::FindOptionKey(known), nullptr) << known;
+}
+
+// The sizes of the key lists named by the value syntax, so a slip in the table shows up here.
+TEST(OptionKeyTable, KindsCountedAsTheValueSyntaxNamesThem) {
+    std::map<optionmodel::OptionKindT, int> counts;
+    for (const optionmodel::OptionKeyInfo& info : optionmodel::GetOptionKeyTable())
+        ++counts[info.kind];
+    using K = optionmodel::OptionKindT;
+    EXPECT_EQ(counts[K::PairHundredths], 32);
+    EXPECT_EQ(counts[K::SignedHundredths], 13);
+    EXPECT_EQ(counts[K::SignedTenths], 4);
+    EXPECT_EQ(counts[K::Text], 68);
+    EXPECT_EQ(counts[K::ExtensionText], 2);
+    EXPECT_EQ(counts[K::ByteFlag] + counts[K::ExtensionByteFlag], 7);
+    EXPECT_EQ(counts[K::SmxField], 5);
+    EXPECT_EQ(counts[K::PaperType], 2);
+    EXPECT_EQ(counts[K::UserAdjust], 3);
+    EXPECT_EQ(counts[K::GraphicSizeTenths], 2);
+    EXPECT_EQ(counts[K::Ignored], 2);
+    int cutAtAByte = 0;
+    for (const ddb::TextFieldInfo& text : ddb::TextFieldTable)
+        cutAtAByte += text.dbcsSafe ? 0 : 1;
+    EXPECT_EQ(cutAtAByte, 28); // the other 40 never split a double-byte character
+    // Two keys, one field.
+    EXPECT_EQ(optionmodel::FindOptionKey("CL_STYLE")->offset, optionmodel::FindOptionKey("CL_OUTIT")->offset);
+    EXPECT_EQ(optionmodel::FindOptionKey("SP_MEMOM")->offset, optionmodel::FindOptionKey("SP_MEMOT")->offset);
+    EXPECT_EQ(optionmodel::FindOptionKey("ST_TRAY")->offset, 6708);
+    EXPECT_EQ(optionmodel::FindOptionKey("ST_SPPSIZEX")->offset, 7660);
+    EXPECT_EQ(optionmodel::FindOptionKey("ST_IOSCTTYP")->offset, 16316);
+    EXPECT_EQ(optionmodel::FindOptionKey("OBT_USEC")->offset, 2504);
 }
 
 // Every key read from a record of distinct values, against the values the layout gives (convert off and on).

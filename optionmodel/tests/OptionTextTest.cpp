@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -84,6 +85,26 @@ TEST(OptionStreamOrder, StepsAndKeysCounted) {
         if (step.code == optionmodel::StreamCodeT::FlagWord)
             words.push_back(step.offset);
     EXPECT_EQ(words, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 23, 14}));
+}
+
+// Runs of the order that differ from the record's own order, restated by hand.
+TEST(OptionStreamOrder, RunsThatLeaveTheRecordOrder) {
+    std::vector<std::string_view> keys;
+    for (const optionmodel::StreamStep& step : optionmodel::GetStreamSteps())
+        keys.push_back(step.key);
+    auto runAt = [&](std::vector<std::string_view> run) {
+        const auto it = std::search(keys.begin(), keys.end(), run.begin(), run.end());
+        return it == keys.end() ? -1 : static_cast<int>(it - keys.begin());
+    };
+    EXPECT_GE(runAt({"CL_PSCR", "CL_RMUP", "CL_CCMYK", "CL_RCO2", "CL_RIPR"}), 0);
+    EXPECT_GE(runAt({"CL_CICR", "CL_PFSI", "CL_RTNI", "CL_RTRI", "CL_CTPR"}), 0);
+    EXPECT_GE(runAt({"OUT_BKLX", "OUT_BKLE", "OUT_BKLW", "OUT_BKLM", "OUT_BKLR", "OUT_BKLF"}), 0);
+    EXPECT_GE(runAt({"OUT_PMLI", "OUT_A4A3SMX", "OUT_SMX", "OUT_SMXFSZ"}), 0);
+    EXPECT_GE(runAt({"OT_TXTC", "OBT_DGAINLV", "OUT_INR", "OT_GLSCTRL", "OT_EGDN", "GR_DIRCT"}), 0);
+    EXPECT_GE(runAt({"USR_SCPS", "OT_MNJE", "BS_PRINT", "BS_COMMENT", "USR_COMT"}), 0);
+    EXPECT_GE(runAt({"ST_BCCTTYP", "PG_MTPRT", "PG_MTDP"}), 0);
+    EXPECT_GE(runAt({"OT_SHRPNA", "ST_BLFSNAME"}), 0);
+    EXPECT_LT(runAt({"PG_PTRAY"}), runAt({"PG_PTYPE"}));
 }
 
 TEST(OptionText, RecordOfDistinctValuesMatchesGolden) {
