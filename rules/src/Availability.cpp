@@ -1,0 +1,95 @@
+#include "rules/Availability.h"
+
+#include "AvailabilityRuleTable.h"
+#include "OptionValues.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace rules {
+namespace {
+
+// The expanded rules sorted by (key, kind, dependency, value), so that the rules of a key form one run and
+// the rules of one dependency stand together within it; and the runs of the keys, sorted by key.
+struct RuleIndex {
+    struct KeyRun {
+        std::string_view key;
+        std::size_t first;
+        std::size_t count;
+    };
+
+    std::array<AvailabilityRule, detail::kRuleCount> rules{};
+    std::vector<KeyRun> runs;
+
+    RuleIndex() {
+        std::size_t n = 0;
+        detail::ForEachRowRule(
+            [&](std::string_view key, std::string_view dependency, int value, AvailabilityRuleKindT kind) {
+                rules[n++] = AvailabilityRule{key, dependency, detail::kNumberTexts.Text(value), kind};
+            });
+        std::sort(rules.begin(), rules.end(), [](const AvailabilityRule& a, const AvailabilityRule& b) {
+            // Value texts have no leading zeros: shorter is smaller, equal lengths compare as texts.
+            return std::tuple(a.key, a.kind, a.dependency, a.value.size(), a.value) <
+                   std::tuple(b.key, b.kind, b.dependency, b.value.size(), b.value);
+        });
+        for (std::size_t i = 0; i < rules.size(); ++i) {
+            if (i == 0 || rules[i].key != rules[i - 1].key)
+                runs.push_back(KeyRun{rules[i].key, i, 0});
+            ++runs.back().count;
+        }
+    }
+
+    static const RuleIndex& Get() {
+        static const RuleIndex index;
+        return index;
+    }
+};
+
+} // namespace
+
+std::span<const AvailabilityRule> GetAvailabilityRuleTable() noexcept {
+    return RuleIndex::Get().rules;
+}
+
+std::span<const AvailabilityRule> GetAvailabilityRules(std::string_view key) noexcept {
+    const RuleIndex& index = RuleIndex::Get();
+    const auto it =
+        std::lower_bound(index.runs.begin(), index.runs.end(), key,
+                         [](const RuleIndex::KeyRun& run, std::string_view k) { return run.key < k; });
+    if (it == index.runs.end() || it->key != key)
+        return {};
+    return std::span<const AvailabilityRule>(index.rules).subspan(it->first, it->count);
+}
+
+} // namespace rules
+
+int IsOptionAvailable(const ddb::CPrintOption* record, std::string_view key, PrinterModelT /*printerModel*/,
+                      int /*sheetMode*/) {
+    if (record == nullptr)
+        return 1;
+    bool excluded = false;
+    bool hasRequirement = false;
+    bool requirementHeld = false;
+    // Rules of one dependency stand together, so each dependency is read once per run of its rules.
+    std::string_view readKey;
+    std::string value;
+    for (const rules::AvailabilityRule& rule : rules::GetAvailabilityRules(key)) {
+        if (readKey.data() == nullptr || rule.dependency != readKey) {
+            value = rules::detail::ReadOptionValue(record, rule.dependency);
+            readKey = rule.dependency;
+        }
+        const bool equal = value == rule.value;
+        if (rule.kind == rules::AvailabilityRuleKindT::RuleKind_Exclude) {
+            excluded = excluded || equal;
+        } else {
+            hasRequirement = true;
+            requirementHeld = requirementHeld || equal;
+        }
+    }
+    if (excluded)
+        return 0;
+    return !hasRequirement || requirementHeld ? 1 : 0;
+}
