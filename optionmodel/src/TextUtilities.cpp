@@ -6,7 +6,9 @@
 
 namespace {
 
-bool IsSeparatorByte(char c) { return c == '\\' || c == '/'; }
+bool IsSeparatorByte(char c) {
+    return c == '\\' || c == '/';
+}
 
 // Length of the drive part ("X:") of a path.
 std::size_t DriveLength(std::string_view path) {

@@ -57,7 +57,8 @@ TEST(SplitEscapedToken, KeepsTheRestAndEndsEmpty) {
 
 TEST(HostModulePath, NamesAFileBesideTheHostProgram) {
     platform::SetHostModulePathForTest("C:\\Program Files\\App\\host.exe");
-    EXPECT_EQ(GetHostModulePath("POptUI_PageInfo_Printer"), "C:\\Program Files\\App\\POptUI_PageInfo_Printer");
+    EXPECT_EQ(GetHostModulePath("POptUI_PageInfo_Printer"),
+              "C:\\Program Files\\App\\POptUI_PageInfo_Printer");
     EXPECT_EQ(GetHostModulePath(""), "C:\\Program Files\\App\\");
     platform::SetHostModulePathForTest("/opt/app/host");
     EXPECT_EQ(GetHostModulePath("x"), "/opt/app/x");

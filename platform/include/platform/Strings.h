@@ -38,6 +38,9 @@ std::string LoadResString(ResourceModule module, unsigned id);
 // file name). Null when it cannot be had. FreeResourceModule releases a loaded module.
 ResourceModule LoadResourceModule(const std::string& path);
 void FreeResourceModule(ResourceModule module);
+// The file name of a module (full path on Windows; natively the file the table stands for); for the binary's
+// own module the own module path (GetOwnModulePath). Empty for a null module or when it cannot be read.
+std::string GetResourceModuleFileName(ResourceModule module);
 
 // "…\MorvekUI.dll" -> "…\MorvekUIENU.dll": the file path with its extension replaced by "ENU.dll".
 std::string AppendResourceModuleSuffix(std::string_view modulePath);

@@ -23,3 +23,22 @@ std::uint32_t GetTickCountMs(); // milliseconds since start-up, wrapping at 2^32
 void SetClockForTest(std::function<LocalTime()> localTime, std::function<std::uint32_t()> ticks);
 
 } // namespace platform
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The local date and time of a stamp in seconds since 1970-01-01 UTC, written with a strftime-like format in
+// the conventions of the user's default locale. Letters: "%#x" the long date, "%x" the short date, "%X" the
+// time, "%%" a percent sign; any other character is copied. Only stamps from 1970-01-01 00:00:00 UTC to the
+// end of the year 3000 can be converted (the range the Windows C runtime's 64-bit local time has); outside
+// it, and when the conversion fails, the answer is nullopt.
+std::optional<std::string> FormatLocalDateTime(std::string_view format, std::int64_t unixSeconds);
+
+// Test seam: converts stamps with this fixed offset east of UTC (in minutes) instead of the system's time
+// zone; nullopt restores the system's.
+void SetTimeZoneOffsetForTest(std::optional<int> minutesEast);
+
+} // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/Strings.h"
 
+#include "platform/Process.h"
+
 #include <algorithm>
 #include <mutex>
 #include <string_view>
@@ -65,5 +67,13 @@ ResourceModule LoadResourceModule(const std::string& path) {
 }
 
 void FreeResourceModule(ResourceModule) {}
+
+std::string GetResourceModuleFileName(ResourceModule module) {
+    if (module == nullptr)
+        return {};
+    if (module == GetOwnResourceModule())
+        return GetOwnModulePath();
+    return static_cast<const StringModule*>(module)->fileName;
+}
 
 } // namespace platform

@@ -1,5 +1,9 @@
 #include "platform/Strings.h"
 
+#include "platform/Process.h"
+
+#include <map>
+#include <mutex>
 #include <windows.h>
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
@@ -23,13 +27,44 @@ std::string LoadResString(ResourceModule module, unsigned id) {
     return result;
 }
 
+namespace {
+// Modules loaded as data files have no module file name of their own: the path they were loaded from.
+std::mutex g_LoadedPathsMutex;
+std::map<ResourceModule, std::string> g_LoadedPaths;
+} // namespace
+
 ResourceModule LoadResourceModule(const std::string& path) {
-    return ::LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HMODULE module = ::LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (module != nullptr) {
+        std::lock_guard lock(g_LoadedPathsMutex);
+        g_LoadedPaths[module] = path;
+    }
+    return module;
 }
 
 void FreeResourceModule(ResourceModule module) {
-    if (module != nullptr && module != GetOwnResourceModule())
+    if (module != nullptr && module != GetOwnResourceModule()) {
+        {
+            std::lock_guard lock(g_LoadedPathsMutex);
+            g_LoadedPaths.erase(module);
+        }
         ::FreeLibrary(static_cast<HMODULE>(const_cast<void*>(module)));
+    }
+}
+
+std::string GetResourceModuleFileName(ResourceModule module) {
+    if (module == nullptr)
+        return {};
+    if (module == GetOwnResourceModule())
+        return GetOwnModulePath();
+    {
+        std::lock_guard lock(g_LoadedPathsMutex);
+        if (const auto it = g_LoadedPaths.find(module); it != g_LoadedPaths.end())
+            return it->second;
+    }
+    char path[MAX_PATH];
+    const DWORD n = ::GetModuleFileNameA(static_cast<HMODULE>(const_cast<void*>(module)), path, MAX_PATH);
+    return (n > 0 && n < MAX_PATH) ? std::string(path, n) : std::string{};
 }
 
 void RegisterNativeStringModule(const StringModule*, bool) {}

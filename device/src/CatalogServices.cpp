@@ -1,0 +1,65 @@
+#include "device/CatalogServices.h"
+
+#include <utility>
+
+namespace {
+DeviceCatalogServices& Services() {
+    static DeviceCatalogServices services;
+    return services;
+}
+} // namespace
+
+void SetDeviceCatalogServices(DeviceCatalogServices services) {
+    Services() = std::move(services);
+}
+
+const DeviceCatalogServices& GetDeviceCatalogServices() {
+    return Services();
+}
+
+namespace devicecatalog {
+
+std::string TrayText(int trayCode, int form, int flag) {
+    const auto& f = Services().TrayText;
+    return f ? f(trayCode, form, flag) : std::string();
+}
+
+std::string PaperSizeName(int sizeCode, int variant) {
+    const auto& f = Services().PaperSizeName;
+    return f ? f(sizeCode, variant) : std::string();
+}
+
+std::string PaperTypeName(int paperType, int variant) {
+    const auto& f = Services().PaperTypeName;
+    return f ? f(paperType, variant) : std::string();
+}
+
+std::string PaperSizeText(int sizeCode, int width, int height, int unit, int extra1, int extra2) {
+    const auto& f = Services().PaperSizeText;
+    return f ? f(sizeCode, width, height, unit, extra1, extra2) : std::string();
+}
+
+std::string CustomPaperSizeText(int width, int height, int unit) {
+    const auto& f = Services().CustomPaperSizeText;
+    return f ? f(width, height, unit) : std::string();
+}
+
+std::string MediaDescription(int paperType, std::uint16_t weight, int color, int preprinted, int punched,
+                             int sheetsPerSet, int modelType) {
+    const auto& f = Services().MediaDescription;
+    return f ? f(paperType, weight, color, preprinted, punched, sheetsPerSet, modelType) : std::string();
+}
+
+std::string PaperTypeAndWeightText(int paperType, int weightClass, int modelType) {
+    const auto& f = Services().PaperTypeAndWeightText;
+    return f ? f(paperType, weightClass, modelType) : std::string();
+}
+
+int FindPaperSizeIndex(int width, int height, int tolerance, int modelType) {
+    const auto& f = Services().FindPaperSizeIndex;
+    if (f)
+        return f(width, height, tolerance, modelType);
+    return (width == 0 || height == 0) ? -1 : 20;
+}
+
+} // namespace devicecatalog

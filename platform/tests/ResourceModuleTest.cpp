@@ -1,0 +1,18 @@
+#include "platform/Process.h"
+#include "platform/Strings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ResourceModule, FileNameOfTheOwnModuleIsTheOwnModulePath) {
+    EXPECT_EQ(platform::GetResourceModuleFileName(nullptr), "");
+    const platform::ResourceModule own = platform::GetOwnResourceModule();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(platform::GetResourceModuleFileName(own), platform::GetOwnModulePath());
+    platform::SetOwnModulePathForTest("C:\\drv\\MorvekUI.dll");
+    EXPECT_EQ(platform::GetResourceModuleFileName(own), "C:\\drv\\MorvekUI.dll");
+    platform::SetOwnModulePathForTest("");
+}
+
+} // namespace
