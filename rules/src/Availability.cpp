@@ -1,7 +1,7 @@
 #include "rules/Availability.h"
 
 #include "AvailabilityRuleTable.h"
-#include "OptionValues.h"
+#include "optionmodel/OptionValues.h"
 
 #include <algorithm>
 #include <array>
@@ -66,7 +66,7 @@ std::span<const AvailabilityRule> GetAvailabilityRules(std::string_view key) noe
 
 } // namespace rules
 
-int IsOptionAvailable(const ddb::CPrintOption* record, std::string_view key, PrinterModelT /*printerModel*/,
+int IsOptionAvailable(const ddb::CPrintOption* record, std::string_view key, PrinterModelT printerModel,
                       int /*sheetMode*/) {
     if (record == nullptr)
         return 1;
@@ -78,7 +78,7 @@ int IsOptionAvailable(const ddb::CPrintOption* record, std::string_view key, Pri
     std::string value;
     for (const rules::AvailabilityRule& rule : rules::GetAvailabilityRules(key)) {
         if (readKey.data() == nullptr || rule.dependency != readKey) {
-            value = rules::detail::ReadOptionValue(record, rule.dependency);
+            value = GetOptionValue(record, rule.dependency, printerModel);
             readKey = rule.dependency;
         }
         const bool equal = value == rule.value;

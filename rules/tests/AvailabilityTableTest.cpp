@@ -3,7 +3,7 @@
 #include "AvailabilityRuleTable.h"
 #include "rules/Availability.h"
 
-#include "optionmodel/OptionKeyTable.h"
+#include "optionmodel/OptionValues.h"
 
 #include <gtest/gtest.h>
 
@@ -68,14 +68,13 @@ TEST(AvailabilityRuleTable, RulesAreDistinctAndNeverSelfDependent) {
 
 TEST(AvailabilityRuleTable, EveryKeyAndDependencyIsAnOptionOfTheRecord) {
     for (const AvailabilityRule& r : rules::GetAvailabilityRuleTable()) {
-        EXPECT_NE(optionmodel::FindOptionKey(r.dependency), nullptr) << r.dependency;
+        EXPECT_TRUE(IsOptionValueKey(r.dependency)) << r.dependency;
         // OUT_SMXMSZ names no option of the record; it is governed only for callers that ask about it.
-        // BUILD_NEW_SHEET_BACK is a byte flag of the record that the option text leaves out.
-        if (r.key != "OUT_SMXMSZ" && r.key != "BUILD_NEW_SHEET_BACK") {
-            EXPECT_NE(optionmodel::FindOptionKey(r.key), nullptr) << r.key;
+        if (r.key != "OUT_SMXMSZ") {
+            EXPECT_TRUE(IsOptionValueKey(r.key)) << r.key;
         }
     }
-    EXPECT_EQ(optionmodel::FindOptionKey("OUT_SMXMSZ"), nullptr);
+    EXPECT_FALSE(IsOptionValueKey("OUT_SMXMSZ"));
 }
 
 TEST(AvailabilityRuleTable, RulesOfAKeyAreOneRunAndFoundByExactKey) {
