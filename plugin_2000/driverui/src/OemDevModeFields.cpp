@@ -231,3 +231,83 @@ bool SetOemFieldFromText(COEMDevMode& part, std::string_view name, std::string_v
     std::memcpy(at, &stored, sizeof stored);
     return true;
 }
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::string> Unescape(std::string_view value) {
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (platform::IsLeadByte(static_cast<unsigned char>(value[i])) && i + 1 < value.size()) {
+            out += value.substr(i, 2); // a trail byte may have the code of a backslash
+            ++i;
+            continue;
+        }
+        if (value[i] != '\\') {
+            out += value[i];
+            continue;
+        }
+        if (++i >= value.size())
+            return std::nullopt;
+        switch (value[i]) {
+            case 'r':
+                out += '\r';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case 'x': {
+                if (i + 2 >= value.size())
+                    return std::nullopt;
+                const int high = HexDigit(value[i + 1]);
+                const int low = HexDigit(value[i + 2]);
+                if (high < 0 || low < 0)
+                    return std::nullopt;
+                out += static_cast<char>(high * 16 + low);
+                i += 2;
+                break;
+            }
+            default:
+                return std::nullopt;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::size_t ApplyOemFieldsText(COEMDevMode& part, std::string_view text) {
+    std::size_t lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty() || line.front() == '#')
+            continue;
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos)
+            return lineNumber;
+        const std::optional<std::string> value = Unescape(line.substr(equals + 1));
+        if (!value || !SetOemFieldFromText(part, line.substr(0, equals), *value))
+            return lineNumber;
+    }
+    return 0;
+}

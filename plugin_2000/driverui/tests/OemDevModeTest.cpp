@@ -262,3 +262,23 @@ TEST(OemDevModeFieldText, SetsNumbersAndTexts) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(OemDevModeFieldText, AppliesASettingsText) {
+    platform::SetAnsiCodePageForTest(932);
+    COEMDevMode part = DefaultPart();
+    EXPECT_EQ(ApplyOemFieldsText(
+                  part, "# comment\r\n\r\nHairlineWidth=5\r\nJobName=\x83\x5c\\t\\x41\\\\\nSaveTIFF=1"),
+              0u);
+    EXPECT_EQ(part.HairlineWidth, 5u);
+    EXPECT_EQ(std::string(part.JobName), "\x83\x5c\tA\\");
+    EXPECT_EQ(part.SaveTIFF, 1u);
+    EXPECT_EQ(ApplyOemFieldsText(part, "HairlineWidth=1\nNoSuchField=2\n"), 2u);
+    EXPECT_EQ(ApplyOemFieldsText(part, "JobName=bad\\q"), 1u);
+    EXPECT_EQ(ApplyOemFieldsText(part, "JobName=\\x4"), 1u);
+    EXPECT_EQ(ApplyOemFieldsText(part, "no equals sign"), 1u);
+    platform::SetAnsiCodePageForTest(0);
+}
+
+} // namespace

@@ -59,6 +59,12 @@ std::uint32_t GetOemNumber(const COEMDevMode& part, const OemDevModeField& field
 // the field is unknown or a number does not parse.
 bool SetOemFieldFromText(COEMDevMode& part, std::string_view name, std::string_view value);
 
+// Sets the fields named in a settings text: one "Name=Value" per line (LF or CR LF), blank lines and lines
+// beginning with '#' skipped. In a value (process code-page text), \r, \n, \t, \\ and \xHH stand for those
+// bytes. Answers the number of the first line that names no field or holds a bad value (1-based), 0 when
+// every line was applied.
+std::size_t ApplyOemFieldsText(COEMDevMode& part, std::string_view text);
+
 // Copies a text into a fixed field: cut to the width less one byte without splitting a double-byte character,
 // terminated, the rest of the field zero.
 void AssignFieldText(char* field, std::size_t width, std::string_view text);
