@@ -1,0 +1,102 @@
+// The catalog loads every text by id from the current resource module; the application object chooses that
+// module by the user's interface language. Here the language is faked and the choice is handed over as the
+// application object will.
+#include "catalog/PaperTexts.h"
+#include "catalog/ValueTexts.h"
+
+#include "platform/Language.h"
+#include "platform/Strings.h"
+#include "testsupport/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The library's own file as the module selection sees it: the English module lies beside it.
+std::string LibraryPath() {
+    std::string english = MORVEK_ENGLISH_MODULE_PATH;
+    const std::size_t suffix = english.rfind("ENU.dll");
+    return english.substr(0, suffix) + ".dll";
+}
+
+class ResourceModule : public ::testing::Test {
+protected:
+    void TearDown() override {
+        const platform::ResourceModule current = platform::GetResourceInstance();
+        platform::SetResourceInstance(platform::GetOwnResourceModule());
+        if (current != platform::GetOwnResourceModule())
+            platform::FreeResourceModule(current);
+        platform::SetUserUILanguageForTest(0);
+    }
+    void Select(std::uint16_t language) {
+        platform::SetUserUILanguageForTest(language);
+        platform::SetResourceInstance(platform::SelectResourceModule(LibraryPath()));
+    }
+};
+
+TEST_F(ResourceModule, EnglishInterfaceLanguageGivesEnglishTexts) {
+    Select(0x0409);
+    ASSERT_NE(platform::GetResourceInstance(), platform::GetOwnResourceModule());
+    EXPECT_EQ(GetValueText_CL_CMODE(0, 15), "Grayscale (K)");
+    EXPECT_EQ(GetValueText_OUT_BOTH(1), "Long Edge Binding");
+    EXPECT_EQ(GetValueText_PG_PTRAY(5, 0, 0), "Bypass Tray");
+    EXPECT_EQ(GetValueText_OnOff(1), "On");
+    EXPECT_EQ(GetPaperSizeName(19, 0), "Postcard");
+    EXPECT_EQ(GetPaperSizeName(3, 0), "A4"); // a name without an English text of its own
+    EXPECT_EQ(GetValueText_CL_SIMLT(20, 15), "Profile 1");
+    EXPECT_EQ(FormatCustomPaperSize({21000, 29700}, 1, 0, 1, 0), "Custom(210.00x297.00mm)");
+    EXPECT_EQ(FormatSheetsPerSet(4), "Sheets per Set: 4");
+    EXPECT_EQ(GetValueText_DocumentFormat(1), "PostScript");
+}
+
+TEST_F(ResourceModule, JapaneseOrAnyJapaneseSublanguageKeepsTheLibrary) {
+    Select(0x0411);
+    EXPECT_EQ(platform::GetResourceInstance(), platform::GetOwnResourceModule());
+    EXPECT_EQ(GetValueText_CL_CMODE(0, 15), testsupport::Cp932("グレースケール(K)"));
+    Select(0x0811); // another sub-language of Japanese
+    EXPECT_EQ(platform::GetResourceInstance(), platform::GetOwnResourceModule());
+}
+
+TEST_F(ResourceModule, MissingEnglishModuleFallsBackToTheLibrary) {
+    platform::SetUserUILanguageForTest(0x0407);
+    const platform::ResourceModule chosen = platform::SelectResourceModule("Z:\\nowhere\\NoSuchLibrary.dll");
+    EXPECT_EQ(chosen, platform::GetOwnResourceModule());
+}
+
+// The formats of the English module take the same arguments as the Japanese ones, so formatting a translated
+// entry never reads an argument of the wrong kind.
+TEST_F(ResourceModule, EnglishFormatsTakeTheSameConversions) {
+    const unsigned formats[] = {12046, 12111, 12128, 12142, 14151, 14154, 14160, 14161, 14226, 14237, 14250,
+                                14526, 14870, 14289, 12000, 10120, 14283, 12720, 12748, 13180, 12767, 12771};
+    auto conversions = [](const std::string& text) {
+        std::string result;
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != '%')
+                continue;
+            if (text[i + 1] == '%') {
+                ++i;
+                continue;
+            }
+            std::size_t j = i + 1;
+            while (j < text.size() && text[j] == 'l')
+                ++j;
+            if (j < text.size())
+                result += text[j];
+            i = j;
+        }
+        return result;
+    };
+    const platform::ResourceModule english = platform::LoadResourceModule(MORVEK_ENGLISH_MODULE_PATH);
+    ASSERT_NE(english, nullptr);
+    for (unsigned id : formats) {
+        const std::string japanese = platform::LoadResString(platform::GetOwnResourceModule(), id);
+        ASSERT_FALSE(japanese.empty()) << id;
+        EXPECT_EQ(conversions(platform::LoadResString(english, id)), conversions(japanese)) << id;
+    }
+    platform::FreeResourceModule(english);
+}
+
+} // namespace

@@ -1,0 +1,9 @@
+#include "platform/Language.h"
+
+namespace platform::detail {
+
+std::uint16_t SystemUserUILanguage() {
+    return 0x0411;
+}
+
+} // namespace platform::detail
