@@ -1,0 +1,125 @@
+#include "device/PageInfoNames.h"
+
+#include "ModuleSwitch.h"
+
+#include "optionmodel/TextUtilities.h"
+#include "platform/Files.h"
+#include "testsupport/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(PageInfoNames, TheExportedKeyFollowsTheOsVersionAndTheHostProgram) {
+    struct Case {
+        platform::OsVersion version;
+        const char* host;
+        const char* key;
+    };
+    const Case cases[] = {
+        {{6, 1}, "C:\\Windows\\explorer.exe", "C:\\drv\\POptUI_PageInfo_Printer_Morvek"},
+        {{6, 1}, "C:\\Windows\\system32\\mmc.exe", "C:\\drv\\POptUI_PageInfo_Printer_Morvek"},
+        {{6, 1}, "C:\\apps\\word.exe", "C:\\drv\\POptUI_PageInfo_Printer_Morvek_disable"},
+        {{6, 2}, "C:\\Windows\\explorer.exe", "C:\\drv\\POptUI_PageInfo_Printer_Morvek_W8"},
+        {{10, 0}, "C:\\apps\\word.exe", "C:\\drv\\POptUI_PageInfo_Printer_Morvek_W8_disable"},
+        {{7, 0}, "C:\\Windows\\mmc.exe", "C:\\drv\\POptUI_PageInfo_Printer_Morvek_W8"},
+        {{5, 1}, "explorer.exe", "C:\\drv\\POptUI_PageInfo_Printer_Morvek"},
+        // The comparison is exact: another case or a longer name is an application.
+        {{6, 1}, "C:\\Windows\\Explorer.EXE", "C:\\drv\\POptUI_PageInfo_Printer_Morvek_disable"},
+        {{6, 1}, "C:\\x\\myexplorer.exe", "C:\\drv\\POptUI_PageInfo_Printer_Morvek_disable"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatPrinterPageInfoKey("C:\\drv\\", c.version, c.host).value_or("?"), c.key) << c.host;
+    EXPECT_FALSE(FormatPrinterPageInfoKey("C:\\drv\\", {0, 0}, "C:\\explorer.exe").has_value());
+    EXPECT_FALSE(FormatPrinterPageInfoKey("C:\\drv\\", {10, 0}, "").has_value());
+}
+
+TEST(PageInfoNames, NoKeyWithoutTheHostProgramOnDisk) {
+    const std::string dir = testsupport::TestTempDir();
+    platform::SetOsVersionForTest(6, 1);
+    platform::SetHostModulePathForTest(platform::JoinPath(dir, "explorer.exe"));
+    EXPECT_FALSE(BuildPrinterPageInfoKey("C:\\drv\\").has_value());
+    ASSERT_TRUE(testsupport::WriteAll(platform::JoinPath(dir, "explorer.exe"), "MZ"));
+    EXPECT_EQ(BuildPrinterPageInfoKey("C:\\drv\\").value_or("?"), "C:\\drv\\POptUI_PageInfo_Printer_Morvek");
+    platform::SetHostModulePathForTest("");
+    platform::SetOsVersionForTest(0, 0);
+}
+
+TEST(PageInfoNames, SheetModesHaveTheirBareNames) {
+    const char* names[] = {
+        "POptUI_PageInfo_Drop",      "POptUI_PageInfo_Printer",  "POptUI_PageInfo_JobEdit",
+        "POptUI_PageInfo_TempEdit",  "POptUI_PageInfo_BuildOpt", "POptUI_PageInfo_BuildEdit",
+        "POptUI_PageInfo_MailPrint", "POptUI_PageInfo_JobEdit",  "POptUI_PageInfo_BuildEdit",
+        "POptUI_PageInfo_OneBit",    "POptUI_PageInfo_OneBit",   "POptUI_PageInfo_OneBitTemp",
+    };
+    for (int mode = 0; mode < 12; ++mode) {
+        EXPECT_EQ(GetSheetModePageInfoName(mode, false), names[mode]);
+        EXPECT_EQ(GetSheetModePageInfoName(mode, true), std::string(names[mode]) + "_W8");
+    }
+    EXPECT_EQ(GetSheetModePageInfoName(-1, true), "");
+    EXPECT_EQ(GetSheetModePageInfoName(12, false), "");
+    platform::SetOsVersionForTest(6, 1);
+    EXPECT_EQ(GetSheetModePageInfoName(1), "POptUI_PageInfo_Printer");
+    platform::SetOsVersionForTest(6, 2);
+    EXPECT_EQ(GetSheetModePageInfoName(1), "POptUI_PageInfo_Printer_W8");
+    platform::SetOsVersionForTest(0, 0);
+    EXPECT_FALSE(IsWindows8OrLater({6, 1}));
+    EXPECT_TRUE(IsWindows8OrLater({6, 2}));
+    EXPECT_TRUE(IsWindows8OrLater({7, 0}));
+}
+
+TEST(PageInfoNames, TheEnglishModuleAddsItsSuffixToTheBaseName) {
+    pageinfo_test::EnglishModule english;
+    ASSERT_TRUE(english.Loaded());
+    struct Case {
+        const char* path;
+        const char* localized;
+    };
+    const Case cases[] = {
+        {"C:\\drv\\POptUI_PageInfo_Printer_Morvek_W8", "C:\\drv\\POptUI_PageInfo_Printer_Morvek_W8ENU"},
+        {"C:\\drv\\POptUI_PageInfo_Printer_Morvek_W8_disable",
+         "C:\\drv\\POptUI_PageInfo_Printer_Morvek_W8_disableENU"},
+        {"POptUI_PageInfo_Printer", "POptUI_PageInfo_PrinterENU"},
+        {"C:\\a.b\\name.txt", "C:\\a.b\\nameENU.txt"},
+        {"C:\\drv\\", "C:\\drv\\"},         // no base name
+        {"C:\\drv\\.ext", "C:\\drv\\.ext"}, // no base name
+    };
+    for (const Case& c : cases) {
+        std::string path = c.path;
+        AppendResourceModuleSuffix(path);
+        EXPECT_EQ(path, c.localized);
+    }
+    std::string tooLong(250, 'n');
+    AppendResourceModuleSuffix(tooLong);
+    EXPECT_EQ(tooLong.size(), 253u);
+    std::string full(253, 'n');
+    AppendResourceModuleSuffix(full);
+    EXPECT_EQ(full.size(), 253u); // 256 bytes would not fit
+}
+
+TEST(PageInfoNames, NoSuffixWhenTheModulesShareNoBeginning) {
+    pageinfo_test::EnglishModule english;
+    ASSERT_TRUE(english.Loaded());
+    platform::SetOwnModulePathForTest("C:\\Program Files\\Other\\Other.dll");
+    std::string path = "C:\\drv\\POptUI_PageInfo_Printer";
+    AppendResourceModuleSuffix(path);
+    EXPECT_EQ(path, "C:\\drv\\POptUI_PageInfo_Printer");
+}
+
+// From the Printers folder the English set on Windows 8 is ..._Morvek_W8ENU; from an application
+// ..._Morvek_W8_disableENU.
+TEST(PageInfoNames, EnglishKeysOnWindows8) {
+    pageinfo_test::EnglishModule english;
+    ASSERT_TRUE(english.Loaded());
+    for (const auto& [host, key] :
+         {std::pair{"C:\\Windows\\explorer.exe", "C:\\drv\\POptUI_PageInfo_Printer_Morvek_W8ENU"},
+          std::pair{"C:\\apps\\app.exe", "C:\\drv\\POptUI_PageInfo_Printer_Morvek_W8_disableENU"}}) {
+        std::string name = FormatPrinterPageInfoKey("C:\\drv\\", {6, 2}, host).value_or("");
+        AppendResourceModuleSuffix(name);
+        EXPECT_EQ(name, key);
+    }
+}
+
+} // namespace
