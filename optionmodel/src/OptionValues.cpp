@@ -142,9 +142,11 @@ const std::vector<ValueKey>& ValueKeys() {
         }
         add("USR_MLAD", std::nullopt);
         add("OT_ATRAP", std::nullopt);
-        std::ranges::sort(list, {}, &ValueKey::key);
-        const auto [first, last] = std::ranges::unique(list, {}, &ValueKey::key);
-        list.erase(first, last);
+        const auto byKey = [](const ValueKey& a, const ValueKey& b) { return a.key < b.key; };
+        std::sort(list.begin(), list.end(), byKey);
+        list.erase(std::unique(list.begin(), list.end(),
+                               [](const ValueKey& a, const ValueKey& b) { return a.key == b.key; }),
+                   list.end());
         return list;
     }();
     return keys;
@@ -152,7 +154,8 @@ const std::vector<ValueKey>& ValueKeys() {
 
 const FieldRef* FindValueKey(std::string_view key) {
     const std::vector<ValueKey>& keys = ValueKeys();
-    const auto it = std::ranges::lower_bound(keys, key, {}, &ValueKey::key);
+    const auto it = std::lower_bound(keys.begin(), keys.end(), key,
+                                     [](const ValueKey& entry, std::string_view k) { return entry.key < k; });
     return (it != keys.end() && it->key == key) ? &it->field : nullptr;
 }
 

@@ -1,0 +1,4 @@
+Profile7=seven
+Profile2=two
+Profile7=seven again
+Profile0=zero

@@ -1,0 +1,37 @@
+// Feeds outside bytes to the tab-separated table reader as a whole file: every line must give one row, and
+// the cells of a row joined with tabs must give the line back (a line without a tab gives no cells).
+#include "optionmodel/CsvReader.h"
+#include "platform/TextFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    platform::MemoryLineReader file(bytes);
+    const CCSVReader reader(file);
+
+    platform::MemoryLineReader lines(bytes);
+    std::string line;
+    std::size_t index = 0;
+    while (lines.ReadString(line)) {
+        if (index >= reader.GetRows().size())
+            std::abort();
+        const CCSVReader::Row& row = reader.GetRows()[index++];
+        if (line.find('\t') == std::string::npos) {
+            if (!row.empty())
+                std::abort();
+            continue;
+        }
+        std::string joined;
+        for (std::size_t i = 0; i < row.size(); ++i)
+            joined += (i == 0 ? "" : "\t") + row[i];
+        if (joined != line)
+            std::abort();
+    }
+    if (index != reader.GetRows().size())
+        std::abort();
+    return 0;
+}
