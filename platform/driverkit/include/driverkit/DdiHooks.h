@@ -45,6 +45,15 @@ struct POINTFIX;
 // A driver function in a table, whatever its real type.
 using PFN = LONG_PTR(OEMKIT_API*)();
 
+// A typed function as a table entry, and back (through the generic function type the compiler lets any
+// function type pass through).
+template <typename Fn> PFN ToPfn(Fn function) {
+    return reinterpret_cast<PFN>(reinterpret_cast<void (*)()>(function));
+}
+template <typename Fn> Fn FromPfn(PFN function) {
+    return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(function));
+}
+
 struct DRVFN {
     ULONG iFunc; // the engine's function index
     PFN pfn;

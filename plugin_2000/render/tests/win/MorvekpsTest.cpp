@@ -1,0 +1,308 @@
+// Morvekps.dll as the driver's rendering module meets it: loaded by path, its class factory, the plug-in
+// object's identification, driver interface, hook table, device records, pass-through hooks and commands.
+#include "../MemorySpool.h"
+
+#include "driverkit/DdiHooks.h"
+#include "driverkit/OemInterfaces.h"
+#include "platform/Process.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using render_test::MemorySpool;
+
+namespace {
+
+using GetClassObjectFn = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
+using CanUnloadFn = HRESULT(STDAPICALLTYPE*)();
+
+struct RenderModule {
+    HMODULE Module = nullptr;
+    GetClassObjectFn GetClassObject = nullptr;
+    CanUnloadFn CanUnloadNow = nullptr;
+
+    RenderModule() {
+        std::string path = platform::GetHostModulePath();
+        path = path.substr(0, path.find_last_of("\\/") + 1) + "Morvekps.dll";
+        Module = ::LoadLibraryA(path.c_str());
+        if (Module) {
+            GetClassObject = reinterpret_cast<GetClassObjectFn>(
+                reinterpret_cast<void*>(::GetProcAddress(Module, "DllGetClassObject")));
+            CanUnloadNow = reinterpret_cast<CanUnloadFn>(
+                reinterpret_cast<void*>(::GetProcAddress(Module, "DllCanUnloadNow")));
+        }
+    }
+    ~RenderModule() {
+        if (Module)
+            ::FreeLibrary(Module);
+    }
+};
+
+RenderModule& Module() {
+    static RenderModule module;
+    return module;
+}
+
+// A driver service object: answers IPrintOemDriverPS (or not) and counts what it was asked.
+struct FakeDriverPS final : IPrintOemDriverPS {
+    bool Answers = true;
+    LONG Refs = 1;
+    int Queries = 0;
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
+        ++Queries;
+        if (Answers && (IsEqualGUID(riid, IID_IPrintOemDriverPS) || IsEqualGUID(riid, IID_IUnknown))) {
+            *ppv = this;
+            AddRef();
+            return S_OK;
+        }
+        *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(++Refs); }
+    ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(--Refs); }
+    HRESULT STDMETHODCALLTYPE DrvGetDriverSetting(PVOID, PCSTR, PVOID, DWORD, PDWORD, PDWORD) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE DrvWriteSpoolBuf(DEVOBJ*, PVOID, DWORD, DWORD*) override { return E_NOTIMPL; }
+};
+
+struct MorvekpsTest : testing::Test {
+    IClassFactory* Factory = nullptr;
+    IPrintOemPS* Plugin = nullptr;
+
+    void SetUp() override {
+        ASSERT_NE(Module().Module, nullptr);
+        ASSERT_NE(Module().GetClassObject, nullptr);
+        ASSERT_NE(Module().CanUnloadNow, nullptr);
+        ASSERT_EQ(
+            Module().GetClassObject(CLSID_OEMRENDER, IID_IClassFactory, reinterpret_cast<void**>(&Factory)),
+            S_OK);
+        ASSERT_EQ(Factory->CreateInstance(nullptr, IID_IPrintOemPS, reinterpret_cast<void**>(&Plugin)), S_OK);
+    }
+    void TearDown() override {
+        if (Plugin)
+            Plugin->Release();
+        if (Factory)
+            Factory->Release();
+    }
+};
+
+TEST_F(MorvekpsTest, ServesOnlyItsOwnClass) {
+    void* object = reinterpret_cast<void*>(1);
+    EXPECT_EQ(Module().GetClassObject(CLSID_OEMUI, IID_IClassFactory, &object), CLASS_E_CLASSNOTAVAILABLE);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(Module().GetClassObject(CLSID_OEMRENDER, IID_IPrintOemPS, &object), E_NOINTERFACE);
+    EXPECT_EQ(object, nullptr);
+}
+
+TEST_F(MorvekpsTest, FactoryRefusesAggregationAndForeignInterfaces) {
+    void* object = reinterpret_cast<void*>(1);
+    EXPECT_EQ(Factory->CreateInstance(reinterpret_cast<IUnknown*>(Factory), IID_IPrintOemPS, &object),
+              CLASS_E_NOAGGREGATION);
+    EXPECT_EQ(Factory->CreateInstance(nullptr, IID_IPrintOemUI, &object), E_NOINTERFACE);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(Plugin->QueryInterface(IID_IPrintOemUI, &object), E_NOINTERFACE);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(Plugin->QueryInterface(IID_IUnknown, &object), S_OK);
+    static_cast<IUnknown*>(object)->Release();
+}
+
+TEST_F(MorvekpsTest, CanUnloadOnlyWithoutObjectsAndLocks) {
+    EXPECT_EQ(Module().CanUnloadNow(), S_FALSE);
+    Plugin->Release();
+    Plugin = nullptr;
+    EXPECT_EQ(Module().CanUnloadNow(), S_OK);
+    Factory->LockServer(TRUE);
+    EXPECT_EQ(Module().CanUnloadNow(), S_FALSE);
+    Factory->LockServer(FALSE);
+    EXPECT_EQ(Module().CanUnloadNow(), S_OK);
+}
+
+TEST_F(MorvekpsTest, GetInfo) {
+    DWORD value = 0, needed = 0;
+    EXPECT_EQ(Plugin->GetInfo(OEMGI_GETSIGNATURE, &value, 4, &needed), S_OK);
+    EXPECT_EQ(value, 0x4D534654u);
+    EXPECT_EQ(needed, 4u);
+    EXPECT_EQ(Plugin->GetInfo(OEMGI_GETVERSION, &value, 4, &needed), S_OK);
+    EXPECT_EQ(value, 2u);
+    ::SetLastError(12345);
+    EXPECT_EQ(Plugin->GetInfo(OEMGI_GETPUBLISHERINFO, &value, 4, &needed), E_FAIL);
+    EXPECT_EQ(needed, 8u);
+    EXPECT_EQ(::GetLastError(), 12345u);
+    EXPECT_EQ(Plugin->GetInfo(OEMGI_GETINTERFACEVERSION, &value, 4, &needed), E_FAIL);
+    EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(Plugin->GetInfo(OEMGI_GETSIGNATURE, &value, 3, &needed), E_FAIL);
+    EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
+    EXPECT_EQ(needed, 4u);
+    EXPECT_EQ(Plugin->GetInfo(OEMGI_GETSIGNATURE, &value, 4, nullptr), E_FAIL);
+    EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
+TEST_F(MorvekpsTest, PublishesTheDriverInterfaceOnce) {
+    FakeDriverPS refusing;
+    refusing.Answers = false;
+    EXPECT_EQ(Plugin->PublishDriverInterface(&refusing), E_FAIL);
+    FakeDriverPS first, second;
+    EXPECT_EQ(Plugin->PublishDriverInterface(&first), S_OK);
+    EXPECT_EQ(first.Refs, 2);
+    EXPECT_EQ(Plugin->PublishDriverInterface(&second), S_OK);
+    EXPECT_EQ(second.Queries, 0);
+    EXPECT_EQ(Plugin->DisableDriver(), S_OK);
+    EXPECT_EQ(first.Refs, 1);
+}
+
+TEST_F(MorvekpsTest, DevModeSizeComesFromTheSharedHandler) {
+    OEMDMPARAM param{};
+    param.cbSize = sizeof param;
+    EXPECT_EQ(Plugin->DevMode(OEMDM_SIZE, &param), S_OK);
+    EXPECT_EQ(param.cbBufSize, 9328u);
+    EXPECT_EQ(Plugin->DevMode(9, &param), E_FAIL);
+}
+
+TEST_F(MorvekpsTest, HookTableListsTheHooksInOrder) {
+    DRVENABLEDATA table{};
+    EXPECT_EQ(Plugin->EnableDriver(0x00010000, sizeof table, &table), S_OK);
+    EXPECT_EQ(table.iDriverVersion, 0x00010000u);
+    ASSERT_EQ(table.c, 27u);
+    const ULONG expected[27] = {12, 19, 18, 20, 69, 70, 74, 71, 68, 23, 14, 15, 16, 33,
+                                32, 24, 35, 34, 26, 27, 28, 53, 47, 37, 64, 65, 76};
+    for (ULONG i = 0; i < table.c; ++i) {
+        EXPECT_EQ(table.pdrvfn[i].iFunc, expected[i]) << "position " << i;
+        EXPECT_NE(table.pdrvfn[i].pfn, nullptr);
+    }
+}
+
+// The driver's own drawing functions of the tests: record what reached them.
+struct DriverCalls {
+    int BitBlt = 0, SendPage = 0, RealizeBrush = 0, QueryFont = 0;
+    ULONG Rop = 0;
+    SURFOBJ* Surface = nullptr;
+} g_Calls;
+
+BOOL OEMKIT_API DriverBitBlt(SURFOBJ* psoTrg, SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, RECTL*, POINTL*,
+                             POINTL*, BRUSHOBJ*, POINTL*, ULONG rop4) {
+    ++g_Calls.BitBlt;
+    g_Calls.Surface = psoTrg;
+    g_Calls.Rop = rop4;
+    return 77;
+}
+BOOL OEMKIT_API DriverSendPage(SURFOBJ* pso) {
+    ++g_Calls.SendPage;
+    g_Calls.Surface = pso;
+    return TRUE;
+}
+BOOL OEMKIT_API DriverRealizeBrush(BRUSHOBJ*, SURFOBJ*, SURFOBJ*, SURFOBJ*, XLATEOBJ*, ULONG) {
+    ++g_Calls.RealizeBrush;
+    return TRUE;
+}
+IFIMETRICS* OEMKIT_API DriverQueryFont(DHPDEV, ULONG_PTR, ULONG iFace, ULONG_PTR*) {
+    ++g_Calls.QueryFont;
+    return reinterpret_cast<IFIMETRICS*>(static_cast<ULONG_PTR>(iFace));
+}
+
+struct DeviceFixture : MorvekpsTest {
+    COEMDevMode Part{};
+    MemorySpool Spool{&Part};
+    DRVENABLEDATA Hooks{};
+    std::vector<DRVFN> DriverTable;
+
+    void SetUp() override {
+        MorvekpsTest::SetUp();
+        Part.SetDefaults(kOemDevModeSize);
+        g_Calls = DriverCalls{};
+        // A driver without DrvGradientFill.
+        DriverTable = {{INDEX_DrvBitBlt, ToPfn(&DriverBitBlt)},
+                       {INDEX_DrvSendPage, ToPfn(&DriverSendPage)},
+                       {INDEX_DrvRealizeBrush, ToPfn(&DriverRealizeBrush)},
+                       {INDEX_DrvQueryFont, ToPfn(&DriverQueryFont)}};
+        DRVENABLEDATA driver{0x00010000, static_cast<ULONG>(DriverTable.size()), DriverTable.data()};
+        ASSERT_EQ(Plugin->EnableDriver(0x00010000, sizeof Hooks, &Hooks), S_OK);
+        ASSERT_EQ(Plugin->EnablePDEV(&Spool.Device, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, &driver,
+                                     &Spool.Device.pdevOEM),
+                  S_OK);
+        ASSERT_NE(Spool.Device.pdevOEM, nullptr);
+    }
+    void TearDown() override {
+        if (Plugin && Spool.Device.pdevOEM) {
+            EXPECT_EQ(Plugin->DisablePDEV(&Spool.Device), S_OK);
+        }
+        MorvekpsTest::TearDown();
+    }
+    template <typename Fn> Fn HookAt(std::size_t position) { return FromPfn<Fn>(Hooks.pdrvfn[position].pfn); }
+};
+
+TEST_F(DeviceFixture, DeviceRecordHoldsTheDriverFunctionsByPosition) {
+    const auto* saved = static_cast<const PFN*>(Spool.Device.pdevOEM);
+    EXPECT_EQ(saved[0], ToPfn(&DriverRealizeBrush));
+    EXPECT_EQ(saved[2], ToPfn(&DriverBitBlt));
+    EXPECT_EQ(saved[8], nullptr); // DrvGradientFill: the driver has none
+    EXPECT_EQ(saved[14], ToPfn(&DriverSendPage));
+    EXPECT_EQ(saved[18], ToPfn(&DriverQueryFont));
+    for (const std::size_t position : {1u, 3u, 9u, 13u, 26u})
+        EXPECT_EQ(saved[position], nullptr);
+}
+
+TEST_F(DeviceFixture, HooksPassTheirCallsThrough) {
+    SURFOBJ surface{};
+    surface.dhpdev = reinterpret_cast<DHPDEV>(&Spool.Device);
+    surface.iType = STYPE_DEVICE;
+    EXPECT_EQ(HookAt<PFN_DrvBitBlt>(2)(&surface, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, 0xCCAA),
+              77);
+    EXPECT_EQ(g_Calls.BitBlt, 1);
+    EXPECT_EQ(g_Calls.Surface, &surface);
+    EXPECT_EQ(g_Calls.Rop, 0xCCAAu);
+    EXPECT_EQ(HookAt<PFN_DrvQueryFont>(18)(reinterpret_cast<DHPDEV>(&Spool.Device), 0, 42, nullptr),
+              reinterpret_cast<IFIMETRICS*>(42));
+    EXPECT_EQ(HookAt<PFN_DrvRealizeBrush>(0)(nullptr, &surface, nullptr, nullptr, nullptr, 0), TRUE);
+    EXPECT_EQ(g_Calls.RealizeBrush, 1);
+    // A function the driver lacks answers failure rather than calling through null.
+    EXPECT_EQ(HookAt<PFN_DrvCopyBits>(1)(&surface, nullptr, nullptr, nullptr, nullptr, nullptr), FALSE);
+}
+
+TEST_F(DeviceFixture, SendPageOfABitmapSurfaceWritesNothingIntoTheJob) {
+    SURFOBJ surface{};
+    surface.dhpdev = reinterpret_cast<DHPDEV>(&Spool.Device);
+    surface.iType = STYPE_BITMAP;
+    EXPECT_EQ(HookAt<PFN_DrvSendPage>(14)(&surface), TRUE);
+    EXPECT_EQ(g_Calls.SendPage, 1);
+    EXPECT_EQ(Spool.Calls, 0);
+}
+
+TEST_F(DeviceFixture, CommandsMapTheInjectionResult) {
+    DWORD result = 0xFFFF;
+    EXPECT_EQ(Plugin->Command(&Spool.Device, PSINJECT_COMMENTS, nullptr, 0, &result), S_OK);
+    EXPECT_EQ(result, static_cast<DWORD>(ERROR_NOT_SUPPORTED));
+    EXPECT_EQ(Spool.Output, "%QV_CharSet: 932\n");
+    EXPECT_EQ(Plugin->Command(&Spool.Device, 99, nullptr, 0, &result), S_OK);
+    EXPECT_EQ(result, static_cast<DWORD>(ERROR_NOT_SUPPORTED));
+    EXPECT_EQ(Plugin->Command(&Spool.Device, PSINJECT_ENDSETUP, nullptr, 0, &result), S_OK);
+    EXPECT_EQ(result, 0u);
+    EXPECT_NE(Spool.Output.find("%QV_EndInjectOptions\n"), std::string::npos);
+}
+
+// The spool callbacks of these tests set the thread's last error when they fail a write.
+std::uint32_t OEMKIT_API FailingWrite(DEVOBJ*, void*, std::uint32_t) {
+    ::SetLastError(ERROR_DISK_FULL);
+    return 0;
+}
+std::uint32_t OEMKIT_API SilentlyFailingWrite(DEVOBJ*, void*, std::uint32_t) {
+    return 0;
+}
+
+TEST_F(DeviceFixture, AFailedWriteAnswersTheWritesLastError) {
+    DWORD result = 0;
+    Spool.Procs.DrvWriteSpoolBuf = &FailingWrite;
+    EXPECT_EQ(Plugin->Command(&Spool.Device, PSINJECT_ENDSETUP, nullptr, 0, &result), S_FALSE);
+    EXPECT_EQ(result, static_cast<DWORD>(ERROR_DISK_FULL));
+    // A callback that leaves no last error still reports a failure code, not success.
+    Spool.Procs.DrvWriteSpoolBuf = &SilentlyFailingWrite;
+    ::SetLastError(0);
+    EXPECT_EQ(Plugin->Command(&Spool.Device, PSINJECT_ENDSETUP, nullptr, 0, &result), S_FALSE);
+    EXPECT_EQ(result, static_cast<DWORD>(ERROR_WRITE_FAULT));
+}
+
+} // namespace
