@@ -210,7 +210,7 @@ std::string FormatPaperSizeChange(const catalog::JobRecordView& job, catalog::Le
         return (!after.empty() && after != before) ? joined(before, after) : before;
     }
     std::int32_t docCode = -1;
-    catalog::PaperSizePair docSize;
+    catalog::PaperSizePair docSize{0, 0};
     if (job.option != nullptr) {
         const ddb::PrintOptionRecord& record = job.option->m_Record;
         docCode = record.PG_PPSIZE;

@@ -1,13 +1,14 @@
 #pragma once
 // The printer model type and the list of allowed values that every builder of the catalog appends to.
+#include "optionmodel/PrinterModel.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-// The printer model type of the printer whose options are edited, 1 to 20. Nothing validates it: a type that
-// a table does not name (0, negative, above 20) takes that table's default.
-using PrinterModelT = std::int32_t;
+// PrinterModelT: nothing in the catalog validates it; a type that a table does not name (0, negative, above
+// 20) takes that table's default.
 
 // The allowed values of one option in display order; element i is the value at choice index i. Builders only
 // append, so callers pass an empty list.

@@ -6,20 +6,19 @@
 #include "catalog/JobTexts.h"
 #include "catalog/ModelTypes.h"
 
+#include "optionmodel/PaperGeometry.h"
+
 #include <cstdint>
 #include <string>
 
 namespace catalog {
 
-// Length unit of the settings window: 1 millimetre, 2 point, 3 inch, 4 quarter millimetre.
-using LengthUnitT = std::int32_t;
-// Width, then height (the unit is stated where a pair is taken).
-struct PaperSizePair {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-};
+// The paper geometry's types: LengthUnitT (1 millimetre, 2 point, 3 inch, 4 quarter millimetre) and
+// PaperSizePair (width, then height; the unit is stated where a pair is taken).
+using ::LengthUnitT;
+using ::PaperSizePair;
 
-constexpr std::int32_t kCustomPaperSizeCode = 20;
+constexpr std::int32_t kCustomPaperSizeCode = CustomPaperSizeCode;
 
 } // namespace catalog
 
