@@ -30,12 +30,16 @@ struct MessageBoxRequest {
     std::string text;    // process code-page bytes
     std::string caption; // empty: the platform's default caption
     unsigned style = 0;
+    const void* owner = nullptr; // owner window (HWND on Windows); null: the calling thread's active window
 };
 
 // Shows the box modally over the calling thread's active window and answers the button chosen. Without a
 // window system (the native build) nothing is shown: the text goes to the error stream and the answer is the
 // default button's.
 int ShowMessageBox(const std::string& text, unsigned style, const std::string& caption = {});
+// The same, owned by the given window (an HWND on Windows; null: the calling thread's active window).
+int ShowOwnedMessageBox(const void* owner, const std::string& text, unsigned style,
+                        const std::string& caption = {});
 
 // Test seam: while a handler is set, it answers every box instead of the platform; an empty one restores.
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;

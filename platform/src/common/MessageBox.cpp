@@ -19,7 +19,12 @@ void SetMessageBoxHandlerForTest(MessageBoxHandler handler) {
 }
 
 int ShowMessageBox(const std::string& text, unsigned style, const std::string& caption) {
-    const MessageBoxRequest request{text, caption, style};
+    return ShowOwnedMessageBox(nullptr, text, style, caption);
+}
+
+int ShowOwnedMessageBox(const void* owner, const std::string& text, unsigned style,
+                        const std::string& caption) {
+    const MessageBoxRequest request{text, caption, style, owner};
     MessageBoxHandler handler;
     {
         std::lock_guard lock(g_MessageBoxMutex);

@@ -5,7 +5,9 @@
 namespace platform::detail {
 
 int SystemMessageBox(const MessageBoxRequest& request) {
-    return ::MessageBoxA(::GetActiveWindow(), request.text.c_str(),
+    HWND owner =
+        request.owner != nullptr ? static_cast<HWND>(const_cast<void*>(request.owner)) : ::GetActiveWindow();
+    return ::MessageBoxA(owner, request.text.c_str(),
                          request.caption.empty() ? nullptr : request.caption.c_str(), request.style);
 }
 

@@ -1,0 +1,102 @@
+// Resources of the resource module: dialog templates and their fonts, icons, bitmaps, image lists, PNG data.
+#include "platform/ui/Gdi.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/test/SampleIds.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using platform::ui::DialogTemplateBuilder;
+using platform::ui::GetDialogTemplateFont;
+
+// ＭＳ Ｐゴシック, the pages' dialog font.
+const std::string kPageFont = "\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E";
+
+TEST(UiResources, TemplateFontsOfBothTemplateLayouts) {
+    const auto page = platform::ui::LoadDialogTemplate(IDD_SAMPLE_PAGE);
+    ASSERT_FALSE(page.empty());
+    auto font = GetDialogTemplateFont(page);
+    ASSERT_TRUE(font.has_value());
+    EXPECT_EQ(font->face, kPageFont);
+    EXPECT_EQ(font->pointSize, 9);
+    EXPECT_EQ(platform::ui::GetDialogTemplateStyle(page) & WS_CHILD, static_cast<DWORD>(WS_CHILD));
+
+    const auto classic = platform::ui::LoadDialogTemplate(IDD_SAMPLE_CLASSIC);
+    font = GetDialogTemplateFont(classic);
+    ASSERT_TRUE(font.has_value());
+    EXPECT_EQ(font->face, "MS Shell Dlg");
+    EXPECT_EQ(font->pointSize, 8);
+
+    const auto built = DialogTemplateBuilder(WS_POPUP, 0, 0, 10, 10, "t", kPageFont, 11).Build();
+    font = GetDialogTemplateFont(built);
+    ASSERT_TRUE(font.has_value());
+    EXPECT_EQ(font->face, kPageFont);
+    EXPECT_EQ(font->pointSize, 11);
+    EXPECT_FALSE(GetDialogTemplateFont(DialogTemplateBuilder(WS_POPUP, 0, 0, 10, 10, "no font").Build()));
+}
+
+TEST(UiResources, CutTemplatesAndMissingResourcesGiveNothing) {
+    const auto page = platform::ui::LoadDialogTemplate(IDD_SAMPLE_PAGE);
+    // Every prefix shorter than the font's end is cut short.
+    const auto full = GetDialogTemplateFont(page);
+    std::size_t firstWhole = page.size();
+    for (std::size_t n = 0; n <= page.size(); ++n) {
+        const auto font = GetDialogTemplateFont(std::span(page.data(), n));
+        if (font) {
+            firstWhole = n;
+            break;
+        }
+    }
+    EXPECT_LT(firstWhole, page.size()) << "the font ends before the controls";
+    EXPECT_TRUE(full.has_value());
+    EXPECT_TRUE(platform::ui::LoadDialogTemplate(4242).empty());
+    EXPECT_TRUE(platform::ui::FindResourceBytes(4242, "PNG").empty());
+    EXPECT_EQ(platform::ui::GetDialogTemplateStyle({}), 0u);
+}
+
+TEST(UiResources, IconsBitmapsImageListsAndPngData) {
+    HICON natural = platform::ui::LoadIconResource(IDI_SAMPLE, 0, 0, LR_SHARED);
+    ASSERT_NE(natural, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(::GetIconInfo(natural, &info));
+    BITMAP colour{};
+    ::GetObjectA(info.hbmColor, sizeof colour, &colour);
+    EXPECT_EQ(colour.bmWidth, 16) << "the icon's own size";
+    ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+    EXPECT_EQ(platform::ui::LoadIconResource(4242), nullptr);
+
+    CBitmap strip;
+    ASSERT_TRUE(strip.LoadBitmap(IDB_SAMPLE_STRIP));
+    BITMAP size{};
+    ASSERT_TRUE(strip.GetBitmap(&size));
+    EXPECT_EQ(size.bmWidth, 48);
+    EXPECT_EQ(size.bmHeight, 16);
+
+    CImageList list;
+    ASSERT_TRUE(list.Create(IDB_SAMPLE_STRIP, 16, 1, RGB(255, 0, 255)));
+    EXPECT_EQ(list.GetImageCount(), 3);
+    EXPECT_EQ(list.Add(natural), 3);
+    CImageList missing;
+    EXPECT_FALSE(missing.Create(4242, 16, 1, CLR_NONE));
+
+    const auto png = platform::ui::FindResourceBytes(IDP_SAMPLE, "PNG");
+    ASSERT_GE(png.size(), 8u);
+    EXPECT_EQ(std::memcmp(png.data(), "\x89PNG\r\n\x1a\n", 8), 0);
+}
+
+TEST(UiResources, PointFontsAreMadeForTheScreen) {
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(90, kPageFont));
+    LOGFONTA info{};
+    ASSERT_TRUE(font.GetLogFont(&info));
+    EXPECT_EQ(std::string(info.lfFaceName), kPageFont);
+    HDC screen = ::GetDC(nullptr);
+    EXPECT_EQ(info.lfHeight, -::MulDiv(90, ::GetDeviceCaps(screen, LOGPIXELSY), 720));
+    ::ReleaseDC(nullptr, screen);
+}
+
+} // namespace

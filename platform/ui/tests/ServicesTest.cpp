@@ -1,0 +1,111 @@
+// The application message box and the scripted form of the UI services.
+#include "platform/ui/App.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/test/ModalDriver.h"
+#include "platform/ui/test/SampleSheet.h"
+#include "platform/ui/test/ScriptedServices.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform::ui::test;
+
+TEST(UiServices, AppMessageBoxesCarryTheTitleAndTheRunningDialogAsOwner) {
+    ScriptedServices services;
+    CWinApp app("Quillon RS");
+    CSampleDialog dialog;
+    int answer = 0;
+    services.AnswerMessageBox(IDNO);
+    ModalScript script;
+    script.Then([&](CWnd& modal) {
+        answer = platform::ui::AppMessageBox("question?", MB_YESNO | MB_ICONQUESTION);
+        EXPECT_EQ(services.messageBoxes.back().owner, modal.m_hWnd);
+        modal.EndModalLoop(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(answer, IDNO);
+    ASSERT_EQ(services.messageBoxes.size(), 1u);
+    EXPECT_EQ(services.messageBoxes[0].text, "question?");
+    EXPECT_EQ(services.messageBoxes[0].caption, "Quillon RS");
+    EXPECT_EQ(services.messageBoxes[0].style, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+}
+
+TEST(UiServices, WithoutAnApplicationTheBoxHasNoCaptionOfItsOwn) {
+    ScriptedServices services;
+    ASSERT_EQ(platform::ui::GetApp(), nullptr);
+    services.AnswerMessageBox(IDOK);
+    EXPECT_EQ(platform::ui::AppMessageBox("plain"), IDOK);
+    EXPECT_EQ(services.messageBoxes[0].caption, "");
+}
+
+TEST(UiServices, FileDialogsAreAnsweredByScriptAndTheirRequestIsRecorded) {
+    ScriptedServices services;
+    services.AnswerFileDialog(platform::ui::FileDialogAnswer{"C:\\fav\\\x95\x5C.pfj", 1});
+    CSampleDialog dialog;
+    HWND running = nullptr;
+    ModalScript script;
+    script.Then([&](CWnd& modal) {
+        running = modal.m_hWnd;
+        ClickButton(modal, IDC_SAMPLE_OPEN);
+        ClickButton(modal, IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(dialog.m_OpenedFile, "C:\\fav\\\x95\x5C.pfj");
+    ASSERT_EQ(services.fileDialogs.size(), 1u);
+    EXPECT_FALSE(services.fileDialogs[0].save);
+    EXPECT_EQ(services.fileDialogs[0].filter, "*.pfj|*.pfj|All files(*.*)|*.*|");
+    EXPECT_EQ(services.fileDialogs[0].defaultExt, "pfj");
+    EXPECT_EQ(services.fileDialogs[0].owner, running);
+}
+
+struct TitleCase {
+    const char* path;
+    const char* title;
+};
+
+constexpr TitleCase kTitleCases[] = {
+    {"C:\\fav\\Office.pfj", "Office"},
+    {"C:\\fav\\\x95\x5C.pfj", "\x95\x5C"}, // 表: its trail byte is a backslash byte
+    {"C:\\\x95\x5C\\name.pfj", "name"},
+    {"\x95\x5C\x8E\xA6", "\x95\x5C\x8E\xA6"}, // no folder, no extension
+    {"C:\\a.b\\file", "file"},
+    {"relative/dir/x.tar.gz", "x.tar"},
+    {"C:\\dir\\.hidden", ".hidden"},
+};
+
+TEST(UiServices, FileTitlesNeverCutInsideADoubleByteCharacter) {
+    for (const TitleCase& c : kTitleCases)
+        EXPECT_EQ(platform::ui::FileTitleOf(c.path), c.title) << c.path;
+}
+
+TEST(UiServices, WaitCursorsNest) {
+    ScriptedServices services;
+    {
+        platform::ui::CWaitCursor outer;
+        {
+            platform::ui::CWaitCursor inner;
+            EXPECT_EQ(services.waitCursorDepth, 2);
+        }
+        EXPECT_EQ(services.waitCursorDepth, 1);
+    }
+    EXPECT_EQ(services.waitCursorDepth, 0);
+    EXPECT_EQ(services.waitCursorRequests, 2);
+}
+
+TEST(UiServices, ShellAndHelpCallsAreRecordedNotMade) {
+    ScriptedServices services;
+    services.SetShellOpenResult(false);
+    EXPECT_FALSE(
+        platform::ui::Services().ShellOpen({nullptr, "open", "C:\\Help\\Manual.hta", "", "", SW_SHOWNA, 0}));
+    EXPECT_TRUE(platform::ui::Services().ShowHelp({nullptr, "C:\\x.HLP", HELP_CONTEXTPOPUP, 10214}));
+    platform::ui::Services().Beep(MB_ICONWARNING);
+    ASSERT_EQ(services.shellOpens.size(), 1u);
+    EXPECT_EQ(services.shellOpens[0].file, "C:\\Help\\Manual.hta");
+    EXPECT_EQ(services.shellOpens[0].show, SW_SHOWNA);
+    ASSERT_EQ(services.helpCalls.size(), 1u);
+    EXPECT_EQ(services.helpCalls[0].data, 10214u);
+    EXPECT_EQ(services.beeps, std::vector<UINT>{MB_ICONWARNING});
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+// Resource and control ids of the sample dialogs (shared by the resource script and the code).
+#pragma once
+
+#define IDD_SAMPLE_DIALOG 9001
+#define IDD_SAMPLE_PAGE 9002
+#define IDD_SAMPLE_PANE 9003
+#define IDD_SAMPLE_CLASSIC 9004
+#define IDD_SAMPLE_HOST 9005
+#define IDI_SAMPLE 9101
+#define IDB_SAMPLE_STRIP 9102
+#define IDP_SAMPLE 9103
+
+#define IDC_SAMPLE_NAME 1101
+#define IDC_SAMPLE_SIZE 1102
+#define IDC_SAMPLE_DUPLEX 1103
+#define IDC_SAMPLE_PORTRAIT 1104
+#define IDC_SAMPLE_LANDSCAPE 1105
+#define IDC_SAMPLE_AUTO 1106
+#define IDC_SAMPLE_TREE 1107
+#define IDC_SAMPLE_COPIES 1108
+#define IDC_SAMPLE_NOTE 1109
+#define IDC_SAMPLE_OPEN 1110
+#define IDC_SAMPLE_LIST 1111
+#define IDC_SAMPLE_PANE_EDIT 1201
+#define IDC_SAMPLE_PANE_BUTTON 1202
