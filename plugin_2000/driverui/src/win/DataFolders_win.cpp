@@ -1,0 +1,39 @@
+#include "driverui/DataFolders.h"
+
+#include "platform/Process.h"
+
+#include <windows.h>
+
+#include <shlobj.h>
+
+namespace detail {
+
+std::string SystemDataBaseFolder() {
+    char base[MAX_PATH] = {};
+    if (platform::GetOsVersion().major > 5) {
+        if (!::SHGetSpecialFolderPathA(nullptr, base, CSIDL_COMMON_DOCUMENTS, TRUE))
+            return {};
+    } else if (::GetWindowsDirectoryA(base, MAX_PATH) == 0) {
+        return {};
+    }
+    return base;
+}
+
+char PathSeparator() {
+    return '\\';
+}
+
+} // namespace detail
+
+bool FolderExists(const std::string& path) {
+    WIN32_FIND_DATAA found;
+    const HANDLE search = ::FindFirstFileA(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    ::FindClose(search);
+    return true;
+}
+
+bool CreateFolder(const std::string& path) {
+    return ::CreateDirectoryA(path.c_str(), nullptr) != FALSE;
+}

@@ -1,0 +1,118 @@
+#include "driverui/LanguageModule.h"
+
+#include "platform/CodePage.h"
+#include "platform/Strings.h"
+
+#include <cstdio>
+
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+
+namespace {
+
+constexpr unsigned kWarningCaptionId = 6012;
+constexpr std::size_t kWarningCaptionSize = 31;
+constexpr LCID kSystemDefaultLocale = 0x0800;
+constexpr LANGID kEnglishUnitedStates = 1033;
+
+HINSTANCE g_PluginInstance = reinterpret_cast<HINSTANCE>(&__ImageBase);
+HMODULE g_LanguageModule = nullptr;
+int g_LanguageRefCount = 0;
+
+LCID PrimaryLocale(LANGID language) {
+    return ::ConvertDefaultLocale(
+        MAKELCID(MAKELANGID(PRIMARYLANGID(language), SUBLANG_NEUTRAL), SORT_DEFAULT));
+}
+
+} // namespace
+
+LanguageEnvironment CurrentLanguageEnvironment() {
+    return LanguageEnvironment{platform::GetAnsiCodePage(), ::GetUserDefaultUILanguage(),
+                               ::GetSystemDefaultUILanguage()};
+}
+
+void SetPluginInstance(HINSTANCE instance) {
+    g_PluginInstance = instance;
+}
+HINSTANCE GetPluginInstance() {
+    return g_PluginInstance;
+}
+
+HMODULE LoadLanguageDLLByLocale(const std::string& pattern, LCID locale) {
+    char abbreviation[16] = {};
+    if (locale == kSystemDefaultLocale) {
+        std::snprintf(abbreviation, sizeof abbreviation, "LOC");
+    } else if (::GetLocaleInfoA(locale, LOCALE_SABBREVLANGNAME, abbreviation, sizeof abbreviation) == 0 ||
+               abbreviation[0] == '\0') {
+        return nullptr;
+    }
+    char path[272] = {};
+    const int length = std::snprintf(path, sizeof path, pattern.c_str(), abbreviation);
+    if (length < 0 || static_cast<std::size_t>(length) >= sizeof path)
+        return nullptr;
+    return ::LoadLibraryA(path);
+}
+
+HMODULE LoadLanguageDLLByUILanguage(const std::string& pattern, const LanguageEnvironment& environment) {
+    if (environment.AnsiCodePage == 932)
+        return nullptr;
+    const LCID candidates[] = {MAKELCID(environment.UserUiLanguage, SORT_DEFAULT),
+                               PrimaryLocale(environment.UserUiLanguage),
+                               MAKELCID(environment.SystemUiLanguage, SORT_DEFAULT),
+                               PrimaryLocale(environment.SystemUiLanguage), kSystemDefaultLocale};
+    for (const LCID locale : candidates)
+        if (HMODULE module = LoadLanguageDLLByLocale(pattern, locale))
+            return module;
+    if (PRIMARYLANGID(environment.UserUiLanguage) != LANG_JAPANESE)
+        return LoadLanguageDLLByLocale(pattern, MAKELCID(kEnglishUnitedStates, SORT_DEFAULT));
+    return nullptr;
+}
+
+HMODULE LoadLanguageDLL(HMODULE module, const LanguageEnvironment& environment) {
+    char path[MAX_PATH] = {};
+    const DWORD length = ::GetModuleFileNameA(module, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return nullptr;
+    std::string pattern(path, length);
+    const std::size_t slash = pattern.find_last_of("\\/");
+    const std::size_t dot = pattern.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        pattern.resize(dot);
+    // The path becomes a format: a '%' of the path itself must stay a '%'.
+    std::string format;
+    for (const char c : pattern)
+        format += c == '%' ? std::string("%%") : std::string(1, c);
+    return LoadLanguageDLLByUILanguage(format + "%s.dll", environment);
+}
+
+HINSTANCE GetResourceHandle() {
+    return g_LanguageModule ? g_LanguageModule : g_PluginInstance;
+}
+
+HINSTANCE LoadLanguageResource() {
+    if (g_LanguageRefCount <= 0)
+        g_LanguageModule = LoadLanguageDLL(g_PluginInstance, CurrentLanguageEnvironment());
+    ++g_LanguageRefCount;
+    platform::SetResourceInstance(GetResourceHandle());
+    return GetResourceHandle();
+}
+
+int FreeLanguageResource() {
+    const int before = g_LanguageRefCount--;
+    if (before <= 1) {
+        if (g_LanguageModule)
+            ::FreeLibrary(g_LanguageModule);
+        g_LanguageModule = nullptr;
+        g_LanguageRefCount = 0;
+        platform::SetResourceInstance(g_PluginInstance);
+        return 0;
+    }
+    return g_LanguageRefCount;
+}
+
+const char* GetWarningCaption() {
+    static const std::string caption = [] {
+        const std::string text = platform::LoadResString(kWarningCaptionId);
+        return text.substr(0, platform::FitBytes(text, kWarningCaptionSize - 1));
+    }();
+    return caption.c_str();
+}

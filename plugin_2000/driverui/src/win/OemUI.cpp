@@ -1,0 +1,144 @@
+// The user-interface plug-in object.
+#include "UiPlugin.h"
+
+#include "driverui/LanguageModule.h"
+#include "driverui/OemDevMode.h"
+#include "driverui/PrinterAccessWin.h"
+
+#include <cstring>
+
+namespace {
+// The device colour profile the plug-in names, with its terminator, and the size it reports for it.
+constexpr wchar_t kColorProfileName[] = L"OEMPROFILE.icm";
+constexpr ULONG kColorProfileBufferSize = 32;
+} // namespace
+
+IOemUI::IOemUI() {
+    ++g_UiObjectCount;
+    LoadLanguageResource();
+}
+
+IOemUI::~IOemUI() {
+    FreeLanguageResource();
+    if (m_pOEMHelp) {
+        m_pOEMHelp->Release();
+        m_pOEMHelp = nullptr;
+    }
+    --g_UiObjectCount;
+}
+
+HRESULT STDMETHODCALLTYPE IOemUI::QueryInterface(REFIID riid, void** ppv) {
+    if (!ppv)
+        return E_POINTER;
+    if (IsEqualGUID(riid, IID_IUnknown) || IsEqualGUID(riid, IID_IPrintOemUI)) {
+        *ppv = static_cast<IPrintOemUI*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *ppv = nullptr;
+    return E_NOINTERFACE;
+}
+
+ULONG STDMETHODCALLTYPE IOemUI::AddRef() {
+    return static_cast<ULONG>(++m_cRef);
+}
+
+ULONG STDMETHODCALLTYPE IOemUI::Release() {
+    const long count = --m_cRef;
+    if (count == 0)
+        delete this;
+    return static_cast<ULONG>(count);
+}
+
+HRESULT STDMETHODCALLTYPE IOemUI::GetInfo(DWORD dwMode, PVOID pBuffer, DWORD cbSize, PDWORD pcbNeeded) {
+    if (!pcbNeeded ||
+        (dwMode != OEMGI_GETSIGNATURE && dwMode != OEMGI_GETVERSION && dwMode != OEMGI_GETPUBLISHERINFO)) {
+        ::SetLastError(ERROR_INVALID_PARAMETER);
+        return E_FAIL;
+    }
+    *pcbNeeded = sizeof(DWORD);
+    if (!pBuffer || cbSize < sizeof(DWORD)) {
+        ::SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return E_FAIL;
+    }
+    if (dwMode == OEMGI_GETPUBLISHERINFO) {
+        *pcbNeeded = 0;
+        ::SetLastError(ERROR_NOT_SUPPORTED);
+        return E_FAIL;
+    }
+    const DWORD value = dwMode == OEMGI_GETSIGNATURE ? kOemDevModeSignature : kOemDevModeVersion;
+    std::memcpy(pBuffer, &value, sizeof value);
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE IOemUI::DevMode(DWORD dwMode, OEMDMPARAM* pOemDMParam) {
+    static const CAnsiPrinterAccess printers;
+    return hrOEMDevMode(dwMode, pOemDMParam, printers);
+}
+
+HRESULT STDMETHODCALLTYPE IOemUI::PublishDriverInterface(IUnknown* pIUnknown) {
+    if (m_pOEMHelp)
+        return S_OK;
+    void* helper = nullptr;
+    if (!pIUnknown || FAILED(pIUnknown->QueryInterface(IID_IPrintOemDriverUI, &helper)) || !helper) {
+        m_pOEMHelp = nullptr;
+        return E_FAIL;
+    }
+    m_pOEMHelp = static_cast<IPrintOemDriverUI*>(helper);
+    return S_OK;
+}
+
+// The session and the document-properties page take these over when they join the plug-in.
+HRESULT STDMETHODCALLTYPE IOemUI::CommonUIProp(DWORD, OEMCUIPPARAM*) {
+    return E_NOTIMPL;
+}
+HRESULT STDMETHODCALLTYPE IOemUI::DocumentPropertySheets(PROPSHEETUI_INFO*, LPARAM) {
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE IOemUI::DevicePropertySheets(PROPSHEETUI_INFO*, LPARAM) {
+    return E_NOTIMPL;
+}
+HRESULT STDMETHODCALLTYPE IOemUI::DevQueryPrintEx(OEMUIOBJ*, DEVQUERYPRINT_INFO*, DEVMODEW*, PVOID) {
+    return E_NOTIMPL;
+}
+HRESULT STDMETHODCALLTYPE IOemUI::DeviceCapabilities(OEMUIOBJ*, HANDLE, PWSTR, WORD, PVOID, DEVMODEW*, PVOID,
+                                                     DWORD, DWORD*) {
+    return E_NOTIMPL;
+}
+HRESULT STDMETHODCALLTYPE IOemUI::UpgradePrinter(DWORD, PBYTE) {
+    return E_NOTIMPL;
+}
+HRESULT STDMETHODCALLTYPE IOemUI::PrinterEvent(PWSTR, INT, DWORD, LPARAM) {
+    return E_NOTIMPL;
+}
+HRESULT STDMETHODCALLTYPE IOemUI::DriverEvent(DWORD, DWORD, LPBYTE, LPARAM) {
+    return E_NOTIMPL;
+}
+HRESULT STDMETHODCALLTYPE IOemUI::FontInstallerDlgProc(HWND, UINT, WPARAM, LPARAM) {
+    return E_NOTIMPL;
+}
+HRESULT STDMETHODCALLTYPE IOemUI::UpdateExternalFonts(HANDLE, HANDLE, PWSTR) {
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE IOemUI::QueryColorProfile(HANDLE, OEMUIOBJ*, DEVMODEW*, PVOID, ULONG ulQueryMode,
+                                                    VOID* pvProfileData, ULONG* pcbProfileData,
+                                                    ULONG* pflProfileData) {
+    if (ulQueryMode != QCP_DEVICEPROFILE)
+        return E_FAIL;
+    if (!pcbProfileData) {
+        ::SetLastError(ERROR_INVALID_PARAMETER);
+        return E_FAIL;
+    }
+    if (!pvProfileData || *pcbProfileData < kColorProfileBufferSize) {
+        *pcbProfileData = kColorProfileBufferSize;
+        ::SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return E_FAIL;
+    }
+    std::memcpy(pvProfileData, kColorProfileName, sizeof kColorProfileName);
+    *pcbProfileData = kColorProfileBufferSize;
+    if (pflProfileData)
+        *pflProfileData = QCP_PROFILEDISK;
+    return S_OK;
+}
