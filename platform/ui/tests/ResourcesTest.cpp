@@ -1,7 +1,10 @@
 // Resources of the resource module: dialog templates and their fonts, icons, bitmaps, image lists, PNG data.
+#include "platform/Strings.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/test/SampleIds.h"
+#include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +100,36 @@ TEST(UiResources, PointFontsAreMadeForTheScreen) {
     HDC screen = ::GetDC(nullptr);
     EXPECT_EQ(info.lfHeight, -::MulDiv(90, ::GetDeviceCaps(screen, LOGPIXELSY), 720));
     ::ReleaseDC(nullptr, screen);
+}
+
+} // namespace
+
+namespace {
+
+// The English resource library is loaded for its resources only (as a data file): dialogs, icons, bitmaps
+// and PNG data must work from such a module as well as from the program's own.
+TEST(UiResources, AResourceOnlyModuleServesEveryKindOfResource) {
+    char program[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, program, MAX_PATH);
+    const std::string copy = testsupport::TestTempDir() + "\\resources-only.dll";
+    ASSERT_TRUE(::CopyFileA(program, copy.c_str(), FALSE));
+    const platform::ResourceModule dataFile = platform::LoadResourceModule(copy);
+    ASSERT_NE(dataFile, nullptr);
+    ASSERT_NE(dataFile, platform::GetOwnResourceModule());
+    platform::SetResourceInstance(dataFile);
+
+    EXPECT_FALSE(platform::ui::LoadDialogTemplate(IDD_SAMPLE_PAGE).empty());
+    EXPECT_NE(platform::ui::LoadIconResource(IDI_SAMPLE), nullptr);
+    CBitmap strip;
+    EXPECT_TRUE(strip.LoadBitmap(IDB_SAMPLE_STRIP));
+    CImageList list;
+    EXPECT_TRUE(list.Create(IDB_SAMPLE_STRIP, 16, 1, RGB(255, 0, 255)));
+    EXPECT_FALSE(platform::ui::FindResourceBytes(IDP_SAMPLE, "PNG").empty());
+    CDialog dialog;
+    EXPECT_TRUE(dialog.Create(IDD_SAMPLE_DIALOG));
+
+    platform::SetResourceInstance(platform::GetOwnResourceModule());
+    platform::FreeResourceModule(dataFile);
 }
 
 } // namespace
