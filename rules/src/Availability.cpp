@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,7 +14,7 @@ namespace rules {
 namespace {
 
 // The expanded rules sorted by (key, kind, dependency, value), so that the rules of a key form one run and
-// the rules of one dependency stand together within it; and the runs of the keys, sorted by key.
+// the rules of one dependency stand together within it; the runs of the keys, found through a hash.
 struct RuleIndex {
     struct KeyRun {
         std::string_view key;
@@ -23,6 +24,28 @@ struct RuleIndex {
 
     std::array<AvailabilityRule, detail::kRuleCount> rules{};
     std::vector<KeyRun> runs;
+    // Open-addressing hash of the keys: slot -> position in runs, kEmpty when free. Most keys asked about
+    // have no rules, so a miss must be as cheap as a hit.
+    static constexpr std::size_t kSlots = 1024;
+    static constexpr std::uint16_t kEmpty = 0xFFFF;
+    std::array<std::uint16_t, kSlots> slots{};
+
+    static std::size_t Hash(std::string_view key) noexcept {
+        std::uint32_t h = 2166136261u; // FNV-1a
+        for (char c : key)
+            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        return h & (kSlots - 1);
+    }
+
+    const KeyRun* Find(std::string_view key) const noexcept {
+        for (std::size_t slot = Hash(key);; slot = (slot + 1) & (kSlots - 1)) {
+            const std::uint16_t at = slots[slot];
+            if (at == kEmpty)
+                return nullptr;
+            if (runs[at].key == key)
+                return &runs[at];
+        }
+    }
 
     RuleIndex() {
         std::size_t n = 0;
@@ -39,6 +62,14 @@ struct RuleIndex {
             if (i == 0 || rules[i].key != rules[i - 1].key)
                 runs.push_back(KeyRun{rules[i].key, i, 0});
             ++runs.back().count;
+        }
+        static_assert(detail::kRuleCount < kEmpty);
+        slots.fill(kEmpty);
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            std::size_t slot = Hash(runs[i].key);
+            while (slots[slot] != kEmpty)
+                slot = (slot + 1) & (kSlots - 1);
+            slots[slot] = static_cast<std::uint16_t>(i);
         }
     }
 
