@@ -4,8 +4,8 @@
 #include "AllowedValueTable.h"
 #include "CatalogDeps.h"
 
-#include "platform/Files.h"
-#include "platform/Process.h"
+#include "optionmodel/TextUtilities.h"
+
 #include "platform/Profile.h"
 
 #include <string_view>
@@ -63,10 +63,9 @@ const PaperSizeRow* FindRow(PrinterModelT model) {
 } // namespace catalog::detail
 
 int GetPaperSizeOrderSetting() {
-    const std::string host = platform::GetHostModulePath();
-    if (host.empty())
+    const std::string path = GetHostModulePath("RE_RuzaveVodiruv.ini");
+    if (path.empty())
         return -1;
-    const std::string path = platform::JoinPath(platform::DirectoryOf(host), "RE_RuzaveVodiruv.ini");
     return platform::ReadProfileInt(path, "CHANGE_PAPER_SIZE_ORDER", "PAPER_SIZE_ORDER_SETTING", -1);
 }
 
