@@ -20,6 +20,16 @@ morvek_wine_init() {
         wineserver -w
         touch "$WINEPREFIX/.morvek-ready"
     fi
+    # The dialogs' Japanese font "ＭＳ Ｐゴシック" (and "MS UI Gothic", Wine's stand-in for "MS Shell Dlg" under a
+    # Japanese locale) drawn with the system's IPA P Gothic (Debian fonts-ipafont-gothic).
+    if [ ! -f "$WINEPREFIX/.morvek-fonts" ]; then
+        for face in 'ＭＳ Ｐゴシック' 'MS UI Gothic'; do
+            wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "$face" \
+                /d IPAPGothic /f >/dev/null 2>&1
+        done
+        wineserver -w
+        touch "$WINEPREFIX/.morvek-fonts"
+    fi
 }
 
 morvek_wine_set_graphics() { # null | x11

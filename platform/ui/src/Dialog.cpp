@@ -66,6 +66,7 @@ std::vector<std::byte> CDialog::ResolveTemplate() const {
 bool CDialog::CreateFromTemplate(std::span<const std::byte> dialogTemplate, HWND parentOrOwner) {
     if (m_hWnd != nullptr || dialogTemplate.empty())
         return false;
+    platform::ui::EnsureCommonControls();
     HookWindowCreate(true);
     HWND hwnd = ::CreateDialogIndirectParamA(
         platform::ui::ResourceHandle(), reinterpret_cast<const DLGTEMPLATE*>(dialogTemplate.data()),

@@ -306,6 +306,7 @@ HWND CPropertySheet::CreateSheetWindow(HWND parent, bool) {
     m_psh.nStartPage = m_StartPage < m_psh.nPages ? m_StartPage : 0;
     m_psh.ppsp = m_PageDescriptions.data();
     m_LastButton = 0;
+    platform::ui::EnsureCommonControls();
     HookWindowCreate(true);
     const INT_PTR created = ::PropertySheetA(&m_psh);
     UnhookWindowCreate();

@@ -135,6 +135,15 @@ CWnd* GetCurrentModalWindow() {
     return stack.empty() ? nullptr : stack.back();
 }
 
+void EnsureCommonControls() {
+    static const bool registered = [] {
+        INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_USEREX_CLASSES |
+                                                                    ICC_STANDARD_CLASSES | ICC_DATE_CLASSES};
+        return ::InitCommonControlsEx(&init) != FALSE;
+    }();
+    (void)registered;
+}
+
 } // namespace platform::ui
 
 namespace {
@@ -321,6 +330,7 @@ bool CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
                     int width, int height, HWND parent, HMENU menuOrId, void* param) {
     if (m_hWnd != nullptr)
         return false;
+    platform::ui::EnsureCommonControls();
     HookWindowCreate();
     HWND hwnd = ::CreateWindowExA(exStyle, className, windowName, style, x, y, width, height, parent,
                                   menuOrId, ::GetModuleHandleA(nullptr), param);

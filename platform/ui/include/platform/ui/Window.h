@@ -164,6 +164,10 @@ void SetModalIdleHookForTest(std::function<void(CWnd& modal)> hook);
 // The innermost window of the thread that runs our modal loop, or null.
 CWnd* GetCurrentModalWindow();
 
+// Registers the common control classes (tree and list views, trackbar, up-down, ComboBoxEx, tab, tool bar)
+// once per process; windows of the framework call it before they create controls.
+void EnsureCommonControls();
+
 } // namespace platform::ui
 
 // In a class declaration: the class has a message map of its own.

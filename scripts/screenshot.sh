@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Takes a PNG picture of a dialog or property page as a person would see it: the windows build's uiview.exe
+# runs under Xvfb with Wine's X11 driver and a Japanese font, and ImageMagick's `import` grabs the window.
+#
+#   scripts/screenshot.sh OUT.png sample-sheet [PAGE]          the framework's sample property sheet
+#   scripts/screenshot.sh OUT.png sample-dialog                the sample dialog
+#   scripts/screenshot.sh OUT.png dialog MODULE ID             dialog template ID of a DLL or program
+#   scripts/screenshot.sh OUT.png pages MODULE ID[,ID...]      templates as pages of one property sheet
+#
+# MODULE is a path on this machine (e.g. build/windows/settingsui/MorvekUI.dll). Needs the windows build
+# (MORVEK_BUILD_DIR, default build/) and the display packages: MORVEK_WITH_DISPLAY=1 scripts/setup-deps.sh.
+# Wine runs in its own prefix (wineprefix-display in the build folder), apart from the tests' headless one.
+set -euo pipefail
+out="${1:?usage: screenshot.sh OUT.png sample-sheet|sample-dialog|dialog|pages ...}"
+shift
+[ $# -ge 1 ] || { echo "usage: screenshot.sh OUT.png sample-sheet|sample-dialog|dialog|pages ..." >&2; exit 2; }
+here="$(cd "$(dirname "$0")" && pwd)"
+src="$(cd "$here/.." && pwd)"
+build="${MORVEK_BUILD_DIR:-$src/build}/windows"
+for tool in Xvfb xvfb-run import wine; do
+    command -v "$tool" >/dev/null || {
+        echo "$tool is missing: run MORVEK_WITH_DISPLAY=1 scripts/setup-deps.sh as root" >&2
+        exit 1
+    }
+done
+[ -f "$build/CMakeCache.txt" ] || { echo "no windows build in $build: run scripts/build.sh windows" >&2; exit 1; }
+cmake --build "$build" --target uiview >/dev/null
+viewer="$build/platform/ui/uiview.exe"
+case "$out" in /*) ;; *) out="$PWD/$out" ;; esac
+
+MORVEK_KEEP_DISPLAY=1
+# shellcheck source=wine-env.sh
+. "$here/wine-env.sh" "$build"
+export WINEPREFIX="$build/wineprefix-display"
+morvek_wine_init
+morvek_wine_set_graphics x11
+# No window manager runs under Xvfb: Wine draws the caption and frame itself.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+wineserver -w
+
+args=("$@")
+if [ "${args[0]}" = dialog ] || [ "${args[0]}" = pages ]; then
+    [ ${#args[@]} -eq 3 ] || { echo "usage: screenshot.sh OUT.png ${args[0]} MODULE ID" >&2; exit 2; }
+    args[1]="$(winepath -w "$(cd "$(dirname "${args[1]}")" && pwd)/$(basename "${args[1]}")")"
+fi
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cat > "$work/run.sh" <<'EOF'
+#!/usr/bin/env bash
+# Inside Xvfb: start the viewer, wait until its window is drawn, grab it, end the viewer.
+set -u
+out="$1"; ready="$2"; viewer="$3"; shift 3
+wine "$viewer" --ready "$(winepath -w "$ready")" --seconds 120 "$@" &
+pid=$!
+for _ in $(seq 1 600); do
+    [ -s "$ready" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+status=1
+if [ -s "$ready" ]; then
+    sleep 1 # let the last paint reach the screen
+    read -r left top width height < "$ready"
+    import -window root -crop "${width}x${height}+${left}+${top}" +repage "$out" && status=0
+else
+    echo "screenshot: the viewer showed no window" >&2
+fi
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+wineserver -k 2>/dev/null
+exit $status
+EOF
+chmod +x "$work/run.sh"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$work/run.sh" "$out" "$work/ready" "$viewer" "${args[@]}"
+echo "$out"
