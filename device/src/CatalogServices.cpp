@@ -1,16 +1,48 @@
 #include "device/CatalogServices.h"
 
+#include "catalog/PaperTexts.h"
+#include "catalog/ValueTexts.h"
+#include "optionmodel/PaperGeometry.h"
+
 #include <utility>
 
 namespace {
 DeviceCatalogServices& Services() {
-    static DeviceCatalogServices services;
+    static DeviceCatalogServices services = GetDefaultDeviceCatalogServices();
     return services;
 }
 } // namespace
 
+DeviceCatalogServices GetDefaultDeviceCatalogServices() {
+    DeviceCatalogServices s;
+    s.TrayText = [](int trayCode, int form, int flag) { return GetValueText_PG_PTRAY(trayCode, form, flag); };
+    s.PaperSizeName = [](int sizeCode, int variant) { return GetValueText_PG_PSIZE(sizeCode, variant); };
+    s.PaperTypeName = [](int paperType, int variant) { return GetValueText_PG_PTYPE(paperType, variant); };
+    s.PaperSizeText = [](int sizeCode, int width, int height, int unit, int extra1, int extra2) {
+        return GetPaperSizeText(sizeCode, PaperSizePair{width, height}, unit, extra1, extra2);
+    };
+    s.CustomPaperSizeText = [](int width, int height, int unit) {
+        return FormatCustomPaperSizeFromTenthsMm(PaperSizePair{width, height}, unit);
+    };
+    s.MediaDescription = [](int paperType, std::uint16_t weight, int color, int preprinted, int punched,
+                            int sheetsPerSet, int modelType) {
+        return GetMediaDescription(paperType, weight, color, preprinted, punched, sheetsPerSet, modelType);
+    };
+    s.PaperTypeAndWeightText = [](int paperType, int weightClass, int modelType) {
+        return GetPaperTypeAndWeightText(paperType, weightClass, modelType);
+    };
+    s.FindPaperSizeIndex = [](int width, int height, int tolerance, int modelType) {
+        return ::FindPaperSizeIndex(PaperSizePair{width, height}, tolerance, modelType);
+    };
+    return s;
+}
+
 void SetDeviceCatalogServices(DeviceCatalogServices services) {
     Services() = std::move(services);
+}
+
+void ResetDeviceCatalogServices() {
+    Services() = GetDefaultDeviceCatalogServices();
 }
 
 const DeviceCatalogServices& GetDeviceCatalogServices() {

@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override {
         SetJobTextLoaderForTest({});
-        SetDeviceCatalogServices({});
+        ResetDeviceCatalogServices();
         platform::SetTimeZoneOffsetForTest(std::nullopt);
     }
 
@@ -403,7 +403,7 @@ class JobTextsWithStringTable : public ::testing::Test {
 protected:
     void TearDown() override {
         platform::SetTimeZoneOffsetForTest(std::nullopt);
-        SetDeviceCatalogServices({});
+        ResetDeviceCatalogServices();
     }
 };
 

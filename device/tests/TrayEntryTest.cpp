@@ -65,7 +65,7 @@ protected:
         };
         SetDeviceCatalogServices(std::move(s));
     }
-    void TearDown() override { SetDeviceCatalogServices({}); }
+    void TearDown() override { ResetDeviceCatalogServices(); }
 
     void Note() {
         if (m_Watched)

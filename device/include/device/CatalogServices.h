@@ -1,7 +1,7 @@
 #pragma once
 // The catalog's texts and the paper-size search that the job texts and the tray entries use, as a narrow
-// interface: the catalog (value texts) and the paper geometry of the option model install their functions
-// here when the settings library starts, and tests install fakes. A service that is not installed answers
+// interface. By default every service is the catalog's own function (or the paper geometry's size search);
+// tests install fakes and restore the defaults with ResetDeviceCatalogServices. A service left empty answers
 // the empty text (and the size search answers -1 for a missing side, else 20, the custom size).
 #include <cstdint>
 #include <functional>
@@ -32,6 +32,9 @@ struct DeviceCatalogServices {
 
 // Installs the services (replacing all of them; members left empty answer as described above).
 void SetDeviceCatalogServices(DeviceCatalogServices services);
+// The catalog's own functions.
+DeviceCatalogServices GetDefaultDeviceCatalogServices();
+void ResetDeviceCatalogServices();
 const DeviceCatalogServices& GetDeviceCatalogServices();
 
 // The calls the device and job code make; each falls back as described above when its service is missing.
