@@ -17,8 +17,9 @@ namespace {
 constexpr unsigned IDS_PAGEINFO_NOT_FOUND = 18502; // "%s": the path
 constexpr unsigned IDS_PAGEINFO_ERROR = 18503;     // "%d": the cause, "%s": the path
 
-// A page-information file is a few hundred kilobytes; anything beyond this bound is not one.
-constexpr std::size_t kMaxPageInfoFileBytes = 16u * 1024u * 1024u;
+// A page-information file of every page and option line is well below 200 kilobytes; a larger file is not
+// read (items are placed by walking the page's items, so the bound also bounds the work).
+constexpr std::size_t kMaxPageInfoFileBytes = 1024u * 1024u;
 
 std::unique_ptr<CPageInfo> g_PageInfo;
 

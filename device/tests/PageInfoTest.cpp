@@ -376,6 +376,18 @@ TEST_F(PageInfoStore, AnotherNameReadsThatFileIntoTheSameStore) {
     EXPECT_EQ(store->FindItemByKey("PG_NUMBR"), PageInfoItem{});
 }
 
+TEST_F(PageInfoStore, AnOversizedFileIsNotReadAtAll) {
+    const std::string row = TestRow("P", 3, "Page", 1, 16500).Line();
+    std::vector<std::string> lines(1024 * 1024 / row.size() + 1, row);
+    const std::string path = Write("huge", lines);
+    CPageInfo* store = CPageInfo::GetInstance(path);
+    EXPECT_EQ(store->GetPageCount(), 0);
+    ASSERT_EQ(m_Messages.size(), 1u);
+    EXPECT_EQ(m_Messages[0].text, platform::FormatPrintf(platform::LoadResString(18503), {1, path}));
+    lines.resize(lines.size() / 2);
+    EXPECT_EQ(CPageInfo::GetInstance(Write("half", lines))->GetPage(0).Items.size(), lines.size());
+}
+
 TEST_F(PageInfoStore, ABareNameIsLookedForBesideTheHostProgram) {
     Write("POptUI_PageInfo_Printer_W8", {TestRow("P", 3, "Page", 1, 16500).Line()});
     platform::SetHostModulePathForTest(platform::JoinPath(m_Dir, "host.exe"));

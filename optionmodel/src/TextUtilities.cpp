@@ -32,18 +32,6 @@ std::string_view BaseNameOf(std::string_view path) {
     return dot == std::string_view::npos ? name : name.substr(0, dot);
 }
 
-// Number of single-byte backslashes standing directly before the character boundary p (a trail byte 0x5C
-// of a double-byte character ends the run).
-std::size_t BackslashesBefore(std::string_view text, std::size_t p) {
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < p;) {
-        const bool lead = platform::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
-        run = (!lead && text[i] == '\\') ? run + 1 : 0;
-        i += lead ? 2 : 1;
-    }
-    return run;
-}
-
 // Un-escapes a token: "\<separator>" -> separator, then "\\" -> "\".
 std::string Unescape(std::string_view token, std::string_view separator) {
     std::string first;
@@ -81,31 +69,31 @@ std::string SplitEscapedToken(std::string& text, std::string_view separator) {
         text.clear();
         return token;
     }
-    std::size_t from = 0;
-    for (;;) {
-        std::size_t dropped = 0;
-        while (text.compare(dropped, separator.size(), separator) == 0)
-            dropped += separator.size();
-        if (dropped > 0) {
-            text.erase(0, dropped);
-            from = from > dropped ? from - dropped : 0;
-        }
-        const std::size_t p = platform::FindText(text, separator, from);
-        if (p == std::string::npos) {
-            std::string token = Unescape(text, separator);
-            text.clear();
-            return token;
-        }
-        if (p > 0 && BackslashesBefore(text, p) % 2 == 1) {
-            from = p + 1;
+    std::size_t start = 0;
+    while (text.compare(start, separator.size(), separator) == 0)
+        start += separator.size();
+    // One pass over the characters, counting the single-byte backslashes that stand before the current
+    // position; a separator after an odd count is escaped and the search goes on inside it, one character on.
+    std::size_t backslashes = 0;
+    for (std::size_t i = start; i < text.size();) {
+        const bool lead = platform::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
+        const std::size_t width = lead ? 2 : 1;
+        if (text.compare(i, separator.size(), separator) == 0) {
+            if (backslashes % 2 == 0) {
+                std::string token = Unescape(std::string_view(text).substr(start, i - start), separator);
+                text.erase(0, i + separator.size());
+                return token;
+            }
+            backslashes = 0;
+            i += width;
             continue;
         }
-        if (p == 0)
-            continue;
-        std::string token = Unescape(std::string_view(text).substr(0, p), separator);
-        text.erase(0, p + separator.size());
-        return token;
+        backslashes = (!lead && text[i] == '\\') ? backslashes + 1 : 0;
+        i += width;
     }
+    std::string token = Unescape(std::string_view(text).substr(start), separator);
+    text.clear();
+    return token;
 }
 
 std::string GetHostModulePath(std::string_view name) {

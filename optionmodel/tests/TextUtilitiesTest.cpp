@@ -32,6 +32,8 @@ TEST(SplitEscapedToken, TakesTokensOffTheText) {
         {"escaped separator stays in the token", "A\\::B::C", "::", {"A::B", "C"}},
         {"two backslashes separate and become one", "A\\\\::B", "::", {"A\\", "B"}},
         {"three backslashes: one escape", "A\\\\\\::B", "::", {"A\\::B"}},
+        // The search goes on one character after an escaped separator: "\:::" ends the token inside it.
+        {"escaped separator followed by one more colon", "A\\:::B", "::", {"A\\:", "B"}},
         {"last token unescaped", "X::A\\::B", "::", {"X", "A::B"}},
         {"name part of an option line", "Paper : A4", " : ", {"Paper", "A4"}},
         // 0x95 0x5C is one double-byte character: its trail byte is no backslash.
@@ -53,6 +55,18 @@ TEST(SplitEscapedToken, KeepsTheRestAndEndsEmpty) {
     std::string any = "a::b";
     EXPECT_EQ(SplitEscapedToken(any, ""), "a::b");
     EXPECT_EQ(any, "");
+}
+
+TEST(SplitEscapedToken, ALongRunOfEscapedSeparatorsIsOneToken) {
+    std::string text;
+    std::string expected;
+    for (int i = 0; i < 20000; ++i) {
+        text += "a\\;;";
+        expected += "a;;";
+    }
+    std::string rest = text + "x;;tail";
+    EXPECT_EQ(SplitEscapedToken(rest, ";;"), expected + "x");
+    EXPECT_EQ(rest, "tail");
 }
 
 TEST(HostModulePath, NamesAFileBesideTheHostProgram) {
