@@ -57,7 +57,10 @@ inline constexpr std::uint32_t QCP_PROFILEDISK = 2;
 // Interface version a rendering plug-in reports with its hook table.
 inline constexpr std::uint32_t PRINTER_OEMINTF_VERSION = 0x00010000;
 
-// PostScript injection points of IPrintOemPS::Command.
+// PostScript injection points of IPrintOemPS::Command. <wingdi.h> names the same points as macros with the
+// same numbers; the kit's constants take their place.
+#undef PSINJECT_COMMENTS
+#undef PSINJECT_ENDSETUP
 inline constexpr std::uint32_t PSINJECT_COMMENTS = 11; // end of the header comments
 inline constexpr std::uint32_t PSINJECT_ENDSETUP = 17; // end of the document set-up section
 

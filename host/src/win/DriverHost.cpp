@@ -1,0 +1,488 @@
+#include "DriverHost.h"
+
+#include "driverkit/DdiHooks.h"
+#include "driverkit/OemInterfaces.h"
+#include "driverkit/PsDriverDevMode.h"
+#include "driverui/OemDevModeFields.h"
+#include "host/PsJobWriter.h"
+
+#include <winspool.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+constexpr wchar_t kStandInDriver[] = L"Morvek PostScript Stand-in";
+constexpr WORD kDriverVersion = 0x0502;
+
+std::string Narrow(const std::wstring& text) {
+    const int length = ::WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string out(length > 0 ? static_cast<std::size_t>(length) : 1, '\0');
+    ::WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out.data(), length, nullptr, nullptr);
+    out.resize(out.size() - 1);
+    return out;
+}
+
+bool ReadFileBytes(const std::wstring& path, std::string& bytes) {
+    std::ifstream file(path.c_str(), std::ios::binary);
+    if (!file)
+        return false;
+    std::ostringstream text;
+    text << file.rdbuf();
+    bytes = text.str();
+    return true;
+}
+
+std::string Hex(HRESULT result) {
+    std::ostringstream text;
+    text << "0x" << std::hex << static_cast<unsigned long>(result);
+    return text.str();
+}
+
+// A plug-in module and the plug-in object it made.
+template <typename Interface> class CPlugin {
+public:
+    CPlugin() = default;
+    CPlugin(const CPlugin&) = delete;
+    CPlugin& operator=(const CPlugin&) = delete;
+    ~CPlugin() {
+        if (m_Object)
+            m_Object->Release();
+        if (m_Module)
+            ::FreeLibrary(m_Module);
+    }
+    // Loads the module by path and asks its class object for the plug-in. Answers an empty text or what
+    // failed.
+    std::string Load(const std::wstring& path, REFCLSID classId, REFIID interfaceId) {
+        m_Module = ::LoadLibraryW(path.c_str());
+        if (!m_Module)
+            return "cannot load " + Narrow(path) + " (error " + std::to_string(::GetLastError()) + ")";
+        using GetClassObjectFn = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
+        const auto getClassObject = reinterpret_cast<GetClassObjectFn>(
+            reinterpret_cast<void*>(::GetProcAddress(m_Module, "DllGetClassObject")));
+        if (!getClassObject)
+            return Narrow(path) + " exports no DllGetClassObject";
+        IClassFactory* factory = nullptr;
+        HRESULT result = getClassObject(classId, IID_IClassFactory, reinterpret_cast<void**>(&factory));
+        if (FAILED(result) || !factory)
+            return Narrow(path) + ": DllGetClassObject answered " + Hex(result);
+        result = factory->CreateInstance(nullptr, interfaceId, reinterpret_cast<void**>(&m_Object));
+        factory->Release();
+        if (FAILED(result) || !m_Object)
+            return Narrow(path) + ": CreateInstance answered " + Hex(result);
+        return {};
+    }
+    Interface* operator->() const { return m_Object; }
+    Interface* Get() const { return m_Object; }
+
+private:
+    HMODULE m_Module = nullptr;
+    Interface* m_Object = nullptr;
+};
+
+// The driver's service objects. They live on the stand-in's stack for the whole job; their counts are kept
+// only to honour the protocol.
+class CDriverServicesUI final : public IPrintOemDriverUI {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
+        if (IsEqualGUID(riid, IID_IUnknown) || IsEqualGUID(riid, IID_IPrintOemDriverUI)) {
+            *ppv = static_cast<IPrintOemDriverUI*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(::InterlockedIncrement(&m_cRef)); }
+    ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(::InterlockedDecrement(&m_cRef)); }
+    HRESULT STDMETHODCALLTYPE DrvGetDriverSetting(PVOID, PCSTR, PVOID, DWORD, PDWORD, PDWORD) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE DrvUpgradeRegistrySetting(HANDLE, PCSTR, PCSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE DrvUpdateUISetting(PVOID, PVOID, DWORD, DWORD) override { return S_OK; }
+
+private:
+    LONG m_cRef = 1;
+};
+
+// The stand-in's device: the device object handed to the rendering plug-in, its spool into the output file
+// and the driver functions behind the plug-in's hooks. The device object comes first so the callbacks find
+// the rest.
+struct HostDevice {
+    DEVOBJ Device{};
+    DRVPROCS Procs{};
+    HANDLE Output = INVALID_HANDLE_VALUE;
+    int SpoolWrites = 0;
+    int FailWrite = 0;
+    int PagesStarted = 0;
+    int PagesSent = 0;
+
+    bool WriteBytes(const void* bytes, DWORD size) {
+        DWORD written = 0;
+        return ::WriteFile(Output, bytes, size, &written, nullptr) && written == size;
+    }
+    static HostDevice& Of(DEVOBJ* device) { return *reinterpret_cast<HostDevice*>(device); }
+    static DHPDEV Handle(HostDevice& device) { return reinterpret_cast<DHPDEV>(&device.Device); }
+
+    static std::uint32_t OEMKIT_API WriteSpoolBuf(DEVOBJ* device, void* buffer, std::uint32_t size) {
+        HostDevice& self = Of(device);
+        if (++self.SpoolWrites == self.FailWrite) {
+            ::SetLastError(ERROR_DISK_FULL);
+            return 0;
+        }
+        if (!self.WriteBytes(buffer, size))
+            return 0;
+        return size;
+    }
+    static std::int32_t OEMKIT_API MoveTo(DEVOBJ*, std::int32_t position, std::uint32_t) { return position; }
+
+    // The driver functions of the device (the rest it does not have).
+    static BOOL OEMKIT_API StartPage(SURFOBJ* pso) {
+        ++Of(reinterpret_cast<DEVOBJ*>(pso->dhpdev)).PagesStarted;
+        return TRUE;
+    }
+    static BOOL OEMKIT_API SendPage(SURFOBJ* pso) {
+        ++Of(reinterpret_cast<DEVOBJ*>(pso->dhpdev)).PagesSent;
+        return TRUE;
+    }
+    static BOOL OEMKIT_API StartDoc(SURFOBJ*, LPWSTR, DWORD) { return TRUE; }
+    static BOOL OEMKIT_API EndDoc(SURFOBJ*, ULONG) { return TRUE; }
+};
+
+class CDriverServicesPS final : public IPrintOemDriverPS {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
+        if (IsEqualGUID(riid, IID_IUnknown) || IsEqualGUID(riid, IID_IPrintOemDriverPS)) {
+            *ppv = static_cast<IPrintOemDriverPS*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(::InterlockedIncrement(&m_cRef)); }
+    ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(::InterlockedDecrement(&m_cRef)); }
+    HRESULT STDMETHODCALLTYPE DrvGetDriverSetting(PVOID, PCSTR, PVOID, DWORD, PDWORD, PDWORD) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE DrvWriteSpoolBuf(DEVOBJ* pdevobj, PVOID pBuffer, DWORD cbSize,
+                                               DWORD* pdwResult) override {
+        const std::uint32_t taken = HostDevice::WriteSpoolBuf(pdevobj, pBuffer, cbSize);
+        if (pdwResult)
+            *pdwResult = taken;
+        return taken == cbSize ? S_OK : E_FAIL;
+    }
+
+private:
+    LONG m_cRef = 1;
+};
+
+// A complete DEVMODE of the stand-in: DEVMODEW, the driver's private part, then the plug-in's part.
+class CDevMode {
+public:
+    CDevMode(const std::wstring& printer, std::uint32_t oemSize)
+        : m_Bytes(sizeof(DEVMODEW) + sizeof(driverkit::PsDriverPrivateDevMode) + oemSize),
+          m_OemSize(oemSize) {
+        auto* dm = Public();
+        lstrcpynW(dm->dmDeviceName, printer.c_str(), CCHDEVICENAME);
+        dm->dmSpecVersion = DM_SPECVERSION;
+        dm->dmDriverVersion = kDriverVersion;
+        dm->dmSize = sizeof(DEVMODEW);
+        dm->dmDriverExtra = static_cast<WORD>(sizeof(driverkit::PsDriverPrivateDevMode) + oemSize);
+        dm->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES;
+        dm->dmOrientation = DMORIENT_PORTRAIT;
+        dm->dmPaperSize = DMPAPER_A4;
+        dm->dmCopies = 1;
+        auto* ps = reinterpret_cast<driverkit::PsDriverPrivateDevMode*>(m_Bytes.data() + sizeof(DEVMODEW));
+        ps->dwSignature = 0x56445350; // 'PSDV'
+        ps->PSLanguageLevel = 2;
+    }
+    DEVMODEW* Public() { return reinterpret_cast<DEVMODEW*>(m_Bytes.data()); }
+    void* OemPart() { return m_Bytes.data() + m_Bytes.size() - m_OemSize; }
+    COEMDevMode* Part() {
+        return m_OemSize == sizeof(COEMDevMode) ? static_cast<COEMDevMode*>(OemPart()) : nullptr;
+    }
+
+private:
+    std::vector<BYTE> m_Bytes;
+    std::uint32_t m_OemSize;
+};
+
+// Asks a plug-in's DEVMODE handler; reports a failure.
+template <typename Plugin>
+HRESULT CallDevMode(Plugin& plugin, DWORD mode, HANDLE printer, void* in, void* out, std::ostream& report,
+                    const char* what) {
+    OEMDMPARAM param{};
+    param.cbSize = sizeof param;
+    param.hPrinter = printer;
+    param.pOEMDMIn = in;
+    param.pOEMDMOut = out;
+    param.cbBufSize = out ? static_cast<std::uint32_t>(sizeof(COEMDevMode)) : 0;
+    const HRESULT result = plugin->DevMode(mode, &param);
+    if (FAILED(result))
+        report << "driverhost: " << what << " answered " << Hex(result) << " (error " << ::GetLastError()
+               << ")\n";
+    return result;
+}
+
+// Applies a settings text to a part; reports the line that could not be applied.
+bool ApplySettings(COEMDevMode* part, const std::wstring& path, std::ostream& report) {
+    if (path.empty())
+        return true;
+    std::string text;
+    if (!ReadFileBytes(path, text)) {
+        report << "driverhost: cannot read " << Narrow(path) << "\n";
+        return false;
+    }
+    if (!part) {
+        report << "driverhost: the plug-in's private DEVMODE part has an unknown size\n";
+        return false;
+    }
+    if (const std::size_t line = ApplyOemFieldsText(*part, text); line != 0) {
+        report << "driverhost: " << Narrow(path) << " line " << line
+               << " names no field or holds a bad value\n";
+        return false;
+    }
+    return true;
+}
+
+// Adds the stand-in's printer to the spooler (Wine's PostScript driver under the stand-in's driver name
+// serves as its driver), or opens it when it is there.
+HANDLE OpenPrinterOfJob(const HostOptions& options, std::ostream& report) {
+    PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    HANDLE printer = nullptr;
+    if (::OpenPrinterW(const_cast<wchar_t*>(options.Printer.c_str()), &printer, &access)) {
+        if (options.InstallPrinter) {
+            DWORD needed = 0;
+            ::GetPrinterW(printer, 2, nullptr, 0, &needed);
+            std::vector<BYTE> data(needed ? needed : 1);
+            if (needed && ::GetPrinterW(printer, 2, data.data(), needed, &needed)) {
+                auto* info = reinterpret_cast<PRINTER_INFO_2W*>(data.data());
+                if (info->Attributes != options.PrinterAttributes) {
+                    info->Attributes = options.PrinterAttributes;
+                    info->pSecurityDescriptor = nullptr;
+                    ::SetPrinterW(printer, 2, data.data(), 0);
+                }
+            }
+        }
+        return printer;
+    }
+    if (!options.InstallPrinter) {
+        report << "driverhost: no printer \"" << Narrow(options.Printer) << "\" (error " << ::GetLastError()
+               << ")\n";
+        return nullptr;
+    }
+    DRIVER_INFO_3W driver{};
+    driver.cVersion = 3;
+    driver.pName = const_cast<wchar_t*>(kStandInDriver);
+    driver.pDriverPath = const_cast<wchar_t*>(L"wineps.drv");
+    driver.pDataFile = const_cast<wchar_t*>(L"wineps.drv");
+    driver.pConfigFile = const_cast<wchar_t*>(L"wineps.drv");
+    ::AddPrinterDriverExW(nullptr, 3, reinterpret_cast<BYTE*>(&driver), APD_COPY_NEW_FILES);
+    PRINTER_INFO_2W info{};
+    info.pPrinterName = const_cast<wchar_t*>(options.Printer.c_str());
+    info.pDriverName = const_cast<wchar_t*>(kStandInDriver);
+    info.pPortName = const_cast<wchar_t*>(L"FILE:");
+    info.pPrintProcessor = const_cast<wchar_t*>(L"WinPrint");
+    info.pDatatype = const_cast<wchar_t*>(L"RAW");
+    info.Attributes = options.PrinterAttributes;
+    printer = ::AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&info));
+    if (!printer)
+        report << "driverhost: cannot add the printer \"" << Narrow(options.Printer) << "\" (error "
+               << ::GetLastError() << ")\n";
+    return printer;
+}
+
+// The stand-in's stored printer defaults: the per-user and the global default DEVMODE.
+bool StorePrinterDefaults(HANDLE printer, CDevMode& devmode, std::ostream& report) {
+    PRINTER_INFO_9W user{devmode.Public()};
+    PRINTER_INFO_8W global{devmode.Public()};
+    if (!::SetPrinterW(printer, 9, reinterpret_cast<BYTE*>(&user), 0) ||
+        !::SetPrinterW(printer, 8, reinterpret_cast<BYTE*>(&global), 0)) {
+        report << "driverhost: cannot store the printer's default DEVMODE (error " << ::GetLastError()
+               << ")\n";
+        return false;
+    }
+    return true;
+}
+
+// Where the document goes while the job prints.
+class CJobSink final : public CPsJobSink {
+public:
+    CJobSink(HostDevice& device, IPrintOemPS* plugin, const DRVENABLEDATA& hooks, std::ostream& report)
+        : m_Device(device), m_Plugin(plugin), m_Report(report) {
+        for (ULONG i = 0; i < hooks.c; ++i) {
+            if (hooks.pdrvfn[i].iFunc == INDEX_DrvStartPage)
+                m_StartPage = FromPfn<PFN_DrvStartPage>(hooks.pdrvfn[i].pfn);
+            if (hooks.pdrvfn[i].iFunc == INDEX_DrvSendPage)
+                m_SendPage = FromPfn<PFN_DrvSendPage>(hooks.pdrvfn[i].pfn);
+        }
+        m_Surface.dhpdev = HostDevice::Handle(device);
+        m_Surface.iType = STYPE_DEVICE;
+    }
+    bool WriteDocument(std::string_view bytes) override {
+        if (m_Device.WriteBytes(bytes.data(), static_cast<DWORD>(bytes.size())))
+            return true;
+        m_Report << "driverhost: cannot write the output file (error " << ::GetLastError() << ")\n";
+        return false;
+    }
+    bool Inject(std::uint32_t index) override {
+        DWORD result = 0;
+        const HRESULT answer = m_Plugin->Command(&m_Device.Device, index, nullptr, 0, &result);
+        if (answer == S_OK)
+            return true;
+        m_Report << "driverhost: the rendering plug-in's command at injection point " << index << " answered "
+                 << Hex(answer) << " with result " << result << "; the job is stopped\n";
+        return false;
+    }
+    bool StartPage(int) override { return !m_StartPage || m_StartPage(&m_Surface); }
+    bool SendPage(int) override { return !m_SendPage || m_SendPage(&m_Surface); }
+
+private:
+    HostDevice& m_Device;
+    IPrintOemPS* m_Plugin;
+    std::ostream& m_Report;
+    SURFOBJ m_Surface{};
+    PFN_DrvStartPage m_StartPage = nullptr;
+    PFN_DrvSendPage m_SendPage = nullptr;
+};
+
+} // namespace
+
+int RunPrintJob(const HostOptions& options, std::ostream& report) {
+    PsInputDocument document = SamplePsInput();
+    if (!options.Input.empty()) {
+        std::string input;
+        if (!ReadFileBytes(options.Input, input)) {
+            report << "driverhost: cannot read " << Narrow(options.Input) << "\n";
+            return kHostSetupFailed;
+        }
+        document = ParsePsInput(input);
+    }
+
+    // The user-interface plug-in: identification, the private part's size, the DEVMODEs of printer and
+    // document.
+    CPlugin<IPrintOemUI> ui;
+    if (const std::string error = ui.Load(options.UiPlugin, CLSID_OEMUI, IID_IPrintOemUI); !error.empty()) {
+        report << "driverhost: " << error << "\n";
+        return kHostSetupFailed;
+    }
+    CDriverServicesUI uiServices;
+    DWORD signature = 0, needed = 0;
+    if (FAILED(ui->PublishDriverInterface(&uiServices)) ||
+        FAILED(ui->GetInfo(OEMGI_GETSIGNATURE, &signature, sizeof signature, &needed))) {
+        report << "driverhost: the user-interface plug-in refused its driver interface or identification\n";
+        return kHostSetupFailed;
+    }
+    OEMDMPARAM sizeQuery{};
+    sizeQuery.cbSize = sizeof sizeQuery;
+    if (FAILED(ui->DevMode(OEMDM_SIZE, &sizeQuery)) || sizeQuery.cbBufSize < sizeof(OEM_DMEXTRAHEADER)) {
+        report << "driverhost: the user-interface plug-in gave no private DEVMODE size\n";
+        return kHostSetupFailed;
+    }
+    const std::uint32_t oemSize = sizeQuery.cbBufSize;
+
+    std::unique_ptr<void, decltype(&::ClosePrinter)> printer(OpenPrinterOfJob(options, report),
+                                                             &::ClosePrinter);
+    if (!printer)
+        return kHostSetupFailed;
+
+    CDevMode printerDefaults(options.Printer, oemSize);
+    CallDevMode(ui, OEMDM_DEFAULT, printer.get(), nullptr, printerDefaults.OemPart(), report,
+                "default DEVMODE");
+    if (options.InstallPrinter) {
+        if (!ApplySettings(printerDefaults.Part(), options.PrinterOptions, report) ||
+            !StorePrinterDefaults(printer.get(), printerDefaults, report))
+            return kHostSetupFailed;
+    }
+
+    // The application's document DEVMODE, as the user set it; converted as a stored DEVMODE is, then merged
+    // with the printer's.
+    CDevMode application(options.Printer, oemSize);
+    CallDevMode(ui, OEMDM_DEFAULT, printer.get(), nullptr, application.OemPart(), report, "default DEVMODE");
+    if (!ApplySettings(application.Part(), options.JobOptions, report))
+        return kHostSetupFailed;
+    CDevMode converted(options.Printer, oemSize);
+    CallDevMode(ui, OEMDM_DEFAULT, printer.get(), nullptr, converted.OemPart(), report, "default DEVMODE");
+    CallDevMode(ui, OEMDM_CONVERT, printer.get(), application.OemPart(), converted.OemPart(), report,
+                "convert");
+    CDevMode document_devmode(options.Printer, oemSize);
+    CallDevMode(ui, OEMDM_DEFAULT, printer.get(), nullptr, document_devmode.OemPart(), report,
+                "default DEVMODE");
+    CallDevMode(ui, OEMDM_MERGE, printer.get(), converted.OemPart(), document_devmode.OemPart(), report,
+                "merge of the user-interface plug-in");
+
+    // The rendering plug-in: the spooled job's DEVMODE, the hooks, the device and the job.
+    CPlugin<IPrintOemPS> render;
+    if (const std::string error = render.Load(options.RenderPlugin, CLSID_OEMRENDER, IID_IPrintOemPS);
+        !error.empty()) {
+        report << "driverhost: " << error << "\n";
+        return kHostSetupFailed;
+    }
+    CDriverServicesPS psServices;
+    OEMDMPARAM renderSize{};
+    renderSize.cbSize = sizeof renderSize;
+    if (FAILED(render->PublishDriverInterface(&psServices)) ||
+        FAILED(render->DevMode(OEMDM_SIZE, &renderSize)) || renderSize.cbBufSize != oemSize) {
+        report
+            << "driverhost: the rendering plug-in refused its driver interface or differs in DEVMODE size\n";
+        return kHostSetupFailed;
+    }
+    CDevMode job(options.Printer, oemSize);
+    CallDevMode(render, OEMDM_DEFAULT, printer.get(), nullptr, job.OemPart(), report, "default DEVMODE");
+    CallDevMode(render, OEMDM_MERGE, printer.get(), document_devmode.OemPart(), job.OemPart(), report,
+                "merge of the rendering plug-in");
+
+    DRVENABLEDATA hooks{};
+    if (FAILED(render->EnableDriver(PRINTER_OEMINTF_VERSION, sizeof hooks, &hooks))) {
+        report << "driverhost: the rendering plug-in gave no hook table\n";
+        return kHostSetupFailed;
+    }
+    DRVFN driverFunctions[] = {{INDEX_DrvStartPage, ToPfn(&HostDevice::StartPage)},
+                               {INDEX_DrvSendPage, ToPfn(&HostDevice::SendPage)},
+                               {INDEX_DrvStartDoc, ToPfn(&HostDevice::StartDoc)},
+                               {INDEX_DrvEndDoc, ToPfn(&HostDevice::EndDoc)}};
+    DRVENABLEDATA driverTable{PRINTER_OEMINTF_VERSION, static_cast<ULONG>(std::size(driverFunctions)),
+                              driverFunctions};
+
+    HostDevice device;
+    device.FailWrite = options.FailWrite;
+    device.Procs.DrvWriteSpoolBuf = &HostDevice::WriteSpoolBuf;
+    device.Procs.DrvXMoveTo = &HostDevice::MoveTo;
+    device.Procs.DrvYMoveTo = &HostDevice::MoveTo;
+    device.Device.dwSize = sizeof(DEVOBJ);
+    device.Device.hPrinter = printer.get();
+    device.Device.pPublicDM = job.Public();
+    device.Device.pOEMDM = job.OemPart();
+    device.Device.pDrvProcs = &device.Procs;
+    std::wstring printerName = options.Printer;
+    if (FAILED(render->EnablePDEV(&device.Device, printerName.data(), 0, nullptr, 0, nullptr, 0, nullptr,
+                                  &driverTable, &device.Device.pdevOEM))) {
+        report << "driverhost: the rendering plug-in refused the device\n";
+        return kHostSetupFailed;
+    }
+
+    device.Output = ::CreateFileW(options.Output.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (device.Output == INVALID_HANDLE_VALUE) {
+        report << "driverhost: cannot create " << Narrow(options.Output) << " (error " << ::GetLastError()
+               << ")\n";
+        render->DisablePDEV(&device.Device);
+        return kHostSetupFailed;
+    }
+    CJobSink sink(device, render.Get(), hooks, report);
+    const PsJobResultT result = WritePsJob(document, options.Title, sink);
+    ::CloseHandle(device.Output);
+    render->DisablePDEV(&device.Device);
+    render->DisableDriver();
+
+    report << "driverhost: " << (result == PsJobResultT::Printed ? "printed " : "stopped after ")
+           << device.PagesSent << " page(s) to " << Narrow(options.Output) << "; the rendering plug-in wrote "
+           << device.SpoolWrites << " piece(s) through DrvWriteSpoolBuf, its hooks passed "
+           << device.PagesStarted << " start-page and " << device.PagesSent << " send-page call(s) on\n";
+    return result == PsJobResultT::Printed ? kHostPrinted : kHostJobStopped;
+}

@@ -1,0 +1,72 @@
+// driverhost.exe: the PostScript driver stand-in's command line.
+//   driverhost print --output FILE [--ui DLL] [--render DLL] [--printer NAME] [--install-printer]
+//                    [--printer-attributes N] [--printer-options FILE] [--job-options FILE] [--input FILE.ps]
+//                    [--title TEXT] [--fail-write N]
+// The plug-ins default to Morvek.dll and Morvekps.dll beside the program.
+#include "DriverHost.h"
+
+#include <cwchar>
+#include <iostream>
+
+namespace {
+
+std::wstring ProgramFolder() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path, length);
+    return folder.substr(0, folder.find_last_of(L"\\/") + 1);
+}
+
+int Usage() {
+    std::cerr
+        << "usage: driverhost print --output FILE [--ui DLL] [--render DLL] [--printer NAME]\n"
+           "                        [--install-printer] [--printer-attributes N] [--printer-options FILE]\n"
+           "                        [--job-options FILE] [--input FILE.ps] [--title TEXT] [--fail-write N]\n";
+    return kHostUsage;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 2 || std::wcscmp(argv[1], L"print") != 0)
+        return Usage();
+    HostOptions options;
+    options.UiPlugin = ProgramFolder() + L"Morvek.dll";
+    options.RenderPlugin = ProgramFolder() + L"Morvekps.dll";
+    options.Printer = L"Morvek Sample Printer";
+    for (int i = 2; i < argc; ++i) {
+        const std::wstring name = argv[i];
+        if (name == L"--install-printer") {
+            options.InstallPrinter = true;
+            continue;
+        }
+        if (i + 1 >= argc)
+            return Usage();
+        const std::wstring value = argv[++i];
+        if (name == L"--output")
+            options.Output = value;
+        else if (name == L"--ui")
+            options.UiPlugin = value;
+        else if (name == L"--render")
+            options.RenderPlugin = value;
+        else if (name == L"--printer")
+            options.Printer = value;
+        else if (name == L"--printer-attributes")
+            options.PrinterAttributes = static_cast<DWORD>(std::wcstoul(value.c_str(), nullptr, 0));
+        else if (name == L"--printer-options")
+            options.PrinterOptions = value;
+        else if (name == L"--job-options")
+            options.JobOptions = value;
+        else if (name == L"--input")
+            options.Input = value;
+        else if (name == L"--title")
+            options.Title = std::string(value.begin(), value.end());
+        else if (name == L"--fail-write")
+            options.FailWrite = static_cast<int>(std::wcstol(value.c_str(), nullptr, 10));
+        else
+            return Usage();
+    }
+    if (options.Output.empty())
+        return Usage();
+    return RunPrintJob(options, std::cout);
+}
