@@ -1,5 +1,7 @@
 #include "platform/ui/Window.h"
 
+#include "platform/CodePage.h"
+
 #include "platform/ui/App.h"
 #include "platform/ui/Gdi.h"
 
@@ -380,6 +382,37 @@ LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CHAR && m_pfnSuper != nullptr) {
+        // A double-byte character reaches an ANSI window as two WM_CHAR (lead byte, then trail byte) or as
+        // one with both bytes (lead << 8 | trail). The window's class procedure gets it as one character
+        // through its Unicode entry, so every control inserts the same text (Wine's ANSI controls would take
+        // each byte for a character of its own).
+        const auto low = static_cast<char>(wParam & 0xFF);
+        const auto high = static_cast<char>((wParam >> 8) & 0xFF);
+        char pair[2] = {};
+        bool joined = false;
+        if (high != 0 && platform::IsLeadByte(static_cast<unsigned char>(high))) {
+            pair[0] = high;
+            pair[1] = low;
+            joined = true;
+        } else if (m_PendingLeadByte != 0) {
+            pair[0] = static_cast<char>(std::exchange(m_PendingLeadByte, 0));
+            pair[1] = low;
+            joined = true;
+        } else if (platform::IsLeadByte(static_cast<unsigned char>(low))) {
+            m_PendingLeadByte = static_cast<unsigned char>(low);
+            return 0;
+        }
+        const auto classProc = reinterpret_cast<WNDPROC>(::GetClassLongPtrA(m_hWnd, GCLP_WNDPROC));
+        WCHAR wide = 0;
+        if (joined && classProc == m_pfnSuper &&
+            ::MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, pair, 2, &wide, 1) == 1) {
+            const auto unicodeProc = reinterpret_cast<WNDPROC>(::GetClassLongPtrW(m_hWnd, GCLP_WNDPROC));
+            return ::CallWindowProcW(unicodeProc, m_hWnd, WM_CHAR, wide, lParam);
+        }
+        if (joined) // not a character: the lead byte is dropped, the byte goes on as it came
+            wParam = static_cast<unsigned char>(low);
+    }
     if (m_pfnSuper != nullptr)
         return ::CallWindowProcA(m_pfnSuper, m_hWnd, message, wParam, lParam);
     return ::DefWindowProcA(m_hWnd, message, wParam, lParam);

@@ -244,6 +244,8 @@ TEST_F(Sheets, PagesGetPrivateMessagesAndTheirControlsNotifications) {
             Page(0).m_Tree.SelectItem(Page(0).m_Tree.GetChildItem(Page(0).m_Tree.GetRootItem()));
             EXPECT_EQ(Page(0).m_Tree.GetItemText(Page(0).m_Tree.GetSelectedItem()),
                       "\x83\x54\x83\x43\x83\x59 : A4");
+            EXPECT_EQ(log.back(), "tree:1:\x83\x54\x83\x43\x83\x59 : A4")
+                << "the page gets the tree's notification";
             sheet.PressButton(PSBTN_CANCEL);
         });
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);

@@ -107,6 +107,7 @@ LRESULT CSampleDialog::OnPing(WPARAM wParam, LPARAM) {
 UI_MESSAGE_MAP(CSamplePage, CPropertyPage,
                Control<&CSamplePage::OnSizeChanged>(CBN_SELCHANGE, IDC_SAMPLE_SIZE),
                Command<&CSamplePage::OnDuplexClicked>(IDC_SAMPLE_DUPLEX),
+               Notify<&CSamplePage::OnTreeSelChanged>(TVN_SELCHANGEDA, IDC_SAMPLE_TREE),
                Message<&CSamplePage::OnPing>(UM_SAMPLE_PING), Message<&CSamplePage::OnApp>(UM_SAMPLE_APP))
 
 CSamplePage::CSamplePage(int number, const std::string& title, std::vector<std::string>* log)
@@ -171,6 +172,12 @@ void CSamplePage::OnDuplexClicked() {
     // The name is only asked for one-sided printing.
     if (HWND edit = GetDlgItemHandle(IDC_SAMPLE_NAME))
         ::EnableWindow(edit, IsDlgButtonChecked(IDC_SAMPLE_DUPLEX) != BST_CHECKED);
+}
+
+void CSamplePage::OnTreeSelChanged(NMHDR* header, LRESULT* result) {
+    const auto* change = reinterpret_cast<const NMTREEVIEWA*>(header);
+    m_Log->push_back("tree:" + std::to_string(m_Number) + ":" + m_Tree.GetItemText(change->itemNew.hItem));
+    *result = 0;
 }
 
 LRESULT CSamplePage::OnPing(WPARAM wParam, LPARAM) {

@@ -336,6 +336,7 @@ protected:
 
     WNDPROC m_pfnSuper = nullptr;
     bool m_OwnsWindow = false;
+    unsigned char m_PendingLeadByte = 0; // lead byte of a character typed as two WM_CHAR
     int m_ModalResult = -1;
     bool m_ModalRunning = false;
 

@@ -81,6 +81,7 @@ public:
 private:
     void OnSizeChanged();
     void OnDuplexClicked();
+    void OnTreeSelChanged(NMHDR* header, LRESULT* result);
     LRESULT OnPing(WPARAM wParam, LPARAM lParam);
     LRESULT OnApp(WPARAM wParam, LPARAM lParam);
     std::vector<std::string>* m_Log;
