@@ -18,6 +18,9 @@ endif()
 add_compile_options(-Wall -Wextra)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-missing-field-initializers>)
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # The data tables are checked at compile time; clang's default evaluation budget is smaller than g++'s.
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fconstexpr-steps=200000000>)
 endif()
 
 option(MORVEK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
