@@ -45,10 +45,10 @@ namespace {
 
 constexpr int kMaxWidth = 512;
 
-// Appends the result of snprintf(spec, value) to out.
-template <typename T> void AppendFormatted(std::string& out, const std::string& spec, T value) {
+// Appends the result of snprintf(pattern, value) to out.
+template <typename T> void AppendFormatted(std::string& out, const std::string& pattern, T value) {
     char small[128];
-    const int n = std::snprintf(small, sizeof small, spec.c_str(), value);
+    const int n = std::snprintf(small, sizeof small, pattern.c_str(), value);
     if (n < 0)
         return;
     if (static_cast<std::size_t>(n) < sizeof small) {
@@ -56,7 +56,7 @@ template <typename T> void AppendFormatted(std::string& out, const std::string& 
         return;
     }
     std::vector<char> big(static_cast<std::size_t>(n) + 1);
-    std::snprintf(big.data(), big.size(), spec.c_str(), value);
+    std::snprintf(big.data(), big.size(), pattern.c_str(), value);
     out.append(big.data(), static_cast<std::size_t>(n));
 }
 
@@ -132,11 +132,11 @@ std::string FormatPrintf(std::string_view format, std::initializer_list<FormatAr
             break;
         }
         const char conversion = format[i++];
-        std::string spec = "%" + flags;
+        std::string pattern = "%" + flags;
         if (width >= 0)
-            spec += std::to_string(width);
+            pattern += std::to_string(width);
         if (precision >= 0)
-            spec += "." + std::to_string(precision);
+            pattern += "." + std::to_string(precision);
         switch (conversion) {
             case 'd':
             case 'i': {
@@ -147,7 +147,7 @@ std::string FormatPrintf(std::string_view format, std::initializer_list<FormatAr
                     v = static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
                 else if (bits == 8)
                     v = static_cast<std::int8_t>(static_cast<std::uint8_t>(v));
-                AppendFormatted(out, spec + "lld", v);
+                AppendFormatted(out, pattern + "lld", v);
                 break;
             }
             case 'u':
@@ -161,11 +161,11 @@ std::string FormatPrintf(std::string_view format, std::initializer_list<FormatAr
                     v = static_cast<std::uint16_t>(v);
                 else if (bits == 8)
                     v = static_cast<std::uint8_t>(v);
-                AppendFormatted(out, spec + "ll" + conversion, v);
+                AppendFormatted(out, pattern + "ll" + conversion, v);
                 break;
             }
             case 'c':
-                AppendFormatted(out, spec + "c",
+                AppendFormatted(out, pattern + "c",
                                 static_cast<int>(static_cast<unsigned char>(take().Integer())));
                 break;
             case 'f':
@@ -176,11 +176,11 @@ std::string FormatPrintf(std::string_view format, std::initializer_list<FormatAr
             case 'G':
             case 'a':
             case 'A':
-                AppendFormatted(out, spec + conversion, take().Real());
+                AppendFormatted(out, pattern + conversion, take().Real());
                 break;
             case 's': {
                 const std::string text(take().Text());
-                AppendFormatted(out, spec + "s", text.c_str());
+                AppendFormatted(out, pattern + "s", text.c_str());
                 break;
             }
             default:
