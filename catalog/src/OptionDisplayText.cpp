@@ -4,6 +4,7 @@
 #include "catalog/ValueTextByKey.h"
 #include "catalog/ValueTexts.h"
 #include "optionmodel/OptionText.h"
+#include "optionmodel/TextChecks.h"
 #include "optionmodel/OptionValues.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
@@ -19,12 +20,6 @@ namespace {
 constexpr unsigned kDpiFormatId = 18534;          // "%ddpi"
 constexpr unsigned kNameFormatId = 18538;         // "(%s)"
 constexpr unsigned kPointsOrLessFormatId = 18539; // "%.3fpt以下"
-constexpr unsigned kYesId = 18900;                // "する"
-constexpr unsigned kNoId = 18901;                 // "しない"
-
-std::string YesNoText(std::int32_t value) {
-    return platform::LoadResString(value != 0 ? kYesId : kNoId);
-}
 
 std::string NameInParentheses(std::string_view name) {
     return platform::FormatPrintf(platform::LoadResString(kNameFormatId), {name});
@@ -110,7 +105,7 @@ std::string RecordContextText(const RecordContextKey& context, const ddb::PrintO
             const OnOffWithName fields = OnOffFieldsOf(r, context.key);
             if (fields.value == kUnsetOptionValue)
                 return {};
-            std::string result = YesNoText(fields.value);
+            std::string result = GetYesNoText(fields.value);
             if (fields.value == 1)
                 result += NameInParentheses(fields.name);
             return result;
