@@ -77,8 +77,12 @@ bool CDialog::CreateFromTemplate(std::span<const std::byte> dialogTemplate, HWND
             Detach();
         return false;
     }
+    if (m_hWnd != hwnd) { // the window never became this object's: do not leave it behind
+        ::DestroyWindow(hwnd);
+        return false;
+    }
     m_OwnsWindow = true;
-    return m_hWnd == hwnd;
+    return true;
 }
 
 bool CDialog::Create(UINT templateId, CWnd* parent) {

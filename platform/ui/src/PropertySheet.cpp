@@ -266,6 +266,16 @@ bool CPropertySheet::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     return CWnd::OnWndMsg(message, wParam, lParam, result);
 }
 
+LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+    // Pages are created only while the sheet handles a message: a hook still armed for a page without a
+    // window belongs to a creation that failed, and must not catch another window.
+    for (CPropertyPage* page : m_Pages)
+        if (page->m_hWnd == nullptr)
+            page->CancelCreationHook();
+    return result;
+}
+
 bool CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(wParam);
     if ((id == IDOK || id == IDCANCEL) && HIWORD(wParam) == BN_CLICKED)
@@ -310,6 +320,9 @@ HWND CPropertySheet::CreateSheetWindow(HWND parent, bool) {
     HookWindowCreate(true);
     const INT_PTR created = ::PropertySheetA(&m_psh);
     UnhookWindowCreate();
+    for (CPropertyPage* page : m_Pages)
+        if (page->m_hWnd == nullptr)
+            page->CancelCreationHook();
     HWND hwnd = reinterpret_cast<HWND>(created);
     if (created == 0 || created == -1 || hwnd != m_hWnd) {
         if (m_hWnd != nullptr && !::IsWindow(m_hWnd))

@@ -57,9 +57,9 @@ bool IsDialogClass(const CREATESTRUCTA* cs) {
     return lstrcmpiA(cs->lpszClass, "#32770") == 0;
 }
 
+// Installed once per UI thread and kept: it only acts while a creation is armed (HookWindowCreate).
 LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam) {
     ThreadState& st = State();
-    const HHOOK hook = st.cbtHook;
     if (code == HCBT_CREATEWND && st.hookTarget != nullptr) {
         auto* create = reinterpret_cast<CBT_CREATEWNDA*>(lParam);
         if (!st.hookDialogOnly || IsDialogClass(create->lpcs)) {
@@ -67,12 +67,7 @@ LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam) {
             WindowAccess::AttachSubclassed(target, reinterpret_cast<HWND>(wParam));
         }
     }
-    const LRESULT result = ::CallNextHookEx(hook, code, wParam, lParam);
-    if (st.hookTarget == nullptr && st.cbtHook != nullptr) {
-        ::UnhookWindowsHookEx(st.cbtHook);
-        st.cbtHook = nullptr;
-    }
-    return result;
+    return ::CallNextHookEx(st.cbtHook, code, wParam, lParam);
 }
 
 bool IsReflectable(UINT message) {
@@ -314,10 +309,6 @@ bool CWnd::UnhookWindowCreate() {
     const bool created = st.hookTarget != this;
     if (st.hookTarget == this)
         st.hookTarget = nullptr;
-    if (st.hookTarget == nullptr && st.cbtHook != nullptr) {
-        ::UnhookWindowsHookEx(st.cbtHook);
-        st.cbtHook = nullptr;
-    }
     return created && m_hWnd != nullptr;
 }
 
@@ -344,6 +335,10 @@ bool CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
     }
     if (m_hWnd == nullptr) // not seen by the hook (should not happen): subclass now
         AttachSubclassed(hwnd);
+    if (m_hWnd != hwnd) { // another window took the object: give up the window made for it
+        ::DestroyWindow(hwnd);
+        return false;
+    }
     m_OwnsWindow = true;
     return true;
 }
@@ -558,9 +553,12 @@ int CWnd::RunModalLoop() {
     m_ModalRunning = true;
     st.modalStack.push_back(this);
     bool showPending = m_hWnd != nullptr && !::IsWindowVisible(m_hWnd);
+    // The run ends when EndModalLoop was called or the window says it is over (a handler or the idle work
+    // may have ended it without a message following).
+    auto keepRunning = [this] { return m_ModalRunning && ContinueModal(); };
     MSG msg{};
-    while (m_ModalRunning) {
-        while (m_ModalRunning && !::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+    while (keepRunning()) {
+        while (keepRunning() && !::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
             if (showPending) {
                 ::ShowWindow(m_hWnd, SW_SHOWNORMAL);
                 ::UpdateWindow(m_hWnd);
@@ -568,10 +566,10 @@ int CWnd::RunModalLoop() {
                 continue;
             }
             RunIdle(*this);
-            if (m_ModalRunning && !::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
+            if (keepRunning() && !::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
                 ::WaitMessage();
         }
-        if (!m_ModalRunning)
+        if (!keepRunning())
             break;
         if (!::GetMessageA(&msg, nullptr, 0, 0)) {
             ::PostQuitMessage(static_cast<int>(msg.wParam)); // keep the quit for the outer loop
@@ -582,8 +580,6 @@ int CWnd::RunModalLoop() {
             ::TranslateMessage(&msg);
             ::DispatchMessageA(&msg);
         }
-        if (m_ModalRunning && !ContinueModal())
-            break;
     }
     m_ModalRunning = false;
     std::erase(st.modalStack, this);
@@ -845,6 +841,7 @@ void CWnd::DoDataExchange(CDataExchange*) {}
 bool CWnd::UpdateData(bool save) {
     CDataExchange exchange(this, save);
     DoDataExchange(&exchange);
+    m_ExchangeFailedControl = exchange.Failed() ? exchange.FailedControlId() : 0;
     return !exchange.Failed();
 }
 

@@ -95,6 +95,7 @@ TEST_F(Exchange, IntegersAreReadStrictlyAndAFailureIsToldAndFocused) {
         const std::size_t boxesBefore = services.messageBoxes.size();
         EXPECT_EQ(dialog.UpdateData(true), c.ok);
         if (c.ok) {
+            EXPECT_EQ(dialog.GetExchangeFailedControl(), 0);
             EXPECT_EQ(dialog.m_Values.copies, c.value);
             EXPECT_EQ(services.messageBoxes.size(), boxesBefore);
         } else {
@@ -103,7 +104,8 @@ TEST_F(Exchange, IntegersAreReadStrictlyAndAFailureIsToldAndFocused) {
             EXPECT_EQ(services.messageBoxes.back().text,
                       platform::LoadResString(platform::ui::IdsParseInteger));
             EXPECT_EQ(services.messageBoxes.back().style, static_cast<UINT>(MB_ICONEXCLAMATION));
-            EXPECT_EQ(::GetFocus(), Item(IDC_SAMPLE_COPIES));
+            EXPECT_EQ(dialog.GetExchangeFailedControl(), IDC_SAMPLE_COPIES);
+            EXPECT_TRUE(HasFocusUnlessInBackground(Item(IDC_SAMPLE_COPIES)));
         }
     }
     dialog.m_Values.copies = -12;

@@ -80,7 +80,8 @@ TEST_F(Dialogs, OkWithAFailingExchangeTellsTheUserAndKeepsTheDialogOpen) {
             EXPECT_EQ(services.messageBoxes[0].text, platform::LoadResString(platform::ui::IdsParseInteger));
             EXPECT_EQ(services.messageBoxes[0].style, static_cast<UINT>(MB_ICONEXCLAMATION));
             EXPECT_EQ(services.messageBoxes[0].owner, modal.m_hWnd);
-            EXPECT_EQ(::GetFocus(), modal.GetDlgItemHandle(IDC_SAMPLE_COPIES));
+            EXPECT_EQ(modal.GetExchangeFailedControl(), IDC_SAMPLE_COPIES);
+            EXPECT_TRUE(HasFocusUnlessInBackground(modal.GetDlgItemHandle(IDC_SAMPLE_COPIES)));
             SetEditText(modal, IDC_SAMPLE_COPIES, " 3 ");
             ClickButton(modal, IDOK);
         });

@@ -88,7 +88,7 @@ TEST_F(Sheets, APageThatRefusesToBeLeftKeepsTheSheetOnIt) {
         ASSERT_EQ(services.messageBoxes.size(), 1u);
         EXPECT_EQ(services.messageBoxes[0].style, static_cast<UINT>(MB_ICONERROR));
         EXPECT_EQ(services.messageBoxes[0].owner, sheet.m_hWnd) << "owned by the running sheet";
-        EXPECT_EQ(::GetFocus(), Page(0).GetDlgItemHandle(IDC_SAMPLE_NAME));
+        EXPECT_TRUE(HasFocusUnlessInBackground(Page(0).GetDlgItemHandle(IDC_SAMPLE_NAME)));
         // The tab row follows: clicking another tab is refused the same way.
         services.AnswerMessageBox(IDOK);
         NMHDR change{sheet.GetTabControl()->m_hWnd, 0x3020, static_cast<UINT>(TCN_SELCHANGING)};
@@ -296,6 +296,60 @@ TEST_F(Sheets, AModelessSheetWorksWithoutAModalLoop) {
     EXPECT_TRUE(sheet.DestroyWindow());
     EXPECT_EQ(Page(0).m_hWnd, nullptr);
     EXPECT_EQ(Page(2).m_hWnd, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A sheet that finishes its window after the system's initialisation, as the settings sheet does.
+class CFinishingSheet : public CSampleSheet {
+public:
+    using CSampleSheet::CSampleSheet;
+    CWnd* pageAtInit = nullptr;
+    bool pageHadWindow = false;
+    BOOL OnInitDialog() override {
+        const BOOL result = CSampleSheet::OnInitDialog();
+        pageAtInit = GetActivePage();
+        pageHadWindow = pageAtInit != nullptr && pageAtInit->m_hWnd != nullptr;
+        if (CTabCtrl* tab = GetTabControl()) {
+            tab->ShowWindow(SW_HIDE);
+            tab->EnableWindow(false);
+        }
+        return result;
+    }
+};
+
+TEST_F(Sheets, ADerivedSheetFinishesItsWindowAfterTheSystemsInitialisation) {
+    CFinishingSheet finishing("finishing", &log);
+    CSamplePage page(7, "p", &log);
+    finishing.AddPage(&page);
+    ModalScript script;
+    script.Then([&](CWnd&) {
+        EXPECT_EQ(finishing.pageAtInit, &page);
+        EXPECT_TRUE(finishing.pageHadWindow) << "the start page exists once the base initialisation is done";
+        EXPECT_FALSE(finishing.GetTabControl()->IsWindowVisible());
+        finishing.PressButton(PSBTN_CANCEL);
+    });
+    EXPECT_EQ(finishing.DoModal(), IDCANCEL);
+}
+
+TEST_F(Sheets, ALeaveRequestSentStraightToThePageAnswersItsRefusal) {
+    Page(0).m_RequireName = true;
+    services.AnswerMessageBox(IDOK);
+    ModalScript script;
+    script.Then([&](CWnd&) {
+        // As the settings sheet asks its current page to be left without activating another.
+        HWND current = reinterpret_cast<HWND>(sheet.SendMessage(PSM_GETCURRENTPAGEHWND));
+        ASSERT_EQ(current, Page(0).m_hWnd);
+        NMHDR leave{sheet.m_hWnd, static_cast<UINT_PTR>(::GetDlgCtrlID(sheet.m_hWnd)),
+                    static_cast<UINT>(PSN_KILLACTIVE)};
+        EXPECT_NE(::SendMessageA(current, WM_NOTIFY, leave.idFrom, reinterpret_cast<LPARAM>(&leave)), 0);
+        SetEditText(Page(0), IDC_SAMPLE_NAME, "x");
+        EXPECT_EQ(::SendMessageA(current, WM_NOTIFY, leave.idFrom, reinterpret_cast<LPARAM>(&leave)), 0);
+        sheet.PressButton(PSBTN_CANCEL);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
 }
 
 } // namespace

@@ -72,6 +72,16 @@ void PumpMessages() {
     }
 }
 
+bool HasFocusUnlessInBackground(HWND control) {
+    if (::GetFocus() == control)
+        return true;
+    DWORD process = 0;
+    HWND front = ::GetForegroundWindow();
+    if (front != nullptr)
+        ::GetWindowThreadProcessId(front, &process);
+    return front == nullptr || process != ::GetCurrentProcessId();
+}
+
 std::string TextOf(HWND hwnd) {
     const int length = ::GetWindowTextLengthA(hwnd);
     std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');

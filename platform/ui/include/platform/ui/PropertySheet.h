@@ -65,6 +65,8 @@ private:
     static UINT CALLBACK PageCallback(HWND hwnd, UINT message, PROPSHEETPAGEA* page);
     static INT_PTR CALLBACK PageDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void IgnoreCommand() {}
+    // Drops a creation hook armed for this page whose window never came.
+    void CancelCreationHook() { UnhookWindowCreate(); }
 
     std::string m_Title;
     CPropertySheet* m_pSheet = nullptr;        // the sheet the page was added to
@@ -112,6 +114,7 @@ public:
     bool ContinueModal() override;
     bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     bool OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     UI_DECLARE_MESSAGE_MAP()
 

@@ -297,6 +297,8 @@ public:
     // Dialog data exchange: save = true reads the controls into the members. False when an exchange failed
     // (see CDataExchange); the exchange stops at the first failure.
     bool UpdateData(bool save = true);
+    // The control whose exchange failed in the last UpdateData, 0 after one that succeeded.
+    int GetExchangeFailedControl() const { return m_ExchangeFailedControl; }
 
     // Message handling.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -337,6 +339,7 @@ protected:
     WNDPROC m_pfnSuper = nullptr;
     bool m_OwnsWindow = false;
     unsigned char m_PendingLeadByte = 0; // lead byte of a character typed as two WM_CHAR
+    int m_ExchangeFailedControl = 0;
     int m_ModalResult = -1;
     bool m_ModalRunning = false;
 

@@ -39,6 +39,11 @@ void TypeChars(HWND control, const std::string& bytes);
 // Processes the messages waiting in the thread's queue (posted messages of a modeless window).
 void PumpMessages();
 
+// True when the control has the keyboard focus, or when a window of another program is in the foreground of
+// the Wine session: tests run side by side, and a thread in the background cannot hold the focus, so it is
+// only checked while this program is in front.
+bool HasFocusUnlessInBackground(HWND control);
+
 // The text of a window, as code-page bytes.
 std::string TextOf(HWND hwnd);
 std::string ItemText(HWND dialog, int id);
