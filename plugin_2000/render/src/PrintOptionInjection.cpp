@@ -79,6 +79,8 @@ void WriteFeature(DEVOBJ* pdevobj, std::string_view name, std::string_view value
     procedure << "Set" << name;
     TextBuffer<80> operand;
     operand << '(' << value << ')';
+    if (keyword.Overflow() || procedure.Overflow() || operand.Overflow())
+        return; // a block that would not fit is not written
     WriteFeatureBlock(pdevobj, keyword.View(), value, name, procedure.View(), operand.View());
 }
 
