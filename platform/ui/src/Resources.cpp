@@ -186,8 +186,9 @@ DialogTemplateBuilder& DialogTemplateBuilder::Add(const std::string& className, 
 std::vector<std::byte> DialogTemplateBuilder::Build() const {
     std::vector<std::byte> out;
     auto put = [&out](const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const std::byte*>(data);
-        out.insert(out.end(), bytes, bytes + size);
+        const std::size_t at = out.size();
+        out.resize(at + size);
+        std::memcpy(out.data() + at, data, size);
     };
     auto putWord = [&put](WORD value) { put(&value, sizeof value); };
     auto putText = [&put, &putWord](const std::string& text) {
