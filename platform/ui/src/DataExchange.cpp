@@ -88,7 +88,7 @@ void DDX_Text(CDataExchange* dx, int id, std::string& value, std::size_t maxByte
         const auto limit = static_cast<WPARAM>(maxBytes);
         if (IsClass(hwnd, "Edit"))
             ::SendMessageA(hwnd, EM_LIMITTEXT, limit, 0);
-        else if (IsClass(hwnd, "ComboBox"))
+        else if (IsClass(hwnd, "ComboBox") || IsClass(hwnd, "ComboBoxEx32"))
             ::SendMessageA(hwnd, CB_LIMITTEXT, limit, 0);
     }
     ::SetWindowTextA(hwnd, platform::TruncateText(value, maxBytes).c_str());

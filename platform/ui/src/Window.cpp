@@ -432,14 +432,17 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool CWnd::DispatchMapEntries(UINT message, UINT code, UINT id, bool reflected, WPARAM wParam, LPARAM lParam,
-                              LRESULT* result) {
+                              LRESULT* result, bool wholeOnly) {
     const bool hasCode = message == WM_COMMAND || message == WM_NOTIFY;
     for (const platform::ui::MessageMap* map = GetMessageMap(); map != nullptr;
          map = map->base != nullptr ? map->base() : nullptr) {
         for (const platform::ui::MessageEntry* e = map->entries; e->thunk != nullptr; ++e) {
             if (e->reflected != reflected || message < e->message || message > e->messageLast)
                 continue;
-            if (hasCode && (e->code != code || (!reflected && (id < e->idFirst || id > e->idLast))))
+            if (hasCode && e->whole != wholeOnly)
+                continue;
+            if (hasCode && !e->whole &&
+                (e->code != code || (!reflected && (id < e->idFirst || id > e->idLast))))
                 continue;
             LRESULT r = 0;
             if (e->thunk(*this, message, wParam, lParam, r)) {
@@ -453,10 +456,13 @@ bool CWnd::DispatchMapEntries(UINT message, UINT code, UINT id, bool reflected, 
 
 bool CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     *result = 0;
-    if (message == WM_COMMAND)
-        return OnCommand(wParam, lParam);
-    if (message == WM_NOTIFY)
+    if (message == WM_COMMAND || message == WM_NOTIFY) {
+        if (DispatchMapEntries(message, 0, 0, false, wParam, lParam, result, true))
+            return true;
+        if (message == WM_COMMAND)
+            return OnCommand(wParam, lParam);
         return lParam != 0 && OnNotify(wParam, lParam, result);
+    }
     if (DispatchMapEntries(message, 0, 0, false, wParam, lParam, result))
         return true;
     if (IsReflectable(message))

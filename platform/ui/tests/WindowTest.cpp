@@ -123,6 +123,22 @@ protected:
 
 UI_MESSAGE_MAP(CTitleWatcher, CDialog, Message<&CTitleWatcher::OnSetText>(WM_SETTEXT))
 
+// A pane that hands every command of its controls on to its owner, as multi-mode panes do.
+class CForwardingPane : public CDialog {
+public:
+    HWND owner = nullptr;
+    std::vector<HWND> forwarded;
+    UI_DECLARE_MESSAGE_MAP()
+
+protected:
+    LRESULT OnAnyCommand(WPARAM wParam, LPARAM lParam) {
+        forwarded.push_back(reinterpret_cast<HWND>(lParam));
+        return ::SendMessageA(owner, WM_COMMAND, wParam, lParam);
+    }
+};
+
+UI_MESSAGE_MAP(CForwardingPane, CDialog, Message<&CForwardingPane::OnAnyCommand>(WM_COMMAND))
+
 class Windows : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(host.Create(IDD_SAMPLE_HOST)); }
@@ -295,6 +311,20 @@ TEST_F(Windows, TextsAreCodePageBytes) {
     EXPECT_EQ(host.GetDlgItemText(530), japanese);
     EXPECT_EQ(edit.GetWindowTextLength(), static_cast<int>(japanese.size()));
     EXPECT_EQ(edit.GetClassName(), "Edit");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Windows, AWholeMessageEntryTakesEveryCommandBeforeTheRouting) {
+    CForwardingPane pane;
+    pane.owner = host.m_hWnd;
+    ASSERT_TRUE(pane.Create(IDD_SAMPLE_PANE, &host));
+    ::SetWindowLongPtrA(pane.GetDlgItemHandle(IDC_SAMPLE_PANE_BUTTON), GWLP_ID, 501);
+    ::SendMessageA(pane.GetDlgItemHandle(501), BM_CLICK, 0, 0);
+    EXPECT_EQ(pane.forwarded, std::vector<HWND>{pane.GetDlgItemHandle(501)}) << "with the control's handle";
+    EXPECT_EQ(host.log, std::vector<std::string>{"button"}) << "the owner routed it by its id";
 }
 
 } // namespace

@@ -31,6 +31,9 @@ struct MessageEntry {
     bool reflected = false; // handled by the control itself, before (or instead of) its parent
     // Runs the handler; false means "not handled" (the search and default processing go on).
     bool (*thunk)(CWnd& self, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = nullptr;
+    // The whole message, whatever its code and control: for WM_COMMAND and WM_NOTIFY such an entry comes
+    // before the reflection and the routing by code and id (e.g. a pane that hands its commands on).
+    bool whole = false;
 };
 
 struct MessageMap {
@@ -54,7 +57,7 @@ CWnd* MakeTemporaryWindow(HWND hwnd, const std::type_info& type, CWnd* (*make)()
 } // namespace detail
 
 // Entry builders for UI_MESSAGE_MAP. Handler signatures:
-//   Message:        LRESULT (T::*)(WPARAM, LPARAM)
+//   Message:        LRESULT (T::*)(WPARAM, LPARAM)       any message (WM_COMMAND, WM_NOTIFY: all of them)
 //   Command:        void (T::*)()                       command id (BN_CLICKED / menu code 0)
 //   Control:        void (T::*)()                       notification code of WM_COMMAND and control id
 //   ControlRange:   void (T::*)(UINT id)
@@ -69,10 +72,17 @@ CWnd* MakeTemporaryWindow(HWND hwnd, const std::type_info& type, CWnd* (*make)()
 //   ReflectMessage: LRESULT (T::*)(WPARAM, LPARAM)      e.g. WM_HSCROLL, WM_DRAWITEM as the parent got them
 namespace on {
 template <auto Fn> constexpr MessageEntry Message(UINT message) {
-    return {message, message, 0, 0, 0, false, [](CWnd& w, UINT, WPARAM wp, LPARAM lp, LRESULT& r) {
+    return {message,
+            message,
+            0,
+            0,
+            0,
+            false,
+            [](CWnd& w, UINT, WPARAM wp, LPARAM lp, LRESULT& r) {
                 r = (detail::Self<Fn>(w).*Fn)(wp, lp);
                 return true;
-            }};
+            },
+            true};
 }
 template <auto Fn> constexpr MessageEntry Control(UINT code, UINT id) {
     return {WM_COMMAND, WM_COMMAND, code, id, id, false, [](CWnd& w, UINT, WPARAM, LPARAM, LRESULT&) {
@@ -349,7 +359,7 @@ private:
     void DetachAfterDestroy();
     bool ReflectChildNotify(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     bool DispatchMapEntries(UINT message, UINT code, UINT id, bool reflected, WPARAM wParam, LPARAM lParam,
-                            LRESULT* result);
+                            LRESULT* result, bool wholeOnly = false);
 };
 
 template <class T> T* CWnd::FromHandleAs(HWND hwnd) {
