@@ -6,6 +6,10 @@
 // Ownership: a CWnd that created its window (Create, CreateEx, DoModal) destroys it with the object; a CWnd
 // that subclassed an existing window gives it its old window procedure back; a CWnd that only attached a
 // handle leaves the window alone.
+//
+// Reflection: a control's notifications (WM_COMMAND, WM_NOTIFY) reach the control's own object first; the
+// other messages a parent gets about a control (WM_CTLCOLOR*, WM_DRAWITEM, scroll messages, ...) reach the
+// control when the parent has no entry for them or its handler calls Default().
 #include <windows.h>
 #include <commctrl.h>
 
