@@ -37,6 +37,17 @@ TEST(Files, PathParts) {
     EXPECT_EQ(platform::JoinPath("", "b"), "b");
 }
 
+TEST(Files, PathPartsKeepDoubleByteCharactersWhole) {
+    // "表" is 0x95 0x5C: its second byte is not a separator.
+    const std::string hyou = "\x95\x5C";
+    EXPECT_EQ(platform::DirectoryOf("C:\\a\\" + hyou + ".txt"), "C:\\a");
+    EXPECT_EQ(platform::FileNameOf("C:\\a\\" + hyou + ".txt"), hyou + ".txt");
+    EXPECT_EQ(platform::FileNameOf(hyou), hyou);
+    EXPECT_EQ(platform::DirectoryOf("C:\\" + hyou + "\\x"), "C:\\" + hyou);
+    const char separator = platform::JoinPath("x", "y")[1];
+    EXPECT_EQ(platform::JoinPath("C:\\" + hyou, "b"), "C:\\" + hyou + separator + "b");
+}
+
 TEST(Files, DataFolderIsReachable) {
     EXPECT_TRUE(platform::FileExists(testsupport::TestDataPath("README.md")));
 }

@@ -1,3 +1,4 @@
+#include "platform/CodePage.h"
 #include "platform/Files.h"
 
 namespace platform {
@@ -6,20 +7,35 @@ namespace detail {
 char PathSeparator();
 }
 
+namespace {
+// Position of the last path separator that is a character of its own: the second byte of a double-byte
+// character such as 0x95 0x5C is never a separator.
+std::size_t LastSeparator(const std::string& path) {
+    const std::size_t back = FindLastByte(path, '\\');
+    const std::size_t slash = FindLastByte(path, '/');
+    if (back == std::string::npos)
+        return slash;
+    if (slash == std::string::npos)
+        return back;
+    return back > slash ? back : slash;
+}
+} // namespace
+
 std::string DirectoryOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of("\\/");
+    const std::size_t slash = LastSeparator(path);
     return slash == std::string::npos ? std::string{} : path.substr(0, slash);
 }
 
 std::string FileNameOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of("\\/");
+    const std::size_t slash = LastSeparator(path);
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string JoinPath(const std::string& a, const std::string& b) {
     if (a.empty())
         return b;
-    if (a.back() == '\\' || a.back() == '/')
+    const std::size_t slash = LastSeparator(a);
+    if (slash != std::string::npos && slash + 1 == a.size())
         return a + b;
     return a + detail::PathSeparator() + b;
 }
