@@ -1,5 +1,6 @@
 #pragma once
 // The user-interface plug-in's COM objects (Morvek.dll).
+#include "driverkit/OemClassFactory.h"
 #include "driverkit/OemInterfaces.h"
 
 #include <atomic>
@@ -7,18 +8,6 @@
 // Module-wide counts: live plug-in objects and server locks. Changed only with locked operations.
 extern std::atomic<long> g_UiObjectCount;
 extern std::atomic<long> g_UiLockCount;
-
-class IOemCF final : public IClassFactory {
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
-    HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override;
-    HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override;
-
-private:
-    std::atomic<long> m_cRef{1};
-};
 
 // The plug-in object, IPrintOemUI of the driver kit. It answers identification and the colour-profile query
 // itself and hands the DEVMODE requests to the shared DEVMODE handler. The property-sheet requests belong to
@@ -61,3 +50,6 @@ private:
     std::atomic<long> m_cRef{1};
     IPrintOemDriverUI* m_pOEMHelp = nullptr; // the driver's service interface, one reference held
 };
+
+// The class factory of the user-interface plug-in.
+using IOemCF = OemClassFactory<IOemUI, g_UiObjectCount, g_UiLockCount>;

@@ -2,7 +2,7 @@
 // plug-in object's identification, driver interface, DEVMODE and colour-profile answers.
 #include "driverkit/OemInterfaces.h"
 #include "driverui/OemDevMode.h"
-#include "platform/Process.h"
+#include "testsupport/PluginModule.h"
 
 #include <gtest/gtest.h>
 
@@ -11,33 +11,8 @@
 
 namespace {
 
-using GetClassObjectFn = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
-using CanUnloadFn = HRESULT(STDAPICALLTYPE*)();
-
-struct UiModule {
-    HMODULE Module = nullptr;
-    GetClassObjectFn GetClassObject = nullptr;
-    CanUnloadFn CanUnloadNow = nullptr;
-
-    UiModule() {
-        std::string path = platform::GetHostModulePath();
-        path = path.substr(0, path.find_last_of("\\/") + 1) + "Morvek.dll";
-        Module = ::LoadLibraryA(path.c_str());
-        if (Module) {
-            GetClassObject = reinterpret_cast<GetClassObjectFn>(
-                reinterpret_cast<void*>(::GetProcAddress(Module, "DllGetClassObject")));
-            CanUnloadNow = reinterpret_cast<CanUnloadFn>(
-                reinterpret_cast<void*>(::GetProcAddress(Module, "DllCanUnloadNow")));
-        }
-    }
-    ~UiModule() {
-        if (Module)
-            ::FreeLibrary(Module);
-    }
-};
-
-UiModule& Module() {
-    static UiModule module;
+testsupport::PluginModule& Module() {
+    static testsupport::PluginModule module("Morvek.dll");
     return module;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The rendering plug-in's COM objects and drawing hooks (Morvekps.dll).
 #include "driverkit/DdiHooks.h"
+#include "driverkit/OemClassFactory.h"
 #include "driverkit/OemInterfaces.h"
 
 #include <atomic>
@@ -24,19 +25,6 @@ struct RenderPDEV {
 BOOL FillDriverHookTable(DWORD driverVersion, DWORD size, DRVENABLEDATA* table);
 RenderPDEV* CreateRenderPDEV(const DRVENABLEDATA* driverFunctions);
 void DeleteRenderPDEV(DEVOBJ* pdevobj);
-
-// The class factory of the rendering plug-in.
-class IOemPSCF final : public IClassFactory {
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
-    HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override;
-    HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override;
-
-private:
-    std::atomic<long> m_cRef{1};
-};
 
 // The plug-in object, IPrintOemPS of the driver kit.
 class IOemPS final : public IPrintOemPS {
@@ -67,3 +55,6 @@ private:
     std::atomic<long> m_cRef{1};
     IPrintOemDriverPS* m_pOEMHelp = nullptr; // the driver's service interface, one reference held
 };
+
+// The class factory of the rendering plug-in.
+using IOemPSCF = OemClassFactory<IOemPS, g_RenderObjectCount, g_RenderLockCount>;

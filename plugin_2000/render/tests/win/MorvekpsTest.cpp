@@ -4,7 +4,7 @@
 
 #include "driverkit/DdiHooks.h"
 #include "driverkit/OemInterfaces.h"
-#include "platform/Process.h"
+#include "testsupport/PluginModule.h"
 
 #include <gtest/gtest.h>
 
@@ -16,33 +16,8 @@ using render_test::MemorySpool;
 
 namespace {
 
-using GetClassObjectFn = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
-using CanUnloadFn = HRESULT(STDAPICALLTYPE*)();
-
-struct RenderModule {
-    HMODULE Module = nullptr;
-    GetClassObjectFn GetClassObject = nullptr;
-    CanUnloadFn CanUnloadNow = nullptr;
-
-    RenderModule() {
-        std::string path = platform::GetHostModulePath();
-        path = path.substr(0, path.find_last_of("\\/") + 1) + "Morvekps.dll";
-        Module = ::LoadLibraryA(path.c_str());
-        if (Module) {
-            GetClassObject = reinterpret_cast<GetClassObjectFn>(
-                reinterpret_cast<void*>(::GetProcAddress(Module, "DllGetClassObject")));
-            CanUnloadNow = reinterpret_cast<CanUnloadFn>(
-                reinterpret_cast<void*>(::GetProcAddress(Module, "DllCanUnloadNow")));
-        }
-    }
-    ~RenderModule() {
-        if (Module)
-            ::FreeLibrary(Module);
-    }
-};
-
-RenderModule& Module() {
-    static RenderModule module;
+testsupport::PluginModule& Module() {
+    static testsupport::PluginModule module("Morvekps.dll");
     return module;
 }
 
