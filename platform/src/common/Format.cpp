@@ -135,8 +135,10 @@ std::string FormatPrintf(std::string_view format, std::initializer_list<FormatAr
         std::string pattern = "%" + flags;
         if (width >= 0)
             pattern += std::to_string(width);
-        if (precision >= 0)
-            pattern += "." + std::to_string(precision);
+        if (precision >= 0) {
+            pattern += '.';
+            pattern += std::to_string(precision);
+        }
         switch (conversion) {
             case 'd':
             case 'i': {
