@@ -39,7 +39,7 @@ struct ConflictRow {
 inline constexpr ConflictRow kConflictRows[] = {
     // Record division against the layouts.
     {"PG_RECDV", Is("1 2"), "OUT_BKLP RPT_RPTP OUT_IMOF", Is("1")},
-    // Record specification against a page range or a sheet range.
+    // Record selection against a page range or a sheet range.
     {"PG_RECSPC", Is("1"), "PG_RANGE OUT_IMSR", Is("1 2 3")},
     // Two-sided printing against paper that cannot be printed on both sides, and against too heavy weights.
     {"OUT_BOTH", Is("1 2"), "PG_PTYPE PG_PTYPEB", Is("2 3 4 5 6 7 8 9 19 37 41 255 261 271 272 286")},
