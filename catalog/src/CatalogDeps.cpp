@@ -7,11 +7,6 @@
 
 namespace catalog::detail {
 
-namespace {
-constexpr PrinterModelT kDeviceModelType = 15; // the device model looks sizes up as type 15
-constexpr int kDeviceTolerance = 18;           // 1.8 mm
-} // namespace
-
 int FactoryDefaultPaperWeight(PrinterModelT model) {
     ddb::CPrintOption option;
     SetDefaultSettings(option, model);
@@ -31,7 +26,8 @@ bool IsLargePaperSizeCode(int code) {
 }
 
 int FindDevicePaperSize(std::int32_t widthTenths, std::int32_t heightTenths) {
-    return FindPaperSizeIndex(PaperSizePair{widthTenths, heightTenths}, kDeviceTolerance, kDeviceModelType);
+    return FindPaperSizeIndex(PaperSizePair{widthTenths, heightTenths}, DevicePaperSizeTolerance,
+                              DevicePaperSizeModel);
 }
 
 double ConvertLengthUnits(double x, int fromUnit, int toUnit) {

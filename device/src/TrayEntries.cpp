@@ -1,6 +1,7 @@
 #include "device/TrayEntry.h"
 
 #include "device/CatalogServices.h"
+#include "optionmodel/PaperGeometry.h"
 #include "platform/Format.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ bool CompareTrayEntryOrder(const TrayEntry& a, const TrayEntry& b) noexcept {
 }
 
 std::int32_t FindDevicePaperSizeIndex(std::int32_t width, std::int32_t height) {
-    return devicecatalog::FindPaperSizeIndex(width, height, 18, 15);
+    return devicecatalog::FindPaperSizeIndex(width, height, DevicePaperSizeTolerance, DevicePaperSizeModel);
 }
 
 std::string TrayEntry::FormatText(int unit, int modelType) const {

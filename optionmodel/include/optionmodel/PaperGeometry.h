@@ -52,6 +52,9 @@ bool IsPaperSizeInRange(PaperSizePair size, PaperSizePair minimum, PaperSizePair
 // The first standard size supported by model (index 20, the alternate sizes, 86 and 87 excepted) whose
 // width and height are both within tolerance of size; 20 when none is; -1 when a side of size is 0.
 int FindPaperSizeIndex(PaperSizePair size, int tolerance, PrinterModelT model) noexcept;
+// How the printer device names the standard size of a paper: within 1.8 mm, among the sizes of model type 15.
+inline constexpr int DevicePaperSizeTolerance = 18;
+inline constexpr PrinterModelT DevicePaperSizeModel = 15;
 bool IsPaperSizeSupported(int index, PrinterModelT model) noexcept;
 // index 20: size within the usable-sheet range of model; any other index: IsPaperSizeSupported.
 bool IsPaperSizeUsable(int index, PaperSizePair size, PrinterModelT model) noexcept;
