@@ -62,7 +62,7 @@ void GetAllowedValues(AllowedListId id, OptionValueList& list, PrinterModelT mod
     // A variant outside the selectors matches only rows for every variant.
     const std::uint32_t variantBit = (variant >= 0 && variant < 32) ? (1u << variant) : 0u;
     for (const detail::AllowedRow& row : detail::AllowedRows()) {
-        if (row.list != id || !detail::ModelMatches(row.models, model))
+        if (row.list != id || !row.models.Has(model))
             continue;
         if (row.variants != detail::kAnyVariant && (row.variants & variantBit) == 0)
             continue;
@@ -93,7 +93,7 @@ void GetAllowedValues_PG_DUPBF(OptionValueList& list) {
 }
 
 void GetAllowedValues_PG_MTWT(OptionValueList& list, PrinterModelT model, int paperType, int* defaultWeight) {
-    if (!catalog::detail::ModelMatches(catalog::detail::Models({13, 14, 16, 17, 18, 19, 20}), model))
+    if (!GetModelTraits(model).paperWeightList)
         return;
     GetAllowedValues(AllowedListId::PG_MTWT, list, model, catalog::MtwtVariant(paperType));
     if (defaultWeight == nullptr)

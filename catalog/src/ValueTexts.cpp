@@ -36,13 +36,12 @@ std::string GetValueText(ValueTextId id, std::int32_t value, PrinterModelT model
         return LoadText(kRgbOutputProfileId);
     const detail::ValueTextTable& table = detail::GetValueTextTable(id);
     for (const detail::ModelText& entry : table.modelTexts)
-        if (entry.value == value && detail::InModels(entry.models, model))
+        if (entry.value == value && entry.models.Has(model))
             return LoadText(entry.id);
     if (const std::uint16_t textId = detail::FindTextId(table.entries, value))
         return LoadText(textId);
     const detail::NumberedRun& run = table.numbered;
-    if (run.formatId != 0 && value >= run.first && value <= run.last &&
-        !detail::InModels(run.excludedModels, model))
+    if (run.formatId != 0 && value >= run.first && value <= run.last && !run.excludedModels.Has(model))
         return FormatNumberedName(run.formatId, static_cast<std::uint32_t>(value + run.add));
     return LoadText(table.fallbackId);
 }
