@@ -17,83 +17,22 @@
 #include <limits>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace ddb {
 
 inline constexpr std::int32_t kUnsetSigned = std::numeric_limits<std::int32_t>::min();
-inline constexpr std::size_t TextFieldCount = 68;
+// The number of text fields (the rows of optionmodel/TextFields.def).
+inline constexpr std::size_t TextFieldCount = 0
+#define MORVEK_TEXT_FIELD(key, member, dbcsSafe) +1
+#include "optionmodel/TextFields.def"
+    ;
 inline constexpr std::size_t OptionFlagWordCount = 24;
 
-// The 68 text fields of the record, in the order of their changed bytes (offset 16328 + index).
+// The text fields of the record, in the order of their changed bytes (offset 16328 + index).
 enum class TextFieldT : std::uint8_t {
-    PG_RTEXT,
-    MEMO_CMT,
-    SP_FMSTR,
-    OT_2CPS_C_SP,
-    OT_2CPS_M_SP,
-    OT_2CPS_Y_SP,
-    OT_2CPS_K_SP,
-    GR_TITLE,
-    USR_SCPS,
-    USR_MLAD,
-    OT_USEICUC,
-    OT_USEICUP,
-    OT_USEICAID,
-    SP_FMPAS,
-    OUT_IMSN,
-    PG_RECSPN,
-    OUT_PGSS,
-    ST_NAME,
-    ST_FNAME,
-    ST_PPCCLR,
-    ST_CPPTYP,
-    ST_SNAME,
-    ST_SFNAME,
-    ST_SPPCCLR,
-    ST_SCPPTYP,
-    ST_BFNAME,
-    ST_BFFNAME,
-    ST_BFPPCCLR,
-    ST_BFCPPTYP,
-    ST_BBNAME,
-    ST_BBFNAME,
-    ST_BBPPCCLR,
-    ST_BBCPPTYP,
-    ST_FCNAME,
-    ST_FCFNAME,
-    ST_FCPPCCLR,
-    ST_FCCPPTYP,
-    ST_BCNAME,
-    ST_BCFNAME,
-    ST_BCPPCCLR,
-    ST_BCCPPTYP,
-    BS_COMMENT,
-    USR_COMT,
-    PR_PDFXF,
-    PR_PDFXS,
-    OT_2CPS_S_SP,
-    OUT_CPSC,
-    OUT_CPPRS_SS,
-    ST_BLFSNAME,
-    ST_BLFSFNAME,
-    ST_BLFSPPCCLR,
-    ST_BLFSCPPTYP,
-    ST_BLOSNAME,
-    ST_BLOSFNAME,
-    ST_BLOSPPCCLR,
-    ST_BLOSCPPTYP,
-    ST_ISNAME,
-    ST_ISFNAME,
-    ST_ISPPCCLR,
-    ST_ISCPPTYP,
-    ST_IFSNAME,
-    ST_IFSFNAME,
-    ST_IFSPPCCLR,
-    ST_IFSCPPTYP,
-    ST_IOSNAME,
-    ST_IOSFNAME,
-    ST_IOSPPCCLR,
-    ST_IOSCPPTYP
+#define MORVEK_TEXT_FIELD(key, member, dbcsSafe) key,
+#include "optionmodel/TextFields.def"
 };
 
 // The five small options packed into one word (offset 16512); a subfield with all its bits set is unset.
@@ -198,74 +137,11 @@ struct alignas(4) PrintOptionRecord {
         return m_Changed[static_cast<std::size_t>(field)] != 0;
     }
 
-    void Set_PG_RTEXT(std::string_view text) { SetText(TextFieldT::PG_RTEXT, text); }
-    void Set_MEMO_CMT(std::string_view text) { SetText(TextFieldT::MEMO_CMT, text); }
-    void Set_SP_FMSTR(std::string_view text) { SetText(TextFieldT::SP_FMSTR, text); }
-    void Set_OT_2CPS_C_SP(std::string_view text) { SetText(TextFieldT::OT_2CPS_C_SP, text); }
-    void Set_OT_2CPS_M_SP(std::string_view text) { SetText(TextFieldT::OT_2CPS_M_SP, text); }
-    void Set_OT_2CPS_Y_SP(std::string_view text) { SetText(TextFieldT::OT_2CPS_Y_SP, text); }
-    void Set_OT_2CPS_K_SP(std::string_view text) { SetText(TextFieldT::OT_2CPS_K_SP, text); }
-    void Set_GR_TITLE(std::string_view text) { SetText(TextFieldT::GR_TITLE, text); }
-    void Set_USR_SCPS(std::string_view text) { SetText(TextFieldT::USR_SCPS, text); }
-    void Set_USR_MLAD(std::string_view text) { SetText(TextFieldT::USR_MLAD, text); }
-    void Set_OT_USEICUC(std::string_view text) { SetText(TextFieldT::OT_USEICUC, text); }
-    void Set_OT_USEICUP(std::string_view text) { SetText(TextFieldT::OT_USEICUP, text); }
-    void Set_OT_USEICAID(std::string_view text) { SetText(TextFieldT::OT_USEICAID, text); }
-    void Set_SP_FMPAS(std::string_view text) { SetText(TextFieldT::SP_FMPAS, text); }
-    void Set_OUT_IMSN(std::string_view text) { SetText(TextFieldT::OUT_IMSN, text); }
-    void Set_PG_RECSPN(std::string_view text) { SetText(TextFieldT::PG_RECSPN, text); }
-    void Set_OUT_PGSS(std::string_view text) { SetText(TextFieldT::OUT_PGSS, text); }
-    void Set_ST_NAME(std::string_view text) { SetText(TextFieldT::ST_NAME, text); }
-    void Set_ST_FNAME(std::string_view text) { SetText(TextFieldT::ST_FNAME, text); }
-    void Set_ST_PPCCLR(std::string_view text) { SetText(TextFieldT::ST_PPCCLR, text); }
-    void Set_ST_CPPTYP(std::string_view text) { SetText(TextFieldT::ST_CPPTYP, text); }
-    void Set_ST_SNAME(std::string_view text) { SetText(TextFieldT::ST_SNAME, text); }
-    void Set_ST_SFNAME(std::string_view text) { SetText(TextFieldT::ST_SFNAME, text); }
-    void Set_ST_SPPCCLR(std::string_view text) { SetText(TextFieldT::ST_SPPCCLR, text); }
-    void Set_ST_SCPPTYP(std::string_view text) { SetText(TextFieldT::ST_SCPPTYP, text); }
-    void Set_ST_BFNAME(std::string_view text) { SetText(TextFieldT::ST_BFNAME, text); }
-    void Set_ST_BFFNAME(std::string_view text) { SetText(TextFieldT::ST_BFFNAME, text); }
-    void Set_ST_BFPPCCLR(std::string_view text) { SetText(TextFieldT::ST_BFPPCCLR, text); }
-    void Set_ST_BFCPPTYP(std::string_view text) { SetText(TextFieldT::ST_BFCPPTYP, text); }
-    void Set_ST_BBNAME(std::string_view text) { SetText(TextFieldT::ST_BBNAME, text); }
-    void Set_ST_BBFNAME(std::string_view text) { SetText(TextFieldT::ST_BBFNAME, text); }
-    void Set_ST_BBPPCCLR(std::string_view text) { SetText(TextFieldT::ST_BBPPCCLR, text); }
-    void Set_ST_BBCPPTYP(std::string_view text) { SetText(TextFieldT::ST_BBCPPTYP, text); }
-    void Set_ST_FCNAME(std::string_view text) { SetText(TextFieldT::ST_FCNAME, text); }
-    void Set_ST_FCFNAME(std::string_view text) { SetText(TextFieldT::ST_FCFNAME, text); }
-    void Set_ST_FCPPCCLR(std::string_view text) { SetText(TextFieldT::ST_FCPPCCLR, text); }
-    void Set_ST_FCCPPTYP(std::string_view text) { SetText(TextFieldT::ST_FCCPPTYP, text); }
-    void Set_ST_BCNAME(std::string_view text) { SetText(TextFieldT::ST_BCNAME, text); }
-    void Set_ST_BCFNAME(std::string_view text) { SetText(TextFieldT::ST_BCFNAME, text); }
-    void Set_ST_BCPPCCLR(std::string_view text) { SetText(TextFieldT::ST_BCPPCCLR, text); }
-    void Set_ST_BCCPPTYP(std::string_view text) { SetText(TextFieldT::ST_BCCPPTYP, text); }
-    void Set_BS_COMMENT(std::string_view text) { SetText(TextFieldT::BS_COMMENT, text); }
-    void Set_USR_COMT(std::string_view text) { SetText(TextFieldT::USR_COMT, text); }
-    void Set_PR_PDFXF(std::string_view text) { SetText(TextFieldT::PR_PDFXF, text); }
-    void Set_PR_PDFXS(std::string_view text) { SetText(TextFieldT::PR_PDFXS, text); }
-    void Set_OT_2CPS_S_SP(std::string_view text) { SetText(TextFieldT::OT_2CPS_S_SP, text); }
-    void Set_OUT_CPSC(std::string_view text) { SetText(TextFieldT::OUT_CPSC, text); }
-    void Set_OUT_CPPRS_SS(std::string_view text) { SetText(TextFieldT::OUT_CPPRS_SS, text); }
-    void Set_ST_BLFSNAME(std::string_view text) { SetText(TextFieldT::ST_BLFSNAME, text); }
-    void Set_ST_BLFSFNAME(std::string_view text) { SetText(TextFieldT::ST_BLFSFNAME, text); }
-    void Set_ST_BLFSPPCCLR(std::string_view text) { SetText(TextFieldT::ST_BLFSPPCCLR, text); }
-    void Set_ST_BLFSCPPTYP(std::string_view text) { SetText(TextFieldT::ST_BLFSCPPTYP, text); }
-    void Set_ST_BLOSNAME(std::string_view text) { SetText(TextFieldT::ST_BLOSNAME, text); }
-    void Set_ST_BLOSFNAME(std::string_view text) { SetText(TextFieldT::ST_BLOSFNAME, text); }
-    void Set_ST_BLOSPPCCLR(std::string_view text) { SetText(TextFieldT::ST_BLOSPPCCLR, text); }
-    void Set_ST_BLOSCPPTYP(std::string_view text) { SetText(TextFieldT::ST_BLOSCPPTYP, text); }
-    void Set_ST_ISNAME(std::string_view text) { SetText(TextFieldT::ST_ISNAME, text); }
-    void Set_ST_ISFNAME(std::string_view text) { SetText(TextFieldT::ST_ISFNAME, text); }
-    void Set_ST_ISPPCCLR(std::string_view text) { SetText(TextFieldT::ST_ISPPCCLR, text); }
-    void Set_ST_ISCPPTYP(std::string_view text) { SetText(TextFieldT::ST_ISCPPTYP, text); }
-    void Set_ST_IFSNAME(std::string_view text) { SetText(TextFieldT::ST_IFSNAME, text); }
-    void Set_ST_IFSFNAME(std::string_view text) { SetText(TextFieldT::ST_IFSFNAME, text); }
-    void Set_ST_IFSPPCCLR(std::string_view text) { SetText(TextFieldT::ST_IFSPPCCLR, text); }
-    void Set_ST_IFSCPPTYP(std::string_view text) { SetText(TextFieldT::ST_IFSCPPTYP, text); }
-    void Set_ST_IOSNAME(std::string_view text) { SetText(TextFieldT::ST_IOSNAME, text); }
-    void Set_ST_IOSFNAME(std::string_view text) { SetText(TextFieldT::ST_IOSFNAME, text); }
-    void Set_ST_IOSPPCCLR(std::string_view text) { SetText(TextFieldT::ST_IOSPPCCLR, text); }
-    void Set_ST_IOSCPPTYP(std::string_view text) { SetText(TextFieldT::ST_IOSCPPTYP, text); }
+#define MORVEK_TEXT_FIELD(key, member, dbcsSafe)                                                             \
+    void Set_##key(std::string_view text) {                                                                  \
+        SetText(TextFieldT::key, text);                                                                      \
+    }
+#include "optionmodel/TextFields.def"
 
     // -1 stays -1; any other value is clamped to 1..1200.
     void Set_SP_TFDPI(std::int32_t value) noexcept;
@@ -276,20 +152,44 @@ struct alignas(4) PrintOptionRecord {
     // A get answers -1 when every bit of the subfield is set.
     void SetSmxField(SmxFieldT field, std::int32_t value) noexcept;
     std::int32_t GetSmxField(SmxFieldT field) const noexcept;
-    void Set_OUT_SMX(std::int32_t value) noexcept { SetSmxField(SmxFieldT::OUT_SMX, value); }
-    void Set_OUT_SMXFSZ(std::int32_t value) noexcept { SetSmxField(SmxFieldT::OUT_SMXFSZ, value); }
-    void Set_OUT_SMXFOR(std::int32_t value) noexcept { SetSmxField(SmxFieldT::OUT_SMXFOR, value); }
-    void Set_OUT_SMXMOR(std::int32_t value) noexcept { SetSmxField(SmxFieldT::OUT_SMXMOR, value); }
-    void Set_OUT_SMXROT(std::int32_t value) noexcept { SetSmxField(SmxFieldT::OUT_SMXROT, value); }
-    std::int32_t Get_OUT_SMX() const noexcept { return GetSmxField(SmxFieldT::OUT_SMX); }
-    std::int32_t Get_OUT_SMXFSZ() const noexcept { return GetSmxField(SmxFieldT::OUT_SMXFSZ); }
-    std::int32_t Get_OUT_SMXFOR() const noexcept { return GetSmxField(SmxFieldT::OUT_SMXFOR); }
-    std::int32_t Get_OUT_SMXMOR() const noexcept { return GetSmxField(SmxFieldT::OUT_SMXMOR); }
-    std::int32_t Get_OUT_SMXROT() const noexcept { return GetSmxField(SmxFieldT::OUT_SMXROT); }
+    void Set_OUT_SMX(std::int32_t value) noexcept {
+        SetSmxField(SmxFieldT::OUT_SMX, value);
+    }
+    void Set_OUT_SMXFSZ(std::int32_t value) noexcept {
+        SetSmxField(SmxFieldT::OUT_SMXFSZ, value);
+    }
+    void Set_OUT_SMXFOR(std::int32_t value) noexcept {
+        SetSmxField(SmxFieldT::OUT_SMXFOR, value);
+    }
+    void Set_OUT_SMXMOR(std::int32_t value) noexcept {
+        SetSmxField(SmxFieldT::OUT_SMXMOR, value);
+    }
+    void Set_OUT_SMXROT(std::int32_t value) noexcept {
+        SetSmxField(SmxFieldT::OUT_SMXROT, value);
+    }
+    std::int32_t Get_OUT_SMX() const noexcept {
+        return GetSmxField(SmxFieldT::OUT_SMX);
+    }
+    std::int32_t Get_OUT_SMXFSZ() const noexcept {
+        return GetSmxField(SmxFieldT::OUT_SMXFSZ);
+    }
+    std::int32_t Get_OUT_SMXFOR() const noexcept {
+        return GetSmxField(SmxFieldT::OUT_SMXFOR);
+    }
+    std::int32_t Get_OUT_SMXMOR() const noexcept {
+        return GetSmxField(SmxFieldT::OUT_SMXMOR);
+    }
+    std::int32_t Get_OUT_SMXROT() const noexcept {
+        return GetSmxField(SmxFieldT::OUT_SMXROT);
+    }
 
     // The raw bytes of the record (its persisted form).
-    const unsigned char* Bytes() const noexcept { return reinterpret_cast<const unsigned char*>(this); }
-    unsigned char* Bytes() noexcept { return reinterpret_cast<unsigned char*>(this); }
+    const unsigned char* Bytes() const noexcept {
+        return reinterpret_cast<const unsigned char*>(this);
+    }
+    unsigned char* Bytes() noexcept {
+        return reinterpret_cast<unsigned char*>(this);
+    }
 
     std::int32_t PG_NUMBR;
     std::int32_t PG_RANGE;
@@ -1102,74 +1002,10 @@ struct TextFieldInfo {
 
 // Indexed by TextFieldT.
 inline constexpr std::array<TextFieldInfo, TextFieldCount> TextFieldTable{{
-    TextFieldInfo{"PG_RTEXT", offsetof(PrintOptionRecord, PG_RTEXT), 256, false},
-    TextFieldInfo{"MEMO_CMT", offsetof(PrintOptionRecord, MEMO_CMT), 65, true},
-    TextFieldInfo{"SP_FMSTR", offsetof(PrintOptionRecord, SP_FMSTR), 256, true},
-    TextFieldInfo{"OT_2CPS_C_SP", offsetof(PrintOptionRecord, OT_2CPS_C_SP), 65, true},
-    TextFieldInfo{"OT_2CPS_M_SP", offsetof(PrintOptionRecord, OT_2CPS_M_SP), 65, true},
-    TextFieldInfo{"OT_2CPS_Y_SP", offsetof(PrintOptionRecord, OT_2CPS_Y_SP), 65, true},
-    TextFieldInfo{"OT_2CPS_K_SP", offsetof(PrintOptionRecord, OT_2CPS_K_SP), 65, true},
-    TextFieldInfo{"GR_TITLE", offsetof(PrintOptionRecord, GR_TITLE), 32, true},
-    TextFieldInfo{"USR_SCPS", offsetof(PrintOptionRecord, USR_SCPS), 65, true},
-    TextFieldInfo{"USR_MLAD", offsetof(PrintOptionRecord, USR_MLAD), 129, true},
-    TextFieldInfo{"OT_USEICUC", offsetof(PrintOptionRecord, OT_USEICUC), 33, true},
-    TextFieldInfo{"OT_USEICUP", offsetof(PrintOptionRecord, OT_USEICUP), 25, true},
-    TextFieldInfo{"OT_USEICAID", offsetof(PrintOptionRecord, OT_USEICAID), 33, true},
-    TextFieldInfo{"SP_FMPAS", offsetof(PrintOptionRecord, SP_FMPAS), 65, true},
-    TextFieldInfo{"OUT_IMSN", offsetof(PrintOptionRecord, OUT_IMSN), 256, false},
-    TextFieldInfo{"PG_RECSPN", offsetof(PrintOptionRecord, PG_RECSPN), 256, false},
-    TextFieldInfo{"OUT_PGSS", offsetof(PrintOptionRecord, OUT_PGSS), 256, false},
-    TextFieldInfo{"ST_NAME", offsetof(PrintOptionRecord, ST_.NAME), 511, false},
-    TextFieldInfo{"ST_FNAME", offsetof(PrintOptionRecord, ST_.FNAME), 260, false},
-    TextFieldInfo{"ST_PPCCLR", offsetof(PrintOptionRecord, ST_.PPCCLR), 61, false},
-    TextFieldInfo{"ST_CPPTYP", offsetof(PrintOptionRecord, ST_.CPPTYP), 61, false},
-    TextFieldInfo{"ST_SNAME", offsetof(PrintOptionRecord, ST_S.NAME), 511, false},
-    TextFieldInfo{"ST_SFNAME", offsetof(PrintOptionRecord, ST_S.FNAME), 260, false},
-    TextFieldInfo{"ST_SPPCCLR", offsetof(PrintOptionRecord, ST_S.PPCCLR), 61, false},
-    TextFieldInfo{"ST_SCPPTYP", offsetof(PrintOptionRecord, ST_S.CPPTYP), 61, false},
-    TextFieldInfo{"ST_BFNAME", offsetof(PrintOptionRecord, ST_BF.NAME), 511, false},
-    TextFieldInfo{"ST_BFFNAME", offsetof(PrintOptionRecord, ST_BF.FNAME), 260, false},
-    TextFieldInfo{"ST_BFPPCCLR", offsetof(PrintOptionRecord, ST_BF.PPCCLR), 61, false},
-    TextFieldInfo{"ST_BFCPPTYP", offsetof(PrintOptionRecord, ST_BF.CPPTYP), 61, false},
-    TextFieldInfo{"ST_BBNAME", offsetof(PrintOptionRecord, ST_BB.NAME), 511, false},
-    TextFieldInfo{"ST_BBFNAME", offsetof(PrintOptionRecord, ST_BB.FNAME), 260, false},
-    TextFieldInfo{"ST_BBPPCCLR", offsetof(PrintOptionRecord, ST_BB.PPCCLR), 61, false},
-    TextFieldInfo{"ST_BBCPPTYP", offsetof(PrintOptionRecord, ST_BB.CPPTYP), 61, false},
-    TextFieldInfo{"ST_FCNAME", offsetof(PrintOptionRecord, ST_FC.NAME), 511, false},
-    TextFieldInfo{"ST_FCFNAME", offsetof(PrintOptionRecord, ST_FC.FNAME), 260, false},
-    TextFieldInfo{"ST_FCPPCCLR", offsetof(PrintOptionRecord, ST_FC.PPCCLR), 61, false},
-    TextFieldInfo{"ST_FCCPPTYP", offsetof(PrintOptionRecord, ST_FC.CPPTYP), 61, false},
-    TextFieldInfo{"ST_BCNAME", offsetof(PrintOptionRecord, ST_BC.NAME), 511, false},
-    TextFieldInfo{"ST_BCFNAME", offsetof(PrintOptionRecord, ST_BC.FNAME), 260, false},
-    TextFieldInfo{"ST_BCPPCCLR", offsetof(PrintOptionRecord, ST_BC.PPCCLR), 61, false},
-    TextFieldInfo{"ST_BCCPPTYP", offsetof(PrintOptionRecord, ST_BC.CPPTYP), 61, false},
-    TextFieldInfo{"BS_COMMENT", offsetof(PrintOptionRecord, BS_COMMENT), 513, true},
-    TextFieldInfo{"USR_COMT", offsetof(PrintOptionRecord, USR_COMT), 256, true},
-    TextFieldInfo{"PR_PDFXF", offsetof(PrintOptionRecord, PR_PDFXF), 260, true},
-    TextFieldInfo{"PR_PDFXS", offsetof(PrintOptionRecord, PR_PDFXS), 32, true},
-    TextFieldInfo{"OT_2CPS_S_SP", offsetof(PrintOptionRecord, OT_2CPS_S_SP), 513, true},
-    TextFieldInfo{"OUT_CPSC", offsetof(PrintOptionRecord, OUT_CPSC), 513, true},
-    TextFieldInfo{"OUT_CPPRS_SS", offsetof(PrintOptionRecord, OUT_CPPRS_SS), 513, true},
-    TextFieldInfo{"ST_BLFSNAME", offsetof(PrintOptionRecord, ST_BLFS.NAME), 511, true},
-    TextFieldInfo{"ST_BLFSFNAME", offsetof(PrintOptionRecord, ST_BLFS.FNAME), 260, true},
-    TextFieldInfo{"ST_BLFSPPCCLR", offsetof(PrintOptionRecord, ST_BLFS.PPCCLR), 61, true},
-    TextFieldInfo{"ST_BLFSCPPTYP", offsetof(PrintOptionRecord, ST_BLFS.CPPTYP), 61, true},
-    TextFieldInfo{"ST_BLOSNAME", offsetof(PrintOptionRecord, ST_BLOS.NAME), 511, true},
-    TextFieldInfo{"ST_BLOSFNAME", offsetof(PrintOptionRecord, ST_BLOS.FNAME), 260, true},
-    TextFieldInfo{"ST_BLOSPPCCLR", offsetof(PrintOptionRecord, ST_BLOS.PPCCLR), 61, true},
-    TextFieldInfo{"ST_BLOSCPPTYP", offsetof(PrintOptionRecord, ST_BLOS.CPPTYP), 61, true},
-    TextFieldInfo{"ST_ISNAME", offsetof(PrintOptionRecord, ST_IS.NAME), 511, true},
-    TextFieldInfo{"ST_ISFNAME", offsetof(PrintOptionRecord, ST_IS.FNAME), 260, true},
-    TextFieldInfo{"ST_ISPPCCLR", offsetof(PrintOptionRecord, ST_IS.PPCCLR), 61, true},
-    TextFieldInfo{"ST_ISCPPTYP", offsetof(PrintOptionRecord, ST_IS.CPPTYP), 61, true},
-    TextFieldInfo{"ST_IFSNAME", offsetof(PrintOptionRecord, ST_IFS.NAME), 511, true},
-    TextFieldInfo{"ST_IFSFNAME", offsetof(PrintOptionRecord, ST_IFS.FNAME), 260, true},
-    TextFieldInfo{"ST_IFSPPCCLR", offsetof(PrintOptionRecord, ST_IFS.PPCCLR), 61, true},
-    TextFieldInfo{"ST_IFSCPPTYP", offsetof(PrintOptionRecord, ST_IFS.CPPTYP), 61, true},
-    TextFieldInfo{"ST_IOSNAME", offsetof(PrintOptionRecord, ST_IOS.NAME), 511, true},
-    TextFieldInfo{"ST_IOSFNAME", offsetof(PrintOptionRecord, ST_IOS.FNAME), 260, true},
-    TextFieldInfo{"ST_IOSPPCCLR", offsetof(PrintOptionRecord, ST_IOS.PPCCLR), 61, true},
-    TextFieldInfo{"ST_IOSCPPTYP", offsetof(PrintOptionRecord, ST_IOS.CPPTYP), 61, true},
+#define MORVEK_TEXT_FIELD(key, member, dbcsSafe)                                                             \
+    TextFieldInfo{#key, offsetof(PrintOptionRecord, member),                                                 \
+                  static_cast<std::uint16_t>(sizeof(std::declval<PrintOptionRecord&>().member)), dbcsSafe},
+#include "optionmodel/TextFields.def"
 }};
 
 constexpr std::size_t TextIndex(TextFieldT field) {
