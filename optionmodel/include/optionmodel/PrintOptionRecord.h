@@ -192,11 +192,11 @@ struct alignas(4) PrintOptionRecord {
     }
 
     // The members: the rows of optionmodel/Record.def.
-#define MORVEK_RECORD_INT(name, offset) std::int32_t name;
-#define MORVEK_RECORD_SIGNED(name, offset) std::int32_t name;
-#define MORVEK_RECORD_SIZE(name, offset) std::uint32_t name;
-#define MORVEK_RECORD_ZERO(name, offset) std::int32_t name;
-#define MORVEK_RECORD_BYTE(name, offset) std::uint8_t name;
+#define MORVEK_RECORD_INT(name, key, offset) std::int32_t name;
+#define MORVEK_RECORD_SIGNED(name, key, offset) std::int32_t name;
+#define MORVEK_RECORD_SIZE(name, key, offset) std::uint32_t name;
+#define MORVEK_RECORD_ZERO(name, key, offset) std::int32_t name;
+#define MORVEK_RECORD_BYTE(name, key, offset) std::uint8_t name;
 #define MORVEK_RECORD_TEXT(name, size, offset) TextField<size> name;
 #define MORVEK_RECORD_PAD(name, count, offset) std::uint8_t name[count];
 #define MORVEK_RECORD_STOCK(name, type, offset) type name;
@@ -220,11 +220,11 @@ static_assert(offsetof(StockGroupFirst, CTTYP) == 939 && offsetof(StockGroup, CT
 static_assert(sizeof(PrintOptionRecord) == 16524);
 // Every member at the offset its row binds.
 #define MORVEK_RECORD_PIN(name, offset) static_assert(offsetof(PrintOptionRecord, name) == offset);
-#define MORVEK_RECORD_INT(name, offset) MORVEK_RECORD_PIN(name, offset)
-#define MORVEK_RECORD_SIGNED(name, offset) MORVEK_RECORD_PIN(name, offset)
-#define MORVEK_RECORD_SIZE(name, offset) MORVEK_RECORD_PIN(name, offset)
-#define MORVEK_RECORD_ZERO(name, offset) MORVEK_RECORD_PIN(name, offset)
-#define MORVEK_RECORD_BYTE(name, offset) MORVEK_RECORD_PIN(name, offset)
+#define MORVEK_RECORD_INT(name, key, offset) MORVEK_RECORD_PIN(name, offset)
+#define MORVEK_RECORD_SIGNED(name, key, offset) MORVEK_RECORD_PIN(name, offset)
+#define MORVEK_RECORD_SIZE(name, key, offset) MORVEK_RECORD_PIN(name, offset)
+#define MORVEK_RECORD_ZERO(name, key, offset) MORVEK_RECORD_PIN(name, offset)
+#define MORVEK_RECORD_BYTE(name, key, offset) MORVEK_RECORD_PIN(name, offset)
 #define MORVEK_RECORD_TEXT(name, size, offset) MORVEK_RECORD_PIN(name, offset)
 #define MORVEK_RECORD_PAD(name, count, offset) MORVEK_RECORD_PIN(name, offset)
 #define MORVEK_RECORD_STOCK(name, type, offset) MORVEK_RECORD_PIN(name, offset)
