@@ -48,37 +48,24 @@ struct MemberRow {
     std::uint16_t offset;
 };
 
-// The number fields of a paper-stock group: the key is the group's name followed by the field's.
-#define MORVEK_STOCK_NUMBER_FIELDS(group)                                                                    \
-    MORVEK_STOCK_FIELD(group, TRAY, Int)                                                                     \
-    MORVEK_STOCK_FIELD(group, PPSIZE, Int)                                                                   \
-    MORVEK_STOCK_FIELD(group, PPSIZEX, PairHundredths)                                                       \
-    MORVEK_STOCK_FIELD(group, PPSIZEY, PairHundredths)                                                       \
-    MORVEK_STOCK_FIELD(group, PPCLR, Int)                                                                    \
-    MORVEK_STOCK_FIELD(group, PPTYP, Int)                                                                    \
-    MORVEK_STOCK_FIELD(group, ORDER, Int)                                                                    \
-    MORVEK_STOCK_FIELD(group, DRILLED, Int)                                                                  \
-    MORVEK_STOCK_FIELD(group, WIGHT, Int)                                                                    \
-    MORVEK_STOCK_FIELD(group, COAT, Int)                                                                     \
-    MORVEK_STOCK_FIELD(group, CTTYP, Int)
-#define MORVEK_STOCK_FIELD(group, field, kind) {#group #field, K::kind, RecordOffset(group.field)},
+// The key of a paper-stock group's number field (MORVEK_STOCK_NUMBERS).
+#define MORVEK_STOCK_NUMBER_KEY(group, field, key, def) {#group #field, K::key, RecordOffset(group.field)},
 
 constexpr MemberRow kMemberRows[] = {
-#define MORVEK_RECORD_INT(name, key, offset) {#name, K::key, RecordOffset(name)},
-#define MORVEK_RECORD_SIGNED(name, key, offset) {#name, K::key, RecordOffset(name)},
-#define MORVEK_RECORD_SIZE(name, key, offset) {#name, K::key, RecordOffset(name)},
-#define MORVEK_RECORD_ZERO(name, key, offset) {#name, K::key, RecordOffset(name)},
-#define MORVEK_RECORD_BYTE(name, key, offset) {#name, K::key, RecordOffset(name)},
+#define MORVEK_RECORD_INT(name, key, offset, def) {#name, K::key, RecordOffset(name)},
+#define MORVEK_RECORD_SIGNED(name, key, offset, def) {#name, K::key, RecordOffset(name)},
+#define MORVEK_RECORD_SIZE(name, key, offset, def) {#name, K::key, RecordOffset(name)},
+#define MORVEK_RECORD_ZERO(name, key, offset, def) {#name, K::key, RecordOffset(name)},
+#define MORVEK_RECORD_BYTE(name, key, offset, def) {#name, K::key, RecordOffset(name)},
 #define MORVEK_RECORD_TEXT(name, size, offset)
 #define MORVEK_RECORD_PAD(name, count, offset)
-#define MORVEK_RECORD_STOCK(name, type, offset) MORVEK_STOCK_NUMBER_FIELDS(name)
+#define MORVEK_RECORD_STOCK(name, type, offset) MORVEK_STOCK_NUMBERS(MORVEK_STOCK_NUMBER_KEY, name)
 #define MORVEK_RECORD_CHANGED_BYTES(name, offset)
 #define MORVEK_RECORD_FLAG_WORDS(name, offset)
-#define MORVEK_RECORD_PACKED(name, offset)
+#define MORVEK_RECORD_PACKED(name, offset, def)
 #include "optionmodel/Record.def"
 };
-#undef MORVEK_STOCK_FIELD
-#undef MORVEK_STOCK_NUMBER_FIELDS
+#undef MORVEK_STOCK_NUMBER_KEY
 
 // Keys that are no member of their own: the second name of a shared member, the extension's fields and the
 // keys that are read and ignored. (The texts come from TextFields.def, the OUT_SMX subfields from

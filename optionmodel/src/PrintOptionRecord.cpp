@@ -32,17 +32,17 @@ void PrintOptionRecord::Reset() noexcept {
     // The fill is the unset value of every INT row (-1) and of the packed OUT_SMX word (all ones); every
     // other row sets its own.
     std::memset(static_cast<void*>(this), 0xFF, sizeof(PrintOptionRecord));
-#define MORVEK_RECORD_INT(name, key, offset)
-#define MORVEK_RECORD_SIGNED(name, key, offset) name = kUnsetSigned;
-#define MORVEK_RECORD_SIZE(name, key, offset) name = 0;
-#define MORVEK_RECORD_ZERO(name, key, offset) name = 0;
-#define MORVEK_RECORD_BYTE(name, key, offset) name = 0;
+#define MORVEK_RECORD_INT(name, key, offset, def)
+#define MORVEK_RECORD_SIGNED(name, key, offset, def) name = kUnsetSigned;
+#define MORVEK_RECORD_SIZE(name, key, offset, def) name = 0;
+#define MORVEK_RECORD_ZERO(name, key, offset, def) name = 0;
+#define MORVEK_RECORD_BYTE(name, key, offset, def) name = 0;
 #define MORVEK_RECORD_TEXT(name, size, offset) name.Clear();
 #define MORVEK_RECORD_PAD(name, count, offset) std::memset(name, 0, sizeof name);
 #define MORVEK_RECORD_STOCK(name, type, offset) ResetStockGroup(name);
 #define MORVEK_RECORD_CHANGED_BYTES(name, offset) std::memset(name, 0, sizeof name);
 #define MORVEK_RECORD_FLAG_WORDS(name, offset) std::memset(name, 0, sizeof name);
-#define MORVEK_RECORD_PACKED(name, offset)
+#define MORVEK_RECORD_PACKED(name, offset, def)
 #include "optionmodel/Record.def"
     ST_BLOS.PPCLR = 0; // the one stock colour whose unset value is 0
 }

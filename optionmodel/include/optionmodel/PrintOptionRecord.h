@@ -24,14 +24,14 @@ namespace ddb {
 inline constexpr std::int32_t kUnsetSigned = std::numeric_limits<std::int32_t>::min();
 // The number of text fields (the rows of optionmodel/TextFields.def).
 inline constexpr std::size_t TextFieldCount = 0
-#define MORVEK_TEXT_FIELD(key, member, dbcsSafe) +1
+#define MORVEK_TEXT_FIELD(key, member, dbcsSafe, def) +1
 #include "optionmodel/TextFields.def"
     ;
 inline constexpr std::size_t OptionFlagWordCount = 24;
 
 // The text fields of the record, in the order of their changed bytes (offset 16328 + index).
 enum class TextFieldT : std::uint8_t {
-#define MORVEK_TEXT_FIELD(key, member, dbcsSafe) key,
+#define MORVEK_TEXT_FIELD(key, member, dbcsSafe, def) key,
 #include "optionmodel/TextFields.def"
 };
 
@@ -96,6 +96,23 @@ struct StockGroupFirst {
     UnalignedInt32 CTTYP;
 };
 
+// The number fields of every paper-stock group, one X(group, field, key, default) each. The option key of a
+// field is the group's member name followed by the field's (ST_BB + COAT = ST_BBCOAT); key is how it
+// converts as text (an OptionKindT), default its factory default (SetDefaultSettings). The groups' text
+// fields are rows of TextFields.def.
+#define MORVEK_STOCK_NUMBERS(X, group)                                                                       \
+    X(group, TRAY, Int, 0)                                                                                   \
+    X(group, PPSIZE, Int, 3)                                                                                 \
+    X(group, PPSIZEX, PairHundredths, 21000)                                                                 \
+    X(group, PPSIZEY, PairHundredths, 29700)                                                                 \
+    X(group, PPCLR, Int, 1)                                                                                  \
+    X(group, PPTYP, Int, 1)                                                                                  \
+    X(group, ORDER, Int, 0)                                                                                  \
+    X(group, DRILLED, Int, 0)                                                                                \
+    X(group, WIGHT, Int, 90)                                                                                 \
+    X(group, COAT, Int, 0)                                                                                   \
+    X(group, CTTYP, Int, 0)
+
 // The other ten paper-stock groups (ST_S, ST_BF, ST_BB, ST_FC, ST_BC, ST_BLFS, ST_BLOS, ST_IS, ST_IFS,
 // ST_IOS).
 struct StockGroup {
@@ -137,7 +154,7 @@ struct alignas(4) PrintOptionRecord {
         return m_Changed[static_cast<std::size_t>(field)] != 0;
     }
 
-#define MORVEK_TEXT_FIELD(key, member, dbcsSafe)                                                             \
+#define MORVEK_TEXT_FIELD(key, member, dbcsSafe, def)                                                        \
     void Set_##key(std::string_view text) {                                                                  \
         SetText(TextFieldT::key, text);                                                                      \
     }
@@ -192,17 +209,17 @@ struct alignas(4) PrintOptionRecord {
     }
 
     // The members: the rows of optionmodel/Record.def.
-#define MORVEK_RECORD_INT(name, key, offset) std::int32_t name;
-#define MORVEK_RECORD_SIGNED(name, key, offset) std::int32_t name;
-#define MORVEK_RECORD_SIZE(name, key, offset) std::uint32_t name;
-#define MORVEK_RECORD_ZERO(name, key, offset) std::int32_t name;
-#define MORVEK_RECORD_BYTE(name, key, offset) std::uint8_t name;
+#define MORVEK_RECORD_INT(name, key, offset, def) std::int32_t name;
+#define MORVEK_RECORD_SIGNED(name, key, offset, def) std::int32_t name;
+#define MORVEK_RECORD_SIZE(name, key, offset, def) std::uint32_t name;
+#define MORVEK_RECORD_ZERO(name, key, offset, def) std::int32_t name;
+#define MORVEK_RECORD_BYTE(name, key, offset, def) std::uint8_t name;
 #define MORVEK_RECORD_TEXT(name, size, offset) TextField<size> name;
 #define MORVEK_RECORD_PAD(name, count, offset) std::uint8_t name[count];
 #define MORVEK_RECORD_STOCK(name, type, offset) type name;
 #define MORVEK_RECORD_CHANGED_BYTES(name, offset) std::uint8_t name[TextFieldCount];
 #define MORVEK_RECORD_FLAG_WORDS(name, offset) std::uint32_t name[OptionFlagWordCount];
-#define MORVEK_RECORD_PACKED(name, offset) std::uint32_t name;
+#define MORVEK_RECORD_PACKED(name, offset, def) std::uint32_t name;
 #include "optionmodel/Record.def"
 };
 
@@ -220,17 +237,17 @@ static_assert(offsetof(StockGroupFirst, CTTYP) == 939 && offsetof(StockGroup, CT
 static_assert(sizeof(PrintOptionRecord) == 16524);
 // Every member at the offset its row binds.
 #define MORVEK_RECORD_PIN(name, offset) static_assert(offsetof(PrintOptionRecord, name) == offset);
-#define MORVEK_RECORD_INT(name, key, offset) MORVEK_RECORD_PIN(name, offset)
-#define MORVEK_RECORD_SIGNED(name, key, offset) MORVEK_RECORD_PIN(name, offset)
-#define MORVEK_RECORD_SIZE(name, key, offset) MORVEK_RECORD_PIN(name, offset)
-#define MORVEK_RECORD_ZERO(name, key, offset) MORVEK_RECORD_PIN(name, offset)
-#define MORVEK_RECORD_BYTE(name, key, offset) MORVEK_RECORD_PIN(name, offset)
+#define MORVEK_RECORD_INT(name, key, offset, def) MORVEK_RECORD_PIN(name, offset)
+#define MORVEK_RECORD_SIGNED(name, key, offset, def) MORVEK_RECORD_PIN(name, offset)
+#define MORVEK_RECORD_SIZE(name, key, offset, def) MORVEK_RECORD_PIN(name, offset)
+#define MORVEK_RECORD_ZERO(name, key, offset, def) MORVEK_RECORD_PIN(name, offset)
+#define MORVEK_RECORD_BYTE(name, key, offset, def) MORVEK_RECORD_PIN(name, offset)
 #define MORVEK_RECORD_TEXT(name, size, offset) MORVEK_RECORD_PIN(name, offset)
 #define MORVEK_RECORD_PAD(name, count, offset) MORVEK_RECORD_PIN(name, offset)
 #define MORVEK_RECORD_STOCK(name, type, offset) MORVEK_RECORD_PIN(name, offset)
 #define MORVEK_RECORD_CHANGED_BYTES(name, offset) MORVEK_RECORD_PIN(name, offset)
 #define MORVEK_RECORD_FLAG_WORDS(name, offset) MORVEK_RECORD_PIN(name, offset)
-#define MORVEK_RECORD_PACKED(name, offset) MORVEK_RECORD_PIN(name, offset)
+#define MORVEK_RECORD_PACKED(name, offset, def) MORVEK_RECORD_PIN(name, offset)
 #include "optionmodel/Record.def"
 #undef MORVEK_RECORD_PIN
 static_assert(alignof(PrintOptionRecord) == 4); // every 32-bit field outside the first stock group is aligned
@@ -251,7 +268,7 @@ struct TextFieldInfo {
 
 // Indexed by TextFieldT.
 inline constexpr std::array<TextFieldInfo, TextFieldCount> TextFieldTable{{
-#define MORVEK_TEXT_FIELD(key, member, dbcsSafe)                                                             \
+#define MORVEK_TEXT_FIELD(key, member, dbcsSafe, def)                                                        \
     TextFieldInfo{#key, offsetof(PrintOptionRecord, member),                                                 \
                   static_cast<std::uint16_t>(sizeof(std::declval<PrintOptionRecord&>().member)), dbcsSafe},
 #include "optionmodel/TextFields.def"
