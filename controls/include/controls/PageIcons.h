@@ -2,7 +2,7 @@
 // The page icons that the page list and the settings tree show beside a page: which icon resources their
 // image lists load (in image order), and which icon stands for which page type. Portable: the image lists
 // themselves are built by the window classes.
-#include "controls/ControlResources.h"
+#include "controls/PageIconResources.h"
 
 #include <array>
 #include <cstdint>
