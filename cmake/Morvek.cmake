@@ -97,3 +97,20 @@ if(MORVEK_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# morvek_use_english_module(<test>): the test program loads the English resource module (testsupport/
+# EnglishModule.h) by MORVEK_ENGLISH_MODULE_PATH: on Windows the build's MorvekUIENU.dll as Wine sees the build
+# tree (drive Z:), natively the English string table linked into the program under that module name.
+function(morvek_use_english_module target)
+    if(NOT TARGET ${target})
+        return()
+    endif()
+    if(MORVEK_WINDOWS)
+        add_dependencies(${target} MorvekUIENU)
+        target_compile_definitions(${target} PRIVATE
+            MORVEK_ENGLISH_MODULE_PATH="Z:$<SHELL_PATH:$<TARGET_FILE:MorvekUIENU>>")
+    else()
+        target_link_libraries(${target} PRIVATE strings_en)
+        target_compile_definitions(${target} PRIVATE MORVEK_ENGLISH_MODULE_PATH="MorvekUIENU.dll")
+    endif()
+endfunction()

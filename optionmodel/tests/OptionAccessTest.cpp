@@ -408,9 +408,8 @@ TEST(TruncateDbcsSafe, NeverSplitsACharacter) {
         EXPECT_EQ(std::strlen(buffer.data()), c.expected) << c.name;
     }
     // Under a single-byte code page every byte is a character.
-    platform::SetAnsiCodePageForTest(1252);
+    const platform::ScopedAnsiCodePage western(1252);
     EXPECT_EQ(DbcsSafeLength("abc\x95\x5C", 4), 4u);
-    platform::SetAnsiCodePageForTest(0);
 }
 
 struct DecimalCase {

@@ -1,6 +1,5 @@
 #include "platform/CodePage.h"
 
-#include <atomic>
 #include <cstring>
 
 namespace platform {
@@ -11,18 +10,20 @@ bool NativeIsLeadByte(unsigned char c);
 } // namespace detail
 
 namespace {
-std::atomic<unsigned> g_CodePageOverride{0};
+constinit OverrideSlot<unsigned> g_CodePageOverride;
 }
 
-void SetAnsiCodePageForTest(unsigned codePage) { g_CodePageOverride = codePage; }
+OverrideSlot<unsigned>& detail::AnsiCodePageOverride() {
+    return g_CodePageOverride;
+}
 
 unsigned GetAnsiCodePage() {
-    const unsigned forced = g_CodePageOverride;
+    const unsigned forced = g_CodePageOverride.Get();
     return forced != 0 ? forced : detail::NativeAnsiCodePage();
 }
 
 bool IsLeadByte(unsigned char c) {
-    const unsigned forced = g_CodePageOverride;
+    const unsigned forced = g_CodePageOverride.Get();
     if (forced != 0)
         return forced == 932 && IsLeadByte932(c);
     return detail::NativeIsLeadByte(c);
