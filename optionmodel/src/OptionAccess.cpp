@@ -162,7 +162,7 @@ std::size_t SetValue(const OptionKeyInfo& info, std::string_view value, ddb::CPr
         }
         case OptionKindT::ExtensionText: {
             const std::size_t kept = DbcsSafeLength(value, info.aux - 1u);
-            std::memcpy(extension + info.offset, value.data(), kept);
+            std::copy_n(value.data(), kept, extension + info.offset); // an empty value may have no data
             std::memset(extension + info.offset + kept, 0, info.aux - kept);
             return kept;
         }

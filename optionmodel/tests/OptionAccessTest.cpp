@@ -349,6 +349,22 @@ TEST(OptionAccess, GetNeverWritesPastTheBuffer) {
     EXPECT_EQ(option.m_Record.OUT_A4A3SMX, 42);
 }
 
+// An empty span has no address at all: setting an empty value and getting into no buffer touch no memory
+// through it, for every kind of key (found by the fuzzer: a null pointer handed to memchr and memcpy with
+// length 0, which the sanitizers report as undefined behaviour).
+TEST(OptionAccess, EmptySpansOfEveryKeyPassNoNullPointerOn) {
+    for (const optionmodel::OptionKeyInfo& info : optionmodel::GetOptionKeyTable()) {
+        ddb::CPrintOption option;
+        AccessPrintOptionByKey(info.key, std::span<char>(), option, 1, 0);
+        AccessPrintOptionByKey(info.key, std::span<char>(), option, 1, 1);
+        AccessPrintOptionByKey(info.key, std::span<char>(), option, 0, 0);
+        AccessPrintOptionByKey(info.key, std::span<char>(), option, 0, 1);
+    }
+    ddb::PrintOptionRecord record;
+    record.Set_BS_COMMENT(std::string_view());
+    EXPECT_EQ(record.GetText(ddb::TextFieldT::BS_COMMENT), "");
+}
+
 // Number reading does not depend on the global locale (a comma-decimal locale must not change anything).
 TEST(OptionAccess, IndependentOfTheGlobalLocale) {
     struct CommaDecimal : std::numpunct<char> {

@@ -25,6 +25,11 @@ TEST(CodePage, LeadByteRangesOf932) {
     }
 }
 
+TEST(CodePage, AnEmptyFieldNeedsNoAddress) {
+    EXPECT_EQ(platform::BoundedLength(nullptr, 0), 0u);
+    EXPECT_EQ(platform::FieldText(nullptr, 0), "");
+}
+
 TEST(CodePage, OverrideToSingleByteCodePage) {
     {
         const platform::ScopedAnsiCodePage western(1252);

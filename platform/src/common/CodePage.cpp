@@ -71,6 +71,8 @@ std::size_t FindText(std::string_view s, std::string_view what, std::size_t from
 }
 
 std::size_t BoundedLength(const char* field, std::size_t fieldSize) {
+    if (fieldSize == 0)
+        return 0; // an empty field may have no address at all (an empty span's data())
     const void* end = std::memchr(field, 0, fieldSize);
     return end ? static_cast<std::size_t>(static_cast<const char*>(end) - field) : fieldSize;
 }

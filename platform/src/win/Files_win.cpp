@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace detail {
@@ -29,16 +31,15 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t ma
         ::CloseHandle(file);
         return std::nullopt;
     }
-    std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD n = 0;
-        if (!::ReadFile(file, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &n, nullptr) || n == 0)
-            break;
-        done += n;
-    }
+    std::optional<std::string> bytes =
+        detail::ReadExactly(static_cast<std::size_t>(size.QuadPart), [file](char* into, std::size_t size) {
+            DWORD n = 0;
+            const DWORD ask = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+            if (!::ReadFile(file, into, ask, &n, nullptr))
+                return std::int64_t{-1};
+            return static_cast<std::int64_t>(n);
+        });
     ::CloseHandle(file);
-    bytes.resize(done);
     return bytes;
 }
 
