@@ -3,8 +3,8 @@
 // test replace; the value-initialised T (0, empty text, empty function, nullopt) means "no override: ask the
 // system". A ScopedOverride puts its value in and, when it ends, puts back whatever was there before, so
 // nested overrides and tests that end early (a failed ASSERT) leave nothing behind for the next test.
-// Reading and replacing are thread-safe; small trivially copyable values are read without a lock, because some
-// are read on hot paths (the code page on every byte).
+// Reading and replacing are thread-safe; numbers and pointers are read without a lock, because some are read
+// on hot paths (the code page on every byte); other values (texts, functions, structures) under a lock.
 #include <atomic>
 #include <mutex>
 #include <type_traits>
@@ -16,7 +16,7 @@ namespace detail {
 template <class T>
 struct AlwaysLockFree : std::bool_constant<std::atomic<T>::is_always_lock_free> {};
 template <class T>
-inline constexpr bool kLockFreeSlot = std::conjunction_v<std::is_trivially_copyable<T>, AlwaysLockFree<T>>;
+inline constexpr bool kLockFreeSlot = std::conjunction_v<std::is_scalar<T>, AlwaysLockFree<T>>;
 } // namespace detail
 
 template <class T, bool LockFree = detail::kLockFreeSlot<T>>
