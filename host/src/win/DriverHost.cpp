@@ -2,6 +2,7 @@
 
 #include "driverkit/ComObject.h"
 #include "driverkit/DdiHooks.h"
+#include "driverkit/PluginModule.h"
 #include "driverkit/OemInterfaces.h"
 #include "driverkit/PsDriverDevMode.h"
 #include "driverui/OemDevModeFields.h"
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -32,12 +34,10 @@ bool ReadFileBytes(const std::wstring& path, std::string& bytes) {
 }
 
 std::string Hex(HRESULT result) {
-    std::ostringstream text;
-    text << "0x" << std::hex << static_cast<unsigned long>(result);
-    return text.str();
+    return driverkit::PluginModule::Hex(result);
 }
 
-// A plug-in module and the plug-in object it made.
+// A plug-in module and the plug-in object it made; the object is released before the module is freed.
 template <typename Interface> class CPlugin {
 public:
     CPlugin() = default;
@@ -46,35 +46,18 @@ public:
     ~CPlugin() {
         if (m_Object)
             m_Object->Release();
-        if (m_Module)
-            ::FreeLibrary(m_Module);
     }
     // Loads the module by path and asks its class object for the plug-in. Answers an empty text or what
     // failed.
     std::string Load(const std::wstring& path, REFCLSID classId, REFIID interfaceId) {
-        m_Module = ::LoadLibraryW(path.c_str());
-        if (!m_Module)
-            return "cannot load " + platform::ToAnsi(path) + " (error " + std::to_string(::GetLastError()) + ")";
-        using GetClassObjectFn = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
-        const auto getClassObject = reinterpret_cast<GetClassObjectFn>(
-            reinterpret_cast<void*>(::GetProcAddress(m_Module, "DllGetClassObject")));
-        if (!getClassObject)
-            return platform::ToAnsi(path) + " exports no DllGetClassObject";
-        IClassFactory* factory = nullptr;
-        HRESULT result = getClassObject(classId, IID_IClassFactory, reinterpret_cast<void**>(&factory));
-        if (FAILED(result) || !factory)
-            return platform::ToAnsi(path) + ": DllGetClassObject answered " + Hex(result);
-        result = factory->CreateInstance(nullptr, interfaceId, reinterpret_cast<void**>(&m_Object));
-        factory->Release();
-        if (FAILED(result) || !m_Object)
-            return platform::ToAnsi(path) + ": CreateInstance answered " + Hex(result);
-        return {};
+        m_Module.emplace(path);
+        return m_Module->CreateInstance(classId, interfaceId, reinterpret_cast<void**>(&m_Object));
     }
     Interface* operator->() const { return m_Object; }
     Interface* Get() const { return m_Object; }
 
 private:
-    HMODULE m_Module = nullptr;
+    std::optional<driverkit::PluginModule> m_Module;
     Interface* m_Object = nullptr;
 };
 
