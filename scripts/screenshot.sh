@@ -24,7 +24,7 @@ for tool in Xvfb xvfb-run import wine; do
     }
 done
 [ -f "$build/CMakeCache.txt" ] || { echo "no windows build in $build: run scripts/build.sh windows" >&2; exit 1; }
-cmake --build "$build" --target uiview >/dev/null
+MORVEK_QUIET=1 "$here/build.sh" windows --target uiview
 viewer="$build/platform/ui/uiview.exe"
 case "$out" in /*) ;; *) out="$PWD/$out" ;; esac
 
@@ -69,6 +69,7 @@ fi
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 wineserver -k 2>/dev/null
+wineserver -w 2>/dev/null # gone before the next run starts its own
 exit $status
 EOF
 chmod +x "$work/run.sh"

@@ -17,13 +17,8 @@ using platform::FormatPrintf;
 
 namespace {
 
-std::function<std::string(unsigned)>& LoaderOverride() {
-    static std::function<std::string(unsigned)> loader;
-    return loader;
-}
-
 std::string LoadText(unsigned id) {
-    const auto& loader = LoaderOverride();
+    const JobTextLoader loader = detail::JobTextLoaderOverride().Get();
     return loader ? loader(id) : platform::LoadResString(id);
 }
 
@@ -68,8 +63,9 @@ bool ModelHasLongPrinterCode(int modelType) {
 
 } // namespace
 
-void SetJobTextLoaderForTest(std::function<std::string(unsigned id)> loader) {
-    LoaderOverride() = std::move(loader);
+platform::OverrideSlot<JobTextLoader>& detail::JobTextLoaderOverride() {
+    static platform::OverrideSlot<JobTextLoader> slot;
+    return slot;
 }
 
 std::string FormatJobTime(std::int64_t unixSeconds) {

@@ -1,6 +1,7 @@
 #include "optionmodel/OptionKeyTable.h"
 
 #include "OptionKeyRows.h"
+#include "platform/Hash.h"
 
 #include <algorithm>
 #include <array>
@@ -18,15 +19,6 @@ static_assert(std::ranges::adjacent_find(kOptionKeys, std::ranges::equal_to{}, &
 // Lookup by an open-addressing hash index built at compile time: the key's FNV-1a hash picks a slot and
 // linear probing walks the occupied slots after it up to an empty one. About four slots per key keep the
 // probe runs near one.
-constexpr std::uint32_t HashKey(std::string_view key) noexcept {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : key) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return hash;
-}
-
 constexpr std::size_t kSlotCount = 2048; // a power of two
 constexpr std::uint16_t kEmptySlot = 0xFFFF;
 
@@ -35,7 +27,7 @@ constexpr std::array<std::uint16_t, kSlotCount> BuildSlots() {
     for (auto& slot : slots)
         slot = kEmptySlot;
     for (std::size_t i = 0; i < kOptionKeys.size(); ++i) {
-        std::size_t at = HashKey(kOptionKeys[i].key) & (kSlotCount - 1);
+        std::size_t at = platform::Fnv1a32(kOptionKeys[i].key) & (kSlotCount - 1);
         while (slots[at] != kEmptySlot)
             at = (at + 1) & (kSlotCount - 1);
         slots[at] = static_cast<std::uint16_t>(i);
@@ -63,7 +55,7 @@ std::span<const OptionKeyInfo> GetOptionKeyTable() noexcept {
 }
 
 const OptionKeyInfo* FindOptionKey(std::string_view key) noexcept {
-    for (std::size_t at = HashKey(key) & (kSlotCount - 1); kSlots[at] != kEmptySlot;
+    for (std::size_t at = platform::Fnv1a32(key) & (kSlotCount - 1); kSlots[at] != kEmptySlot;
          at = (at + 1) & (kSlotCount - 1)) {
         const OptionKeyInfo& info = kOptionKeys[kSlots[at]];
         if (SameKey(info.key, key))

@@ -51,7 +51,7 @@ void PrintOptionRecord::SetText(TextFieldT field, std::string_view text) noexcep
     const TextFieldInfo& info = TextFieldTable[TextIndex(field)];
     const std::size_t n = std::min<std::size_t>(text.size(), info.size - 1u);
     unsigned char* bytes = Bytes() + info.offset;
-    std::memcpy(bytes, text.data(), n);
+    std::copy_n(text.data(), n, bytes); // an empty text may have no data at all: nothing is read then
     std::memset(bytes + n, 0, info.size - n);
     m_Changed[TextIndex(field)] = 1;
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -24,22 +26,18 @@ platform::LocalTime FirstOfFebruary() {
     return t;
 }
 
-// A fixed clock with a tick count the test moves, and a private "VUZOR.ini".
+// A fixed clock with a tick count the test moves, and a "VUZOR.ini" of the test's own (the settings one test
+// writes are never read by another).
 class LogFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         m_Ticks = 1000;
-        platform::SetClockForTest(FirstOfFebruary, [this] { return m_Ticks.load(); });
         m_Dir = testsupport::TestTempDir();
-        m_Ini = m_Dir + "/VUZOR.ini";
-        SetLogProfilePathForTest(m_Ini);
-        ResetLogFileSizeCacheForTest();
+        m_Ini = m_Dir + "/" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini";
+        std::remove(m_Ini.c_str());
+        m_Profile.emplace(m_Ini);
     }
-    void TearDown() override {
-        SetLogProfilePathForTest("");
-        ResetLogFileSizeCacheForTest();
-        platform::SetClockForTest({}, {});
-    }
+    void TearDown() override { std::remove(m_Ini.c_str()); }
     void WriteIni(const std::string& value) {
         ASSERT_TRUE(testsupport::WriteAll(m_Ini, "[VUZOR]\r\nLOGFileSize=" + value + "\r\n"));
     }
@@ -48,6 +46,8 @@ protected:
     std::atomic<std::uint32_t> m_Ticks{0};
     std::string m_Dir;
     std::string m_Ini;
+    const platform::ScopedClock m_Clock{FirstOfFebruary, [this] { return m_Ticks.load(); }};
+    std::optional<ScopedLogProfilePath> m_Profile;
 };
 
 using LogHeader = LogFixture;

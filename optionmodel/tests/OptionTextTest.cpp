@@ -380,25 +380,19 @@ TEST(OptionText, ValueWritersOnAStream) {
 
 class TrayLogLine : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::SetClockForTest(
-            [] {
-                platform::LocalTime t;
-                t.month = 2;
-                t.day = 1;
-                t.hour = 9;
-                t.minute = 5;
-                t.second = 3;
-                t.milliseconds = 7;
-                return t;
-            },
-            {});
-        m_Previous = GetLogStream().rdbuf(&m_Capture);
-    }
-    void TearDown() override {
-        GetLogStream().rdbuf(m_Previous);
-        platform::SetClockForTest({}, {});
-    }
+    void SetUp() override { m_Previous = GetLogStream().rdbuf(&m_Capture); }
+    void TearDown() override { GetLogStream().rdbuf(m_Previous); }
+    const platform::ScopedClock m_Clock{[] {
+                                            platform::LocalTime t;
+                                            t.month = 2;
+                                            t.day = 1;
+                                            t.hour = 9;
+                                            t.minute = 5;
+                                            t.second = 3;
+                                            t.milliseconds = 7;
+                                            return t;
+                                        },
+                                        {}};
     std::stringbuf m_Capture;
     std::streambuf* m_Previous = nullptr;
 };

@@ -2,8 +2,9 @@
 // The pairwise conflict rules as data. A row holds when the first key has one of its first values, the
 // second key one of its second values, the model type is one of the row's model types (when it names any)
 // and every record condition holds (an option of the record under test with one of the listed values).
-// Value lists are exact decimal texts separated by blanks; "any but" lists hold for every real value that
-// they do not list (never for an unset value). Rows of one first key form one group and stand together.
+// Value lists are exact decimal texts separated by blanks; "any but" lists hold for every text that they do
+// not list, the empty text and the unset value "-1" included (OUT_PBSTF "2" against OUT_FOLD "-1" conflicts:
+// "-1" is not "0"). Rows of one first key form one group and stand together.
 #include "optionmodel/PrinterModel.h"
 
 #include <cstddef>

@@ -49,8 +49,8 @@ void CALLBACK TimeUp(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 // Once the window is up and idle: centre it, draw it, then tell the screenshot script where it is.
-void ArmWindowWatcher() {
-    platform::ui::SetModalIdleHookForTest([](CWnd& modal) {
+platform::ui::ScopedModalIdleHook ArmWindowWatcher() {
+    return platform::ui::ScopedModalIdleHook([](CWnd& modal) {
         if (g_ReadyWritten)
             return;
         modal.CenterWindow();
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
         return Usage();
     ::LoadLibraryA("riched20.dll"); // the rich-edit class some dialogs use
     ::SetTimer(nullptr, 0, seconds * 1000, &TimeUp);
-    ArmWindowWatcher();
+    const auto watcher = ArmWindowWatcher();
 
     INT_PTR result = -1;
     const std::string& what = args[0];
