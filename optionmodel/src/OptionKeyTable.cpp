@@ -1,6 +1,7 @@
 #include "optionmodel/OptionKeyTable.h"
 
 #include "optionmodel/PrintOption.h"
+#include "platform/Hash.h"
 
 #include <algorithm>
 #include <array>
@@ -564,12 +565,7 @@ static_assert(std::ranges::adjacent_find(kOptionKeys, std::ranges::equal_to{}, &
 // linear probing walks the occupied slots after it up to an empty one. About four slots per key keep the
 // probe runs near one.
 constexpr std::uint32_t HashKey(std::string_view key) noexcept {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : key) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return hash;
+    return platform::Fnv1a32(key);
 }
 
 constexpr std::size_t kSlotCount = 2048; // a power of two

@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Strings.h"
+#include "resources/StringIds.h"
 
 
 namespace detail {
@@ -16,7 +17,7 @@ platform::OverrideSlot<std::string>& DataBaseFolderOverride() {
 
 namespace {
 
-constexpr unsigned kProductFolderStringId = 6024;
+constexpr unsigned kProductFolderStringId = IDS_PRODUCT_FOLDER;
 
 bool IsSeparator(char c) {
     return c == '\\' || c == '/';
