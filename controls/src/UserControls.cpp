@@ -8,6 +8,8 @@
 #include <platform/ui/DataExchange.h>
 #include <platform/ui/Resources.h>
 
+#include <vector>
+
 namespace {
 
 // The window rectangle of a child in its parent's client coordinates.
@@ -233,6 +235,11 @@ void CUserPreViewCtrl::DoDataExchange(CDataExchange* dx) {
 
 BOOL CUserPreViewCtrl::OnInitDialog() {
     CCommonUserCtrl::OnInitDialog();
+    // The picture lies on the background: each time the background paints, the picture is drawn again over
+    // it.
+    static const std::vector<int> kOnTop = {IDC_USERPREVIEW_IMAGE};
+    background.siblingIds = &kOnTop;
+    background.redrawSiblings = 1;
     if (frameShown != 0)
         background.ShowBlackFrame();
     else
