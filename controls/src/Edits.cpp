@@ -185,12 +185,8 @@ int CExtendEdit::CheckDecimalPlaces(int limit) {
 // --- decimal edit
 
 int CPrintOptFloatEdit::IsAcceptableKey(UINT character, UINT, UINT) {
-    if (g_FloatKeyMark.TakePending())
+    if (g_FloatKeyMark.RefuseDoubleByte(character))
         return 0;
-    if (IsLead(character)) {
-        g_FloatKeyMark.Set(static_cast<unsigned char>(character & 0xFF));
-        return 0;
-    }
     if (IsDigitChar(character) || character == '.' || IsEditingKey(character))
         return 1;
     return character == '-' && negativeAllowed != 0 ? 1 : 0;
@@ -233,12 +229,8 @@ int CPrintOptFloatEdit::GetWindowDouble(HWND window, double& value) {
 // --- page-list edit
 
 int CPrintOptPageEdit::IsAcceptableKey(UINT character, UINT, UINT) {
-    if (g_PageKeyMark.TakePending())
+    if (g_PageKeyMark.RefuseDoubleByte(character))
         return 0;
-    if (IsLead(character)) {
-        g_PageKeyMark.Set(static_cast<unsigned char>(character & 0xFF));
-        return 0;
-    }
     if (IsDigitChar(character) || IsEditingKey(character))
         return 1;
     if (character != ',' && character != '-')
@@ -254,12 +246,8 @@ int CPrintOptPageEdit::IsAcceptableKey(UINT character, UINT, UINT) {
 }
 
 int CPrintOptPageEdit::IsAcceptableKeyAt(UINT character, int position) {
-    if (g_PageKeyAtMark.TakePending())
+    if (g_PageKeyAtMark.RefuseDoubleByte(character))
         return 0;
-    if (IsLead(character)) {
-        g_PageKeyAtMark.Set(static_cast<unsigned char>(character & 0xFF));
-        return 0;
-    }
     const std::string text = m_WalkText != nullptr ? *m_WalkText : GetWindowText();
     return controls::IsPageListCharAt(text, static_cast<unsigned char>(character & 0xFF),
                                       static_cast<std::size_t>(std::max(position, 0)))

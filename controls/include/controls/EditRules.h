@@ -19,6 +19,9 @@ public:
         return pending;
     }
     void Set(unsigned char leadByte) { m_Byte = leadByte; }
+    // The steps every character check starts with: true (refuse) for the byte after a refused lead byte, and
+    // for a lead byte, which is then marked.
+    bool RefuseDoubleByte(unsigned character);
     void Clear() { m_Byte = 0; }
     bool IsSet() const { return m_Byte != 0; }
 
