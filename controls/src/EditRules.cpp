@@ -37,6 +37,9 @@ std::string_view LastSegment(std::string_view text) {
 bool LeadByteMark::RefuseDoubleByte(unsigned character) {
     if (TakePending())
         return true;
+    // A double-byte character delivered whole (lead byte << 8 | trail byte): refused, nothing to mark.
+    if (character > 0xFF && platform::IsLeadByte(static_cast<unsigned char>((character >> 8) & 0xFF)))
+        return true;
     const auto byte = static_cast<unsigned char>(character & 0xFF);
     if (!platform::IsLeadByte(byte))
         return false;

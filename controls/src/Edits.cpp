@@ -21,6 +21,11 @@ bool IsLead(UINT character) {
     return platform::IsLeadByte(static_cast<unsigned char>(character & 0xFF));
 }
 
+// A double-byte character delivered in one WM_CHAR (lead byte << 8 | trail byte).
+bool IsWholeDoubleByte(UINT character) {
+    return character > 0xFF && platform::IsLeadByte(static_cast<unsigned char>((character >> 8) & 0xFF));
+}
+
 bool IsDigitChar(UINT character) {
     return character >= '0' && character <= '9';
 }
@@ -76,10 +81,11 @@ int CPrintOptionPropEdit::CheckLengthLimit(UINT character) {
     const UINT limit = GetLimitText();
     if (g_LengthMark.TakePending())
         return 0;
-    const std::size_t width = IsLead(character) ? 2 : 1;
+    const bool whole = IsWholeDoubleByte(character);
+    const std::size_t width = whole || IsLead(character) ? 2 : 1;
     if (static_cast<int>(limit) <= 0 || limit >= kept + width)
         return 1;
-    if (width == 2)
+    if (width == 2 && !whole)
         g_LengthMark.Set(static_cast<unsigned char>(character & 0xFF));
     Beep();
     return 0;
