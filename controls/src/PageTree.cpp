@@ -45,9 +45,11 @@ struct ValueNameRule {
 };
 
 constexpr int kNoRange[2] = {1, 0};
-#define NO_RANGES                                                                                                \
-    {                                                                                                            \
-        {1, 0}, {1, 0}, { 1, 0 }                                                                                 \
+#define NO_RANGES                                                                                            \
+    {                                                                                                        \
+        {1, 0}, {1, 0}, {                                                                                    \
+            1, 0                                                                                             \
+        }                                                                                                    \
     }
 constexpr ValueNameRule kValueNameRules[] = {
     {16520, ValueList_CL_ADUSRI, nullptr, NO_RANGES},
@@ -131,7 +133,8 @@ void CCommonPageTree::InitDefaults() {
     m_CompareOn = 1;
     m_Mode = 0;
     m_PrinterModel = 0;
-    m_ShowAll = m_GroupByColourMode = m_StripInfoSuffix = m_CheckedOnly = m_OptionFlags = m_CollateSpecial = 0;
+    m_ShowAll = m_GroupByColourMode = m_StripInfoSuffix = m_CheckedOnly = m_OptionFlags = m_CollateSpecial =
+        0;
     m_RuleRecord = m_CompareRecord = m_ValueRecord = m_CompareSettings = nullptr;
     std::memset(static_cast<void*>(&m_ComparisonCopy.m_Record), 0, sizeof m_ComparisonCopy.m_Record);
     m_ComparisonCopy.m_CodePage932 = 0;
@@ -173,9 +176,9 @@ void CCommonPageTree::CopyStringList(catalog::StringList* destination, const cat
     destination->assign(source->begin(), source->end());
 }
 
-#define MORVEK_VALUE_LIST_SETTER(KEY)                                                                            \
-    void CCommonPageTree::SetValueList_##KEY(const catalog::StringList* names) {                                 \
-        CopyStringList(&m_ValueLists[ValueList_##KEY], names);                                                   \
+#define MORVEK_VALUE_LIST_SETTER(KEY)                                                                        \
+    void CCommonPageTree::SetValueList_##KEY(const catalog::StringList* names) {                             \
+        CopyStringList(&m_ValueLists[ValueList_##KEY], names);                                               \
     }
 MORVEK_VALUE_LIST_SETTER(SP_FMNUM)
 MORVEK_VALUE_LIST_SETTER(OUT_WTNO)
@@ -215,7 +218,8 @@ int CCommonPageTree::BuildPageNodes(CTreeModel& model, int mode) {
     if (store == nullptr)
         return 0;
     for (int i = 0; i < store->GetPageCount(); ++i) {
-        TreeItem node = InsertPageNode(model, store->GetPageCaptionPath(i), TreeItemRoot, 0, 0, 0, TreeItemLast, 0);
+        TreeItem node =
+            InsertPageNode(model, store->GetPageCaptionPath(i), TreeItemRoot, 0, 0, 0, TreeItemLast, 0);
         if (CTreeModel::IsNode(node))
             model.SetItemData(node, i);
     }
@@ -264,8 +268,9 @@ std::string CCommonPageTree::RemoveMarks(const std::string& text) {
     return plain;
 }
 
-TreeItem CCommonPageTree::InsertPageNode(CTreeModel& model, const std::string& path, TreeItem parent, int changed,
-                                         int hasCheckState, int checked, TreeItem insertAfter, int expandParent) {
+TreeItem CCommonPageTree::InsertPageNode(CTreeModel& model, const std::string& path, TreeItem parent,
+                                         int changed, int hasCheckState, int checked, TreeItem insertAfter,
+                                         int expandParent) {
     std::string text = path;
     ReplaceModePlaceholder(text);
     RemoveInfoSuffix(text);
@@ -292,7 +297,8 @@ TreeItem CCommonPageTree::InsertPageNode(CTreeModel& model, const std::string& p
     }
     const std::string key = RemoveMarks(head);
     TreeItem node = nullptr;
-    for (TreeItem child = model.GetChildItem(parent); child != nullptr; child = model.GetNextSiblingItem(child)) {
+    for (TreeItem child = model.GetChildItem(parent); child != nullptr;
+         child = model.GetNextSiblingItem(child)) {
         if (child->Text == key) {
             node = child;
             break;
@@ -394,7 +400,8 @@ TreeItem CCommonPageTree::FindPageNode(CTreeModel& model, const std::string& tex
     for (TreeItem node = start; node != nullptr; node = model.GetNextSiblingItem(node)) {
         if (node->Text == text)
             return node;
-        for (TreeItem child = model.GetChildItem(node); child != nullptr; child = model.GetNextSiblingItem(child)) {
+        for (TreeItem child = model.GetChildItem(node); child != nullptr;
+             child = model.GetNextSiblingItem(child)) {
             if (child->Data != 0 && IsPageNodeData(child->Data)) {
                 if (TreeItem hit = FindPageNode(model, text, child))
                     return hit;
@@ -419,7 +426,8 @@ TreeItem CCommonPageTree::FindLineNode(CTreeModel& model, const std::string& nam
     for (TreeItem node = start; node != nullptr; node = model.GetNextSiblingItem(node)) {
         if (LineOptionName(node->Text) == name)
             return node;
-        for (TreeItem child = model.GetChildItem(node); child != nullptr; child = model.GetNextSiblingItem(child))
+        for (TreeItem child = model.GetChildItem(node); child != nullptr;
+             child = model.GetNextSiblingItem(child))
             if (TreeItem hit = FindLineNode(model, name, child))
                 return hit;
     }
@@ -460,7 +468,8 @@ void CCommonPageTree::SortLayoutPage(CTreeModel& model) {
         SortLinesByList(model, page, &list);
 }
 
-void CCommonPageTree::SortChildrenByList(CTreeModel& model, TreeItem parent, const catalog::StringList* list) {
+void CCommonPageTree::SortChildrenByList(CTreeModel& model, TreeItem parent,
+                                         const catalog::StringList* list) {
     if (list == nullptr)
         return;
     TreeItem child = model.GetChildItem(parent);
@@ -493,12 +502,14 @@ template <class KeyOf>
 TreeItem NumberByList(CTreeModel& model, TreeItem parent, const catalog::StringList& list,
                       std::vector<std::int64_t>& table, KeyOf keyOf) {
     std::size_t children = 0;
-    for (TreeItem child = model.GetChildItem(parent); child != nullptr; child = model.GetNextSiblingItem(child))
+    for (TreeItem child = model.GetChildItem(parent); child != nullptr;
+         child = model.GetNextSiblingItem(child))
         ++children;
     table.assign(list.size() + children + 1, 0);
     std::size_t outside = 0;
     TreeItem lastOutside = nullptr;
-    for (TreeItem child = model.GetChildItem(parent); child != nullptr; child = model.GetNextSiblingItem(child)) {
+    for (TreeItem child = model.GetChildItem(parent); child != nullptr;
+         child = model.GetNextSiblingItem(child)) {
         const auto at = std::find(list.begin(), list.end(), keyOf(child));
         std::size_t number = static_cast<std::size_t>(at - list.begin());
         if (at == list.end()) {
@@ -512,14 +523,16 @@ TreeItem NumberByList(CTreeModel& model, TreeItem parent, const catalog::StringL
 }
 
 void RestoreByTable(CTreeModel& model, TreeItem parent, const std::vector<std::int64_t>& table) {
-    for (TreeItem child = model.GetChildItem(parent); child != nullptr; child = model.GetNextSiblingItem(child))
+    for (TreeItem child = model.GetChildItem(parent); child != nullptr;
+         child = model.GetNextSiblingItem(child))
         if (child->Data >= 0 && static_cast<std::size_t>(child->Data) < table.size())
             child->Data = table[static_cast<std::size_t>(child->Data)];
 }
 
 } // namespace
 
-TreeItem CCommonPageTree::NumberChildren(CTreeModel& model, TreeItem parent, std::vector<std::int64_t>* table) {
+TreeItem CCommonPageTree::NumberChildren(CTreeModel& model, TreeItem parent,
+                                         std::vector<std::int64_t>* table) {
     if (!CTreeModel::IsNode(parent) || table == nullptr)
         return nullptr;
     return NumberByList(model, parent, ColourModeList(), *table, [](TreeItem child) { return child->Text; });
@@ -538,14 +551,16 @@ void CCommonPageTree::RestoreChildData(CTreeModel& model, TreeItem parent,
         RestoreByTable(model, parent, *table);
 }
 
-void CCommonPageTree::RestoreLineData(CTreeModel& model, TreeItem parent, const std::vector<std::int64_t>* table) {
+void CCommonPageTree::RestoreLineData(CTreeModel& model, TreeItem parent,
+                                      const std::vector<std::int64_t>* table) {
     RestoreChildData(model, parent, table);
 }
 
 void CCommonPageTree::SortLinesByList(CTreeModel& model, TreeItem parent, const catalog::StringList* list) {
     if (list == nullptr)
         return;
-    for (TreeItem child = model.GetChildItem(parent); child != nullptr; child = model.GetNextSiblingItem(child)) {
+    for (TreeItem child = model.GetChildItem(parent); child != nullptr;
+         child = model.GetNextSiblingItem(child)) {
         if (std::find(list->begin(), list->end(), LineOptionName(child->Text)) != list->end()) {
             std::vector<std::int64_t> table;
             NumberLines(model, parent, &table);
@@ -561,7 +576,8 @@ void CCommonPageTree::SortLinesByList(CTreeModel& model, TreeItem parent, const 
 void CCommonPageTree::ExpandBranch(CTreeModel& model, TreeItem node) {
     for (; node != nullptr; node = model.GetNextSiblingItem(node)) {
         model.Expand(node, 0);
-        for (TreeItem child = model.GetChildItem(node); child != nullptr; child = model.GetNextSiblingItem(child)) {
+        for (TreeItem child = model.GetChildItem(node); child != nullptr;
+             child = model.GetNextSiblingItem(child)) {
             model.Expand(child, 0);
             ExpandBranch(model, model.GetChildItem(child));
         }
@@ -650,15 +666,16 @@ rules::ItemRuleInputs TreeRuleInputs(const ddb::CPrintOption* record, int printe
 } // namespace
 
 int CCommonPageTree::GetDependencyState(const PageInfoItem& item) {
-    return rules::EvaluateItemDependency(TreeRuleInputs(SourceRecord(), m_PrinterModel, m_CollateSpecial), item, -1)
+    return rules::EvaluateItemDependency(TreeRuleInputs(SourceRecord(), m_PrinterModel, m_CollateSpecial),
+                                         item, -1)
         .value;
 }
 
 int CCommonPageTree::IsItemShown(int, int pageType, const PageInfoItem& item) {
     if (item.Conditions[0].empty() || item.DependencyRule.empty())
         return 1;
-    const rules::DependencyState state =
-        rules::EvaluateItemDependency(TreeRuleInputs(SourceRecord(), m_PrinterModel, m_CollateSpecial), item, pageType);
+    const rules::DependencyState state = rules::EvaluateItemDependency(
+        TreeRuleInputs(SourceRecord(), m_PrinterModel, m_CollateSpecial), item, pageType);
     return rules::DependencyResult(state, false) != 0 ? 1 : 0;
 }
 
@@ -670,33 +687,34 @@ int CCommonPageTree::IsItemValueShown(int controlId, const std::string& key, int
     return value >= 4 && value <= 7 ? 1 : 0;
 }
 
-void CCommonPageTree::GetSpecialValueText(std::string& value, int controlId, const std::string& key, int model) {
+void CCommonPageTree::GetSpecialValueText(std::string& value, int controlId, const std::string& key,
+                                          int model) {
     const ddb::CPrintOption* record = SourceRecord();
     if (record == nullptr)
         return;
     switch (controlId) {
-    case 16584:
-        if (!KeyIs(key, "PG_PTYPEB"))
-            value = GetValueText_OnOff(OptionTextValue(record, key) == 1 ? 0 : 1);
-        break;
-    case 16849:
-        value = GetValueText_CL_RGBMD(OptionTextValue(record, key), model);
-        break;
-    case 17412:
-        value = std::to_string(OptionTextValue(record, key) - 3);
-        break;
-    case 17414: {
-        const int v = OptionTextValue(record, key);
-        value = GetValueText_OnOff(v >= 4 && v <= 7 ? 1 : 0);
-        break;
-    }
-    case 17427: {
-        const int v = OptionTextValue(record, key);
-        value = GetValueText_CL_RGBMD(v >= 4 && v <= 7 ? v : 4, model);
-        break;
-    }
-    default:
-        break;
+        case 16584:
+            if (!KeyIs(key, "PG_PTYPEB"))
+                value = GetValueText_OnOff(OptionTextValue(record, key) == 1 ? 0 : 1);
+            break;
+        case 16849:
+            value = GetValueText_CL_RGBMD(OptionTextValue(record, key), model);
+            break;
+        case 17412:
+            value = std::to_string(OptionTextValue(record, key) - 3);
+            break;
+        case 17414: {
+            const int v = OptionTextValue(record, key);
+            value = GetValueText_OnOff(v >= 4 && v <= 7 ? 1 : 0);
+            break;
+        }
+        case 17427: {
+            const int v = OptionTextValue(record, key);
+            value = GetValueText_CL_RGBMD(v >= 4 && v <= 7 ? v : 4, model);
+            break;
+        }
+        default:
+            break;
     }
 }
 
@@ -719,7 +737,8 @@ void CCommonPageTree::GetControlValueText(std::string& value, int controlId) {
         else
             return;
     }
-    if (rule->rangeKey != nullptr && !InRanges(*rule, optionmodel::ParseOptionInt(CurrentValue(rule->rangeKey))))
+    if (rule->rangeKey != nullptr &&
+        !InRanges(*rule, optionmodel::ParseOptionInt(CurrentValue(rule->rangeKey))))
         return;
     std::string name = GetListNameByNumber(&m_ValueLists[list], value);
     if (!name.empty())
@@ -753,8 +772,9 @@ void CCommonPageTree::ApplyFlagGroupRule(const PageInfoPage& page, const PageInf
     int n = source == 0 || source == -1 ? 0 : GetOptionFlag(m_RuleRecord, item.OptionKey);
     bool grouped = true;
     if (source != 1 && source != -1 && n == 1) {
-        const auto governing = std::find_if(page.Items.begin(), page.Items.end(),
-                                            [&](const PageInfoItem& other) { return other.ControlId == source; });
+        const auto governing =
+            std::find_if(page.Items.begin(), page.Items.end(),
+                         [&](const PageInfoItem& other) { return other.ControlId == source; });
         if (governing != page.Items.end())
             n = GetOptionFlag(m_RuleRecord, governing->OptionKey);
         else
@@ -789,7 +809,8 @@ int CCommonPageTree::GetPageLines(const std::string& pageName, std::vector<PageT
     const int pageType = page.PageType;
     const std::string separator = platform::LoadResString(IDS_CAPTION_SEPARATOR);
     const std::string layoutKey = GetLayoutOptionKey();
-    const int colourMode = optionmodel::ParseOptionInt(GetOptionValue(m_RuleRecord, "CL_CMODE", m_PrinterModel));
+    const int colourMode =
+        optionmodel::ParseOptionInt(GetOptionValue(m_RuleRecord, "CL_CMODE", m_PrinterModel));
     int groupId = 0;
     std::string groupKey;
     int counter = 0;
@@ -806,8 +827,8 @@ int CCommonPageTree::GetPageLines(const std::string& pageName, std::vector<PageT
             name = GetColorModeText(item.ColorModes, counter, 1) + name;
             if (firstCondition.find("CL_CMODE") != std::string::npos) {
                 const std::size_t at = firstCondition.find(separator);
-                const std::string values = at == std::string::npos ? std::string()
-                                                                    : firstCondition.substr(at + separator.size());
+                const std::string values =
+                    at == std::string::npos ? std::string() : firstCondition.substr(at + separator.size());
                 const std::string prefix = GetColorModeText(values, counter, 0);
                 if (prefix.empty())
                     dropped = true;
@@ -816,8 +837,9 @@ int CCommonPageTree::GetPageLines(const std::string& pageName, std::vector<PageT
             }
             if (firstCondition.find(layoutKey) != std::string::npos) {
                 const std::size_t at = firstCondition.find(separator);
-                const int mode =
-                    at == std::string::npos ? 0 : ParsePageInfoInt(firstCondition.substr(at + separator.size()));
+                const int mode = at == std::string::npos
+                                     ? 0
+                                     : ParsePageInfoInt(firstCondition.substr(at + separator.size()));
                 name = CLayoutMode::GetLayoutModeText(mode) + separator + item.GroupCaption;
             }
         }
@@ -834,10 +856,11 @@ int CCommonPageTree::GetPageLines(const std::string& pageName, std::vector<PageT
         if (!dropped && !item.PrinterModels.empty())
             dropped = IsItemShownForModel(item.PrinterModels) == 0;
         if (!dropped) {
-            std::string value =
-                m_ValueRecord != nullptr
-                    ? GetOptionDisplayTextFromPrintOption(m_ValueRecord, item.OptionKey, m_LengthUnit, m_PrinterModel)
-                    : GetOptionDisplayTextFromRecord(m_RuleRecord, item.OptionKey, m_LengthUnit, m_PrinterModel);
+            std::string value = m_ValueRecord != nullptr
+                                    ? GetOptionDisplayTextFromPrintOption(m_ValueRecord, item.OptionKey,
+                                                                          m_LengthUnit, m_PrinterModel)
+                                    : GetOptionDisplayTextFromRecord(m_RuleRecord, item.OptionKey,
+                                                                     m_LengthUnit, m_PrinterModel);
             GetSpecialValueText(value, item.ControlId, item.OptionKey, m_PrinterModel);
             GetControlValueText(value, item.ControlId);
             PageTreeLine line;
@@ -846,7 +869,8 @@ int CCommonPageTree::GetPageLines(const std::string& pageName, std::vector<PageT
                 line.Changed = 0;
             else if (m_ValueRecord != nullptr)
                 line.Changed = IsOptionValueDifferentEx(
-                    m_ValueRecord, m_CompareSettings != nullptr ? m_CompareSettings : &m_ComparisonCopy, item.OptionKey);
+                    m_ValueRecord, m_CompareSettings != nullptr ? m_CompareSettings : &m_ComparisonCopy,
+                    item.OptionKey);
             else
                 line.Changed = IsOptionValueDifferent(m_RuleRecord, m_CompareRecord, item.OptionKey);
             int flagState = 0;

@@ -25,8 +25,8 @@ TreeModelNode** CTreeModel::ChildLink(TreeItem parent) {
 }
 
 TreeItem CTreeModel::InsertItem(unsigned mask, std::string_view text, int image, int selectedImage,
-                                std::uint32_t state, std::uint32_t stateMask, std::int64_t data, TreeItem parent,
-                                TreeItem insertAfter) {
+                                std::uint32_t state, std::uint32_t stateMask, std::int64_t data,
+                                TreeItem parent, TreeItem insertAfter) {
     auto node = std::make_unique<TreeModelNode>();
     TreeModelNode** link = ChildLink(parent);
     if (insertAfter == TreeItemFirst || (*link == nullptr && !IsNode(insertAfter))) {
@@ -59,8 +59,8 @@ TreeItem CTreeModel::InsertText(std::string_view text, TreeItem parent, TreeItem
     return InsertItem(TreeField_Text, text, 0, 0, 0, 0, 0, parent, insertAfter);
 }
 
-TreeItem CTreeModel::InsertItemWithState(std::string_view text, int hasCheckState, int checked, TreeItem parent,
-                                         TreeItem insertAfter) {
+TreeItem CTreeModel::InsertItemWithState(std::string_view text, int hasCheckState, int checked,
+                                         TreeItem parent, TreeItem insertAfter) {
     const auto state = static_cast<std::uint32_t>(MakeCheckState(hasCheckState, checked)) << 12;
     return InsertItem(TreeField_Text | TreeField_State, text, 0, 0, state, TreeState_ImageMask, 0, parent,
                       insertAfter);
@@ -124,20 +124,20 @@ TreeItem CTreeModel::GetNextItem(TreeItem node, unsigned relation) const {
     if (node == nullptr)
         return nullptr;
     switch (relation) {
-    case TreeRel_Next:
-        return GetNextSiblingItem(node);
-    case TreeRel_Previous:
-        return GetPrevSiblingItem(node);
-    case TreeRel_Parent:
-        return GetParentItem(node);
-    case TreeRel_Child:
-        return GetChildItem(node);
-    case TreeRel_NextVisible:
-        return GetNextVisibleItem(node);
-    case TreeRel_PreviousVisible:
-        return GetPrevVisibleItem(node);
-    default:
-        return nullptr;
+        case TreeRel_Next:
+            return GetNextSiblingItem(node);
+        case TreeRel_Previous:
+            return GetPrevSiblingItem(node);
+        case TreeRel_Parent:
+            return GetParentItem(node);
+        case TreeRel_Child:
+            return GetChildItem(node);
+        case TreeRel_NextVisible:
+            return GetNextVisibleItem(node);
+        case TreeRel_PreviousVisible:
+            return GetPrevVisibleItem(node);
+        default:
+            return nullptr;
     }
 }
 

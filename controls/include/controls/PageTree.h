@@ -70,9 +70,9 @@ public:
     // --- settings
     virtual void InitDefaults();
     virtual void SetPageInfoName(const std::string& name) { m_PageInfoName = name; }
-    virtual void SetPrintOption(const ddb::CPrintOption* record);        // value and rule record
-    virtual void SetRulePrintOption(const ddb::CPrintOption* record);    // rule record
-    virtual void SetComparePrintOption(const ddb::CPrintOption* record); // compare settings and record
+    virtual void SetPrintOption(const ddb::CPrintOption* record);         // value and rule record
+    virtual void SetRulePrintOption(const ddb::CPrintOption* record);     // rule record
+    virtual void SetComparePrintOption(const ddb::CPrintOption* record);  // compare settings and record
     virtual void CopyComparePrintOption(const ddb::CPrintOption* record); // compare record, copied settings
     virtual void SetLengthUnit(int unit) { m_LengthUnit = unit; }
     virtual void SetPrinterModel(int model) { m_PrinterModel = model; }

@@ -80,7 +80,7 @@ public:
     };
     virtual ~CTreeView() = default;
     virtual Item GetNextItem(Item item, unsigned relation) = 0; // null item with TreeRel_Child: first root
-    virtual bool GetItem(Item item, ItemFields& fields) = 0;   // state read with TreeStateMask_Read
+    virtual bool GetItem(Item item, ItemFields& fields) = 0;    // state read with TreeStateMask_Read
     // Inserts with every field (state mask TreeStateMask_Read) under parent (null: a root item): first
     // among its siblings when `first` is set, else after `after`, or last when `after` is null.
     virtual Item InsertItem(Item parent, Item after, bool first, const ItemFields& fields) = 0;
@@ -96,9 +96,11 @@ public:
     CTreeModel(const CTreeModel&) = delete;
     CTreeModel& operator=(const CTreeModel&) = delete;
 
-    TreeItem InsertItem(unsigned mask, std::string_view text, int image, int selectedImage, std::uint32_t state,
-                        std::uint32_t stateMask, std::int64_t data, TreeItem parent, TreeItem insertAfter);
-    TreeItem InsertText(std::string_view text, TreeItem parent = TreeItemRoot, TreeItem insertAfter = TreeItemLast);
+    TreeItem InsertItem(unsigned mask, std::string_view text, int image, int selectedImage,
+                        std::uint32_t state, std::uint32_t stateMask, std::int64_t data, TreeItem parent,
+                        TreeItem insertAfter);
+    TreeItem InsertText(std::string_view text, TreeItem parent = TreeItemRoot,
+                        TreeItem insertAfter = TreeItemLast);
     TreeItem InsertItemWithState(std::string_view text, int hasCheckState, int checked,
                                  TreeItem parent = TreeItemRoot, TreeItem insertAfter = TreeItemLast);
     // Sets the text and the state-image bits (12-15) of the state; nothing else. The mask is not read.
