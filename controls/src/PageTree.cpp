@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -330,6 +331,12 @@ int CCommonPageTree::AddAllPageLines(CTreeModel& model) {
     const CPageInfo* store = GetStore();
     if (store == nullptr)
         return 1;
+    const RecordTexts texts = WriteRecordTexts();
+    m_BuildTexts = &texts;
+    struct Reset {
+        const RecordTexts*& texts;
+        ~Reset() { texts = nullptr; }
+    } reset{m_BuildTexts};
     std::vector<PageTreeLine> lines;
     for (int i = 0; i < store->GetPageCount(); ++i) {
         const std::string name = store->GetPageName(i);
@@ -815,6 +822,7 @@ int CCommonPageTree::GetPageLines(const std::string& pageName, std::vector<PageT
     std::string groupKey;
     int counter = 0;
     int repeats = 0;
+    std::optional<RecordTexts> ownTexts;
     for (std::size_t index = 0; index < page.Items.size();) {
         const PageInfoItem& item = page.Items[index];
         std::string name = item.GroupCaption;
@@ -856,23 +864,15 @@ int CCommonPageTree::GetPageLines(const std::string& pageName, std::vector<PageT
         if (!dropped && !item.PrinterModels.empty())
             dropped = IsItemShownForModel(item.PrinterModels) == 0;
         if (!dropped) {
-            std::string value = m_ValueRecord != nullptr
-                                    ? GetOptionDisplayTextFromPrintOption(m_ValueRecord, item.OptionKey,
-                                                                          m_LengthUnit, m_PrinterModel)
-                                    : GetOptionDisplayTextFromRecord(m_RuleRecord, item.OptionKey,
-                                                                     m_LengthUnit, m_PrinterModel);
+            if (!ownTexts && m_BuildTexts == nullptr)
+                ownTexts = WriteRecordTexts();
+            const RecordTexts& texts = m_BuildTexts != nullptr ? *m_BuildTexts : *ownTexts;
+            std::string value = LineValueText(item, texts);
             GetSpecialValueText(value, item.ControlId, item.OptionKey, m_PrinterModel);
             GetControlValueText(value, item.ControlId);
             PageTreeLine line;
             line.Text = FormatItemLineText(name, item.Caption, value);
-            if (m_CompareOn == 0)
-                line.Changed = 0;
-            else if (m_ValueRecord != nullptr)
-                line.Changed = IsOptionValueDifferentEx(
-                    m_ValueRecord, m_CompareSettings != nullptr ? m_CompareSettings : &m_ComparisonCopy,
-                    item.OptionKey);
-            else
-                line.Changed = IsOptionValueDifferent(m_RuleRecord, m_CompareRecord, item.OptionKey);
+            line.Changed = IsLineChanged(item, texts);
             int flagState = 0;
             if (m_OptionFlags == 0)
                 flagState = GetOptionFlag(m_RuleRecord, item.OptionKey);
@@ -892,6 +892,45 @@ int CCommonPageTree::GetPageLines(const std::string& pageName, std::vector<PageT
         ++index;
     }
     return 1;
+}
+
+CCommonPageTree::RecordTexts CCommonPageTree::WriteRecordTexts() const {
+    RecordTexts texts;
+    if (m_ValueRecord != nullptr) {
+        AppendPrintOptionTextEx(*m_ValueRecord, texts.source);
+        AppendPrintOptionTextEx(m_CompareSettings != nullptr ? *m_CompareSettings : m_ComparisonCopy,
+                                texts.compare);
+    } else {
+        if (m_RuleRecord != nullptr)
+            AppendPrintOptionText(*m_RuleRecord, texts.source);
+        if (m_CompareRecord != nullptr)
+            AppendPrintOptionText(*m_CompareRecord, texts.compare);
+    }
+    return texts;
+}
+
+std::string CCommonPageTree::LineValueText(const PageInfoItem& item, const RecordTexts& texts) const {
+    if (m_ValueRecord != nullptr)
+        return GetOptionDisplayTextFromOptionText(*m_ValueRecord, texts.source, item.OptionKey, m_LengthUnit,
+                                                  m_PrinterModel);
+    if (m_RuleRecord == nullptr || KeyIs(item.OptionKey, "USR_NAME") || KeyIs(item.OptionKey, "USR_ACNT"))
+        return GetOptionDisplayTextFromRecord(m_RuleRecord, item.OptionKey, m_LengthUnit, m_PrinterModel);
+    return GetOptionDisplayTextFromOptionText(*m_RuleRecord, texts.source, item.OptionKey, m_LengthUnit,
+                                              m_PrinterModel);
+}
+
+int CCommonPageTree::IsLineChanged(const PageInfoItem& item, const RecordTexts& texts) const {
+    if (m_CompareOn == 0)
+        return 0;
+    if (m_ValueRecord != nullptr)
+        return IsOptionValueDifferentInTexts(*m_ValueRecord, texts.source,
+                                             m_CompareSettings != nullptr ? *m_CompareSettings
+                                                                          : m_ComparisonCopy,
+                                             texts.compare, item.OptionKey);
+    if (m_RuleRecord == nullptr || m_CompareRecord == nullptr)
+        return 0;
+    return IsOptionValueDifferentInTexts(*m_RuleRecord, texts.source, *m_CompareRecord, texts.compare,
+                                         item.OptionKey);
 }
 
 // --- hooks

@@ -4,7 +4,11 @@
 #include "controls/ModelTreeView.h"
 #include "controls/PageTree.h"
 #include "device/PageInfo.h"
+#include "catalog/OptionDisplayText.h"
+#include "optionmodel/Defaults.h"
 #include "optionmodel/OptionAccess.h"
+#include "optionmodel/OptionText.h"
+#include "optionmodel/OptionValues.h"
 #include "optionmodel/OptionFlags.h"
 #include "testsupport/Cp932.h"
 #include "testsupport/TestData.h"
@@ -470,6 +474,36 @@ TEST_F(WholeRecord, ARebuildAfterOneOptionChangeTouchesOnlyThatLine) {
     tree.BuildModel(model, -1);
     model.WriteToTree(view);
     EXPECT_EQ(view.Changes().Total(), 0) << "an unchanged tree";
+}
+
+TEST_F(WholeRecord, TextsWrittenOnceGiveTheSameValuesAndChangesAsPerKeyLookups) {
+    ddb::CPrintOption record;
+    ddb::CPrintOption reference;
+    SetDefaultSettings(record, 15);
+    Set(record, "PG_NUMBR", "4");
+    Set(record, "CL_CMODE", "0");
+    Set(record, "PG_CSIZX", "210.5");
+    record.m_Extension.Set_USR_NAME("user");
+    std::string text;
+    std::string referenceText;
+    AppendPrintOptionTextEx(record, text);
+    AppendPrintOptionTextEx(reference, referenceText);
+    const CPageInfo* store = CPageInfo::GetInstance("");
+    int keys = 0;
+    for (int page = 0; page < store->GetPageCount(); ++page) {
+        for (const PageInfoItem& item : store->GetPage(page).Items) {
+            if (item.OptionKey.empty())
+                continue;
+            ++keys;
+            EXPECT_EQ(GetOptionDisplayTextFromOptionText(record, text, item.OptionKey, 1, 15),
+                      GetOptionDisplayTextFromPrintOption(&record, item.OptionKey, 1, 15))
+                << item.OptionKey;
+            EXPECT_EQ(IsOptionValueDifferentInTexts(record, text, reference, referenceText, item.OptionKey),
+                      IsOptionValueDifferentEx(&record, &reference, item.OptionKey))
+                << item.OptionKey;
+        }
+    }
+    EXPECT_GT(keys, 300);
 }
 
 } // namespace

@@ -180,6 +180,17 @@ protected:
     static catalog::StringList LayoutModeList();
     std::string LineOptionName(const std::string& text) const;
 
+    // The option texts of the records, written once for all lines of one build (the value and comparison
+    // texts with the user block when there is a value record).
+    struct RecordTexts {
+        std::string source;
+        std::string compare;
+    };
+    RecordTexts WriteRecordTexts() const;
+    std::string LineValueText(const PageInfoItem& item, const RecordTexts& texts) const;
+    int IsLineChanged(const PageInfoItem& item, const RecordTexts& texts) const;
+    const RecordTexts* m_BuildTexts = nullptr; // set while AddAllPageLines runs
+
     const ddb::CPrintOption* m_RuleRecord = nullptr;
     const ddb::CPrintOption* m_CompareRecord = nullptr;
     const ddb::CPrintOption* m_ValueRecord = nullptr;
