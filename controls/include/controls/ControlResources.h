@@ -6,6 +6,9 @@
 #define IDB_FORCEWRITE_CHECKED 19002
 #define IDB_FORCEWRITE_UNCHECKED 19003
 
+/* Mark of trays not listed as installed and of chosen names in the choice lists (16 x 16). */
+#define IDI_TRAY_MARK 19121
+
 /* Slider and preview user controls (child dialog templates). */
 #define IDD_USER_SLIDER 16054
 #define IDD_USER_PREVIEW 16055
