@@ -6,6 +6,8 @@
 #   scripts/screenshot.sh OUT.png sample-dialog                the sample dialog
 #   scripts/screenshot.sh OUT.png dialog MODULE ID             dialog template ID of a DLL or program
 #   scripts/screenshot.sh OUT.png pages MODULE ID[,ID...]      templates as pages of one property sheet
+#   scripts/screenshot.sh OUT.png tree PAGEINFO [PROFILE]      the settings tree of a sample record
+#   scripts/screenshot.sh OUT.png pagelist PAGEINFO            the page list of a page-information file
 #
 # MODULE is a path on this machine (e.g. build/windows/settingsui/MorvekUI.dll). Needs the windows build
 # (MORVEK_BUILD_DIR, default build/) and the display packages: MORVEK_WITH_DISPLAY=1 scripts/setup-deps.sh.
@@ -24,8 +26,16 @@ for tool in Xvfb xvfb-run import wine; do
     }
 done
 [ -f "$build/CMakeCache.txt" ] || { echo "no windows build in $build: run scripts/build.sh windows" >&2; exit 1; }
-cmake --build "$build" --target uiview >/dev/null
-viewer="$build/platform/ui/uiview.exe"
+case "$1" in
+tree | pagelist)
+    cmake --build "$build" --target controlsview >/dev/null
+    viewer="$build/controls/controlsview.exe"
+    ;;
+*)
+    cmake --build "$build" --target uiview >/dev/null
+    viewer="$build/platform/ui/uiview.exe"
+    ;;
+esac
 case "$out" in /*) ;; *) out="$PWD/$out" ;; esac
 
 MORVEK_KEEP_DISPLAY=1
@@ -43,6 +53,11 @@ if [ "${args[0]}" = dialog ] || [ "${args[0]}" = pages ]; then
     [ ${#args[@]} -eq 3 ] || { echo "usage: screenshot.sh OUT.png ${args[0]} MODULE ID" >&2; exit 2; }
     args[1]="$(winepath -w "$(cd "$(dirname "${args[1]}")" && pwd)/$(basename "${args[1]}")")"
 fi
+if [ "${args[0]}" = tree ] || [ "${args[0]}" = pagelist ]; then
+    for i in $(seq 1 $((${#args[@]} - 1))); do
+        args[i]="$(winepath -w "$(cd "$(dirname "${args[i]}")" && pwd)/$(basename "${args[i]}")")"
+    done
+fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -51,12 +66,19 @@ cat > "$work/run.sh" <<'EOF'
 # Inside Xvfb: start the viewer, wait until its window is drawn, grab it, end the viewer.
 set -u
 out="$1"; ready="$2"; viewer="$3"; shift 3
-wine "$viewer" --ready "$(winepath -w "$ready")" --seconds 120 "$@" &
-pid=$!
-for _ in $(seq 1 600); do
+# A viewer started while Wine's session on the new display is still coming up can fail to make its window
+# and end at once: start it again, a few times.
+for attempt in 1 2 3 4; do
+    wine "$viewer" --ready "$(winepath -w "$ready")" --seconds 120 "$@" &
+    pid=$!
+    for _ in $(seq 1 600); do
+        [ -s "$ready" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
     [ -s "$ready" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
+    wait "$pid" 2>/dev/null
+    sleep 2
 done
 status=1
 if [ -s "$ready" ]; then
