@@ -6,8 +6,9 @@
 #   scripts/screenshot.sh OUT.png sample-dialog                the sample dialog
 #   scripts/screenshot.sh OUT.png dialog MODULE ID             dialog template ID of a DLL or program
 #   scripts/screenshot.sh OUT.png pages MODULE ID[,ID...]      templates as pages of one property sheet
-#   scripts/screenshot.sh OUT.png tree PAGEINFO [PROFILE]      the settings tree of a sample record
-#   scripts/screenshot.sh OUT.png pagelist PAGEINFO            the page list of a page-information file
+#   scripts/screenshot.sh OUT.png tool TARGET ARGS...          another viewer program of the windows build
+#                                                              (CMake target TARGET, same --ready protocol),
+#                                                              e.g. tool controlsview slider-preview
 #
 # MODULE is a path on this machine (e.g. build/windows/settingsui/MorvekUI.dll). Needs the windows build
 # (MORVEK_BUILD_DIR, default build/) and the display packages: MORVEK_WITH_DISPLAY=1 scripts/setup-deps.sh.
@@ -26,16 +27,15 @@ for tool in Xvfb xvfb-run import wine; do
     }
 done
 [ -f "$build/CMakeCache.txt" ] || { echo "no windows build in $build: run scripts/build.sh windows" >&2; exit 1; }
-case "$1" in
-tree | pagelist)
-    cmake --build "$build" --target controlsview >/dev/null
-    viewer="$build/controls/controlsview.exe"
-    ;;
-*)
-    cmake --build "$build" --target uiview >/dev/null
-    viewer="$build/platform/ui/uiview.exe"
-    ;;
-esac
+viewer_target=uiview
+if [ "$1" = tool ]; then
+    [ $# -ge 3 ] || { echo "usage: screenshot.sh OUT.png tool TARGET ARGS..." >&2; exit 2; }
+    viewer_target="$2"
+    shift 2
+fi
+cmake --build "$build" --target "$viewer_target" >/dev/null
+viewer="$(find "$build" -name "$viewer_target.exe" -type f -print -quit)"
+[ -n "$viewer" ] || { echo "no $viewer_target.exe in $build" >&2; exit 1; }
 case "$out" in /*) ;; *) out="$PWD/$out" ;; esac
 
 MORVEK_KEEP_DISPLAY=1
@@ -52,11 +52,6 @@ args=("$@")
 if [ "${args[0]}" = dialog ] || [ "${args[0]}" = pages ]; then
     [ ${#args[@]} -eq 3 ] || { echo "usage: screenshot.sh OUT.png ${args[0]} MODULE ID" >&2; exit 2; }
     args[1]="$(winepath -w "$(cd "$(dirname "${args[1]}")" && pwd)/$(basename "${args[1]}")")"
-fi
-if [ "${args[0]}" = tree ] || [ "${args[0]}" = pagelist ]; then
-    for i in $(seq 1 $((${#args[@]} - 1))); do
-        args[i]="$(winepath -w "$(cd "$(dirname "${args[i]}")" && pwd)/$(basename "${args[i]}")")"
-    done
 fi
 
 work="$(mktemp -d)"

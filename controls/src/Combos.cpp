@@ -5,6 +5,7 @@
 #include <platform/ui/Resources.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -55,6 +56,23 @@ std::string ItemText(const CComboBox& combo, int index) {
         return ex->GetItem(&item) ? std::string(buffer) : std::string();
     }
     return combo.GetLBText(index);
+}
+
+// Items (text, mark image) at 0, 1, 2 ...; the image list is given to the combo only when an item shows a
+// mark. Answers whether one does.
+bool InsertMarkedItems(CComboBoxEx& combo, const std::vector<std::pair<std::string, int>>& items,
+                       CImageList& images) {
+    combo.ResetContent();
+    combo.SetImageList(nullptr);
+    bool anyImage = false;
+    int index = 0;
+    for (const auto& [text, image] : items) {
+        anyImage = anyImage || image != -1;
+        InsertImageItem(combo, index++, text, image);
+    }
+    if (anyImage)
+        combo.SetImageList(images.Handle());
+    return anyImage;
 }
 
 void AddItem(CComboBox& combo, const std::string& text) {
@@ -141,17 +159,10 @@ void CTrayComboBox::Setup(CDeviceList* deviceList, int printer, const std::vecto
     installedCodes = installed;
     BuildImageList();
 
-    ResetContent();
-    SetImageList(nullptr);
-    bool anyImage = false;
-    int index = 0;
-    for (int code : shownCodes) {
-        const int image = GetTrayImage(code);
-        anyImage = anyImage || image != -1;
-        InsertImageItem(*this, index++, GetTrayName(code), image);
-    }
-    if (anyImage)
-        SetImageList(imageList.Handle());
+    std::vector<std::pair<std::string, int>> items;
+    for (int code : shownCodes)
+        items.emplace_back(GetTrayName(code), GetTrayImage(code));
+    const bool anyImage = InsertMarkedItems(*this, items, imageList);
     FitDroppedWidth(anyImage ? 1 : 0, 0);
 }
 
@@ -194,17 +205,10 @@ void CIOTIconComboBox::Setup(const std::vector<std::string>& entries,
                              const std::vector<std::string>& marked) {
     markedNames = marked;
     BuildImageList();
-    ResetContent();
-    SetImageList(nullptr);
-    bool anyImage = false;
-    int index = 0;
-    for (const auto& entry : entries) {
-        const int image = GetEntryImage(entry);
-        anyImage = anyImage || image != -1;
-        InsertImageItem(*this, index++, entry, image);
-    }
-    if (anyImage)
-        SetImageList(imageList.Handle());
+    std::vector<std::pair<std::string, int>> items;
+    for (const auto& entry : entries)
+        items.emplace_back(entry, GetEntryImage(entry));
+    InsertMarkedItems(*this, items, imageList);
 }
 
 void CIOTIconComboBox::BuildImageList() {

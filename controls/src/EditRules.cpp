@@ -34,6 +34,19 @@ std::string_view LastSegment(std::string_view text) {
 
 } // namespace
 
+bool LeadByteMark::RefuseDoubleByte(unsigned character) {
+    if (TakePending())
+        return true;
+    // A double-byte character delivered whole (lead byte << 8 | trail byte): refused, nothing to mark.
+    if (character > 0xFF && platform::IsLeadByte(static_cast<unsigned char>((character >> 8) & 0xFF)))
+        return true;
+    const auto byte = static_cast<unsigned char>(character & 0xFF);
+    if (!platform::IsLeadByte(byte))
+        return false;
+    Set(byte);
+    return true;
+}
+
 int SelectionBytes(std::string_view text, int startChar, int endChar) {
     int bytes = 0;
     int index = 0;
@@ -191,15 +204,7 @@ bool IsPageListSeparatorKey(std::string_view remaining, unsigned char c) {
 int SingleByteCharFilter(unsigned character, unsigned, unsigned) {
     // Shared by every single-byte edit of the process: the trail byte follows its lead byte directly.
     static LeadByteMark mark;
-    if (mark.TakePending())
-        return 0;
-    if (character == 8)
-        return 1;
-    if (platform::IsLeadByte(static_cast<unsigned char>(character & 0xFF))) {
-        mark.Set(static_cast<unsigned char>(character & 0xFF));
-        return 0;
-    }
-    return 1;
+    return mark.RefuseDoubleByte(character) ? 0 : 1;
 }
 
 } // namespace controls

@@ -21,6 +21,11 @@ bool IsLead(UINT character) {
     return platform::IsLeadByte(static_cast<unsigned char>(character & 0xFF));
 }
 
+// A double-byte character delivered in one WM_CHAR (lead byte << 8 | trail byte).
+bool IsWholeDoubleByte(UINT character) {
+    return character > 0xFF && platform::IsLeadByte(static_cast<unsigned char>((character >> 8) & 0xFF));
+}
+
 bool IsDigitChar(UINT character) {
     return character >= '0' && character <= '9';
 }
@@ -76,10 +81,11 @@ int CPrintOptionPropEdit::CheckLengthLimit(UINT character) {
     const UINT limit = GetLimitText();
     if (g_LengthMark.TakePending())
         return 0;
-    const std::size_t width = IsLead(character) ? 2 : 1;
+    const bool whole = IsWholeDoubleByte(character);
+    const std::size_t width = whole || IsLead(character) ? 2 : 1;
     if (static_cast<int>(limit) <= 0 || limit >= kept + width)
         return 1;
-    if (width == 2)
+    if (width == 2 && !whole)
         g_LengthMark.Set(static_cast<unsigned char>(character & 0xFF));
     Beep();
     return 0;
@@ -185,12 +191,8 @@ int CExtendEdit::CheckDecimalPlaces(int limit) {
 // --- decimal edit
 
 int CPrintOptFloatEdit::IsAcceptableKey(UINT character, UINT, UINT) {
-    if (g_FloatKeyMark.TakePending())
+    if (g_FloatKeyMark.RefuseDoubleByte(character))
         return 0;
-    if (IsLead(character)) {
-        g_FloatKeyMark.Set(static_cast<unsigned char>(character & 0xFF));
-        return 0;
-    }
     if (IsDigitChar(character) || character == '.' || IsEditingKey(character))
         return 1;
     return character == '-' && negativeAllowed != 0 ? 1 : 0;
@@ -233,12 +235,8 @@ int CPrintOptFloatEdit::GetWindowDouble(HWND window, double& value) {
 // --- page-list edit
 
 int CPrintOptPageEdit::IsAcceptableKey(UINT character, UINT, UINT) {
-    if (g_PageKeyMark.TakePending())
+    if (g_PageKeyMark.RefuseDoubleByte(character))
         return 0;
-    if (IsLead(character)) {
-        g_PageKeyMark.Set(static_cast<unsigned char>(character & 0xFF));
-        return 0;
-    }
     if (IsDigitChar(character) || IsEditingKey(character))
         return 1;
     if (character != ',' && character != '-')
@@ -254,12 +252,8 @@ int CPrintOptPageEdit::IsAcceptableKey(UINT character, UINT, UINT) {
 }
 
 int CPrintOptPageEdit::IsAcceptableKeyAt(UINT character, int position) {
-    if (g_PageKeyAtMark.TakePending())
+    if (g_PageKeyAtMark.RefuseDoubleByte(character))
         return 0;
-    if (IsLead(character)) {
-        g_PageKeyAtMark.Set(static_cast<unsigned char>(character & 0xFF));
-        return 0;
-    }
     const std::string text = m_WalkText != nullptr ? *m_WalkText : GetWindowText();
     return controls::IsPageListCharAt(text, static_cast<unsigned char>(character & 0xFF),
                                       static_cast<std::size_t>(std::max(position, 0)))

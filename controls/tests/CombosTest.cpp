@@ -1,6 +1,8 @@
 // The choice lists on real ComboBoxEx and combo box controls.
 #include "controls/Combos.h"
 
+#include "FakeHostDevice.h"
+
 #include <catalog/PaperTexts.h>
 #include <platform/ui/Dialog.h>
 #include <platform/ui/test/SampleIds.h>
@@ -147,6 +149,35 @@ TEST_F(Combos, PlainCombosFilledWithTraysAndPaperSizesPairItemsWithCodes) {
     std::vector<int> withoutCombo;
     FillOptionValueCombo(nullptr, withoutCombo, 1, 1, 0, 0, 0, 1, 1);
     EXPECT_EQ(withoutCombo, sizes);
+}
+
+TEST_F(Combos, DeviceTraysFillPlainAndExtendedListsAlike) {
+    devicetest::FakeHostDevice printer(1);
+    printer.Tray(0, 1);
+    printer.Tray(1, 2);
+    CDeviceList devices;
+    devices.m_Devices = {&printer.device};
+    devices.m_Count = 1;
+
+    CComboBox plain;
+    ASSERT_TRUE(plain.Create(CBS_DROPDOWNLIST | WS_VSCROLL, Box(5, 5, 200, 200), &host, 1005));
+    std::vector<int> codes;
+    FillTrayCombo(&devices, 0, &plain, &codes, 3, 0, 0, 1, nullptr, nullptr, 0, 1, 0);
+    EXPECT_EQ(codes, (std::vector<int>{0, 1, 2, 25}));
+    ASSERT_EQ(plain.GetCount(), 4);
+    EXPECT_EQ(plain.GetLBText(0), GetValueText_PG_PTRAY(0, 0, 0));
+
+    // The tray list refilled from the device: every filled tray then counts as installed.
+    CTrayComboBox trays;
+    ASSERT_TRUE(trays.Create(CBS_DROPDOWNLIST | WS_VSCROLL, Box(5, 40, 200, 200), &host, 1006));
+    trays.Setup(&devices, 0, {1, 2, 3}, {1}, 0, 0, 0, 1, 0, 0, nullptr, nullptr, 0, 0);
+    EXPECT_EQ(TextOf(trays, 0), printer.device.GetTrayText(1, 1)) << "the device's own tray text";
+    EXPECT_EQ(ImageOf(trays, 1), 0);
+    trays.Refill(3, nullptr, nullptr);
+    EXPECT_EQ(trays.installedCodes, (std::vector<int>{0, 1, 2}));
+    ASSERT_EQ(trays.GetCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(TextOf(trays, i), plain.GetLBText(i)) << i;
 }
 
 } // namespace

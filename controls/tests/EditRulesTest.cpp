@@ -167,6 +167,8 @@ TEST(EditRules, SingleByteFilterRefusesBothBytesOfADoubleByteCharacter) {
     EXPECT_EQ(SingleByteCharFilter('B', 1, 0), 1) << "the mark is gone";
     EXPECT_EQ(SingleByteCharFilter(8, 1, 0), 1);
     EXPECT_EQ(SingleByteCharFilter(0xB1, 1, 0), 1) << "a single-byte katakana";
+    EXPECT_EQ(SingleByteCharFilter(0x82A0, 1, 0), 0) << "a double-byte character in one piece";
+    EXPECT_EQ(SingleByteCharFilter('C', 1, 0), 1) << "and no mark behind it";
 }
 
 } // namespace

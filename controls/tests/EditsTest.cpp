@@ -78,6 +78,14 @@ TEST_F(Edits, ByteLimitRefusesADoubleByteCharacterWholeThatWouldNotFit) {
     EXPECT_EQ(edit.GetWindowText(), "abcdefghiZ");
     for (UINT beep : services.beeps)
         EXPECT_EQ(beep, static_cast<UINT>(MB_ICONWARNING));
+
+    // A double-byte character delivered in one WM_CHAR counts two bytes and leaves no mark behind.
+    edit.SetWindowText("abcdefghi");
+    edit.SetSel(9, 9);
+    edit.SendMessage(WM_CHAR, 0x82A0, 1);
+    EXPECT_EQ(edit.GetWindowText(), "abcdefghi");
+    TypeChars(edit, "Z");
+    EXPECT_EQ(edit.GetWindowText(), "abcdefghiZ");
 }
 
 TEST_F(Edits, TypedCharacterReplacesTheSelectionAndARefusedOneLeavesItAlone) {
@@ -323,6 +331,10 @@ TEST_F(Edits, CharacterEditUsesThePagesFilterAndAcceptsAllWithoutOne) {
     TypeChars(edit, "A" + kA + "B\b");
     EXPECT_EQ(edit.GetWindowText(), "A");
     EXPECT_EQ(services.beeps.size(), 2u);
+    edit.SendMessage(WM_CHAR, 0x82A0, 1); // the same character in one message
+    TypeChars(edit, "C");
+    EXPECT_EQ(edit.GetWindowText(), "AC");
+    EXPECT_EQ(services.beeps.size(), 3u);
 }
 
 } // namespace

@@ -19,6 +19,9 @@ public:
         return pending;
     }
     void Set(unsigned char leadByte) { m_Byte = leadByte; }
+    // The steps every character check starts with: true (refuse) for the byte after a refused lead byte, for
+    // a lead byte, which is then marked, and for a double-byte character delivered whole (lead << 8 | trail).
+    bool RefuseDoubleByte(unsigned character);
     void Clear() { m_Byte = 0; }
     bool IsSet() const { return m_Byte != 0; }
 
