@@ -12,6 +12,7 @@
 #include "optionmodel/TextChecks.h"
 #include "optionmodel/TextUtilities.h"
 #include "platform/Strings.h"
+#include "resources/StringIds.h"
 #include "rules/Availability.h"
 #include "rules/PageItemRules.h"
 
@@ -21,16 +22,6 @@
 #include <sstream>
 
 namespace {
-
-constexpr unsigned IDS_MODE_CURRENT = 18517;      // "現在の設定"
-constexpr unsigned IDS_MODE_COMMON = 18518;       // "共通の設定"
-constexpr unsigned IDS_MODE_PLACEHOLDER = 18519;  // "xxx"
-constexpr unsigned IDS_CHANGE_MARK = 18524;       // "*"
-constexpr unsigned IDS_ITEM_SEPARATOR = 18526;    // " : "
-constexpr unsigned IDS_JOB_INFO_SUFFIX = 18529;   // "::ジョブ情報"
-constexpr unsigned IDS_CAPTION_SEPARATOR = 18561; // "::"
-constexpr unsigned IDS_ELLIPSIS = 18594;          // "..."
-constexpr unsigned IDS_INFO_SUFFIX = 18664;       // "::情報"
 
 // Node texts longer than this many bytes are cut.
 constexpr std::size_t kMaxNodeTextBytes = 259;
@@ -233,9 +224,9 @@ int CCommonPageTree::ReplaceModePlaceholder(std::string& path) {
     const std::string placeholder = platform::LoadResString(IDS_MODE_PLACEHOLDER);
     std::string replacement;
     if (m_Mode == 0) {
-        replacement = platform::LoadResString(IDS_MODE_CURRENT);
+        replacement = platform::LoadResString(IDS_MODE_CURRENT_SETTINGS);
     } else if (m_Mode == 1) {
-        replacement = platform::LoadResString(IDS_MODE_COMMON);
+        replacement = platform::LoadResString(IDS_MODE_COMMON_SETTINGS);
     } else if (m_Mode == -1) {
         const std::string separator = platform::LoadResString(IDS_CAPTION_SEPARATOR);
         if (path.rfind(placeholder + separator, 0) != 0 && path.find(placeholder) != std::string::npos)
@@ -290,7 +281,7 @@ TreeItem CCommonPageTree::InsertPageNode(CTreeModel& model, const std::string& p
     }
     const int withState = hasCheckState != 0 && text.empty() ? 1 : 0;
     if (head.size() > kMaxNodeTextBytes) {
-        const std::string ellipsis = platform::LoadResString(IDS_ELLIPSIS);
+        const std::string ellipsis = platform::LoadResString(IDS_TEXT_ELLIPSIS);
         std::size_t keep = kMaxNodeTextBytes + 1 - ellipsis.size();
         if (keep > 0 && IsDbcsLeadByteAt(head, keep - 1))
             --keep;

@@ -5,6 +5,7 @@
 #include "device/LayoutMode.h"
 #include "optionmodel/TextUtilities.h"
 #include "platform/Strings.h"
+#include "resources/StringIds.h"
 #include "platform/ui/Resources.h"
 #include "rules/SheetContext.h"
 
@@ -12,9 +13,8 @@
 
 namespace {
 
-constexpr unsigned IDS_CAPTION_SEPARATOR = 18561; // "::"
-constexpr COLORREF kChangedLineBack = 0xFFECDE;   // light blue behind a changed ("*") line
-constexpr COLORREF kStateImageMask = 0x0000FF;    // red
+constexpr COLORREF kChangedLineBack = 0xFFECDE; // light blue behind a changed ("*") line
+constexpr COLORREF kStateImageMask = 0x0000FF;  // red
 constexpr int kCheckBoxIdOffset = 200;
 
 HTREEITEM ToItem(CTreeView::Item item) {
@@ -187,7 +187,7 @@ void CCommonPageTreeCtrl::OnCustomDraw(NMHDR* header, LRESULT* result) {
         return;
     auto item = reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec);
     const std::string text = GetItemText(item);
-    const std::string mark = platform::LoadResString(18524);
+    const std::string mark = platform::LoadResString(IDS_CHANGE_MARK);
     if (CWnd::GetFocus() == this && (GetItemState(item, TVIS_SELECTED) & TVIS_SELECTED) != 0) {
         draw->clrText = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
         draw->clrTextBk = ::GetSysColor(COLOR_HIGHLIGHT);

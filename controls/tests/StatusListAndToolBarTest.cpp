@@ -5,6 +5,7 @@
 #include "controls/ToolBar.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/test/SampleIds.h"
+#include "resources/StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -98,8 +99,8 @@ TEST_F(Strip, ColumnTextsAreDrawnAtTheirColumnsOnTheBackground) {
 // --- tool bar
 
 constexpr std::array<ToolBarButtonDef, 3> kButtons = {{
-    {501, IDI_PAGE_INFO, 18599},
-    {502, 19999, 18517}, // an icon the module does not have
+    {501, IDI_PAGE_INFO, static_cast<std::int32_t>(IDS_PAGE_LIST_CAPTION)},
+    {502, 19999, static_cast<std::int32_t>(IDS_MODE_CURRENT_SETTINGS)}, // an icon the module does not have
     {503, IDI_PAGE_COLOR, 1},
 }};
 
