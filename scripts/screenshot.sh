@@ -61,12 +61,19 @@ cat > "$work/run.sh" <<'EOF'
 # Inside Xvfb: start the viewer, wait until its window is drawn, grab it, end the viewer.
 set -u
 out="$1"; ready="$2"; viewer="$3"; shift 3
-wine "$viewer" --ready "$(winepath -w "$ready")" --seconds 120 "$@" &
-pid=$!
-for _ in $(seq 1 600); do
+# A viewer started while Wine's session on the new display is still coming up can fail to make its window
+# and end at once: start it again, a few times.
+for attempt in 1 2 3 4; do
+    wine "$viewer" --ready "$(winepath -w "$ready")" --seconds 120 "$@" &
+    pid=$!
+    for _ in $(seq 1 600); do
+        [ -s "$ready" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
     [ -s "$ready" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
+    wait "$pid" 2>/dev/null
+    sleep 2
 done
 status=1
 if [ -s "$ready" ]; then
