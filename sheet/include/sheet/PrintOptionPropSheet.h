@@ -15,12 +15,14 @@
 //
 // Modes: production always builds the sheet in printer mode. The protected constructor that takes a mode
 // exists for the test fixture (sheet_testsupport), which builds it in any mode.
+#include "controls/ControlMessages.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/PropertySheet.h"
 #include "rules/SheetContext.h"
 #include "sheet/SheetRules.h"
 
+#include "catalog/StringList.h"
 #include "device/JobRecords.h"
 #include "optionmodel/PrintOption.h"
 
@@ -41,17 +43,16 @@ class ISheetPageList;
 
 namespace catalog {
 class CNameListComboBox;
-class StringList;
 } // namespace catalog
 
 // Private window messages between the sheet and its pages (all on the user-interface thread).
 inline constexpr UINT UM_SHOWOPTIONPAGE = 0x433;     // page -> sheet: wParam page key, lParam control id
 inline constexpr UINT UM_FOCUSOPTION = 0x434;        // sheet -> page: wParam control id to focus
-inline constexpr UINT UM_OPTIONCHECKCLICKED = 0x435; // sheet or check box -> page
 inline constexpr UINT UM_RELOADPAGE = 0x436;         // sheet -> template-information page
 inline constexpr UINT UM_PROFILECHANGED = 0x438;     // settings window -> active page
 inline constexpr UINT UM_COMMITPAGE = 0x43A;         // sheet -> active page: nonzero answer = committed
 inline constexpr UINT UM_PRINTERCHANGED = 0x43C;     // sheet -> active page
+// UM_OPTIONCHECKCLICKED (0x435, sheet or check box -> page) comes with the check-column controls.
 
 // Control ids of the sheet window.
 inline constexpr UINT IDC_SHEET_PAGELIST = 16529;
