@@ -11,7 +11,7 @@
 #include "rules/Availability.h"
 #include "rules/LumpCheckManager.h"
 #include "sheet/PrintOptionPropSheet.h"
-#include "sheet/SheetPageList.h"
+#include "controls/PageListCtrl.h"
 
 namespace {
 
@@ -937,7 +937,7 @@ LRESULT CPrintOptionPropPage::OnOptionCheckClicked(WPARAM boxId, LPARAM) {
 void CPrintOptionPropPage::CreateRestoreDefaultsButton() {
     if (m_RestoreDefaults.m_hWnd != nullptr || Sheet() == nullptr || Sheet()->GetPageList() == nullptr)
         return;
-    HWND list = Sheet()->GetPageList()->GetListWindow();
+    HWND list = Sheet()->GetPageList()->m_hWnd;
     if (list == nullptr)
         return;
     RECT listRect{};

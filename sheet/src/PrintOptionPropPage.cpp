@@ -22,7 +22,7 @@
 #include "rules/ConflictCheck.h"
 #include "rules/LumpCheckManager.h"
 #include "sheet/PrintOptionPropSheet.h"
-#include "sheet/SheetPageList.h"
+#include "controls/PageListCtrl.h"
 
 #include <algorithm>
 #include <cstring>
