@@ -347,7 +347,12 @@ int CPrintOptionPropSheet::FillPageList() {
     } else if (m_ShowAllPages != 0) {
         mode = -1;
     }
-    return m_PageList->Rebuild(GetTabControl(), mode);
+    // The rows are drawn once, after the last is in.
+    m_PageList->SetRedraw(false);
+    const int result = m_PageList->Rebuild(GetTabControl(), mode);
+    m_PageList->SetRedraw(true);
+    m_PageList->Invalidate();
+    return result;
 }
 
 int CPrintOptionPropSheet::ShowStatusDialog() {
