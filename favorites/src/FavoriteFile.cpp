@@ -4,6 +4,7 @@
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Strings.h"
+#include "resources/StringIds.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,8 +15,6 @@
 namespace favorites {
 namespace {
 
-constexpr unsigned kExtensionStringId = 6007;
-constexpr unsigned kCommentPrefixStringId = 6009;
 constexpr std::string_view kDefaultExtension = ".pfj";
 constexpr std::string_view kDefaultCommentPrefix = "Comment=";
 
@@ -81,11 +80,11 @@ bool IsAuthenticationKey(std::string_view key) noexcept {
 }
 
 std::string GetFavoriteExtension() {
-    return StringOr(kExtensionStringId, kDefaultExtension);
+    return StringOr(IDS_FAVORITE_EXTENSION, kDefaultExtension);
 }
 
 std::string GetCommentPrefix() {
-    return StringOr(kCommentPrefixStringId, kDefaultCommentPrefix);
+    return StringOr(IDS_FAVORITE_COMMENT_PREFIX, kDefaultCommentPrefix);
 }
 
 std::string MakeFavoritePath(std::string_view folder, std::string_view name) {
