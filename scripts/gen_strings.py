@@ -5,16 +5,24 @@ Sources are .rc files (UTF-8) with STRINGTABLE blocks of `id, "text"` lines. The
 *_ja.rc file; the English table is the Japanese table with the entries of every *_en.rc file in place of their
 ids (ids without an English text keep the Japanese one). An id defined twice in one language is an error.
 
+An entry that code asks for by name names its id where the number is given, in the Japanese source:
+    IDS_CONFLICT_QUESTION = 18675, "..."
+and the English source refers to it by name only (`IDS_CONFLICT_QUESTION, "..."`; a bare number works too).
+Names are IDS_ followed by capitals, digits and underscores, each defined once across all sources; the header
+(--header) declares every name as `inline constexpr unsigned` in the global namespace.
+
   gen_strings.py --lang ja --rc OUT.rc       one .rc for windres (all entries in one place, so the
                                              16-entry string blocks never clash between files)
   gen_strings.py --lang en --cpp OUT.cpp     a native table (texts as CP932 bytes) that registers itself
+  gen_strings.py --header OUT.h              the named ids (written only when its text changes)
 """
 import argparse
 import pathlib
 import re
 import sys
 
-ENTRY = re.compile(r'^\s*(\d+)\s*,?\s*L?"((?:[^"\\]|\\.|"")*)"\s*$')
+ENTRY = re.compile(r'^\s*(?:(?P<name>IDS_[A-Z0-9_]+)\s*(?:=\s*(?P<number>\d+))?|(?P<bare>\d+))\s*,?\s*'
+                   r'L?"(?P<text>(?:[^"\\]|\\.|"")*)"\s*$')
 
 
 def unescape(body, where):
@@ -39,7 +47,9 @@ def unescape(body, where):
     return ''.join(out)
 
 
-def read_table(path):
+def read_table(path, names):
+    """Entries of one source by id. `names` (name -> (id, where)) gains the names this source defines; a name
+    used without a number must be defined by an earlier-read source (the Japanese ones are read first)."""
     entries = {}
     inside = False
     for number, line in enumerate(path.read_text(encoding='utf-8').splitlines(), 1):
@@ -55,20 +65,32 @@ def read_table(path):
         m = ENTRY.match(line)
         if not m:
             sys.exit(f'{path}:{number}: not a string entry: {line!r}')
-        ident = int(m.group(1))
+        where = f'{path}:{number}'
+        name = m.group('name')
+        if m.group('bare') is not None:
+            ident = int(m.group('bare'))
+        elif m.group('number') is not None:
+            ident = int(m.group('number'))
+            if name in names:
+                sys.exit(f'{where}: name {name} also defined at {names[name][1]}')
+            names[name] = (ident, where)
+        elif name in names:
+            ident = names[name][0]
+        else:
+            sys.exit(f'{where}: name {name} has no number (give it as {name} = NUMBER in the Japanese source)')
         if ident > 65535:
             sys.exit(f'{path}:{number}: id {ident} out of range')
         if ident in entries:
             sys.exit(f'{path}:{number}: id {ident} defined twice')
-        entries[ident] = unescape(m.group(2), f'{path}:{number}')
+        entries[ident] = unescape(m.group('text'), where)
     return entries
 
 
-def collect(folder, suffix):
+def collect(folder, suffix, names):
     table = {}
     origin = {}
     for path in sorted(folder.glob(f'*_{suffix}.rc')):
-        for ident, text in read_table(path).items():
+        for ident, text in read_table(path, names).items():
             if ident in table:
                 sys.exit(f'{path}: id {ident} also defined in {origin[ident]}')
             table[ident] = text
@@ -100,16 +122,28 @@ def cpp_literal(data):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument('--lang', choices=('ja', 'en'), required=True)
+    parser.add_argument('--lang', choices=('ja', 'en'), default='ja')
     parser.add_argument('--source', default=str(pathlib.Path(__file__).resolve().parent.parent / 'resources' / 'strings'))
     parser.add_argument('--rc')
     parser.add_argument('--cpp')
+    parser.add_argument('--header')
     args = parser.parse_args()
     folder = pathlib.Path(args.source)
-    table = collect(folder, 'ja')
+    names = {}
+    table = collect(folder, 'ja', names)
+    # The English sources are always read, so a name they misuse fails every build, not only the English one.
+    english = collect(folder, 'en', names)
     if args.lang == 'en':
-        english = collect(folder, 'en')
         table.update(english)
+    if args.header:
+        lines = ['#pragma once', '// Generated from resources/strings; do not edit. The string ids that code asks for by name.', '']
+        lines += [f'inline constexpr unsigned {name} = {ident}u;' for name, (ident, _) in
+                  sorted(names.items(), key=lambda item: (item[1][0], item[0]))]
+        text = '\n'.join(lines) + '\n'
+        header = pathlib.Path(args.header)
+        if not header.exists() or header.read_text(encoding='utf-8') != text:
+            header.parent.mkdir(parents=True, exist_ok=True)
+            header.write_text(text, encoding='utf-8')
     if args.rc:
         language = 'LANGUAGE 0x11, 0x01' if args.lang == 'ja' else 'LANGUAGE 0x09, 0x01'
         lines = ['#pragma code_page(65001)', language, 'STRINGTABLE', 'BEGIN']

@@ -4,6 +4,7 @@
 #include "ValueTextTable.h"
 
 #include "platform/CodePage.h"
+#include "resources/StringIds.h"
 
 #include <cstring>
 
@@ -11,7 +12,7 @@ namespace catalog {
 
 namespace {
 constexpr std::int32_t kJdfReceiveChannel = 11;
-constexpr std::uint16_t kDefaultQueueId = 14607; // "デフォルト"
+constexpr std::uint16_t kDefaultQueueId = IDS_DEFAULT_QUEUE; // "デフォルト"
 } // namespace
 
 std::int32_t JobRecordView::ReadInt(std::size_t offset, std::int32_t missing) const {

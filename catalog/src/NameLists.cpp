@@ -4,6 +4,7 @@
 #include "platform/CodePage.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
+#include "resources/StringIds.h"
 
 #include <algorithm>
 #include <array>
@@ -25,9 +26,9 @@ static_assert(CPrinterInfoFile::NameListValueLimit < static_cast<int>(kNameBuffe
 static_assert(CPrinterInfoFile::ValueValueLimit < static_cast<int>(kValueBufferSize));
 
 // Placeholders when the file cannot be loaded: "登録済みウォーターマーク%d" 1-100 and "フォーム%d" 1-500.
-constexpr unsigned kWatermarkPlaceholderId = 18914;
+constexpr unsigned kWatermarkPlaceholderId = IDS_WATERMARK_PLACEHOLDER;
 constexpr int kWatermarkPlaceholderCount = 100;
-constexpr unsigned kFormPlaceholderId = 18912;
+constexpr unsigned kFormPlaceholderId = IDS_FORM_PLACEHOLDER;
 constexpr int kFormPlaceholderCount = 500;
 
 // Walks the entries of the loaded file from its start. For every key, wantsValue(key) decides whether the

@@ -8,6 +8,7 @@
 #include "optionmodel/OptionValues.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
+#include "resources/StringIds.h"
 
 #include <algorithm>
 #include <array>
@@ -17,9 +18,9 @@ namespace catalog {
 
 namespace {
 
-constexpr unsigned kDpiFormatId = 18534;          // "%ddpi"
-constexpr unsigned kNameFormatId = 18538;         // "(%s)"
-constexpr unsigned kPointsOrLessFormatId = 18539; // "%.3fpt以下"
+constexpr unsigned kDpiFormatId = IDS_DPI_FORMAT;                     // "%ddpi"
+constexpr unsigned kNameFormatId = IDS_NAME_FORMAT;                   // "(%s)"
+constexpr unsigned kPointsOrLessFormatId = IDS_POINTS_OR_LESS_FORMAT; // "%.3fpt以下"
 
 std::string NameInParentheses(std::string_view name) {
     return platform::FormatPrintf(platform::LoadResString(kNameFormatId), {name});

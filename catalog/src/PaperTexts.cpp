@@ -7,6 +7,7 @@
 #include "ValueTextTable.h"
 
 #include "ResourceFormat.h"
+#include "resources/StringIds.h"
 
 #include <cstdio>
 
@@ -21,12 +22,12 @@ namespace {
 constexpr TextEntry kPaperSizeNames[] = {{1, 13181}, {2, 13182}, {3, 13183}, {4, 13184}, {5, 13185}, {6, 13186}, {7, 13187}, {8, 13188}, {9, 13189}, {10, 13190}, {11, 13201}, {12, 13202}, {13, 13203}, {14, 13204}, {15, 13205}, {16, 13206}, {17, 13207}, {18, 13208}, {19, 13209}, {20, 13210}, {21, 13221}, {22, 13222}, {23, 13223}, {24, 13224}, {25, 13248}, {26, 13226}, {27, 13225}, {28, 13228}, {29, 13227}, {30, 13230}, {31, 13229}, {32, 13231}, {33, 13232}, {34, 13234}, {35, 13233}, {36, 13236}, {37, 13235}, {38, 13238}, {39, 13237}, {40, 13240}, {41, 13241}, {42, 13243}, {43, 13242}, {44, 13245}, {45, 13244}, {46, 13247}, {47, 13246}, {48, 13249}, {49, 13306}, {50, 13307}, {51, 13308}, {52, 13309}, {53, 13310}, {54, 13311}, {55, 13312}, {56, 13313}, {57, 13314}, {58, 13315}, {59, 13316}, {60, 13317}, {61, 13318}, {62, 13720}, {63, 13721}, {64, 13722}, {65, 13723}, {66, 13724}, {67, 13725}, {68, 13726}, {69, 13727}, {70, 13728}, {71, 13729}, {72, 13730}, {73, 13731}, {74, 13831}, {75, 13832}, {76, 14263}, {77, 14264}, {78, 14872}, {79, 14864}, {80, 13390}, {81, 13391}, {82, 15115}, {83, 15116}, {84, 15117}, {85, 10110}, {86, 10156}, {87, 10157}, {88, 15319}, {89, 15320}, {91, 15360}, {96, 10186}, {97, 10181}, {98, 10182}, {99, 10183}, {100, 10184}, {101, 10185}};
 // clang-format on
 
-constexpr std::uint16_t kPaperSizeCode0Ids[] = {14140, 14141,
-                                                14142}; // "変更しない", "イメージサイズに合わせる", "自動"
-constexpr std::uint16_t kUnknownSizeId = 13001;      // "<不明>"
-constexpr std::uint16_t kChangeFormatId = 13180;     // "%s → %s"
-constexpr std::uint16_t kPreprintedFormatId = 12767; // "プレプリント紙%s"
-constexpr std::uint16_t kPunchedFormatId = 12771;    // "パンチ穴%s"
+constexpr std::uint16_t kPaperSizeCode0Ids[] = {IDS_PAPER_NO_CHANGE, IDS_PAPER_FIT_TO_IMAGE,
+                                                IDS_AUTO}; // "変更しない", "イメージサイズに合わせる", "自動"
+constexpr std::uint16_t kUnknownSizeId = IDS_UNKNOWN_SIZE;           // "<不明>"
+constexpr std::uint16_t kChangeFormatId = IDS_PAPER_CHANGE_FORMAT;   // "%s → %s"
+constexpr std::uint16_t kPreprintedFormatId = IDS_PREPRINTED_FORMAT; // "プレプリント紙%s"
+constexpr std::uint16_t kPunchedFormatId = IDS_PUNCHED_FORMAT;       // "パンチ穴%s"
 
 // Trays: the full name (kind 0) and the short label (kind 1), each a string id or a fixed label.
 struct TrayText {
@@ -46,8 +47,8 @@ constexpr TrayText kTrayTexts[] = {
     {25, 13107, 0, "S", true},         {26, 15209, 15209, nullptr, true},
 };
 constexpr std::int32_t kJobTray = 20;
-constexpr std::uint16_t kSameAsJobId = 13258;     // "ジョブと同じ"
-constexpr std::uint16_t kUseJobSettingId = 13302; // "ジョブ設定を使用"
+constexpr std::uint16_t kSameAsJobId = IDS_SAME_AS_JOB;         // "ジョブと同じ"
+constexpr std::uint16_t kUseJobSettingId = IDS_USE_JOB_SETTING; // "ジョブ設定を使用"
 
 const TrayText* FindTray(std::int32_t value) {
     for (const TrayText& tray : kTrayTexts)

@@ -1,6 +1,8 @@
 // Display texts of option values: value -> string id, per value-text member.
 #include "ValueTextTable.h"
 
+#include "resources/StringIds.h"
+
 #include <cstdint>
 
 namespace catalog::detail {
@@ -133,15 +135,15 @@ constexpr ValueTextTable kValueTextTables[] = {
     {V::CL_CMODE, kCL_CMODE, kCL_CMODE_Models, kNoNumbers, 0},
     {V::CL_PMODE, kCL_PMODE, kCL_PMODE_Models, kNoNumbers, 0},
     {V::OT_IMGS, kOT_IMGS, kOT_IMGS_Models, kNoNumbers, 0},
-    {V::CL_RGBMD, kCL_RGBMD, {}, {11, 110, -10, 12046, 0}, 0},
-    {V::CL_OUTPF, kCL_OUTPF, {}, {1, 100, 0, 12111, 0}, 0},
-    {V::CL_ADUSR, kCL_ADUSR, {}, {1, 100, 0, 12142, 0}, 0},
-    {V::CL_TCFI, kCL_TCFI, {}, {1, 100, 0, 14151, 0}, 0},
-    {V::CL_PRPR, {}, {}, {0, 99, 1, 14154, 0}, 0},
-    {V::CL_RIPR, {}, {}, {0, 99, 1, 14160, 0}, 0},
-    {V::CL_CIPR, {}, {}, {0, 99, 1, 14161, 0}, 0},
-    {V::PR_PPRF, {}, {}, {0, 99, 1, 14226, 0}, 0},
-    {V::OT_IMGC, kOT_IMGC, {}, {1, 100, 0, 14237, 0}, 0},
+    {V::CL_RGBMD, kCL_RGBMD, {}, {11, 110, -10, IDS_NUMBERED_CL_RGBMD, 0}, 0},
+    {V::CL_OUTPF, kCL_OUTPF, {}, {1, 100, 0, IDS_NUMBERED_CL_OUTPF, 0}, 0},
+    {V::CL_ADUSR, kCL_ADUSR, {}, {1, 100, 0, IDS_NUMBERED_CL_ADUSR, 0}, 0},
+    {V::CL_TCFI, kCL_TCFI, {}, {1, 100, 0, IDS_NUMBERED_CL_TCFI, 0}, 0},
+    {V::CL_PRPR, {}, {}, {0, 99, 1, IDS_NUMBERED_CL_PRPR, 0}, 0},
+    {V::CL_RIPR, {}, {}, {0, 99, 1, IDS_NUMBERED_CL_RIPR, 0}, 0},
+    {V::CL_CIPR, {}, {}, {0, 99, 1, IDS_NUMBERED_CL_CIPR, 0}, 0},
+    {V::PR_PPRF, {}, {}, {0, 99, 1, IDS_NUMBERED_PR_PPRF, 0}, 0},
+    {V::OT_IMGC, kOT_IMGC, {}, {1, 100, 0, IDS_NUMBERED_OT_IMGC, 0}, 0},
     {V::BS_RIPMODE, kBS_RIPMODE, {}, kNoNumbers, 0},
     {V::CL_WHITE, kCL_WHITE, {}, kNoNumbers, 0},
     {V::CL_GAMMA, kCL_GAMMA, {}, kNoNumbers, 0},
@@ -190,15 +192,15 @@ constexpr ValueTextTable kValueTextTables[] = {
     {V::OT_IMGQ, kOT_IMGQ, {}, kNoNumbers, 0},
     {V::OT_TXTQ, kOT_TXTQ, {}, kNoNumbers, 0},
     {V::OT_SCPE, kOT_SCPE, {}, kNoNumbers, 0},
-    {V::NR_TEMPL, {}, {}, {0, 99, 1, 14250, 0}, 0},
-    {V::ExtraSettingFile, {}, {}, {0, 99, 1, 14526, 0}, 0},
-    {V::OUT_IMPGS, {}, {}, {0, 99, 1, 14870, 0}, 0},
-    {V::OUT_IDXSTF, {}, {}, {1, 100, 0, 14289, 0}, 0},
-    {V::CL_RPCL, kCL_RPCL, {}, {1, 100, 0, 12000, 0}, 0},
-    {V::OUT_PBSTF, kOUT_PBSTF, {}, {1, 100, 0, 10120, 0}, 0},
-    {V::CL_SCCPRF, kCL_SCCPRF, {}, {2, 101, -1, 12000, 0}, 0},
-    {V::OT_ATRPRS, kOT_ATRPRS, kOT_ATRPRS_Models, {1, 100, 0, 12000, Models({17})}, 0},
-    {V::OUT_IMTE, {}, {}, {1, 500, 0, 14283, 0}, 0},
+    {V::NR_TEMPL, {}, {}, {0, 99, 1, IDS_NUMBERED_NR_TEMPL, 0}, 0},
+    {V::ExtraSettingFile, {}, {}, {0, 99, 1, IDS_NUMBERED_EXTRA_SETTING_FILE, 0}, 0},
+    {V::OUT_IMPGS, {}, {}, {0, 99, 1, IDS_NUMBERED_OUT_IMPGS, 0}, 0},
+    {V::OUT_IDXSTF, {}, {}, {1, 100, 0, IDS_NUMBERED_OUT_IDXSTF, 0}, 0},
+    {V::CL_RPCL, kCL_RPCL, {}, {1, 100, 0, IDS_NUMBERED_SETTING_FILE, 0}, 0},
+    {V::OUT_PBSTF, kOUT_PBSTF, {}, {1, 100, 0, IDS_NUMBERED_OUT_PBSTF, 0}, 0},
+    {V::CL_SCCPRF, kCL_SCCPRF, {}, {2, 101, -1, IDS_NUMBERED_SETTING_FILE, 0}, 0},
+    {V::OT_ATRPRS, kOT_ATRPRS, kOT_ATRPRS_Models, {1, 100, 0, IDS_NUMBERED_SETTING_FILE, Models({17})}, 0},
+    {V::OUT_IMTE, {}, {}, {1, 500, 0, IDS_NUMBERED_OUT_IMTE, 0}, 0},
     {V::OUT_CPRP, {}, {}, {INT32_MIN, INT32_MAX, 0, 12720, 0}, 0},
     {V::PP_MFROMN, kPP_MFROMN, {}, kNoNumbers, 0},
     {V::NR_CFCONT, kNR_CFCONT, {}, kNoNumbers, 0},
@@ -246,7 +248,7 @@ constexpr ValueTextTable kValueTextTables[] = {
     {V::PG_RANGE, kPG_RANGE, {}, kNoNumbers, 0},
     {V::PG_DUPBF, kPG_DUPBF, {}, kNoNumbers, 0},
     {V::DocumentFormat, kDocumentFormat, {}, kNoNumbers, 13021},
-    {V::CL_SIMLT, kCL_SIMLT, kCL_SIMLT_Models, {20, 119, -19, 12128, 0}, 0},
+    {V::CL_SIMLT, kCL_SIMLT, kCL_SIMLT_Models, {20, 119, -19, IDS_NUMBERED_CL_SIMLT, 0}, 0},
 };
 
 // clang-format on

@@ -5,12 +5,15 @@
 
 #include "ResourceFormat.h"
 #include "platform/Strings.h"
+#include "resources/StringIds.h"
 
 namespace catalog {
 
-constexpr std::uint16_t kPrinterProfileId = 14902;     // value 1 of CL_SCCPRF under colour modes 3 and 4
-constexpr std::uint16_t kRgbOutputProfileId = 14903;   // value 1 of CL_SCCPRF under every other colour mode
-constexpr std::uint16_t kSheetsPerSetFormatId = 12748; // "1組の枚数:%ld"
+constexpr std::uint16_t kPrinterProfileId =
+    IDS_PRINTER_PROFILE; // value 1 of CL_SCCPRF under colour modes 3 and 4
+constexpr std::uint16_t kRgbOutputProfileId =
+    IDS_RGB_OUTPUT_PROFILE; // value 1 of CL_SCCPRF under every other colour mode
+constexpr std::uint16_t kSheetsPerSetFormatId = IDS_SHEETS_PER_SET_FORMAT; // "1組の枚数:%ld"
 
 namespace detail {
 std::string LoadText(std::uint16_t id) {
@@ -49,60 +52,11 @@ std::string GetValueText(ValueTextId id, std::int32_t value, PrinterModelT model
 using catalog::GetValueText;
 using catalog::ValueTextId;
 
-std::string FormatNumberedName_CL_RGBMD(std::uint32_t number) {
-    return catalog::FormatNumberedName(12046, number);
-}
-std::string FormatNumberedName_CL_OUTPF(std::uint32_t number) {
-    return catalog::FormatNumberedName(12111, number);
-}
-std::string FormatNumberedName_CL_SIMLT(std::uint32_t number) {
-    return catalog::FormatNumberedName(12128, number);
-}
-std::string FormatNumberedName_CL_ADUSR(std::uint32_t number) {
-    return catalog::FormatNumberedName(12142, number);
-}
-std::string FormatNumberedName_CL_TCFI(std::uint32_t number) {
-    return catalog::FormatNumberedName(14151, number);
-}
-std::string FormatNumberedName_CL_PRPR(std::uint32_t number) {
-    return catalog::FormatNumberedName(14154, number);
-}
-std::string FormatNumberedName_CL_RIPR(std::uint32_t number) {
-    return catalog::FormatNumberedName(14160, number);
-}
-std::string FormatNumberedName_CL_CIPR(std::uint32_t number) {
-    return catalog::FormatNumberedName(14161, number);
-}
-std::string FormatNumberedName_PR_PPRF(std::uint32_t number) {
-    return catalog::FormatNumberedName(14226, number);
-}
-std::string FormatNumberedName_OT_IMGC(std::uint32_t number) {
-    return catalog::FormatNumberedName(14237, number);
-}
-std::string FormatNumberedName_NR_TEMPL(std::uint32_t number) {
-    return catalog::FormatNumberedName(14250, number);
-}
-std::string FormatNumberedName_ExtraSettingFile(std::uint32_t number) {
-    return catalog::FormatNumberedName(14526, number);
-}
-std::string FormatNumberedName_OUT_IMPGS(std::uint32_t number) {
-    return catalog::FormatNumberedName(14870, number);
-}
-std::string FormatNumberedName_OUT_IDXSTF(std::uint32_t number) {
-    return catalog::FormatNumberedName(14289, number);
-}
-std::string FormatNumberedName_SettingFile(std::uint32_t number) {
-    return catalog::FormatNumberedName(12000, number);
-}
-std::string FormatNumberedName_OUT_PBSTF(std::uint32_t number) {
-    return catalog::FormatNumberedName(10120, number);
-}
-std::string FormatNumberedName_OUT_IMTE(std::uint32_t number) {
-    return catalog::FormatNumberedName(14283, number);
-}
-std::string FormatNumberedName_OUT_CPRP(std::uint32_t number) {
-    return catalog::FormatNumberedName(12720, number);
-}
+#define MORVEK_NUMBERED_NAME(suffix, format)                                                                 \
+    std::string FormatNumberedName_##suffix(std::uint32_t number) {                                          \
+        return catalog::FormatNumberedName(format, number);                                                  \
+    }
+#include "catalog/NumberedNames.def"
 
 std::string GetValueText_OnOff(std::int32_t value, PrinterModelT model) {
     return GetValueText(ValueTextId::OnOff, value, model);

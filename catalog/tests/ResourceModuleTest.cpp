@@ -7,6 +7,7 @@
 #include "platform/Language.h"
 #include "platform/Strings.h"
 #include "testsupport/Cp932.h"
+#include "resources/StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -69,8 +70,10 @@ TEST_F(ResourceModule, MissingEnglishModuleFallsBackToTheLibrary) {
 // The formats of the English module take the same arguments as the Japanese ones, so formatting a translated
 // entry never reads an argument of the wrong kind.
 TEST_F(ResourceModule, EnglishFormatsTakeTheSameConversions) {
-    const unsigned formats[] = {12046, 12111, 12128, 12142, 14151, 14154, 14160, 14161, 14226, 14237, 14250,
-                                14526, 14870, 14289, 12000, 10120, 14283, 12720, 12748, 13180, 12767, 12771};
+    const unsigned formats[] = {
+#define MORVEK_NUMBERED_NAME(suffix, format) format,
+#include "catalog/NumberedNames.def"
+        IDS_SHEETS_PER_SET_FORMAT, IDS_PAPER_CHANGE_FORMAT, IDS_PREPRINTED_FORMAT, IDS_PUNCHED_FORMAT};
     auto conversions = [](const std::string& text) {
         std::string result;
         for (std::size_t i = 0; i + 1 < text.size(); ++i) {

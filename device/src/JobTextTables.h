@@ -1,6 +1,8 @@
 #pragma once
 // Code -> string-id tables of the job texts. A row maps the codes first..last either all to `id` or, when
 // stepped, code first to id, first + 1 to id + 1 and so on. The first row that holds a code decides.
+#include "resources/StringIds.h"
+
 #include <cstdint>
 #include <span>
 
@@ -59,13 +61,13 @@ std::span<const CodeRow> StageNameRows();
 std::span<const CodeRow> StageMessageRows();
 
 // Default ids of codes no row holds.
-inline constexpr unsigned kRipDefault = 10201;
-inline constexpr unsigned kPrinterDefault = 10202;
-inline constexpr unsigned kInputDefault = 10205;
-inline constexpr unsigned kDatabaseDefault = 10200;
-inline constexpr unsigned kAuthDefault = 15102;
-inline constexpr unsigned kControllerDefault = 10500;
-inline constexpr unsigned kStageNameDefault = 15350;
-inline constexpr unsigned kStageMessageDefault = 11531;
+inline constexpr unsigned kRipDefault = IDS_JOB_RIP_ERROR;
+inline constexpr unsigned kPrinterDefault = IDS_JOB_PRINTER_ERROR;
+inline constexpr unsigned kInputDefault = IDS_JOB_RECEPTION_ERROR;
+inline constexpr unsigned kDatabaseDefault = IDS_JOB_INTERNAL_ERROR;
+inline constexpr unsigned kAuthDefault = IDS_JOB_SUBMISSION_ERROR;
+inline constexpr unsigned kControllerDefault = IDS_JOB_CONTROLLER_ERROR;
+inline constexpr unsigned kStageNameDefault = IDS_JOB_STAGE_RIP;
+inline constexpr unsigned kStageMessageDefault = IDS_JOB_PRERIP_ERROR;
 
 } // namespace jobtext

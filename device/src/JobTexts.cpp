@@ -5,6 +5,7 @@
 #include "platform/Format.h"
 #include "platform/Strings.h"
 #include "platform/Time.h"
+#include "resources/StringIds.h"
 
 #include <limits>
 #include <optional>
@@ -72,8 +73,8 @@ void SetJobTextLoaderForTest(std::function<std::string(unsigned id)> loader) {
 
 std::string FormatJobTime(std::int64_t unixSeconds) {
     if (unixSeconds == -1)
-        return LoadText(13120);
-    const std::string format = LoadText(13010);
+        return LoadText(IDS_JOB_NOT_OUTPUT);
+    const std::string format = LoadText(IDS_JOB_TIME_FORMAT);
     if (format.empty())
         return {};
     const std::optional<std::string> text = platform::FormatLocalDateTime(format, unixSeconds);
@@ -113,17 +114,17 @@ std::string FormatJobStatusText(const ddb::CJobShortInfo& summary, int lengthUni
     const ddb::JobStatusData& status = summary.m_Status.m_Data;
     std::string text = "UNKNOWN";
     if (status.m_Operation == 1) {
-        LoadOver(text, status.m_State != 0 ? 11601 : 11600);
+        LoadOver(text, status.m_State != 0 ? IDS_JOB_CANCELLING : IDS_JOB_LOADING);
     } else if (status.m_Operation == 3) {
-        LoadOver(text, 11602);
+        LoadOver(text, IDS_JOB_DELETING);
     } else if (status.m_Entries[ddb::JobError_Overall].m_Code != 0) {
         text = FormatJobErrorText(summary.m_Status, lengthUnit, modelType);
     } else if (status.m_State == 1 || status.m_State == 2) {
-        LoadOver(text, 10025);
+        LoadOver(text, IDS_JOB_PROCESSING);
     } else if (status.m_State == 0) {
-        LoadOver(text, 11611);
+        LoadOver(text, IDS_JOB_HELD);
     } else {
-        LoadOver(text, 10100);
+        LoadOver(text, IDS_JOB_UNKNOWN);
     }
     return text;
 }
@@ -160,7 +161,7 @@ std::string BuildJobErrorText(std::span<const JobStatusEntry, ddb::JobErrorKindC
                 return WithCode(GetAuthErrorText(entry), code);
         }
     }
-    return WithCode(LoadText(10204), entries[JobError_Overall].m_Code);
+    return WithCode(LoadText(IDS_JOB_UNEXPECTED_ERROR), entries[JobError_Overall].m_Code);
 }
 
 std::string GetJobInputErrorText(const JobStatusEntry& entry) {

@@ -7,15 +7,12 @@
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
 #include "platform/TextFile.h"
+#include "resources/StringIds.h"
 
 #include <climits>
 #include <memory>
 
 namespace {
-
-// String-table messages of a page-information file that cannot be opened.
-constexpr unsigned IDS_PAGEINFO_NOT_FOUND = 18502; // "%s": the path
-constexpr unsigned IDS_PAGEINFO_ERROR = 18503;     // "%d": the cause, "%s": the path
 
 // A page-information file of every page and option line is well below 200 kilobytes; a larger file is not
 // read (items are placed by walking the page's items, so the bound also bounds the work).

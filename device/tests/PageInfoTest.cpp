@@ -9,6 +9,7 @@
 #include "platform/Strings.h"
 #include "platform/TextFile.h"
 #include "testsupport/TestData.h"
+#include "resources/StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -383,7 +384,8 @@ TEST_F(PageInfoStore, AnOversizedFileIsNotReadAtAll) {
     CPageInfo* store = CPageInfo::GetInstance(path);
     EXPECT_EQ(store->GetPageCount(), 0);
     ASSERT_EQ(m_Messages.size(), 1u);
-    EXPECT_EQ(m_Messages[0].text, platform::FormatPrintf(platform::LoadResString(18503), {1, path}));
+    EXPECT_EQ(m_Messages[0].text,
+              platform::FormatPrintf(platform::LoadResString(IDS_PAGEINFO_ERROR), {1, path}));
     lines.resize(lines.size() / 2);
     EXPECT_EQ(CPageInfo::GetInstance(Write("half", lines))->GetPage(0).Items.size(), lines.size());
 }
@@ -403,7 +405,8 @@ TEST_F(PageInfoStore, AMissingFileIsReportedOnceAndLeavesAnEmptyStore) {
     EXPECT_EQ(store->GetPageCount(), 0);
     EXPECT_EQ(store->FindItemByKey("PG_NUMBR"), PageInfoItem{});
     ASSERT_EQ(m_Messages.size(), 1u);
-    EXPECT_EQ(m_Messages[0].text, platform::FormatPrintf(platform::LoadResString(18502), {path}));
+    EXPECT_EQ(m_Messages[0].text,
+              platform::FormatPrintf(platform::LoadResString(IDS_PAGEINFO_NOT_FOUND), {path}));
     EXPECT_NE(m_Messages[0].text.find(path), std::string::npos);
     EXPECT_EQ(m_Messages[0].style, platform::MsgBox_Ok | platform::MsgBox_IconError);
     EXPECT_EQ(CPageInfo::GetInstance(path), store); // not tried again
@@ -414,7 +417,8 @@ TEST_F(PageInfoStore, OtherOpenFailuresTellTheirCause) {
     CPageInfo* store = CPageInfo::GetInstance(m_Dir); // a folder
     EXPECT_EQ(store->GetPageCount(), 0);
     ASSERT_EQ(m_Messages.size(), 1u);
-    EXPECT_EQ(m_Messages[0].text, platform::FormatPrintf(platform::LoadResString(18503), {5, m_Dir}));
+    EXPECT_EQ(m_Messages[0].text,
+              platform::FormatPrintf(platform::LoadResString(IDS_PAGEINFO_ERROR), {5, m_Dir}));
     EXPECT_NE(m_Messages[0].text.find("Cause:[5]"), std::string::npos);
 }
 

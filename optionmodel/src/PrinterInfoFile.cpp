@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
+#include "resources/StringIds.h"
 
 #include <algorithm>
 #include <array>
@@ -20,26 +21,26 @@ struct ListEntryRow {
     unsigned nameId;
 };
 constexpr ListEntryRow kListEntryRows[] = {
-    {{"CL_SIMLT"}, -1, -1, 18903, 12128},
-    {{"CL_ADUSRI", "CL_ADUSRT", "CL_ADUSR"}, -1, -1, 18905, 12142},
-    {{"CL_TCFI", "CL_TCFC"}, -1, -1, 18927, 14151},
-    {{"CL_RGBMD"}, -1, -1, 18907, 12046},
-    {{"CL_OUTPF"}, -1, -1, 18909, 12111},
-    {{"SP_FMNUM"}, -1, -1, 18911, 18912},
-    {{"OUT_WTNO"}, -1, -1, 18913, 18914},
-    {{"OT_IMGC", "OT_TXTC"}, -1, -1, 18915, 14237},
-    {{"CL_RIPR", "CL_RTPR", "CL_RXPR"}, -1, -1, 18917, 14160},
-    {{"CL_CIPR", "CL_CTPR", "CL_CXPR"}, -1, -1, 18919, 14161},
-    {{"CL_PRPR"}, -1, -1, 18921, 14154},
-    {{"NR_TEMPL"}, -1, -1, 18923, 14250},
-    {{"OT_ATRPRS"}, -1, -1, 18925, 14526},
-    {{"OUT_IMTE"}, -1, -1, 18929, 14283},
-    {{"PR_PPRF"}, -1, -1, 18931, 14226},
-    {{"OUT_PGST", "OUT_IMPGS"}, -1, -1, 18933, 14870},
-    {{"OUT_IDXSTF"}, -1, -1, 18934, 14289},
-    {{"CL_RPCL"}, -1, -1, 18936, 12000},
-    {{"CL_SCCPRF"}, 0, 1, 18935, 12000},
-    {{"CL_SCCPRF"}, 3, 4, 18921, 12000},
+    {{"CL_SIMLT"}, -1, -1, 18903, IDS_NUMBERED_CL_SIMLT},
+    {{"CL_ADUSRI", "CL_ADUSRT", "CL_ADUSR"}, -1, -1, 18905, IDS_NUMBERED_CL_ADUSR},
+    {{"CL_TCFI", "CL_TCFC"}, -1, -1, 18927, IDS_NUMBERED_CL_TCFI},
+    {{"CL_RGBMD"}, -1, -1, 18907, IDS_NUMBERED_CL_RGBMD},
+    {{"CL_OUTPF"}, -1, -1, 18909, IDS_NUMBERED_CL_OUTPF},
+    {{"SP_FMNUM"}, -1, -1, 18911, IDS_FORM_PLACEHOLDER},
+    {{"OUT_WTNO"}, -1, -1, 18913, IDS_WATERMARK_PLACEHOLDER},
+    {{"OT_IMGC", "OT_TXTC"}, -1, -1, 18915, IDS_NUMBERED_OT_IMGC},
+    {{"CL_RIPR", "CL_RTPR", "CL_RXPR"}, -1, -1, 18917, IDS_NUMBERED_CL_RIPR},
+    {{"CL_CIPR", "CL_CTPR", "CL_CXPR"}, -1, -1, 18919, IDS_NUMBERED_CL_CIPR},
+    {{"CL_PRPR"}, -1, -1, 18921, IDS_NUMBERED_CL_PRPR},
+    {{"NR_TEMPL"}, -1, -1, 18923, IDS_NUMBERED_NR_TEMPL},
+    {{"OT_ATRPRS"}, -1, -1, 18925, IDS_NUMBERED_EXTRA_SETTING_FILE},
+    {{"OUT_IMTE"}, -1, -1, 18929, IDS_NUMBERED_OUT_IMTE},
+    {{"PR_PPRF"}, -1, -1, 18931, IDS_NUMBERED_PR_PPRF},
+    {{"OUT_PGST", "OUT_IMPGS"}, -1, -1, 18933, IDS_NUMBERED_OUT_IMPGS},
+    {{"OUT_IDXSTF"}, -1, -1, 18934, IDS_NUMBERED_OUT_IDXSTF},
+    {{"CL_RPCL"}, -1, -1, 18936, IDS_NUMBERED_SETTING_FILE},
+    {{"CL_SCCPRF"}, 0, 1, 18935, IDS_NUMBERED_SETTING_FILE},
+    {{"CL_SCCPRF"}, 3, 4, 18921, IDS_NUMBERED_SETTING_FILE},
     {{"OUT_CPRP"}, -1, -1, 18937, 18938},
     {{"PA_PBCMT"}, -1, -1, 18711, 18715},
     {{"PA_PBETR"}, -1, -1, 18712, 18714},
@@ -63,8 +64,9 @@ constexpr InstalledOptionRow kInstalledOptionRows[] = {
     {"OUT_TRM", "", {18966, 0}},          {"OUT_SQF", "", {18967, 0}},
     {"OUT_PBSTF", "", {18710, 0}},
 };
-constexpr unsigned kInputSlotPatternId = 18939; // "HasOption_InputSlot%d": any tray of PG_PTRAY
-constexpr unsigned kExtensionId = 18564;        // ".cps"
+constexpr unsigned kInputSlotPatternId =
+    IDS_INPUT_SLOT_PATTERN;                                   // "HasOption_InputSlot%d": any tray of PG_PTRAY
+constexpr unsigned kExtensionId = IDS_PRINTER_INFO_EXTENSION; // ".cps"
 
 constexpr bool IsScanfSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');

@@ -3,6 +3,7 @@
 #include "platform/CodePage.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
+#include "resources/StringIds.h"
 
 #include <algorithm>
 #include <array>
@@ -11,14 +12,14 @@
 
 namespace {
 
-constexpr unsigned kYesText = 18900;
-constexpr unsigned kNoText = 18901;
-constexpr unsigned kCoverPrintText = 18523;
-constexpr unsigned kNoCoverPrintText = 18522;
-constexpr unsigned kMinimumLengthMessage = 10012; // "%d文字以上入力してください。"
-constexpr unsigned kInvalidCharacterMessage = 18536;
-constexpr unsigned kFullWidthColon = 18530;
-constexpr unsigned kItemSeparator = 18526; // " : "
+constexpr unsigned kYesText = IDS_YES;
+constexpr unsigned kNoText = IDS_NO;
+constexpr unsigned kCoverPrintText = IDS_COVER_PRINT;
+constexpr unsigned kNoCoverPrintText = IDS_NO_COVER_PRINT;
+constexpr unsigned kMinimumLengthMessage = IDS_MINIMUM_LENGTH; // "%d文字以上入力してください。"
+constexpr unsigned kInvalidCharacterMessage = IDS_INVALID_CHARACTER;
+constexpr unsigned kFullWidthColon = IDS_FULL_WIDTH_COLON;
+constexpr unsigned kItemSeparator = IDS_ITEM_SEPARATOR; // " : "
 
 constexpr bool IsSingleByteBlank(unsigned char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');

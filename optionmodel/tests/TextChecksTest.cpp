@@ -1,5 +1,6 @@
 #include "optionmodel/TextChecks.h"
 #include "testsupport/Cp932.h"
+#include "resources/StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -145,14 +146,14 @@ TEST(TextChecks, FileNames) {
 TEST(TextChecks, ResourceStringsIntoBuffers) {
     std::array<char, 64> buffer{};
     const std::string yes = Cp932("する");
-    EXPECT_EQ(LoadResourceString(18900, buffer), static_cast<int>(yes.size()));
+    EXPECT_EQ(LoadResourceString(IDS_YES, buffer), static_cast<int>(yes.size()));
     EXPECT_EQ(std::string(buffer.data()), yes);
     std::array<char, 4> small{};
-    EXPECT_EQ(LoadResourceString(18900, small), 2); // one double-byte character fits, the second would not
+    EXPECT_EQ(LoadResourceString(IDS_YES, small), 2); // one double-byte character fits, the second would not
     EXPECT_EQ(std::string(small.data()), yes.substr(0, 2));
     EXPECT_EQ(LoadResourceString(1, buffer), 0);
     EXPECT_EQ(buffer[0], '\0');
-    EXPECT_EQ(LoadResourceString(18900, std::span<char>{}), 0);
+    EXPECT_EQ(LoadResourceString(IDS_YES, std::span<char>{}), 0);
 }
 
 } // namespace

@@ -77,7 +77,7 @@ TEST_F(SettingsApp, StartingPicksTheResourceModuleAndTheTitle) {
     {
         CPrintOptionSettingApp app;
         ASSERT_TRUE(app.StartModule(library));
-        EXPECT_EQ(app.m_AppName, "Quillon RS") << "string 57344 of the library itself";
+        EXPECT_EQ(app.m_AppName, "Quillon RS") << "string IDS_APP_TITLE of the library itself";
         EXPECT_EQ(platform::LoadResString(100), "English text")
             << "strings now come from the English library";
         EXPECT_EQ(app.m_HelpFilePath, Beside("MorvekUI.HLP"));

@@ -145,25 +145,9 @@ std::string FormatNumberedName(std::uint16_t formatId, std::uint32_t number);
 
 } // namespace catalog
 
-// Numbered names: the format entry of each member with the number in place of %d.
-std::string FormatNumberedName_CL_RGBMD(std::uint32_t number);         // 12046
-std::string FormatNumberedName_CL_OUTPF(std::uint32_t number);         // 12111
-std::string FormatNumberedName_CL_SIMLT(std::uint32_t number);         // 12128
-std::string FormatNumberedName_CL_ADUSR(std::uint32_t number);         // 12142
-std::string FormatNumberedName_CL_TCFI(std::uint32_t number);          // 14151
-std::string FormatNumberedName_CL_PRPR(std::uint32_t number);          // 14154
-std::string FormatNumberedName_CL_RIPR(std::uint32_t number);          // 14160
-std::string FormatNumberedName_CL_CIPR(std::uint32_t number);          // 14161
-std::string FormatNumberedName_PR_PPRF(std::uint32_t number);          // 14226
-std::string FormatNumberedName_OT_IMGC(std::uint32_t number);          // 14237
-std::string FormatNumberedName_NR_TEMPL(std::uint32_t number);         // 14250
-std::string FormatNumberedName_ExtraSettingFile(std::uint32_t number); // 14526
-std::string FormatNumberedName_OUT_IMPGS(std::uint32_t number);        // 14870
-std::string FormatNumberedName_OUT_IDXSTF(std::uint32_t number);       // 14289
-std::string FormatNumberedName_SettingFile(std::uint32_t number);      // 12000
-std::string FormatNumberedName_OUT_PBSTF(std::uint32_t number);        // 10120
-std::string FormatNumberedName_OUT_IMTE(std::uint32_t number);         // 14283
-std::string FormatNumberedName_OUT_CPRP(std::uint32_t number);         // 12720
+// Numbered names: the format entry of each member with the number in place of %d (catalog/NumberedNames.def).
+#define MORVEK_NUMBERED_NAME(suffix, format) std::string FormatNumberedName_##suffix(std::uint32_t number);
+#include "catalog/NumberedNames.def"
 
 // Value texts of the option keys (one member may serve several keys with the same values).
 std::string GetValueText_OnOff(std::int32_t value, PrinterModelT model = 0);

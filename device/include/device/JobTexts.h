@@ -12,8 +12,8 @@
 #include <span>
 #include <string>
 
-// -1: string 13120; else the local date and time of the stamp with format 13010 ("%#x %X") in the user's
-// locale; empty when the stamp cannot be converted or the result has no text.
+// -1: string IDS_JOB_NOT_OUTPUT; else the local date and time of the stamp with format IDS_JOB_TIME_FORMAT
+// ("%#x %X") in the user's locale; empty when the stamp cannot be converted or the result has no text.
 std::string FormatJobTime(std::int64_t unixSeconds);
 // "%.1f GB", "%.1f MB", "%.1f KB" or "%d Byte" of the byte count (a negative count counts 0).
 std::string FormatByteSize(std::int64_t bytes);

@@ -4,6 +4,8 @@
 // imposition 29, booklet 11, repeat print 17) as one entry "レイアウト"; CLayoutMode converts between modes,
 // page types, option keys, display texts and sheet page positions. Texts come from the string table of the
 // current resource module at each call.
+#include "resources/StringIds.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,12 +29,9 @@ inline constexpr int IDC_LAYOUT_IMPOSITION = 17190;
 inline constexpr int IDC_LAYOUT_BOOKLET = 17191;
 inline constexpr int IDC_LAYOUT_REPEAT = 17192;
 
-// String-table texts.
-inline constexpr unsigned IDS_LAYOUT_TITLE = 18632;      // "レイアウト": the layout entry's title
-inline constexpr unsigned IDS_LAYOUT_NONE = 10041;       // "しない"
-inline constexpr unsigned IDS_LAYOUT_IMPOSITION = 18646; // "面付け"
-inline constexpr unsigned IDS_LAYOUT_BOOKLET = 18647;    // "小冊子"
-inline constexpr unsigned IDS_LAYOUT_REPEAT = 18648;     // "リピート"
+// String-table texts: IDS_LAYOUT_TITLE ("レイアウト", the layout entry's title) and one per mode; the mode
+// "none" says the common "しない".
+inline constexpr unsigned IDS_LAYOUT_NONE = IDS_OFF;
 
 // The pseudo key of page-information conditions that stands for the record's layout mode.
 inline constexpr std::string_view LayoutModeConditionKey = "OUT_LAYOUT";

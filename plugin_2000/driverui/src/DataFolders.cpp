@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Strings.h"
+#include "resources/StringIds.h"
 
 #include <mutex>
 
@@ -12,7 +13,7 @@ char PathSeparator();
 
 namespace {
 
-constexpr unsigned kProductFolderStringId = 6024;
+constexpr unsigned kProductFolderStringId = IDS_PRODUCT_FOLDER;
 
 std::mutex g_BaseMutex;
 std::string g_BaseOverride;

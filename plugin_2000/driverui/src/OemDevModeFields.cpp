@@ -129,35 +129,10 @@ constexpr std::array kFields{
     Number("m_UseIcCardId", MV_AT(m_UseIcCardId), 0, C::FromSource),
     Number("m_OverWriteFlag", MV_AT(m_OverWriteFlag), 0, C::FromSource),
     Number("m_A4A3SMix", MV_AT(m_A4A3SMix), 0, C::FromSource),
-    // The resource selections. Their defaults are 0 also where Merge makes 0 into 1.
-    Ranged("UserCurveImage", MV_RES(UserCurveImage), 0, 0, 100, 0),
-    Ranged("UserCurveCharacter", MV_RES(UserCurveCharacter), 0, 0, 100, 0),
-    Ranged("DensityAdjustmentImage", MV_RES(DensityAdjustmentImage), 0, 0, 100, 0),
-    Ranged("DensityAdjustmentCharacter", MV_RES(DensityAdjustmentCharacter), 0, 0, 100, 0),
-    Ranged("CMYKSimulation", MV_RES(CMYKSimulation), 0, 0, 100, 0),
-    Ranged("RGBColorCorrect", MV_RES(RGBColorCorrect), 0, 0, 100, 0),
-    Ranged("RGBOutputProfile", MV_RES(RGBOutputProfile), 0, 0, 100, 0),
-    Ranged("FormNo", MV_RES(FormNo), 0, 1, 500, 1),
-    Ranged("WMSelection", MV_RES(WMSelection), 0, 1, 100, 1),
-    Ranged("ImageCalibration", MV_RES(ImageCalibration), 0, 0, 100, 0),
-    Ranged("CharacterCalibration", MV_RES(CharacterCalibration), 0, 0, 100, 0),
-    Ranged("ProfileRGBForImage", MV_RES(ProfileRGBForImage), 0, 0, 99, 0),
-    Ranged("ProfileRGBForChar", MV_RES(ProfileRGBForChar), 0, 0, 99, 0),
-    Ranged("ProfileRGBForImageChar", MV_RES(ProfileRGBForImageChar), 0, 0, 99, 0),
-    Ranged("ProfileCMYKForImage", MV_RES(ProfileCMYKForImage), 0, 0, 99, 0),
-    Ranged("ProfileCMYKForChar", MV_RES(ProfileCMYKForChar), 0, 0, 99, 0),
-    Ranged("ProfileCMYKForImageChar", MV_RES(ProfileCMYKForImageChar), 0, 0, 99, 0),
-    Ranged("ProfileForPrinter", MV_RES(ProfileForPrinter), 0, 0, 99, 0),
-    Ranged("AutoTrappingSetupFile", MV_RES(AutoTrappingSetupFile), 0, 0, 99, 0),
-    Ranged("AutoTrappingProcess", MV_RES(AutoTrappingProcess), 0, 0, 100, 0),
-    Ranged("ImpositionTemplateFile", MV_RES(ImpositionTemplateFile), 0, 0, 499, 0),
-    Ranged("ProfileForPDFPreflight", MV_RES(ProfileForPDFPreflight), 0, 0, 99, 0),
-    Ranged("PaginationTemplateFile", MV_RES(PaginationTemplateFile), 0, 0, 99, 0),
-    Ranged("ImpositionPaginationTempFile", MV_RES(ImpositionPaginationTempFile), 0, 0, 99, 0),
-    Ranged("SpotColorCorrectionProfile", MV_RES(SpotColorCorrectionProfile), 0, 0, 101, 0),
-    Ranged("ReplaceColor", MV_RES(ReplaceColor), 0, 0, 100, 0),
-    Ranged("ClearProcessRegisterdPattern", MV_RES(ClearProcessRegisterdPattern), 0, 1, 100, 1),
-    Ranged("PerfectBinder", MV_RES(PerfectBinder), 0, 0, 100, 0),
+// The resource selections. Their defaults are 0 also where Merge makes 0 into 1.
+#define MORVEK_RESOURCE_SELECTION(name, low, high, replacement, ...)                                         \
+    Ranged(#name, MV_RES(name), 0, low, high, replacement),
+#include "driverui/ResourceSelections.def"
 };
 
 #undef MV_AT

@@ -201,9 +201,9 @@ std::uint32_t WriteComments(DEVOBJ* pdevobj, const COEMDevMode& part, const std:
     return 0;
 }
 
-// The value rule of one resource selection n: a text for 0 and for 1 where the rule has one, else the prefix
-// followed by n + Addend in decimal.
+// The value rule of one resource selection (driverui/ResourceSelections.def), found by the selection's name.
 struct ResourceRule {
+    std::string_view Name;
     std::string_view Zero;
     std::string_view One;
     std::string_view Prefix;
@@ -211,50 +211,21 @@ struct ResourceRule {
     bool OnlyAboveZero; // no block at all for 0
 };
 
-constexpr ResourceRule kNoneOrUser{"None", {}, "User", 0, false};
-constexpr ResourceRule kNoneOrDensity{"None", {}, "DensityAdjustment", 0, false};
-constexpr ResourceRule kDefaultOrUser{"Default", {}, "User", 0, false};
-constexpr ResourceRule kDefaultOrCalib{"Default", {}, "Calib", 0, false};
-constexpr ResourceRule kProfileFromOne{{}, {}, "Profile", 1, false};
-constexpr ResourceRule kTemplateFromOne{{}, {}, "Template", 1, false};
+constexpr ResourceRule kResourceRules[] = {
+#define MORVEK_RESOURCE_SELECTION(name, low, high, replacement, zero, one, prefix, addend, onlyAboveZero)    \
+    {#name, zero, one, prefix, addend, onlyAboveZero},
+#include "driverui/ResourceSelections.def"
+};
+static_assert(std::size(kResourceRules) == kOemResourceSelectionCount);
 
-// In the order of the resource table (and of the blocks). AutoTrappingSetupFile counts its setup files from 1
-// like the other 0-based file choices; ClearProcessRegisterdPattern carries its pattern number as it is.
-constexpr std::array<ResourceRule, kOemResourceSelectionCount> kResourceRules{{
-    kNoneOrUser,                                         // UserCurveImage
-    kNoneOrUser,                                         // UserCurveCharacter
-    kNoneOrDensity,                                      // DensityAdjustmentImage
-    kNoneOrDensity,                                      // DensityAdjustmentCharacter
-    {{}, {}, "Profile", 0, true},                        // CMYKSimulation
-    {{}, {}, "User", 0, true},                           // RGBColorCorrect
-    kDefaultOrUser,                                      // RGBOutputProfile
-    {{}, {}, "", 0, false},                              // FormNo
-    {{}, {}, "Registered", 0, false},                    // WMSelection
-    kDefaultOrCalib,                                     // ImageCalibration
-    kDefaultOrCalib,                                     // CharacterCalibration
-    kProfileFromOne,                                     // ProfileRGBForImage
-    kProfileFromOne,                                     // ProfileRGBForChar
-    kProfileFromOne,                                     // ProfileRGBForImageChar
-    kProfileFromOne,                                     // ProfileCMYKForImage
-    kProfileFromOne,                                     // ProfileCMYKForChar
-    kProfileFromOne,                                     // ProfileCMYKForImageChar
-    kProfileFromOne,                                     // ProfileForPrinter
-    {{}, {}, "SetupFile", 1, false},                     // AutoTrappingSetupFile
-    {{}, {}, "SetupFile", 0, false},                     // AutoTrappingProcess
-    kTemplateFromOne,                                    // ImpositionTemplateFile
-    kProfileFromOne,                                     // ProfileForPDFPreflight
-    kTemplateFromOne,                                    // PaginationTemplateFile
-    kTemplateFromOne,                                    // ImpositionPaginationTempFile
-    {"Default", "UsePrinterProfile", "User", -1, false}, // SpotColorCorrectionProfile
-    {{}, {}, "SettingsFile", 0, false},                  // ReplaceColor
-    {{}, {}, "", 0, false},                              // ClearProcessRegisterdPattern
-    {{}, {}, "Setting", 0, false},                       // PerfectBinder
-}};
+const ResourceRule* FindResourceRule(std::string_view name) {
+    for (const ResourceRule& rule : kResourceRules)
+        if (rule.Name == name)
+            return &rule;
+    return nullptr;
+}
 
-} // namespace
-
-std::string_view ResourceSelectionValue(std::size_t position, std::uint32_t number, char (&buffer)[32]) {
-    const ResourceRule& rule = kResourceRules.at(position);
+std::string_view FormatResourceValue(const ResourceRule& rule, std::uint32_t number, char (&buffer)[32]) {
     if (number == 0 && !rule.Zero.empty())
         return rule.Zero;
     if (number == 1 && !rule.One.empty())
@@ -264,6 +235,17 @@ std::string_view ResourceSelectionValue(std::size_t position, std::uint32_t numb
     std::memcpy(buffer, rule.Prefix.data(), rule.Prefix.size());
     const auto result = std::to_chars(buffer + rule.Prefix.size(), buffer + sizeof buffer, shown);
     return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
+}
+
+} // namespace
+
+std::string_view ResourceSelectionValue(std::size_t position, std::uint32_t number, char (&buffer)[32]) {
+    return ResourceSelectionValue(OemResourceSelectionFields()[position].Name, number, buffer);
+}
+
+std::string_view ResourceSelectionValue(std::string_view name, std::uint32_t number, char (&buffer)[32]) {
+    const ResourceRule* rule = FindResourceRule(name);
+    return rule ? FormatResourceValue(*rule, number, buffer) : std::string_view{};
 }
 
 std::uint32_t WriteOptionComment(DEVOBJ* pdevobj, std::string_view name, std::string_view text,
@@ -398,13 +380,13 @@ void WriteUseICUserIDFeature(DEVOBJ* pdevobj, const COEMDevMode& part) {
 }
 
 void WriteUserSelectFeature(DEVOBJ* pdevobj, const COEMDevMode& part) {
-    const auto fields = OemResourceSelectionFields();
-    for (std::size_t position = 0; position < fields.size(); ++position) {
-        const std::uint32_t number = NumberAt(part, fields[position].Offset);
-        if (number == 0 && kResourceRules[position].OnlyAboveZero)
+    for (const OemDevModeField& field : OemResourceSelectionFields()) {
+        const ResourceRule* rule = FindResourceRule(field.Name);
+        const std::uint32_t number = NumberAt(part, field.Offset);
+        if (!rule || (number == 0 && rule->OnlyAboveZero))
             continue;
         char buffer[32];
-        WriteFeature(pdevobj, fields[position].Name, ResourceSelectionValue(position, number, buffer));
+        WriteFeature(pdevobj, field.Name, FormatResourceValue(*rule, number, buffer));
     }
 }
 

@@ -250,6 +250,20 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"SpotColorCorrectionProfile", 3, "User2"}, ValueCase{"ReplaceColor", 0, "SettingsFile0"},
         ValueCase{"ClearProcessRegisterdPattern", 1, "1"}, ValueCase{"PerfectBinder", 5, "Setting5"}));
 
+// Every selection of the part has its value rule, found by name; a name that is no selection has none.
+TEST(ResourceSelectionValue, ByNameAndByPlace) {
+    char buffer[32];
+    const auto fields = OemResourceSelectionFields();
+    for (std::size_t position = 0; position < fields.size(); ++position) {
+        const std::string byName(ResourceSelectionValue(fields[position].Name, 5, buffer));
+        EXPECT_FALSE(byName.empty()) << fields[position].Name;
+        EXPECT_EQ(ResourceSelectionValue(position, 5, buffer), byName) << fields[position].Name;
+    }
+    EXPECT_EQ(ResourceSelectionValue("PerfectBinder", 5, buffer), "Setting5");
+    EXPECT_EQ(ResourceSelectionValue("SaveTIFF", 5, buffer), "");
+    EXPECT_EQ(ResourceSelectionValue("", 5, buffer), "");
+}
+
 TEST_F(Injection, IcCardChoices) {
     COEMDevMode part = DefaultPart();
     part.m_UseIcCard = 2; // only exactly 1 means on

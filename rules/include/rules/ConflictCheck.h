@@ -11,6 +11,7 @@
 // message boxes are modal.
 #include "optionmodel/PrintOption.h"
 #include "optionmodel/PrinterModel.h"
+#include "resources/StringIds.h"
 
 #include <string_view>
 
@@ -20,10 +21,9 @@ enum ConflictResultT : int {
     CONFLICT_DECLINED = 2, // the user refused, or was only warned: refuse the change
 };
 
-// String-table ids of the messages.
-inline constexpr unsigned IDS_CONFLICT_QUESTION = 18675;   // "%1-%2" and "%3-%4" ...; change "%3" to %5?
-inline constexpr unsigned IDS_CONFLICT_MIXED_SIZE = 16247; // ... for mixed sizes set %5
-inline constexpr unsigned IDS_CONFLICT_MIXED_ONLY = 16248; // only while mixed-size printing is on
+// The messages are IDS_CONFLICT_QUESTION ("%1-%2" and "%3-%4" ...; change "%3" to %5?),
+// IDS_CONFLICT_MIXED_SIZE (... for mixed sizes set %5) and IDS_CONFLICT_MIXED_ONLY (only while mixed-size
+// printing is on).
 
 // Checks the change of keyA against keyB on record (changed only on CONFLICT_RESOLVED, and then only keyB).
 // Without a defaults record nothing is asked or changed, and a conflict refuses the change. A null record

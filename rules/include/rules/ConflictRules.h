@@ -4,13 +4,12 @@
 // Values are the decimal texts GetOptionValue gives, compared byte for byte; nothing is parsed as a number.
 #include "optionmodel/PrintOption.h"
 #include "optionmodel/PrinterModel.h"
+#include "resources/StringIds.h"
 
 #include <string>
 #include <string_view>
 
-// String-table ids of the caption separators.
-inline constexpr unsigned IDS_CAPTION_JOINER = 18558;    // "-"
-inline constexpr unsigned IDS_CAPTION_SEPARATOR = 18561; // "::"
+// The caption separators are the strings IDS_CAPTION_JOINER ("-") and IDS_CAPTION_SEPARATOR ("::").
 
 // 1 when firstValue of firstKey and secondValue of secondKey may not stand together, else 0. Directional:
 // only the first key selects the rules (the conflict check asks in both orders). The record supplies the

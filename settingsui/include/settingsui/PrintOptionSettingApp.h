@@ -8,7 +8,7 @@
 
 class CPrintOptionSettingApp : public CWinApp {
 public:
-    // Without an application name: the title is string 57344 ("Quillon RS") of the library itself.
+    // Without an application name: the title is string IDS_APP_TITLE ("Quillon RS") of the library itself.
     CPrintOptionSettingApp() = default;
 
     // The framework's start (the language resource library becomes the resource module), then the resource

@@ -1,8 +1,9 @@
 #pragma once
 // The user-interface plug-in's data folders: under the machine's common documents folder (the Windows folder
-// before Windows NT 6.0) the folder of string 6024 ("Korlund\Quillon RS"), then "M5200Q" with "favorite",
-// "profile", "SpotColor" and "SpotColor\User". Paths are process code-page bytes, at most 259 bytes; a part
-// that would make a path longer is left off. An empty path means the base folder could not be had.
+// before Windows NT 6.0) the folder of string IDS_PRODUCT_FOLDER ("Korlund\Quillon RS"), then "M5200Q" with
+// "favorite", "profile", "SpotColor" and "SpotColor\User". Paths are process code-page bytes, at most 259
+// bytes; a part that would make a path longer is left off. An empty path means the base folder could not be
+// had.
 #include <string>
 #include <string_view>
 

@@ -22,7 +22,7 @@ HINSTANCE GetPluginInstance();
 HINSTANCE LoadLanguageResource();
 int FreeLanguageResource();
 HINSTANCE GetResourceHandle();
-// String 6012 of the resource module, loaded once per process (at most 30 bytes).
+// String IDS_WARNING_CAPTION of the resource module, loaded once per process (at most 30 bytes).
 const char* GetWarningCaption();
 
 // The language module for `module` in `environment`, or null.

@@ -18,36 +18,11 @@ inline constexpr std::uint32_t kOemDevModeSignature = 0x4D534654; // the four ch
 inline constexpr std::uint32_t kOemDevModeVersion = 2;
 
 // The 28 server-resource selections: numbers that pick a resource registered on the print server; 0 means
-// none or the default. Each mirrors the current choice of one PPD keyword.
+// none or the default. Each mirrors the current choice of one PPD keyword. The members, their ranges and
+// their PostScript values are the rows of driverui/ResourceSelections.def.
 struct ResourceSelectionTable {
-    std::uint32_t UserCurveImage;
-    std::uint32_t UserCurveCharacter;
-    std::uint32_t DensityAdjustmentImage;
-    std::uint32_t DensityAdjustmentCharacter;
-    std::uint32_t CMYKSimulation;
-    std::uint32_t RGBColorCorrect;
-    std::uint32_t RGBOutputProfile;
-    std::uint32_t FormNo;
-    std::uint32_t WMSelection;
-    std::uint32_t ImageCalibration;
-    std::uint32_t CharacterCalibration;
-    std::uint32_t ProfileRGBForImage;
-    std::uint32_t ProfileRGBForChar;
-    std::uint32_t ProfileRGBForImageChar;
-    std::uint32_t ProfileCMYKForImage;
-    std::uint32_t ProfileCMYKForChar;
-    std::uint32_t ProfileCMYKForImageChar;
-    std::uint32_t ProfileForPrinter;
-    std::uint32_t AutoTrappingSetupFile;
-    std::uint32_t AutoTrappingProcess;
-    std::uint32_t ImpositionTemplateFile;
-    std::uint32_t ProfileForPDFPreflight;
-    std::uint32_t PaginationTemplateFile;
-    std::uint32_t ImpositionPaginationTempFile;
-    std::uint32_t SpotColorCorrectionProfile;
-    std::uint32_t ReplaceColor;
-    std::uint32_t ClearProcessRegisterdPattern;
-    std::uint32_t PerfectBinder;
+#define MORVEK_RESOURCE_SELECTION(name, ...) std::uint32_t name;
+#include "driverui/ResourceSelections.def"
 };
 static_assert(sizeof(ResourceSelectionTable) == 112);
 

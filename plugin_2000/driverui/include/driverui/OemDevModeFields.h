@@ -48,7 +48,7 @@ struct OemDevModeField {
 std::span<const OemDevModeField> OemDevModeFields();
 // The resource selections alone, in table order (the last 28 rows).
 std::span<const OemDevModeField> OemResourceSelectionFields();
-inline constexpr std::size_t kOemResourceSelectionCount = 28;
+inline constexpr std::size_t kOemResourceSelectionCount = sizeof(ResourceSelectionTable) / sizeof(std::uint32_t);
 
 const OemDevModeField* FindOemDevModeField(std::string_view name);
 

@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Strings.h"
+#include "resources/StringIds.h"
 
 #include <cstdio>
 
@@ -9,7 +10,7 @@ extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 namespace {
 
-constexpr unsigned kWarningCaptionId = 6012;
+constexpr unsigned kWarningCaptionId = IDS_WARNING_CAPTION;
 constexpr std::size_t kWarningCaptionSize = 31;
 constexpr LCID kSystemDefaultLocale = 0x0800;
 constexpr LANGID kEnglishUnitedStates = 1033;

@@ -52,6 +52,7 @@ void WriteUseICUserIDFeature(DEVOBJ* pdevobj, const COEMDevMode& part);
 // The 28 resource selections, each by its value rule.
 void WriteUserSelectFeature(DEVOBJ* pdevobj, const COEMDevMode& part);
 
-// The value text of one resource selection (e.g. "None", "User3", "Profile1"); `position` is the selection's
-// place in the resource table (0..27).
+// The value text of one resource selection (e.g. "None", "User3", "Profile1"), by the selection's name (the
+// empty text for a name that is none) or by its place in the resource table (0..27).
+std::string_view ResourceSelectionValue(std::string_view name, std::uint32_t number, char (&buffer)[32]);
 std::string_view ResourceSelectionValue(std::size_t position, std::uint32_t number, char (&buffer)[32]);

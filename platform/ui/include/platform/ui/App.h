@@ -1,6 +1,8 @@
 #pragma once
 // The application object of a user-interface module: one per module, created with the module and started
 // by its entry point. It chooses the module's resource module and owns the application message boxes.
+#include "resources/StringIds.h"
+
 #include <windows.h>
 
 #include <string>
@@ -15,7 +17,7 @@ public:
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
 
-    static constexpr UINT AppTitleStringId = 57344;
+    static constexpr UINT AppTitleStringId = IDS_APP_TITLE;
 
     HINSTANCE m_hInstance = nullptr; // the module itself
     CWnd* m_pMainWnd = nullptr;      // not owned
@@ -55,8 +57,8 @@ int AppMessageBox(const std::string& text, UINT type = MB_OK, UINT helpId = 0);
 int AppMessageBox(UINT stringId, UINT type = MB_OK, UINT helpId = 0);
 
 // The framework's texts (string table of the platform layer).
-inline constexpr UINT IdsParseInteger = 61700;    // a number field holds no integer
-inline constexpr UINT IdsUnexpectedError = 61701; // an operation ended by an internal error
+inline constexpr UINT IdsParseInteger = IDS_PARSE_INTEGER;       // a number field holds no integer
+inline constexpr UINT IdsUnexpectedError = IDS_UNEXPECTED_ERROR; // an operation ended by an internal error
 
 // Tells the user that the current operation was ended by an unexpected error.
 void ReportUnexpectedError();

@@ -1,0 +1,22 @@
+#pragma once
+// Image-list helpers shared by the page list, the settings tree and the tool bar.
+#include "platform/ui/Gdi.h"
+
+#include <windows.h>
+
+namespace controls {
+
+// Appends icon resource `iconId` of the current resource module (loaded at the system's standard icon size
+// and scaled to the list's image size) to `list`. An icon that cannot be loaded is replaced by a transparent
+// placeholder image, so that image i of the list still belongs to the i-th id its owner asked for.
+// Answers the new image's index, -1 when the list could not take an image.
+int AppendIconImage(CImageList& list, int iconId);
+
+// True when the image at `index` of `list` is such a placeholder (every pixel transparent).
+bool IsPlaceholderImage(HIMAGELIST list, int index);
+
+// Draws image `image` of `list` transparently at the left and top of `cell`, clipped to the cell; the device
+// context is saved and restored around it. Nothing for a negative image or a cell the clip leaves empty.
+void DrawImageInCell(HDC dc, HIMAGELIST list, int image, const RECT& cell);
+
+} // namespace controls

@@ -1,0 +1,92 @@
+#include "controls/ControlImages.h"
+
+#include "platform/ui/Resources.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+namespace controls {
+
+namespace {
+
+// A fully transparent image of the list's size: colour all zero, mask all set.
+int AppendPlaceholder(CImageList& list) {
+    int cx = 0;
+    int cy = 0;
+    if (!::ImageList_GetIconSize(list, &cx, &cy) || cx <= 0 || cy <= 0)
+        return -1;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = cx;
+    info.bmiHeader.biHeight = cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP colour = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const int stride = ((cx + 15) / 16) * 2;
+    std::vector<unsigned char> ones(static_cast<std::size_t>(stride) * cy, 0xFF);
+    HBITMAP mask = ::CreateBitmap(cx, cy, 1, 1, ones.data());
+    int index = -1;
+    if (colour != nullptr && mask != nullptr)
+        index = list.Add(colour, mask);
+    if (colour != nullptr)
+        ::DeleteObject(colour);
+    if (mask != nullptr)
+        ::DeleteObject(mask);
+    return index;
+}
+
+} // namespace
+
+int AppendIconImage(CImageList& list, int iconId) {
+    if (list.Handle() == nullptr)
+        return -1;
+    HINSTANCE module = platform::ui::ResourceHandle();
+    HICON icon = ::LoadIconA(module, MAKEINTRESOURCEA(iconId & 0xFFFF));
+    if (icon != nullptr) {
+        const int index = list.Add(icon);
+        if (index >= 0)
+            return index;
+    }
+    return AppendPlaceholder(list);
+}
+
+bool IsPlaceholderImage(HIMAGELIST list, int index) {
+    IMAGEINFO info{};
+    if (!::ImageList_GetImageInfo(list, index, &info))
+        return false;
+    const int cx = info.rcImage.right - info.rcImage.left;
+    const int cy = info.rcImage.bottom - info.rcImage.top;
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP canvas = ::CreateCompatibleBitmap(screen, cx, cy);
+    HGDIOBJ old = ::SelectObject(dc, canvas);
+    const RECT all{0, 0, cx, cy};
+    HBRUSH white = static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+    ::FillRect(dc, &all, white);
+    ::ImageList_Draw(list, index, dc, 0, 0, ILD_TRANSPARENT);
+    bool blank = true;
+    for (int y = 0; y < cy && blank; ++y)
+        for (int x = 0; x < cx && blank; ++x)
+            blank = (::GetPixel(dc, x, y) & 0xFFFFFF) == 0xFFFFFF;
+    ::SelectObject(dc, old);
+    ::DeleteObject(canvas);
+    ::DeleteDC(dc);
+    ::ReleaseDC(nullptr, screen);
+    return blank;
+}
+
+void DrawImageInCell(HDC dc, HIMAGELIST list, int image, const RECT& cell) {
+    if (list == nullptr || image < 0)
+        return;
+    const int saved = ::SaveDC(dc);
+    // Any clip that leaves part of the cell visible is drawn into: a plain rectangle clip is SIMPLEREGION.
+    const int region = ::IntersectClipRect(dc, cell.left, cell.top, cell.right, cell.bottom);
+    if (region == SIMPLEREGION || region == COMPLEXREGION)
+        ::ImageList_Draw(list, image, dc, cell.left, cell.top, ILD_TRANSPARENT);
+    ::RestoreDC(dc, saved);
+}
+
+} // namespace controls

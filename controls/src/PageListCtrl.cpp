@@ -1,0 +1,472 @@
+#include "controls/PageListCtrl.h"
+
+#include "controls/ControlImages.h"
+#include "controls/PageIcons.h"
+#include "device/PageInfo.h"
+#include "optionmodel/TextChecks.h"
+#include "optionmodel/TextUtilities.h"
+#include "platform/Strings.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned IDS_PAGE_LIST_CAPTION = 18599; // "機能設定": column caption (first comma field)
+constexpr unsigned IDS_PAGE_LIST_WIDTH = 18598;   // "225": column width in pixels (first comma field)
+constexpr unsigned IDS_MODE_PLACEHOLDER = 18519;  // "xxx"
+constexpr unsigned IDS_MODE_CURRENT = 18517;      // "現在の設定"
+constexpr unsigned IDS_MODE_COMMON = 18518;       // "共通の設定"
+constexpr unsigned IDS_CAPTION_SEPARATOR = 18561; // "::"
+
+// The page icons of the list, zero-terminated.
+constexpr auto kIconIdList = [] {
+    std::array<int, controls::kPageIconIds.size() + 1> ids{};
+    for (std::size_t i = 0; i < controls::kPageIconIds.size(); ++i)
+        ids[i] = controls::kPageIconIds[i];
+    return ids;
+}();
+
+// Offsets of the image cells left of a row's label.
+constexpr int kStateImageOffset = 35;
+constexpr int kSmallImageOffset = 19;
+constexpr COLORREF kUnfocusedSelectionBack = RGB(100, 100, 100);
+constexpr COLORREF kUnfocusedSelectionText = RGB(255, 255, 255);
+constexpr COLORREF kTriangleMask = RGB(255, 0, 0);
+
+UINT StateImage(int index) {
+    return INDEXTOSTATEIMAGEMASK(index);
+}
+
+// Repainting off for a scope.
+class CRedrawLock {
+public:
+    CRedrawLock(CWnd& wnd, bool lock) : m_Wnd(lock ? &wnd : nullptr) {
+        if (m_Wnd != nullptr)
+            m_Wnd->SetRedraw(false);
+    }
+    ~CRedrawLock() {
+        if (m_Wnd != nullptr) {
+            m_Wnd->SetRedraw(true);
+            m_Wnd->Invalidate();
+        }
+    }
+    CRedrawLock(const CRedrawLock&) = delete;
+    CRedrawLock& operator=(const CRedrawLock&) = delete;
+
+private:
+    CWnd* m_Wnd;
+};
+
+} // namespace
+
+// --- header
+
+UI_MESSAGE_MAP(CPageListHeader, CHeaderCtrl, Message<&CPageListHeader::OnSetCursor>(WM_SETCURSOR),
+               Message<&CPageListHeader::OnLButtonDblClk>(WM_LBUTTONDBLCLK))
+
+LRESULT CPageListHeader::OnSetCursor(WPARAM, LPARAM) {
+    return TRUE; // no resize cursor over the dividers
+}
+
+LRESULT CPageListHeader::OnLButtonDblClk(WPARAM, LPARAM) {
+    return 0; // no auto-sizing of the column
+}
+
+// --- common list
+
+UI_MESSAGE_MAP(CCommonPageListCtrl, CListCtrl, Message<&CCommonPageListCtrl::OnLButtonDown>(WM_LBUTTONDOWN))
+
+CCommonPageListCtrl::~CCommonPageListCtrl() {
+    if (m_Header.m_hWnd != nullptr)
+        m_Header.UnsubclassWindow();
+}
+
+const int* CCommonPageListCtrl::GetIconIds() const {
+    return kIconIdList.data();
+}
+
+void CCommonPageListCtrl::InitList() {
+    SetExtendedStyle(LVS_EX_HEADERDRAGDROP);
+    SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    const std::string caption = GetDelimitedField(platform::LoadResString(IDS_PAGE_LIST_CAPTION), 0, ',');
+    const int width = GetCommaFieldInt(platform::LoadResString(IDS_PAGE_LIST_WIDTH), 0);
+    InsertColumn(0, caption, LVCFMT_LEFT, width);
+    if (m_Header.m_hWnd == nullptr) {
+        if (HWND header = GetHeaderCtrl())
+            m_Header.SubclassWindow(header);
+    }
+    BuildImageList();
+    BuildStateImageList();
+}
+
+void CCommonPageListCtrl::BuildImageList() {
+    SetImageList(nullptr, LVSIL_SMALL);
+    m_IconIds.clear();
+    m_SmallImages.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1);
+    SetImageList(m_SmallImages, LVSIL_SMALL);
+    for (const int* id = GetIconIds(); id != nullptr && *id != 0; ++id) {
+        if (controls::AppendIconImage(m_SmallImages, *id) >= 0)
+            m_IconIds.push_back(*id);
+    }
+}
+
+void CCommonPageListCtrl::BuildStateImageList() {
+    SetImageList(nullptr, LVSIL_STATE);
+    m_StateImages.Create(IDB_GROUP_TRIANGLES, 16, 1, kTriangleMask);
+    SetImageList(m_StateImages, LVSIL_STATE);
+}
+
+void CCommonPageListCtrl::AddItem(const PageListItem& item) {
+    bool found = false;
+    auto at = m_Items.end();
+    for (auto it = m_Items.begin(); it != m_Items.end(); ++it) {
+        if (it->topLevel == 0)
+            continue;
+        if (it->group == item.group) {
+            it->hasMembers = 1;
+            found = true;
+        } else if (found) {
+            at = it;
+            break;
+        }
+    }
+    if (found)
+        m_Items.insert(at, item);
+    else
+        m_Items.push_back(item);
+}
+
+void CCommonPageListCtrl::InsertAllRows() {
+    for (std::size_t i = 0; i < m_Items.size(); ++i) {
+        PageListItem& item = m_Items[i];
+        item.itemIndex = static_cast<std::intptr_t>(i);
+        item.expanded = 1;
+        const int row = static_cast<int>(i);
+        InsertRow(row, item.itemIndex, item.image, item.text, item.hasMembers);
+        ToggleGroupMark(row);
+    }
+    UpdateRowIndexes();
+}
+
+int CCommonPageListCtrl::GetItem(PageListItem& item, int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_Items.size())
+        return 0;
+    item = m_Items[static_cast<std::size_t>(index)];
+    return 1;
+}
+
+int CCommonPageListCtrl::InsertRow(int row, std::intptr_t itemData, int image, const std::string& text,
+                                   int hasMembers) {
+    LVITEMA lv{};
+    lv.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+    lv.iItem = row;
+    lv.pszText = const_cast<char*>(text.c_str());
+    lv.iImage = image;
+    lv.lParam = static_cast<LPARAM>(itemData);
+    if (hasMembers != 0) {
+        lv.mask |= LVIF_STATE;
+        lv.state = StateImage(1);
+        lv.stateMask = LVIS_STATEIMAGEMASK;
+    }
+    return CListCtrl::InsertItem(&lv);
+}
+
+int CCommonPageListCtrl::InsertPlainRow(int row, std::intptr_t itemData, const std::string& text) {
+    LVITEMA lv{};
+    lv.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM | LVIF_STATE;
+    lv.iItem = row;
+    lv.pszText = const_cast<char*>(text.c_str());
+    lv.iImage = -1;
+    lv.lParam = static_cast<LPARAM>(itemData);
+    lv.state = 0;
+    lv.stateMask = LVIS_STATEIMAGEMASK;
+    return CListCtrl::InsertItem(&lv);
+}
+
+void CCommonPageListCtrl::ToggleGroupMark(int row) {
+    const UINT state = GetItemState(row, LVIS_STATEIMAGEMASK) & LVIS_STATEIMAGEMASK;
+    if (state == 0)
+        return;
+    SetItemState(row, StateImage(state == StateImage(1) ? 2 : 1), LVIS_STATEIMAGEMASK);
+}
+
+void CCommonPageListCtrl::ToggleExpandedFlag(int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < m_Items.size())
+        m_Items[static_cast<std::size_t>(index)].expanded ^= 1;
+}
+
+int CCommonPageListCtrl::IsGroupExpanded(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_Items.size())
+        return 0;
+    const PageListItem& item = m_Items[static_cast<std::size_t>(index)];
+    return item.topLevel != 0 ? item.expanded : 0;
+}
+
+void CCommonPageListCtrl::UpdateRowIndexes() {
+    const int rows = CListCtrl::GetItemCount();
+    for (int row = 0; row < rows; ++row) {
+        const auto index = static_cast<std::size_t>(GetItemData(row));
+        if (index < m_Items.size())
+            m_Items[index].row = row;
+    }
+}
+
+void CCommonPageListCtrl::ToggleGroup(int row, bool lockWindow) {
+    const auto headIndex = static_cast<std::size_t>(GetItemData(row));
+    if (headIndex >= m_Items.size())
+        return;
+    PageListItem& head = m_Items[headIndex];
+    if (head.topLevel == 0 || head.hasMembers == 0)
+        return;
+    head.expanded ^= 1;
+    {
+        CRedrawLock lock(*this, lockWindow);
+        int next = row + 1;
+        for (const PageListItem& item : m_Items) {
+            if (item.topLevel != 0 || item.group != head.group)
+                continue;
+            if (head.expanded != 0)
+                InsertPlainRow(next++, item.itemIndex, item.text);
+            else
+                DeleteItem(row + 1);
+        }
+        UpdateRowIndexes();
+    }
+    ToggleGroupMark(row);
+}
+
+void CCommonPageListCtrl::ExpandAllGroups(int expand) {
+    {
+        CRedrawLock lock(*this, true);
+        for (std::size_t i = 0; i < m_Items.size(); ++i) {
+            if (m_Items[i].topLevel != 0)
+                continue;
+            for (std::size_t back = i + 1; back-- > 0;) {
+                const PageListItem& item = m_Items[back];
+                if (item.topLevel != 0 && (item.expanded != 0) != (expand != 0))
+                    ToggleGroup(item.row, false);
+            }
+        }
+    }
+    if (GetNextItem(-1, LVNI_SELECTED) < 0 && CListCtrl::GetItemCount() > 0)
+        SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+void CCommonPageListCtrl::SelectPage(int pageKey) {
+    const auto it = std::find_if(m_Items.begin(), m_Items.end(),
+                                 [&](const PageListItem& item) { return item.pageKey == pageKey; });
+    if (it == m_Items.end())
+        return;
+    if (it->topLevel == 0) {
+        for (auto back = it; back != m_Items.begin();) {
+            --back;
+            if (back->topLevel != 0) {
+                if (back->expanded == 0)
+                    ToggleGroup(back->row, true);
+                break;
+            }
+        }
+    }
+    SetItemState(it->row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+int CCommonPageListCtrl::GetNextPageKey(int pageKey) const {
+    // Every item counts, listed or not: the sheet hands the answer to SelectPage, which opens the group of a
+    // member, so stepping reaches every page while groups are closed.
+    const std::size_t count = m_Items.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (m_Items[i].pageKey == pageKey)
+            return m_Items[(i + 1) % count].pageKey;
+    return 0;
+}
+
+COLORREF CCommonPageListCtrl::GetRowTextColor(int row) const {
+    if ((GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED) == 0)
+        return ::GetSysColor(COLOR_WINDOWTEXT);
+    return CWnd::GetFocus() == this ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : kUnfocusedSelectionText;
+}
+
+COLORREF CCommonPageListCtrl::GetRowBackColor(int row) const {
+    if ((GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED) == 0)
+        return ::GetSysColor(COLOR_WINDOW);
+    return CWnd::GetFocus() == this ? ::GetSysColor(COLOR_HIGHLIGHT) : kUnfocusedSelectionBack;
+}
+
+void CCommonPageListCtrl::DrawItem(DRAWITEMSTRUCT* draw) {
+    if (draw == nullptr || static_cast<int>(draw->itemID) < 0)
+        return;
+    const int row = static_cast<int>(draw->itemID);
+    HDC dc = draw->hDC;
+    LVITEMA lv{};
+    lv.mask = LVIF_IMAGE | LVIF_STATE;
+    lv.iItem = row;
+    lv.stateMask = static_cast<UINT>(-1);
+    CListCtrl::GetItem(&lv);
+    const COLORREF oldText = ::GetTextColor(dc);
+    const COLORREF oldBack = ::GetBkColor(dc);
+
+    const COLORREF text = GetRowTextColor(row);
+    const COLORREF back = GetRowBackColor(row);
+    ::SetTextColor(dc, text);
+    ::SetBkColor(dc, back);
+    HBRUSH brush = ::CreateSolidBrush(back);
+    ::FillRect(dc, &draw->rcItem, brush);
+    ::DeleteObject(brush);
+
+    RECT label{};
+    GetItemRect(row, &label, LVIR_LABEL);
+    const int stateImage = static_cast<int>((lv.state & LVIS_STATEIMAGEMASK) >> 12);
+    if (stateImage > 0) {
+        RECT cell = label;
+        cell.left -= kStateImageOffset;
+        controls::DrawImageInCell(dc, m_StateImages, stateImage - 1, cell);
+    }
+    if (lv.iImage >= 0) {
+        RECT cell = label;
+        cell.left -= kSmallImageOffset;
+        controls::DrawImageInCell(dc, m_SmallImages, lv.iImage, cell);
+    }
+    const std::string caption = GetItemText(row, 0);
+    if (!caption.empty()) {
+        LVCOLUMNA column{};
+        column.mask = LVCF_FMT;
+        GetColumn(0, &column);
+        UINT align = DT_LEFT;
+        if ((column.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT)
+            align = DT_RIGHT;
+        else if ((column.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER)
+            align = DT_CENTER;
+        RECT box = label;
+        ::InflateRect(&box, -4, 0);
+        box.top += 0;
+        ::DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &box,
+                    DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | align);
+    }
+    ::SetTextColor(dc, oldText);
+    ::SetBkColor(dc, oldBack);
+
+    HPEN pen = ::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNFACE));
+    HGDIOBJ oldPen = ::SelectObject(dc, pen);
+    ::MoveToEx(dc, draw->rcItem.left, draw->rcItem.bottom - 1, nullptr);
+    ::LineTo(dc, draw->rcItem.right, draw->rcItem.bottom - 1);
+    ::SelectObject(dc, oldPen);
+    ::DeleteObject(pen);
+    if (CWnd::GetFocus() == this && (lv.state & LVIS_FOCUSED) != 0)
+        ::DrawFocusRect(dc, &draw->rcItem);
+}
+
+bool CCommonPageListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header != nullptr && (header->code == HDN_BEGINTRACKW || header->code == HDN_BEGINTRACKA) &&
+        reinterpret_cast<const NMHEADERA*>(lParam)->iItem == 0) {
+        *result = 1; // the column keeps its width
+        return true;
+    }
+    return CListCtrl::OnNotify(wParam, lParam, result);
+}
+
+LRESULT CCommonPageListCtrl::OnLButtonDown(WPARAM, LPARAM lParam) {
+    LVHITTESTINFO hit{};
+    hit.pt.x = static_cast<short>(LOWORD(lParam));
+    hit.pt.y = static_cast<short>(HIWORD(lParam));
+    const int row = HitTest(&hit);
+    if (row >= 0 && (hit.flags & LVHT_ONITEMSTATEICON) != 0) {
+        RECT label{};
+        GetItemRect(row, &label, LVIR_LABEL);
+        if (hit.pt.x < label.left - kSmallImageOffset)
+            ToggleGroup(row, true);
+    }
+    return Default();
+}
+
+// --- page list filled from the sheet's tabs
+
+int CPageListCtrl::ReplaceModePlaceholder(std::string& text) {
+    if (text.empty())
+        return 0;
+    std::string modeText;
+    if (m_ListMode == -1)
+        modeText = " ";
+    else if (m_ListMode == 0)
+        modeText = platform::LoadResString(IDS_MODE_CURRENT);
+    else if (m_ListMode == 1)
+        modeText = platform::LoadResString(IDS_MODE_COMMON);
+    const std::string placeholder = platform::LoadResString(IDS_MODE_PLACEHOLDER);
+    if (placeholder.empty())
+        return 0;
+    int replaced = 0;
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + modeText.size())) {
+        text.replace(at, placeholder.size(), modeText);
+        replaced = 1;
+    }
+    return replaced;
+}
+
+int CPageListCtrl::IsPageShown(const std::string& text) {
+    return std::find(m_ListedTexts.begin(), m_ListedTexts.end(), text) == m_ListedTexts.end() ? 1 : 0;
+}
+
+int CPageListCtrl::GetPageImage(const std::string& text) {
+    const CPageInfo* store = CPageInfo::GetInstance(m_PageInfoName);
+    if (store == nullptr)
+        return -1;
+    const std::string separator = platform::LoadResString(IDS_CAPTION_SEPARATOR);
+    int pageType = PageType_SettingStates;
+    for (int i = 0; i < store->GetPageCount(); ++i) {
+        const std::string path = store->GetPageCaptionPath(i);
+        if (controls::LastCaptionLevel(path, separator) == text) {
+            pageType = store->GetPageType(i);
+            break;
+        }
+    }
+    const int iconId = controls::FindPageTypeIcon(pageType, true);
+    if (iconId == 0)
+        return -1;
+    return std::max(0, controls::FindIconPosition(m_IconIds, iconId));
+}
+
+int CPageListCtrl::Rebuild(HWND tabControl, int listMode) {
+    CPageInfo::GetInstance(m_PageInfoName);
+    m_ListMode = listMode;
+    DeleteColumn(0);
+    DeleteAllItems();
+    RemoveAllItems();
+    m_ListedTexts.clear();
+    InitList();
+    if (tabControl == nullptr || !::IsWindow(tabControl))
+        return 0;
+    CTabCtrl* tabs = CWnd::FromHandleAs<CTabCtrl>(tabControl);
+    const std::string separator = platform::LoadResString(IDS_CAPTION_SEPARATOR);
+    const int count = tabs->GetItemCount();
+    for (int i = 0; i < count; ++i) {
+        std::string text = tabs->GetItemText(i);
+        ReplaceModePlaceholder(text);
+        PageListItem item;
+        std::string first = SplitEscapedToken(text, separator);
+        if (text.empty()) {
+            item.text = item.group = first;
+            item.topLevel = 1;
+        } else {
+            std::string second = SplitEscapedToken(text, separator);
+            if (!text.empty()) {
+                item.text = text;
+                item.group = second;
+                item.topLevel = 0;
+            } else {
+                item.text = item.group = second;
+                item.topLevel = 1;
+            }
+        }
+        item.expanded = 0;
+        item.hasMembers = 0;
+        item.pageKey = i;
+        item.image = GetPageImage(item.text);
+        if (IsPageShown(item.text) == 1) {
+            AddItem(item);
+            m_ListedTexts.push_back(item.text);
+        }
+    }
+    InsertAllRows();
+    return 1;
+}

@@ -1,0 +1,346 @@
+// The page list on a real list view: rows and groups from tab texts, opening and closing groups, selection,
+// stepping, images and the fixed column.
+#include "controls/ControlImages.h"
+#include "controls/PageIcons.h"
+#include "controls/PageListCtrl.h"
+#include "device/PageInfo.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/test/SampleIds.h"
+#include "testsupport/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records the selection changes the list reports to its parent.
+class CListParent : public CDialog {
+public:
+    std::vector<int> selected;
+    UI_DECLARE_MESSAGE_MAP()
+protected:
+    void OnItemChanged(NMHDR* header, LRESULT*) {
+        const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
+        if ((change->uChanged & LVIF_STATE) != 0 && (change->uNewState & LVIS_SELECTED) != 0 &&
+            (change->uOldState & LVIS_SELECTED) == 0)
+            selected.push_back(change->iItem);
+    }
+};
+
+UI_MESSAGE_MAP(CListParent, CDialog, Notify<&CListParent::OnItemChanged>(LVN_ITEMCHANGED, IDC_PAGE_LIST))
+
+struct Row {
+    std::string text;
+    int stateImage;
+    int image;
+};
+
+class PageList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        store = CPageInfo::GetInstance(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_Printer"));
+        ASSERT_NE(store, nullptr);
+        ASSERT_TRUE(parent.Create(IDD_SAMPLE_HOST));
+        parent.MoveWindow(0, 0, 500, 600);
+        ASSERT_TRUE(tabs.CreateEx(0, WC_TABCONTROLA, "", WS_CHILD, RECT{0, 0, 10, 10}, &parent, 100));
+        ASSERT_TRUE(list.CreateEx(PageListExStyle, WC_LISTVIEWA, "PageList", PageListStyle,
+                                  RECT{0, 0, 260, 560}, &parent, IDC_PAGE_LIST));
+    }
+    void TearDown() override {
+        list.DestroyWindow();
+        CPageInfo::DeleteInstance();
+    }
+
+    void Build(const std::vector<std::string>& texts, int mode = -1) {
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            tabs.InsertItem(static_cast<int>(i), texts[i]);
+        ASSERT_EQ(list.Rebuild(&tabs, mode), 1);
+    }
+    std::vector<Row> Rows() const {
+        std::vector<Row> rows;
+        for (int row = 0; row < list.GetItemCount(); ++row) {
+            LVITEMA lv{};
+            lv.mask = LVIF_IMAGE | LVIF_STATE;
+            lv.iItem = row;
+            lv.stateMask = LVIS_STATEIMAGEMASK;
+            list.CListCtrl::GetItem(&lv);
+            rows.push_back({list.GetItemText(row, 0),
+                            static_cast<int>((lv.state & LVIS_STATEIMAGEMASK) >> 12), lv.iImage});
+        }
+        return rows;
+    }
+    std::vector<std::string> RowTexts() const {
+        std::vector<std::string> texts;
+        for (const Row& row : Rows())
+            texts.push_back(row.text);
+        return texts;
+    }
+    int SelectedRow() const { return list.GetNextItem(-1, LVNI_SELECTED); }
+    int Image(int iconId) const { return controls::FindIconPosition(list.GetLoadedIconIds(), iconId); }
+
+    CPageInfo* store = nullptr;
+    CListParent parent;
+    CTabCtrl tabs;
+    CPageListCtrl list;
+};
+
+// Tab texts whose tokens make top-level and member rows.
+const std::vector<std::string> kGroupedTabs = {
+    "x::Head", "x::Other", "x::Head::M1", "x::Head::M2::Deep", "x::Late::M3", "x::Late", "x::Head",
+};
+
+TEST_F(PageList, TabTextTokensMakeTopLevelAndMemberRows) {
+    struct Case {
+        const char* tab;
+        const char* text;
+        int topLevel;
+        const char* group;
+    };
+    const Case cases[] = {
+        {"Single", "Single", 1, "Single"},
+        {"x::Second", "Second", 1, "Second"},
+        {"x::Group::Third", "Third", 0, "Group"},
+        {"x::Group::Third::Fourth", "Third::Fourth", 0, "Group"},
+        {"x::Esc\\::aped", "Esc::aped", 1, "Esc::aped"},
+    };
+    for (const Case& c : cases)
+        tabs.InsertItem(tabs.GetItemCount(), c.tab);
+    ASSERT_EQ(list.Rebuild(&tabs, -1), 1);
+    ASSERT_EQ(list.GetListItemCount(), static_cast<int>(std::size(cases)));
+    for (const Case& c : cases) {
+        PageListItem found;
+        bool seen = false;
+        for (int i = 0; i < list.GetListItemCount(); ++i) {
+            PageListItem item;
+            ASSERT_EQ(list.GetItem(item, i), 1);
+            if (item.text == c.text) {
+                found = item;
+                seen = true;
+            }
+        }
+        ASSERT_TRUE(seen) << c.tab;
+        EXPECT_EQ(found.topLevel, c.topLevel) << c.tab;
+        EXPECT_EQ(found.group, c.group) << c.tab;
+    }
+    PageListItem untouched;
+    untouched.text = "keep";
+    EXPECT_EQ(list.GetItem(untouched, -1), 0);
+    EXPECT_EQ(untouched.text, "keep");
+}
+
+TEST_F(PageList, ModePlaceholderBecomesTheModeText) {
+    struct Case {
+        int mode;
+        const char* expected;
+    };
+    const Case cases[] = {{-1, "a b"},
+                          {0, "a\x8C\xBB\x8D\xDD\x82\xCC\x90\xDD\x92\xE8"
+                              "b"},
+                          {1, "a\x8B\xA4\x92\xCA\x82\xCC\x90\xDD\x92\xE8"
+                              "b"},
+                          {7, "ab"}};
+    for (const Case& c : cases) {
+        list.Rebuild(HWND{}, c.mode);
+        std::string text = "axxxb";
+        EXPECT_EQ(list.ReplaceModePlaceholder(text), 1) << c.mode;
+        EXPECT_EQ(text, c.expected) << c.mode;
+    }
+    std::string empty;
+    EXPECT_EQ(list.ReplaceModePlaceholder(empty), 0);
+    std::string none = "abc";
+    EXPECT_EQ(list.ReplaceModePlaceholder(none), 0);
+}
+
+TEST_F(PageList, MembersFollowTheirHeadAndDuplicatesAreLeftOut) {
+    Build(kGroupedTabs);
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Head", "M1", "M2::Deep", "Other", "M3", "Late"}));
+    const std::vector<Row> rows = Rows();
+    EXPECT_EQ(rows[0].stateImage, 2) << "an open group shows the down triangle";
+    EXPECT_EQ(rows[3].stateImage, 0);
+    EXPECT_EQ(rows[5].stateImage, 0) << "a head listed after its member has no members";
+    PageListItem m3;
+    ASSERT_EQ(list.GetItem(m3, 4), 1);
+    EXPECT_EQ(m3.pageKey, 4);
+    EXPECT_EQ(m3.topLevel, 0);
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        EXPECT_EQ(list.GetItemData(row), static_cast<DWORD_PTR>(row)) << "item data is the item index";
+}
+
+TEST_F(PageList, ClosingAndOpeningAGroupRemovesAndRestoresExactlyItsMembers) {
+    Build(kGroupedTabs);
+    list.ToggleGroup(0, true);
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Head", "Other", "M3", "Late"}));
+    EXPECT_EQ(Rows()[0].stateImage, 1);
+    EXPECT_EQ(list.IsGroupExpanded(0), 0);
+    PageListItem other;
+    list.GetItem(other, 3);
+    EXPECT_EQ(other.row, 1) << "rows refreshed after the deletion";
+
+    list.ToggleGroup(0, true);
+    const std::vector<Row> rows = Rows();
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Head", "M1", "M2::Deep", "Other", "M3", "Late"}));
+    EXPECT_EQ(rows[0].stateImage, 2);
+    EXPECT_EQ(rows[1].image, -1) << "rows inserted again carry no icon";
+    EXPECT_EQ(rows[1].stateImage, 0);
+
+    list.ToggleGroup(3, true); // a row without members
+    EXPECT_EQ(list.GetItemCount(), 6);
+}
+
+TEST_F(PageList, SelectingAPageInAClosedGroupOpensItAndNotifiesTheSheet) {
+    Build(kGroupedTabs);
+    list.ToggleGroup(0, true);
+    parent.selected.clear();
+    list.SelectPage(3); // M2::Deep
+    EXPECT_EQ(list.IsGroupExpanded(0), 1);
+    EXPECT_EQ(SelectedRow(), 2);
+    EXPECT_EQ(parent.selected, std::vector<int>{2});
+    list.SelectPage(99);
+    EXPECT_EQ(SelectedRow(), 2) << "an unknown key changes nothing";
+}
+
+TEST_F(PageList, ClosingAllGroupsWhileAMemberIsSelectedSelectsTheFirstRow) {
+    Build(kGroupedTabs);
+    list.SelectPage(2);
+    ASSERT_EQ(SelectedRow(), 1);
+    list.ExpandAllGroups(0);
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Head", "Other", "M3", "Late"}));
+    EXPECT_EQ(SelectedRow(), 0);
+    list.ExpandAllGroups(1);
+    EXPECT_EQ(list.GetItemCount(), 6);
+}
+
+TEST_F(PageList, SteppingReachesEveryPageWhileGroupsAreClosed) {
+    Build(kGroupedTabs);
+    list.ExpandAllGroups(0);
+    std::set<int> reached;
+    int key = 0;
+    for (int step = 0; step < list.GetListItemCount(); ++step) {
+        key = list.GetNextPageKey(key);
+        list.SelectPage(key);
+        reached.insert(key);
+    }
+    EXPECT_EQ(reached, (std::set<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(list.GetNextPageKey(5), 0) << "wraps to the first item";
+    EXPECT_EQ(list.GetNextPageKey(6), 0) << "a key that is not listed";
+}
+
+TEST_F(PageList, PagesGetTheIconOfTheirPageType) {
+    // Caption paths of the page-information file: カラー (type 4), カラー詳細::全般 (type 5).
+    Build({"x::\x83\x4A\x83\x89\x81\x5B", "x::\x91\x53\x94\xCA", "x::nothing"});
+    const std::vector<Row> rows = Rows();
+    EXPECT_EQ(rows[0].image, Image(IDI_PAGE_COLOR));
+    EXPECT_EQ(rows[1].image, -1) << "a page type without an icon";
+    EXPECT_EQ(rows[2].image, Image(IDI_PAGE_SETTINGSTATES)) << "a text that names no page";
+    EXPECT_EQ(list.GetLoadedIconIds().size(), controls::kPageIconIds.size());
+}
+
+// An icon list with an id the module does not have.
+class CListWithMissingIcon : public CPageListCtrl {
+public:
+    const int* GetIconIds() const override { return ids; }
+    static constexpr int ids[] = {IDI_PAGE_DEFAULT, 19999, IDI_PAGE_COLOR, 0};
+};
+
+TEST_F(PageList, AnIconThatDoesNotLoadKeepsItsImagePosition) {
+    CListWithMissingIcon missing;
+    ASSERT_TRUE(missing.CreateEx(0, WC_LISTVIEWA, "", PageListStyle, RECT{270, 0, 480, 200}, &parent, 101));
+    missing.Rebuild(HWND{}, -1);
+    EXPECT_EQ(missing.GetLoadedIconIds(), (std::vector<int>{IDI_PAGE_DEFAULT, 19999, IDI_PAGE_COLOR}));
+    EXPECT_EQ(ImageList_GetImageCount(missing.GetSmallImageList()), 3);
+    EXPECT_TRUE(controls::IsPlaceholderImage(missing.GetSmallImageList(), 1));
+    EXPECT_FALSE(controls::IsPlaceholderImage(missing.GetSmallImageList(), 2));
+    missing.DestroyWindow();
+}
+
+// The colour of a pixel after the row is drawn into a memory canvas.
+class CRowCanvas {
+public:
+    CRowCanvas(CPageListCtrl& list, int row) {
+        RECT bounds{};
+        list.GetItemRect(row, &bounds, LVIR_BOUNDS);
+        HDC screen = ::GetDC(nullptr);
+        dc = ::CreateCompatibleDC(screen);
+        bitmap = ::CreateCompatibleBitmap(screen, bounds.right + 10, bounds.bottom + 10);
+        ::ReleaseDC(nullptr, screen);
+        old = ::SelectObject(dc, bitmap);
+        DRAWITEMSTRUCT draw{};
+        draw.CtlType = ODT_LISTVIEW;
+        draw.itemID = static_cast<UINT>(row);
+        draw.hDC = dc;
+        draw.rcItem = bounds;
+        list.DrawItem(&draw);
+        list.GetItemRect(row, &label, LVIR_LABEL);
+    }
+    ~CRowCanvas() {
+        ::SelectObject(dc, old);
+        ::DeleteObject(bitmap);
+        ::DeleteDC(dc);
+    }
+    // Whether some pixel of the 16 x 16 cell at x has the colour.
+    bool CellHas(int x, COLORREF colour) const {
+        for (int y = label.top; y < label.top + 16; ++y)
+            for (int dx = 0; dx < 16; ++dx)
+                if ((::GetPixel(dc, x + dx, y) & 0xFFFFFF) == colour)
+                    return true;
+        return false;
+    }
+    HDC dc;
+    HBITMAP bitmap;
+    HGDIOBJ old;
+    RECT label{};
+};
+
+TEST_F(PageList, RowsDrawTheirTriangleAndIcon) {
+    Build({"x::\x83\x4A\x83\x89\x81\x5B", "x::\x83\x4A\x83\x89\x81\x5B::M"}); // カラー with a member
+    CRowCanvas canvas(list, 0);
+    EXPECT_TRUE(canvas.CellHas(canvas.label.left - 35, RGB(64, 64, 64))) << "the open-group triangle";
+    EXPECT_TRUE(canvas.CellHas(canvas.label.left - 19, RGB(220, 60, 60))) << "the colour page's icon";
+}
+
+TEST_F(PageList, ASelectedRowOfTheUnfocusedListIsWhiteOnGrey) {
+    Build(kGroupedTabs);
+    parent.SetFocus();
+    list.SelectPage(1);
+    EXPECT_EQ(list.GetRowBackColor(3), RGB(100, 100, 100));
+    EXPECT_EQ(list.GetRowTextColor(3), RGB(255, 255, 255));
+    EXPECT_EQ(list.GetRowBackColor(0), ::GetSysColor(COLOR_WINDOW));
+    list.SetFocus();
+    EXPECT_EQ(list.GetRowBackColor(3), ::GetSysColor(COLOR_HIGHLIGHT));
+}
+
+TEST_F(PageList, TheColumnCannotBeResized) {
+    Build(kGroupedTabs);
+    EXPECT_EQ(list.GetColumnWidth(0), 225);
+    NMHEADERW track{};
+    track.hdr.hwndFrom = list.GetHeaderCtrl();
+    track.hdr.code = HDN_BEGINTRACKW;
+    track.iItem = 0;
+    EXPECT_EQ(list.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&track)), 1);
+    EXPECT_EQ(::SendMessageA(list.GetHeaderCtrl(), WM_SETCURSOR, 0, 0), TRUE);
+    ::SendMessageA(list.GetHeaderCtrl(), WM_LBUTTONDBLCLK, 0, MAKELPARAM(224, 5));
+    EXPECT_EQ(list.GetColumnWidth(0), 225);
+}
+
+TEST_F(PageList, AClickOnTheTriangleTogglesTheGroup) {
+    Build(kGroupedTabs);
+    RECT label{};
+    list.GetItemRect(0, &label, LVIR_LABEL);
+    const LPARAM at = MAKELPARAM(label.left - 28, (label.top + label.bottom) / 2);
+    list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    list.SendMessage(WM_LBUTTONUP, 0, at);
+    EXPECT_EQ(list.GetItemCount(), 4);
+    EXPECT_EQ(SelectedRow(), 0);
+}
+
+TEST_F(PageList, RebuildWithoutATabControlLeavesAnEmptyListWithItsColumn) {
+    EXPECT_EQ(list.Rebuild(HWND{}, -1), 0);
+    EXPECT_EQ(list.GetItemCount(), 0);
+    EXPECT_EQ(list.GetColumnWidth(0), 225);
+    EXPECT_NE(list.GetStateImageList(), nullptr);
+}
+
+} // namespace
