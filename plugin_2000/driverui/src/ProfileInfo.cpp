@@ -10,15 +10,26 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kInputSlots{"Tray1", "Tray2",  "Tray3", "Tray4",
+constexpr std::array<std::string_view, 8> kInputSlots{"Tray1",  "Tray2", "Tray3", "Tray4",
                                                       "Manual", "Tray6", "Tray7", "Tray8"};
-constexpr std::array<std::string_view, 18> kInstalledOptions{
-    "HasOption_CFinisher",  "HasOption_DFinisher", "HasOption_AFinisher",
-    "HasOption_SBFinisher", "HasOption_CHFinisher", "HasOption_QVStaple",
-    "HasOption_Booklet",    "HasOption_QVPunch",   "HasOption_QVFold",
-    "HasOption_QVTrimmer",  "HasOption_QVSquareFold", "HasOption_OutputTray_StackerTray",
-    "HasOption_OutputTray_StackerTopTray", "HasOption_AStackerTray", "HasOption_SBStackerTray",
-    "HasOption_CHStackerTray", "HasOption_InterTray", "HasOption_SideTray"};
+constexpr std::array<std::string_view, 18> kInstalledOptions{"HasOption_CFinisher",
+                                                             "HasOption_DFinisher",
+                                                             "HasOption_AFinisher",
+                                                             "HasOption_SBFinisher",
+                                                             "HasOption_CHFinisher",
+                                                             "HasOption_QVStaple",
+                                                             "HasOption_Booklet",
+                                                             "HasOption_QVPunch",
+                                                             "HasOption_QVFold",
+                                                             "HasOption_QVTrimmer",
+                                                             "HasOption_QVSquareFold",
+                                                             "HasOption_OutputTray_StackerTray",
+                                                             "HasOption_OutputTray_StackerTopTray",
+                                                             "HasOption_AStackerTray",
+                                                             "HasOption_SBStackerTray",
+                                                             "HasOption_CHStackerTray",
+                                                             "HasOption_InterTray",
+                                                             "HasOption_SideTray"};
 struct NumberedKeys {
     std::string_view prefix;
     int count;
@@ -41,7 +52,8 @@ std::vector<ProfileItem> KeyTable() {
 
 bool IsUnsafeName(std::string_view name) {
     return platform::FindByte(name, '\\') != std::string_view::npos ||
-           platform::FindByte(name, '/') != std::string_view::npos || name.find("..") != std::string_view::npos;
+           platform::FindByte(name, '/') != std::string_view::npos ||
+           name.find("..") != std::string_view::npos;
 }
 
 } // namespace

@@ -94,8 +94,8 @@ TEST_F(ProfileFile, NothingOfAnEarlierProfileSurvives) {
 
 TEST_F(ProfileFile, LongLinesAndLongValuesAreBounded) {
     const std::string longValue(1000, 'v');
-    ASSERT_EQ(Read("Watermark3=" + longValue + "\n" + "HasOption_QVFold=true" + std::string(kProfileLineMax, ' ') +
-                   "\nWatermark4=ok"),
+    ASSERT_EQ(Read("Watermark3=" + longValue + "\n" + "HasOption_QVFold=true" +
+                   std::string(kProfileLineMax, ' ') + "\nWatermark4=ok"),
               1);
     EXPECT_EQ(Value("Watermark3"), std::string(kProfileValueMax, 'v'));
     EXPECT_EQ(Present("HasOption_QVFold"), 0); // a line over the limit is passed over
