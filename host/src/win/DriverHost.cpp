@@ -5,6 +5,7 @@
 #include "driverkit/PsDriverDevMode.h"
 #include "driverui/OemDevModeFields.h"
 #include "host/PsJobWriter.h"
+#include "host/win/DriverServicesUI.h"
 
 #include <winspool.h>
 
@@ -84,30 +85,8 @@ private:
     Interface* m_Object = nullptr;
 };
 
-// The driver's service objects. They live on the stand-in's stack for the whole job; their counts are kept
-// only to honour the protocol.
-class CDriverServicesUI final : public IPrintOemDriverUI {
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-        if (IsEqualGUID(riid, IID_IUnknown) || IsEqualGUID(riid, IID_IPrintOemDriverUI)) {
-            *ppv = static_cast<IPrintOemDriverUI*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(::InterlockedIncrement(&m_cRef)); }
-    ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(::InterlockedDecrement(&m_cRef)); }
-    HRESULT STDMETHODCALLTYPE DrvGetDriverSetting(PVOID, PCSTR, PVOID, DWORD, PDWORD, PDWORD) override {
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE DrvUpgradeRegistrySetting(HANDLE, PCSTR, PCSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE DrvUpdateUISetting(PVOID, PVOID, DWORD, DWORD) override { return S_OK; }
-
-private:
-    LONG m_cRef = 1;
-};
+// The driver's service objects live on the stand-in's stack for the whole job; their counts are kept only to
+// honour the protocol.
 
 // The stand-in's device: the device object handed to the rendering plug-in, its spool into the output file
 // and the driver functions behind the plug-in's hooks. The device object comes first so the callbacks find
