@@ -15,16 +15,6 @@
 
 namespace {
 
-class CNoPrinter final : public CPrinterAccess {
-public:
-    std::optional<PrinterInfo2> ReadPrinterInfo2(void*) const override { return std::nullopt; }
-    std::optional<std::string> ReadSavedDevMode(const PrinterInfo2&) const override { return std::nullopt; }
-    std::optional<std::string> ReadUserDefaultDevMode(void*) const override { return std::nullopt; }
-    std::optional<std::string> ReadGlobalDefaultDevMode(void*) const override { return std::nullopt; }
-    bool MarkerFileExists() const override { return false; }
-    std::optional<std::string> LoggedOnUserName() const override { return std::nullopt; }
-};
-
 std::vector<PpdFeature> SampleFeatures() {
     std::ifstream file(MORVEK_DATA_DIR "/host/sample_printer.ppd", std::ios::binary);
     std::stringstream text;
@@ -39,7 +29,7 @@ void BM_WholeSessionExchange(benchmark::State& state) {
     CDriverItems items(SampleFeatures());
     COEMDevMode part{};
     part.SetDefaults(kOemDevModeSize);
-    const CNoPrinter printers;
+    const CStandInPrinterAccess printers;
     auto record = std::make_unique<SessionRecord>();
     CSessionAccessor::GetInstance()->SetSession(record.get());
     CCurrentSetting settings;

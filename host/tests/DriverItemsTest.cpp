@@ -20,16 +20,6 @@ std::vector<PpdFeature> SampleFeatures() {
     return ReadPpdFeatures(testsupport::ReadAll(testsupport::TestDataPath("host/sample_printer.ppd")));
 }
 
-class CNoPrinter final : public CPrinterAccess {
-public:
-    std::optional<PrinterInfo2> ReadPrinterInfo2(void*) const override { return std::nullopt; }
-    std::optional<std::string> ReadSavedDevMode(const PrinterInfo2&) const override { return std::nullopt; }
-    std::optional<std::string> ReadUserDefaultDevMode(void*) const override { return std::nullopt; }
-    std::optional<std::string> ReadGlobalDefaultDevMode(void*) const override { return std::nullopt; }
-    bool MarkerFileExists() const override { return false; }
-    std::optional<std::string> LoggedOnUserName() const override { return std::nullopt; }
-};
-
 // The plug-in's session over the stand-in's items, registered for the settings objects.
 struct SessionOverItems {
     explicit SessionOverItems(CDriverItems& items) : Items(items) { TakeOver(); }
@@ -39,7 +29,7 @@ struct SessionOverItems {
         Record->pOemDriverUI = &Items;
         Record->pfnUpdateUISetting = &CDriverItems::UpdateUISettingOf;
         const OEMCUIPPARAM params = Items.Params(&DevMode);
-        CSession::HidePrinterSetting(&params, Record.get(), CNoPrinter());
+        CSession::HidePrinterSetting(&params, Record.get(), CStandInPrinterAccess());
         CSessionAccessor::GetInstance()->SetSession(Record.get());
     }
     CDriverItems& Items;

@@ -7,10 +7,12 @@
 #include "driverkit/OemKit.h"
 #include "driverkit/OptionItems.h"
 #include "driverkit/PsDriverDevMode.h"
+#include "driverui/OemDevModeHandler.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,3 +97,15 @@ private:
 };
 
 inline constexpr std::uint16_t kStandInDriverVersion = 0x0502;
+
+// The stand-in's printer as a plug-in sees it outside the spooler: no stored default DEVMODEs, no saved
+// DEVMODE, no marker file and no user name.
+class CStandInPrinterAccess final : public CPrinterAccess {
+public:
+    std::optional<PrinterInfo2> ReadPrinterInfo2(void*) const override { return std::nullopt; }
+    std::optional<std::string> ReadSavedDevMode(const PrinterInfo2&) const override { return std::nullopt; }
+    std::optional<std::string> ReadUserDefaultDevMode(void*) const override { return std::nullopt; }
+    std::optional<std::string> ReadGlobalDefaultDevMode(void*) const override { return std::nullopt; }
+    bool MarkerFileExists() const override { return false; }
+    std::optional<std::string> LoggedOnUserName() const override { return std::nullopt; }
+};

@@ -11,16 +11,6 @@
 
 namespace {
 
-class CNoPrinter final : public CPrinterAccess {
-public:
-    std::optional<PrinterInfo2> ReadPrinterInfo2(void*) const override { return std::nullopt; }
-    std::optional<std::string> ReadSavedDevMode(const PrinterInfo2&) const override { return std::nullopt; }
-    std::optional<std::string> ReadUserDefaultDevMode(void*) const override { return std::nullopt; }
-    std::optional<std::string> ReadGlobalDefaultDevMode(void*) const override { return std::nullopt; }
-    bool MarkerFileExists() const override { return false; }
-    std::optional<std::string> LoggedOnUserName() const override { return std::nullopt; }
-};
-
 TEST(DriverServicesUI, CarriesTheSessionsUpdatesToTheDriverItems) {
     CDriverItems items(
         ReadPpdFeatures(testsupport::ReadAll(testsupport::TestDataPath("host/sample_printer.ppd"))));
@@ -31,7 +21,7 @@ TEST(DriverServicesUI, CarriesTheSessionsUpdatesToTheDriverItems) {
     record->pOemDriverUI = static_cast<IPrintOemDriverUI*>(&services);
     record->pfnUpdateUISetting = &UpdateUISettingThroughDriver;
     const OEMCUIPPARAM params = items.Params(&part);
-    CSession::HidePrinterSetting(&params, record.get(), CNoPrinter());
+    CSession::HidePrinterSetting(&params, record.get(), CStandInPrinterAccess());
     CSession session(record.get());
     EXPECT_EQ(session.DRVSetDWord(15, 3), 1); // QVPrinterMode
     EXPECT_EQ(session.DRVSetDWord(15, 9), 0); // past its five options: the driver refuses
