@@ -2,6 +2,7 @@
 
 #include "driverkit/DdiHooks.h"
 #include "driverkit/OemInterfaces.h"
+#include "driverkit/OptionItems.h"
 #include "driverkit/PsDriverDevMode.h"
 #include "driverui/OemDevModeFields.h"
 #include "host/PsJobWriter.h"
@@ -330,6 +331,34 @@ private:
     PFN_DrvSendPage m_SendPage = nullptr;
 };
 
+// The document properties as the driver opens them: its option items of the printer description go to the
+// user-interface plug-in (first the count query of the plug-in's own items, then the items), which may take
+// them over; every update it makes to them is recorded and checked by the items. Reports what happened.
+void OfferDocumentProperties(IPrintOemUI* ui, CDriverServicesUI& services, const std::wstring& ppd,
+                             HANDLE printer, CDevMode& document, std::ostream& report) {
+    std::string text;
+    if (!ReadFileBytes(ppd, text)) {
+        report << "driverhost: cannot read " << Narrow(ppd) << "\n";
+        return;
+    }
+    CDriverItems items(ReadPpdFeatures(text));
+    services.SetItems(&items);
+    OEMCUIPPARAM params = items.Params(document.OemPart());
+    params.hPrinter = printer;
+    params.pPublicDM = document.Public();
+    const HRESULT count = ui->CommonUIProp(OEMCUIP_DOCPROP, &params);
+    OPTITEM none{};
+    params.pOEMOptItems = &none;
+    const HRESULT result = SUCCEEDED(count) ? ui->CommonUIProp(OEMCUIP_DOCPROP, &params) : count;
+    std::size_t refused = 0;
+    for (const UiUpdate& update : items.Updates)
+        refused += update.Accepted ? 0 : 1;
+    report << "driverhost: offered " << items.Count() << " driver item(s) of " << Narrow(ppd)
+           << "; the user-interface plug-in answered " << Hex(result) << " and made " << items.Updates.size()
+           << " item update(s), " << refused << " refused\n";
+    services.SetItems(nullptr);
+}
+
 } // namespace
 
 int RunPrintJob(const HostOptions& options, std::ostream& report) {
@@ -394,6 +423,9 @@ int RunPrintJob(const HostOptions& options, std::ostream& report) {
                 "default DEVMODE");
     CallDevMode(ui, OEMDM_MERGE, printer.get(), converted.OemPart(), document_devmode.OemPart(), report,
                 "merge of the user-interface plug-in");
+
+    if (!options.Ppd.empty())
+        OfferDocumentProperties(ui.Get(), uiServices, options.Ppd, printer.get(), document_devmode, report);
 
     // The rendering plug-in: the spooled job's DEVMODE, the hooks, the device and the job.
     CPlugin<IPrintOemPS> render;

@@ -96,7 +96,12 @@ int CProfileInfo::UpdateProfileFromFile(const std::string& path) {
         MarkAllItems();
         return 0;
     }
-    std::string_view rest = *bytes;
+    return UpdateProfileFromText(*bytes);
+}
+
+int CProfileInfo::UpdateProfileFromText(std::string_view text) {
+    SetItems();
+    std::string_view rest = text;
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end);

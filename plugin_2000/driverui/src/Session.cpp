@@ -272,7 +272,6 @@ constexpr int kBookletPaperSizeKeyword = 49;
 constexpr int kRepeatPrintPaperSizeKeyword = 131;
 constexpr int kImpositionOutputPaperSizeKeyword = 153;
 constexpr std::int32_t kCustomPaperSizeValue = 20;
-constexpr int kFirstDriverOption = 257; // PSOutputOption .. CustomPaperDirection
 
 // The keyword of each resource selection: "QV" and the selection's name.
 const std::array<int, kOemResourceSelectionCount>& ResourceKeywords() {

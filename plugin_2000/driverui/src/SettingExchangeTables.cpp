@@ -192,44 +192,35 @@ const std::array<SessionItemRow, kSessionItemRowCount> SessionItemTable{{
 
 namespace {
 
-struct ByKeyword {
-    std::array<const KeywordExchangeRow*, kKeywordCount> rows{};
+// The rows by keyword and by item, built on first use (the tables themselves are the one source).
+struct Lookups {
+    std::array<const KeywordExchangeRow*, kKeywordCount> byKeyword{};
+    std::array<const SessionItemRow*, kLastSessionItem - kFirstSessionItem + 1> byItem{};
 };
-constexpr ByKeyword kExchangeByKeyword = [] {
-    ByKeyword table;
-    for (const KeywordExchangeRow& row : KeywordExchangeTable) {
-        if (row.Keyword >= kKeywordCount || table.rows[row.Keyword])
-            throw "a keyword with two exchange rows or none of the keywords";
-        table.rows[row.Keyword] = &row;
-    }
-    return table;
-}();
-
-struct ByItem {
-    std::array<const SessionItemRow*, kLastSessionItem - kFirstSessionItem + 1> rows{};
-};
-constexpr ByItem kSessionItemsById = [] {
-    ByItem table;
-    int previous = kFirstSessionItem - 1;
-    for (const SessionItemRow& row : SessionItemTable) {
-        if (row.Item <= previous || row.Item > kLastSessionItem)
-            throw "session item rows out of order";
-        previous = row.Item;
-        table.rows[static_cast<std::size_t>(row.Item - kFirstSessionItem)] = &row;
-    }
-    return table;
-}();
+const Lookups& GetLookups() {
+    static const Lookups lookups = [] {
+        Lookups table;
+        for (const KeywordExchangeRow& row : KeywordExchangeTable)
+            if (row.Keyword < kKeywordCount && !table.byKeyword[row.Keyword])
+                table.byKeyword[row.Keyword] = &row;
+        for (const SessionItemRow& row : SessionItemTable)
+            if (row.Item >= kFirstSessionItem && row.Item <= kLastSessionItem)
+                table.byItem[static_cast<std::size_t>(row.Item - kFirstSessionItem)] = &row;
+        return table;
+    }();
+    return lookups;
+}
 
 } // namespace
 
 const KeywordExchangeRow* FindKeywordExchange(int keyword) noexcept {
     if (keyword < 0 || keyword >= kKeywordCount)
         return nullptr;
-    return kExchangeByKeyword.rows[static_cast<std::size_t>(keyword)];
+    return GetLookups().byKeyword[static_cast<std::size_t>(keyword)];
 }
 
 const SessionItemRow* FindSessionItem(int item) noexcept {
     if (item < kFirstSessionItem || item > kLastSessionItem)
         return nullptr;
-    return kSessionItemsById.rows[static_cast<std::size_t>(item - kFirstSessionItem)];
+    return GetLookups().byItem[static_cast<std::size_t>(item - kFirstSessionItem)];
 }

@@ -44,13 +44,19 @@ TEST(SettingExchangeTables, CountsAndKeys) {
                                  254, 255, 256, 257, 258, 259, 260, 261, 262, 263, 264};
     EXPECT_EQ(withoutKey, expected);
     EXPECT_EQ(withoutKey.size(), kKeywordsWithoutOptionKey);
-    for (const KeywordExchangeRow& row : KeywordExchangeTable)
+    for (const KeywordExchangeRow& row : KeywordExchangeTable) {
         EXPECT_NE(optionmodel::FindOptionKey(row.OptionKey), nullptr) << row.OptionKey;
+        EXPECT_EQ(FindKeywordExchange(row.Keyword), &row); // one row per keyword
+    }
 
     EXPECT_EQ(SessionItemTable.size(), 68u);
     int items = 0;
+    int previous = kFirstSessionItem - 1;
     for (const SessionItemRow& row : SessionItemTable) {
         EXPECT_NE(optionmodel::FindOptionKey(row.OptionKey), nullptr) << row.OptionKey;
+        EXPECT_GT(row.Item, previous); // in item order, each once
+        EXPECT_EQ(FindSessionItem(row.Item), &row);
+        previous = row.Item;
         items += row.OptionKey2.empty() ? 1 : 2;
     }
     EXPECT_EQ(items, 71);                     // items 266..336

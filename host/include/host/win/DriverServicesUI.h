@@ -9,6 +9,7 @@
 class CDriverServicesUI final : public IPrintOemDriverUI {
 public:
     explicit CDriverServicesUI(CDriverItems* items = nullptr) : m_Items(items) {}
+    void SetItems(CDriverItems* items) noexcept { m_Items = items; }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
         if (IsEqualGUID(riid, IID_IUnknown) || IsEqualGUID(riid, IID_IPrintOemDriverUI)) {

@@ -43,6 +43,8 @@ public:
     int UpdateProfile(std::string_view profileName);
     // The same for a profile file given by its path.
     int UpdateProfileFromFile(const std::string& path);
+    // Reads the lines of a profile's text (after resetting the table); answers 1.
+    int UpdateProfileFromText(std::string_view text);
     // The value of "Watermark<index + 1>" into text (cut to size - 1 bytes at a character boundary,
     // terminated): 1, or 0 with nothing written for a null text, a zero size or an index outside 0..99.
     int GetWaterMarkConfig(char* text, std::size_t size, int index) const;
