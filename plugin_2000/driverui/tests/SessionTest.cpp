@@ -293,3 +293,36 @@ TEST(SessionAccessor, HoldsTheCurrentRecord) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SessionWithoutParts, NullArgumentsAndMissingPartsDoNothing) {
+    EXPECT_EQ(CSession::GetKeywordIndex(nullptr), -1);
+    EXPECT_EQ(CSession::GetKeywordIndex("Collate"), 9);
+    sessiontest::CFakePrinterAccess printers;
+    auto record = std::make_unique<SessionRecord>();
+    CSession::HidePrinterSetting(nullptr, record.get(), printers);
+    OEMCUIPPARAM empty{};
+    CSession::HidePrinterSetting(&empty, nullptr, printers);
+    CSession::HidePrinterSetting(&empty, record.get(), printers); // no items, no parts
+    CSession session(record.get());
+    EXPECT_EQ(session.DRVSetDWord(4302, 300), 0); // no DEVMODE part to store into
+    EXPECT_EQ(session.DRVGetDWord(4302, 0), -1);
+    EXPECT_EQ(session.DRVGetDWord(4302, 1), 600);
+    record->Keywords[5].Current = 2;
+    EXPECT_EQ(session.DRVGetDWord(5, 0), 2); // no driver item: the session's value
+    session.UpdateDevMode();
+    std::int32_t selection = 5;
+    session.AdjustSelection(3, nullptr);
+    session.AdjustSelection(3, &selection);
+    EXPECT_EQ(selection, 5);
+    selection = 8;
+    session.AdjustSelection(3, &selection); // the first user correction
+    EXPECT_EQ(selection, 0);
+    CSession none(nullptr);
+    EXPECT_EQ(none.DRVSetDWord(5, 1), 0);
+    EXPECT_EQ(none.DRVGetDWord(5, 0), -1);
+    none.UpdateDevMode();
+}
+
+} // namespace
