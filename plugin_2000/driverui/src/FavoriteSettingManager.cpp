@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<CFavoriteSettingManager> g_FavoriteSettingManager;
 
-// Folder names compared without regard to ASCII case, double-byte characters byte for byte.
+// Paths compared without regard to ASCII case, double-byte characters byte for byte.
 bool SameFolder(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
@@ -97,6 +97,10 @@ int EnumFavoriteFiles(std::vector<std::string>& names) {
     if (!listed)
         return 0;
     for (const std::string& file : files) {
+        // A short-name match of the search ("x.pfjx") is no favorites file.
+        if (file.size() < extension.size() ||
+            !SameFolder(std::string_view(file).substr(file.size() - extension.size()), extension))
+            continue;
         const std::string name = file.substr(0, file.size() - extension.size());
         if (name.size() > kFavoriteNameMax)
             continue;

@@ -272,6 +272,51 @@ TEST(DefaultSetting, StartsZeroAndWritesOnlyTheDefaults) {
     EXPECT_EQ(r.TIFFResolution, 300u);
 }
 
+// The fixed defaults of the session items are the private DEVMODE part's own defaults.
+TEST(DefaultSetting, ItemDefaultsAgreeWithTheDevModeDefaults) {
+    struct Mirror {
+        int item;
+        const char* field;
+        const char* field2;
+    };
+    const Mirror mirrors[] = {
+        {266, "TwoCPressSimulation", nullptr},
+        {267, "TIFFResolution", nullptr},
+        {276, "SeparatorsSets", nullptr},
+        {277, "BookletNumberOfSheets", nullptr},
+        {278, "PrintPositionForSurfaceWidth", nullptr},
+        {282, "WarningTotalAmount", nullptr},
+        {283, "HairlineWidth", nullptr},
+        {291, "BookletCustomWidth", "BookletCustomLength"},
+        {293, "BookletBindingMargin", nullptr},
+        {299, "PrintPositionForReverseLengthMag", nullptr},
+        {300, "RepeatPrintCustomWidth", "RepeatPrintCustomLength"},
+        {305, "RepeatPrintMarginLength", nullptr},
+        {307, "ImpositionCustomWidth", "ImpositionCustomLength"},
+        {311, "BookletTrimmerFinishedSize", nullptr},
+        {312, "ImpositionTrimmerFinishedSize", nullptr},
+        {313, "TrimmerFinishedSize", nullptr},
+        {314, "MediaTypeSequence", nullptr},
+        {315, "MediaTypeWeight2", nullptr},
+        {316, "TwoCPressSimSpotPlate", nullptr},
+        {329, "SaveFileKind", nullptr},
+        {330, "QRThreshold", nullptr},
+        {334, "m_UseIcCard", nullptr},
+        {336, "m_A4A3SMix", nullptr},
+    };
+    for (const Mirror& mirror : mirrors) {
+        const SessionItemRow* row = FindSessionItem(mirror.item);
+        const OemDevModeField* field = FindOemDevModeField(mirror.field);
+        ASSERT_TRUE(row && field) << mirror.item;
+        EXPECT_EQ(static_cast<std::uint32_t>(row->Default), field->Default) << mirror.field;
+        if (mirror.field2) {
+            const OemDevModeField* second = FindOemDevModeField(mirror.field2);
+            ASSERT_TRUE(second);
+            EXPECT_EQ(static_cast<std::uint32_t>(row->Default2), second->Default) << mirror.field2;
+        }
+    }
+}
+
 TEST(FavoriteSettingExchange, UsesFavoriteValuesAndKeepsIcCardDataOutOfTheSession) {
     RegisteredSession session;
     SessionRecord& r = *session.Record;
