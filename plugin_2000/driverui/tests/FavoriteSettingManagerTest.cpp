@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,8 @@ struct Presets : testing::Test {
         CFavoriteSettingManager::DeleteInstance();
         CSessionAccessor::DeleteInstance();
         SetDataBaseFolderForTest({});
+        std::error_code error;
+        std::filesystem::remove_all(Base, error); // no favorites left for the next test
     }
     std::string FavoritePath(const std::string& name) const {
         return favorites::MakeFavoritePath(GetFavoriteFolder(), name);
@@ -79,6 +82,21 @@ TEST_F(Presets, ListsFavoritesOverTheStandardSettings) {
     EXPECT_EQ(manager.FindFavoriteSettingIndex("Plain"), 1);
     EXPECT_EQ(manager.FindFavoriteSettingIndex("plain"), -1);
     EXPECT_EQ(manager.FindFavoriteSetting("office a"), nullptr);
+}
+
+TEST_F(Presets, AFavoriteFromElsewhereIsReadWithinBounds) {
+    WriteFavorite("Foreign", "2\n15\n7\nComment=" + std::string(400, 'c') +
+                                 "\nOT_USEICUC=intruder\t\tUSR_COMT=" + std::string(700, 'v') +
+                                 "\t\tPG_NUMBR=2\t\tUNKNOWN_KEY=1\t\tPG_RANGE=1");
+    CFavoriteSettingManager& manager = Manager();
+    ASSERT_EQ(manager.LoadFavoriteSettingList(), 1);
+    ASSERT_EQ(manager.GetFavoriteSettingListCount(), 1);
+    const ddb::CPrintOption& option = manager.GetFavoriteSetting(0).m_PrintOption;
+    EXPECT_EQ(Get(option, "PG_NUMBR"), "2");
+    EXPECT_EQ(option.m_Record.OT_USEICUC.View(), ""); // authentication settings are never applied
+    EXPECT_EQ(option.m_Record.USR_COMT.View(), "");   // an overlong entry is skipped whole
+    EXPECT_EQ(Get(option, "PG_RANGE"), "0");          // an incomplete last pair is dropped
+    EXPECT_EQ(manager.GetFavoriteSetting(0).m_HeaderValue3, 7);
 }
 
 TEST_F(Presets, DefaultsFileSetsTheSessionDefaults) {
