@@ -61,47 +61,38 @@ TEST(KeywordValueTables, CountsAndLengths) {
 }
 
 TEST(KeywordValueTables, KnownConversions) {
-    std::int32_t value = -7;
-    int index = -7;
-    EXPECT_EQ(KeywordIndexToValue(0, 1, value), 1);
-    EXPECT_EQ(value, 0);
-    EXPECT_EQ(KeywordIndexToValue(0, 0, value), 1);
-    EXPECT_EQ(value, 5);
-    EXPECT_EQ(KeywordValueToIndex(0, 4, index), 1);
-    EXPECT_EQ(index, 5);
-    EXPECT_EQ(KeywordIndexToValue(3, 8, value), 1);
-    EXPECT_EQ(value, 11);
-    EXPECT_EQ(KeywordIndexToValue(3, 107, value), 1);
-    EXPECT_EQ(value, 110);
-    index = -7;
-    EXPECT_EQ(KeywordValueToIndex(3, 8, index), 0);
-    EXPECT_EQ(index, -7);
-    EXPECT_EQ(KeywordIndexToValue(2, 16, value), 1);
-    EXPECT_EQ(value, 20);
-    EXPECT_EQ(KeywordValueToIndex(2, 20, index), 1);
-    EXPECT_EQ(index, 16);
-    EXPECT_EQ(KeywordIndexToValue(2, 115, value), 1);
-    EXPECT_EQ(value, 119);
-    EXPECT_EQ(KeywordIndexToValue(14, 21, value), 1);
-    EXPECT_EQ(value, 37);
-    EXPECT_EQ(KeywordIndexToValue(143, 0, value), 1);
-    EXPECT_EQ(value, 201);
-    EXPECT_EQ(KeywordIndexToValue(180, 30, value), 1);
-    EXPECT_EQ(value, 307);
-    EXPECT_EQ(KeywordIndexToValue(151, 499, value), 1);
-    EXPECT_EQ(value, 500);
-    // A table id without a list of its own shares {0, 1}.
-    EXPECT_EQ(KeywordIndexToValue(6, 1, value), 1);
-    EXPECT_EQ(value, 1);
-    value = -7;
-    EXPECT_EQ(KeywordIndexToValue(6, 2, value), 0);
-    EXPECT_EQ(KeywordIndexToValue(0, -1, value), 0); // the index is taken unsigned
-    EXPECT_EQ(value, -7);
-    // Mixed-size orientations 1..2 and rotation 0..3.
-    EXPECT_EQ(KeywordIndexToValue(244, 1, value), 1);
-    EXPECT_EQ(value, 2);
-    EXPECT_EQ(KeywordValueToIndex(246, 3, index), 1);
-    EXPECT_EQ(index, 3);
+    struct Case {
+        int id;
+        int index;
+        std::int32_t value;
+    };
+    // index -> value; the ids 244 and 246 are the mixed-size orientations (1..2) and rotation (0..3), 6 has
+    // no list of its own and shares {0, 1}.
+    for (const Case c :
+         {Case{0, 1, 0}, Case{0, 0, 5}, Case{3, 8, 11}, Case{3, 107, 110}, Case{2, 16, 20}, Case{2, 115, 119},
+          Case{14, 21, 37}, Case{14, 10, 30}, Case{143, 0, 201}, Case{180, 30, 307}, Case{151, 499, 500},
+          Case{6, 1, 1}, Case{244, 1, 2}, Case{246, 3, 3}}) {
+        std::int32_t value = -7;
+        EXPECT_EQ(KeywordIndexToValue(c.id, c.index, value), 1) << c.id << " " << c.index;
+        EXPECT_EQ(value, c.value) << c.id << " " << c.index;
+    }
+    // value -> the first index holding it.
+    for (const Case c : {Case{0, 5, 4}, Case{2, 16, 20}, Case{246, 3, 3}, Case{131, 34, 20}}) {
+        int index = -7;
+        EXPECT_EQ(KeywordValueToIndex(c.id, c.value, index), 1) << c.id << " " << c.value;
+        EXPECT_EQ(index, c.index) << c.id << " " << c.value;
+    }
+    // No conversion: the output stays untouched. The index is taken unsigned, so -1 is past every list.
+    for (const Case c : {Case{6, 2, 0}, Case{0, -1, 0}, Case{0, 6, 0}}) {
+        std::int32_t value = -7;
+        EXPECT_EQ(KeywordIndexToValue(c.id, c.index, value), 0) << c.id << " " << c.index;
+        EXPECT_EQ(value, -7);
+    }
+    for (const std::int32_t unlisted : {8, 9, 10, -1}) {
+        int index = -7;
+        EXPECT_EQ(KeywordValueToIndex(3, unlisted, index), 0) << unlisted;
+        EXPECT_EQ(index, -7);
+    }
     std::span<const std::int32_t> list;
     EXPECT_EQ(GetKeywordValueTable(999, list), 1);
     EXPECT_EQ(list.size(), 2u);
