@@ -2,6 +2,7 @@
 // conversion in both directions, the session items and the three settings classes.
 #include "driverui/FavoriteSetting.h"
 #include "driverui/OemDevModeFields.h"
+#include "optionmodel/OptionAccess.h"
 #include "optionmodel/OptionKeyTable.h"
 
 #include <gtest/gtest.h>
@@ -223,6 +224,39 @@ TEST(SettingExchange, SessionItems) {
     r.PrintPositions[2] = static_cast<std::int32_t>(-150);
     settings.ExchangeSessionItem(280, EXCHANGE_FROM_SESSION);
     EXPECT_EQ(RecordInt(option, "OUT_PPRW"), -150);
+}
+
+// Every session item row: record value -> session field -> record value.
+TEST(SettingExchange, EverySessionItemRowRoundTrips) {
+    RegisteredSession session;
+    for (const SessionItemRow& row : SessionItemTable) {
+        CCurrentSetting settings;
+        ddb::CPrintOption& option = settings.m_PrintOption;
+        const std::string text = "item " + std::to_string(row.Item);
+        const std::int32_t value = row.Conversion == SessionItemConversionT::Flag ? 1
+                                   : row.Conversion == SessionItemConversionT::TiffResolution
+                                       ? 300
+                                       : 10000 + row.Item;
+        if (row.Conversion == SessionItemConversionT::Text) {
+            std::string copy = text;
+            ASSERT_TRUE(SetPrintOptionByKey(row.OptionKey, copy, option, false)) << row.OptionKey;
+        } else {
+            SetRecordInt(option, row.OptionKey, value);
+            if (!row.OptionKey2.empty())
+                SetRecordInt(option, row.OptionKey2, value + 1);
+        }
+        settings.ExchangeSessionItem(row.Item, EXCHANGE_TO_SESSION);
+        CCurrentSetting back(CDefaultSetting{});
+        back.ExchangeSessionItem(row.Item, EXCHANGE_FROM_SESSION);
+        if (row.Conversion == SessionItemConversionT::Text) {
+            EXPECT_EQ(GetPrintOptionByKey(row.OptionKey, back.m_PrintOption, false), text) << row.Item;
+        } else {
+            EXPECT_EQ(RecordInt(back.m_PrintOption, row.OptionKey), value) << row.Item;
+            if (!row.OptionKey2.empty()) {
+                EXPECT_EQ(RecordInt(back.m_PrintOption, row.OptionKey2), value + 1) << row.Item;
+            }
+        }
+    }
 }
 
 TEST(SettingExchange, WholeRecordRoundTripsThroughTheSession) {
