@@ -8,6 +8,7 @@
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
+#include "platform/MessageBox.h"
 #include "platform/Strings.h"
 #include "platform/TextFile.h"
 #include "platform/ui/Services.h"
@@ -100,12 +101,7 @@ std::string CProfileDownloadDialog::HostPart(const std::string& text) {
 }
 
 int CProfileDownloadDialog::Message(const std::string& text, unsigned captionId, UINT style, int focusId) {
-    platform::ui::MessageBoxCall call;
-    call.owner = m_hWnd;
-    call.text = text;
-    call.caption = platform::LoadResString(captionId);
-    call.style = style;
-    int answer = platform::ui::Services().ShowMessageBox(call);
+    int answer = platform::ShowOwnedMessageBox(m_hWnd, text, style, platform::LoadResString(captionId));
     if (focusId) {
         CEdit& edit = focusId == IDC_DOWNLOAD_NAME ? m_NameEdit : m_ServerEdit;
         edit.SetFocus();
