@@ -10,6 +10,7 @@
 #include "sheet/PrintOptionPropSheet.h"
 
 #include "platform/ui/Resources.h"
+#include "platform/ui/test/ViewerSupport.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +19,6 @@
 #include <vector>
 
 namespace {
-
-std::string g_ReadyFile;
-bool g_ReadyWritten = false;
 
 // A page with a caption naming its class, in the library's dialog font.
 class CShownPage : public CPropertyPage {
@@ -41,27 +39,6 @@ public:
         : CPrintOptionPropSheet(mode, pageInfo, nullptr) {}
 };
 
-void CALLBACK TimeUp(HWND, UINT, UINT_PTR, DWORD) {
-    if (CWnd* modal = platform::ui::GetCurrentModalWindow())
-        modal->EndModalLoop(IDCANCEL);
-}
-
-void ArmWindowWatcher() {
-    platform::ui::SetModalIdleHookForTest([](CWnd& modal) {
-        if (g_ReadyWritten || g_ReadyFile.empty())
-            return;
-        modal.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_ALLCHILDREN);
-        g_ReadyWritten = true;
-        RECT rect{};
-        modal.GetWindowRect(&rect);
-        if (FILE* file = std::fopen(g_ReadyFile.c_str(), "w")) {
-            std::fprintf(file, "%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left,
-                         rect.bottom - rect.top);
-            std::fclose(file);
-        }
-    });
-}
-
 int Usage() {
     std::fprintf(stderr, "usage: sheetview [--ready FILE] [--seconds N] sheet PAGEINFO [MODE [PAGE]]\n");
     return 2;
@@ -71,17 +48,9 @@ int Usage() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    std::string readyFile;
     unsigned seconds = 60;
-    while (args.size() >= 2 && args[0].rfind("--", 0) == 0) {
-        if (args[0] == "--ready")
-            g_ReadyFile = args[1];
-        else if (args[0] == "--seconds")
-            seconds = static_cast<unsigned>(std::strtoul(args[1].c_str(), nullptr, 10));
-        else
-            return Usage();
-        args.erase(args.begin(), args.begin() + 2);
-    }
-    if (args.size() < 2 || args[0] != "sheet")
+    if (!platform::ui::test::TakeViewerOptions(args, readyFile, seconds) || args.size() < 2 || args[0] != "sheet")
         return Usage();
     const auto mode = static_cast<SheetModeT>(args.size() > 2 ? std::atoi(args[2].c_str()) : 1);
     const int page = args.size() > 3 ? std::atoi(args[3].c_str()) : 0;
@@ -90,8 +59,7 @@ int main(int argc, char** argv) {
             return std::make_unique<CShownPage>(s);
         });
     }
-    ::SetTimer(nullptr, 0, seconds * 1000, &TimeUp);
-    ArmWindowWatcher();
+    const auto watcher = platform::ui::test::ArmViewerWindow(readyFile, seconds);
     INT_PTR result = -1;
     int pages = 0;
     {

@@ -303,7 +303,7 @@ void OfferDocumentProperties(IPrintOemUI* ui, CDriverServicesUI& services, const
                              HANDLE printer, CDevMode& document, std::ostream& report) {
     std::string text;
     if (!ReadFileBytes(ppd, text)) {
-        report << "driverhost: cannot read " << Narrow(ppd) << "\n";
+        report << "driverhost: cannot read " << platform::ToAnsi(ppd) << "\n";
         return;
     }
     CDriverItems items(ReadPpdFeatures(text));
@@ -318,7 +318,7 @@ void OfferDocumentProperties(IPrintOemUI* ui, CDriverServicesUI& services, const
     std::size_t refused = 0;
     for (const UiUpdate& update : items.Updates)
         refused += update.Accepted ? 0 : 1;
-    report << "driverhost: offered " << items.Count() << " driver item(s) of " << Narrow(ppd)
+    report << "driverhost: offered " << items.Count() << " driver item(s) of " << platform::ToAnsi(ppd)
            << "; the user-interface plug-in answered " << Hex(result) << " and made " << items.Updates.size()
            << " item update(s), " << refused << " refused\n";
     services.SetItems(nullptr);

@@ -73,7 +73,7 @@ TEST_F(MainJob, PrintsTheSampleJobAsTheGoldenFile) {
 
 TEST_F(MainJob, OffersTheDriverItemsOfThePrinterDescription) {
     // The document properties come before the job: the printed job stays the same.
-    ASSERT_EQ(RunHost(Wide(Output), L"--ppd \"" + Data("host/sample_printer.ppd") + L"\""), 0u);
+    ASSERT_EQ(RunHost(ToWide(Output), L"--ppd \"" + Data("host/sample_printer.ppd") + L"\""), 0u);
     EXPECT_TRUE(testsupport::ReadAll(Output) == Golden);
 }
 

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -23,15 +24,17 @@ struct Presets : testing::Test {
     std::unique_ptr<SessionRecord> Session = std::make_unique<SessionRecord>();
     std::vector<std::string> Keys{"PG_NUMBR", "PG_RANGE", "CL_GAMMA", "USR_SCPS", "OT_USEICC", "NOT_A_KEY"};
 
+    std::optional<ScopedDataBaseFolder> BaseFolder;
+
     void SetUp() override {
-        SetDataBaseFolderForTest(Base);
+        BaseFolder.emplace(Base);
         CreateDataFolders();
         CSessionAccessor::GetInstance()->SetSession(Session.get());
     }
     void TearDown() override {
         CFavoriteSettingManager::DeleteInstance();
         CSessionAccessor::DeleteInstance();
-        SetDataBaseFolderForTest({});
+        BaseFolder.reset();
         std::error_code error;
         std::filesystem::remove_all(Base, error); // no favorites left for the next test
     }

@@ -45,7 +45,7 @@ BOOL CProfileDownloadDialog::OnInitDialog() {
 }
 
 void CProfileDownloadDialog::InitProfileName() {
-    if (m_ProfileName.empty() || m_ProfileName == platform::LoadResString(IDS_PROFILE_NONE)) {
+    if (m_ProfileName.empty() || m_ProfileName == platform::LoadResString(IDS_PROFILE_LIST_NONE)) {
         m_ProfileName = platform::LoadResString(IDS_PROFILE_UNNAMED);
         m_NameDefaulted = 1;
     }
