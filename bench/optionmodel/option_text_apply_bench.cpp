@@ -1,6 +1,7 @@
 // Applying a whole option text (every key, about 8 KB) to a record, measured beside libcups's
 // cupsParseOptions on a key=value text of the same size and the same entries, in the same run.
 // Target: under 100 microseconds, and at least 4 times ahead of cupsParseOptions.
+#include "FilledOption.h"
 #include "optionmodel/OptionAccess.h"
 #include "optionmodel/OptionKeyTable.h"
 #include "optionmodel/OptionText.h"
@@ -13,19 +14,7 @@
 
 namespace {
 
-// A record in which every key holds a value (texts included), so the option text carries every entry.
-ddb::CPrintOption MakeFilledOption() {
-    ddb::CPrintOption option;
-    int n = 0;
-    for (const optionmodel::OptionKeyInfo& info : optionmodel::GetOptionKeyTable()) {
-        std::string value = info.kind == optionmodel::OptionKindT::Text ||
-                                    info.kind == optionmodel::OptionKindT::ExtensionText
-                                ? std::string(info.key) + " text"
-                                : std::to_string(++n % 97 + 1);
-        SetPrintOptionByKey(info.key, value, option, false);
-    }
-    return option;
-}
+using optionmodel_bench::MakeFilledOption;
 
 const std::string& OptionText() {
     static const std::string text = FormatPrintOptionTextEx(MakeFilledOption());

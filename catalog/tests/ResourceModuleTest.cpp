@@ -7,8 +7,8 @@
 #include "platform/Language.h"
 #include "platform/Strings.h"
 #include "testsupport/Cp932.h"
-#include "testsupport/EnglishModule.h"
 #include "resources/StringIds.h"
+#include "testsupport/EnglishModule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "FixedClock.h"
 #include "optionmodel/LogStream.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
@@ -15,16 +16,7 @@
 
 namespace {
 
-platform::LocalTime FirstOfFebruary() {
-    platform::LocalTime t;
-    t.month = 2;
-    t.day = 1;
-    t.hour = 9;
-    t.minute = 5;
-    t.second = 3;
-    t.milliseconds = 7;
-    return t;
-}
+using optionmodel_test::FirstOfFebruary;
 
 // A fixed clock with a tick count the test moves, and a "VUZOR.ini" of the test's own (the settings one test
 // writes are never read by another).

@@ -1,3 +1,4 @@
+#include "FixedClock.h"
 #include "GoldenFiles.h"
 #include "optionmodel/LogStream.h"
 #include "optionmodel/OptionAccess.h"
@@ -382,17 +383,7 @@ class TrayLogLine : public ::testing::Test {
 protected:
     void SetUp() override { m_Previous = GetLogStream().rdbuf(&m_Capture); }
     void TearDown() override { GetLogStream().rdbuf(m_Previous); }
-    const platform::ScopedClock m_Clock{[] {
-                                            platform::LocalTime t;
-                                            t.month = 2;
-                                            t.day = 1;
-                                            t.hour = 9;
-                                            t.minute = 5;
-                                            t.second = 3;
-                                            t.milliseconds = 7;
-                                            return t;
-                                        },
-                                        {}};
+    const platform::ScopedClock m_Clock{optionmodel_test::FirstOfFebruary, {}};
     std::stringbuf m_Capture;
     std::streambuf* m_Previous = nullptr;
 };
