@@ -13,14 +13,17 @@ using PrinterModelT = std::int32_t;
 
 inline constexpr PrinterModelT kMaxModelType = 20;
 
-// A set of model types 1..20. `ModelSet{2, 8}` names types; Every() holds every type, also 0, negative
-// types and those above 20; the empty set holds none.
+// A set of model types 1..20. `ModelSet{2, 8}` names types (a type outside 1..20 in a constant table does
+// not compile); Every() holds every type, also 0, negative types and those above 20; the empty set holds none.
 class ModelSet {
 public:
     constexpr ModelSet() = default;
     constexpr ModelSet(std::initializer_list<int> types) {
-        for (int t : types)
+        for (int t : types) {
+            if (t < 1 || t > kMaxModelType)
+                throw "a model type is 1..20";
             m_Bits |= std::uint32_t{1} << t;
+        }
     }
     static constexpr ModelSet Every() {
         ModelSet set;
