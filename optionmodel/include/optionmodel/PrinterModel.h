@@ -140,7 +140,14 @@ inline constexpr std::array<PrinterModelTraits, kMaxModelType + 1> kModelTraits{
 // clang-format on
 } // namespace optionmodel::detail
 
+// The row of a model type in a table with one row per type: the type itself for 1..20, else 0 (the row of
+// every other type). The traits table and the per-type tables of the paper geometry are indexed so.
+constexpr int ModelTableRow(PrinterModelT model) {
+    return (model >= 1 && model <= kMaxModelType) ? model : 0;
+}
+inline constexpr int kModelTableRows = kMaxModelType + 1;
+
 // The traits of a model type; every type outside 1..20 has those of row 0.
 constexpr const PrinterModelTraits& GetModelTraits(PrinterModelT model) {
-    return optionmodel::detail::kModelTraits[(model >= 1 && model <= kMaxModelType) ? model : 0];
+    return optionmodel::detail::kModelTraits[ModelTableRow(model)];
 }
