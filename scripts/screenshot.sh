@@ -6,6 +6,9 @@
 #   scripts/screenshot.sh OUT.png sample-dialog                the sample dialog
 #   scripts/screenshot.sh OUT.png dialog MODULE ID             dialog template ID of a DLL or program
 #   scripts/screenshot.sh OUT.png pages MODULE ID[,ID...]      templates as pages of one property sheet
+#   scripts/screenshot.sh OUT.png tool TARGET ARGS...          another viewer program of the windows build
+#                                                              (CMake target TARGET, same --ready protocol),
+#                                                              e.g. tool controlsview slider-preview
 #
 # MODULE is a path on this machine (e.g. build/windows/settingsui/MorvekUI.dll). Needs the windows build
 # (MORVEK_BUILD_DIR, default build/) and the display packages: MORVEK_WITH_DISPLAY=1 scripts/setup-deps.sh.
@@ -24,8 +27,15 @@ for tool in Xvfb xvfb-run import wine; do
     }
 done
 [ -f "$build/CMakeCache.txt" ] || { echo "no windows build in $build: run scripts/build.sh windows" >&2; exit 1; }
-MORVEK_QUIET=1 "$here/build.sh" windows --target uiview
-viewer="$build/platform/ui/uiview.exe"
+viewer_target=uiview
+if [ "$1" = tool ]; then
+    [ $# -ge 3 ] || { echo "usage: screenshot.sh OUT.png tool TARGET ARGS..." >&2; exit 2; }
+    viewer_target="$2"
+    shift 2
+fi
+MORVEK_QUIET=1 "$here/build.sh" windows --target "$viewer_target"
+viewer="$(find "$build" -name "$viewer_target.exe" -type f -print -quit)"
+[ -n "$viewer" ] || { echo "no $viewer_target.exe in $build" >&2; exit 1; }
 case "$out" in /*) ;; *) out="$PWD/$out" ;; esac
 
 MORVEK_KEEP_DISPLAY=1
