@@ -9,6 +9,7 @@
 #   scripts/screenshot.sh OUT.png tool TARGET ARGS...          another viewer program of the windows build
 #                                                              (CMake target TARGET, same --ready protocol),
 #                                                              e.g. tool controlsview slider-preview
+#   scripts/screenshot.sh OUT.png sheet PAGEINFO [MODE [PAGE]]  the settings sheet with its page list
 #
 # MODULE is a path on this machine (e.g. build/windows/settingsui/MorvekUI.dll). Needs the windows build
 # (MORVEK_BUILD_DIR, default build/) and the display packages: MORVEK_WITH_DISPLAY=1 scripts/setup-deps.sh.
@@ -49,6 +50,13 @@ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 wineserver -w
 
 args=("$@")
+if [ "${args[0]}" = sheet ]; then
+    [ ${#args[@]} -ge 2 ] || { echo "usage: screenshot.sh OUT.png sheet PAGEINFO [MODE [PAGE]]" >&2; exit 2; }
+    cmake --build "$build" --target sheetview >/dev/null
+    viewer="$build/sheet/sheetview.exe"
+    args[1]="$(winepath -w "$(cd "$(dirname "${args[1]}")" && pwd)/$(basename "${args[1]}")")"
+    wineserver -w # the viewer's session must start under the X server, not under this winepath's
+fi
 if [ "${args[0]}" = dialog ] || [ "${args[0]}" = pages ]; then
     [ ${#args[@]} -eq 3 ] || { echo "usage: screenshot.sh OUT.png ${args[0]} MODULE ID" >&2; exit 2; }
     args[1]="$(winepath -w "$(cd "$(dirname "${args[1]}")" && pwd)/$(basename "${args[1]}")")"
@@ -61,12 +69,19 @@ cat > "$work/run.sh" <<'EOF'
 # Inside Xvfb: start the viewer, wait until its window is drawn, grab it, end the viewer.
 set -u
 out="$1"; ready="$2"; viewer="$3"; shift 3
-wine "$viewer" --ready "$(winepath -w "$ready")" --seconds 120 "$@" &
-pid=$!
-for _ in $(seq 1 600); do
+# A viewer started while Wine's session on the new display is still coming up can fail to make its window
+# and end at once: start it again, a few times.
+for attempt in 1 2 3 4; do
+    wine "$viewer" --ready "$(winepath -w "$ready")" --seconds 120 "$@" &
+    pid=$!
+    for _ in $(seq 1 600); do
+        [ -s "$ready" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
     [ -s "$ready" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
+    wait "$pid" 2>/dev/null
+    sleep 2
 done
 status=1
 if [ -s "$ready" ]; then

@@ -2,6 +2,7 @@
 
 #include "JobTextTables.h"
 #include "device/CatalogServices.h"
+#include "optionmodel/PrinterModel.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
 #include "platform/Time.h"
@@ -57,7 +58,7 @@ int TimesTen(std::int32_t x) {
 }
 
 bool ModelHasLongPrinterCode(int modelType) {
-    return modelType == 6 || modelType == 8 || (modelType >= 12 && modelType <= 20);
+    return GetModelTraits(modelType).longPrinterCode;
 }
 
 } // namespace
@@ -253,10 +254,9 @@ std::string GetRipErrorText(const JobStatusEntry& entry, int lengthUnit, int mod
 
 std::string GetPrinterStatusText(std::int32_t code, std::int32_t location1, std::int32_t location2,
                                  int modelType) {
-    const std::uint32_t modelBit = (modelType >= 0 && modelType < 32) ? (1u << modelType) : 0u;
     const jobtext::PrinterRow* found = nullptr;
     for (const jobtext::PrinterRow& row : jobtext::PrinterRows()) {
-        if (code >= row.first && code <= row.last && (row.models == 0 || (row.models & modelBit) != 0)) {
+        if (code >= row.first && code <= row.last && (row.models.IsEmpty() || row.models.Has(modelType))) {
             found = &row;
             break;
         }

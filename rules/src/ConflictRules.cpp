@@ -33,8 +33,8 @@ bool ValuesMatch(const ConflictValues& values, std::string_view value) {
     return ListHas(values.texts, value) != values.anyBut;
 }
 
-bool ModelMatches(std::string_view models, PrinterModelT model) {
-    return models.empty() || ListHas(models, std::to_string(model));
+bool ModelMatches(const ModelSet& models, PrinterModelT model) {
+    return models.IsEmpty() || models.Has(model);
 }
 
 bool RowHolds(const ConflictRow& row, const ddb::CPrintOption* record, std::string_view secondKey,

@@ -4,11 +4,13 @@
 #include "driverkit/DdiHooks.h"
 #include "driverkit/PluginModule.h"
 #include "driverkit/OemInterfaces.h"
+#include "driverkit/OptionItems.h"
 #include "driverkit/PsDriverDevMode.h"
 #include "driverui/OemDevModeFields.h"
 #include "host/PsJobWriter.h"
 #include "platform/Files.h"
 #include "platform/WideText.h"
+#include "host/win/DriverServicesUI.h"
 
 #include <winspool.h>
 
@@ -60,18 +62,8 @@ private:
     Interface* m_Object = nullptr;
 };
 
-// The driver's service objects. They live on the stand-in's stack for the whole job; their counts are kept
-// only to honour the protocol.
-class CDriverServicesUI final
-    : public driverkit::ComObject<IPrintOemDriverUI, IID_IPrintOemDriverUI, driverkit::ComLifetimeT::Owned> {
-public:
-    CDriverServicesUI() = default;
-    HRESULT STDMETHODCALLTYPE DrvGetDriverSetting(PVOID, PCSTR, PVOID, DWORD, PDWORD, PDWORD) override {
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE DrvUpgradeRegistrySetting(HANDLE, PCSTR, PCSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE DrvUpdateUISetting(PVOID, PVOID, DWORD, DWORD) override { return S_OK; }
-};
+// The driver's service objects live on the stand-in's stack for the whole job; their counts are kept only to
+// honour the protocol.
 
 // The stand-in's device: the device object handed to the rendering plug-in, its spool into the output file
 // and the driver functions behind the plug-in's hooks. The device object comes first so the callbacks find
@@ -303,6 +295,34 @@ private:
     PFN_DrvSendPage m_SendPage = nullptr;
 };
 
+// The document properties as the driver opens them: its option items of the printer description go to the
+// user-interface plug-in (first the count query of the plug-in's own items, then the items), which may take
+// them over; every update it makes to them is recorded and checked by the items. Reports what happened.
+void OfferDocumentProperties(IPrintOemUI* ui, CDriverServicesUI& services, const std::wstring& ppd,
+                             HANDLE printer, CDevMode& document, std::ostream& report) {
+    std::string text;
+    if (!ReadInputFile(ppd, text)) {
+        report << "driverhost: cannot read " << platform::ToAnsi(ppd) << "\n";
+        return;
+    }
+    CDriverItems items(ReadPpdFeatures(text));
+    services.SetItems(&items);
+    OEMCUIPPARAM params = items.Params(document.OemPart());
+    params.hPrinter = printer;
+    params.pPublicDM = document.Public();
+    const HRESULT count = ui->CommonUIProp(OEMCUIP_DOCPROP, &params);
+    OPTITEM none{};
+    params.pOEMOptItems = &none;
+    const HRESULT result = SUCCEEDED(count) ? ui->CommonUIProp(OEMCUIP_DOCPROP, &params) : count;
+    std::size_t refused = 0;
+    for (const UiUpdate& update : items.Updates)
+        refused += update.Accepted ? 0 : 1;
+    report << "driverhost: offered " << items.Count() << " driver item(s) of " << platform::ToAnsi(ppd)
+           << "; the user-interface plug-in answered " << Hex(result) << " and made " << items.Updates.size()
+           << " item update(s), " << refused << " refused\n";
+    services.SetItems(nullptr);
+}
+
 } // namespace
 
 int RunPrintJob(const HostOptions& options, std::ostream& report) {
@@ -367,6 +387,9 @@ int RunPrintJob(const HostOptions& options, std::ostream& report) {
                 "default DEVMODE");
     CallDevMode(ui, OEMDM_MERGE, printer.get(), converted.OemPart(), document_devmode.OemPart(), report,
                 "merge of the user-interface plug-in");
+
+    if (!options.Ppd.empty())
+        OfferDocumentProperties(ui.Get(), uiServices, options.Ppd, printer.get(), document_devmode, report);
 
     // The rendering plug-in: the spooled job's DEVMODE, the hooks, the device and the job.
     CPlugin<IPrintOemPS> render;

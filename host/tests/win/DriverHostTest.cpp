@@ -71,6 +71,12 @@ TEST_F(MainJob, PrintsTheSampleJobAsTheGoldenFile) {
               std::string::npos);
 }
 
+TEST_F(MainJob, OffersTheDriverItemsOfThePrinterDescription) {
+    // The document properties come before the job: the printed job stays the same.
+    ASSERT_EQ(RunHost(ToWide(Output), L"--ppd \"" + Data("host/sample_printer.ppd") + L"\""), 0u);
+    EXPECT_TRUE(testsupport::ReadAll(Output) == Golden);
+}
+
 TEST_F(MainJob, AFailedMarkerWriteStopsTheJob) {
     // Write 1 is the character-set comment (not examined); write 2 is the begin marker.
     ASSERT_EQ(RunHost(ToWide(Output), L"--fail-write 2"), 3u);
