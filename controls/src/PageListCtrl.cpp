@@ -151,30 +151,11 @@ int CCommonPageListCtrl::GetItem(PageListItem& item, int index) const {
 
 int CCommonPageListCtrl::InsertRow(int row, std::intptr_t itemData, int image, const std::string& text,
                                    int hasMembers) {
-    LVITEMA lv{};
-    lv.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
-    lv.iItem = row;
-    lv.pszText = const_cast<char*>(text.c_str());
-    lv.iImage = image;
-    lv.lParam = static_cast<LPARAM>(itemData);
-    if (hasMembers != 0) {
-        lv.mask |= LVIF_STATE;
-        lv.state = StateImage(1);
-        lv.stateMask = LVIS_STATEIMAGEMASK;
-    }
-    return CListCtrl::InsertItem(&lv);
+    return controls::InsertListRow(*this, row, itemData, image, text, hasMembers != 0 ? 1 : 0);
 }
 
 int CCommonPageListCtrl::InsertPlainRow(int row, std::intptr_t itemData, const std::string& text) {
-    LVITEMA lv{};
-    lv.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM | LVIF_STATE;
-    lv.iItem = row;
-    lv.pszText = const_cast<char*>(text.c_str());
-    lv.iImage = -1;
-    lv.lParam = static_cast<LPARAM>(itemData);
-    lv.state = 0;
-    lv.stateMask = LVIS_STATEIMAGEMASK;
-    return CListCtrl::InsertItem(&lv);
+    return controls::InsertListRow(*this, row, itemData, -1, text, 0);
 }
 
 void CCommonPageListCtrl::ToggleGroupMark(int row) {

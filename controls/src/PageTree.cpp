@@ -287,15 +287,7 @@ TreeItem CCommonPageTree::InsertPageNode(CTreeModel& model, const std::string& p
             --keep;
         head = head.substr(0, keep) + ellipsis;
     }
-    const std::string key = RemoveMarks(head);
-    TreeItem node = nullptr;
-    for (TreeItem child = model.GetChildItem(parent); child != nullptr;
-         child = model.GetNextSiblingItem(child)) {
-        if (child->Text == key) {
-            node = child;
-            break;
-        }
-    }
+    TreeItem node = FindChildByText(model, parent, RemoveMarks(head));
     if (node != nullptr) {
         model.SetItemWithState(node, head, withState, checked);
         model.SetItemText(node, head);
@@ -389,6 +381,14 @@ void CCommonPageTree::RemovePageLines(CTreeModel& model, const std::string& page
 }
 
 // --- finding, sorting, expanding
+
+TreeItem CCommonPageTree::FindChildByText(const CTreeModel& model, TreeItem parent, const std::string& text) {
+    for (TreeItem child = model.GetChildItem(parent); child != nullptr;
+         child = model.GetNextSiblingItem(child))
+        if (child->Text == text)
+            return child;
+    return nullptr;
+}
 
 TreeItem CCommonPageTree::FindPageNode(CTreeModel& model, const std::string& text, TreeItem start) {
     if (text.empty())

@@ -13,6 +13,8 @@
 #include "testsupport/Cp932.h"
 #include "testsupport/TestData.h"
 
+#include "TreeShape.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -333,28 +335,16 @@ TEST(PageTreeValues, ControlValueTextsComeFromTheirListWhenTheKeyIsInRange) {
 
 // --- whole trees
 
-std::string Shape(const CTreeModel& model, TreeItem parent = TreeItemRoot) {
-    std::string shape;
-    for (TreeItem node = model.GetChildItem(parent); node != nullptr; node = model.GetNextSiblingItem(node)) {
-        if (!shape.empty())
-            shape += ",";
-        shape += node->Text;
-        if (node->FirstChild != nullptr)
-            shape += "(" + Shape(model, node) + ")";
-    }
-    return shape;
-}
-
 TEST(PageTreeNodes, CaptionPathsGiveNestedNodesWithTheModeText) {
     PageFile file(Row("Lines", 19, "xxx::Outer::Lines", 1, {}));
     CCommonPageTree tree;
     CTreeModel model;
     ASSERT_EQ(tree.BuildPageNodes(model, -1), 1);
-    EXPECT_EQ(Shape(model), "Outer(Lines)");
+    EXPECT_EQ(TreeShape(model), "Outer(Lines)");
     EXPECT_EQ(model.GetChildItem(model.GetRootItem())->Data, 0) << "a page node carries its page index";
     EXPECT_EQ(model.GetRootItem()->Data, -1) << "a group node";
     tree.BuildPageNodes(model, 0);
-    EXPECT_EQ(Shape(model), Cp932("現在の設定") + "(Outer(Lines))");
+    EXPECT_EQ(TreeShape(model), Cp932("現在の設定") + "(Outer(Lines))");
 }
 
 TEST(PageTreeNodes, InfoSuffixesAreRemovedOnlyWhenAsked) {
@@ -385,7 +375,7 @@ TEST(PageTreeNodes, LineTextsSplitAtTheSeparatorOnlyBeforeTheValue) {
     TreeItem page = model.InsertText("P");
     tree.InsertPageNode(model, "G::Cap : v", page, 0, 0, 0, TreeItemLast, 0);
     tree.InsertPageNode(model, "Cap : a::b", page, 1, 1, 1, TreeItemLast, 0);
-    EXPECT_EQ(Shape(model), "P(G(Cap : v),*Cap : a::b)");
+    EXPECT_EQ(TreeShape(model), "P(G(Cap : v),*Cap : a::b)");
     TreeItem marked = model.GetLastChild(page);
     EXPECT_EQ(marked->State & TreeState_ImageMask, 0x2000u) << "checked box";
     EXPECT_TRUE(model.IsVisible(marked)) << "a changed line's ancestors are expanded";
@@ -420,8 +410,8 @@ TEST(PageTreeNodes, ColourModeGroupsFollowTheModelsColourModeOrder) {
     CTreeModel model;
     ASSERT_EQ(tree.BuildModel(model, -1), 1);
     // Colour modes of model 0 in display order: 1, 3, 4, 0; lines outside a group last.
-    EXPECT_EQ(Shape(model), "Lines(" + GetValueText_CL_CMODE(1) + "(A : )," + GetValueText_CL_CMODE(3) +
-                                "(A : )," + GetValueText_CL_CMODE(4) + "(A : ),Z : )");
+    EXPECT_EQ(TreeShape(model), "Lines(" + GetValueText_CL_CMODE(1) + "(A : )," + GetValueText_CL_CMODE(3) +
+                                    "(A : )," + GetValueText_CL_CMODE(4) + "(A : ),Z : )");
 }
 
 // A whole record on the printer page-information file.
@@ -451,7 +441,7 @@ TEST_F(WholeRecord, ARebuildAfterOneOptionChangeTouchesOnlyThatLine) {
         ASSERT_EQ(tree.BuildModel(model, -1), 1);
         model.WriteToTree(view);
     }
-    const std::string before = Shape(view.Items());
+    const std::string before = TreeShape(view.Items());
     EXPECT_NE(before.find("*" + Cp932("部数 : : 2")), std::string::npos) << before;
     Set(record, "PG_NUMBR", "5");
     view.ResetChanges();
@@ -466,7 +456,7 @@ TEST_F(WholeRecord, ARebuildAfterOneOptionChangeTouchesOnlyThatLine) {
     EXPECT_EQ(view.Changes().deleted, 0);
     std::string after = before;
     after.replace(after.find(Cp932("部数 : : 2")), Cp932("部数 : : 2").size(), Cp932("部数 : : 5"));
-    EXPECT_EQ(Shape(view.Items()), after);
+    EXPECT_EQ(TreeShape(view.Items()), after);
 
     view.ResetChanges();
     CTreeModel model;

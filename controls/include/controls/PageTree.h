@@ -179,6 +179,8 @@ protected:
     catalog::StringList ColourModeList() const;
     static catalog::StringList LayoutModeList();
     std::string LineOptionName(const std::string& text) const;
+    // The first child of parent (the root nodes for TreeItemRoot) whose text is text, byte for byte.
+    static TreeItem FindChildByText(const CTreeModel& model, TreeItem parent, const std::string& text);
 
     // The option texts of the records, written once for all lines of one build (the value and comparison
     // texts with the user block when there is a value record).
