@@ -80,6 +80,9 @@ const int* CCommonPageListCtrl::GetIconIds() const {
 }
 
 void CCommonPageListCtrl::InitList() {
+    // The image lists are this object's (they outlive a rebuild's replacement and are destroyed with it), so
+    // the list view must not destroy them with its window.
+    ModifyStyle(0, LVS_SHAREIMAGELISTS);
     SetExtendedStyle(LVS_EX_HEADERDRAGDROP);
     SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT);
     const std::string caption = GetDelimitedField(platform::LoadResString(IDS_PAGE_LIST_CAPTION), 0, ',');
