@@ -4,6 +4,7 @@
 #include "controls/ModelTreeView.h"
 #include "controls/PageTree.h"
 #include "device/PageInfo.h"
+#include "catalog/NameLists.h"
 #include "catalog/OptionDisplayText.h"
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionAccess.h"
@@ -596,6 +597,23 @@ TEST_F(WholeRecord, ARebuildAfterOneOptionChangeTouchesOnlyThatLine) {
     tree.BuildModel(model, -1);
     model.WriteToTree(view);
     EXPECT_EQ(view.Changes().Total(), 0) << "an unchanged tree";
+}
+
+TEST_F(WholeRecord, NumberedValuesAreNamedFromTheProfilesNameLists) {
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, 15);
+    Set(record, "OUT_WTMK", "1");
+    Set(record, "OUT_WTNO", "2");
+    CCommonPageTree tree;
+    tree.SetPrinterModel(15);
+    tree.SetShowAllItems(1, 0);
+    LoadInfoFileNameLists(&tree, testsupport::TestDataPath("cps/type15.cps"));
+    tree.SetPrintOption(&record);
+    CTreeModel model;
+    ASSERT_EQ(tree.BuildModel(model, -1), 1);
+    const std::string shape = TreeShape(model);
+    EXPECT_NE(shape.find(Cp932("登録ファイル名 : ") + "2-" + Cp932("コピー禁止")), std::string::npos)
+        << shape;
 }
 
 TEST_F(WholeRecord, TextsWrittenOnceGiveTheSameValuesAndChangesAsPerKeyLookups) {
