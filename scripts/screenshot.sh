@@ -9,6 +9,7 @@
 #   scripts/screenshot.sh OUT.png tool TARGET ARGS...          another viewer program of the windows build
 #                                                              (CMake target TARGET, same --ready protocol),
 #                                                              e.g. tool controlsview slider-preview
+#   scripts/screenshot.sh OUT.png sheet PAGEINFO [MODE [PAGE]]  the settings sheet with its page list
 #
 # MODULE is a path on this machine (e.g. build/windows/settingsui/MorvekUI.dll). Needs the windows build
 # (MORVEK_BUILD_DIR, default build/) and the display packages: MORVEK_WITH_DISPLAY=1 scripts/setup-deps.sh.
@@ -33,7 +34,7 @@ if [ "$1" = tool ]; then
     viewer_target="$2"
     shift 2
 fi
-cmake --build "$build" --target "$viewer_target" >/dev/null
+MORVEK_QUIET=1 "$here/build.sh" windows --target "$viewer_target"
 viewer="$(find "$build" -name "$viewer_target.exe" -type f -print -quit)"
 [ -n "$viewer" ] || { echo "no $viewer_target.exe in $build" >&2; exit 1; }
 case "$out" in /*) ;; *) out="$PWD/$out" ;; esac
@@ -49,6 +50,13 @@ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 wineserver -w
 
 args=("$@")
+if [ "${args[0]}" = sheet ]; then
+    [ ${#args[@]} -ge 2 ] || { echo "usage: screenshot.sh OUT.png sheet PAGEINFO [MODE [PAGE]]" >&2; exit 2; }
+    cmake --build "$build" --target sheetview >/dev/null
+    viewer="$build/sheet/sheetview.exe"
+    args[1]="$(winepath -w "$(cd "$(dirname "${args[1]}")" && pwd)/$(basename "${args[1]}")")"
+    wineserver -w # the viewer's session must start under the X server, not under this winepath's
+fi
 if [ "${args[0]}" = dialog ] || [ "${args[0]}" = pages ]; then
     [ ${#args[@]} -eq 3 ] || { echo "usage: screenshot.sh OUT.png ${args[0]} MODULE ID" >&2; exit 2; }
     args[1]="$(winepath -w "$(cd "$(dirname "${args[1]}")" && pwd)/$(basename "${args[1]}")")"
@@ -86,6 +94,7 @@ fi
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 wineserver -k 2>/dev/null
+wineserver -w 2>/dev/null # gone before the next run starts its own
 exit $status
 EOF
 chmod +x "$work/run.sh"

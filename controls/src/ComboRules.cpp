@@ -4,7 +4,6 @@
 #include <catalog/PaperTexts.h>
 #include <device/TrayEntry.h>
 #include <optionmodel/PaperGeometry.h>
-#include <platform/Strings.h>
 
 #include <algorithm>
 
@@ -20,7 +19,6 @@ constexpr int kTrayJobSame = 20;
 constexpr int kTrayLargestPaper = 21;
 constexpr int kTraySameAsCover = 24;
 constexpr int kTrayStock = 25;
-constexpr unsigned IDS_TRAY_BYPASS = 13256; // "手差しトレイ"
 
 // The generic name of a tray code; `jobSetting` words tray 20 as "use the job's setting".
 std::string TrayCodeText(int code, bool jobSetting) {
@@ -106,7 +104,7 @@ std::vector<ComboItem> BuildTrayComboItems(const CDeviceList* devices, int print
     if (request.allowSpecial != 0 && !entries.empty() && device->HasSpecialTray(kTraySpecial) != 0)
         items.push_back({TrayCodeText(kTraySpecial, false), kTraySpecial});
     if (request.allowBypass != 0 && device->HasBypassTray() != 0 && !entries.empty())
-        items.push_back({platform::LoadResString(IDS_TRAY_BYPASS), kTrayBypass});
+        items.push_back({TrayCodeText(kTrayBypass, false), kTrayBypass});
     if (request.addStock != 0)
         items.push_back({TrayCodeText(kTrayStock, false), kTrayStock});
     return items;

@@ -4,6 +4,7 @@
 #include <platform/Format.h>
 #include <platform/Strings.h>
 #include <platform/ui/Services.h>
+#include <resources/StringIds.h>
 
 #include <cctype>
 #include <cstdlib>

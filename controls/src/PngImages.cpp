@@ -264,30 +264,34 @@ void CColorBackStatic::ShowBlackFrame() {
 
 LRESULT CColorBackStatic::OnPaint(WPARAM, LPARAM) {
     CPaintDC paint(m_hWnd);
-    if (!IsWindowVisible())
-        return 0;
+    if (IsWindowVisible())
+        PaintTo(paint);
+    return 0;
+}
+
+void CColorBackStatic::PaintTo(HDC dc) {
     RECT client{};
     GetClientRect(&client);
     CBrush brush;
     brush.CreateSolidBrush(backColor);
-    ::FillRect(paint, &client, brush.Handle());
-    ::SetBkColor(paint, backColor);
+    ::FillRect(dc, &client, brush.Handle());
+    ::SetBkColor(dc, backColor);
     if (frameShown != 0) {
         CPen pen;
         pen.CreatePen(PS_SOLID, 1, frameColor);
-        HGDIOBJ oldPen = ::SelectObject(paint, pen.Handle());
-        HGDIOBJ oldBrush = ::SelectObject(paint, brush.Handle());
-        ::Rectangle(paint, client.left, client.top, client.right, client.bottom);
-        ::SelectObject(paint, oldBrush);
-        ::SelectObject(paint, oldPen);
+        HGDIOBJ oldPen = ::SelectObject(dc, pen.Handle());
+        HGDIOBJ oldBrush = ::SelectObject(dc, brush.Handle());
+        ::Rectangle(dc, client.left, client.top, client.right, client.bottom);
+        ::SelectObject(dc, oldBrush);
+        ::SelectObject(dc, oldPen);
     }
     HFONT font = textFont ? textFont->Handle() : nullptr;
     if (font == nullptr) {
         if (CWnd* parent = GetParent())
             font = parent->GetFont();
     }
-    HGDIOBJ oldFont = font != nullptr ? ::SelectObject(paint, font) : nullptr;
-    ::SetTextColor(paint, ::GetSysColor(IsWindowEnabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+    HGDIOBJ oldFont = font != nullptr ? ::SelectObject(dc, font) : nullptr;
+    ::SetTextColor(dc, ::GetSysColor(IsWindowEnabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     std::string text = GetWindowText();
     RECT textRect = client;
     UINT format = DT_NOPREFIX | DT_WORDBREAK;
@@ -295,9 +299,9 @@ LRESULT CColorBackStatic::OnPaint(WPARAM, LPARAM) {
         textRect.left += 2;
         format = DT_NOPREFIX | DT_SINGLELINE | DT_WORDBREAK | DT_VCENTER;
     }
-    ::DrawTextExA(paint, text.data(), static_cast<int>(text.size()), &textRect, format, nullptr);
+    ::DrawTextExA(dc, text.data(), static_cast<int>(text.size()), &textRect, format, nullptr);
     if (oldFont != nullptr)
-        ::SelectObject(paint, oldFont);
+        ::SelectObject(dc, oldFont);
     if (redrawSiblings != 0 && siblingIds != nullptr) {
         if (CWnd* parent = GetParent()) {
             for (int id : *siblingIds) {
@@ -306,5 +310,4 @@ LRESULT CColorBackStatic::OnPaint(WPARAM, LPARAM) {
             }
         }
     }
-    return 0;
 }

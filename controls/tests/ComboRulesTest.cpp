@@ -90,7 +90,7 @@ TEST(TrayLists, DeviceItemsNeedTwoTraysForTheAutomaticEntry) {
     EXPECT_EQ(full[0].text, GetValueText_PG_PTRAY(20, 0, 1)) << "job-setting wording first";
     EXPECT_EQ(full[2].text, GetValueText_PG_PTRAY(20, 0, 0));
     EXPECT_NE(full[0].text, full[2].text);
-    EXPECT_EQ(full[5].text, platform::LoadResString(13256));
+    EXPECT_EQ(full[5].text, GetValueText_PG_PTRAY(5, 0, 0)); // "手差しトレイ"
     for (const auto& item : full)
         EXPECT_FALSE(item.text.empty()) << item.code;
 

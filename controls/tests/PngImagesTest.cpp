@@ -191,14 +191,46 @@ TEST_F(PngImages, UndecodableLayersStayOutOfTheCorrectionAndTheDrawing) {
     EXPECT_EQ(canvas.At(10, 10), kMagenta);
 }
 
-TEST_F(PngImages, ColouredBackgroundFrameAndRedraw) {
+TEST_F(PngImages, ColouredBackgroundFrameAndCentredText) {
     CColorBackStatic background;
     EXPECT_EQ(background.backColor, RGB(255, 255, 255));
-    ASSERT_TRUE(background.Create("text", WS_VISIBLE, Box(0, 0, 100, 40), &host, 1104));
+    ASSERT_TRUE(background.Create("WWWW", WS_VISIBLE, Box(0, 0, 100, 40), &host, 1104));
+    background.backColor = RGB(200, 220, 240);
     background.ShowBlackFrame();
     EXPECT_EQ(background.frameShown, 1);
     EXPECT_EQ(background.frameColor, RGB(0, 0, 0));
-    background.UpdateWindow(); // paints without failing
+
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 100, 40);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ old = ::SelectObject(dc, bitmap);
+    background.PaintTo(dc);
+    EXPECT_EQ(::GetPixel(dc, 0, 0), RGB(0, 0, 0)) << "the frame";
+    EXPECT_EQ(::GetPixel(dc, 99, 39), RGB(0, 0, 0));
+    EXPECT_EQ(::GetPixel(dc, 50, 2), RGB(200, 220, 240)) << "the fill";
+    // The text: one line, vertically centred, starting 2 pixels in.
+    auto rowHasText = [&](int y) {
+        for (int x = 1; x < 99; ++x)
+            if (::GetPixel(dc, x, y) != RGB(200, 220, 240))
+                return true;
+        return false;
+    };
+    auto columnHasText = [&](int x) {
+        for (int y = 1; y < 39; ++y)
+            if (::GetPixel(dc, x, y) != RGB(200, 220, 240))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(rowHasText(20));
+    EXPECT_FALSE(rowHasText(3));
+    EXPECT_FALSE(rowHasText(36));
+    EXPECT_FALSE(columnHasText(1));
+    EXPECT_TRUE(columnHasText(3) || columnHasText(4));
+    ::SelectObject(dc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+
     CColorBackStatic unattached;
     unattached.Redraw(); // no window: nothing
 }

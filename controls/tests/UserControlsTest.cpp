@@ -6,6 +6,7 @@
 #include "res/TestPictureIds.h"
 
 #include <platform/ui/test/SampleIds.h>
+#include <resources/StringIds.h>
 
 #include <gtest/gtest.h>
 
@@ -172,7 +173,7 @@ TEST_F(UserControls, IconsCaptionsAndEnabling) {
     slider.SetRightIcon(4711); // no such icon: stays hidden
     EXPECT_FALSE(::IsWindowVisible(right));
 
-    slider.SetCaptions(18592, 18593);
+    slider.SetCaptions(IDS_PAGELIST_MISSING, IDS_PAGELIST_INVALID); // any two texts of the table
     const std::string leftText = slider.GetDlgItemText(IDC_USERSLIDER_LEFT_CAPTION);
     EXPECT_FALSE(leftText.empty());
     slider.SetCaptions(4711, 4712); // texts that do not load leave the words

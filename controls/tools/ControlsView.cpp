@@ -14,6 +14,7 @@
 
 #include <platform/ui/Dialog.h>
 #include <platform/ui/Resources.h>
+#include <platform/ui/test/ViewerSupport.h>
 #include <rules/LumpCheckManager.h>
 
 #include <cstdio>
@@ -23,33 +24,6 @@
 #include <vector>
 
 namespace {
-
-std::string g_ReadyFile;
-bool g_ReadyWritten = false;
-
-void CALLBACK TimeUp(HWND, UINT, UINT_PTR, DWORD) {
-    if (CWnd* modal = platform::ui::GetCurrentModalWindow())
-        modal->EndModalLoop(IDCANCEL);
-}
-
-void ArmWindowWatcher() {
-    platform::ui::SetModalIdleHookForTest([](CWnd& modal) {
-        if (g_ReadyWritten)
-            return;
-        g_ReadyWritten = true;
-        modal.CenterWindow();
-        modal.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_ALLCHILDREN);
-        RECT rect{};
-        modal.GetWindowRect(&rect);
-        if (g_ReadyFile.empty())
-            return;
-        if (FILE* file = std::fopen(g_ReadyFile.c_str(), "w")) {
-            std::fprintf(file, "%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left,
-                         rect.bottom - rect.top);
-            std::fclose(file);
-        }
-    });
-}
 
 // Japanese texts as code-page 932 bytes.
 const char kBrightnessFormat[] =
@@ -232,22 +206,13 @@ int Usage() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    std::string readyFile;
     unsigned seconds = 60;
-    while (args.size() >= 2 && args[0].rfind("--", 0) == 0) {
-        if (args[0] == "--ready")
-            g_ReadyFile = args[1];
-        else if (args[0] == "--seconds")
-            seconds = static_cast<unsigned>(std::strtoul(args[1].c_str(), nullptr, 10));
-        else
-            return Usage();
-        args.erase(args.begin(), args.begin() + 2);
-    }
-    if (args.size() != 1)
+    if (!platform::ui::test::TakeViewerOptions(args, readyFile, seconds) || args.size() != 1)
         return Usage();
     platform::ui::EnsureCommonControls();
     CGdiplusSession gdiplus;
-    ::SetTimer(nullptr, 0, seconds * 1000, &TimeUp);
-    ArmWindowWatcher();
+    const auto watcher = platform::ui::test::ArmViewerWindow(readyFile, seconds);
     INT_PTR result = -1;
     if (args[0] == "slider-preview")
         result = ShowSliderPreview();

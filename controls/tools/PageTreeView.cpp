@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     }
     if (args[0] != "tree" && args[0] != "pagelist")
         return Usage();
-    platform::ui::test::ArmViewerWindow(readyFile, seconds);
+    const auto watcher = platform::ui::test::ArmViewerWindow(readyFile, seconds);
     INT_PTR result = -1;
     if (args[0] == "tree") {
         CTreeViewer viewer(args.size() > 2 ? args[2] : std::string());

@@ -130,7 +130,3 @@ public:
 
     int IsAcceptableKey(UINT character, UINT repeatCount, UINT flags) override;
 };
-
-// Message ids of the page-list validation texts.
-inline constexpr unsigned IDS_PAGELIST_MISSING = 18592; // "%sを入力してください。"
-inline constexpr unsigned IDS_PAGELIST_INVALID = 18593; // "%sの指定が正しくありません。"

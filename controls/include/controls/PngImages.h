@@ -147,6 +147,8 @@ public:
 
     void Redraw();
     void ShowBlackFrame();
+    // Background, frame and text into the DC (what WM_PAINT draws while the static is visible).
+    void PaintTo(HDC dc);
     LRESULT OnPaint(WPARAM, LPARAM);
     UI_DECLARE_MESSAGE_MAP()
 };

@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     if (args.empty())
         return Usage();
     ::LoadLibraryA("riched20.dll"); // the rich-edit class some dialogs use
-    ArmViewerWindow(readyFile, seconds);
+    const auto watcher = ArmViewerWindow(readyFile, seconds);
 
     INT_PTR result = -1;
     const std::string& what = args[0];

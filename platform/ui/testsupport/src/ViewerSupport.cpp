@@ -45,11 +45,11 @@ bool TakeViewerOptions(std::vector<std::string>& args, std::string& readyFile, u
     return true;
 }
 
-void ArmViewerWindow(const std::string& readyFile, unsigned seconds) {
+platform::ui::ScopedModalIdleHook ArmViewerWindow(const std::string& readyFile, unsigned seconds) {
     g_ReadyFile = readyFile;
     g_ReadyWritten = false;
     ::SetTimer(nullptr, 0, seconds * 1000, &TimeUp);
-    platform::ui::SetModalIdleHookForTest([](CWnd& modal) {
+    return platform::ui::ScopedModalIdleHook([](CWnd& modal) {
         if (g_ReadyWritten)
             return;
         modal.CenterWindow();
