@@ -2,6 +2,7 @@
 
 #include "controls/ControlImages.h"
 #include "controls/PageIcons.h"
+#include "controls/PageTree.h"
 #include "device/PageInfo.h"
 #include "optionmodel/TextChecks.h"
 #include "optionmodel/TextUtilities.h"
@@ -386,7 +387,7 @@ int CPageListCtrl::IsPageShown(const std::string& text) {
 }
 
 int CPageListCtrl::GetPageImage(const std::string& text) {
-    const CPageInfo* store = CPageInfo::GetInstance(m_PageInfoName);
+    const CPageInfo* store = FindPageInfoStore(m_PageInfoName);
     if (store == nullptr)
         return -1;
     const std::string separator = platform::LoadResString(IDS_CAPTION_SEPARATOR);
@@ -405,7 +406,7 @@ int CPageListCtrl::GetPageImage(const std::string& text) {
 }
 
 int CPageListCtrl::Rebuild(HWND tabControl, int listMode) {
-    CPageInfo::GetInstance(m_PageInfoName);
+    FindPageInfoStore(m_PageInfoName);
     m_ListMode = listMode;
     DeleteColumn(0);
     DeleteAllItems();

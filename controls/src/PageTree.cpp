@@ -115,8 +115,14 @@ int OptionTextValue(const ddb::CPrintOption* record, const std::string& key) {
 
 } // namespace
 
+CPageInfo* FindPageInfoStore(const std::string& pageInfoName) {
+    if (CPageInfo* store = CPageInfo::GetInstance(std::string()))
+        return store;
+    return pageInfoName.empty() ? nullptr : CPageInfo::GetInstance(pageInfoName);
+}
+
 CCommonPageTree::CCommonPageTree(const std::string& pageInfoName) : m_PageInfoName(pageInfoName) {
-    CPageInfo::GetInstance(m_PageInfoName);
+    FindPageInfoStore(m_PageInfoName);
     InitDefaults();
 }
 

@@ -279,6 +279,15 @@ TEST(PageTreeLines, ChangedValuesAreMarkedAgainstTheComparisonRecord) {
     EXPECT_EQ(lines[0].Changed, 0);
 }
 
+TEST(PageTreeLines, ATreeUsesTheStoreThatExistsWhateverItsName) {
+    PageFile file(std::vector<ItemSpec>{ItemSpec{}});
+    CCommonPageTree tree(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_Printer"));
+    std::vector<PageTreeLine> lines;
+    EXPECT_EQ(tree.GetPageLines("Lines", &lines), 1);
+    EXPECT_EQ(CPageInfo::GetInstance(std::string())->GetFilePath(), file.Path())
+        << "the store was not read again";
+}
+
 TEST(PageTreeLines, PagesThatAreMissingOrUnnamedGiveNoLines) {
     PageFile file(std::vector<ItemSpec>{ItemSpec{}});
     CCommonPageTree tree;

@@ -60,6 +60,11 @@ enum PageTreeValueListT : int {
     ValueList_None = -1,
 };
 
+// The page-information store the controls show: the one that exists (the open settings window's), else the
+// store read from the file of `pageInfoName` (none for an empty name). A name never replaces the content of
+// an existing store, so a tree or list never swaps the pages of the window it lives in.
+CPageInfo* FindPageInfoStore(const std::string& pageInfoName);
+
 class CCommonPageTree : public catalog::CServerNameListTarget {
 public:
     explicit CCommonPageTree(const std::string& pageInfoName = {});
@@ -169,7 +174,7 @@ public:
     static bool IsPageNodeData(std::int64_t data) { return static_cast<std::uint64_t>(data) < PageTypeCount; }
 
 protected:
-    CPageInfo* GetStore() const { return CPageInfo::GetInstance(m_PageInfoName); }
+    CPageInfo* GetStore() const { return FindPageInfoStore(m_PageInfoName); }
     const ddb::CPrintOption* SourceRecord() const {
         return m_ValueRecord != nullptr ? m_ValueRecord : m_RuleRecord;
     }
