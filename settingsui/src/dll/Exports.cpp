@@ -7,3 +7,8 @@ __declspec(dllexport) int PrintOptionSetting(ddb::CPrintOption* current, ddb::CP
                                              char* spotColorDir, HWND parent) {
     return RunPrintOptionSetting(current, defaults, driverDir, profileName, profileDir, spotColorDir, parent);
 }
+
+__declspec(dllexport) int GetPrintOptionList(std::string* keysOut, const char* pageInfoSource,
+                                             int sourceIsName, int* countOut) {
+    return RunGetPrintOptionList(keysOut, pageInfoSource, sourceIsName, countOut);
+}
