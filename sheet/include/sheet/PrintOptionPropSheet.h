@@ -331,6 +331,7 @@ private:
     void CopyJobInfo(const ddb::CJobInfo& job);
     int FoldedLayoutIndex(int pageType) const;
     int PageTypeAt(int index) const;
+    void FitTabControlToActivePage();
     // The page of a type that the sheet shows (listed by the store and added), or null.
     CPropertyPage* ShownPageOfType(int pageType) const;
     // Whether a page takes part in a conflict question (boxControlId -1: its first check-column button).
