@@ -216,7 +216,17 @@ TEST(SettingsLibrary, ExportsExactlyItsEntryPoints) {
     EXPECT_EQ(exported,
               (std::vector<std::string>{
                   "_Z18GetPrintOptionListPNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPKciPi",
-                  "_Z18PrintOptionSettingPN3ddb12CPrintOptionES1_PcS2_S2_S2_P6HWND__"}));
+                  "_Z18PrintOptionSettingPN3ddb12CPrintOptionES1_PcS2_S2_S2_P6HWND__",
+                  "_Z20GetPrintOptionStringPiPcm", "_Z24GetPrintOptionStringListPiPcmS_"}));
+    // The keyword labels as the plug-in calls them.
+    using Caption = int (*)(int*, char*, unsigned long);
+    auto caption = reinterpret_cast<Caption>(
+        reinterpret_cast<void*>(::GetProcAddress(library, "_Z20GetPrintOptionStringPiPcm")));
+    ASSERT_NE(caption, nullptr);
+    int id = 126;
+    char text[256] = {};
+    EXPECT_EQ(caption(&id, text, sizeof(text)), 1);
+    EXPECT_STREQ(text, platform::LoadResString(4188).c_str());
     ::FreeLibrary(library);
 }
 

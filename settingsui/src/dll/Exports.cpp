@@ -1,5 +1,6 @@
 // The functions MorvekUI.dll exports. Every export is marked here; with an explicit export the linker
 // exports nothing else of the library. Each is a shell over the library's own function.
+#include "settingsui/KeywordLabels.h"
 #include "settingsui/PrintOptionSetting.h"
 
 __declspec(dllexport) int PrintOptionSetting(ddb::CPrintOption* current, ddb::CPrintOption* defaults,
@@ -11,4 +12,12 @@ __declspec(dllexport) int PrintOptionSetting(ddb::CPrintOption* current, ddb::CP
 __declspec(dllexport) int GetPrintOptionList(std::string* keysOut, const char* pageInfoSource,
                                              int sourceIsName, int* countOut) {
     return RunGetPrintOptionList(keysOut, pageInfoSource, sourceIsName, countOut);
+}
+
+__declspec(dllexport) int GetPrintOptionString(int* id, char* buffer, unsigned long size) {
+    return RunGetPrintOptionString(id, buffer, size);
+}
+
+__declspec(dllexport) int GetPrintOptionStringList(int* id, char* buffer, unsigned long size, int* position) {
+    return RunGetPrintOptionStringList(id, buffer, size, position);
 }
