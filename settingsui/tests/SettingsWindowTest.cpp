@@ -31,6 +31,14 @@ std::string MakeFolder(const std::string& name) {
     return folder;
 }
 
+// MorvekUI.dll beside this program, as the plug-in loads it: by path.
+std::string LibraryPath() {
+    char path[MAX_PATH] = {};
+    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string program(path, length);
+    return program.substr(0, program.find_last_of('\\') + 1) + "MorvekUI.dll";
+}
+
 // Test pages for every page type while the test runs.
 class PagesRegistered {
 public:
@@ -191,11 +199,7 @@ TEST_F(SettingsEntry, AnUnterminatedProfileNameIsReadWithinItsBuffer) {
 
 // MorvekUI.dll as the plug-in loads it: by path, its export found by the decorated name.
 TEST(SettingsLibrary, ExportsExactlyItsEntryPoints) {
-    char path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, length);
-    folder = folder.substr(0, folder.find_last_of('\\') + 1);
-    HMODULE library = ::LoadLibraryA((folder + "MorvekUI.dll").c_str());
+    HMODULE library = ::LoadLibraryA(LibraryPath().c_str());
     ASSERT_NE(library, nullptr);
     using Entry = int (*)(ddb::CPrintOption*, ddb::CPrintOption*, char*, char*, char*, char*, HWND);
     auto entry = reinterpret_cast<Entry>(reinterpret_cast<void*>(
@@ -265,11 +269,7 @@ TEST(SettingsLibrary, FavoriteKeysOfTheSetAskedAbout) {
                                                      {8, "Output", 17003, 2, "OUT_BOTH"},
                                                      {8, "Output", 17004, 1, "OUT_STPL"}});
     const std::string second = WriteKeyRows("KeysB", {{4, "Colour", 17010, 1, "CL_CMODE"}});
-    char path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, length);
-    folder = folder.substr(0, folder.find_last_of('\\') + 1);
-    HMODULE library = ::LoadLibraryA((folder + "MorvekUI.dll").c_str());
+    HMODULE library = ::LoadLibraryA(LibraryPath().c_str());
     ASSERT_NE(library, nullptr);
     using List = int (*)(std::string*, const char*, int, int*);
     auto list = reinterpret_cast<List>(reinterpret_cast<void*>(::GetProcAddress(

@@ -152,31 +152,13 @@ const ChoiceRow kChoices[] = {
     {172, [](Choices& out) { FillChoiceList_OUT_BKLT(&out, kModel); }},
     {180, [](Choices& out) { FillChoiceList_PG_PTYPE(&out, kModel); }},
     {190, [](Choices& out) { FillChoiceList_PG_PTYPE(&out, kModel); }},
-    {181,
-     [](Choices& out) {
-         OptionValueList codes;
-         GetAllowedValues_PG_MTWT(codes, kModel, -1, nullptr);
-         for (std::int32_t code : codes) {
-             out.push_back(GetValueText_PG_MTWT(code));
-         }
-     }},
-    {182,
-     [](Choices& out) {
-         OptionValueList codes;
-         GetAllowedValues_PG_PPCL(codes, kModel);
-         for (std::int32_t code : codes) {
-             out.push_back(GetValueText_PG_PPCL(code));
-         }
-     }},
+    {181, CodesWithTexts<[](OptionValueList& codes) { GetAllowedValues_PG_MTWT(codes, kModel, -1, nullptr); },
+                         [](std::int32_t v) { return GetValueText_PG_MTWT(v); }>},
+    {182, CodesWithTexts<[](OptionValueList& codes) { GetAllowedValues_PG_PPCL(codes, kModel); },
+                         [](std::int32_t v) { return GetValueText_PG_PPCL(v); }>},
     {196, [](Choices& out) { FillChoiceList_OUT_PNCHL(&out, kModel); }},
-    {238,
-     [](Choices& out) {
-         OptionValueList codes;
-         GetAllowedValues_PG_PSIZE(codes, 1, 0, 1, kModel);
-         for (std::int32_t code : codes) {
-             out.push_back(GetValueText_PG_PSIZE(code, 0));
-         }
-     }},
+    {238, CodesWithTexts<[](OptionValueList& codes) { GetAllowedValues_PG_PSIZE(codes, 1, 0, 1, kModel); },
+                         [](std::int32_t v) { return GetValueText_PG_PSIZE(v, 0); }>},
     {240,
      CodesWithTexts<&GetAllowedValues_PG_FITTN, [](std::int32_t v) { return GetValueText_PG_FITTN(v); }>},
     {241, STRING_CHOICES({IDS_KW_RESOLUTION_600, {}}, {IDS_KW_RESOLUTION_1200, {}})},

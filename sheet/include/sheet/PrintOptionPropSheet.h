@@ -340,6 +340,9 @@ private:
     std::string CallerItemCaption(int callerType, int controlId) const;
     std::string PageNameOfType(int pageType) const;
     int CheckDuplexForceWrite(int paperControl, int pageCode);
+    // The paper-setting page's answer: 1 while its control is disabled, else 0 when forbidden and duplex is
+    // on.
+    int CheckDuplexOnPaperSetting(const ddb::CPrintOption* record, int paperControl, bool forbidden);
     bool IsKeyAvailable(const ddb::CPrintOption* record, std::string_view key) const;
 
     bool m_Refused = false;
