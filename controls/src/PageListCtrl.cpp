@@ -6,17 +6,11 @@
 #include "optionmodel/TextChecks.h"
 #include "optionmodel/TextUtilities.h"
 #include "platform/Strings.h"
+#include "resources/StringIds.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr unsigned IDS_PAGE_LIST_CAPTION = 18599; // "機能設定": column caption (first comma field)
-constexpr unsigned IDS_PAGE_LIST_WIDTH = 18598;   // "225": column width in pixels (first comma field)
-constexpr unsigned IDS_MODE_PLACEHOLDER = 18519;  // "xxx"
-constexpr unsigned IDS_MODE_CURRENT = 18517;      // "現在の設定"
-constexpr unsigned IDS_MODE_COMMON = 18518;       // "共通の設定"
-constexpr unsigned IDS_CAPTION_SEPARATOR = 18561; // "::"
 
 // The page icons of the list, zero-terminated.
 constexpr auto kIconIdList = [] {
@@ -388,9 +382,9 @@ int CPageListCtrl::ReplaceModePlaceholder(std::string& text) {
     if (m_ListMode == -1)
         modeText = " ";
     else if (m_ListMode == 0)
-        modeText = platform::LoadResString(IDS_MODE_CURRENT);
+        modeText = platform::LoadResString(IDS_MODE_CURRENT_SETTINGS);
     else if (m_ListMode == 1)
-        modeText = platform::LoadResString(IDS_MODE_COMMON);
+        modeText = platform::LoadResString(IDS_MODE_COMMON_SETTINGS);
     const std::string placeholder = platform::LoadResString(IDS_MODE_PLACEHOLDER);
     if (placeholder.empty())
         return 0;

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstring>
 #include <tuple>
 #include <string>
@@ -114,7 +116,7 @@ class SettingsEntry : public ::testing::Test {
 protected:
     SettingsEntry() {
         driverDir = MakeFolder("driver") + "\\";
-        platform::SetOsVersionForTest(6, 1);
+        os.emplace(6, 1);
         // Not the shell: the key ends in "_disable".
         testsupport::WriteAll(driverDir + "POptUI_PageInfo_Printer_Morvek_disable",
                               testsupport::ReadAll(sheettest::PrinterPageInfoPath()));
@@ -126,13 +128,13 @@ protected:
         defaults.m_CodePage932 = 7; // never reaches the window
         std::strcpy(profileName, "Office");
     }
-    ~SettingsEntry() override { platform::SetOsVersionForTest(0, 0); }
 
     int Run() {
         return RunPrintOptionSetting(&current, &defaults, driverDir.c_str(), profileName, profileDir.c_str(),
                                      "C:\\Spot", nullptr);
     }
 
+    std::optional<platform::ScopedOsVersion> os;
     ScriptedServices services;
     PagesRegistered pages;
     std::string driverDir, profileDir;
@@ -144,7 +146,7 @@ TEST_F(SettingsEntry, PageInfoKeyNamesTheDriverFolderSetAndHost) {
     std::string key;
     ASSERT_EQ(BuildPageInfoKey(key, "C:\\drv\\"), 1);
     EXPECT_EQ(key, "C:\\drv\\POptUI_PageInfo_Printer_Morvek_disable");
-    platform::SetOsVersionForTest(6, 2);
+    os.emplace(6, 2);
     ASSERT_EQ(BuildPageInfoKey(key, "C:\\drv\\"), 1);
     EXPECT_EQ(key, "C:\\drv\\POptUI_PageInfo_Printer_Morvek_W8_disable");
 }

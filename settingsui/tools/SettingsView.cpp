@@ -12,6 +12,7 @@
 #include "settingsui/PrintOptionSetting.h"
 
 #include "platform/ui/Resources.h"
+#include "platform/ui/test/ViewerSupport.h"
 #include "sheet/PageRegistry.h"
 #include "sheet/PrintOptionPropSheet.h"
 
@@ -23,9 +24,6 @@
 #include <vector>
 
 namespace {
-
-std::string g_ReadyFile;
-bool g_ReadyWritten = false;
 
 // A page with a caption naming its class, in the library's dialog font.
 class CShownPage : public CPropertyPage {
@@ -46,27 +44,6 @@ public:
         : CPrintOptionPropSheet(mode, pageInfo, nullptr) {}
 };
 
-void CALLBACK TimeUp(HWND, UINT, UINT_PTR, DWORD) {
-    if (CWnd* modal = platform::ui::GetCurrentModalWindow())
-        modal->EndModalLoop(IDCANCEL);
-}
-
-void ArmWindowWatcher() {
-    platform::ui::SetModalIdleHookForTest([](CWnd& modal) {
-        if (g_ReadyWritten || g_ReadyFile.empty())
-            return;
-        modal.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_ALLCHILDREN);
-        g_ReadyWritten = true;
-        RECT rect{};
-        modal.GetWindowRect(&rect);
-        if (FILE* file = std::fopen(g_ReadyFile.c_str(), "w")) {
-            std::fprintf(file, "%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left,
-                         rect.bottom - rect.top);
-            std::fclose(file);
-        }
-    });
-}
-
 int Usage() {
     std::fprintf(stderr, "usage: settingsview [--ready FILE] [--seconds N] sheet PAGEINFO [MODE [PAGE]]\n"
                          "       settingsview [--ready FILE] [--seconds N] settings PAGEINFO PROFILEFOLDER "
@@ -82,8 +59,6 @@ INT_PTR ShowSheet(const std::vector<std::string>& args) {
 }
 
 INT_PTR ShowSettings(const std::vector<std::string>& args) {
-    if (args.size() < 3)
-        return Usage();
     ddb::CPrintOption current, defaults;
     char profile[260] = {};
     if (args.size() > 3)
@@ -96,17 +71,10 @@ INT_PTR ShowSettings(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    std::string readyFile;
     unsigned seconds = 60;
-    while (args.size() >= 2 && args[0].rfind("--", 0) == 0) {
-        if (args[0] == "--ready")
-            g_ReadyFile = args[1];
-        else if (args[0] == "--seconds")
-            seconds = static_cast<unsigned>(std::strtoul(args[1].c_str(), nullptr, 10));
-        else
-            return Usage();
-        args.erase(args.begin(), args.begin() + 2);
-    }
-    if (args.size() < 2 || (args[0] != "sheet" && args[0] != "settings"))
+    if (!platform::ui::test::TakeViewerOptions(args, readyFile, seconds) || args.size() < 2 ||
+        (args[0] != "sheet" && args[0] != "settings") || (args[0] == "settings" && args.size() < 3))
         return Usage();
     for (std::size_t slot = 0; slot < kPageSlots.size(); ++slot) {
         if (!GetPageFactory(static_cast<int>(slot))) {
@@ -116,10 +84,9 @@ int main(int argc, char** argv) {
                                 });
         }
     }
-    ::SetTimer(nullptr, 0, seconds * 1000, &TimeUp);
-    ArmWindowWatcher();
+    const auto watcher = platform::ui::test::ArmViewerWindow(readyFile, seconds);
     const INT_PTR result = args[0] == "sheet" ? ShowSheet(args) : ShowSettings(args);
-    if (result == -1 || (!g_ReadyFile.empty() && !g_ReadyWritten)) {
+    if (result == -1) {
         std::fprintf(stderr, "settingsview: the window could not be shown\n");
         return 1;
     }

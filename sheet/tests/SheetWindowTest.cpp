@@ -15,6 +15,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -180,7 +182,8 @@ TEST_F(SheetWindow, HelpOpensTheManualOrSaysItIsMissing) {
     const std::string folder = testsupport::TestTempDir() + "\\lib";
     ::CreateDirectoryA(folder.c_str(), nullptr);
     ::CreateDirectoryA((folder + "\\Help").c_str(), nullptr);
-    platform::SetOwnModulePathForTest(folder + "\\MorvekUI.dll");
+    std::optional<platform::ScopedOwnModulePath> ownPath;
+    ownPath.emplace(folder + "\\MorvekUI.dll");
     const std::string manual = folder + "\\Help\\Manual.hta";
     ::DeleteFileA(manual.c_str());
     SheetFixture fixture;
@@ -207,7 +210,7 @@ TEST_F(SheetWindow, HelpOpensTheManualOrSaysItIsMissing) {
         sheet.PressButton(PSBTN_CANCEL);
     });
     sheet.DoModal();
-    platform::SetOwnModulePathForTest("");
+    ownPath.reset();
     EXPECT_EQ(GetHelpFilePath().substr(GetHelpFilePath().size() - 4), ".exe");
 }
 
