@@ -250,8 +250,8 @@ void CPrintOptionPropSheet::ResizeForPageList() {
     CenterWindow();
 
     int shrink = 0;
-    if (CPropertyPage* page = CPropertySheet::GetPage(m_CurrentPage);
-        page != nullptr && page->m_hWnd != nullptr) {
+    // The page shown now (the start page) measures the page area.
+    if (CPropertyPage* page = GetActivePage(); page != nullptr && page->m_hWnd != nullptr) {
         RECT pageRect{};
         page->GetWindowRect(&pageRect);
         shrink = (m_TabRect.bottom - m_TabRect.top) - (pageRect.bottom - pageRect.top) - kGap;
@@ -284,6 +284,7 @@ void CPrintOptionPropSheet::ResizeForPageList() {
         }
         ::MoveWindow(child, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
     }
+    FitTabControlToActivePage();
     if (shrink != 0) {
         GetWindowRect(&sheetRect);
         int height = sheetRect.bottom - sheetRect.top - shrink;
@@ -296,6 +297,21 @@ void CPrintOptionPropSheet::ResizeForPageList() {
         SetWindowPos(nullptr, 0, 0, sheetRect.right - sheetRect.left, height,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+}
+
+void CPrintOptionPropSheet::FitTabControlToActivePage() {
+    // The system sheet places every page it shows in the display area of its (hidden) tab control, and the
+    // tab row it measured when the window was made is not the one left after the layout. The hidden tab
+    // control is therefore made to frame exactly the place the layout gave the active page, so that every
+    // page shown later lands there too.
+    CTabCtrl* tabs = GetTabControl();
+    CPropertyPage* page = GetActivePage();
+    if (tabs == nullptr || page == nullptr || page->m_hWnd == nullptr) {
+        return;
+    }
+    RECT frame = WindowRectIn(*page, *this);
+    tabs->AdjustRect(true, &frame);
+    tabs->MoveWindow(frame);
 }
 
 int CPrintOptionPropSheet::CreatePageList() {
@@ -347,7 +363,12 @@ int CPrintOptionPropSheet::FillPageList() {
     } else if (m_ShowAllPages != 0) {
         mode = -1;
     }
-    return m_PageList->Rebuild(GetTabControl(), mode);
+    // The rows are drawn once, after the last is in.
+    m_PageList->SetRedraw(false);
+    const int result = m_PageList->Rebuild(GetTabControl(), mode);
+    m_PageList->SetRedraw(true);
+    m_PageList->Invalidate();
+    return result;
 }
 
 int CPrintOptionPropSheet::ShowStatusDialog() {
@@ -406,11 +427,11 @@ int CPrintOptionPropSheet::FoldedLayoutIndex(int pageType) const {
     return store != nullptr ? store->FindPageIndex(pageType, true) : -1;
 }
 
-namespace {
-int PageTypeAt(const CPropertySheet& sheet, int index) {
-    return sheetpages::GetPageInfo(sheet.GetPage(index)).PageType;
+int CPrintOptionPropSheet::PageTypeAt(int index) const {
+    // The tabs are the store's pages in the store's order.
+    CPageInfo* store = GetPageInfoStore();
+    return store != nullptr ? store->GetPageType(index) : -1;
 }
-} // namespace
 
 void CPrintOptionPropSheet::OnPageListItemChanging(NMHDR* header, LRESULT* result) {
     if (m_InPageListChange != 0) {
@@ -421,8 +442,12 @@ void CPrintOptionPropSheet::OnPageListItemChanging(NMHDR* header, LRESULT* resul
     if ((change->uChanged & LVIF_STATE) == 0 || (change->uNewState & LVIS_SELECTED) == 0) {
         m_InPageListChange = 0;
         if (m_ChangeRefused != 0) {
+            // After a refused switch only the refused row's own trailing change is forbidden; the user's next
+            // click (which first deselects the kept row) goes through.
             m_ChangeRefused = 0;
-            *result = 1;
+            if (change->iItem == m_RefusedRow) {
+                *result = 1;
+            }
         }
         return;
     }
@@ -431,7 +456,7 @@ void CPrintOptionPropSheet::OnPageListItemChanging(NMHDR* header, LRESULT* resul
     if (m_PageList != nullptr && m_PageList->GetItem(item, static_cast<int>(change->lParam)) != 0 &&
         item.pageKey >= 0) {
         target = item.pageKey;
-        if (CLayoutMode::IsLayoutPage(PageTypeAt(*this, target))) {
+        if (CLayoutMode::IsLayoutPage(PageTypeAt(target))) {
             target = CLayoutMode::GetRecordLayoutTabIndex(&m_WorkingOption);
         }
     }
@@ -444,13 +469,14 @@ void CPrintOptionPropSheet::OnPageListItemChanging(NMHDR* header, LRESULT* resul
         ok = SelectPage(target);
         if (ok == 0) {
             m_ChangeRefused = 1;
-            if (m_LastListPage == -1 && CLayoutMode::IsLayoutPage(PageTypeAt(*this, target))) {
+            m_RefusedRow = change->iItem;
+            if (m_LastListPage == -1 && CLayoutMode::IsLayoutPage(PageTypeAt(target))) {
                 m_LastListPage = CLayoutMode::GetLayoutTabIndex(LAYOUT_NONE);
                 m_ChangeRefused = 0;
             }
             if (m_PageList != nullptr) {
                 int row = m_LastListPage;
-                const int lastType = PageTypeAt(*this, m_LastListPage);
+                const int lastType = PageTypeAt(m_LastListPage);
                 if (CLayoutMode::IsLayoutPage(lastType)) {
                     row = FoldedLayoutIndex(lastType);
                 }
@@ -501,7 +527,7 @@ bool CPrintOptionPropSheet::PreTranslateMessage(MSG* msg) {
         m_PageList != nullptr) {
         const int saved = m_CurrentPage;
         int from = saved;
-        if (CLayoutMode::IsLayoutPage(PageTypeAt(*this, saved))) {
+        if (CLayoutMode::IsLayoutPage(PageTypeAt(saved))) {
             from = FoldedLayoutIndex(PageType_Layout);
         }
         const int next = m_PageList->GetNextPageKey(from);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -112,19 +114,20 @@ TEST(PrintOptionPropSheetTest, ModeNamesTheStoreWhenNoNameIsGiven) {
     // Mode 1 without a name reads the set beside the host program; on Windows 6.2 with "_W8".
     ScriptedServices services;
     services.AnswerMessageBox(IDOK); // the file is not beside the test program
-    platform::SetOsVersionForTest(6, 2);
+    std::optional<platform::ScopedOsVersion> os;
+    os.emplace(6, 2);
     {
         CPrintOptionPropSheet sheet("", nullptr);
         EXPECT_EQ(sheet.m_PageInfoName, "POptUI_PageInfo_Printer_W8");
         EXPECT_EQ(sheet.GetPageCount(), 0);
     }
-    platform::SetOsVersionForTest(6, 1);
+    os.emplace(6, 1);
     services.AnswerMessageBox(IDOK);
     {
         CPrintOptionPropSheet sheet("", nullptr);
         EXPECT_EQ(sheet.m_PageInfoName, "POptUI_PageInfo_Printer");
     }
-    platform::SetOsVersionForTest(0, 0);
+    os.reset();
     {
         // A given name is used unchanged.
         CPrintOptionPropSheet sheet(PrinterPageInfoPath(), nullptr);

@@ -330,6 +330,8 @@ private:
     void Construct();
     void CopyJobInfo(const ddb::CJobInfo& job);
     int FoldedLayoutIndex(int pageType) const;
+    int PageTypeAt(int index) const;
+    void FitTabControlToActivePage();
     // The page of a type that the sheet shows (listed by the store and added), or null.
     CPropertyPage* ShownPageOfType(int pageType) const;
     // Whether a page takes part in a conflict question (boxControlId -1: its first check-column button).
@@ -338,10 +340,14 @@ private:
     std::string CallerItemCaption(int callerType, int controlId) const;
     std::string PageNameOfType(int pageType) const;
     int CheckDuplexForceWrite(int paperControl, int pageCode);
+    // The paper-setting page's answer: 1 while its control is disabled, else 0 when forbidden and duplex is
+    // on.
+    int CheckDuplexOnPaperSetting(const ddb::CPrintOption* record, int paperControl, bool forbidden);
     bool IsKeyAvailable(const ddb::CPrintOption* record, std::string_view key) const;
 
     bool m_Refused = false;
-    mutable ddb::CPrintOption m_DefaultsAsOption;              // m_Defaults as the rules read it
+    int m_RefusedRow = -1;                        // the list row whose selection was last refused
+    mutable ddb::CPrintOption m_DefaultsAsOption; // m_Defaults as the rules read it
     std::vector<std::unique_ptr<CPropertyPage>> m_PageObjects; // member order
     std::vector<int> m_PageObjectSlots;                        // registry slot of each object
     std::unique_ptr<CPageListCtrl> m_PageList; // the window exists while the sheet window does

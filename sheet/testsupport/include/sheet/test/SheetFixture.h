@@ -38,11 +38,19 @@ public:
     bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };
 
-// The sheet with the constructor that takes a mode.
+// The sheet with the constructor that takes a mode, and a host's answer to the check before OK.
 class CTestPropSheet : public CPrintOptionPropSheet {
 public:
     CTestPropSheet(SheetModeT mode, const std::string& pageInfoName, CWnd* parent = nullptr)
         : CPrintOptionPropSheet(mode, pageInfoName, parent) {}
+
+    int m_CheckBeforeOkAnswer = 1;
+    std::vector<std::string> m_CheckedTemplateNames; // names CheckBeforeOk was asked with
+
+    int CheckBeforeOk(const std::string& templateName) override {
+        m_CheckedTemplateNames.push_back(templateName);
+        return m_CheckBeforeOkAnswer;
+    }
 };
 
 // One page of a page-information file the fixture writes: its type, name and caption path, and its items

@@ -1,0 +1,363 @@
+#include "favorites/FavoriteFile.h"
+
+#include "optionmodel/OptionAccess.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Strings.h"
+#include "resources/StringIds.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+namespace favorites {
+namespace {
+
+constexpr std::string_view kDefaultExtension = ".pfj";
+constexpr std::string_view kDefaultCommentPrefix = "Comment=";
+
+std::string StringOr(unsigned id, std::string_view fallback) {
+    std::string text = platform::LoadResString(id);
+    return text.empty() ? std::string(fallback) : text;
+}
+
+// A text as the file may hold it: tab, CR and LF (which would end an entry or a line) become spaces.
+void AppendFlattened(std::string& out, std::string_view text) {
+    for (const char c : text)
+        out.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+}
+
+// The start of the entry of key in text: the first place where key and "=" stand at the start of the text
+// or right after a tab. A key that merely appears inside another entry's value is never taken.
+std::size_t FindEntry(std::string_view text, std::string_view key) {
+    for (std::size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
+        if ((at == 0 || text[at - 1] == '\t') && at + key.size() < text.size() &&
+            text[at + key.size()] == '=')
+            return at;
+    }
+    return std::string_view::npos;
+}
+
+// SetPair's step on any text: 0 when key or entry are over their limits or the result would exceed limit.
+int PutPair(std::string& text, std::string_view key, std::string_view value, std::size_t limit) {
+    if (key.empty() || key.size() > KeyLimit)
+        return 0;
+    std::string entry;
+    entry.reserve(key.size() + 1 + value.size() + 2);
+    entry.append(key);
+    entry.push_back('=');
+    AppendFlattened(entry, value);
+    if (entry.size() > EntryLimit)
+        return 0;
+    const std::size_t at = FindEntry(text, key);
+    if (at == std::string::npos) {
+        if (text.size() + entry.size() + 2 > limit)
+            return 0;
+        text.append(entry);
+        text.append("\t\t");
+        return 1;
+    }
+    const std::size_t tab = text.find('\t', at);
+    const std::size_t oldEnd = tab == std::string::npos ? text.size() : tab;
+    if (text.size() - (oldEnd - at) + entry.size() > limit)
+        return 0;
+    text.replace(at, oldEnd - at, entry);
+    return 1;
+}
+
+// The value text of key in option (favorites-file form); nullopt when the key gives none.
+std::optional<std::string> ValueOf(std::string_view key, const ddb::CPrintOption& option) {
+    return GetPrintOptionByKey(key, option, true);
+}
+
+} // namespace
+
+bool IsAuthenticationKey(std::string_view key) noexcept {
+    return std::find(std::begin(AuthenticationKeys), std::end(AuthenticationKeys), key) !=
+           std::end(AuthenticationKeys);
+}
+
+std::string GetFavoriteExtension() {
+    return StringOr(IDS_FAVORITE_EXTENSION, kDefaultExtension);
+}
+
+std::string GetCommentPrefix() {
+    return StringOr(IDS_FAVORITE_COMMENT_PREFIX, kDefaultCommentPrefix);
+}
+
+std::string MakeFavoritePath(std::string_view folder, std::string_view name) {
+    return platform::JoinPath(std::string(folder), std::string(name) + GetFavoriteExtension());
+}
+
+std::int32_t ParseHeaderNumber(std::string_view text) noexcept {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    std::int64_t value = 0;
+    constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min(value * 10 + (text[i] - '0'), kLimit);
+    if (negative)
+        return static_cast<std::int32_t>(-value);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(value, kLimit - 1));
+}
+
+std::string BuildFavoriteOptionText(const ddb::CPrintOption& option, std::span<const std::string> keys,
+                                    bool includeAuthenticationKeys) {
+    std::string text;
+    for (const std::string& key : keys) {
+        if (!includeAuthenticationKeys && IsAuthenticationKey(key))
+            continue;
+        if (const auto value = ValueOf(key, option))
+            PutPair(text, key, *value, std::numeric_limits<std::size_t>::max());
+    }
+    return text;
+}
+
+// --- reading ---
+
+int CFavoriteFile::Open(const std::string& path) {
+    Close();
+    auto bytes = platform::ReadFileBytes(path, MaxFileBytes);
+    if (!bytes) {
+        m_Error = FavoriteFileErrorT::Open;
+        return 0;
+    }
+    Attach(std::move(*bytes));
+    return 1;
+}
+
+void CFavoriteFile::Attach(std::string bytes) {
+    m_Bytes = std::move(bytes);
+    m_Pos = 0;
+    m_Open = true;
+    m_Error = FavoriteFileErrorT::None;
+}
+
+void CFavoriteFile::Close() noexcept {
+    m_Bytes.clear();
+    m_Bytes.shrink_to_fit();
+    m_Pos = 0;
+    m_Open = false;
+}
+
+bool CFavoriteFile::ReadLine(std::size_t limit, std::string_view& line) {
+    const std::string_view rest = std::string_view(m_Bytes).substr(m_Pos);
+    const std::size_t lf = rest.substr(0, limit + 1).find('\n');
+    if (lf == std::string_view::npos)
+        return false;
+    line = rest.substr(0, lf);
+    m_Pos += lf + 1;
+    return true;
+}
+
+bool CFavoriteFile::ReadHeaderLines(std::int32_t& header1, std::int32_t& header2) {
+    std::string_view line;
+    if (!ReadLine(HeaderLineLimit, line))
+        return false;
+    header1 = ParseHeaderNumber(line);
+    if (!ReadLine(HeaderLineLimit, line))
+        return false;
+    header2 = ParseHeaderNumber(line);
+    return true;
+}
+
+int CFavoriteFile::ReadDigitLine(std::string& digit) {
+    const std::size_t mark = m_Pos;
+    std::string_view line;
+    if (m_Open && ReadLine(HeaderLineLimit, line) && line.size() == 1 && line[0] >= '0' && line[0] <= '9') {
+        digit.assign(1, line[0]);
+        return 1;
+    }
+    m_Pos = mark;
+    digit.clear();
+    return 0;
+}
+
+int CFavoriteFile::ReadCommentLine(std::string& comment) {
+    const std::size_t mark = m_Pos;
+    const std::string prefix = GetCommentPrefix();
+    std::string_view line;
+    if (m_Open && ReadLine(CommentLineLimit, line) && line.starts_with(prefix)) {
+        const std::string_view text = line.substr(prefix.size());
+        comment.assign(text.substr(0, platform::FitBytes(text, CommentLimit)));
+        return 1;
+    }
+    m_Pos = mark;
+    comment.clear();
+    return 0;
+}
+
+int CFavoriteFile::ReadOptions(CFavoriteSetting* favorite) {
+    if (favorite == nullptr)
+        return 0;
+    const std::string_view bytes(m_Bytes);
+    std::size_t pos = m_Pos;
+    char key[KeyLimit + 1];
+    char value[ValueLimit + 1];
+    while (pos < bytes.size()) {
+        // The key: every byte but a tab up to the first "=".
+        std::size_t keyLength = 0;
+        bool overlong = false;
+        std::size_t eq = pos;
+        for (; eq < bytes.size() && bytes[eq] != '='; ++eq) {
+            if (bytes[eq] == '\t')
+                continue;
+            if (keyLength < KeyLimit)
+                key[keyLength] = bytes[eq];
+            else
+                overlong = true;
+            ++keyLength;
+        }
+        if (eq >= bytes.size())
+            break; // no "=": cut off by the end of the file
+        // The value: every byte up to the next tab, which ends the entry.
+        const std::size_t tab = bytes.find('\t', eq + 1);
+        if (tab == std::string_view::npos)
+            break; // cut off by the end of the file
+        const std::size_t valueLength = tab - eq - 1;
+        pos = tab + 1;
+        if (overlong || valueLength > ValueLimit)
+            continue;
+        const std::string_view keyText(key, keyLength);
+        if (keyLength == 0 || IsAuthenticationKey(keyText))
+            continue;
+        std::memcpy(value, bytes.data() + eq + 1, valueLength);
+        value[valueLength] = '\0';
+        AccessPrintOptionByKey(keyText, std::span<char>(value, valueLength + 1), favorite->m_PrintOption, 1,
+                               1);
+    }
+    m_Pos = bytes.size();
+    return 1;
+}
+
+int CFavoriteFile::Read(CFavoriteSetting* favorite) {
+    int result = 0;
+    std::int32_t header1 = 0;
+    std::int32_t header2 = 0;
+    if (!m_Open) {
+        m_Error = FavoriteFileErrorT::Open;
+    } else if (favorite == nullptr) {
+        m_Error = FavoriteFileErrorT::None;
+    } else if (!ReadHeaderLines(header1, header2)) {
+        m_Error = FavoriteFileErrorT::Header;
+    } else {
+        favorite->m_HeaderValue1 = header1;
+        favorite->m_HeaderValue2 = header2;
+        std::string text;
+        if (ReadDigitLine(text))
+            favorite->m_HeaderValue3 = text[0] - '0';
+        if (ReadCommentLine(text))
+            favorite->m_Comment.AssignBytes(text);
+        result = ReadOptions(favorite);
+    }
+    Close();
+    return result;
+}
+
+// --- writing ---
+
+int CFavoriteFile::SetPair(std::string_view key, std::string_view value) {
+    return PutPair(m_PairText, key, value, PairTextLimit);
+}
+
+int CFavoriteFile::RemovePair(std::string_view key) {
+    if (key.empty())
+        return 0;
+    const std::size_t at = FindEntry(m_PairText, key);
+    if (at == std::string::npos)
+        return 0;
+    std::size_t end = m_PairText.find('\t', at);
+    if (end == std::string::npos)
+        end = m_PairText.size();
+    // The entry's own tabs go with it (at most two), so the entries around it stay as they were.
+    for (int n = 0; n < 2 && end < m_PairText.size() && m_PairText[end] == '\t'; ++n)
+        ++end;
+    m_PairText.erase(at, end - at);
+    return 1;
+}
+
+int CFavoriteFile::ReadRest(const std::string& path) {
+    CFavoriteFile old;
+    if (!old.Open(path)) {
+        m_Error = FavoriteFileErrorT::Open;
+        return 0;
+    }
+    std::int32_t header1 = 0;
+    std::int32_t header2 = 0;
+    if (!old.ReadHeaderLines(header1, header2))
+        return 1; // not a favorites file: nothing of it is kept
+    std::string skipped;
+    old.ReadDigitLine(skipped);
+    old.ReadCommentLine(skipped);
+    m_PairText.assign(old.m_Bytes, old.m_Pos);
+    for (const std::string_view key : AuthenticationKeys) {
+        while (RemovePair(key)) {
+        }
+    }
+    if (m_PairText.size() > PairTextLimit) {
+        m_PairText.clear();
+        m_Error = FavoriteFileErrorT::Budget;
+        return 0;
+    }
+    return 1;
+}
+
+int CFavoriteFile::WriteComment(std::string_view comment) {
+    m_Out.append(GetCommentPrefix());
+    AppendFlattened(m_Out, comment);
+    m_Out.push_back('\n');
+    return 1;
+}
+
+int CFavoriteFile::WriteOptions(const CFavoriteSetting& favorite) {
+    for (const std::string& key : m_Keys) {
+        if (IsAuthenticationKey(key))
+            continue;
+        // Each key is asked on its own: a key without a value text is left out, never given another's value.
+        const auto value = ValueOf(key, favorite.m_PrintOption);
+        if (!value)
+            continue;
+        if (!SetPair(key, *value)) {
+            m_Error = FavoriteFileErrorT::Budget;
+            return 0;
+        }
+    }
+    if (m_PairText.empty()) {
+        m_Error = FavoriteFileErrorT::NoPairs;
+        return 0;
+    }
+    m_Out.append(m_PairText);
+    return 1;
+}
+
+int CFavoriteFile::Write(const CFavoriteSetting& favorite, const std::string& path) {
+    Close();
+    m_Error = FavoriteFileErrorT::None;
+    m_Out.clear();
+    if (platform::FileExists(path) && !ReadRest(path))
+        return 0;
+    char number[16];
+    for (const std::int32_t header :
+         {favorite.m_HeaderValue1, favorite.m_HeaderValue2, favorite.m_HeaderValue3}) {
+        const auto end = std::to_chars(number, number + sizeof number, header).ptr;
+        m_Out.append(number, end);
+        m_Out.push_back('\n');
+    }
+    WriteComment(favorite.m_Comment.View());
+    const int pairs = WriteOptions(favorite);
+    if (!pairs && m_Error == FavoriteFileErrorT::Budget)
+        return 0;
+    if (!platform::WriteFileAtomic(path, m_Out)) {
+        m_Error = FavoriteFileErrorT::Write;
+        return 0;
+    }
+    return pairs;
+}
+
+} // namespace favorites

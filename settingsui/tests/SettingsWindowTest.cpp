@@ -1,0 +1,294 @@
+// The settings window and the settings entry: the profile row (listing, exact selection, a folder too long
+// for the search), the entry over a working copy (OK copies back, Cancel changes nothing, the profile name
+// bounded by the caller's buffer), and the DLL's exports as the plug-in finds them.
+#include "settingsui/PrintOptionSetting.h"
+#include "settingsui/PrintOptionSettingSheet.h"
+
+#include "controls/PageListCtrl.h"
+#include "platform/Process.h"
+#include "platform/Strings.h"
+#include "platform/ui/test/ModalDriver.h"
+#include "platform/ui/test/ScriptedServices.h"
+#include "sheet/test/SheetFixture.h"
+#include "testsupport/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <cstring>
+#include <tuple>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui::test;
+
+const std::string kNone = "\x82\xc8\x82\xb5"; // "なし"
+
+std::string MakeFolder(const std::string& name) {
+    const std::string folder = testsupport::TestTempDir() + "\\" + name;
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    return folder;
+}
+
+// MorvekUI.dll beside this program, as the plug-in loads it: by path.
+std::string LibraryPath() {
+    char path[MAX_PATH] = {};
+    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string program(path, length);
+    return program.substr(0, program.find_last_of('\\') + 1) + "MorvekUI.dll";
+}
+
+// Test pages for every page type while the test runs.
+class PagesRegistered {
+public:
+    PagesRegistered() {
+        for (std::size_t slot = 0; slot < kPageSlots.size(); ++slot) {
+            m_Registrations.push_back(std::make_unique<ScopedPageRegistration>(
+                static_cast<int>(slot), [](const PageSlot& s) -> std::unique_ptr<CPropertyPage> {
+                    return std::make_unique<sheettest::CTestSheetPage>(s);
+                }));
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<ScopedPageRegistration>> m_Registrations;
+};
+
+TEST(SettingsWindow, ProfilesOfTheFolderInSearchOrderWithoutFoldersOrEmptyNames) {
+    const std::string folder = MakeFolder("profiles1");
+    testsupport::WriteAll(folder + "\\A.cps", "");
+    testsupport::WriteAll(folder + "\\B.cps", "");
+    testsupport::WriteAll(folder + "\\D.CPS", "");
+    testsupport::WriteAll(folder + "\\.cps", "");
+    ::CreateDirectoryA((folder + "\\C.cps").c_str(), nullptr);
+    std::vector<std::string> names = ListProfileNames(folder);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "D.CPS"}));
+    EXPECT_TRUE(ListProfileNames(folder + "\\missing").empty());
+    // A folder too long for the 260-byte search pattern lists nothing (and reads nothing beyond it).
+    EXPECT_TRUE(ListProfileNames("C:\\" + std::string(260, 'f')).empty());
+}
+
+class SettingsSheet : public ::testing::Test {
+protected:
+    ScriptedServices services;
+    PagesRegistered pages;
+};
+
+TEST_F(SettingsSheet, TheCurrentProfileIsSelectedByItsExactName) {
+    const std::string folder = MakeFolder("profiles2");
+    testsupport::WriteAll(folder + "\\AB.cps", "");
+    testsupport::WriteAll(folder + "\\A.cps", "");
+    testsupport::WriteAll(folder + "\\a.cps.txt", "");
+    for (const auto& [current, expected] :
+         {std::pair{std::string("A"), std::string("A")}, std::pair{std::string("AB"), std::string("AB")},
+          std::pair{std::string("a"), kNone}, std::pair{std::string("Gone"), kNone}}) {
+        CPrintOptionSettingSheet sheet(sheettest::PrinterPageInfoPath(), current, folder, "C:\\Spot",
+                                       nullptr);
+        EXPECT_EQ(sheet.m_DialogUserDataFolder, "C:\\Spot\\User");
+        EXPECT_EQ(sheet.m_ShowAllPages, 1);
+        ModalScript script;
+        script.Then([&](CWnd&) {
+            const std::vector<std::string> items = sheet.GetProfileItems();
+            ASSERT_EQ(items.size(), 3u);
+            EXPECT_EQ(items[0], kNone);
+            EXPECT_EQ(sheet.GetProfileName(), expected) << current;
+            EXPECT_EQ(TextOf(::GetDlgItem(sheet.m_hWnd, IDOK)), platform::LoadResString(4128));
+            EXPECT_EQ(TextOf(::GetDlgItem(sheet.m_hWnd, IDC_PROFILE_LABEL)), platform::LoadResString(4101));
+            auto* page = dynamic_cast<sheettest::CTestSheetPage*>(sheet.GetActivePage());
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(std::count(page->m_Messages.begin(), page->m_Messages.end(), UM_PROFILECHANGED), 1)
+                << "the first listing tells the active page";
+            // Choosing another item tells the page again and takes its name.
+            SelectComboIndex(sheet.m_hWnd, IDC_PROFILE_LIST, 0);
+            EXPECT_EQ(sheet.GetProfileName(), kNone);
+            EXPECT_EQ(std::count(page->m_Messages.begin(), page->m_Messages.end(), UM_PROFILECHANGED), 2);
+            sheet.PressButton(PSBTN_CANCEL);
+        });
+        sheet.DoModal();
+    }
+}
+
+class SettingsEntry : public ::testing::Test {
+protected:
+    SettingsEntry() {
+        driverDir = MakeFolder("driver") + "\\";
+        os.emplace(6, 1);
+        // Not the shell: the key ends in "_disable".
+        testsupport::WriteAll(driverDir + "POptUI_PageInfo_Printer_Morvek_disable",
+                              testsupport::ReadAll(sheettest::PrinterPageInfoPath()));
+        profileDir = MakeFolder("entryprofiles");
+        testsupport::WriteAll(profileDir + "\\Office.cps", "");
+        testsupport::WriteAll(profileDir + "\\Home.cps", "");
+        current.m_Record.OUT_BKLP = 0;
+        defaults.m_Record.PG_NUMBR = 3;
+        defaults.m_CodePage932 = 7; // never reaches the window
+        std::strcpy(profileName, "Office");
+    }
+
+    int Run() {
+        return RunPrintOptionSetting(&current, &defaults, driverDir.c_str(), profileName, profileDir.c_str(),
+                                     "C:\\Spot", nullptr);
+    }
+
+    std::optional<platform::ScopedOsVersion> os;
+    ScriptedServices services;
+    PagesRegistered pages;
+    std::string driverDir, profileDir;
+    ddb::CPrintOption current, defaults;
+    char profileName[260] = {};
+};
+
+TEST_F(SettingsEntry, PageInfoKeyNamesTheDriverFolderSetAndHost) {
+    std::string key;
+    ASSERT_EQ(BuildPageInfoKey(key, "C:\\drv\\"), 1);
+    EXPECT_EQ(key, "C:\\drv\\POptUI_PageInfo_Printer_Morvek_disable");
+    os.emplace(6, 2);
+    ASSERT_EQ(BuildPageInfoKey(key, "C:\\drv\\"), 1);
+    EXPECT_EQ(key, "C:\\drv\\POptUI_PageInfo_Printer_Morvek_W8_disable");
+}
+
+TEST_F(SettingsEntry, OkCopiesTheWorkingRecordAndTheChosenProfileBack) {
+    ModalScript script;
+    script.Then([&](CWnd& modal) {
+        auto& sheet = dynamic_cast<CPrintOptionSettingSheet&>(modal);
+        EXPECT_EQ(sheet.GetProfileName(), "Office");
+        EXPECT_EQ(sheet.m_Defaults.m_Record.PG_NUMBR, 3);
+        EXPECT_NE(sheet.m_Defaults.m_CodePage932, 7);
+        EXPECT_EQ(sheet.m_ProfileEnabled, 1);
+        EXPECT_EQ(sheet.GetModuleName(), "MorvekUI.dll");
+        sheet.GetPageList()->SelectPage(2); // another page
+        EXPECT_EQ(sheet.m_CurrentPage, 2);
+        sheet.m_WorkingOption.m_Record.OUT_BKLP = 1; // what a page's control writes
+        const std::vector<std::string> items = sheet.GetProfileItems();
+        const auto home = std::find(items.begin(), items.end(), "Home") - items.begin();
+        SelectComboIndex(sheet.m_hWnd, IDC_PROFILE_LIST, static_cast<int>(home));
+        sheet.PressButton(PSBTN_OK);
+    });
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(current.m_Record.OUT_BKLP, 1);
+    EXPECT_STREQ(profileName, "Home");
+}
+
+TEST_F(SettingsEntry, CancelChangesNothing) {
+    const ddb::PrintOptionRecord before = current.m_Record;
+    ModalScript script;
+    script.Then([&](CWnd& modal) {
+        auto& sheet = dynamic_cast<CPrintOptionSettingSheet&>(modal);
+        sheet.m_WorkingOption.m_Record.OUT_BKLP = 1;
+        SelectComboIndex(sheet.m_hWnd, IDC_PROFILE_LIST, 0);
+        sheet.PressButton(PSBTN_CANCEL);
+    });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(std::memcmp(&current.m_Record, &before, sizeof(before)), 0);
+    EXPECT_STREQ(profileName, "Office");
+}
+
+TEST_F(SettingsEntry, AnUnterminatedProfileNameIsReadWithinItsBuffer) {
+    std::memset(profileName, 'x', sizeof(profileName)); // no terminator in the caller's 260 bytes
+    ModalScript script;
+    script.Then([&](CWnd& modal) {
+        auto& sheet = dynamic_cast<CPrintOptionSettingSheet&>(modal);
+        EXPECT_EQ(sheet.m_ProfileName.size(), 0u + kNone.size()) << "no such profile: none";
+        sheet.PressButton(PSBTN_OK);
+    });
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(std::string(profileName), kNone);
+}
+
+// MorvekUI.dll as the plug-in loads it: by path, its export found by the decorated name.
+TEST(SettingsLibrary, ExportsExactlyItsEntryPoints) {
+    HMODULE library = ::LoadLibraryA(LibraryPath().c_str());
+    ASSERT_NE(library, nullptr);
+    using Entry = int (*)(ddb::CPrintOption*, ddb::CPrintOption*, char*, char*, char*, char*, HWND);
+    auto entry = reinterpret_cast<Entry>(reinterpret_cast<void*>(
+        ::GetProcAddress(library, "_Z18PrintOptionSettingPN3ddb12CPrintOptionES1_PcS2_S2_S2_P6HWND__")));
+    EXPECT_NE(entry, nullptr);
+    // The export directory names nothing else.
+    const auto* base = reinterpret_cast<const BYTE*>(library);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+    ASSERT_NE(dir.VirtualAddress, 0u);
+    const auto* exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + dir.VirtualAddress);
+    const auto* names = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
+    std::vector<std::string> exported;
+    for (DWORD i = 0; i < exports->NumberOfNames; ++i) {
+        exported.emplace_back(reinterpret_cast<const char*>(base + names[i]));
+    }
+    EXPECT_EQ(exported,
+              (std::vector<std::string>{
+                  "_Z18GetPrintOptionListPNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPKciPi",
+                  "_Z18PrintOptionSettingPN3ddb12CPrintOptionES1_PcS2_S2_S2_P6HWND__",
+                  "_Z20GetPrintOptionStringPiPcm", "_Z24GetPrintOptionStringListPiPcmS_"}));
+    // The keyword labels as the plug-in calls them.
+    using Caption = int (*)(int*, char*, unsigned long);
+    auto caption = reinterpret_cast<Caption>(
+        reinterpret_cast<void*>(::GetProcAddress(library, "_Z20GetPrintOptionStringPiPcm")));
+    ASSERT_NE(caption, nullptr);
+    int id = 126;
+    char text[256] = {};
+    EXPECT_EQ(caption(&id, text, sizeof(text)), 1);
+    EXPECT_STREQ(text, platform::LoadResString(4188).c_str());
+    ::FreeLibrary(library);
+}
+
+// A page-information file of (page type, caption path, control id, visibility cell, option key) rows.
+std::string WriteKeyRows(const std::string& name,
+                         const std::vector<std::tuple<int, std::string, int, int, std::string>>& rows) {
+    std::string text;
+    int order = 10;
+    for (const auto& [type, caption, control, visible, key] : rows) {
+        std::vector<std::string> cells(33);
+        cells[0] = "x";
+        cells[1] = caption;
+        cells[2] = std::to_string(type);
+        cells[4] = caption;
+        cells[5] = std::to_string(type * 10 + 10);
+        cells[6] = std::to_string(order++);
+        cells[7] = std::to_string(control);
+        cells[19] = std::to_string(visible);
+        cells[21] = key;
+        cells[22] = key.empty() ? "0" : "1";
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            text += (i > 0 ? "\t" : "") + cells[i];
+        }
+        text += "\r\n";
+    }
+    const std::string path = testsupport::TestTempDir() + "\\" + name;
+    testsupport::WriteAll(path, text);
+    return path;
+}
+
+TEST(SettingsLibrary, FavoriteKeysOfTheSetAskedAbout) {
+    ScriptedServices services;
+    const std::string first = WriteKeyRows("KeysA", {{3, "Paper", 17000, 1, "OUT_BOTH"},
+                                                     {3, "Paper", 17001, 0, "PG_NUMBR"},
+                                                     {3, "Paper", 17002, 1, "A_VERY_LONG_OPTION_KEY_NAME"},
+                                                     {8, "Output", 17003, 2, "OUT_BOTH"},
+                                                     {8, "Output", 17004, 1, "OUT_STPL"}});
+    const std::string second = WriteKeyRows("KeysB", {{4, "Colour", 17010, 1, "CL_CMODE"}});
+    HMODULE library = ::LoadLibraryA(LibraryPath().c_str());
+    ASSERT_NE(library, nullptr);
+    using List = int (*)(std::string*, const char*, int, int*);
+    auto list = reinterpret_cast<List>(reinterpret_cast<void*>(::GetProcAddress(
+        library, "_Z18GetPrintOptionListPNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPKciPi")));
+    ASSERT_NE(list, nullptr);
+    int count = -1;
+    EXPECT_EQ(list(nullptr, first.c_str(), 1, &count), 0) << "the count call answers 0";
+    EXPECT_EQ(count, 3);
+    std::vector<std::string> keys(static_cast<std::size_t>(count));
+    EXPECT_EQ(list(keys.data(), first.c_str(), 1, &count), 1);
+    EXPECT_EQ(keys, (std::vector<std::string>{"OUT_BOTH", "A_VERY_LONG_OPTION_KEY_NAME", "OUT_STPL"}));
+    // Another set while the store of the first is open: the keys of the set asked about.
+    std::vector<std::string> other(1);
+    EXPECT_EQ(list(other.data(), second.c_str(), 1, &count), 1);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(other, std::vector<std::string>{"CL_CMODE"});
+    ::FreeLibrary(library);
+}
+
+} // namespace
