@@ -386,3 +386,99 @@ TEST(SamplePagesTest, MultiModePaneFollowsTheColourMode) {
 }
 
 } // namespace
+
+namespace {
+
+// Build-option mode with imposition on: a common-setting box of a preset option cannot be turned off (the
+// refusal message), while with imposition off the same click turns it off.
+TEST(SamplePagesTest, BuildOptionPresetBoxRefusesToBeCleared) {
+    for (const char* imposition : {"1", "0"}) {
+        ScriptedServices services;
+        const bool on = std::string(imposition) == "1";
+        if (on)
+            services.AnswerMessageBox(IDOK);
+        ddb::CPrintOption record = RecordWith({{"CL_CMODE", "1"}, {"OUT_IMPO", imposition}});
+        SetOptionFlag(&record, "CL_CMODE", 2);
+        PageHarness::Options options = SampleSheet(SheetMode_BuildOpt, record);
+        options.pages[0].Items[0].ImpositionLock = 2;
+        options.checkState = 1;
+        PageHarness harness(std::move(options));
+        harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+                     [&](auto&) {
+                         CForceWriteCheckBoxManager* box =
+                             Plain(harness)->FindForceWriteCheckBox(IDC_SAMPLE_COLOUR_MODE + 200);
+                         ASSERT_NE(box, nullptr);
+                         EXPECT_EQ(box->IsChecked(), 1) << "ticked from the record's flag";
+                         pagetest::Click(Plain(harness), IDC_SAMPLE_COLOUR_MODE + 200);
+                     },
+                     [&](auto&) {
+                         CForceWriteCheckBoxManager* box =
+                             Plain(harness)->FindForceWriteCheckBox(IDC_SAMPLE_COLOUR_MODE + 200);
+                         EXPECT_EQ(box->IsChecked(), on ? 1 : 0) << imposition;
+                         EXPECT_EQ(Plain(harness)->SendMessage(UM_COMMITPAGE), 1);
+                     },
+                     PageHarness::PressCancel()});
+        ASSERT_EQ(services.messageBoxes.size(), on ? 1u : 0u) << imposition;
+        if (on) {
+            EXPECT_EQ(services.messageBoxes[0].text, platform::LoadResString(IDS_COMMON_SETTING_LOCKED));
+        }
+        EXPECT_EQ(GetOptionFlag(&harness.Working(), "CL_CMODE"), on ? 2 : 1) << imposition;
+        EXPECT_EQ(GetOptionFlag(&harness.Working(), "OUT_PAGI"), 2)
+            << "every committed page with boxes sets it";
+    }
+}
+
+// Mended: a prompt whose value has no text in the model's list shows the value's own text instead of
+// ending in an error out of the control's handler.
+TEST(SamplePagesTest, PromptWithoutListTextDoesNotThrow) {
+    ScriptedServices services;
+    services.AnswerMessageBox(IDOK);
+    PageHarness::Options options = SampleSheet(SheetMode_JobEdit, RecordWith({{"BS_RIPMODE", "1"}}));
+    options.model = 99; // a model type the catalog has no lists for
+    PageHarness harness(std::move(options));
+    harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+                 [&](auto&) {
+                     int answer = 0;
+                     EXPECT_NO_THROW(answer = Plain(harness)->CheckPrinterModeVsApPE(5));
+                     EXPECT_EQ(answer, 1);
+                 },
+                 PageHarness::PressCancel()});
+    ASSERT_EQ(services.messageBoxes.size(), 1u);
+    EXPECT_EQ(GetOptionValue(&harness.Working(), "BS_RIPMODE"), "0");
+}
+
+// The restore-defaults button (printer mode only, made once) shows the defaults and stores them for this
+// page's options only.
+TEST(SamplePagesTest, RestoreDefaultsTouchesOnlyThePagesOptions) {
+    ScriptedServices services;
+    PageHarness::Options options =
+        SampleSheet(SheetMode_Printer, RecordWith({{"OUT_COLT", "1"}, {"PG_NUMBR", "9"}, {"CL_PMODE", "5"}}));
+    options.defaults.m_Record =
+        RecordWith({{"OUT_COLT", "0"}, {"PG_NUMBR", "3"}, {"CL_PMODE", "3"}}).m_Record;
+    PageHarness harness(std::move(options));
+    harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+                 [&](auto&) { ASSERT_TRUE(harness.ShowPage(kMultiType)); },
+                 [&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+                 [&](auto&) {
+                     auto* page = Plain(harness);
+                     ASSERT_NE(page->GetDlgItem(IDC_PAGE_RESTORE_DEFAULTS), nullptr);
+                     int buttons = 0;
+                     for (HWND child = ::GetWindow(page->m_hWnd, GW_CHILD); child != nullptr;
+                          child = ::GetWindow(child, GW_HWNDNEXT))
+                         buttons += ::GetDlgCtrlID(child) == static_cast<int>(IDC_PAGE_RESTORE_DEFAULTS);
+                     EXPECT_EQ(buttons, 1) << "made once";
+                     pagetest::Click(page, IDC_PAGE_RESTORE_DEFAULTS);
+                 },
+                 [&](auto&) {
+                     EXPECT_EQ(pagetest::CheckState(Plain(harness), IDC_SAMPLE_COLLATE), 0);
+                     EXPECT_EQ(
+                         platform::ui::test::TextOf(pagetest::ControlOf(Plain(harness), IDC_SAMPLE_COPIES)),
+                         "3");
+                 },
+                 PageHarness::PressCancel()});
+    EXPECT_EQ(GetOptionValue(&harness.Working(), "OUT_COLT"), "0");
+    EXPECT_EQ(GetOptionValue(&harness.Working(), "PG_NUMBR"), "3");
+    EXPECT_EQ(GetOptionValue(&harness.Working(), "CL_PMODE"), "5") << "another page's option keeps its value";
+}
+
+} // namespace
