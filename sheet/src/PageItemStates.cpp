@@ -10,18 +10,13 @@
 #include "platform/ui/Services.h"
 #include "rules/Availability.h"
 #include "rules/LumpCheckManager.h"
-#include "sheet/PrintOptionPropSheet.h"
+#include "PageSheetAccess.h"
 #include "controls/PageListCtrl.h"
 
 namespace {
 
-CPrintOptionPropSheet* Sheet() {
-    return g_PrintOptionPropSheet;
-}
-
-int SheetMode() {
-    return Sheet() != nullptr ? static_cast<int>(Sheet()->m_SheetMode) : SheetMode_Printer;
-}
+using pageaccess::Sheet;
+using pageaccess::SheetMode;
 
 RECT RectIn(CWnd* control, CWnd* parent) {
     RECT rect{};

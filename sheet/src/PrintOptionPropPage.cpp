@@ -21,7 +21,7 @@
 #include "rules/Availability.h"
 #include "rules/ConflictCheck.h"
 #include "rules/LumpCheckManager.h"
-#include "sheet/PrintOptionPropSheet.h"
+#include "PageSheetAccess.h"
 #include "controls/PageListCtrl.h"
 
 #include <algorithm>
@@ -30,13 +30,8 @@
 
 namespace {
 
-CPrintOptionPropSheet* Sheet() {
-    return g_PrintOptionPropSheet;
-}
-
-int SheetMode() {
-    return Sheet() != nullptr ? static_cast<int>(Sheet()->m_SheetMode) : SheetMode_Printer;
-}
+using pageaccess::Sheet;
+using pageaccess::SheetMode;
 
 constexpr int kKindEdit = 2;
 constexpr int kKindGroupHead = 1;

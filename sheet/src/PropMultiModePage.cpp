@@ -5,17 +5,12 @@
 #include "optionmodel/OptionValues.h"
 #include "platform/ui/Resources.h"
 #include "rules/Availability.h"
-#include "sheet/PrintOptionPropSheet.h"
+#include "PageSheetAccess.h"
 
 namespace {
 
-CPrintOptionPropSheet* Sheet() {
-    return g_PrintOptionPropSheet;
-}
-
-int SheetMode() {
-    return Sheet() != nullptr ? static_cast<int>(Sheet()->m_SheetMode) : SheetMode_Printer;
-}
+using pageaccess::Sheet;
+using pageaccess::SheetMode;
 
 } // namespace
 
