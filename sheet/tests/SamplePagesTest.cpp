@@ -482,3 +482,55 @@ TEST(SamplePagesTest, RestoreDefaultsTouchesOnlyThePagesOptions) {
 }
 
 } // namespace
+
+namespace {
+
+// Bulk edit: a click on an option's box ticks the option in the check-column table, which the page and
+// the sheet's conflict check read; a notice without a box id changes nothing.
+TEST(SamplePagesTest, BulkEditBoxTicksTheOption) {
+    ScriptedServices services;
+    PageHarness harness(SampleSheet(SheetMode_JobBulkEdit, RecordWith({{"CL_CMODE", "1"}})));
+    harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+                 [&](auto&) {
+                     auto* page = Plain(harness);
+                     EXPECT_EQ(page->IsControlLumpChecked(IDC_SAMPLE_COLOUR_MODE), 0);
+                     EXPECT_EQ(page->SendMessage(UM_OPTIONCHECKCLICKED, 0), 0);
+                     pagetest::Click(page, IDC_SAMPLE_COLOUR_MODE + 200);
+                 },
+                 [&](auto&) {
+                     auto* page = Plain(harness);
+                     EXPECT_EQ(page->IsControlLumpChecked(IDC_SAMPLE_COLOUR_MODE), 1);
+                     EXPECT_EQ(page->IsControlLumpChecked(IDC_SAMPLE_COLLATE), 0)
+                         << "a control without a box";
+                     EXPECT_TRUE(harness.Sheet().IsOptionChecked("CL_CMODE"));
+                 },
+                 PageHarness::PressCancel()});
+}
+
+// Context help: the item's help id at the point asked, 10055 shown as 10069 while the colour mode is 0.
+TEST(SamplePagesTest, ContextHelpOfTheItemAtThePoint) {
+    for (const char* colourMode : {"1", "0"}) {
+        ScriptedServices services;
+        PageHarness::Options options = SampleSheet(SheetMode_Printer, RecordWith({{"CL_CMODE", colourMode}}));
+        options.pages[0].Items[0].ExtraValue = 10055;
+        PageHarness harness(std::move(options));
+        harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+                     [&](auto&) {
+                         auto* page = Plain(harness);
+                         RECT rect{};
+                         ::GetWindowRect(pagetest::ControlOf(page, IDC_SAMPLE_COLOUR_MODE), &rect);
+                         HELPINFO info{};
+                         info.cbSize = sizeof info;
+                         info.iCtrlId = IDC_SAMPLE_COLOUR_MODE;
+                         info.hItemHandle = pagetest::ControlOf(page, IDC_SAMPLE_COLOUR_MODE);
+                         info.MousePos = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+                         page->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+                     },
+                     PageHarness::PressCancel()});
+        ASSERT_EQ(services.helpCalls.size(), 1u) << colourMode;
+        EXPECT_EQ(services.helpCalls[0].command, static_cast<UINT>(HELP_CONTEXTPOPUP));
+        EXPECT_EQ(services.helpCalls[0].data, std::string(colourMode) == "0" ? 10069u : 10055u);
+    }
+}
+
+} // namespace
