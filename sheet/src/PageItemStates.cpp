@@ -46,8 +46,7 @@ constexpr UINT kAnchorLabelId = 0xFFFF;
 
 } // namespace
 
-// ---- Item look-ups
-// -------------------------------------------------------------------------------------------
+// ---- Item look-ups ----
 
 int CPrintOptionPropPage::GetOptionItem(int controlId, PageInfoItem* out) const {
     if (out == nullptr)
@@ -127,8 +126,7 @@ int CPrintOptionPropPage::WantsForceWriteBox(int templateBoxId, int buildBoxId) 
     return rules::WantsForceWriteBox(SheetMode(), templateBoxId, buildBoxId) ? 1 : 0;
 }
 
-// ---- Item rules
-// ----------------------------------------------------------------------------------------------
+// ---- Item rules ----
 
 rules::ItemRuleInputs CPrintOptionPropPage::GetItemRuleInputs() const {
     rules::ItemRuleInputs inputs;
@@ -555,8 +553,7 @@ void CPrintOptionPropPage::ApplyItemVisibility(const PageInfoItem& item, CWnd* c
         ApplyModelVisibility(item, control);
 }
 
-// ---- Caption labels of group heads
-// ---------------------------------------------------------------------------
+// ---- Caption labels of group heads ----
 
 namespace {
 RECT FitAnchorToText(CWnd* head, const std::string& text) {
@@ -659,8 +656,7 @@ void CPrintOptionPropPage::ClearGroupCaptionLabels() {
     m_Anchors.reset();
 }
 
-// ---- Check column and note bar
-// -------------------------------------------------------------------------------
+// ---- Check column and note bar ----
 
 void CPrintOptionPropPage::CreateLumpCheckButton(const PageInfoItem& item, RECT rect) {
     CWnd* parent = GetControlParent();
@@ -947,8 +943,7 @@ void CPrintOptionPropPage::CreateRestoreDefaultsButton() {
     m_RestoreDefaults.SetFont(GetFont());
 }
 
-// ---- Context help
-// --------------------------------------------------------------------------------------------
+// ---- Context help ----
 
 LRESULT CPrintOptionPropPage::OnHelpInfo(WPARAM, LPARAM lParam) {
     const auto* info = reinterpret_cast<const HELPINFO*>(lParam);

@@ -14,8 +14,7 @@ using pageaccess::SheetMode;
 
 } // namespace
 
-// ---- Panes
-// ---------------------------------------------------------------------------------------------------
+// ---- Panes ----
 
 bool CMultiModeDialog::PreTranslateMessage(MSG* msg) {
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB) {
@@ -42,8 +41,7 @@ bool CMultiModeDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRES
     return CDialog::OnWndMsg(message, wParam, lParam, result);
 }
 
-// ---- Page
-// ----------------------------------------------------------------------------------------------------
+// ---- Page ----
 
 UI_MESSAGE_MAP(CPropMultiModePage, CPrintOptionPropPage,
                Message<&CPropMultiModePage::OnNcDestroy>(WM_NCDESTROY))
