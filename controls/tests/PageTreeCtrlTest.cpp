@@ -8,7 +8,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/test/SampleIds.h"
 #include "testsupport/Cp932.h"
-#include "testsupport/TestData.h"
+#include "StagedPageInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ void Set(ddb::CPrintOption& record, const std::string& key, std::string value) {
 class TreeCtrl : public ::testing::Test {
 protected:
     void SetUp() override {
-        store = CPageInfo::GetInstance(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_Printer"));
+        store = CPageInfo::GetInstance(StagedPrinterPageInfo());
         ASSERT_NE(store, nullptr);
         ASSERT_TRUE(parent.Create(IDD_SAMPLE_HOST));
         parent.MoveWindow(0, 0, 500, 600);
@@ -78,6 +78,7 @@ protected:
         return nullptr;
     }
 
+    ScopedNoMessageBoxes noBoxes;
     CPageInfo* store = nullptr;
     CTreeParent parent;
 };
