@@ -23,24 +23,24 @@ namespace settingsui {
 // Result codes of a download job (0 success).
 enum DownloadErrT : int {
     DownloadErr_None = 0,
-    DownloadErr_ReadFailed = 1,    // a read after the first one failed, or the reply ended early
-    DownloadErr_CreateFailed = 14, // the target file could not be created or written
+    DownloadErr_ReadFailed = 1,         // a read after the first one failed, or the reply ended early
+    DownloadErr_CreateFailed = 14,      // the target file could not be created or written
     DownloadErr_CreateAfterFolders = 15,
     DownloadErr_FolderFailed = 16,
-    DownloadErr_InvalidName = 17, // the target name is not a usable file name
+    DownloadErr_InvalidName = 17,       // the target name is not a usable file name
     DownloadErr_NotAdministrator = 18,
     DownloadErr_FolderNoMemory = 19,
     DownloadErr_FolderAccessDenied = 20,
-    DownloadErr_InvalidParameter = 24, // opener 87 (also: a server text that is no host name)
-    DownloadErr_UnknownScheme = 25,    // opener 12006
-    DownloadErr_NameNotResolved = 26,  // opener 12007, or the web-path request failed
-    DownloadErr_OpenerFailed = 27,     // opener -1
-    DownloadErr_OpenerOther = 28,      // any other opener result
+    DownloadErr_InvalidParameter = 24,  // opener 87 (also: a server text that is no host name)
+    DownloadErr_UnknownScheme = 25,     // opener 12006
+    DownloadErr_NameNotResolved = 26,   // opener 12007, or the web-path request failed
+    DownloadErr_OpenerFailed = 27,      // opener -1
+    DownloadErr_OpenerOther = 28,       // any other opener result
     DownloadErr_NoReply = 33,
     DownloadErr_FirstReadFailed = 34,
-    DownloadErr_NoHeader = 35,   // fewer than three line ends in the first chunk
-    DownloadErr_TooLarge = 36,   // the reply is larger than the cap of its kind
-    DownloadErr_HttpStatus = 37, // the server answered another status than 200
+    DownloadErr_NoHeader = 35,          // fewer than three line ends in the first chunk
+    DownloadErr_TooLarge = 36,          // the reply is larger than the cap of its kind
+    DownloadErr_HttpStatus = 37,        // the server answered another status than 200
 };
 
 // Bytes a downloaded file may have: a settings profile is read whole by the profile reader (4 MiB), a
@@ -156,7 +156,7 @@ protected:
 
 class CSpotExecute : public CExecute {
 public:
-    CSpotExecute();                                       // list mode
+    CSpotExecute();                                    // list mode
     explicit CSpotExecute(const std::string& listedName); // one-name mode
 
     int OpenTargetFile() override;

@@ -1,6 +1,6 @@
 #pragma once
-// The profile download dialog: asks for the profile name and the server, checks them, finds the printer of
-// the server (from the stored profile of the same host, else from the server's list, asking the user when it
+// The profile download dialog: asks for the profile name and the server, checks them, finds the printer of the
+// server (from the stored profile of the same host, else from the server's list, asking the user when it
 // lists several) and downloads the settings profile, the spot-colour data and the user spot-colour data.
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
@@ -20,8 +20,7 @@ public:
     const std::string& GetServerName() const { return m_ServerName; }
     const std::string& GetPrinter() const { return printer; }
     // Folders without a trailing separator.
-    void SetFolders(const std::string& profileFolder, const std::string& spotFolder,
-                    const std::string& userSpotFolder);
+    void SetFolders(const std::string& profileFolder, const std::string& spotFolder, const std::string& userSpotFolder);
     // The names the settings window lists ("なし" included); borrowed, may be null.
     void SetExistingNames(const std::vector<std::string>* existing) { m_ExistingNames = existing; }
 
