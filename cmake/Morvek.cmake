@@ -86,14 +86,33 @@ function(morvek_add_fuzzer name)
     endif()
     cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${F_SOURCES})
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_libraries(${name} PRIVATE ${F_LIBS})
     set_property(GLOBAL APPEND PROPERTY MORVEK_FUZZERS ${name})
 endfunction()
 
-# The fuzz build instruments every library for coverage; the fuzzer programs add the libFuzzer driver.
+# The fuzz build instruments every library for coverage; the fuzzer programs add the libFuzzer driver. Undefined
+# behaviour stops the fuzzer as a crash would (as in the native tests), so a short run cannot pass over it.
 if(MORVEK_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# morvek_use_english_module(<test>): the test program loads the English resource module (testsupport/
+# EnglishModule.h) by MORVEK_ENGLISH_MODULE_PATH: on Windows the build's MorvekUIENU.dll as Wine sees the build
+# tree (drive Z:), natively the English string table linked into the program under that module name.
+function(morvek_use_english_module target)
+    if(NOT TARGET ${target})
+        return()
+    endif()
+    if(MORVEK_WINDOWS)
+        add_dependencies(${target} MorvekUIENU)
+        target_compile_definitions(${target} PRIVATE
+            MORVEK_ENGLISH_MODULE_PATH="Z:$<SHELL_PATH:$<TARGET_FILE:MorvekUIENU>>")
+    else()
+        target_link_libraries(${target} PRIVATE strings_en)
+        target_compile_definitions(${target} PRIVATE MORVEK_ENGLISH_MODULE_PATH="MorvekUIENU.dll")
+    endif()
+endfunction()

@@ -5,9 +5,12 @@
 #   build.sh win32     the rendering plug-in for Windows i686, compile and link only
 #   build.sh bench     portable core, Release, with the benchmarks
 #   build.sh fuzz      portable core with clang and the libFuzzer targets
-# MORVEK_BUILD_DIR (default build/) holds one folder per build.
+# Arguments after the kind go to `cmake --build` (e.g. --target uiview). MORVEK_BUILD_DIR (default build/)
+# holds one folder per build. MORVEK_QUIET=1 keeps the output to itself unless the build fails; then all of
+# it is shown, so a broken build shows its errors and not only an exit code.
 set -euo pipefail
 kind="${1:?native|windows|win32|bench|fuzz}"
+shift
 src="$(cd "$(dirname "$0")/.." && pwd)"
 root="${MORVEK_BUILD_DIR:-$src/build}"
 out="$root/$kind"
@@ -21,5 +24,19 @@ case "$kind" in
                     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
     *) echo "unknown build: $kind" >&2; exit 2 ;;
 esac
-cmake "${args[@]}" >/dev/null
-cmake --build "$out" -j "${MORVEK_JOBS:-$(nproc)}"
+run() {
+    cmake "${args[@]}" >/dev/null
+    cmake --build "$out" -j "${MORVEK_JOBS:-$(nproc)}" "$@"
+}
+if [ "${MORVEK_QUIET:-0}" = 1 ]; then
+    log="$(mktemp)"
+    if ! run "$@" >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        echo "build.sh: the $kind build failed" >&2
+        exit 1
+    fi
+    rm -f "$log"
+else
+    run "$@"
+fi

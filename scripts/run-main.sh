@@ -15,7 +15,7 @@ export MORVEK_BUILD_DIR="$root"
 
 "$here/setup-deps.sh"
 echo "== building the windows build"
-"$here/build.sh" windows >/dev/null
+MORVEK_QUIET=1 "$here/build.sh" windows
 
 build="$root/windows"
 out_dir="$root/main-job"
@@ -28,7 +28,7 @@ rm -f "$output"
 morvek_wine_init
 wineserver -p
 wine cmd /c exit >/dev/null 2>&1 </dev/null || true
-trap 'wineserver -k 2>/dev/null || true' EXIT
+trap morvek_wine_stop EXIT
 
 win() { winepath -w "$1" 2>/dev/null; }
 

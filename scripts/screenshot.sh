@@ -6,6 +6,10 @@
 #   scripts/screenshot.sh OUT.png sample-dialog                the sample dialog
 #   scripts/screenshot.sh OUT.png dialog MODULE ID             dialog template ID of a DLL or program
 #   scripts/screenshot.sh OUT.png pages MODULE ID[,ID...]      templates as pages of one property sheet
+#   scripts/screenshot.sh OUT.png tool TARGET ARGS...          another viewer program of the windows build
+#                                                              (CMake target TARGET, same --ready protocol),
+#                                                              e.g. tool controlsview slider-preview
+#   scripts/screenshot.sh OUT.png sheet PAGEINFO [MODE [PAGE]]  the settings sheet with its page list
 #
 # MODULE is a path on this machine (e.g. build/windows/settingsui/MorvekUI.dll). Needs the windows build
 # (MORVEK_BUILD_DIR, default build/) and the display packages: MORVEK_WITH_DISPLAY=1 scripts/setup-deps.sh.
@@ -24,8 +28,15 @@ for tool in Xvfb xvfb-run import wine; do
     }
 done
 [ -f "$build/CMakeCache.txt" ] || { echo "no windows build in $build: run scripts/build.sh windows" >&2; exit 1; }
-cmake --build "$build" --target uiview >/dev/null
-viewer="$build/platform/ui/uiview.exe"
+viewer_target=uiview
+if [ "$1" = tool ]; then
+    [ $# -ge 3 ] || { echo "usage: screenshot.sh OUT.png tool TARGET ARGS..." >&2; exit 2; }
+    viewer_target="$2"
+    shift 2
+fi
+MORVEK_QUIET=1 "$here/build.sh" windows --target "$viewer_target"
+viewer="$(find "$build" -name "$viewer_target.exe" -type f -print -quit)"
+[ -n "$viewer" ] || { echo "no $viewer_target.exe in $build" >&2; exit 1; }
 case "$out" in /*) ;; *) out="$PWD/$out" ;; esac
 
 MORVEK_KEEP_DISPLAY=1
@@ -39,6 +50,13 @@ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 wineserver -w
 
 args=("$@")
+if [ "${args[0]}" = sheet ]; then
+    [ ${#args[@]} -ge 2 ] || { echo "usage: screenshot.sh OUT.png sheet PAGEINFO [MODE [PAGE]]" >&2; exit 2; }
+    cmake --build "$build" --target sheetview >/dev/null
+    viewer="$build/sheet/sheetview.exe"
+    args[1]="$(winepath -w "$(cd "$(dirname "${args[1]}")" && pwd)/$(basename "${args[1]}")")"
+    wineserver -w # the viewer's session must start under the X server, not under this winepath's
+fi
 if [ "${args[0]}" = dialog ] || [ "${args[0]}" = pages ]; then
     [ ${#args[@]} -eq 3 ] || { echo "usage: screenshot.sh OUT.png ${args[0]} MODULE ID" >&2; exit 2; }
     args[1]="$(winepath -w "$(cd "$(dirname "${args[1]}")" && pwd)/$(basename "${args[1]}")")"
@@ -52,12 +70,19 @@ cat > "$work/run.sh" <<'EOF'
 # Inside Xvfb: start the viewer, wait until its window is drawn, grab it, end the viewer.
 set -u
 out="$1"; ready="$2"; viewer="$3"; shift 3
-wine "$viewer" --ready "$(winepath -w "$ready")" --seconds 120 "$@" &
-pid=$!
-for _ in $(seq 1 600); do
+# A viewer started while Wine's session on the new display is still coming up can fail to make its window
+# and end at once: start it again, a few times.
+for attempt in 1 2 3 4; do
+    wine "$viewer" --ready "$(winepath -w "$ready")" --seconds 120 "$@" &
+    pid=$!
+    for _ in $(seq 1 600); do
+        [ -s "$ready" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
     [ -s "$ready" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
+    wait "$pid" 2>/dev/null
+    sleep 2
 done
 status=1
 if [ -s "$ready" ]; then
@@ -70,6 +95,7 @@ fi
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 wineserver -k 2>/dev/null
+wineserver -w 2>/dev/null # gone before the next run starts its own
 exit $status
 EOF
 chmod +x "$work/run.sh"

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ ccache python3 locales
           g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64
           wine wine64 googletest libgtest-dev libgmock-dev libbenchmark-dev clang libfuzzer-14-dev
-          libcups2-dev) # libcups2-dev: the bench build only (favorites reader measured beside cupsParseOptions)
+          liblcms2-dev pkg-config libcups2-dev) # lcms2, cups: benchmarks measure beside them
 if [ "${MORVEK_WITH_DISPLAY:-0}" = 1 ]; then
     packages+=(xvfb xauth fonts-ipafont-gothic imagemagick)
 fi

@@ -4,36 +4,75 @@
 #   2. the windows build's tests under Wine (one wineserver for the run),
 #   3. the i686 compile of the rendering plug-in (layout checks are compile-time),
 #   4. the benchmarks' build (not timed here) and a short run of every fuzzer.
+# Tests run in a shuffled order (GoogleTest's shuffle, a new seed each run, printed by each program), so a test
+# that depends on another's leftovers shows. Independent work overlaps: a build's tests run while the next
+# build compiles. The last line is the count of test programs and fuzzers: "N passed, N failed".
 # MORVEK_BUILD_DIR (default build/) holds the build folders. MORVEK_FUZZ_SECONDS (default 20) per fuzzer.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="${MORVEK_BUILD_DIR:-$here/../build}"
 export MORVEK_BUILD_DIR="$root"
+jobs="${MORVEK_JOBS:-$(nproc)}"
+export GTEST_SHUFFLE=1
 
 "$here/setup-deps.sh"
 
-# Every CTest summary line of this run, for the closing count.
-summary="$(mktemp)"
-trap 'rm -f "$summary"' EXIT
+logs="$(mktemp -d)"
+trap 'rm -rf "$logs"' EXIT
 
-echo "== native build and tests"
+# Runs a test step in the background; its output is shown, in one piece, when it is collected.
+start_tests() { # name command...
+    local name="$1"
+    shift
+    ("$@" >"$logs/$name.log" 2>&1; echo $? >"$logs/$name.status") &
+}
+collect_tests() { # name
+    wait
+    echo "== $1 (results)"
+    cat "$logs/$1.log"
+}
+
+echo "== native build"
 "$here/build.sh" native
-ctest --test-dir "$root/native" --output-on-failure -j "${MORVEK_JOBS:-$(nproc)}" | tee -a "$summary"
+start_tests native ctest --test-dir "$root/native" --output-on-failure -j "$jobs"
 
-echo "== windows build and tests under Wine"
+echo "== windows build"
 "$here/build.sh" windows
-"$here/wine-ctest.sh" "$root/windows" | tee -a "$summary"
+collect_tests native
+start_tests windows "$here/wine-ctest.sh" "$root/windows" -j "$jobs"
 
 echo "== i686 compile of the rendering plug-in"
 "$here/build.sh" win32
-
 echo "== benchmarks (build only)"
 "$here/build.sh" bench
-
-echo "== fuzzers (short runs)"
+echo "== fuzz build"
 "$here/build.sh" fuzz
-"$here/run-fuzzers.sh" "$root/fuzz" "${MORVEK_FUZZ_SECONDS:-20}"
+collect_tests windows
 
-# Test programs of both builds; a failure has already stopped the run above.
-total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$summary" | awk '{n += $1} END {print n + 0}')
-echo "test programs: $total passed, 0 failed"
+echo "== fuzzers (short runs, several at once)"
+"$here/run-fuzzers.sh" "$root/fuzz" "${MORVEK_FUZZ_SECONDS:-20}" | tee "$logs/fuzz.log" || true
+
+# CTest: "N% tests passed, F tests failed out of T"; fuzzers: "fuzzers: P passed, F failed".
+passed=0
+failed=0
+for step in native windows; do
+    line="$(grep -E 'tests failed out of [0-9]+' "$logs/$step.log" | tail -n 1 || true)"
+    if [ -z "$line" ]; then
+        echo "the $step tests gave no summary (exit code $(cat "$logs/$step.status"))" >&2
+        failed=$((failed + 1))
+        continue
+    fi
+    f="$(sed -n 's/.* \([0-9]*\) tests failed out of \([0-9]*\).*/\1/p' <<<"$line")"
+    t="$(sed -n 's/.* tests failed out of \([0-9]*\).*/\1/p' <<<"$line")"
+    passed=$((passed + t - f))
+    failed=$((failed + f))
+done
+fuzz_line="$(grep -E '^fuzzers: [0-9]+ passed, [0-9]+ failed' "$logs/fuzz.log" || true)"
+if [ -n "$fuzz_line" ]; then
+    passed=$((passed + $(sed -n 's/^fuzzers: \([0-9]*\) passed.*/\1/p' <<<"$fuzz_line")))
+    failed=$((failed + $(sed -n 's/.* \([0-9]*\) failed$/\1/p' <<<"$fuzz_line")))
+else
+    failed=$((failed + 1))
+fi
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -10,5 +10,5 @@ wineserver -p
 # Start Wine's own services now, with their output going nowhere: a service started by the first test would
 # inherit that test's output pipe and keep CTest waiting for it to close.
 wine cmd /c exit >/dev/null 2>&1 </dev/null || true
-trap 'wineserver -k 2>/dev/null || true' EXIT
+trap morvek_wine_stop EXIT
 ctest --test-dir "$build" --output-on-failure -j "${MORVEK_JOBS:-$(nproc)}" "$@"

@@ -15,8 +15,15 @@ fi
 morvek_wine_init() {
     if [ ! -f "$WINEPREFIX/.morvek-ready" ]; then
         mkdir -p "$WINEPREFIX"
-        wineboot -i >/dev/null 2>&1 || true
-        wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+        # The prefix is marked ready only when it was made: a failed start is tried again the next time.
+        if ! wineboot -i >/dev/null 2>&1; then
+            echo "wine-env: wineboot failed in $WINEPREFIX" >&2
+            return 1
+        fi
+        if ! wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1; then
+            echo "wine-env: the null graphics driver could not be set in $WINEPREFIX" >&2
+            return 1
+        fi
         wineserver -w
         touch "$WINEPREFIX/.morvek-ready"
     fi
@@ -30,6 +37,13 @@ morvek_wine_init() {
         wineserver -w
         touch "$WINEPREFIX/.morvek-fonts"
     fi
+}
+
+# Stops the prefix's wineserver and waits until it is gone, so that a run started right after cannot meet the
+# dying server.
+morvek_wine_stop() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
 }
 
 morvek_wine_set_graphics() { # null | x11

@@ -1,4 +1,5 @@
 // Speed of the option record's hot paths: persisting, the whole-record option text and key access.
+#include "FilledOption.h"
 #include "optionmodel/OptionAccess.h"
 #include "optionmodel/OptionKeyTable.h"
 #include "optionmodel/OptionText.h"
@@ -14,19 +15,7 @@
 
 namespace {
 
-// A record in which every key holds a value (texts included), so the text form writes nearly every entry.
-ddb::CPrintOption MakeFilledOption() {
-    ddb::CPrintOption option;
-    int n = 0;
-    for (const optionmodel::OptionKeyInfo& info : optionmodel::GetOptionKeyTable()) {
-        std::string value = info.kind == optionmodel::OptionKindT::Text ||
-                                    info.kind == optionmodel::OptionKindT::ExtensionText
-                                ? std::string(info.key) + " \x95\x5C text"
-                                : std::to_string(++n % 97 + 1);
-        SetPrintOptionByKey(info.key, value, option, false);
-    }
-    return option;
-}
+using optionmodel_bench::MakeFilledOption;
 
 void StoreLoadPrintOption(benchmark::State& state) {
     ddb::CPrintOption option = MakeFilledOption();

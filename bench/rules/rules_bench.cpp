@@ -54,14 +54,13 @@ public:
 
 struct OpenSheet {
     BenchSheet sheet;
+    const platform::ScopedMessageBoxHandler boxes{
+        [](const platform::MessageBoxRequest&) { return int{platform::MsgBox_IdCancel}; }};
     OpenSheet() {
         rules::SetSheetContext(&sheet);
         CPageInfo::GetInstance(sheet.GetPageInfoName()); // read when the sheet opens
-        platform::SetMessageBoxHandlerForTest(
-            [](const platform::MessageBoxRequest&) { return int{platform::MsgBox_IdCancel}; });
     }
     ~OpenSheet() {
-        platform::SetMessageBoxHandlerForTest({});
         rules::SetSheetContext(nullptr);
         CPageInfo::DeleteInstance();
     }

@@ -11,19 +11,8 @@
 
 namespace catalog::detail {
 
-// Bit m for model type m (1-20). kAllModels also matches types outside 1-20.
-constexpr std::uint32_t kAllModels = 0xFFFFFFFFu;
-constexpr std::uint32_t Models(std::initializer_list<int> types) {
-    std::uint32_t mask = 0;
-    for (int t : types)
-        mask |= 1u << t;
-    return mask;
-}
-constexpr bool ModelMatches(std::uint32_t mask, PrinterModelT model) {
-    if (mask == kAllModels)
-        return true;
-    return model >= 1 && model <= 20 && (mask & (1u << model)) != 0;
-}
+// kAllModels also matches types outside 1-20.
+inline constexpr ModelSet kAllModels = ModelSet::Every();
 
 // Bit v for variant v; kAnyVariant matches every variant.
 constexpr std::uint32_t kAnyVariant = 0xFFFFFFFFu;
@@ -38,7 +27,7 @@ constexpr std::uint32_t Variants(std::initializer_list<int> variants) {
 // (descending when a > b), items separated by ", "; empty for no values.
 struct AllowedRow {
     AllowedListId list;
-    std::uint32_t models;
+    ModelSet models;
     std::uint32_t variants;
     std::string_view values;
 };

@@ -62,7 +62,7 @@ void GetAllowedValues(AllowedListId id, OptionValueList& list, PrinterModelT mod
     // A variant outside the selectors matches only rows for every variant.
     const std::uint32_t variantBit = (variant >= 0 && variant < 32) ? (1u << variant) : 0u;
     for (const detail::AllowedRow& row : detail::AllowedRows()) {
-        if (row.list != id || !detail::ModelMatches(row.models, model))
+        if (row.list != id || !row.models.Has(model))
             continue;
         if (row.variants != detail::kAnyVariant && (row.variants & variantBit) == 0)
             continue;
@@ -85,15 +85,37 @@ bool KeyEquals(const char* key, const char* name) {
 }
 } // namespace
 
-void GetAllowedValues_PG_PTYPE(OptionValueList& list, PrinterModelT model) {
-    GetAllowedValues(AllowedListId::PG_PTYPE, list, model);
-}
-void GetAllowedValues_PG_DUPBF(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::PG_DUPBF, list, 0);
-}
+// The named builders of catalog/AllowedLists.def, defined by their form.
+#define MORVEK_ALLOWED_LIST(name, form) MORVEK_ALLOWED_LIST_##form(name)
+#define MORVEK_ALLOWED_LIST_DEFINE(name, parameters, ...)                                                    \
+    void GetAllowedValues_##name parameters {                                                                \
+        GetAllowedValues(AllowedListId::name, list, __VA_ARGS__);                                            \
+    }
+#define MORVEK_ALLOWED_LIST_NoModel(name) MORVEK_ALLOWED_LIST_DEFINE(name, (OptionValueList & list), 0)
+#define MORVEK_ALLOWED_LIST_Model(name)                                                                      \
+    MORVEK_ALLOWED_LIST_DEFINE(name, (OptionValueList & list, PrinterModelT model), model)
+#define MORVEK_ALLOWED_LIST_AnyModel(name)                                                                   \
+    MORVEK_ALLOWED_LIST_DEFINE(name, (OptionValueList & list, PrinterModelT), 0)
+#define MORVEK_ALLOWED_LIST_ModelSpare(name)                                                                 \
+    MORVEK_ALLOWED_LIST_DEFINE(name, (OptionValueList & list, PrinterModelT model, int), model)
+#define MORVEK_ALLOWED_LIST_ModelFlag(name)                                                                  \
+    MORVEK_ALLOWED_LIST_DEFINE(name, (OptionValueList & list, PrinterModelT model, int flag), model,         \
+                               Flag(flag))
+#define MORVEK_ALLOWED_LIST_AnyModelFlag(name)                                                               \
+    MORVEK_ALLOWED_LIST_DEFINE(name, (OptionValueList & list, PrinterModelT, int flag), 0, Flag(flag))
+#define MORVEK_ALLOWED_LIST_Own(name)
+#include "catalog/AllowedLists.def"
+#undef MORVEK_ALLOWED_LIST_DEFINE
+#undef MORVEK_ALLOWED_LIST_NoModel
+#undef MORVEK_ALLOWED_LIST_Model
+#undef MORVEK_ALLOWED_LIST_AnyModel
+#undef MORVEK_ALLOWED_LIST_ModelSpare
+#undef MORVEK_ALLOWED_LIST_ModelFlag
+#undef MORVEK_ALLOWED_LIST_AnyModelFlag
+#undef MORVEK_ALLOWED_LIST_Own
 
 void GetAllowedValues_PG_MTWT(OptionValueList& list, PrinterModelT model, int paperType, int* defaultWeight) {
-    if (!catalog::detail::ModelMatches(catalog::detail::Models({13, 14, 16, 17, 18, 19, 20}), model))
+    if (!GetModelTraits(model).paperWeightList)
         return;
     GetAllowedValues(AllowedListId::PG_MTWT, list, model, catalog::MtwtVariant(paperType));
     if (defaultWeight == nullptr)
@@ -111,44 +133,11 @@ void GetAllowedValues_PG_MTWT(OptionValueList& list, PrinterModelT model, int pa
 void GetAllowedValues_PG_PPCL(OptionValueList& list, PrinterModelT model, int) {
     GetAllowedValues(AllowedListId::PG_PPCL, list, model);
 }
-void GetAllowedValues_PG_FITTN(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::PG_FITTN, list, 0);
-}
-void GetAllowedValues_CL_CMODE(OptionValueList& list, PrinterModelT model, int flag) {
-    GetAllowedValues(AllowedListId::CL_CMODE, list, model, Flag(flag));
-}
-void GetAllowedValues_CL_PMODE(OptionValueList& list, PrinterModelT model) {
-    GetAllowedValues(AllowedListId::CL_PMODE, list, model);
-}
-void GetAllowedValues_CL_RGBMD(OptionValueList& list, PrinterModelT model, int) {
-    GetAllowedValues(AllowedListId::CL_RGBMD, list, model);
-}
-void GetAllowedValues_CL_RGBMD_PhotoCorrection(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::CL_RGBMD_PhotoCorrection, list, 0);
-}
-void GetAllowedValues_CL_GAMMA(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::CL_GAMMA, list, 0);
-}
-void GetAllowedValues_CL_OUTPF(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::CL_OUTPF, list, 0);
-}
-void GetAllowedValues_CL_SIMLT(OptionValueList& list, PrinterModelT model, int) {
-    GetAllowedValues(AllowedListId::CL_SIMLT, list, model);
-}
-void GetAllowedValues_CL_TOTO(OptionValueList& list, PrinterModelT model) {
-    GetAllowedValues(AllowedListId::CL_TOTO, list, model);
-}
-void GetAllowedValues_CL_TOTO2(OptionValueList& list, PrinterModelT) {
-    GetAllowedValues(AllowedListId::CL_TOTO2, list, 0);
-}
 void GetAllowedValues_CL_RICR(OptionValueList& list, const char* key) {
     GetAllowedValues(AllowedListId::CL_RICR, list, 0, KeyEquals(key, "CL_RTCR") ? 1 : 0);
 }
 void GetAllowedValues_CL_CICR(OptionValueList& list, const char* key) {
     GetAllowedValues(AllowedListId::CL_CICR, list, 0, KeyEquals(key, "CL_CTCR") ? 1 : 0);
-}
-void GetAllowedValues_CL_SCCPRF(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::CL_SCCPRF, list, 0);
 }
 void GetAllowedValues_OT_IMGS(OptionValueList& list, PrinterModelT model, int colourMode) {
     GetAllowedValues(AllowedListId::OT_IMGS, list, model, catalog::OtImgsVariant(colourMode));
@@ -159,114 +148,6 @@ void GetAllowedValues_DeviceScreen(OptionValueList& list, PrinterModelT model) {
     for (std::int32_t screen : screens)
         AppendAllowedValue(catalog::detail::ScreenValueToDeviceScreen(screen), list);
 }
-void GetAllowedValues_OT_IMGC(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::OT_IMGC, list, 0);
-}
-void GetAllowedValues_OT_COMPO(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::OT_COMPO, list, 0);
-}
-void GetAllowedValues_OT_BRIGT(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::OT_BRIGT, list, 0);
-}
-void GetAllowedValues_OT_SHRPN(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::OT_SHRPN, list, 0);
-}
-void GetAllowedValues_OT_ATRPRS(OptionValueList& list, PrinterModelT model) {
-    GetAllowedValues(AllowedListId::OT_ATRPRS, list, model);
-}
-void GetAllowedValues_GR_DIRCT(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::GR_DIRCT, list, 0);
-}
-void GetAllowedValues_SP_MEMOT(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::SP_MEMOT, list, 0);
-}
-void GetAllowedValues_MEMO_CLR(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::MEMO_CLR, list, 0);
-}
 void GetAllowedValues_OUT_BOTH(OptionValueList& list, int flagA, int flagB) {
     GetAllowedValues(AllowedListId::OUT_BOTH, list, 0, Flag(flagA) + 2 * Flag(flagB));
-}
-void GetAllowedValues_OUT_OFST(OptionValueList& list, PrinterModelT model) {
-    GetAllowedValues(AllowedListId::OUT_OFST, list, model);
-}
-void GetAllowedValues_OUT_TRAY(OptionValueList& list, PrinterModelT model) {
-    GetAllowedValues(AllowedListId::OUT_TRAY, list, model);
-}
-void GetAllowedValues_OUT_FACE(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::OUT_FACE, list, 0);
-}
-void GetAllowedValues_OUT_STPL(OptionValueList& list, PrinterModelT model, int flag) {
-    GetAllowedValues(AllowedListId::OUT_STPL, list, model, Flag(flag));
-}
-void GetAllowedValues_OUT_PNCH(OptionValueList& list, PrinterModelT, int flag) {
-    GetAllowedValues(AllowedListId::OUT_PNCH, list, 0, Flag(flag));
-}
-void GetAllowedValues_OUT_PNCHL(OptionValueList& list, PrinterModelT model) {
-    GetAllowedValues(AllowedListId::OUT_PNCHL, list, model);
-}
-void GetAllowedValues_OUT_FOLD(OptionValueList& list, PrinterModelT model) {
-    GetAllowedValues(AllowedListId::OUT_FOLD, list, model);
-}
-void GetAllowedValues_OUT_BKLF(OptionValueList& list, PrinterModelT model) {
-    GetAllowedValues(AllowedListId::OUT_BKLF, list, model);
-}
-void GetAllowedValues_OUT_WTPO(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::OUT_WTPO, list, 0);
-}
-void GetAllowedValues_OUT_PRPSB(OptionValueList& list, PrinterModelT, int flag) {
-    GetAllowedValues(AllowedListId::OUT_PRPSB, list, 0, Flag(flag));
-}
-void GetAllowedValues_OUT_IMPGS(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::OUT_IMPGS, list, 0);
-}
-void GetAllowedValues_OUT_IMTE(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::OUT_IMTE, list, 0);
-}
-void GetAllowedValues_OUT_IMSR(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::OUT_IMSR, list, 0);
-}
-void GetAllowedValues_OUT_DFAS(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::OUT_DFAS, list, 0);
-}
-void GetAllowedValues_OUT_IDXSTF(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::OUT_IDXSTF, list, 0);
-}
-void GetAllowedValues_OUT_CPRP(OptionValueList& list, PrinterModelT) {
-    GetAllowedValues(AllowedListId::OUT_CPRP, list, 0);
-}
-void GetAllowedValues_OUT_SMXFSZ(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::OUT_SMXFSZ, list, 0);
-}
-void GetAllowedValues_ST_PPTYP(OptionValueList& list, PrinterModelT model) {
-    GetAllowedValues(AllowedListId::ST_PPTYP, list, model);
-}
-void GetAllowedValues_PR_PDFP(OptionValueList& list, PrinterModelT, int flag) {
-    GetAllowedValues(AllowedListId::PR_PDFP, list, 0, Flag(flag));
-}
-void GetAllowedValues_PR_PDFX(OptionValueList& list) {
-    GetAllowedValues(AllowedListId::PR_PDFX, list, 0);
-}
-void GetAllowedValues_Range0To1(OptionValueList& list, PrinterModelT) {
-    GetAllowedValues(AllowedListId::Range0To1, list, 0);
-}
-void GetAllowedValues_Range0To2(OptionValueList& list, PrinterModelT) {
-    GetAllowedValues(AllowedListId::Range0To2, list, 0);
-}
-void GetAllowedValues_Range0To3(OptionValueList& list, PrinterModelT) {
-    GetAllowedValues(AllowedListId::Range0To3, list, 0);
-}
-void GetAllowedValues_Range0To4(OptionValueList& list, PrinterModelT) {
-    GetAllowedValues(AllowedListId::Range0To4, list, 0);
-}
-void GetAllowedValues_Range1To2(OptionValueList& list, PrinterModelT) {
-    GetAllowedValues(AllowedListId::Range1To2, list, 0);
-}
-void GetAllowedValues_Range0To99(OptionValueList& list, PrinterModelT) {
-    GetAllowedValues(AllowedListId::Range0To99, list, 0);
-}
-void GetAllowedValues_Range0To100(OptionValueList& list, PrinterModelT) {
-    GetAllowedValues(AllowedListId::Range0To100, list, 0);
-}
-void GetAllowedValues_Range6To0(OptionValueList& list, PrinterModelT) {
-    GetAllowedValues(AllowedListId::Range6To0, list, 0);
 }

@@ -157,19 +157,24 @@ bool IsUnsetCatalogValue(std::string_view key, std::string_view valueText) {
            ParseOptionValueInt(valueText) == kUnsetOptionValue;
 }
 
-// The record's option text (written by write), searched for key; the display text of its value. A key without
-// an entry is an option that the text leaves out because it is unset (or a key the text does not know): the
-// empty text, unless the key is shown from the record's fields.
+// The record's option text, searched for key; the display text of its value. A key without an entry is an
+// option that the text leaves out because it is unset (or a key the text does not know): the empty text,
+// unless the key is shown from the record's fields.
+std::string DisplayTextInText(const ddb::CPrintOptionBase& record, std::string_view text, std::string_view key,
+                              int lengthUnit, PrinterModelT model) {
+    const std::optional<std::string> value = FindOptionValueInText(text, key);
+    if (!value && FindRecordContextKey(key) == nullptr)
+        return {};
+    return GetOptionDisplayText(value.value_or(std::string()), key, model, record.m_Record.CL_CMODE, &record,
+                                lengthUnit);
+}
+
 template <class WriteT>
 std::string DisplayTextInRecord(const ddb::CPrintOptionBase& record, std::string_view key, int lengthUnit,
                                 PrinterModelT model, WriteT&& write) {
     std::ostringstream text;
     write(text);
-    const std::optional<std::string> value = FindOptionValueInText(text.str(), key);
-    if (!value && FindRecordContextKey(key) == nullptr)
-        return {};
-    return GetOptionDisplayText(value.value_or(std::string()), key, model, record.m_Record.CL_CMODE, &record,
-                                lengthUnit);
+    return DisplayTextInText(record, text.str(), key, lengthUnit, model);
 }
 
 } // namespace
@@ -194,6 +199,15 @@ std::string GetOptionDisplayTextFromPrintOption(const ddb::CPrintOption* record,
         return std::string(record->m_Extension.USR_ACNT.View());
     return catalog::DisplayTextInRecord(*record, key, lengthUnit, model,
                                         [&](std::ostream& out) { WritePrintOptionTextEx(*record, out); });
+}
+
+std::string GetOptionDisplayTextFromOptionText(const ddb::CPrintOption& record, std::string_view optionText,
+                                               std::string_view key, int lengthUnit, PrinterModelT model) {
+    if (key == "USR_NAME")
+        return std::string(record.m_Extension.USR_NAME.View());
+    if (key == "USR_ACNT")
+        return std::string(record.m_Extension.USR_ACNT.View());
+    return catalog::DisplayTextInText(record, optionText, key, lengthUnit, model);
 }
 
 std::string GetOptionDisplayTextOfValue(std::string_view valueText, std::string_view key, int lengthUnit,

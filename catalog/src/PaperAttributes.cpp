@@ -45,10 +45,14 @@ int IsOptionValueAllowed(const ddb::CPrintOption* option, const char* key, Print
 }
 
 int HasPaperWeightChoices(std::int32_t paperType, PrinterModelT model) {
-    if (model == 15)
-        return IsFilmPaperType(paperType) ? 0 : 1;
-    if (model == 17 || model == 20)
-        return 0;
+    switch (GetModelTraits(model).paperWeights) {
+        case ModelPaperWeightsT::ExceptFilm:
+            return IsFilmPaperType(paperType) ? 0 : 1;
+        case ModelPaperWeightsT::None:
+            return 0;
+        case ModelPaperWeightsT::List:
+            break;
+    }
     OptionValueList weights;
     GetAllowedValues_PG_MTWT(weights, model, paperType, nullptr);
     return weights.empty() ? 0 : 1;
@@ -61,9 +65,12 @@ int HasPaperColorChoices(std::int32_t paperType, PrinterModelT model) {
 }
 
 int HasPunchedPaperAttribute(std::int32_t paperType, PrinterModelT model) {
-    return (model == 15 && !IsFilmPaperType(paperType) && !IsPostcardPaperType(paperType)) ? 1 : 0;
+    return (GetModelTraits(model).paperAttributes && !IsFilmPaperType(paperType) &&
+            !IsPostcardPaperType(paperType))
+               ? 1
+               : 0;
 }
 
 int HasPreprintedPaperAttribute(std::int32_t paperType, PrinterModelT model) {
-    return (model == 15 && !IsFilmPaperType(paperType)) ? 1 : 0;
+    return (GetModelTraits(model).paperAttributes && !IsFilmPaperType(paperType)) ? 1 : 0;
 }

@@ -16,21 +16,10 @@ struct TextEntry {
     std::uint16_t id;
 };
 
-// Bit m for model type m (1-20).
-constexpr std::uint32_t Models(std::initializer_list<int> types) {
-    std::uint32_t mask = 0;
-    for (int t : types)
-        mask |= 1u << t;
-    return mask;
-}
-constexpr bool InModels(std::uint32_t mask, PrinterModelT model) {
-    return model >= 1 && model <= 20 && (mask & (1u << model)) != 0;
-}
-
 // The text of `value` on the model types of `models` (other types take the member's own entry).
 struct ModelText {
     std::int32_t value;
-    std::uint32_t models;
+    ModelSet models;
     std::uint16_t id;
 };
 
@@ -41,7 +30,7 @@ struct NumberedRun {
     std::int32_t last = -1;
     std::int32_t add = 0;
     std::uint16_t formatId = 0;
-    std::uint32_t excludedModels = 0;
+    ModelSet excludedModels = {};
 };
 
 struct ValueTextTable {

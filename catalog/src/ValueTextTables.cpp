@@ -15,11 +15,11 @@ constexpr NumberedRun kNoNumbers{};
 // clang-format off
 constexpr TextEntry kOnOff[] = {{0, 10041}, {1, 10040}};
 constexpr TextEntry kCL_CMODE[] = {{0, 13299}, {1, 13300}, {2, 13298}, {3, 10038}, {4, 10039}};
-constexpr ModelText kCL_CMODE_Models[] = {{0, Models({2}), 13295}, {1, Models({2}), 13297}};
+constexpr ModelText kCL_CMODE_Models[] = {{0, ModelSet{2}, 13295}, {1, ModelSet{2}, 13297}};
 constexpr TextEntry kCL_PMODE[] = {{0, 12025}, {1, 12027}, {2, 12024}, {3, 12025}, {4, 12026}, {5, 12027}, {6, 12028}, {7, 14544}, {8, 14830}, {9, 12029}};
-constexpr ModelText kCL_PMODE_Models[] = {{1, Models({2}), 12023}};
+constexpr ModelText kCL_PMODE_Models[] = {{1, ModelSet{2}, 12023}};
 constexpr TextEntry kOT_IMGS[] = {{0, 14232}, {1, 14233}, {2, 14234}, {3, 14235}, {4, 14236}, {5, 14832}, {6, 14893}, {7, 10048}};
-constexpr ModelText kOT_IMGS_Models[] = {{6, Models({9}), 14898}};
+constexpr ModelText kOT_IMGS_Models[] = {{6, ModelSet{9}, 14898}};
 constexpr TextEntry kCL_RGBMD[] = {{0, 12041}, {1, 12042}, {2, 12043}, {3, 13753}, {4, 13754}, {5, 13755}, {6, 13756}, {7, 13757}};
 constexpr TextEntry kCL_OUTPF[] = {{0, 12110}};
 constexpr TextEntry kCL_ADUSR[] = {{0, 12141}};
@@ -77,7 +77,7 @@ constexpr TextEntry kCL_RPCL[] = {{0, 14900}};
 constexpr TextEntry kOUT_PBSTF[] = {{0, 10119}};
 constexpr TextEntry kCL_SCCPRF[] = {{0, 14901}};
 constexpr TextEntry kOT_ATRPRS[] = {{0, 14935}};
-constexpr ModelText kOT_ATRPRS_Models[] = {{1, Models({17}), 15061}};
+constexpr ModelText kOT_ATRPRS_Models[] = {{1, ModelSet{17}, 15061}};
 constexpr TextEntry kPP_MFROMN[] = {{0, 14238}, {1, 14239}};
 constexpr TextEntry kNR_CFCONT[] = {{0, 14240}, {1, 14241}, {2, 14242}, {3, 14243}, {4, 14244}};
 constexpr TextEntry kNR_CFBINA[] = {{0, 14245}, {1, 14246}, {2, 14247}, {3, 14248}, {4, 14249}};
@@ -125,7 +125,7 @@ constexpr TextEntry kPG_RANGE[] = {{0, 13802}, {1, 13833}, {2, 13834}, {3, 13835
 constexpr TextEntry kPG_DUPBF[] = {{0, 12001}, {1, 12002}, {2, 12003}, {3, 12004}, {4, 12005}};
 constexpr TextEntry kDocumentFormat[] = {{2, 13023}, {3, 13024}, {4, 13025}, {7, 13028}, {8, 13029}, {9, 13030}, {10, 13031}, {11, 13031}, {12, 13032}, {13, 13033}};
 constexpr TextEntry kCL_SIMLT[] = {{0, 13421}, {1, 13424}, {2, 13425}, {3, 13426}, {4, 13427}, {5, 13422}, {6, 13423}, {7, 13428}, {8, 13429}, {9, 13430}, {10, 13431}, {11, 13432}, {12, 13433}, {13, 13434}, {14, 13435}, {15, 13436}, {130, 13758}, {131, 13759}, {132, 13760}, {133, 13761}, {134, 13762}, {140, 12129}, {141, 12130}, {150, 12131}, {151, 12132}, {152, 12133}, {153, 12134}, {154, 12151}, {160, 12152}, {161, 12153}, {162, 12154}, {170, 10049}, {171, 10053}, {172, 10054}, {173, 10055}, {174, 10056}, {175, 15129}, {176, 15130}, {177, 15131}, {178, 13437}, {179, 10174}, {180, 10180}};
-constexpr ModelText kCL_SIMLT_Models[] = {{10, Models({18, 19}), 10172}, {11, Models({16, 17, 18, 19, 20}), 15079}, {12, Models({16, 17, 18, 19, 20}), 10060}, {13, Models({16, 17, 18, 19, 20}), 15078}, {15, Models({16}), 10063}, {130, Models({16, 17, 18, 19, 20}), 10061}, {131, Models({16, 18, 19}), 10062}, {160, Models({16, 18, 19}), 10057}, {161, Models({16, 18, 19}), 10058}, {162, Models({16, 18, 19}), 10059}, {178, Models({17, 18, 19, 20}), 10171}};
+constexpr ModelText kCL_SIMLT_Models[] = {{10, ModelSet{18, 19}, 10172}, {11, ModelSet{16, 17, 18, 19, 20}, 15079}, {12, ModelSet{16, 17, 18, 19, 20}, 10060}, {13, ModelSet{16, 17, 18, 19, 20}, 15078}, {15, ModelSet{16}, 10063}, {130, ModelSet{16, 17, 18, 19, 20}, 10061}, {131, ModelSet{16, 18, 19}, 10062}, {160, ModelSet{16, 18, 19}, 10057}, {161, ModelSet{16, 18, 19}, 10058}, {162, ModelSet{16, 18, 19}, 10059}, {178, ModelSet{17, 18, 19, 20}, 10171}};
 constexpr TextEntry kJobInputChannel[] = {{0, 12341}, {1, 12342}, {2, 12343}, {4, 12345}, {5, 12346}, {6, 12347}, {7, 12348}, {8, 12349}, {9, 12350}, {10, 12351}, {11, 12352}, {12, 12353}, {13, 12354}};
 constexpr TextEntry kPG_PTYPE[] = {{0, 13261}, {1, 13262}, {2, 13263}, {3, 13264}, {4, 13265}, {5, 13266}, {6, 13267}, {7, 13268}, {8, 13269}, {9, 13270}, {10, 13260}, {11, 13271}, {12, 13272}, {13, 13273}, {14, 13274}, {15, 13275}, {16, 13276}, {17, 13277}, {18, 13278}, {19, 13289}, {20, 13279}, {21, 13280}, {22, 13281}, {23, 13282}, {24, 13283}, {25, 13284}, {26, 13285}, {27, 13286}, {28, 13287}, {29, 13288}, {30, 13290}, {31, 13291}, {32, 13292}, {33, 13737}, {34, 13806}, {35, 13739}, {36, 13740}, {37, 14888}, {38, 13742}, {39, 13743}, {40, 13744}, {41, 14889}, {42, 13746}, {43, 13815}, {200, 13748}, {201, 13749}, {202, 13750}, {203, 13751}, {204, 13752}, {250, 14251}, {251, 14252}, {252, 14253}, {253, 14254}, {254, 14255}, {255, 14256}, {256, 14257}, {257, 14258}, {258, 14259}, {259, 14260}, {260, 14261}, {261, 14262}, {270, 14833}, {271, 14834}, {272, 14835}, {280, 12728}, {281, 12729}, {282, 12730}, {283, 12731}, {284, 12732}, {285, 12733}, {286, 12734}, {287, 12735}, {288, 12736}, {289, 12737}, {290, 12749}, {291, 12750}, {292, 12751}, {293, 12752}, {294, 12753}, {295, 12754}, {296, 12755}, {297, 12756}, {298, 12757}, {299, 12758}, {300, 12759}, {301, 12760}, {302, 12761}, {303, 12762}, {304, 12763}, {305, 12764}, {306, 12765}, {307, 12766}, {310, 15198}, {311, 15199}, {312, 15200}, {313, 15174}, {314, 15175}, {315, 15176}, {316, 15177}, {317, 15178}, {318, 15179}, {319, 15180}, {320, 15181}, {321, 15184}, {322, 15185}, {323, 15186}, {324, 15187}, {325, 15188}, {326, 15189}, {327, 15190}, {328, 15191}, {329, 15192}, {330, 15193}, {331, 13293}, {332, 10115}, {333, 13303}, {334, 13304}, {335, 13305}, {336, 13330}, {337, 13331}, {338, 13332}, {339, 13333}, {340, 13334}, {341, 13335}, {342, 13336}};
 constexpr TextEntry kPG_PTYPE_Short[] = {{0, 13293}, {1, 13294}, {2, 13301}, {33, 13805}, {35, 13807}, {36, 13808}, {38, 13810}, {39, 13811}, {40, 13812}, {42, 13814}, {200, 13816}, {201, 13817}, {202, 13818}, {203, 13819}, {204, 13820}, {290, 12728}, {291, 12729}, {292, 12730}, {293, 12731}, {294, 12732}, {295, 12733}, {296, 12728}, {297, 12729}, {298, 12730}, {299, 12731}, {300, 12732}, {301, 12733}, {302, 12728}, {303, 12729}, {304, 12730}, {305, 12731}, {306, 12732}, {307, 12733}};
@@ -135,15 +135,15 @@ constexpr ValueTextTable kValueTextTables[] = {
     {V::CL_CMODE, kCL_CMODE, kCL_CMODE_Models, kNoNumbers, 0},
     {V::CL_PMODE, kCL_PMODE, kCL_PMODE_Models, kNoNumbers, 0},
     {V::OT_IMGS, kOT_IMGS, kOT_IMGS_Models, kNoNumbers, 0},
-    {V::CL_RGBMD, kCL_RGBMD, {}, {11, 110, -10, IDS_NUMBERED_CL_RGBMD, 0}, 0},
-    {V::CL_OUTPF, kCL_OUTPF, {}, {1, 100, 0, IDS_NUMBERED_CL_OUTPF, 0}, 0},
-    {V::CL_ADUSR, kCL_ADUSR, {}, {1, 100, 0, IDS_NUMBERED_CL_ADUSR, 0}, 0},
-    {V::CL_TCFI, kCL_TCFI, {}, {1, 100, 0, IDS_NUMBERED_CL_TCFI, 0}, 0},
-    {V::CL_PRPR, {}, {}, {0, 99, 1, IDS_NUMBERED_CL_PRPR, 0}, 0},
-    {V::CL_RIPR, {}, {}, {0, 99, 1, IDS_NUMBERED_CL_RIPR, 0}, 0},
-    {V::CL_CIPR, {}, {}, {0, 99, 1, IDS_NUMBERED_CL_CIPR, 0}, 0},
-    {V::PR_PPRF, {}, {}, {0, 99, 1, IDS_NUMBERED_PR_PPRF, 0}, 0},
-    {V::OT_IMGC, kOT_IMGC, {}, {1, 100, 0, IDS_NUMBERED_OT_IMGC, 0}, 0},
+    {V::CL_RGBMD, kCL_RGBMD, {}, {11, 110, -10, IDS_NUMBERED_CL_RGBMD, {}}, 0},
+    {V::CL_OUTPF, kCL_OUTPF, {}, {1, 100, 0, IDS_NUMBERED_CL_OUTPF, {}}, 0},
+    {V::CL_ADUSR, kCL_ADUSR, {}, {1, 100, 0, IDS_NUMBERED_CL_ADUSR, {}}, 0},
+    {V::CL_TCFI, kCL_TCFI, {}, {1, 100, 0, IDS_NUMBERED_CL_TCFI, {}}, 0},
+    {V::CL_PRPR, {}, {}, {0, 99, 1, IDS_NUMBERED_CL_PRPR, {}}, 0},
+    {V::CL_RIPR, {}, {}, {0, 99, 1, IDS_NUMBERED_CL_RIPR, {}}, 0},
+    {V::CL_CIPR, {}, {}, {0, 99, 1, IDS_NUMBERED_CL_CIPR, {}}, 0},
+    {V::PR_PPRF, {}, {}, {0, 99, 1, IDS_NUMBERED_PR_PPRF, {}}, 0},
+    {V::OT_IMGC, kOT_IMGC, {}, {1, 100, 0, IDS_NUMBERED_OT_IMGC, {}}, 0},
     {V::BS_RIPMODE, kBS_RIPMODE, {}, kNoNumbers, 0},
     {V::CL_WHITE, kCL_WHITE, {}, kNoNumbers, 0},
     {V::CL_GAMMA, kCL_GAMMA, {}, kNoNumbers, 0},
@@ -192,16 +192,16 @@ constexpr ValueTextTable kValueTextTables[] = {
     {V::OT_IMGQ, kOT_IMGQ, {}, kNoNumbers, 0},
     {V::OT_TXTQ, kOT_TXTQ, {}, kNoNumbers, 0},
     {V::OT_SCPE, kOT_SCPE, {}, kNoNumbers, 0},
-    {V::NR_TEMPL, {}, {}, {0, 99, 1, IDS_NUMBERED_NR_TEMPL, 0}, 0},
-    {V::ExtraSettingFile, {}, {}, {0, 99, 1, IDS_NUMBERED_EXTRA_SETTING_FILE, 0}, 0},
-    {V::OUT_IMPGS, {}, {}, {0, 99, 1, IDS_NUMBERED_OUT_IMPGS, 0}, 0},
-    {V::OUT_IDXSTF, {}, {}, {1, 100, 0, IDS_NUMBERED_OUT_IDXSTF, 0}, 0},
-    {V::CL_RPCL, kCL_RPCL, {}, {1, 100, 0, IDS_NUMBERED_SETTING_FILE, 0}, 0},
-    {V::OUT_PBSTF, kOUT_PBSTF, {}, {1, 100, 0, IDS_NUMBERED_OUT_PBSTF, 0}, 0},
-    {V::CL_SCCPRF, kCL_SCCPRF, {}, {2, 101, -1, IDS_NUMBERED_SETTING_FILE, 0}, 0},
-    {V::OT_ATRPRS, kOT_ATRPRS, kOT_ATRPRS_Models, {1, 100, 0, IDS_NUMBERED_SETTING_FILE, Models({17})}, 0},
-    {V::OUT_IMTE, {}, {}, {1, 500, 0, IDS_NUMBERED_OUT_IMTE, 0}, 0},
-    {V::OUT_CPRP, {}, {}, {INT32_MIN, INT32_MAX, 0, 12720, 0}, 0},
+    {V::NR_TEMPL, {}, {}, {0, 99, 1, IDS_NUMBERED_NR_TEMPL, {}}, 0},
+    {V::ExtraSettingFile, {}, {}, {0, 99, 1, IDS_NUMBERED_EXTRA_SETTING_FILE, {}}, 0},
+    {V::OUT_IMPGS, {}, {}, {0, 99, 1, IDS_NUMBERED_OUT_IMPGS, {}}, 0},
+    {V::OUT_IDXSTF, {}, {}, {1, 100, 0, IDS_NUMBERED_OUT_IDXSTF, {}}, 0},
+    {V::CL_RPCL, kCL_RPCL, {}, {1, 100, 0, IDS_NUMBERED_SETTING_FILE, {}}, 0},
+    {V::OUT_PBSTF, kOUT_PBSTF, {}, {1, 100, 0, IDS_NUMBERED_OUT_PBSTF, {}}, 0},
+    {V::CL_SCCPRF, kCL_SCCPRF, {}, {2, 101, -1, IDS_NUMBERED_SETTING_FILE, {}}, 0},
+    {V::OT_ATRPRS, kOT_ATRPRS, kOT_ATRPRS_Models, {1, 100, 0, IDS_NUMBERED_SETTING_FILE, ModelSet{17}}, 0},
+    {V::OUT_IMTE, {}, {}, {1, 500, 0, IDS_NUMBERED_OUT_IMTE, {}}, 0},
+    {V::OUT_CPRP, {}, {}, {INT32_MIN, INT32_MAX, 0, IDS_NUMBERED_OUT_CPRP, {}}, 0},
     {V::PP_MFROMN, kPP_MFROMN, {}, kNoNumbers, 0},
     {V::NR_CFCONT, kNR_CFCONT, {}, kNoNumbers, 0},
     {V::NR_CFBINA, kNR_CFBINA, {}, kNoNumbers, 0},
@@ -248,7 +248,7 @@ constexpr ValueTextTable kValueTextTables[] = {
     {V::PG_RANGE, kPG_RANGE, {}, kNoNumbers, 0},
     {V::PG_DUPBF, kPG_DUPBF, {}, kNoNumbers, 0},
     {V::DocumentFormat, kDocumentFormat, {}, kNoNumbers, 13021},
-    {V::CL_SIMLT, kCL_SIMLT, kCL_SIMLT_Models, {20, 119, -19, IDS_NUMBERED_CL_SIMLT, 0}, 0},
+    {V::CL_SIMLT, kCL_SIMLT, kCL_SIMLT_Models, {20, 119, -19, IDS_NUMBERED_CL_SIMLT, {}}, 0},
 };
 
 // clang-format on

@@ -1,8 +1,9 @@
 #pragma once
-// Helpers of the catalog's lookup tests: Japanese literals as CP932 bytes and a scoped choice of the resource
-// module that the catalog's texts come from.
+// Helpers of the catalog's lookup tests: Japanese literals as CP932 bytes and the English resource module that
+// the catalog's texts come from in an English session.
 #include "platform/Strings.h"
 #include "testsupport/Cp932.h"
+#include "testsupport/EnglishModule.h"
 
 #include <string>
 #include <string_view>
@@ -13,25 +14,12 @@ inline std::string Sjis(std::string_view utf8) {
     return testsupport::Cp932(utf8);
 }
 
-// Makes `module` the current resource module for the scope and restores the previous one.
-class ScopedResourceModule {
-public:
-    explicit ScopedResourceModule(platform::ResourceModule module)
-        : m_Previous(platform::GetResourceInstance()) {
-        platform::SetResourceInstance(module);
-    }
-    ~ScopedResourceModule() { platform::SetResourceInstance(m_Previous); }
-    ScopedResourceModule(const ScopedResourceModule&) = delete;
-    ScopedResourceModule& operator=(const ScopedResourceModule&) = delete;
+using testsupport::ScopedResourceModule;
 
-private:
-    platform::ResourceModule m_Previous;
-};
-
-// The English resource module of the build (natively the table linked in through strings_en).
+// The English resource module of the build, loaded once for the test program.
 inline platform::ResourceModule LoadEnglishModule() {
-    static const platform::ResourceModule module = platform::LoadResourceModule(MORVEK_ENGLISH_MODULE_PATH);
-    return module;
+    static const testsupport::LoadedEnglishModule module;
+    return module.get();
 }
 
 } // namespace catalog::test

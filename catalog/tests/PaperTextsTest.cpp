@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <cstring>
 #include <vector>
 
@@ -27,13 +28,13 @@ protected:
         std::error_code error;
         std::filesystem::create_directories(m_Folder, error);
         ASSERT_FALSE(error) << m_Folder;
-        platform::SetHostModulePathForTest(platform::JoinPath(m_Folder, "driverhost.exe"));
+        m_Host.emplace(platform::JoinPath(m_Folder, "driverhost.exe"));
     }
-    void TearDown() override { platform::SetHostModulePathForTest(""); }
     void WriteIni(const std::string& text) {
         ASSERT_TRUE(testsupport::WriteAll(platform::JoinPath(m_Folder, "RE_RuzaveVodiruv.ini"), text));
     }
     std::string m_Folder;
+    std::optional<platform::ScopedHostModulePath> m_Host;
 };
 
 OptionValueList Sizes(int leadingZero, int allowCustom, int allowLarge, PrinterModelT model) {

@@ -8,9 +8,11 @@
 #include "platform/Strings.h"
 #include "testsupport/Cp932.h"
 #include "resources/StringIds.h"
+#include "testsupport/EnglishModule.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ namespace {
 
 // The library's own file as the module selection sees it: the English module lies beside it.
 std::string LibraryPath() {
-    std::string english = MORVEK_ENGLISH_MODULE_PATH;
+    std::string english = testsupport::EnglishModulePath();
     const std::size_t suffix = english.rfind("ENU.dll");
     return english.substr(0, suffix) + ".dll";
 }
@@ -30,12 +32,12 @@ protected:
         platform::SetResourceInstance(platform::GetOwnResourceModule());
         if (current != platform::GetOwnResourceModule())
             platform::FreeResourceModule(current);
-        platform::SetUserUILanguageForTest(0);
     }
     void Select(std::uint16_t language) {
-        platform::SetUserUILanguageForTest(language);
+        m_Language.emplace(language);
         platform::SetResourceInstance(platform::SelectResourceModule(LibraryPath()));
     }
+    std::optional<platform::ScopedUserUILanguage> m_Language;
 };
 
 TEST_F(ResourceModule, EnglishInterfaceLanguageGivesEnglishTexts) {
@@ -62,7 +64,7 @@ TEST_F(ResourceModule, JapaneseOrAnyJapaneseSublanguageKeepsTheLibrary) {
 }
 
 TEST_F(ResourceModule, MissingEnglishModuleFallsBackToTheLibrary) {
-    platform::SetUserUILanguageForTest(0x0407);
+    const platform::ScopedUserUILanguage german(0x0407);
     const platform::ResourceModule chosen = platform::SelectResourceModule("Z:\\nowhere\\NoSuchLibrary.dll");
     EXPECT_EQ(chosen, platform::GetOwnResourceModule());
 }
@@ -92,14 +94,14 @@ TEST_F(ResourceModule, EnglishFormatsTakeTheSameConversions) {
         }
         return result;
     };
-    const platform::ResourceModule english = platform::LoadResourceModule(MORVEK_ENGLISH_MODULE_PATH);
+    const testsupport::LoadedEnglishModule module;
+    const platform::ResourceModule english = module.get();
     ASSERT_NE(english, nullptr);
     for (unsigned id : formats) {
         const std::string japanese = platform::LoadResString(platform::GetOwnResourceModule(), id);
         ASSERT_FALSE(japanese.empty()) << id;
         EXPECT_EQ(conversions(platform::LoadResString(english, id)), conversions(japanese)) << id;
     }
-    platform::FreeResourceModule(english);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "device/Device.h"
 
+#include "optionmodel/PrinterModel.h"
+
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <span>
 
@@ -77,15 +80,7 @@ std::int32_t CDevice::GetConfig(DeviceConfigRecord& out) const {
 
 std::int32_t CDevice::HasBypassTray() const {
     CriticalSectionLock lock(m_Lock);
-    switch (GetModelType()) {
-        case 2:
-        case 8:
-        case 12:
-        case 15:
-            return 0;
-        default:
-            return 1;
-    }
+    return GetModelTraits(GetModelType()).bypassTray ? 1 : 0;
 }
 
 std::int32_t CDevice::HasSpecialTray(int) const {
@@ -93,17 +88,106 @@ std::int32_t CDevice::HasSpecialTray(int) const {
     const int model = GetModelType();
     if (!IsSpecialTrayKind(model, 9))
         return 0;
-    if (model == 6)
-        return HasStatusFeatureModel6(7);
-    if (model == 13 || model == 14)
-        return HasConfigFeature(10);
+    switch (GetModelTraits(model).statusFeatures) {
+        case ModelStatusFeaturesT::Status6:
+            return HasStatusFeatureModel6(7);
+        case ModelStatusFeaturesT::Config:
+            return HasConfigFeature(10);
+        case ModelStatusFeaturesT::None:
+            break;
+    }
     return 0;
 }
 
+namespace {
+
+// One test of a status record: a bit of one of the two flag words, the status code, or the whole first flag
+// word, against `value` (the bit number, or the code or word that must stand there).
+enum class StatusTestT : std::uint8_t { None, FlagA, FlagB, Code, WordA };
+struct StatusTest {
+    StatusTestT kind = StatusTestT::None;
+    unsigned value = 0;
+    std::int32_t weight = 1; // what a holding test adds to a feature's value
+};
+constexpr StatusTest A(unsigned bit, std::int32_t weight = 1) {
+    return {StatusTestT::FlagA, bit, weight};
+}
+constexpr StatusTest B(unsigned bit) {
+    return {StatusTestT::FlagB, bit, 1};
+}
+constexpr StatusTest Code(unsigned code, std::int32_t weight = 1) {
+    return {StatusTestT::Code, code, weight};
+}
+constexpr StatusTest WordA(unsigned word) {
+    return {StatusTestT::WordA, word, 1};
+}
+
+bool Holds(const DeviceStatusRecord& status, const StatusTest& test) {
+    switch (test.kind) {
+        case StatusTestT::FlagA:
+            return ((status.StatusFlagsA >> test.value) & 1u) != 0;
+        case StatusTestT::FlagB:
+            return ((status.StatusFlagsB >> test.value) & 1u) != 0;
+        case StatusTestT::Code:
+            return status.StatusCode == test.value;
+        case StatusTestT::WordA:
+            return status.StatusFlagsA == test.value;
+        case StatusTestT::None:
+            break;
+    }
+    return false;
+}
+
+// A feature is its tests: a "has" feature holds when all of them hold; a valued feature is the sum of the
+// weights of those that hold.
+using StatusFeature = std::array<StatusTest, 2>;
+
+bool AllHold(const DeviceStatusRecord& status, const StatusFeature& feature) {
+    bool any = false;
+    for (const StatusTest& test : feature) {
+        if (test.kind == StatusTestT::None)
+            continue;
+        if (!Holds(status, test))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+std::int32_t WeightOfHolding(const DeviceStatusRecord& status, const StatusFeature& feature) {
+    std::int32_t sum = 0;
+    for (const StatusTest& test : feature)
+        if (Holds(status, test))
+            sum += test.weight;
+    return sum;
+}
+
+// Features 1..n at index n - 1.
+// The status and configuration features of the type-13 family (HasConfigFeature); 9 needs 6 as well.
+constexpr StatusFeature kConfigFeatures[] = {
+    {A(1)}, {Code(1)}, {Code(3)}, {A(2)}, {Code(4)}, {A(3)}, {A(5)}, {B(2)}, {A(3), B(1)}, {B(0)}, {B(6)},
+};
+// The status features every type answers (GetStatusFeature); 1 is 1 for code 5 and 2 for code 6, 5 counts
+// two bits.
+constexpr StatusFeature kStatusFeatures[] = {
+    {Code(5, 1), Code(6, 2)}, {A(1)}, {A(3)}, {B(6)}, {A(2), A(5)}, {B(2)}, {B(1)}, {B(0)}, {A(8)}, {A(6)},
+};
+// The status features of type 6 (HasStatusFeatureModel6).
+constexpr StatusFeature kModel6Features[] = {
+    {Code(1)}, {Code(2)}, {WordA(2)}, {WordA(3)}, {B(2)}, {B(1)}, {B(0)}, {Code(3)},
+};
+
+const StatusFeature* FeatureAt(std::span<const StatusFeature> table, int feature) {
+    if (feature < 1 || static_cast<std::size_t>(feature) > table.size())
+        return nullptr;
+    return &table[static_cast<std::size_t>(feature - 1)];
+}
+
+} // namespace
+
 std::int32_t CDevice::HasConfigFeature(int feature) const {
     CriticalSectionLock lock(m_Lock);
-    const int model = GetModelType();
-    if (model != 13 && model != 14)
+    if (GetModelTraits(GetModelType()).statusFeatures != ModelStatusFeaturesT::Config)
         return 0;
     DeviceStatusRecord status;
     if (!GetStatus(status))
@@ -111,34 +195,8 @@ std::int32_t CDevice::HasConfigFeature(int feature) const {
     DeviceConfigRecord config;
     if (!GetConfig(config))
         return 0;
-    const unsigned a = status.StatusFlagsA;
-    const unsigned b = status.StatusFlagsB;
-    switch (feature) {
-        case 1:
-            return (a & 0x0002) != 0;
-        case 2:
-            return status.StatusCode == 1;
-        case 3:
-            return status.StatusCode == 3;
-        case 4:
-            return (a & 0x0004) != 0;
-        case 5:
-            return status.StatusCode == 4;
-        case 6:
-            return (a & 0x0008) != 0;
-        case 7:
-            return (a & 0x0020) != 0;
-        case 8:
-            return (b & 0x0004) != 0;
-        case 9:
-            return HasConfigFeature(6) && (b & 0x0002) != 0;
-        case 10:
-            return (b & 0x0001) != 0;
-        case 11:
-            return (b & 0x0040) != 0;
-        default:
-            return 0;
-    }
+    const StatusFeature* row = FeatureAt(kConfigFeatures, feature);
+    return row && AllHold(status, *row) ? 1 : 0;
 }
 
 std::int32_t CDevice::GetStatusFeature(int feature, std::int32_t* value) const {
@@ -146,45 +204,8 @@ std::int32_t CDevice::GetStatusFeature(int feature, std::int32_t* value) const {
     DeviceStatusRecord status;
     if (!GetStatus(status))
         return 0;
-    const unsigned a = status.StatusFlagsA;
-    const unsigned b = status.StatusFlagsB;
-    auto bit = [](unsigned word, unsigned n) { return static_cast<std::int32_t>((word >> n) & 1u); };
-    std::int32_t v = 0;
-    switch (feature) {
-        case 1:
-            v = status.StatusCode == 5 ? 1 : (status.StatusCode == 6 ? 2 : 0);
-            break;
-        case 2:
-            v = bit(a, 1);
-            break;
-        case 3:
-            v = bit(a, 3);
-            break;
-        case 4:
-            v = bit(b, 6);
-            break;
-        case 5:
-            v = bit(a, 2) + bit(a, 5);
-            break;
-        case 6:
-            v = bit(b, 2);
-            break;
-        case 7:
-            v = bit(b, 1);
-            break;
-        case 8:
-            v = bit(b, 0);
-            break;
-        case 9:
-            v = bit(a, 8);
-            break;
-        case 10:
-            v = bit(a, 6);
-            break;
-        default:
-            v = 0;
-            break;
-    }
+    const StatusFeature* row = FeatureAt(kStatusFeatures, feature);
+    const std::int32_t v = row ? WeightOfHolding(status, *row) : 0;
     if (value)
         *value = v;
     return v > 0;
@@ -192,31 +213,13 @@ std::int32_t CDevice::GetStatusFeature(int feature, std::int32_t* value) const {
 
 std::int32_t CDevice::HasStatusFeatureModel6(int feature) const {
     CriticalSectionLock lock(m_Lock);
-    if (GetModelType() != 6)
+    if (GetModelTraits(GetModelType()).statusFeatures != ModelStatusFeaturesT::Status6)
         return 0;
     DeviceStatusRecord status;
     if (!GetStatus(status))
         return 0;
-    switch (feature) {
-        case 1:
-            return status.StatusCode == 1;
-        case 2:
-            return status.StatusCode == 2;
-        case 3:
-            return status.StatusFlagsA == 2;
-        case 4:
-            return status.StatusFlagsA == 3;
-        case 5:
-            return (status.StatusFlagsB & 0x0004) != 0;
-        case 6:
-            return (status.StatusFlagsB & 0x0002) != 0;
-        case 7:
-            return (status.StatusFlagsB & 0x0001) != 0;
-        case 8:
-            return status.StatusCode == 3;
-        default:
-            return 0;
-    }
+    const StatusFeature* row = FeatureAt(kModel6Features, feature);
+    return row && AllHold(status, *row) ? 1 : 0;
 }
 
 void CDevice::GetUnitStates(std::vector<DeviceUnitState>* list) const {
@@ -230,7 +233,8 @@ void CDevice::GetUnitStates(std::vector<DeviceUnitState>* list) const {
         list->push_back(DeviceUnitState{kind, status, static_cast<std::int16_t>(index),
                                         static_cast<std::int16_t>(level)});
     };
-    if (model == 15) {
+    const ModelUnitsT layout = GetModelTraits(model).units;
+    if (layout == ModelUnitsT::EverySlot) {
         int specialToner = 0;
         for (const UnitSlot& slot : units) {
             if (slot.Kind == 0)
@@ -248,30 +252,19 @@ void CDevice::GetUnitStates(std::vector<DeviceUnitState>* list) const {
     static constexpr Pair kFiveUnits[] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 1}};
     std::span<const Pair> pairs;
     bool withProblem = true;
-    switch (model) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 9:
+    switch (layout) {
+        case ModelUnitsT::FourWithoutFaults:
             pairs = kFourUnits;
             withProblem = false; // these models report no unit faults
             break;
-        case 6:
-        case 8:
-        case 13:
-        case 14:
-        case 18:
+        case ModelUnitsT::Five:
             pairs = kFiveUnits;
             break;
-        case 12:
-        case 16:
-        case 17:
-        case 20:
+        case ModelUnitsT::Four:
             pairs = kFourUnits;
             break;
-        default:
+        case ModelUnitsT::None:
+        case ModelUnitsT::EverySlot:
             return;
     }
     for (const Pair& p : pairs) {

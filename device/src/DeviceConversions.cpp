@@ -2,21 +2,11 @@
 // rows of model types, each with the codes it maps; the row without model types serves every other one.
 #include "device/Device.h"
 
-#include <initializer_list>
+#include "optionmodel/PrinterModel.h"
+
 #include <span>
 
 namespace {
-
-constexpr std::uint32_t Models(std::initializer_list<int> types) {
-    std::uint32_t mask = 0;
-    for (int t : types)
-        mask |= 1u << t;
-    return mask;
-}
-
-bool HasModel(std::uint32_t mask, int modelType) {
-    return modelType >= 0 && modelType < 32 && (mask & (1u << modelType)) != 0;
-}
 
 // Codes first..last map to value, or (stepped) to value, value + 1, ...
 struct CodeRange {
@@ -27,14 +17,14 @@ struct CodeRange {
 };
 
 struct ModelRanges {
-    std::uint32_t models; // 0: every model type no earlier row names
+    ModelSet models; // empty: every model type no earlier row names
     std::span<const CodeRange> ranges;
 };
 
 // The value of the first range holding the code in the row of the model type; `none` when no range does.
 int Lookup(std::span<const ModelRanges> table, int modelType, int code, int none = -1) {
     for (const ModelRanges& row : table) {
-        if (row.models != 0 && !HasModel(row.models, modelType))
+        if (!row.models.IsEmpty() && !row.models.Has(modelType))
             continue;
         for (const CodeRange& r : row.ranges)
             if (code >= r.first && code <= r.last)
@@ -53,13 +43,13 @@ constexpr CodeRange kTrayModel17[] = {{0, 0, 5}, {1, 4, 1, true}, {5, 5, 7}};
 constexpr CodeRange kTrayModel18[] = {{0, 0, 5}, {1, 3, 1, true}, {5, 5, 7}, {6, 6, 8}, {15, 15, 9}};
 constexpr CodeRange kTrayOther[] = {{1, 6, 1, true}};
 constexpr ModelRanges kTrayTypes[] = {
-    {Models({6, 13, 14}), kTrayModel6_13_14},
-    {Models({8, 10, 11, 12}), kTrayModel8_12},
-    {Models({15}), kTrayModel15},
-    {Models({16}), kTrayModel16},
-    {Models({17}), kTrayModel17},
-    {Models({18}), kTrayModel18},
-    {0, kTrayOther},
+    {ModelSet{6, 13, 14}, kTrayModel6_13_14},
+    {ModelSet{8, 10, 11, 12}, kTrayModel8_12},
+    {ModelSet{15}, kTrayModel15},
+    {ModelSet{16}, kTrayModel16},
+    {ModelSet{17}, kTrayModel17},
+    {ModelSet{18}, kTrayModel18},
+    {{}, kTrayOther},
 };
 
 // --- Aux byte -> aux code (0 when not listed). kBypassDependent: 1 for the bypass tray (code 5), else 4 ---
@@ -73,9 +63,9 @@ constexpr CodeRange kAuxModel15[] = {{1, 1, 9},   {2, 2, 3},  {3, 3, 2}, {4, 4, 
                                      {11, 11, 7}, {20, 20, 1}};
 constexpr CodeRange kAuxOther[] = {{1, 3, 1, true}};
 constexpr ModelRanges kAuxCodes[] = {
-    {Models({8}), kAuxModel8},   {Models({10, 11, 12}), kAuxModel10_12},
-    {Models({17}), kAuxModel17}, {Models({6, 13, 14, 16, 18}), kAuxModel6Family},
-    {Models({15}), kAuxModel15}, {0, kAuxOther},
+    {ModelSet{8}, kAuxModel8},   {ModelSet{10, 11, 12}, kAuxModel10_12},
+    {ModelSet{17}, kAuxModel17}, {ModelSet{6, 13, 14, 16, 18}, kAuxModel6Family},
+    {ModelSet{15}, kAuxModel15}, {{}, kAuxOther},
 };
 
 // --- Paper code -> PG_PTYPE. Model types 8, 10, 11, 12 and the flag-dependent codes are rules below ---
@@ -119,13 +109,13 @@ constexpr CodeRange kPaperOther[] = {
     {116, 125, 20, true},
 };
 constexpr ModelRanges kPaperTypes[] = {
-    {Models({6}), kPaperModel6},
-    {Models({13, 14}), kPaperModel13_14},
-    {Models({16}), kPaperModel16},
-    {Models({18}), kPaperModel18},
-    {Models({17}), kPaperModel17},
-    {Models({15}), kPaperModel15},
-    {0, kPaperOther},
+    {ModelSet{6}, kPaperModel6},
+    {ModelSet{13, 14}, kPaperModel13_14},
+    {ModelSet{16}, kPaperModel16},
+    {ModelSet{18}, kPaperModel18},
+    {ModelSet{17}, kPaperModel17},
+    {ModelSet{15}, kPaperModel15},
+    {{}, kPaperOther},
 };
 
 // Model type 15, codes 240-242: the variant by paper form and flag bits 3 and 4; column = code - 240.
@@ -161,17 +151,17 @@ constexpr CodeRange kWeightModel16_18[] = {{192, 200, 0, true}, {202, 207, 3, tr
                                            {225, 228, 3, true}, {242, 242, 7},       {243, 243, 8}};
 constexpr CodeRange kNone[] = {{1, 0, -1}};
 constexpr ModelRanges kWeightClasses[] = {
-    {Models({13, 14}), kWeightModel13_14},
-    {Models({16, 18}), kWeightModel16_18},
-    {0, kNone},
+    {ModelSet{13, 14}, kWeightModel13_14},
+    {ModelSet{16, 18}, kWeightModel16_18},
+    {{}, kNone},
 };
 
 constexpr CodeRange kColorModel13_18[] = {{0, 17, 0, true}};
-constexpr ModelRanges kColors[] = {{Models({13, 14, 15, 16, 17, 18}), kColorModel13_18}, {0, kNone}};
+constexpr ModelRanges kColors[] = {{ModelSet{13, 14, 15, 16, 17, 18}, kColorModel13_18}, {{}, kNone}};
 constexpr CodeRange kPreprintedModel15[] = {{1, 2, 0, true}};
-constexpr ModelRanges kPreprinted[] = {{Models({15}), kPreprintedModel15}, {0, kNone}};
+constexpr ModelRanges kPreprinted[] = {{ModelSet{15}, kPreprintedModel15}, {{}, kNone}};
 constexpr CodeRange kPunchedModel15[] = {{1, 4, 0, true}};
-constexpr ModelRanges kPunched[] = {{Models({15}), kPunchedModel15}, {0, kNone}};
+constexpr ModelRanges kPunched[] = {{ModelSet{15}, kPunchedModel15}, {{}, kNone}};
 
 } // namespace
 
@@ -180,17 +170,14 @@ std::int32_t DeviceTrayTypeToKind(int modelType, int rawTrayType) noexcept {
 }
 
 bool IsSpecialTrayKind(int modelType, int trayCode) noexcept {
-    if (modelType == 15)
-        return trayCode == 8;
-    if (modelType == 16 || modelType == 17)
-        return false;
-    return trayCode == 9;
+    const int special = GetModelTraits(modelType).specialTrayCode;
+    return special != 0 && trayCode == special;
 }
 
 std::int32_t ConvertTrayAuxCode(int modelType, int trayCode, int auxByte, int overrideByte) noexcept {
-    if (modelType == 15 && overrideByte == 1)
+    if (GetModelTraits(modelType).trayOverride && overrideByte == 1)
         return 8;
-    if (modelType == 15 && overrideByte == 2)
+    if (GetModelTraits(modelType).trayOverride && overrideByte == 2)
         return 10;
     const int code = Lookup(kAuxCodes, modelType, auxByte, 0);
     if (code == kBypassDependent)
@@ -200,13 +187,10 @@ std::int32_t ConvertTrayAuxCode(int modelType, int trayCode, int auxByte, int ov
 
 std::int32_t DevicePaperTypeToOptionValue(int modelType, int paperCode, int paperFlags,
                                           int paperForm) noexcept {
-    switch (modelType) {
-        case 7:
+    switch (GetModelTraits(modelType).paperCodes) {
+        case ModelPaperCodesT::Plain:
             return 0;
-        case 8:
-        case 10:
-        case 11:
-        case 12: {
+        case ModelPaperCodesT::Packed: {
             if (paperCode < 0 || paperCode >= 176)
                 return -1;
             const int high = paperCode >> 4;
@@ -221,20 +205,17 @@ std::int32_t DevicePaperTypeToOptionValue(int modelType, int paperCode, int pape
                 return 256 + (low - 9);
             return -1;
         }
-        case 13:
-        case 14:
-        case 16:
-        case 18:
+        case ModelPaperCodesT::Flagged:
             if (paperCode >= 192 && paperCode <= 200)
                 return (paperFlags & 0x02) ? 271 : ((paperFlags & 0x01) ? 43 : 270);
             if (paperCode >= 202 && paperCode <= 207)
                 return (paperFlags & 0x02) ? 37 : 12;
             break;
-        case 15:
+        case ModelPaperCodesT::Variants:
             if (paperCode >= 240 && paperCode <= 242)
                 return SelectPaperTypeVariant(paperCode, paperFlags, paperForm);
             break;
-        default:
+        case ModelPaperCodesT::Table:
             break;
     }
     return Lookup(kPaperTypes, modelType, paperCode);

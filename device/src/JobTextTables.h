@@ -3,6 +3,8 @@
 // stepped, code first to id, first + 1 to id + 1 and so on. The first row that holds a code decides.
 #include "resources/StringIds.h"
 
+#include "optionmodel/PrinterModel.h"
+
 #include <cstdint>
 #include <span>
 
@@ -44,7 +46,7 @@ struct PrinterRow {
     bool stepped;
     StatusArgT arg;
     std::int8_t argValue; // tray value or number
-    std::uint32_t models; // 0: every model type
+    ModelSet models;      // empty: every model type
 };
 
 constexpr unsigned IdOf(std::int32_t code, std::int32_t first, std::uint16_t id, bool stepped) {

@@ -2,6 +2,7 @@
 
 #include "JobTextTables.h"
 #include "device/CatalogServices.h"
+#include "optionmodel/PrinterModel.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
 #include "platform/Time.h"
@@ -16,13 +17,8 @@ using platform::FormatPrintf;
 
 namespace {
 
-std::function<std::string(unsigned)>& LoaderOverride() {
-    static std::function<std::string(unsigned)> loader;
-    return loader;
-}
-
 std::string LoadText(unsigned id) {
-    const auto& loader = LoaderOverride();
+    const JobTextLoader loader = detail::JobTextLoaderOverride().Get();
     return loader ? loader(id) : platform::LoadResString(id);
 }
 
@@ -62,13 +58,14 @@ int TimesTen(std::int32_t x) {
 }
 
 bool ModelHasLongPrinterCode(int modelType) {
-    return modelType == 6 || modelType == 8 || (modelType >= 12 && modelType <= 20);
+    return GetModelTraits(modelType).longPrinterCode;
 }
 
 } // namespace
 
-void SetJobTextLoaderForTest(std::function<std::string(unsigned id)> loader) {
-    LoaderOverride() = std::move(loader);
+platform::OverrideSlot<JobTextLoader>& detail::JobTextLoaderOverride() {
+    static platform::OverrideSlot<JobTextLoader> slot;
+    return slot;
 }
 
 std::string FormatJobTime(std::int64_t unixSeconds) {
@@ -257,10 +254,9 @@ std::string GetRipErrorText(const JobStatusEntry& entry, int lengthUnit, int mod
 
 std::string GetPrinterStatusText(std::int32_t code, std::int32_t location1, std::int32_t location2,
                                  int modelType) {
-    const std::uint32_t modelBit = (modelType >= 0 && modelType < 32) ? (1u << modelType) : 0u;
     const jobtext::PrinterRow* found = nullptr;
     for (const jobtext::PrinterRow& row : jobtext::PrinterRows()) {
-        if (code >= row.first && code <= row.last && (row.models == 0 || (row.models & modelBit) != 0)) {
+        if (code >= row.first && code <= row.last && (row.models.IsEmpty() || row.models.Has(modelType))) {
             found = &row;
             break;
         }

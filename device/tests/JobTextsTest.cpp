@@ -17,11 +17,6 @@ using ddb::JobStatusEntry;
 class JobTexts : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetJobTextLoaderForTest([this](unsigned id) -> std::string {
-            if (const auto it = m_Texts.find(id); it != m_Texts.end())
-                return it->second;
-            return "#" + std::to_string(id);
-        });
         DeviceCatalogServices services;
         services.TrayText = [](int code, int form, int flag) {
             return "T" + std::to_string(code) + "/" + std::to_string(form) + "/" + std::to_string(flag);
@@ -38,11 +33,12 @@ protected:
         };
         SetDeviceCatalogServices(services);
     }
-    void TearDown() override {
-        SetJobTextLoaderForTest({});
-        ResetDeviceCatalogServices();
-        platform::SetTimeZoneOffsetForTest(std::nullopt);
-    }
+    void TearDown() override { ResetDeviceCatalogServices(); }
+    const ScopedJobTextLoader m_Loader{[this](unsigned id) -> std::string {
+        if (const auto it = m_Texts.find(id); it != m_Texts.end())
+            return it->second;
+        return "#" + std::to_string(id);
+    }};
 
     static JobStatusEntry Entry(int kind, std::int32_t code) {
         JobStatusEntry e{};
@@ -378,7 +374,7 @@ TEST_F(JobTexts, ByteSizes) {
 
 TEST_F(JobTexts, JobTimes) {
     EXPECT_EQ(FormatJobTime(-1), "#13120");
-    platform::SetTimeZoneOffsetForTest(0);
+    const platform::ScopedTimeZoneOffset utc(0);
     m_Texts[13010] = "<%X>";
     EXPECT_EQ(FormatJobTime(0), "<0:00:00>");
     m_Texts[13010] = "";
@@ -401,10 +397,7 @@ TEST_F(JobTexts, JobInfoStatusUsesTheJobsStatus) {
 // The real string table: the quoted texts, in CP932.
 class JobTextsWithStringTable : public ::testing::Test {
 protected:
-    void TearDown() override {
-        platform::SetTimeZoneOffsetForTest(std::nullopt);
-        ResetDeviceCatalogServices();
-    }
+    void TearDown() override { ResetDeviceCatalogServices(); }
 };
 
 TEST_F(JobTextsWithStringTable, QuotedTexts) {
@@ -425,7 +418,7 @@ TEST_F(JobTextsWithStringTable, QuotedTexts) {
 }
 
 TEST_F(JobTextsWithStringTable, JobTimeInTheLocalesLongForm) {
-    platform::SetTimeZoneOffsetForTest(0);
+    const platform::ScopedTimeZoneOffset utc(0);
     // 1970年1月1日 0:00:00 (a locale may add the day of the week to the date, as Wine's does)
     const std::string text = FormatJobTime(0);
     EXPECT_TRUE(text.starts_with("1970\x94N1\x8C\x8E"

@@ -6,7 +6,6 @@
 #include "device/PageInfo.h"
 #include "optionmodel/PrintOption.h"
 #include "platform/Files.h"
-#include "platform/MessageBox.h"
 #include "platform/Strings.h"
 #include "testsupport/TestData.h"
 
@@ -133,10 +132,7 @@ TEST(LayoutMode, TheLayoutCheckComesFromTheOpenSheet) {
 class LayoutTabs : public ::testing::Test {
 protected:
     void SetUp() override { CPageInfo::DeleteInstance(); }
-    void TearDown() override {
-        CPageInfo::DeleteInstance();
-        platform::SetMessageBoxHandlerForTest({});
-    }
+    void TearDown() override { CPageInfo::DeleteInstance(); }
     void MakeStore(const std::vector<int>& pageTypes) {
         std::vector<std::string> lines;
         for (std::size_t i = 0; i < pageTypes.size(); ++i)

@@ -38,13 +38,11 @@ TEST(PageInfoNames, TheExportedKeyFollowsTheOsVersionAndTheHostProgram) {
 
 TEST(PageInfoNames, NoKeyWithoutTheHostProgramOnDisk) {
     const std::string dir = testsupport::TestTempDir();
-    platform::SetOsVersionForTest(6, 1);
-    platform::SetHostModulePathForTest(platform::JoinPath(dir, "explorer.exe"));
+    const platform::ScopedOsVersion windows7(6, 1);
+    const platform::ScopedHostModulePath host(platform::JoinPath(dir, "explorer.exe"));
     EXPECT_FALSE(BuildPrinterPageInfoKey("C:\\drv\\").has_value());
     ASSERT_TRUE(testsupport::WriteAll(platform::JoinPath(dir, "explorer.exe"), "MZ"));
     EXPECT_EQ(BuildPrinterPageInfoKey("C:\\drv\\").value_or("?"), "C:\\drv\\POptUI_PageInfo_Printer_Morvek");
-    platform::SetHostModulePathForTest("");
-    platform::SetOsVersionForTest(0, 0);
 }
 
 TEST(PageInfoNames, SheetModesHaveTheirBareNames) {
@@ -60,11 +58,14 @@ TEST(PageInfoNames, SheetModesHaveTheirBareNames) {
     }
     EXPECT_EQ(GetSheetModePageInfoName(-1, true), "");
     EXPECT_EQ(GetSheetModePageInfoName(12, false), "");
-    platform::SetOsVersionForTest(6, 1);
-    EXPECT_EQ(GetSheetModePageInfoName(1), "POptUI_PageInfo_Printer");
-    platform::SetOsVersionForTest(6, 2);
-    EXPECT_EQ(GetSheetModePageInfoName(1), "POptUI_PageInfo_Printer_W8");
-    platform::SetOsVersionForTest(0, 0);
+    {
+        const platform::ScopedOsVersion windows7(6, 1);
+        EXPECT_EQ(GetSheetModePageInfoName(1), "POptUI_PageInfo_Printer");
+    }
+    {
+        const platform::ScopedOsVersion windows8(6, 2);
+        EXPECT_EQ(GetSheetModePageInfoName(1), "POptUI_PageInfo_Printer_W8");
+    }
     EXPECT_FALSE(IsWindows8OrLater({6, 1}));
     EXPECT_TRUE(IsWindows8OrLater({6, 2}));
     EXPECT_TRUE(IsWindows8OrLater({7, 0}));
@@ -102,7 +103,7 @@ TEST(PageInfoNames, TheEnglishModuleAddsItsSuffixToTheBaseName) {
 TEST(PageInfoNames, NoSuffixWhenTheModulesShareNoBeginning) {
     pageinfo_test::EnglishModule english;
     ASSERT_TRUE(english.Loaded());
-    platform::SetOwnModulePathForTest("C:\\Program Files\\Other\\Other.dll");
+    const platform::ScopedOwnModulePath other("C:\\Program Files\\Other\\Other.dll");
     std::string path = "C:\\drv\\POptUI_PageInfo_Printer";
     AppendResourceModuleSuffix(path);
     EXPECT_EQ(path, "C:\\drv\\POptUI_PageInfo_Printer");

@@ -8,12 +8,14 @@
 #include "platform/Process.h"
 #include "platform/Strings.h"
 #include "platform/TextFile.h"
+#include "testsupport/ScriptedMessageBoxes.h"
 #include "testsupport/TestData.h"
 #include "resources/StringIds.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -326,17 +328,11 @@ class PageInfoStore : public ::testing::Test {
 protected:
     void SetUp() override {
         CPageInfo::DeleteInstance();
-        platform::SetMessageBoxHandlerForTest([this](const platform::MessageBoxRequest& request) {
-            m_Messages.push_back(request);
-            return static_cast<int>(platform::MsgBox_IdOk);
-        });
+        m_Boxes.unscriptedAnswer = platform::MsgBox_IdOk;
         m_Dir = testsupport::TestTempDir();
     }
-    void TearDown() override {
-        CPageInfo::DeleteInstance();
-        platform::SetMessageBoxHandlerForTest({});
-        platform::SetHostModulePathForTest("");
-    }
+    void TearDown() override { CPageInfo::DeleteInstance(); }
+    void HostIn(const std::string& folder) { m_Host.emplace(platform::JoinPath(folder, "host.exe")); }
     std::string Write(const std::string& name, const std::vector<std::string>& lines) {
         const std::string path = platform::JoinPath(m_Dir, name);
         EXPECT_TRUE(testsupport::WriteAll(path, FileText(lines)));
@@ -344,7 +340,9 @@ protected:
     }
 
     std::string m_Dir;
-    std::vector<platform::MessageBoxRequest> m_Messages;
+    testsupport::ScriptedMessageBoxes m_Boxes;
+    std::vector<platform::MessageBoxRequest>& m_Messages = m_Boxes.shown;
+    std::optional<platform::ScopedHostModulePath> m_Host;
 };
 
 TEST_F(PageInfoStore, IsMadeByTheFirstNamedRequestAndKeptForEmptyOnes) {
@@ -392,7 +390,7 @@ TEST_F(PageInfoStore, AnOversizedFileIsNotReadAtAll) {
 
 TEST_F(PageInfoStore, ABareNameIsLookedForBesideTheHostProgram) {
     Write("POptUI_PageInfo_Printer_W8", {TestRow("P", 3, "Page", 1, 16500).Line()});
-    platform::SetHostModulePathForTest(platform::JoinPath(m_Dir, "host.exe"));
+    HostIn(m_Dir);
     CPageInfo* store = CPageInfo::GetInstance("POptUI_PageInfo_Printer_W8");
     EXPECT_EQ(store->GetFilePath(), platform::JoinPath(m_Dir, "POptUI_PageInfo_Printer_W8"));
     EXPECT_EQ(store->GetPageCount(), 1);
@@ -423,7 +421,7 @@ TEST_F(PageInfoStore, OtherOpenFailuresTellTheirCause) {
 }
 
 TEST_F(PageInfoStore, ABareNameMissingBesideTheHostIsReported) {
-    platform::SetHostModulePathForTest(platform::JoinPath(m_Dir, "host.exe"));
+    HostIn(m_Dir);
     CPageInfo* store = CPageInfo::GetInstance("POptUI_PageInfo_Nothing");
     EXPECT_EQ(store->GetPageCount(), 0);
     ASSERT_EQ(m_Messages.size(), 1u);

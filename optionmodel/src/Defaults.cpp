@@ -15,10 +15,6 @@ using ddb::TextFieldT;
 using optionmodel::detail::StoreInt32;
 
 #define F(field) static_cast<std::uint16_t>(offsetof(PrintOptionRecord, field))
-// The same member in each of the eleven paper-stock groups, in record order.
-#define STOCK(field)                                                                                         \
-    F(ST_.field), F(ST_S.field), F(ST_BF.field), F(ST_BB.field), F(ST_FC.field), F(ST_BC.field),             \
-        F(ST_BLFS.field), F(ST_BLOS.field), F(ST_IS.field), F(ST_IFS.field), F(ST_IOS.field)
 // The same member in the ten paper-stock groups after the first (which has no padding byte after FNAME).
 #define STOCK_AFTER_FIRST(field)                                                                             \
     F(ST_S.field), F(ST_BF.field), F(ST_BB.field), F(ST_FC.field), F(ST_BC.field), F(ST_BLFS.field),         \
@@ -33,32 +29,8 @@ struct ByteRange {
         F(field), sizeof(PrintOptionRecord::field)                                                           \
     }
 
-// Single members the defaults never touch: the padding of the record and the fields left alone.
+// The padding inside the first paper-stock group, which the defaults never touch.
 constexpr ByteRange kKeptBytes[] = {
-    KEEP(m_Pad1485),
-    KEEP(m_Pad1585),
-    KEEP(m_Pad3613),
-    KEEP(m_Pad4161),
-    KEEP(m_Pad4697),
-    KEEP(m_Pad4845),
-    KEEP(m_Pad4981),
-    KEEP(m_Pad5083),
-    KEEP(m_Pad5127),
-    KEEP(m_Pad5143),
-    KEEP(m_Pad5158),
-    KEEP(BUILD_PRINT_SETUP_F),
-    KEEP(BUILD_NOT_INSIDE_F),
-    KEEP(BUILD_PRINT_SETUP_R),
-    KEEP(BUILD_NOT_INSIDE_R),
-    KEEP(BUILD_NEW_SHEET),
-    KEEP(BUILD_NEW_SHEET_BACK),
-    KEEP(OptionFlagArray),
-    KEEP(m_Reserved5132),
-    KEEP(m_Reserved5148),
-    KEEP(m_Reserved16500),
-    KEEP(m_Reserved16504),
-    KEEP(m_Reserved16516),
-    KEEP(m_Reserved16520),
     KEEP(ST_.m_Pad852),
     KEEP(ST_.m_Pad920),
 };
@@ -67,161 +39,57 @@ constexpr std::uint16_t kStockPad771[] = {STOCK_AFTER_FIRST(m_Pad771)};
 constexpr std::uint16_t kStockPad853[] = {STOCK_AFTER_FIRST(m_Pad853)};
 constexpr std::uint16_t kStockPad921[] = {STOCK_AFTER_FIRST(m_Pad921)};
 
-// The 23 texts left alone with their changed bytes; the other 45 become empty and marked changed.
+// The texts left alone with their changed bytes (default Kept in TextFields.def); the others become empty
+// and marked changed.
+#define MORVEK_TEXT_FIELD(key, member, dbcsSafe, def) MORVEK_TEXT_FIELD_##def(key)
+#define MORVEK_TEXT_FIELD_Kept(key) TextFieldT::key,
+#define MORVEK_TEXT_FIELD_Empty(key)
 constexpr TextFieldT kKeptTexts[] = {
-    TextFieldT::USR_COMT,      TextFieldT::ST_PPCCLR,     TextFieldT::ST_CPPTYP,
-    TextFieldT::ST_SPPCCLR,    TextFieldT::ST_SCPPTYP,    TextFieldT::ST_BFPPCCLR,
-    TextFieldT::ST_BFCPPTYP,   TextFieldT::ST_BBPPCCLR,   TextFieldT::ST_BBCPPTYP,
-    TextFieldT::ST_FCPPCCLR,   TextFieldT::ST_FCCPPTYP,   TextFieldT::ST_BCPPCCLR,
-    TextFieldT::ST_BCCPPTYP,   TextFieldT::ST_BLFSPPCCLR, TextFieldT::ST_BLFSCPPTYP,
-    TextFieldT::ST_BLOSPPCCLR, TextFieldT::ST_BLOSCPPTYP, TextFieldT::ST_ISPPCCLR,
-    TextFieldT::ST_ISCPPTYP,   TextFieldT::ST_IFSPPCCLR,  TextFieldT::ST_IFSCPPTYP,
-    TextFieldT::ST_IOSPPCCLR,  TextFieldT::ST_IOSCPPTYP,
+#include "optionmodel/TextFields.def"
 };
-static_assert(std::size(kKeptTexts) == 23);
+#undef MORVEK_TEXT_FIELD_Kept
+#undef MORVEK_TEXT_FIELD_Empty
 
-struct FieldValue {
+// The factory default of a member: the last column of its row in Record.def (and of MORVEK_STOCK_NUMBERS).
+enum class DefaultKindT : std::uint8_t { Value, Kept, ByModel, ModelType };
+struct MemberDefault {
     std::uint16_t offset;
+    std::uint16_t size;
+    DefaultKindT kind;
     std::int32_t value;
 };
+constexpr MemberDefault Default(std::uint16_t offset, std::size_t size, std::int32_t value) {
+    return {offset, static_cast<std::uint16_t>(size), DefaultKindT::Value, value};
+}
+constexpr MemberDefault Default(std::uint16_t offset, std::size_t size, DefaultKindT kind) {
+    return {offset, static_cast<std::uint16_t>(size), kind, 0};
+}
+namespace marks {
+inline constexpr DefaultKindT Kept = DefaultKindT::Kept;
+inline constexpr DefaultKindT ByModel = DefaultKindT::ByModel;
+inline constexpr DefaultKindT ModelType = DefaultKindT::ModelType;
+} // namespace marks
+using namespace marks;
 
-// Defaults that do not depend on the model type; every other integer field becomes 0.
-constexpr FieldValue kFixedDefaults[] = {
-    // 1
-    {F(PG_NUMBR), 1},
-    {F(PG_MTWT), 1},
-    {F(PG_PPCL), 1},
-    {F(PG_RECPG), 1},
-    {F(PG_MTWTB), 1},
-    {F(PG_PPCLB), 1},
-    {F(CL_CISTT), 1},
-    {F(CL_RGBMD), 1},
-    {F(CL_WHITE), 1},
-    {F(CL_RCODI), 1},
-    {F(CL_CMYKM), 1},
-    {F(CL_SPOTM), 1},
-    {F(CL_SCNU), 1},
-    {F(CL_UNOBJ), 1},
-    {F(CL_AWBA), 1},
-    {F(CL_RKSU), 1},
-    {F(CL_BLHD), 1},
-    {F(CL_CICR), 1},
-    {F(CL_CTCR), 1},
-    {F(CL_PFSC), 1},
-    {F(CL_RTNK), 1},
-    {F(CL_RTNR), 1},
-    {F(CL_PFSM), 1},
-    {F(CL_RTNM), 1},
-    {F(CL_RTRM), 1},
-    {F(CL_PFSI), 1},
-    {F(CL_RTNI), 1},
-    {F(CL_RTRI), 1},
-    {F(CL_CXCR), 1},
-    {F(OUT_COLT), 1},
-    {F(OUT_OFSTUT), 1},
-    {F(OUT_FLDN), 1},
-    {F(OUT_STRAY), 1},
-    {F(OUT_SPOS), 1},
-    {F(OUT_SSET), 1},
-    {F(OUT_BPFT), 1},
-    {F(OUT_BPBT), 1},
-    {F(OUT_DFAS), 1},
-    {F(OUT_IDXSTF), 1},
-    {F(OUT_IDXWT), 1},
-    {F(OUT_LOCK), 1},
-    {F(OUT_PMLI), 1},
-    {F(OUT_PGSTNUM), 1},
-    {F(SP_PRFLT), 1},
-    {F(SP_MEMOT), 1},
-    {F(OUT_WTNO), 1},
-    {F(SP_FMNUM), 1},
-    {F(SP_FMNMR), 1},
-    {F(OUT_PRPSB), 1},
-    {F(RPT_OPSZ), 1},
-    {F(OUT_IMTE), 1},
-    {F(OUT_IMADX), 1},
-    {F(PR_PDFX), 1},
-    {F(OT_RGB2K), 1},
-    {F(OT_RGB2G), 1},
-    {F(OT_AUTOG), 1},
-    {F(OT_IMGEH), 1},
-    {F(OT_IQISTT), 1},
-    {F(OT_GRAD), 1},
-    {F(OT_IMGS), 1},
-    {F(OT_TXTS), 1},
-    {F(OUT_CPRP), 1},
-    {F(GR_CENTR), 1},
-    {F(PP_MKUPF), 1},
-    {F(NR_CFKJP), 1},
-    // 2
-    {F(PG_PPSIZE), 2},
-    {F(PG_MTSEQ), 2},
-    {F(CL_TOTO), 2},
-    {F(CL_RTKS), 2},
-    {F(CL_SCCINT), 2},
-    {F(OUT_SQFS), 2},
-    {F(OUT_ISQFS), 2},
-    {F(OUT_BSQFS), 2},
-    {F(OT_SCPE), 2},
-    {F(GR_DIRCT), 2},
-    {F(NR_CFCONT), 2},
-    // 3
-    {F(CL_BRGT), 3},
-    {F(CL_VIVD), 3},
-    {F(CL_CNTR), 3},
-    {F(OT_SHRPN), 3},
-    {F(NR_CFBINA), 3},
-    {F(OBT_DGAINLV), 3},
-    // 4
-    {F(OUT_CPPL), 4},
-    // 5
-    {F(OUT_IDXTRY), 5},
-    {F(OT_BRIGT), 5},
-    // 16
-    {F(OUT_BKLN), 16},
-    // 20
-    {F(BUILD_COVER_TRAY_F), 20},
-    {F(BUILD_COVER_TRAY_R), 20},
-    // 90
-    {F(PG_MTWTV), 90},
-    {F(OT_HRLNW), 90},
-    // 100
-    {F(PG_MAGNI), 100},
-    // 128
-    {F(OT_QRTHRES), 128},
-    // 201
-    {F(OT_IMGC), 201},
-    {F(OT_TXTC), 201},
-    // 300
-    {F(OT_INKTA), 300},
-    // 20200
-    {F(OUT_TRMF), 20200},
-    {F(OUT_ITRMF), 20200},
-    {F(OUT_BTRMF), 20200},
-    // size pairs, hundredths of a millimetre (graphics: tenths)
-    {F(PG_PPSIZEX), 29700},
-    {F(PG_PPSIZEY), 21000},
-    {F(PG_CSIZX), 29700},
-    {F(PG_CSIZY), 21000},
-    {F(OUT_BKLX), 29700},
-    {F(OUT_BKLY), 42000},
-    {F(RPT_OPSX), 29700},
-    {F(RPT_OPSY), 42000},
-    {F(OUT_IMPSIZEX), 29700},
-    {F(OUT_IMPSIZEY), 42000},
-    {F(GR_SIZEX), 2970},
-    {F(GR_SIZEY), 2100},
-    // OUT_SMX 0, OUT_SMXFSZ 2, OUT_SMXFOR 1, OUT_SMXMOR 1, OUT_SMXROT 0
-    {F(m_SmxWord), 133128},
+#define MORVEK_MEMBER_DEFAULT(name, def) Default(F(name), sizeof(PrintOptionRecord::name), def),
+#define MORVEK_STOCK_NUMBER_DEFAULT(group, field, key, def)                                                  \
+    Default(F(group.field), sizeof(std::int32_t), def),
+constexpr MemberDefault kMemberDefaults[] = {
+#define MORVEK_RECORD_INT(name, key, offset, def) MORVEK_MEMBER_DEFAULT(name, def)
+#define MORVEK_RECORD_SIGNED(name, key, offset, def) MORVEK_MEMBER_DEFAULT(name, def)
+#define MORVEK_RECORD_SIZE(name, key, offset, def) MORVEK_MEMBER_DEFAULT(name, def)
+#define MORVEK_RECORD_ZERO(name, key, offset, def) MORVEK_MEMBER_DEFAULT(name, def)
+#define MORVEK_RECORD_BYTE(name, key, offset, def) MORVEK_MEMBER_DEFAULT(name, def)
+#define MORVEK_RECORD_TEXT(name, size, offset)
+#define MORVEK_RECORD_PAD(name, count, offset) MORVEK_MEMBER_DEFAULT(name, Kept)
+#define MORVEK_RECORD_STOCK(name, type, offset) MORVEK_STOCK_NUMBERS(MORVEK_STOCK_NUMBER_DEFAULT, name)
+#define MORVEK_RECORD_CHANGED_BYTES(name, offset)
+#define MORVEK_RECORD_FLAG_WORDS(name, offset) MORVEK_MEMBER_DEFAULT(name, Kept)
+#define MORVEK_RECORD_PACKED(name, offset, def) MORVEK_MEMBER_DEFAULT(name, def)
+#include "optionmodel/Record.def"
 };
-
-// Defaults of every paper-stock group.
-constexpr std::uint16_t kStockPPCLR[] = {STOCK(PPCLR)};
-constexpr std::uint16_t kStockPPTYP[] = {STOCK(PPTYP)};
-constexpr std::uint16_t kStockPPSIZE[] = {STOCK(PPSIZE)};
-constexpr std::uint16_t kStockWIGHT[] = {STOCK(WIGHT)};
-constexpr std::uint16_t kStockPPSIZEX[] = {STOCK(PPSIZEX)};
-constexpr std::uint16_t kStockPPSIZEY[] = {STOCK(PPSIZEY)};
+#undef MORVEK_MEMBER_DEFAULT
+#undef MORVEK_STOCK_NUMBER_DEFAULT
 
 // A default that depends on m_CodePage932: `other` when it is 0, `cp932` when it is 1.
 struct CodePageValue {
@@ -297,20 +165,24 @@ void SetDefaultSettings(ddb::CPrintOption& option, PrinterModelT model) noexcept
         record.m_Changed[ddb::TextIndex(field)] = saved.m_Changed[ddb::TextIndex(field)];
     }
 
-    for (const FieldValue& field : kFixedDefaults)
-        StoreInt32(bytes, field.offset, field.value);
-    for (const std::uint16_t offset : kStockPPCLR)
-        StoreInt32(bytes, offset, 1);
-    for (const std::uint16_t offset : kStockPPTYP)
-        StoreInt32(bytes, offset, 1);
-    for (const std::uint16_t offset : kStockPPSIZE)
-        StoreInt32(bytes, offset, 3);
-    for (const std::uint16_t offset : kStockWIGHT)
-        StoreInt32(bytes, offset, 90);
-    for (const std::uint16_t offset : kStockPPSIZEX)
-        StoreInt32(bytes, offset, 21000);
-    for (const std::uint16_t offset : kStockPPSIZEY)
-        StoreInt32(bytes, offset, 29700);
+    for (const MemberDefault& member : kMemberDefaults) {
+        switch (member.kind) {
+            case DefaultKindT::Value:
+                if (member.size == sizeof(std::int32_t))
+                    StoreInt32(bytes, member.offset, member.value);
+                else
+                    bytes[member.offset] = static_cast<unsigned char>(member.value);
+                break;
+            case DefaultKindT::Kept:
+                CopyBytes(bytes, old, member.offset, member.size);
+                break;
+            case DefaultKindT::ModelType:
+                StoreInt32(bytes, member.offset, model);
+                break;
+            case DefaultKindT::ByModel: // set below from the model type's row
+                break;
+        }
+    }
 
     const ModelDefaults& byModel = DefaultsOf(model);
     const bool codePage932 = option.m_CodePage932 != 0;
@@ -330,5 +202,4 @@ void SetDefaultSettings(ddb::CPrintOption& option, PrinterModelT model) noexcept
     record.PR_PDFP = byModel.PR_PDFP;
     record.OT_ITYPE = byModel.OT_ITYPE;
     record.GR_DEPTH = byModel.GR_DEPTH;
-    record.m_Reserved16324 = model;
 }

@@ -18,12 +18,9 @@ constexpr std::uint32_t kSettingCacheMs = 60000;
 std::atomic<std::int32_t> g_CachedLogFileSize{0};
 std::atomic<std::uint32_t> g_CachedLogFileSizeTick{0};
 
-std::mutex g_ProfilePathMutex;
-std::string g_ProfilePathOverride;
-
 std::string LogProfilePath() {
-    std::lock_guard lock(g_ProfilePathMutex);
-    return g_ProfilePathOverride.empty() ? std::string("VUZOR.ini") : g_ProfilePathOverride;
+    std::string forced = detail::LogProfilePathOverride().Get();
+    return forced.empty() ? std::string("VUZOR.ini") : forced;
 }
 
 // Renames from to to, replacing an existing target; failures are ignored as the rotation requires.
@@ -158,12 +155,12 @@ std::int32_t GetLogFileSizeLimit() {
     return ReadLogFileSizeSetting();
 }
 
-void SetLogProfilePathForTest(std::string path) {
-    std::lock_guard lock(g_ProfilePathMutex);
-    g_ProfilePathOverride = std::move(path);
+platform::OverrideSlot<std::string>& detail::LogProfilePathOverride() {
+    static platform::OverrideSlot<std::string> slot;
+    return slot;
 }
 
-void ResetLogFileSizeCacheForTest() {
+void detail::ForgetLogFileSizeSetting() {
     g_CachedLogFileSize.store(0, std::memory_order_relaxed);
     g_CachedLogFileSizeTick.store(0, std::memory_order_relaxed);
 }

@@ -6,6 +6,7 @@
 #include "platform/CodePage.h"
 
 #include <algorithm>
+#include <bitset>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -162,7 +163,7 @@ std::size_t SetValue(const OptionKeyInfo& info, std::string_view value, ddb::CPr
         }
         case OptionKindT::ExtensionText: {
             const std::size_t kept = DbcsSafeLength(value, info.aux - 1u);
-            std::memcpy(extension + info.offset, value.data(), kept);
+            std::copy_n(value.data(), kept, extension + info.offset); // an empty value may have no data
             std::memset(extension + info.offset + kept, 0, info.aux - kept);
             return kept;
         }
@@ -236,6 +237,34 @@ std::optional<std::string> GetPrintOptionByKey(std::string_view key, const ddb::
     if (!got.present)
         return std::nullopt;
     return std::string(got.text);
+}
+
+std::size_t ApplyPrintOptionText(std::string_view text, ddb::CPrintOption& option, bool convert) {
+    const OptionKeyInfo* const first = optionmodel::GetOptionKeyTable().data();
+    std::bitset<optionmodel::OptionKeyCount> seen;
+    std::size_t applied = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t end = text.find("\t\t", pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view entry = text.substr(pos, end - pos);
+        pos = end + 2;
+        const std::size_t equals = entry.find('=');
+        if (equals == std::string_view::npos)
+            continue;
+        const OptionKeyInfo* info = optionmodel::FindOptionKey(entry.substr(0, equals));
+        if (info == nullptr)
+            continue;
+        const auto index = static_cast<std::size_t>(info - first);
+        if (seen.test(index))
+            continue;
+        seen.set(index);
+        std::string_view value = entry.substr(equals + 1);
+        value = value.substr(0, std::min(value.size(), value.find('\0')));
+        SetValue(*info, value, option, convert);
+        ++applied;
+    }
+    return applied;
 }
 
 bool SetPrintOptionByKey(std::string_view key, std::string& value, ddb::CPrintOption& option, bool convert) {

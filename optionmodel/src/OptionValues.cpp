@@ -242,7 +242,7 @@ void CopyField(ddb::CPrintOption& destination, const ddb::CPrintOption& source, 
 }
 
 // The key's value for a comparison: empty when the option is unset in its record or the text has no entry.
-std::string ComparedValue(const ddb::PrintOptionRecord& record, const std::string& text,
+std::string ComparedValue(const ddb::PrintOptionRecord& record, std::string_view text,
                           std::string_view key) {
     const FieldRef* field = FindValueKey(key);
     std::optional<FieldRef> settable;
@@ -318,6 +318,11 @@ int IsOptionValueDifferentEx(const ddb::CPrintOption* a, const ddb::CPrintOption
                    ComparedValue(b->m_Record, FormatPrintOptionTextEx(*b), key)
                ? 1
                : 0;
+}
+
+int IsOptionValueDifferentInTexts(const ddb::CPrintOptionBase& a, std::string_view textA,
+                                  const ddb::CPrintOptionBase& b, std::string_view textB, std::string_view key) {
+    return ComparedValue(a.m_Record, textA, key) != ComparedValue(b.m_Record, textB, key) ? 1 : 0;
 }
 
 int FindOptionValueInText(std::string_view text, std::string_view key, std::span<char> out) noexcept {

@@ -263,10 +263,6 @@ Counts CountPages(PaperSizePair page, std::int64_t across, std::int64_t down, in
     return counts;
 }
 
-bool IsOneOf(PrinterModelT model, std::initializer_list<PrinterModelT> models) {
-    return std::find(models.begin(), models.end(), model) != models.end();
-}
-
 } // namespace
 
 std::span<const PaperSizePair, PaperSizeCount> GetPaperSizeTable() noexcept {
@@ -345,9 +341,10 @@ PaperSizePair GetMaxPrintableSize(PrinterModelT model) noexcept {
 PaperMargins GetPaperMargins(int index, PaperSizePair size, PrinterModelT model, int baseSide,
                              int baseEnd) noexcept {
     PaperMargins margins{baseSide, baseEnd, baseSide, baseEnd};
-    if (model == 2)
+    const ModelMarginsT rule = GetModelTraits(model).margins;
+    if (rule == ModelMarginsT::Unchanged)
         return margins;
-    if (model == 7)
+    if (rule == ModelMarginsT::Zero)
         return {0, 0, 0, 0};
     if (IsLargePaperSize(index)) {
         if (index == 30 || index == 38) {
@@ -360,9 +357,9 @@ PaperMargins GetPaperMargins(int index, PaperSizePair size, PrinterModelT model,
         margins.left = margins.right = Clamp32(2 * std::int64_t{baseSide});
         return margins;
     }
-    if (IsOneOf(model, {4, 8, 10, 11, 12}))
+    if (rule == ModelMarginsT::Base)
         return margins;
-    if (model == 6 || (model >= 13 && model <= 18)) {
+    if (rule == ModelMarginsT::Centred) {
         // A sheet wider than the printable extent plus both base side margins centres the printable extent.
         const std::int64_t sheetWidth =
             index == CustomPaperSizeCode ? size.width : GetPaperSizeOf(index).width;
@@ -374,13 +371,14 @@ PaperMargins GetPaperMargins(int index, PaperSizePair size, PrinterModelT model,
         }
         return margins;
     }
-    // Types 1, 3, 5, 9 and the types the geometry does not know.
+    // The types with margins of their own (Sheet, SheetType1, SheetType3).
     const std::int32_t side = GetSideMargin(model);
     const std::int32_t end = GetEndMargin(model);
-    const bool type3Family = IsOneOf(model, {3, 5, 9});
+    const bool type1 = rule == ModelMarginsT::SheetType1;
+    const bool type3Family = rule == ModelMarginsT::SheetType3;
     if (index == 17) { // 12x18
         margins.left = margins.right = 29;
-        if (model == 1) {
+        if (type1) {
             margins.top = 95;
             margins.bottom = 97;
         } else if (type3Family) {
@@ -388,7 +386,7 @@ PaperMargins GetPaperMargins(int index, PaperSizePair size, PrinterModelT model,
         }
     } else if (index == 18) { // SRA3
         margins.left = margins.right = side + 45;
-        if (model == 1)
+        if (type1)
             margins.top = margins.bottom = 60;
     } else if (index == CustomPaperSizeCode && type3Family && size.width >= 3055) {
         margins.left = side + 45;

@@ -29,99 +29,21 @@ template <typename Group> void ResetStockGroup(Group& group) noexcept {
 } // namespace
 
 void PrintOptionRecord::Reset() noexcept {
-    // Most fields are -1 (and the packed OUT_SMX word is all ones); set everything else below.
+    // The fill is the unset value of every INT row (-1) and of the packed OUT_SMX word (all ones); every
+    // other row sets its own.
     std::memset(static_cast<void*>(this), 0xFF, sizeof(PrintOptionRecord));
-    PG_RTEXT.Clear();
-    PG_PPSIZEX = 0;
-    PG_PPSIZEY = 0;
-    PG_CSIZX = 0;
-    PG_CSIZY = 0;
-    PG_RECSPN.Clear();
-    OUT_BKLX = 0;
-    OUT_BKLY = 0;
-    OUT_TRMF = kUnsetSigned;
-    OUT_PGSS.Clear();
-    MEMO_CMT.Clear();
-    std::memset(m_Pad1485, 0, sizeof m_Pad1485);
-    SP_FMPAS.Clear();
-    std::memset(m_Pad1585, 0, sizeof m_Pad1585);
-    SP_FMSTR.Clear();
-    OUT_PPSW = kUnsetSigned;
-    OUT_PPSL = kUnsetSigned;
-    OUT_PPRW = kUnsetSigned;
-    OUT_PPRL = kUnsetSigned;
-    OUT_PPSWM = kUnsetSigned;
-    OUT_PPSLM = kUnsetSigned;
-    OUT_PPRWM = kUnsetSigned;
-    OUT_PPRLM = kUnsetSigned;
-    RPT_OPSX = 0;
-    RPT_OPSY = 0;
-    RPT_BPTX = kUnsetSigned;
-    RPT_BPTY = kUnsetSigned;
-    m_Reserved1936 = kUnsetSigned;
-    m_Reserved1940 = kUnsetSigned;
-    RPT_MGNX = kUnsetSigned;
-    RPT_MGNY = kUnsetSigned;
-    OUT_IMSN.Clear();
-    OUT_IMPSIZEX = 0;
-    OUT_IMPSIZEY = 0;
-    OUT_ITRMF = kUnsetSigned;
-    OUT_BTRMF = kUnsetSigned;
-    PR_PDFXF.Clear();
-    PR_PDFXS.Clear();
-    OT_2CPS_C_SP.Clear();
-    OT_2CPS_M_SP.Clear();
-    OT_2CPS_Y_SP.Clear();
-    OT_2CPS_K_SP.Clear();
-    OT_2CPS_S_SP.Clear();
-    std::memset(m_Pad3613, 0, sizeof m_Pad3613);
-    OUT_CPSC.Clear();
-    std::memset(m_Pad4161, 0, sizeof m_Pad4161);
-    OUT_CPPRS_SS.Clear();
-    std::memset(m_Pad4697, 0, sizeof m_Pad4697);
-    GR_SIZEX = 0;
-    GR_SIZEY = 0;
-    GR_TITLE.Clear();
-    USR_SCPS.Clear();
-    std::memset(m_Pad4845, 0, sizeof m_Pad4845);
-    USR_MLAD.Clear();
-    std::memset(m_Pad4981, 0, sizeof m_Pad4981);
-    OT_USEICUC.Clear();
-    OT_USEICUP.Clear();
-    OT_USEICAID.Clear();
-    std::memset(m_Pad5083, 0, sizeof m_Pad5083);
-    BUILD_COVER_FRONT = 0;
-    BUILD_PRINT_SETUP_F = 0;
-    BUILD_NOT_INSIDE_F = 0;
-    std::memset(m_Pad5127, 0, sizeof m_Pad5127);
-    m_Reserved5132 = 0;
-    BUILD_COVER_REVERSE = 0;
-    BUILD_PRINT_SETUP_R = 0;
-    BUILD_NOT_INSIDE_R = 0;
-    std::memset(m_Pad5143, 0, sizeof m_Pad5143);
-    m_Reserved5148 = 0;
-    BUILD_NEW_SHEET = 0;
-    BUILD_NEW_SHEET_BACK = 0;
-    std::memset(m_Pad5158, 0, sizeof m_Pad5158);
-    BS_COMMENT.Clear();
-    USR_COMT.Clear();
-    std::memset(m_Changed, 0, sizeof m_Changed);
-    std::memset(OptionFlagArray, 0, sizeof OptionFlagArray);
-    m_Reserved16500 = 0;
-    m_Reserved16504 = 0;
-    m_Reserved16516 = 0;
-    m_Reserved16520 = 0;
-    ResetStockGroup(ST_);
-    ResetStockGroup(ST_S);
-    ResetStockGroup(ST_BF);
-    ResetStockGroup(ST_BB);
-    ResetStockGroup(ST_FC);
-    ResetStockGroup(ST_BC);
-    ResetStockGroup(ST_BLFS);
-    ResetStockGroup(ST_BLOS);
-    ResetStockGroup(ST_IS);
-    ResetStockGroup(ST_IFS);
-    ResetStockGroup(ST_IOS);
+#define MORVEK_RECORD_INT(name, key, offset, def)
+#define MORVEK_RECORD_SIGNED(name, key, offset, def) name = kUnsetSigned;
+#define MORVEK_RECORD_SIZE(name, key, offset, def) name = 0;
+#define MORVEK_RECORD_ZERO(name, key, offset, def) name = 0;
+#define MORVEK_RECORD_BYTE(name, key, offset, def) name = 0;
+#define MORVEK_RECORD_TEXT(name, size, offset) name.Clear();
+#define MORVEK_RECORD_PAD(name, count, offset) std::memset(name, 0, sizeof name);
+#define MORVEK_RECORD_STOCK(name, type, offset) ResetStockGroup(name);
+#define MORVEK_RECORD_CHANGED_BYTES(name, offset) std::memset(name, 0, sizeof name);
+#define MORVEK_RECORD_FLAG_WORDS(name, offset) std::memset(name, 0, sizeof name);
+#define MORVEK_RECORD_PACKED(name, offset, def)
+#include "optionmodel/Record.def"
     ST_BLOS.PPCLR = 0; // the one stock colour whose unset value is 0
 }
 
@@ -129,7 +51,7 @@ void PrintOptionRecord::SetText(TextFieldT field, std::string_view text) noexcep
     const TextFieldInfo& info = TextFieldTable[TextIndex(field)];
     const std::size_t n = std::min<std::size_t>(text.size(), info.size - 1u);
     unsigned char* bytes = Bytes() + info.offset;
-    std::memcpy(bytes, text.data(), n);
+    std::copy_n(text.data(), n, bytes); // an empty text may have no data at all: nothing is read then
     std::memset(bytes + n, 0, info.size - n);
     m_Changed[TextIndex(field)] = 1;
 }

@@ -1,5 +1,6 @@
 #include "optionmodel/Scrambler.h"
 
+#include "platform/Hash.h"
 #include "platform/Time.h"
 
 #include <algorithm>
@@ -14,21 +15,11 @@ std::atomic<std::uint32_t> g_LastScrambleValue{0};
 std::mutex g_KeyMutex;
 std::string g_ScrambleKey(DefaultScrambleKey);
 
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The value of the (at most two) hexadecimal digits at pos; parsing stops at the end of the text.
 unsigned HexValueAt(std::string_view text, std::size_t pos) {
     unsigned value = 0;
     for (std::size_t i = pos; i < text.size() && i < pos + 2; ++i) {
-        const int digit = HexDigitValue(text[i]);
+        const int digit = platform::HexDigitValue(text[i]);
         if (digit < 0)
             break;
         value = value * 16 + static_cast<unsigned>(digit);
@@ -103,7 +94,7 @@ std::string ScrambleText(std::string_view plain) {
 }
 
 std::optional<std::string> UnscrambleText(std::string_view scrambled) {
-    if (!std::ranges::all_of(scrambled, [](char c) { return HexDigitValue(c) >= 0; }))
+    if (!std::ranges::all_of(scrambled, [](char c) { return platform::HexDigitValue(c) >= 0; }))
         return std::nullopt;
     return UnscrambleBytes(GetScrambleKey(), scrambled);
 }

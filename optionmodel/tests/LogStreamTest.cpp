@@ -1,3 +1,4 @@
+#include "FixedClock.h"
 #include "optionmodel/LogStream.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
@@ -7,39 +8,28 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
 
 namespace {
 
-platform::LocalTime FirstOfFebruary() {
-    platform::LocalTime t;
-    t.month = 2;
-    t.day = 1;
-    t.hour = 9;
-    t.minute = 5;
-    t.second = 3;
-    t.milliseconds = 7;
-    return t;
-}
+using optionmodel_test::FirstOfFebruary;
 
-// A fixed clock with a tick count the test moves, and a private "VUZOR.ini".
+// A fixed clock with a tick count the test moves, and a "VUZOR.ini" of the test's own (the settings one test
+// writes are never read by another).
 class LogFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         m_Ticks = 1000;
-        platform::SetClockForTest(FirstOfFebruary, [this] { return m_Ticks.load(); });
         m_Dir = testsupport::TestTempDir();
-        m_Ini = m_Dir + "/VUZOR.ini";
-        SetLogProfilePathForTest(m_Ini);
-        ResetLogFileSizeCacheForTest();
+        m_Ini = m_Dir + "/" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini";
+        std::remove(m_Ini.c_str());
+        m_Profile.emplace(m_Ini);
     }
-    void TearDown() override {
-        SetLogProfilePathForTest("");
-        ResetLogFileSizeCacheForTest();
-        platform::SetClockForTest({}, {});
-    }
+    void TearDown() override { std::remove(m_Ini.c_str()); }
     void WriteIni(const std::string& value) {
         ASSERT_TRUE(testsupport::WriteAll(m_Ini, "[VUZOR]\r\nLOGFileSize=" + value + "\r\n"));
     }
@@ -48,6 +38,8 @@ protected:
     std::atomic<std::uint32_t> m_Ticks{0};
     std::string m_Dir;
     std::string m_Ini;
+    const platform::ScopedClock m_Clock{FirstOfFebruary, [this] { return m_Ticks.load(); }};
+    std::optional<ScopedLogProfilePath> m_Profile;
 };
 
 using LogHeader = LogFixture;

@@ -1,6 +1,7 @@
 #include "GoldenFiles.h"
 #include "optionmodel/OptionAccess.h"
 #include "optionmodel/OptionKeyTable.h"
+#include "optionmodel/OptionText.h"
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,45 @@ TEST(OptionAccess, EveryKeyRoundTripsThroughItsText) {
                 << info.key << " " << convert;
         }
     }
+}
+
+// The entries of an option text that are set from text: those of known keys except SP_SAVEFT (the job-building
+// bytes and words serve lookup only).
+std::string SettableEntries(const std::string& text) {
+    std::string kept;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t end = std::min(text.find("\t\t", pos), text.size());
+        const std::string entry = text.substr(pos, end - pos);
+        const std::string key = entry.substr(0, entry.find('='));
+        if (optionmodel::FindOptionKey(key) != nullptr && key != "SP_SAVEFT")
+            kept += entry + "|";
+        pos = end + 2;
+    }
+    return kept;
+}
+
+// A whole option text applied to a fresh record gives back the same option text: every entry that is set
+// from text survives the round trip.
+TEST(ApplyPrintOptionText, TheWholeTextOfARecordGivesItBack) {
+    const std::string text = FormatPrintOptionTextEx(LoadPattern());
+    ddb::CPrintOption target;
+    EXPECT_GT(ApplyPrintOptionText(text, target, false), 500u);
+    EXPECT_EQ(SettableEntries(FormatPrintOptionTextEx(target)), SettableEntries(text));
+}
+
+TEST(ApplyPrintOptionText, FirstEntryOfAKeyWinsAndOddEntriesChangeNothing) {
+    ddb::CPrintOption option;
+    const std::string text = std::string("PG_NUMBR=3\t\tNO_SUCH_KEY=1\t\tno equals sign\t\tPG_NUMBR=7\t\t") +
+                             std::string("OUT_BOTH=2\t\tBS_COMMENT=a\0b\t\tPG_PTYPE=1", 38);
+    EXPECT_EQ(ApplyPrintOptionText(text, option, false), 4u);
+    EXPECT_EQ(GetPrintOptionByKey("PG_NUMBR", option, false), "3");
+    EXPECT_EQ(GetPrintOptionByKey("OUT_BOTH", option, false), "2");
+    EXPECT_EQ(GetPrintOptionByKey("BS_COMMENT", option, false), "a");
+    EXPECT_EQ(GetPrintOptionByKey("PG_PTYPE", option, false), "1") << "the last entry needs no tabs";
+    ddb::CPrintOption converted;
+    ApplyPrintOptionText("PG_PTYPE=1\t\t", converted, true);
+    EXPECT_EQ(GetPrintOptionByKey("PG_PTYPE", converted, false), "0") << "the favorites form, mapped back";
+    EXPECT_EQ(ApplyPrintOptionText("", option, false), 0u);
 }
 
 struct SetCase {
@@ -349,6 +389,22 @@ TEST(OptionAccess, GetNeverWritesPastTheBuffer) {
     EXPECT_EQ(option.m_Record.OUT_A4A3SMX, 42);
 }
 
+// An empty span has no address at all: setting an empty value and getting into no buffer touch no memory
+// through it, for every kind of key (found by the fuzzer: a null pointer handed to memchr and memcpy with
+// length 0, which the sanitizers report as undefined behaviour).
+TEST(OptionAccess, EmptySpansOfEveryKeyPassNoNullPointerOn) {
+    for (const optionmodel::OptionKeyInfo& info : optionmodel::GetOptionKeyTable()) {
+        ddb::CPrintOption option;
+        AccessPrintOptionByKey(info.key, std::span<char>(), option, 1, 0);
+        AccessPrintOptionByKey(info.key, std::span<char>(), option, 1, 1);
+        AccessPrintOptionByKey(info.key, std::span<char>(), option, 0, 0);
+        AccessPrintOptionByKey(info.key, std::span<char>(), option, 0, 1);
+    }
+    ddb::PrintOptionRecord record;
+    record.Set_BS_COMMENT(std::string_view());
+    EXPECT_EQ(record.GetText(ddb::TextFieldT::BS_COMMENT), "");
+}
+
 // Number reading does not depend on the global locale (a comma-decimal locale must not change anything).
 TEST(OptionAccess, IndependentOfTheGlobalLocale) {
     struct CommaDecimal : std::numpunct<char> {
@@ -408,9 +464,8 @@ TEST(TruncateDbcsSafe, NeverSplitsACharacter) {
         EXPECT_EQ(std::strlen(buffer.data()), c.expected) << c.name;
     }
     // Under a single-byte code page every byte is a character.
-    platform::SetAnsiCodePageForTest(1252);
+    const platform::ScopedAnsiCodePage western(1252);
     EXPECT_EQ(DbcsSafeLength("abc\x95\x5C", 4), 4u);
-    platform::SetAnsiCodePageForTest(0);
 }
 
 struct DecimalCase {

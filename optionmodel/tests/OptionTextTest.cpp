@@ -1,3 +1,4 @@
+#include "FixedClock.h"
 #include "GoldenFiles.h"
 #include "optionmodel/LogStream.h"
 #include "optionmodel/OptionAccess.h"
@@ -380,25 +381,9 @@ TEST(OptionText, ValueWritersOnAStream) {
 
 class TrayLogLine : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::SetClockForTest(
-            [] {
-                platform::LocalTime t;
-                t.month = 2;
-                t.day = 1;
-                t.hour = 9;
-                t.minute = 5;
-                t.second = 3;
-                t.milliseconds = 7;
-                return t;
-            },
-            {});
-        m_Previous = GetLogStream().rdbuf(&m_Capture);
-    }
-    void TearDown() override {
-        GetLogStream().rdbuf(m_Previous);
-        platform::SetClockForTest({}, {});
-    }
+    void SetUp() override { m_Previous = GetLogStream().rdbuf(&m_Capture); }
+    void TearDown() override { GetLogStream().rdbuf(m_Previous); }
+    const platform::ScopedClock m_Clock{optionmodel_test::FirstOfFebruary, {}};
     std::stringbuf m_Capture;
     std::streambuf* m_Previous = nullptr;
 };

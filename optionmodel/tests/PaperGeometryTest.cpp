@@ -1,4 +1,5 @@
 #include "optionmodel/PaperGeometry.h"
+#include "optionmodel/PrinterModel.h"
 
 #include <gtest/gtest.h>
 
@@ -257,3 +258,25 @@ TEST(ConvertLength, UnitsAndInvalidUnits) {
 }
 
 } // namespace
+
+// A set of model types holds only the types 1..20 it names; Every() holds every type, also those outside.
+TEST(ModelSet, HoldsWhatItNames) {
+    constexpr ModelSet some{1, 3, 20};
+    for (PrinterModelT model : {1, 3, 20})
+        EXPECT_TRUE(some.Has(model)) << model;
+    for (PrinterModelT model : {-1, 0, 2, 19, 21, 31, 32})
+        EXPECT_FALSE(some.Has(model)) << model;
+    for (PrinterModelT model : {-1, 0, 1, 20, 21, 1000})
+        EXPECT_TRUE(ModelSet::Every().Has(model)) << model;
+    EXPECT_TRUE(ModelSet{}.IsEmpty());
+    EXPECT_FALSE(ModelSet{}.Has(0));
+    EXPECT_FALSE(some.IsEmpty());
+    EXPECT_FALSE(some.IsEvery());
+}
+
+// Every type outside 1..20 has the traits of the unknown type.
+TEST(ModelTraits, UnknownTypesShareOneRow) {
+    for (PrinterModelT model : {-5, 0, 21, 99})
+        EXPECT_EQ(&GetModelTraits(model), &GetModelTraits(0)) << model;
+    EXPECT_NE(&GetModelTraits(20), &GetModelTraits(0));
+}

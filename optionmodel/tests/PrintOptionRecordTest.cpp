@@ -73,14 +73,15 @@ TEST(PrintOptionRecord, ResetKeepsCodePageAndExtension) {
 }
 
 TEST(PrintOptionRecord, CodePageByteFollowsTheProcessCodePage) {
-    platform::SetAnsiCodePageForTest(1252);
-    const ddb::CPrintOption western;
-    platform::SetAnsiCodePageForTest(932);
-    const ddb::CPrintOption japanese;
-    platform::SetAnsiCodePageForTest(0);
-    EXPECT_EQ(western.m_CodePage932, 0);
-    EXPECT_EQ(japanese.m_CodePage932, 1);
-    const ddb::CPrintOption copy = western; // whole-object copies carry it
+    const auto madeUnder = [](unsigned codePage) {
+        const platform::ScopedAnsiCodePage scoped(codePage);
+        return std::make_unique<ddb::CPrintOption>();
+    };
+    const auto western = madeUnder(1252);
+    const auto japanese = madeUnder(932);
+    EXPECT_EQ(western->m_CodePage932, 0);
+    EXPECT_EQ(japanese->m_CodePage932, 1);
+    const ddb::CPrintOption copy = *western; // whole-object copies carry it
     EXPECT_EQ(copy.m_CodePage932, 0);
 }
 

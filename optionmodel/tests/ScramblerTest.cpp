@@ -60,10 +60,12 @@ TEST(Scrambler, ShortAndOddTexts) {
 }
 
 TEST(Scrambler, StartsFromTheClockAndTheLastValue) {
-    platform::SetClockForTest(nullptr, [] { return std::uint32_t{100}; });
-    const std::string first = ScrambleText("");
-    const std::string second = ScrambleText("");
-    platform::SetClockForTest(nullptr, nullptr);
+    std::string first, second;
+    {
+        const platform::ScopedClock clock(nullptr, [] { return std::uint32_t{100}; });
+        first = ScrambleText("");
+        second = ScrambleText("");
+    }
     const unsigned firstValue = std::stoul(first, nullptr, 16);
     EXPECT_EQ(std::stoul(second, nullptr, 16), (100 + firstValue) % 255);
     EXPECT_NE(first, second);

@@ -14,9 +14,10 @@ std::ptrdiff_t OffsetIn(const void* object, const void* member) {
 }
 
 TEST(SettingHolders, AFreshFavoriteIsAllZero) {
-    platform::SetAnsiCodePageForTest(932);
-    auto favorite = std::make_unique<CFavoriteSetting>();
-    platform::SetAnsiCodePageForTest(0);
+    const auto favorite = [] {
+        const platform::ScopedAnsiCodePage japanese(932);
+        return std::make_unique<CFavoriteSetting>();
+    }();
     const ddb::CPrintOption& option = favorite->m_PrintOption;
     EXPECT_EQ(option.m_Record.PG_NUMBR, 0);
     EXPECT_EQ(option.m_Record.m_SmxWord, 0u);

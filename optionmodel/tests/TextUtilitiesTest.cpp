@@ -70,13 +70,14 @@ TEST(SplitEscapedToken, ALongRunOfEscapedSeparatorsIsOneToken) {
 }
 
 TEST(HostModulePath, NamesAFileBesideTheHostProgram) {
-    platform::SetHostModulePathForTest("C:\\Program Files\\App\\host.exe");
-    EXPECT_EQ(GetHostModulePath("POptUI_PageInfo_Printer"),
-              "C:\\Program Files\\App\\POptUI_PageInfo_Printer");
-    EXPECT_EQ(GetHostModulePath(""), "C:\\Program Files\\App\\");
-    platform::SetHostModulePathForTest("/opt/app/host");
+    {
+        const platform::ScopedHostModulePath host("C:\\Program Files\\App\\host.exe");
+        EXPECT_EQ(GetHostModulePath("POptUI_PageInfo_Printer"),
+                  "C:\\Program Files\\App\\POptUI_PageInfo_Printer");
+        EXPECT_EQ(GetHostModulePath(""), "C:\\Program Files\\App\\");
+    }
+    const platform::ScopedHostModulePath host("/opt/app/host");
     EXPECT_EQ(GetHostModulePath("x"), "/opt/app/x");
-    platform::SetHostModulePathForTest("");
 }
 
 TEST(ResourceModuleSuffix, LeavesPathsAloneWhileTheOwnResourcesAreInUse) {

@@ -25,12 +25,18 @@ TEST(CodePage, LeadByteRangesOf932) {
     }
 }
 
+TEST(CodePage, AnEmptyFieldNeedsNoAddress) {
+    EXPECT_EQ(platform::BoundedLength(nullptr, 0), 0u);
+    EXPECT_EQ(platform::FieldText(nullptr, 0), "");
+}
+
 TEST(CodePage, OverrideToSingleByteCodePage) {
-    platform::SetAnsiCodePageForTest(1252);
-    EXPECT_EQ(platform::GetAnsiCodePage(), 1252u);
-    EXPECT_FALSE(platform::IsLeadByte(0x95));
-    EXPECT_EQ(platform::FindByte(kHyou, '\\'), 1u);
-    platform::SetAnsiCodePageForTest(0);
+    {
+        const platform::ScopedAnsiCodePage western(1252);
+        EXPECT_EQ(platform::GetAnsiCodePage(), 1252u);
+        EXPECT_FALSE(platform::IsLeadByte(0x95));
+        EXPECT_EQ(platform::FindByte(kHyou, '\\'), 1u);
+    }
     EXPECT_EQ(platform::GetAnsiCodePage(), 932u);
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(Files, ReadsAFileAndRefusesAFolder) {
@@ -17,6 +19,42 @@ TEST(Files, ReadsAFileAndRefusesAFolder) {
     EXPECT_FALSE(platform::ReadFileBytes(dir, 100).has_value());
     EXPECT_FALSE(platform::ReadFileBytes(path, 2).has_value()); // larger than allowed
     EXPECT_FALSE(platform::ReadFileBytes(platform::JoinPath(dir, "missing"), 100).has_value());
+}
+
+// Whole file or nothing: a read that fails or ends early after some bytes gives no text at all.
+TEST(Files, ReadingIsAllOrNothing) {
+    const std::string source = "0123456789";
+    struct Case {
+        const char* name;
+        std::vector<std::int64_t> reads; // bytes each read gives (0: end of file, -1: failure)
+        bool whole;
+    };
+    const Case cases[] = {
+        {"one read", {10}, true},
+        {"several reads", {3, 3, 4}, true},
+        {"a read fails after some bytes", {4, -1}, false},
+        {"the file ends early", {4, 0}, false},
+        {"the first read fails", {-1}, false},
+    };
+    for (const Case& c : cases) {
+        std::size_t call = 0;
+        std::size_t at = 0;
+        const auto bytes = platform::detail::ReadExactly(source.size(), [&](char* into, std::size_t size) {
+            const std::int64_t n = call < c.reads.size() ? c.reads[call++] : 0;
+            if (n > 0) {
+                EXPECT_LE(static_cast<std::size_t>(n), size) << c.name;
+                source.copy(into, static_cast<std::size_t>(n), at);
+                at += static_cast<std::size_t>(n);
+            }
+            return n;
+        });
+        EXPECT_EQ(bytes.has_value(), c.whole) << c.name;
+        if (c.whole) {
+            EXPECT_EQ(bytes.value_or(""), source) << c.name;
+        }
+    }
+    EXPECT_EQ(platform::detail::ReadExactly(0, [](char*, std::size_t) { return std::int64_t{-1}; }).value_or("?"),
+              "");
 }
 
 TEST(Files, AtomicWriteReplacesTheWholeFile) {

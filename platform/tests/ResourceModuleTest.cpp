@@ -10,9 +10,8 @@ TEST(ResourceModule, FileNameOfTheOwnModuleIsTheOwnModulePath) {
     const platform::ResourceModule own = platform::GetOwnResourceModule();
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(platform::GetResourceModuleFileName(own), platform::GetOwnModulePath());
-    platform::SetOwnModulePathForTest("C:\\drv\\MorvekUI.dll");
+    const platform::ScopedOwnModulePath library("C:\\drv\\MorvekUI.dll");
     EXPECT_EQ(platform::GetResourceModuleFileName(own), "C:\\drv\\MorvekUI.dll");
-    platform::SetOwnModulePathForTest("");
 }
 
 } // namespace

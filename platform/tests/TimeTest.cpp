@@ -6,15 +6,16 @@ namespace {
 
 class LocalDateTime : public ::testing::Test {
 protected:
-    void TearDown() override { platform::SetTimeZoneOffsetForTest(std::nullopt); }
+    void UseZone(int minutesEast) { m_Zone.emplace(minutesEast); }
+    std::optional<platform::ScopedTimeZoneOffset> m_Zone;
 };
 
 TEST_F(LocalDateTime, FixedZoneGivesTheCivilDateAndTime) {
-    platform::SetTimeZoneOffsetForTest(0);
+    UseZone(0);
     const std::optional<std::string> text = platform::FormatLocalDateTime("%X", 0);
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, "0:00:00");
-    platform::SetTimeZoneOffsetForTest(9 * 60);
+    UseZone(9 * 60);
     EXPECT_EQ(platform::FormatLocalDateTime("%X", 3600 * 15 + 61), "0:01:01"); // next day in Japan
     // 2000-02-29, a leap day, in the locale's short form ("2000/02/29", or "2000/2/29" under Wine).
     const std::string shortDate = platform::FormatLocalDateTime("%x", 951782400).value_or("");
@@ -23,7 +24,7 @@ TEST_F(LocalDateTime, FixedZoneGivesTheCivilDateAndTime) {
 }
 
 TEST_F(LocalDateTime, LongDateIsTheJapaneseForm) {
-    platform::SetTimeZoneOffsetForTest(0);
+    UseZone(0);
     // "1970年1月1日" in CP932; a locale may add the day of the week (Wine's does).
     const std::string longDate = "1970\x94\x4E"
                                  "1\x8C\x8E"

@@ -2,6 +2,7 @@
 
 #include "AvailabilityRuleTable.h"
 #include "optionmodel/OptionValues.h"
+#include "platform/Hash.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +15,8 @@ namespace rules {
 namespace {
 
 // The expanded rules sorted by (key, kind, dependency, value), so that the rules of a key form one run and
-// the rules of one dependency stand together within it; the runs of the keys, found through a hash.
+// the rules of one dependency stand together within it; GetAvailabilityRules finds the run of a key through
+// the hash index (a key without rules costs one or two probes).
 struct RuleIndex {
     struct KeyRun {
         std::string_view key;
@@ -30,21 +32,18 @@ struct RuleIndex {
     static constexpr std::uint16_t kEmpty = 0xFFFF;
     std::array<std::uint16_t, kSlots> slots{};
 
-    static std::size_t Hash(std::string_view key) noexcept {
-        std::uint32_t h = 2166136261u; // FNV-1a
-        for (char c : key)
-            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-        return h & (kSlots - 1);
-    }
+    static std::size_t Hash(std::string_view key) noexcept { return platform::Fnv1a32(key) & (kSlots - 1); }
 
     const KeyRun* Find(std::string_view key) const noexcept {
-        for (std::size_t slot = Hash(key);; slot = (slot + 1) & (kSlots - 1)) {
+        std::size_t slot = Hash(key);
+        for (std::size_t probe = 0; probe < kSlots; ++probe, slot = (slot + 1) & (kSlots - 1)) {
             const std::uint16_t at = slots[slot];
             if (at == kEmpty)
                 return nullptr;
             if (runs[at].key == key)
                 return &runs[at];
         }
+        return nullptr;
     }
 
     RuleIndex() {
@@ -87,12 +86,10 @@ std::span<const AvailabilityRule> GetAvailabilityRuleTable() noexcept {
 
 std::span<const AvailabilityRule> GetAvailabilityRules(std::string_view key) noexcept {
     const RuleIndex& index = RuleIndex::Get();
-    const auto it =
-        std::lower_bound(index.runs.begin(), index.runs.end(), key,
-                         [](const RuleIndex::KeyRun& run, std::string_view k) { return run.key < k; });
-    if (it == index.runs.end() || it->key != key)
+    const RuleIndex::KeyRun* run = index.Find(key);
+    if (run == nullptr)
         return {};
-    return std::span<const AvailabilityRule>(index.rules).subspan(it->first, it->count);
+    return std::span<const AvailabilityRule>(index.rules).subspan(run->first, run->count);
 }
 
 } // namespace rules

@@ -2,8 +2,11 @@
 // The pairwise conflict rules as data. A row holds when the first key has one of its first values, the
 // second key one of its second values, the model type is one of the row's model types (when it names any)
 // and every record condition holds (an option of the record under test with one of the listed values).
-// Value lists are exact decimal texts separated by blanks; "any but" lists hold for every real value that
-// they do not list (never for an unset value). Rows of one first key form one group and stand together.
+// Value lists are exact decimal texts separated by blanks; "any but" lists hold for every text that they do
+// not list, the empty text and the unset value "-1" included (OUT_PBSTF "2" against OUT_FOLD "-1" conflicts:
+// "-1" is not "0"). Rows of one first key form one group and stand together.
+#include "optionmodel/PrinterModel.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -31,7 +34,7 @@ struct ConflictRow {
     ConflictValues firstValues;
     std::string_view secondKeys; // separated by blanks
     ConflictValues secondValues;
-    std::string_view models = {}; // model types separated by blanks; empty: every model type
+    ModelSet models = {}; // empty: every model type
     ConflictRecordCondition conditions[2] = {};
 };
 
@@ -56,9 +59,9 @@ inline constexpr ConflictRow kConflictRows[] = {
     // Spot colours off against spot-colour numbering off.
     {"CL_SPOTM", Is("0"), "CL_SCNU", Is("0")},
     // Bypass tray against an unprinted cover fed like the job's paper.
-    {"PG_PTRAY", Is("5"), "BUILD_PFCS_TAG", Is("0"), "1 3 5 9",
+    {"PG_PTRAY", Is("5"), "BUILD_PFCS_TAG", Is("0"), ModelSet{1, 3, 5, 9},
      {{"BUILD_COVER_FRONT", "1"}, {"BUILD_COVER_TRAY_F", "20"}}},
-    {"PG_PTRAY", Is("5"), "BUILD_PBCS_TAG", Is("0"), "1 3 5 9",
+    {"PG_PTRAY", Is("5"), "BUILD_PBCS_TAG", Is("0"), ModelSet{1, 3, 5, 9},
      {{"BUILD_COVER_REVERSE", "1"}, {"BUILD_COVER_TRAY_R", "20"}}},
     // Two-colour press simulation against special toner.
     {"OT_2CPSM", Is("1"), "OUT_UCT", Is("1")},

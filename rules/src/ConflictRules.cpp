@@ -28,19 +28,13 @@ bool ListHas(std::string_view list, std::string_view text) {
     return false;
 }
 
-// An option that is unset reads "-1"; a record that is not there reads the empty text. Neither is a value.
-bool IsUnsetValue(std::string_view value) {
-    return value.empty() || value == "-1";
-}
-
+// Every text that an "any but" list does not name meets it: the empty text and "-1" (unset) too.
 bool ValuesMatch(const ConflictValues& values, std::string_view value) {
-    if (values.anyBut)
-        return !IsUnsetValue(value) && !ListHas(values.texts, value);
-    return ListHas(values.texts, value);
+    return ListHas(values.texts, value) != values.anyBut;
 }
 
-bool ModelMatches(std::string_view models, PrinterModelT model) {
-    return models.empty() || ListHas(models, std::to_string(model));
+bool ModelMatches(const ModelSet& models, PrinterModelT model) {
+    return models.IsEmpty() || models.Has(model);
 }
 
 bool RowHolds(const ConflictRow& row, const ddb::CPrintOption* record, std::string_view secondKey,

@@ -1,7 +1,6 @@
 #pragma once
 // The fixed keys of the check-column table: rows of (option key, group head key), registered in this
 // order. Lone keys have an empty head. Heads spelt with a leading "?" are never registered themselves.
-#include <array>
 #include <string_view>
 
 namespace rules::detail {
@@ -11,7 +10,7 @@ struct LumpCheckKeyRow {
     std::string_view groupKey;
 };
 
-inline constexpr std::array kLumpCheckKeyRows{
+inline constexpr LumpCheckKeyRow kLumpCheckKeyRows[] = {
     // group ?OUT_OFST (1)
     LumpCheckKeyRow{"OUT_OFSTUT", "?OUT_OFST"},
     // group BS_RIPMODE (37)

@@ -4,19 +4,20 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace {
 
 using rules::detail::kLumpCheckKeyRows;
 
 constexpr std::size_t CountMembers() {
-    return static_cast<std::size_t>(std::count_if(kLumpCheckKeyRows.begin(), kLumpCheckKeyRows.end(),
+    return static_cast<std::size_t>(std::count_if(std::begin(kLumpCheckKeyRows), std::end(kLumpCheckKeyRows),
                                                   [](const auto& row) { return !row.groupKey.empty(); }));
 }
 
 constexpr std::size_t CountGroups() {
     std::size_t groups = 0;
-    for (std::size_t i = 0; i < kLumpCheckKeyRows.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(kLumpCheckKeyRows); ++i) {
         const auto head = kLumpCheckKeyRows[i].groupKey;
         if (head.empty())
             continue;
@@ -29,16 +30,16 @@ constexpr std::size_t CountGroups() {
 }
 
 constexpr bool KeysAreUnique() {
-    for (std::size_t i = 0; i < kLumpCheckKeyRows.size(); ++i)
-        for (std::size_t j = i + 1; j < kLumpCheckKeyRows.size(); ++j)
+    for (std::size_t i = 0; i < std::size(kLumpCheckKeyRows); ++i)
+        for (std::size_t j = i + 1; j < std::size(kLumpCheckKeyRows); ++j)
             if (kLumpCheckKeyRows[i].key == kLumpCheckKeyRows[j].key)
                 return false;
     return true;
 }
 
-static_assert(kLumpCheckKeyRows.size() == 508);
+static_assert(std::size(kLumpCheckKeyRows) == 508);
 static_assert(CountMembers() == 245);
-static_assert(kLumpCheckKeyRows.size() - CountMembers() == 263);
+static_assert(std::size(kLumpCheckKeyRows) - CountMembers() == 263);
 static_assert(CountGroups() == 59);
 static_assert(KeysAreUnique());
 

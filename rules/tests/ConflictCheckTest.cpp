@@ -129,20 +129,10 @@ protected:
                                                 })));
         sheet.pageInfoName = path;
         rules::SetSheetContext(&sheet);
-        platform::SetMessageBoxHandlerForTest([this](const platform::MessageBoxRequest& request) {
-            shown.push_back(request);
-            int answer = platform::MsgBox_IdCancel;
-            if (!answers.empty()) {
-                answer = answers.front();
-                answers.pop_front();
-            }
-            return answer;
-        });
         defaults = Record({{"PG_PTYPE", "10"}, {"OUT_BOTH", "0"}, {"OUT_STPL", "0"}, {"PG_MTWT", "2"}});
     }
 
     void TearDown() override {
-        platform::SetMessageBoxHandlerForTest({});
         rules::SetSheetContext(nullptr);
         CPageInfo::DeleteInstance();
     }
@@ -157,7 +147,16 @@ protected:
     FakeSheet sheet;
     ddb::CPrintOption defaults;
     std::vector<platform::MessageBoxRequest> shown;
-    std::deque<int> answers;
+    std::deque<int> answers; // a box beyond them is answered Cancel
+    const platform::ScopedMessageBoxHandler boxes{[this](const platform::MessageBoxRequest& request) {
+        shown.push_back(request);
+        int answer = platform::MsgBox_IdCancel;
+        if (!answers.empty()) {
+            answer = answers.front();
+            answers.pop_front();
+        }
+        return answer;
+    }};
 };
 
 TEST_F(ConflictCheck, MessageTextsOfTheJapaneseTable) {

@@ -3,6 +3,7 @@
 #include "rules/ConflictRules.h"
 
 #include "platform/Strings.h"
+#include "testsupport/EnglishModule.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +11,6 @@
 #include <string>
 
 namespace {
-
-std::string EnglishModulePath() {
-#ifdef MORVEK_ENU_MODULE_PATH
-    std::string path = MORVEK_ENU_MODULE_PATH;
-    for (char& c : path)
-        c = c == '/' ? '\\' : c;
-    return path;
-#else
-    return "MorvekUIENU.dll";
-#endif
-}
 
 // The insert numbers a message uses ("%1" .. "%9"; "%%" is no insert).
 std::set<int> Inserts(const std::string& text) {
@@ -36,7 +26,8 @@ std::set<int> Inserts(const std::string& text) {
 }
 
 TEST(ConflictMessages, EnglishTextsTakeTheSameInserts) {
-    const platform::ResourceModule english = platform::LoadResourceModule(EnglishModulePath());
+    const testsupport::LoadedEnglishModule module;
+    const platform::ResourceModule english = module.get();
     ASSERT_NE(english, nullptr);
     const std::set<int> all = {1, 2, 3, 4, 5};
     const std::pair<unsigned, std::set<int>> messages[] = {
@@ -52,7 +43,6 @@ TEST(ConflictMessages, EnglishTextsTakeTheSameInserts) {
     }
     EXPECT_EQ(platform::LoadResString(english, IDS_CAPTION_SEPARATOR), "::");
     EXPECT_EQ(platform::LoadResString(english, IDS_CAPTION_JOINER), "-");
-    platform::FreeResourceModule(english);
 }
 
 } // namespace

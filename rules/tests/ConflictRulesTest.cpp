@@ -67,11 +67,15 @@ TEST(OptionConflictRules, Table) {
         {"OUT_FOLD", "OUT_SMX", "12", "1", {}, 15, 0},
         {"PG_PSIZE", "OUT_SMX", "3", "1", {}, 15, 1},
         {"PG_PSIZE", "OUT_SMX", "0", "1", {}, 15, 0},
-        // Unset values are no values: "any but" rows never take them (a mended fault: they conflicted).
-        {"OUT_STPL", "OUT_SMX", "-1", "1", {}, 15, 0},
-        {"OUT_PBSTF", "OUT_FOLD", "2", "-1", {}, 15, 0},
-        {"OUT_PBSTF", "OUT_FOLD", "-1", "3", {}, 15, 0},
-        {"OUT_PBSTF", "OUT_FOLD", "", "3", {}, 15, 0},
+        // "Any text but" entries are met by every other text, the unset "-1" and the empty text included.
+        {"OUT_STPL", "OUT_SMX", "-1", "1", {}, 15, 1},
+        {"OUT_PBSTF", "OUT_FOLD", "2", "-1", {}, 15, 1},
+        {"OUT_PBSTF", "OUT_FOLD", "-1", "3", {}, 15, 1},
+        {"OUT_PBSTF", "OUT_FOLD", "", "3", {}, 15, 1},
+        {"OUT_PBSTF", "OUT_STPL", "2", "", {}, 15, 1},
+        {"PG_PSIZE", "OUT_SMX", "-1", "1", {}, 15, 1},
+        {"OUT_FOLD", "OUT_SMX", "", "1", {}, 15, 1},
+        {"OUT_PBSTF", "OUT_FOLD", "0", "-1", {}, 15, 0},
         {"OUT_PBSTF", "OUT_FOLD", "2", "3", {}, 15, 1},
         {"OUT_PBSTF", "OUT_PNCH", "1", "0", {}, 15, 0},
         // Exact texts: a leading zero or blank matches nothing.

@@ -46,6 +46,6 @@ HINSTANCE CPrintOptionSettingApp::LoadAppLangResourceDLL() {
 
 int CPrintOptionSettingApp::DoMessageBox(const std::string& text, UINT type, UINT helpId) {
     if (FindMessageBoxOwner() == nullptr && m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr)
-        return platform::ui::Services().ShowMessageBox({m_pMainWnd->m_hWnd, text, m_AppName, type});
+        return platform::ShowOwnedMessageBox(m_pMainWnd->m_hWnd, text, type, m_AppName);
     return CWinApp::DoMessageBox(text, type, helpId);
 }

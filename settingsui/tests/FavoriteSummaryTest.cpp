@@ -368,6 +368,78 @@ TEST_F(FavoriteSummary, ExportWritesTheSelectedFavoriteUnderTheChosenNameAndTell
     EXPECT_EQ(Numbr(back.m_PrintOption), "5");
 }
 
+// The notification window of the tests: answers the lines query with two lines and records what it was asked.
+struct LinesReceiver {
+    std::vector<std::pair<int, std::string>> asked; // kind, name
+    FavoriteTreeLine lines[3] = {};
+
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* self = reinterpret_cast<LinesReceiver*>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+        if (message == UM_QUERYFAVORITELINES && self != nullptr) {
+            auto* query = reinterpret_cast<FavoriteLinesQuery*>(wParam);
+            self->asked.emplace_back(query->kind, query->name ? query->name : "");
+            EXPECT_EQ(query->count, 0);
+            EXPECT_EQ(query->lines, nullptr);
+            query->count = 3;
+            query->lines = self->lines;
+            return 0;
+        }
+        return ::DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+};
+
+TEST_F(FavoriteSummary, TheNotificationWindowIsAskedForExtraLines) {
+    LinesReceiver receiver;
+    std::strcpy(receiver.lines[0].text, "Extra");
+    receiver.lines[1].level = 1;
+    std::strcpy(receiver.lines[1].text, "changed");
+    receiver.lines[1].mark = 1;
+    receiver.lines[2].level = 5; // no parent at that level: left out
+    std::strcpy(receiver.lines[2].text, "orphan");
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = &LinesReceiver::Proc;
+    windowClass.hInstance = ::GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "FavoriteLinesReceiver";
+    ::RegisterClassA(&windowClass);
+    HWND window = ::CreateWindowA("FavoriteLinesReceiver", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  windowClass.hInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&receiver));
+
+    std::vector<CFavoriteSetting> input = {Favorite("Office A")};
+    ModalScript script;
+    script.Then([&](CWnd& modal) {
+        auto& d = dynamic_cast<CFavoriteSummaryDialog&>(modal);
+        Select(d, 2);
+        HTREEITEM extra = nullptr;
+        for (HTREEITEM item = d.m_Tree->GetRootItem(); item != nullptr;
+             item = d.m_Tree->GetNextSiblingItem(item)) {
+            if (d.m_Tree->GetItemText(item) == "Extra")
+                extra = item;
+        }
+        ASSERT_NE(extra, nullptr) << "the receiver's lines are shown";
+        const HTREEITEM child = d.m_Tree->GetChildItem(extra);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(d.m_Tree->GetItemText(child), "*changed");
+        EXPECT_EQ(d.m_Tree->GetNextSiblingItem(child), nullptr);
+        ClickButton(modal.m_hWnd, IDCANCEL);
+    });
+    settingsui::FavoriteSummaryRequest request;
+    int count = 1;
+    int deleted = 0;
+    request.favorites = input.data();
+    request.favoriteCount = &count;
+    request.current = &current;
+    request.defaults = &defaults;
+    request.driverDir = driverDir.c_str();
+    request.deletedCount = &deleted;
+    request.notifyWnd = window;
+    EXPECT_EQ(settingsui::RunFavoriteSummary(request, arrays), 0);
+    ::DestroyWindow(window);
+    ::UnregisterClassA("FavoriteLinesReceiver", windowClass.hInstance);
+    EXPECT_EQ(receiver.asked, (std::vector<std::pair<int, std::string>>{{1, ""}, {2, "Office A"}}));
+}
+
 TEST_F(FavoriteSummary, NoFavoritesConfirmedGivesAnEmptyArray) {
     std::vector<CFavoriteSetting> none;
     ASSERT_EQ(Run(none, {[&](CFavoriteSummaryDialog& d) { ClickOk(d); }}), 1);

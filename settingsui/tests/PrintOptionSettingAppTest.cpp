@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 
 namespace {
@@ -29,7 +31,6 @@ protected:
         ASSERT_NE(library, nullptr) << "the library starts when it is loaded";
     }
     void TearDown() override {
-        platform::SetUserUILanguageForTest(0);
         const platform::ResourceModule current = platform::GetResourceInstance();
         platform::SetResourceInstance(platform::GetOwnResourceModule());
         if (current != platform::GetOwnResourceModule())
@@ -38,18 +39,21 @@ protected:
             ::FreeLibrary(library);
     }
 
+    void UseLanguage(std::uint16_t language) { m_Language.emplace(language); }
+
     HMODULE library = nullptr;
+    std::optional<platform::ScopedUserUILanguage> m_Language;
 };
 
 TEST_F(SettingsApp, AJapaneseInterfaceKeepsTheLibrarysOwnResources) {
     for (std::uint16_t language : {0x0411, 0x0811}) {
-        platform::SetUserUILanguageForTest(language);
+        UseLanguage(language);
         EXPECT_EQ(LoadEnglishSatellite(library), nullptr) << std::hex << language;
     }
 }
 
 TEST_F(SettingsApp, AnyOtherInterfaceLanguageLoadsTheEnglishLibraryBesideIt) {
-    platform::SetUserUILanguageForTest(0x0409);
+    UseLanguage(0x0409);
     HINSTANCE english = LoadEnglishSatellite(library);
     ASSERT_NE(english, nullptr);
     EXPECT_EQ(platform::LoadResString(english, 100), "English text");
@@ -67,13 +71,13 @@ TEST_F(SettingsApp, AnyOtherInterfaceLanguageLoadsTheEnglishLibraryBesideIt) {
 }
 
 TEST_F(SettingsApp, WithoutAnEnglishLibraryTheOwnResourcesStay) {
-    platform::SetUserUILanguageForTest(0x0409);
+    UseLanguage(0x0409);
     // This program has no "...ENU.dll" beside it.
     EXPECT_EQ(LoadEnglishSatellite(::GetModuleHandleA(nullptr)), nullptr);
 }
 
 TEST_F(SettingsApp, StartingPicksTheResourceModuleAndTheTitle) {
-    platform::SetUserUILanguageForTest(0x0409);
+    UseLanguage(0x0409);
     {
         CPrintOptionSettingApp app;
         ASSERT_TRUE(app.StartModule(library));
@@ -84,7 +88,7 @@ TEST_F(SettingsApp, StartingPicksTheResourceModuleAndTheTitle) {
         app.StopModule();
     }
     platform::SetResourceInstance(platform::GetOwnResourceModule());
-    platform::SetUserUILanguageForTest(0x0411);
+    UseLanguage(0x0411);
     CPrintOptionSettingApp japanese;
     ASSERT_TRUE(japanese.StartModule(library));
     EXPECT_EQ(platform::GetResourceInstance(), platform::GetOwnResourceModule());
@@ -93,7 +97,7 @@ TEST_F(SettingsApp, StartingPicksTheResourceModuleAndTheTitle) {
 TEST_F(SettingsApp, ABoxWithoutOwnerGoesToTheMainWindowWithTheTitle) {
     platform::ui::test::ScriptedServices services;
     CPrintOptionSettingApp app;
-    platform::SetUserUILanguageForTest(0x0411);
+    UseLanguage(0x0411);
     ASSERT_TRUE(app.StartModule(library));
     CWnd main; // a main window that was never shown: no window of the thread is active
     ASSERT_TRUE(main.CreateEx(0, "STATIC", "main", WS_POPUP, 0, 0, 100, 50, nullptr, nullptr));

@@ -10,63 +10,11 @@
 
 namespace catalog {
 
-// The lists of the table, one per builder (a builder may serve several option keys).
+// The lists of the table, one per builder (a builder may serve several option keys): the rows of
+// catalog/AllowedLists.def.
 enum class AllowedListId : std::uint8_t {
-    PG_PTYPE,
-    PG_DUPBF,
-    PG_MTWT,
-    PG_PPCL,
-    PG_FITTN,
-    CL_CMODE,
-    CL_PMODE,
-    CL_RGBMD,
-    CL_RGBMD_PhotoCorrection,
-    CL_GAMMA,
-    CL_OUTPF,
-    CL_SIMLT,
-    CL_TOTO,
-    CL_TOTO2,
-    CL_RICR,
-    CL_CICR,
-    CL_SCCPRF,
-    OT_IMGS,
-    OT_IMGC,
-    OT_COMPO,
-    OT_BRIGT,
-    OT_SHRPN,
-    OT_ATRPRS,
-    GR_DIRCT,
-    SP_MEMOT,
-    MEMO_CLR,
-    OUT_BOTH,
-    OUT_OFST,
-    OUT_TRAY,
-    OUT_FACE,
-    OUT_STPL,
-    OUT_PNCH,
-    OUT_PNCHL,
-    OUT_FOLD,
-    OUT_BKLF,
-    OUT_WTPO,
-    OUT_PRPSB,
-    OUT_IMPGS,
-    OUT_IMTE,
-    OUT_IMSR,
-    OUT_DFAS,
-    OUT_IDXSTF,
-    OUT_CPRP,
-    OUT_SMXFSZ,
-    ST_PPTYP,
-    PR_PDFP,
-    PR_PDFX,
-    Range0To1,
-    Range0To2,
-    Range0To3,
-    Range0To4,
-    Range1To2,
-    Range0To99,
-    Range0To100,
-    Range6To0,
+#define MORVEK_ALLOWED_LIST(name, form) name,
+#include "catalog/AllowedLists.def"
     Count
 };
 
@@ -84,66 +32,41 @@ int MtwtVariant(int paperType);    // the class of paper types that share a weig
 
 // Paper sizes: see PaperSizes.h (GetAllowedValues_PG_PSIZE).
 
-void GetAllowedValues_PG_PTYPE(OptionValueList& list, PrinterModelT model);
-void GetAllowedValues_PG_DUPBF(OptionValueList& list);
-// Paper weights of a paper type (-1: none given). Only model types 13, 14 and 16-20 have weights. When
-// defaultWeight is given and the model type has weights, it receives the model's factory-default PG_MTWT when
-// the list holds it, else the list's first element, else -1; otherwise it is left as it was.
+// The named builders of catalog/AllowedLists.def, declared by their form.
+#define MORVEK_ALLOWED_LIST(name, form) MORVEK_ALLOWED_LIST_##form(name)
+#define MORVEK_ALLOWED_LIST_NoModel(name) void GetAllowedValues_##name(OptionValueList& list);
+#define MORVEK_ALLOWED_LIST_Model(name)                                                                      \
+    void GetAllowedValues_##name(OptionValueList& list, PrinterModelT model);
+#define MORVEK_ALLOWED_LIST_AnyModel(name)                                                                   \
+    void GetAllowedValues_##name(OptionValueList& list, PrinterModelT model = 0);
+#define MORVEK_ALLOWED_LIST_ModelSpare(name)                                                                 \
+    void GetAllowedValues_##name(OptionValueList& list, PrinterModelT model, int spare = 0);
+#define MORVEK_ALLOWED_LIST_ModelFlag(name)                                                                  \
+    void GetAllowedValues_##name(OptionValueList& list, PrinterModelT model, int flag);
+#define MORVEK_ALLOWED_LIST_AnyModelFlag(name) MORVEK_ALLOWED_LIST_ModelFlag(name)
+#define MORVEK_ALLOWED_LIST_Own(name)
+#include "catalog/AllowedLists.def"
+#undef MORVEK_ALLOWED_LIST_NoModel
+#undef MORVEK_ALLOWED_LIST_Model
+#undef MORVEK_ALLOWED_LIST_AnyModel
+#undef MORVEK_ALLOWED_LIST_ModelSpare
+#undef MORVEK_ALLOWED_LIST_ModelFlag
+#undef MORVEK_ALLOWED_LIST_AnyModelFlag
+#undef MORVEK_ALLOWED_LIST_Own
+
+// The builders written by hand.
+// Paper weights of a paper type (-1: none given). Only the model types with a weight list (a trait of the
+// type) have weights. When defaultWeight is given and the model type has weights, it receives the model's
+// factory-default PG_MTWT when the list holds it, else the list's first element, else -1; otherwise it is
+// left as it was.
 void GetAllowedValues_PG_MTWT(OptionValueList& list, PrinterModelT model, int paperType, int* defaultWeight);
 void GetAllowedValues_PG_PPCL(OptionValueList& list, PrinterModelT model, int paperType = -1);
-void GetAllowedValues_PG_FITTN(OptionValueList& list);
-void GetAllowedValues_CL_CMODE(OptionValueList& list, PrinterModelT model, int flag);
-void GetAllowedValues_CL_PMODE(OptionValueList& list, PrinterModelT model);
-void GetAllowedValues_CL_RGBMD(OptionValueList& list, PrinterModelT model, int spare = 0);
-void GetAllowedValues_CL_RGBMD_PhotoCorrection(OptionValueList& list);
-void GetAllowedValues_CL_GAMMA(OptionValueList& list);
-void GetAllowedValues_CL_OUTPF(OptionValueList& list);
-void GetAllowedValues_CL_SIMLT(OptionValueList& list, PrinterModelT model, int spare = 0);
-void GetAllowedValues_CL_TOTO(OptionValueList& list, PrinterModelT model);
-void GetAllowedValues_CL_TOTO2(OptionValueList& list, PrinterModelT model = 0);
 // The option key decides (null or empty: the general list); compared exactly.
 void GetAllowedValues_CL_RICR(OptionValueList& list, const char* key);
 void GetAllowedValues_CL_CICR(OptionValueList& list, const char* key);
-void GetAllowedValues_CL_SCCPRF(OptionValueList& list);
 // colourMode: a CL_CMODE value, or -1 when the caller has none.
 void GetAllowedValues_OT_IMGS(OptionValueList& list, PrinterModelT model, int colourMode);
 // The OT_IMGS list of the model (colour mode -1) as device screen codes.
 void GetAllowedValues_DeviceScreen(OptionValueList& list, PrinterModelT model);
-void GetAllowedValues_OT_IMGC(OptionValueList& list);
-void GetAllowedValues_OT_COMPO(OptionValueList& list);
-void GetAllowedValues_OT_BRIGT(OptionValueList& list);
-void GetAllowedValues_OT_SHRPN(OptionValueList& list);
-void GetAllowedValues_OT_ATRPRS(OptionValueList& list, PrinterModelT model);
-void GetAllowedValues_GR_DIRCT(OptionValueList& list);
-void GetAllowedValues_SP_MEMOT(OptionValueList& list);
-void GetAllowedValues_MEMO_CLR(OptionValueList& list);
 // flagB set: 200 first; then 0-2; then, flagA set (any non-zero value), 3 and 4.
 void GetAllowedValues_OUT_BOTH(OptionValueList& list, int flagA, int flagB);
-void GetAllowedValues_OUT_OFST(OptionValueList& list, PrinterModelT model);
-void GetAllowedValues_OUT_TRAY(OptionValueList& list, PrinterModelT model);
-void GetAllowedValues_OUT_FACE(OptionValueList& list);
-void GetAllowedValues_OUT_STPL(OptionValueList& list, PrinterModelT model, int flag);
-void GetAllowedValues_OUT_PNCH(OptionValueList& list, PrinterModelT model, int flag);
-void GetAllowedValues_OUT_PNCHL(OptionValueList& list, PrinterModelT model);
-void GetAllowedValues_OUT_FOLD(OptionValueList& list, PrinterModelT model);
-void GetAllowedValues_OUT_BKLF(OptionValueList& list, PrinterModelT model);
-void GetAllowedValues_OUT_WTPO(OptionValueList& list);
-void GetAllowedValues_OUT_PRPSB(OptionValueList& list, PrinterModelT model, int flag);
-void GetAllowedValues_OUT_IMPGS(OptionValueList& list);
-void GetAllowedValues_OUT_IMTE(OptionValueList& list);
-void GetAllowedValues_OUT_IMSR(OptionValueList& list);
-void GetAllowedValues_OUT_DFAS(OptionValueList& list);
-void GetAllowedValues_OUT_IDXSTF(OptionValueList& list);
-void GetAllowedValues_OUT_CPRP(OptionValueList& list, PrinterModelT model = 0);
-void GetAllowedValues_OUT_SMXFSZ(OptionValueList& list);
-void GetAllowedValues_ST_PPTYP(OptionValueList& list, PrinterModelT model);
-void GetAllowedValues_PR_PDFP(OptionValueList& list, PrinterModelT model, int flag);
-void GetAllowedValues_PR_PDFX(OptionValueList& list);
-void GetAllowedValues_Range0To1(OptionValueList& list, PrinterModelT model = 0);
-void GetAllowedValues_Range0To2(OptionValueList& list, PrinterModelT model = 0);
-void GetAllowedValues_Range0To3(OptionValueList& list, PrinterModelT model = 0);
-void GetAllowedValues_Range0To4(OptionValueList& list, PrinterModelT model = 0);
-void GetAllowedValues_Range1To2(OptionValueList& list, PrinterModelT model = 0);
-void GetAllowedValues_Range0To99(OptionValueList& list, PrinterModelT model = 0);
-void GetAllowedValues_Range0To100(OptionValueList& list, PrinterModelT model = 0);
-void GetAllowedValues_Range6To0(OptionValueList& list, PrinterModelT model = 0);

@@ -20,6 +20,10 @@ std::string GetOptionDisplayTextFromRecord(const ddb::CPrintOptionBase* record, 
 // The same with the user block: USR_NAME and USR_ACNT give the stored user name and account as they are.
 std::string GetOptionDisplayTextFromPrintOption(const ddb::CPrintOption* record, std::string_view key,
                                                 int lengthUnit, PrinterModelT model);
+// GetOptionDisplayTextFromPrintOption for callers that ask about many keys of one record: optionText is the
+// record's option text as AppendPrintOptionTextEx wrote it, written once.
+std::string GetOptionDisplayTextFromOptionText(const ddb::CPrintOption& record, std::string_view optionText,
+                                               std::string_view key, int lengthUnit, PrinterModelT model);
 // GetOptionDisplayText with its arguments in this order.
 std::string GetOptionDisplayTextOfValue(std::string_view valueText, std::string_view key, int lengthUnit,
                                         PrinterModelT model, int colourMode,

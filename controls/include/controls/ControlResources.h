@@ -6,6 +6,25 @@
 #define IDB_FORCEWRITE_CHECKED 19002
 #define IDB_FORCEWRITE_UNCHECKED 19003
 
+/* Mark of trays not listed as installed and of chosen names in the choice lists (16 x 16). */
+#define IDI_TRAY_MARK 19121
+
 /* Slider and preview user controls (child dialog templates). */
 #define IDD_USER_SLIDER 16054
 #define IDD_USER_PREVIEW 16055
+
+/* Controls of the slider template. */
+#define IDC_USERSLIDER_TRACKBAR 17125
+#define IDC_USERSLIDER_CAPTION 17126
+#define IDC_USERSLIDER_MIN_LABEL 17127
+#define IDC_USERSLIDER_MAX_LABEL 17128
+#define IDC_USERSLIDER_PICTURE 17129
+#define IDC_USERSLIDER_LEFT_ICON 17158
+#define IDC_USERSLIDER_RIGHT_ICON 17159
+#define IDC_USERSLIDER_ZERO_MARK 17280
+#define IDC_USERSLIDER_LEFT_CAPTION 17281
+#define IDC_USERSLIDER_RIGHT_CAPTION 17282
+
+/* Controls of the preview template. */
+#define IDC_USERPREVIEW_IMAGE 17130
+#define IDC_USERPREVIEW_BACKGROUND 17160

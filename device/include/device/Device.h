@@ -239,7 +239,7 @@ public:
     // Copies the holder's configuration (the out record keeps its defaults when there is no holder) and
     // answers 1 when m_ConfigHeld and the holder's m_Valid are both set, else 0.
     std::int32_t GetConfig(DeviceConfigRecord& out) const;
-    // Whether the bypass tray (PG_PTRAY 5) is offered: 0 for model types 2, 8, 12 and 15, else 1.
+    // Whether the bypass tray (PG_PTRAY 5) is offered (a trait of the model type): 1 or 0.
     std::int32_t HasBypassTray() const;
     // Whether the special tray (PG_PTRAY 9) is offered. The argument is not used.
     std::int32_t HasSpecialTray(int code = 9) const;

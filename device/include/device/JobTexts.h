@@ -6,6 +6,7 @@
 // that cannot be loaded gives the empty text. Formats are filled by platform::FormatPrintf, so a resource
 // module whose formats do not match their arguments cannot make a call read a wrong argument.
 #include "device/JobRecords.h"
+#include "platform/Override.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,5 +48,13 @@ bool FormatRipErrorPaperText(const ddb::JobStatusEntry& entry, unsigned formatId
 // The format filled with the tray's name (GetValueText_PG_PTRAY form 0, flag 0).
 std::string FormatTrayStatusText(int trayValue, unsigned formatId);
 
-// Test seam: replaces the string-table look-up of the job texts (empty function restores it).
-void SetJobTextLoaderForTest(std::function<std::string(unsigned id)> loader);
+using JobTextLoader = std::function<std::string(unsigned id)>;
+namespace detail {
+platform::OverrideSlot<JobTextLoader>& JobTextLoaderOverride();
+}
+// Test seam: while it lives, the job texts are looked up through `loader` instead of the string table.
+class ScopedJobTextLoader : platform::ScopedOverride<JobTextLoader> {
+public:
+    explicit ScopedJobTextLoader(JobTextLoader loader)
+        : ScopedOverride(detail::JobTextLoaderOverride(), std::move(loader)) {}
+};

@@ -1,10 +1,15 @@
 #include "DriverHost.h"
 
+#include "driverkit/ComObject.h"
 #include "driverkit/DdiHooks.h"
+#include "driverkit/PluginModule.h"
 #include "driverkit/OemInterfaces.h"
+#include "driverkit/OptionItems.h"
 #include "driverkit/PsDriverDevMode.h"
 #include "driverui/OemDevModeFields.h"
 #include "host/PsJobWriter.h"
+#include "platform/WideText.h"
+#include "host/win/DriverServicesUI.h"
 
 #include <winspool.h>
 
@@ -12,20 +17,13 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <optional>
 #include <vector>
 
 namespace {
 
 constexpr wchar_t kStandInDriver[] = L"Morvek PostScript Stand-in";
 constexpr WORD kDriverVersion = 0x0502;
-
-std::string Narrow(const std::wstring& text) {
-    const int length = ::WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string out(length > 0 ? static_cast<std::size_t>(length) : 1, '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out.data(), length, nullptr, nullptr);
-    out.resize(out.size() - 1);
-    return out;
-}
 
 bool ReadFileBytes(const std::wstring& path, std::string& bytes) {
     std::ifstream file(path.c_str(), std::ios::binary);
@@ -38,12 +36,10 @@ bool ReadFileBytes(const std::wstring& path, std::string& bytes) {
 }
 
 std::string Hex(HRESULT result) {
-    std::ostringstream text;
-    text << "0x" << std::hex << static_cast<unsigned long>(result);
-    return text.str();
+    return driverkit::PluginModule::Hex(result);
 }
 
-// A plug-in module and the plug-in object it made.
+// A plug-in module and the plug-in object it made; the object is released before the module is freed.
 template <typename Interface> class CPlugin {
 public:
     CPlugin() = default;
@@ -52,62 +48,23 @@ public:
     ~CPlugin() {
         if (m_Object)
             m_Object->Release();
-        if (m_Module)
-            ::FreeLibrary(m_Module);
     }
     // Loads the module by path and asks its class object for the plug-in. Answers an empty text or what
     // failed.
     std::string Load(const std::wstring& path, REFCLSID classId, REFIID interfaceId) {
-        m_Module = ::LoadLibraryW(path.c_str());
-        if (!m_Module)
-            return "cannot load " + Narrow(path) + " (error " + std::to_string(::GetLastError()) + ")";
-        using GetClassObjectFn = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
-        const auto getClassObject = reinterpret_cast<GetClassObjectFn>(
-            reinterpret_cast<void*>(::GetProcAddress(m_Module, "DllGetClassObject")));
-        if (!getClassObject)
-            return Narrow(path) + " exports no DllGetClassObject";
-        IClassFactory* factory = nullptr;
-        HRESULT result = getClassObject(classId, IID_IClassFactory, reinterpret_cast<void**>(&factory));
-        if (FAILED(result) || !factory)
-            return Narrow(path) + ": DllGetClassObject answered " + Hex(result);
-        result = factory->CreateInstance(nullptr, interfaceId, reinterpret_cast<void**>(&m_Object));
-        factory->Release();
-        if (FAILED(result) || !m_Object)
-            return Narrow(path) + ": CreateInstance answered " + Hex(result);
-        return {};
+        m_Module.emplace(path);
+        return m_Module->CreateInstance(classId, interfaceId, reinterpret_cast<void**>(&m_Object));
     }
     Interface* operator->() const { return m_Object; }
     Interface* Get() const { return m_Object; }
 
 private:
-    HMODULE m_Module = nullptr;
+    std::optional<driverkit::PluginModule> m_Module;
     Interface* m_Object = nullptr;
 };
 
-// The driver's service objects. They live on the stand-in's stack for the whole job; their counts are kept
-// only to honour the protocol.
-class CDriverServicesUI final : public IPrintOemDriverUI {
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-        if (IsEqualGUID(riid, IID_IUnknown) || IsEqualGUID(riid, IID_IPrintOemDriverUI)) {
-            *ppv = static_cast<IPrintOemDriverUI*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(::InterlockedIncrement(&m_cRef)); }
-    ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(::InterlockedDecrement(&m_cRef)); }
-    HRESULT STDMETHODCALLTYPE DrvGetDriverSetting(PVOID, PCSTR, PVOID, DWORD, PDWORD, PDWORD) override {
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE DrvUpgradeRegistrySetting(HANDLE, PCSTR, PCSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE DrvUpdateUISetting(PVOID, PVOID, DWORD, DWORD) override { return S_OK; }
-
-private:
-    LONG m_cRef = 1;
-};
+// The driver's service objects live on the stand-in's stack for the whole job; their counts are kept only to
+// honour the protocol.
 
 // The stand-in's device: the device object handed to the rendering plug-in, its spool into the output file
 // and the driver functions behind the plug-in's hooks. The device object comes first so the callbacks find
@@ -153,19 +110,10 @@ struct HostDevice {
     static BOOL OEMKIT_API EndDoc(SURFOBJ*, ULONG) { return TRUE; }
 };
 
-class CDriverServicesPS final : public IPrintOemDriverPS {
+class CDriverServicesPS final
+    : public driverkit::ComObject<IPrintOemDriverPS, IID_IPrintOemDriverPS, driverkit::ComLifetimeT::Owned> {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-        if (IsEqualGUID(riid, IID_IUnknown) || IsEqualGUID(riid, IID_IPrintOemDriverPS)) {
-            *ppv = static_cast<IPrintOemDriverPS*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(::InterlockedIncrement(&m_cRef)); }
-    ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(::InterlockedDecrement(&m_cRef)); }
+    CDriverServicesPS() = default;
     HRESULT STDMETHODCALLTYPE DrvGetDriverSetting(PVOID, PCSTR, PVOID, DWORD, PDWORD, PDWORD) override {
         return E_NOTIMPL;
     }
@@ -176,9 +124,6 @@ public:
             *pdwResult = taken;
         return taken == cbSize ? S_OK : E_FAIL;
     }
-
-private:
-    LONG m_cRef = 1;
 };
 
 // A complete DEVMODE of the stand-in: DEVMODEW, the driver's private part, then the plug-in's part.
@@ -235,7 +180,7 @@ bool ApplySettings(COEMDevMode* part, const std::wstring& path, std::ostream& re
         return true;
     std::string text;
     if (!ReadFileBytes(path, text)) {
-        report << "driverhost: cannot read " << Narrow(path) << "\n";
+        report << "driverhost: cannot read " << platform::ToAnsi(path) << "\n";
         return false;
     }
     if (!part) {
@@ -243,7 +188,7 @@ bool ApplySettings(COEMDevMode* part, const std::wstring& path, std::ostream& re
         return false;
     }
     if (const std::size_t line = ApplyOemFieldsText(*part, text); line != 0) {
-        report << "driverhost: " << Narrow(path) << " line " << line
+        report << "driverhost: " << platform::ToAnsi(path) << " line " << line
                << " names no field or holds a bad value\n";
         return false;
     }
@@ -272,7 +217,7 @@ HANDLE OpenPrinterOfJob(const HostOptions& options, std::ostream& report) {
         return printer;
     }
     if (!options.InstallPrinter) {
-        report << "driverhost: no printer \"" << Narrow(options.Printer) << "\" (error " << ::GetLastError()
+        report << "driverhost: no printer \"" << platform::ToAnsi(options.Printer) << "\" (error " << ::GetLastError()
                << ")\n";
         return nullptr;
     }
@@ -292,7 +237,7 @@ HANDLE OpenPrinterOfJob(const HostOptions& options, std::ostream& report) {
     info.Attributes = options.PrinterAttributes;
     printer = ::AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&info));
     if (!printer)
-        report << "driverhost: cannot add the printer \"" << Narrow(options.Printer) << "\" (error "
+        report << "driverhost: cannot add the printer \"" << platform::ToAnsi(options.Printer) << "\" (error "
                << ::GetLastError() << ")\n";
     return printer;
 }
@@ -351,6 +296,34 @@ private:
     PFN_DrvSendPage m_SendPage = nullptr;
 };
 
+// The document properties as the driver opens them: its option items of the printer description go to the
+// user-interface plug-in (first the count query of the plug-in's own items, then the items), which may take
+// them over; every update it makes to them is recorded and checked by the items. Reports what happened.
+void OfferDocumentProperties(IPrintOemUI* ui, CDriverServicesUI& services, const std::wstring& ppd,
+                             HANDLE printer, CDevMode& document, std::ostream& report) {
+    std::string text;
+    if (!ReadFileBytes(ppd, text)) {
+        report << "driverhost: cannot read " << platform::ToAnsi(ppd) << "\n";
+        return;
+    }
+    CDriverItems items(ReadPpdFeatures(text));
+    services.SetItems(&items);
+    OEMCUIPPARAM params = items.Params(document.OemPart());
+    params.hPrinter = printer;
+    params.pPublicDM = document.Public();
+    const HRESULT count = ui->CommonUIProp(OEMCUIP_DOCPROP, &params);
+    OPTITEM none{};
+    params.pOEMOptItems = &none;
+    const HRESULT result = SUCCEEDED(count) ? ui->CommonUIProp(OEMCUIP_DOCPROP, &params) : count;
+    std::size_t refused = 0;
+    for (const UiUpdate& update : items.Updates)
+        refused += update.Accepted ? 0 : 1;
+    report << "driverhost: offered " << items.Count() << " driver item(s) of " << platform::ToAnsi(ppd)
+           << "; the user-interface plug-in answered " << Hex(result) << " and made " << items.Updates.size()
+           << " item update(s), " << refused << " refused\n";
+    services.SetItems(nullptr);
+}
+
 } // namespace
 
 int RunPrintJob(const HostOptions& options, std::ostream& report) {
@@ -358,7 +331,7 @@ int RunPrintJob(const HostOptions& options, std::ostream& report) {
     if (!options.Input.empty()) {
         std::string input;
         if (!ReadFileBytes(options.Input, input)) {
-            report << "driverhost: cannot read " << Narrow(options.Input) << "\n";
+            report << "driverhost: cannot read " << platform::ToAnsi(options.Input) << "\n";
             return kHostSetupFailed;
         }
         document = ParsePsInput(input);
@@ -416,6 +389,9 @@ int RunPrintJob(const HostOptions& options, std::ostream& report) {
     CallDevMode(ui, OEMDM_MERGE, printer.get(), converted.OemPart(), document_devmode.OemPart(), report,
                 "merge of the user-interface plug-in");
 
+    if (!options.Ppd.empty())
+        OfferDocumentProperties(ui.Get(), uiServices, options.Ppd, printer.get(), document_devmode, report);
+
     // The rendering plug-in: the spooled job's DEVMODE, the hooks, the device and the job.
     CPlugin<IPrintOemPS> render;
     if (const std::string error = render.Load(options.RenderPlugin, CLSID_OEMRENDER, IID_IPrintOemPS);
@@ -469,7 +445,7 @@ int RunPrintJob(const HostOptions& options, std::ostream& report) {
     device.Output = ::CreateFileW(options.Output.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
     if (device.Output == INVALID_HANDLE_VALUE) {
-        report << "driverhost: cannot create " << Narrow(options.Output) << " (error " << ::GetLastError()
+        report << "driverhost: cannot create " << platform::ToAnsi(options.Output) << " (error " << ::GetLastError()
                << ")\n";
         render->DisablePDEV(&device.Device);
         return kHostSetupFailed;
@@ -481,7 +457,7 @@ int RunPrintJob(const HostOptions& options, std::ostream& report) {
     render->DisableDriver();
 
     report << "driverhost: " << (result == PsJobResultT::Printed ? "printed " : "stopped after ")
-           << device.PagesSent << " page(s) to " << Narrow(options.Output) << "; the rendering plug-in wrote "
+           << device.PagesSent << " page(s) to " << platform::ToAnsi(options.Output) << "; the rendering plug-in wrote "
            << device.SpoolWrites << " piece(s) through DrvWriteSpoolBuf, its hooks passed "
            << device.PagesStarted << " start-page and " << device.PagesSent << " send-page call(s) on\n";
     return result == PsJobResultT::Printed ? kHostPrinted : kHostJobStopped;

@@ -22,6 +22,7 @@ struct HostOptions {
     std::string Title = "Morvek sample job";
     std::wstring Output; // the PostScript file written
     int FailWrite = 0;   // 1-based spool write of the plug-in that fails (0: none)
+    std::wstring Ppd;    // printer description whose features the driver offers in the document properties
 };
 
 // Exit codes of a print run.

@@ -1,7 +1,7 @@
 // driverhost.exe: the PostScript driver stand-in's command line.
 //   driverhost print --output FILE [--ui DLL] [--render DLL] [--printer NAME] [--install-printer]
 //                    [--printer-attributes N] [--printer-options FILE] [--job-options FILE] [--input FILE.ps]
-//                    [--title TEXT] [--fail-write N]
+//                    [--title TEXT] [--fail-write N] [--ppd FILE.ppd]
 // The plug-ins default to Morvek.dll and Morvekps.dll beside the program.
 #include "DriverHost.h"
 
@@ -21,7 +21,8 @@ int Usage() {
     std::cerr
         << "usage: driverhost print --output FILE [--ui DLL] [--render DLL] [--printer NAME]\n"
            "                        [--install-printer] [--printer-attributes N] [--printer-options FILE]\n"
-           "                        [--job-options FILE] [--input FILE.ps] [--title TEXT] [--fail-write N]\n";
+           "                        [--job-options FILE] [--input FILE.ps] [--title TEXT] [--fail-write N]\n"
+           "                        [--ppd FILE.ppd]\n";
     return kHostUsage;
 }
 
@@ -61,6 +62,8 @@ int wmain(int argc, wchar_t** argv) {
             options.Input = value;
         else if (name == L"--title")
             options.Title = std::string(value.begin(), value.end());
+        else if (name == L"--ppd")
+            options.Ppd = value;
         else if (name == L"--fail-write")
             options.FailWrite = static_cast<int>(std::wcstol(value.c_str(), nullptr, 10));
         else

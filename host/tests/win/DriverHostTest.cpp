@@ -1,5 +1,6 @@
 // The main job end to end: driverhost.exe prints the sample job through Morvek.dll and Morvekps.dll against a
 // printer it adds to Wine's spooler, and the PostScript file equals the golden one; failed spool writes.
+#include "platform/WideText.h"
 #include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,7 @@
 
 namespace {
 
-std::wstring Wide(const std::string& text) {
-    const int length = ::MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
-    wide.resize(wide.size() - 1);
-    return wide;
-}
+using platform::ToWide;
 
 std::wstring ProgramFolder() {
     wchar_t path[MAX_PATH] = {};
@@ -26,7 +21,7 @@ std::wstring ProgramFolder() {
 }
 
 std::wstring Data(const std::string& relative) {
-    return Wide(testsupport::TestDataPath(relative));
+    return ToWide(testsupport::TestDataPath(relative));
 }
 
 // Runs driverhost.exe with the sample job's arguments and more; answers its exit code.
@@ -57,7 +52,7 @@ struct MainJob : testing::Test {
 
 TEST_F(MainJob, PrintsTheSampleJobAsTheGoldenFile) {
     ASSERT_FALSE(Golden.empty());
-    ASSERT_EQ(RunHost(Wide(Output)), 0u);
+    ASSERT_EQ(RunHost(ToWide(Output)), 0u);
     const std::string printed = testsupport::ReadAll(Output);
     if (const char* out = std::getenv("MORVEK_GOLDEN_OUT"); out && *out)
         testsupport::WriteAll(std::string(out) + "\\sample_job.ps", printed);
@@ -76,9 +71,15 @@ TEST_F(MainJob, PrintsTheSampleJobAsTheGoldenFile) {
               std::string::npos);
 }
 
+TEST_F(MainJob, OffersTheDriverItemsOfThePrinterDescription) {
+    // The document properties come before the job: the printed job stays the same.
+    ASSERT_EQ(RunHost(ToWide(Output), L"--ppd \"" + Data("host/sample_printer.ppd") + L"\""), 0u);
+    EXPECT_TRUE(testsupport::ReadAll(Output) == Golden);
+}
+
 TEST_F(MainJob, AFailedMarkerWriteStopsTheJob) {
     // Write 1 is the character-set comment (not examined); write 2 is the begin marker.
-    ASSERT_EQ(RunHost(Wide(Output), L"--fail-write 2"), 3u);
+    ASSERT_EQ(RunHost(ToWide(Output), L"--fail-write 2"), 3u);
     const std::string printed = testsupport::ReadAll(Output);
     const std::size_t setup = Golden.find("%QV_BeginInjectOptions\n");
     ASSERT_NE(setup, std::string::npos);
@@ -86,12 +87,12 @@ TEST_F(MainJob, AFailedMarkerWriteStopsTheJob) {
 }
 
 TEST_F(MainJob, AFailedFeatureBlockIsPassedOver) {
-    ASSERT_EQ(RunHost(Wide(Output), L"--fail-write 1"), 0u);
+    ASSERT_EQ(RunHost(ToWide(Output), L"--fail-write 1"), 0u);
     std::string expected = Golden;
     expected.erase(expected.find("%QV_CharSet: 932\n"), 17);
     EXPECT_TRUE(testsupport::ReadAll(Output) == expected);
     // Write 3 is the first feature block after the marker.
-    ASSERT_EQ(RunHost(Wide(Output), L"--fail-write 3"), 0u);
+    ASSERT_EQ(RunHost(ToWide(Output), L"--fail-write 3"), 0u);
     expected = Golden;
     const std::size_t block = expected.find("featurebegin{\n", expected.find("%QV_BeginInjectOptions\n"));
     expected.erase(block, expected.find("}featurecleanup\n", block) + 16 - block);

@@ -8,6 +8,7 @@
 // whose level is at or below its threshold and rotates its file (name.0 .. name.N) when the file reaches
 // the size limit of "VUZOR.ini" ([VUZOR] LOGFileSize, bytes, default 0xA00000).
 #include "platform/Lock.h"
+#include "platform/Override.h"
 
 #include <cstdint>
 #include <fstream>
@@ -89,7 +90,21 @@ void WriteLogLine(std::int32_t level, std::string_view text1, std::string_view t
 std::int32_t ReadLogFileSizeSetting();
 std::int32_t GetLogFileSizeLimit();
 
-// Test seams: the profile file read for the size limit (empty restores "VUZOR.ini"), and forgetting the
-// cached value.
-void SetLogProfilePathForTest(std::string path);
-void ResetLogFileSizeCacheForTest();
+namespace detail {
+platform::OverrideSlot<std::string>& LogProfilePathOverride();
+void ForgetLogFileSizeSetting();
+} // namespace detail
+// Test seam: while it lives, the size limit is read from the profile file at `path`; the cached value is
+// forgotten when it starts and when it ends, so no value read from one file is answered for another.
+class ScopedLogProfilePath {
+public:
+    explicit ScopedLogProfilePath(std::string path) : m_Path(detail::LogProfilePathOverride(), std::move(path)) {
+        detail::ForgetLogFileSizeSetting();
+    }
+    ~ScopedLogProfilePath() { detail::ForgetLogFileSizeSetting(); }
+    ScopedLogProfilePath(const ScopedLogProfilePath&) = delete;
+    ScopedLogProfilePath& operator=(const ScopedLogProfilePath&) = delete;
+
+private:
+    platform::ScopedOverride<std::string> m_Path;
+};

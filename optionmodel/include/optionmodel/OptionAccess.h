@@ -32,6 +32,12 @@ std::optional<std::string> GetPrintOptionByKey(std::string_view key, const ddb::
 // The same set; value is shortened in place as above. Answers whether the key is known.
 bool SetPrintOptionByKey(std::string_view key, std::string& value, ddb::CPrintOption& option, bool convert);
 
+// Applies a whole option text (key "=" value entries, each ended by two tabs; see OptionText.h) to the option:
+// every entry whose key is known is set as AccessPrintOptionByKey sets it, the first entry of a key only (the
+// readers' rule: later entries of a key are left out). An entry without "=" or with an unknown key changes
+// nothing; a value ends at an embedded zero byte. Answers the number of entries set.
+std::size_t ApplyPrintOptionText(std::string_view text, ddb::CPrintOption& option, bool convert);
+
 // Cuts the zero-ended text in the span in place to at most limit bytes without splitting a double-byte
 // character of the process code page; a lead byte whose trail byte would be cut off, or that is followed by
 // the terminator, is removed with it. Answers the new length.

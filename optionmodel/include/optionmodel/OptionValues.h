@@ -45,6 +45,11 @@ int IsOptionValueDifferent(const ddb::CPrintOptionBase* a, const ddb::CPrintOpti
                            std::string_view key);
 // The same with the user fields USR_NAME and USR_ACNT included.
 int IsOptionValueDifferentEx(const ddb::CPrintOption* a, const ddb::CPrintOption* b, std::string_view key);
+// IsOptionValueDifferent / IsOptionValueDifferentEx for callers that ask about many keys of the same two
+// records: textA and textB are the records' option texts as AppendPrintOptionText (AppendPrintOptionTextEx
+// for the Ex answer) wrote them, written once.
+int IsOptionValueDifferentInTexts(const ddb::CPrintOptionBase& a, std::string_view textA,
+                                  const ddb::CPrintOptionBase& b, std::string_view textB, std::string_view key);
 
 // Finds the first entry of key in an option text (entries end at two tabs or at the end of the text; an
 // entry's name is its bytes before its first "="; an entry without "=" names no key). On a match the value

@@ -1,6 +1,8 @@
 #pragma once
 // Multibyte text of the process ANSI code page. Every length in this system counts bytes and never splits a
 // double-byte character; these helpers are the one place that knows where characters start.
+#include "platform/Override.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,8 +11,15 @@ namespace platform {
 
 // The process ANSI code page (932 under the project's Wine set-up; the native build plays 932).
 unsigned GetAnsiCodePage();
-// Test seam: makes GetAnsiCodePage and IsLeadByte answer as under another code page; 0 restores the real one.
-void SetAnsiCodePageForTest(unsigned codePage);
+
+namespace detail {
+OverrideSlot<unsigned>& AnsiCodePageOverride();
+}
+// Test seam: while it lives, GetAnsiCodePage and IsLeadByte answer as under another code page.
+class ScopedAnsiCodePage : ScopedOverride<unsigned> {
+public:
+    explicit ScopedAnsiCodePage(unsigned codePage) : ScopedOverride(detail::AnsiCodePageOverride(), codePage) {}
+};
 
 // CP932 lead byte (0x81-0x9F, 0xE0-0xFC).
 constexpr bool IsLeadByte932(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }

@@ -1,6 +1,8 @@
 #pragma once
 // Message boxes: every message box of the system goes through ShowMessageBox, so that a test can answer it
 // by script and read what was asked. Production shows the platform's own message box.
+#include "platform/Override.h"
+
 #include <functional>
 #include <string>
 
@@ -41,8 +43,16 @@ int ShowMessageBox(const std::string& text, unsigned style, const std::string& c
 int ShowOwnedMessageBox(const void* owner, const std::string& text, unsigned style,
                         const std::string& caption = {});
 
-// Test seam: while a handler is set, it answers every box instead of the platform; an empty one restores.
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
-void SetMessageBoxHandlerForTest(MessageBoxHandler handler);
+namespace detail {
+OverrideSlot<MessageBoxHandler>& MessageBoxOverride();
+}
+// Test seam: while it lives, the handler answers every box of the process instead of the platform (the
+// window layer's test services install one, so one script answers every box of a test).
+class ScopedMessageBoxHandler : ScopedOverride<MessageBoxHandler> {
+public:
+    explicit ScopedMessageBoxHandler(MessageBoxHandler handler)
+        : ScopedOverride(detail::MessageBoxOverride(), std::move(handler)) {}
+};
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 // Clock services: local wall-clock time and the millisecond tick count. Tests replace both.
+#include "platform/Override.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -19,8 +21,22 @@ struct LocalTime {
 LocalTime GetLocalTimeNow();
 std::uint32_t GetTickCountMs(); // milliseconds since start-up, wrapping at 2^32
 
-// Test seam: replaces the clocks until reset with empty functions.
-void SetClockForTest(std::function<LocalTime()> localTime, std::function<std::uint32_t()> ticks);
+namespace detail {
+OverrideSlot<std::function<LocalTime()>>& LocalTimeOverride();
+OverrideSlot<std::function<std::uint32_t()>>& TickCountOverride();
+} // namespace detail
+
+// Test seam: while it lives, the clocks answer from these functions (an empty one leaves that clock real).
+class ScopedClock {
+public:
+    ScopedClock(std::function<LocalTime()> localTime, std::function<std::uint32_t()> ticks)
+        : m_LocalTime(detail::LocalTimeOverride(), std::move(localTime)),
+          m_Ticks(detail::TickCountOverride(), std::move(ticks)) {}
+
+private:
+    ScopedOverride<std::function<LocalTime()>> m_LocalTime;
+    ScopedOverride<std::function<std::uint32_t()>> m_Ticks;
+};
 
 } // namespace platform
 
@@ -37,8 +53,14 @@ namespace platform {
 // it, and when the conversion fails, the answer is nullopt.
 std::optional<std::string> FormatLocalDateTime(std::string_view format, std::int64_t unixSeconds);
 
-// Test seam: converts stamps with this fixed offset east of UTC (in minutes) instead of the system's time
-// zone; nullopt restores the system's.
-void SetTimeZoneOffsetForTest(std::optional<int> minutesEast);
+namespace detail {
+OverrideSlot<std::optional<int>>& TimeZoneOffsetOverride();
+}
+// Test seam: while it lives, stamps are converted with this fixed offset east of UTC (in minutes) instead of
+// the system's time zone.
+class ScopedTimeZoneOffset : ScopedOverride<std::optional<int>> {
+public:
+    explicit ScopedTimeZoneOffset(int minutesEast) : ScopedOverride(detail::TimeZoneOffsetOverride(), minutesEast) {}
+};
 
 } // namespace platform

@@ -1,23 +1,19 @@
 #include "platform/Language.h"
 
-#include <atomic>
 
 namespace platform {
 
 namespace detail {
 std::uint16_t SystemUserUILanguage();
-}
 
-namespace {
-std::atomic<std::uint16_t> g_LanguageOverride{0};
+OverrideSlot<std::uint16_t>& UserUILanguageOverride() {
+    static constinit OverrideSlot<std::uint16_t> slot;
+    return slot;
 }
-
-void SetUserUILanguageForTest(std::uint16_t languageId) {
-    g_LanguageOverride = languageId;
-}
+} // namespace detail
 
 std::uint16_t GetUserUILanguage() {
-    const std::uint16_t forced = g_LanguageOverride;
+    const std::uint16_t forced = detail::UserUILanguageOverride().Get();
     return forced != 0 ? forced : detail::SystemUserUILanguage();
 }
 

@@ -1,6 +1,5 @@
 #include "platform/CodePage.h"
 
-#include <atomic>
 #include <cstring>
 
 namespace platform {
@@ -11,18 +10,20 @@ bool NativeIsLeadByte(unsigned char c);
 } // namespace detail
 
 namespace {
-std::atomic<unsigned> g_CodePageOverride{0};
+constinit OverrideSlot<unsigned> g_CodePageOverride;
 }
 
-void SetAnsiCodePageForTest(unsigned codePage) { g_CodePageOverride = codePage; }
+OverrideSlot<unsigned>& detail::AnsiCodePageOverride() {
+    return g_CodePageOverride;
+}
 
 unsigned GetAnsiCodePage() {
-    const unsigned forced = g_CodePageOverride;
+    const unsigned forced = g_CodePageOverride.Get();
     return forced != 0 ? forced : detail::NativeAnsiCodePage();
 }
 
 bool IsLeadByte(unsigned char c) {
-    const unsigned forced = g_CodePageOverride;
+    const unsigned forced = g_CodePageOverride.Get();
     if (forced != 0)
         return forced == 932 && IsLeadByte932(c);
     return detail::NativeIsLeadByte(c);
@@ -70,6 +71,8 @@ std::size_t FindText(std::string_view s, std::string_view what, std::size_t from
 }
 
 std::size_t BoundedLength(const char* field, std::size_t fieldSize) {
+    if (fieldSize == 0)
+        return 0; // an empty field may have no address at all (an empty span's data())
     const void* end = std::memchr(field, 0, fieldSize);
     return end ? static_cast<std::size_t>(static_cast<const char*>(end) - field) : fieldSize;
 }

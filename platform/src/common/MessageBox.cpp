@@ -1,22 +1,15 @@
 #include "platform/MessageBox.h"
 
-#include <mutex>
-
 namespace platform {
 
 namespace detail {
 int SystemMessageBox(const MessageBoxRequest& request);
-} // namespace detail
 
-namespace {
-std::mutex g_MessageBoxMutex;
-MessageBoxHandler g_MessageBoxHandler;
-} // namespace
-
-void SetMessageBoxHandlerForTest(MessageBoxHandler handler) {
-    std::lock_guard lock(g_MessageBoxMutex);
-    g_MessageBoxHandler = std::move(handler);
+OverrideSlot<MessageBoxHandler>& MessageBoxOverride() {
+    static OverrideSlot<MessageBoxHandler> slot;
+    return slot;
 }
+} // namespace detail
 
 int ShowMessageBox(const std::string& text, unsigned style, const std::string& caption) {
     return ShowOwnedMessageBox(nullptr, text, style, caption);
@@ -25,12 +18,9 @@ int ShowMessageBox(const std::string& text, unsigned style, const std::string& c
 int ShowOwnedMessageBox(const void* owner, const std::string& text, unsigned style,
                         const std::string& caption) {
     const MessageBoxRequest request{text, caption, style, owner};
-    MessageBoxHandler handler;
-    {
-        std::lock_guard lock(g_MessageBoxMutex);
-        handler = g_MessageBoxHandler;
-    }
-    return handler ? handler(request) : detail::SystemMessageBox(request);
+    if (const MessageBoxHandler handler = detail::MessageBoxOverride().Get())
+        return handler(request);
+    return detail::SystemMessageBox(request);
 }
 
 } // namespace platform

@@ -5,7 +5,19 @@ namespace platform {
 
 namespace detail {
 char PathSeparator();
+
+std::optional<std::string> ReadExactly(std::size_t size, const ReadChunk& read) {
+    std::string bytes(size, '\0');
+    std::size_t done = 0;
+    while (done < size) {
+        const std::int64_t n = read(bytes.data() + done, size - done);
+        if (n <= 0 || static_cast<std::uint64_t>(n) > size - done)
+            return std::nullopt; // a failed read or an early end: never a part of the file as the whole
+        done += static_cast<std::size_t>(n);
+    }
+    return bytes;
 }
+} // namespace detail
 
 namespace {
 // Position of the last path separator that is a character of its own: the second byte of a double-byte

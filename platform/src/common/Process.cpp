@@ -1,60 +1,39 @@
 #include "platform/Process.h"
 
-#include <mutex>
-
 namespace platform {
 
 namespace detail {
 std::string SystemHostModulePath();
 std::string SystemOwnModulePath();
 OsVersion SystemOsVersion();
+
+OverrideSlot<std::string>& HostModulePathOverride() {
+    static OverrideSlot<std::string> slot;
+    return slot;
+}
+OverrideSlot<std::string>& OwnModulePathOverride() {
+    static OverrideSlot<std::string> slot;
+    return slot;
+}
+OverrideSlot<OsVersion>& OsVersionOverride() {
+    static OverrideSlot<OsVersion> slot;
+    return slot;
+}
 } // namespace detail
 
-namespace {
-std::mutex g_ProcessMutex;
-std::string g_HostPathOverride;
-std::string g_OwnPathOverride;
-OsVersion g_OsVersionOverride;
-} // namespace
-
-void SetHostModulePathForTest(std::string path) {
-    std::lock_guard lock(g_ProcessMutex);
-    g_HostPathOverride = std::move(path);
-}
-void SetOwnModulePathForTest(std::string path) {
-    std::lock_guard lock(g_ProcessMutex);
-    g_OwnPathOverride = std::move(path);
-}
-void SetOsVersionForTest(unsigned major, unsigned minor) {
-    std::lock_guard lock(g_ProcessMutex);
-    g_OsVersionOverride = OsVersion{major, minor};
-}
-
 std::string GetHostModulePath() {
-    {
-        std::lock_guard lock(g_ProcessMutex);
-        if (!g_HostPathOverride.empty())
-            return g_HostPathOverride;
-    }
-    return detail::SystemHostModulePath();
+    std::string forced = detail::HostModulePathOverride().Get();
+    return !forced.empty() ? forced : detail::SystemHostModulePath();
 }
 
 std::string GetOwnModulePath() {
-    {
-        std::lock_guard lock(g_ProcessMutex);
-        if (!g_OwnPathOverride.empty())
-            return g_OwnPathOverride;
-    }
-    return detail::SystemOwnModulePath();
+    std::string forced = detail::OwnModulePathOverride().Get();
+    return !forced.empty() ? forced : detail::SystemOwnModulePath();
 }
 
 OsVersion GetOsVersion() {
-    {
-        std::lock_guard lock(g_ProcessMutex);
-        if (g_OsVersionOverride.major != 0)
-            return g_OsVersionOverride;
-    }
-    return detail::SystemOsVersion();
+    const OsVersion forced = detail::OsVersionOverride().Get();
+    return forced.major != 0 ? forced : detail::SystemOsVersion();
 }
 
 } // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/Time.h"
 
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -13,13 +12,22 @@ std::optional<LocalTime> SystemToLocalTime(std::int64_t unixSeconds);
 std::string LongDateText(const LocalTime& t);
 std::string ShortDateText(const LocalTime& t);
 std::string TimeOfDayText(const LocalTime& t);
+
+OverrideSlot<std::function<LocalTime()>>& LocalTimeOverride() {
+    static OverrideSlot<std::function<LocalTime()>> slot;
+    return slot;
+}
+OverrideSlot<std::function<std::uint32_t()>>& TickCountOverride() {
+    static OverrideSlot<std::function<std::uint32_t()>> slot;
+    return slot;
+}
+OverrideSlot<std::optional<int>>& TimeZoneOffsetOverride() {
+    static OverrideSlot<std::optional<int>> slot;
+    return slot;
+}
 } // namespace detail
 
 namespace {
-std::mutex g_ClockMutex;
-std::function<LocalTime()> g_LocalTimeOverride;
-std::function<std::uint32_t()> g_TicksOverride;
-std::optional<int> g_ZoneOffsetOverride;
 
 // Last second of 3000-12-31 UTC.
 constexpr std::int64_t kLastConvertibleStamp = 32535215999;
@@ -50,19 +58,10 @@ LocalTime CivilFromSeconds(std::int64_t seconds) {
 }
 } // namespace
 
-void SetTimeZoneOffsetForTest(std::optional<int> minutesEast) {
-    std::lock_guard lock(g_ClockMutex);
-    g_ZoneOffsetOverride = minutesEast;
-}
-
 std::optional<std::string> FormatLocalDateTime(std::string_view format, std::int64_t unixSeconds) {
     if (unixSeconds < 0 || unixSeconds > kLastConvertibleStamp)
         return std::nullopt;
-    std::optional<int> offset;
-    {
-        std::lock_guard lock(g_ClockMutex);
-        offset = g_ZoneOffsetOverride;
-    }
+    const std::optional<int> offset = detail::TimeZoneOffsetOverride().Get();
     const std::optional<LocalTime> local =
         offset ? std::optional<LocalTime>(CivilFromSeconds(unixSeconds + std::int64_t{*offset} * 60))
                : detail::SystemToLocalTime(unixSeconds);
@@ -94,27 +93,15 @@ std::optional<std::string> FormatLocalDateTime(std::string_view format, std::int
     return out;
 }
 
-void SetClockForTest(std::function<LocalTime()> localTime, std::function<std::uint32_t()> ticks) {
-    std::lock_guard lock(g_ClockMutex);
-    g_LocalTimeOverride = std::move(localTime);
-    g_TicksOverride = std::move(ticks);
-}
-
 LocalTime GetLocalTimeNow() {
-    {
-        std::lock_guard lock(g_ClockMutex);
-        if (g_LocalTimeOverride)
-            return g_LocalTimeOverride();
-    }
+    if (const auto forced = detail::LocalTimeOverride().Get())
+        return forced();
     return detail::SystemLocalTime();
 }
 
 std::uint32_t GetTickCountMs() {
-    {
-        std::lock_guard lock(g_ClockMutex);
-        if (g_TicksOverride)
-            return g_TicksOverride();
-    }
+    if (const auto forced = detail::TickCountOverride().Get())
+        return forced();
     return detail::SystemTickCount();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,16 +31,15 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t ma
         ::close(fd);
         return std::nullopt;
     }
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
+    std::optional<std::string> bytes =
+        detail::ReadExactly(static_cast<std::size_t>(st.st_size), [fd](char* into, std::size_t size) {
+            ssize_t n;
+            do {
+                n = ::read(fd, into, size);
+            } while (n < 0 && errno == EINTR);
+            return static_cast<std::int64_t>(n);
+        });
     ::close(fd);
-    bytes.resize(done);
     return bytes;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Profile.h"
 
+#include "platform/Hash.h"
+
 #include "platform/Files.h"
 
 #include <cstdint>
@@ -47,16 +49,10 @@ int ParseProfileInt(std::string_view s) {
     std::uint32_t value = 0;
     for (; i < s.size(); ++i) {
         const char c = s[i];
-        unsigned digit;
-        if (c >= '0' && c <= '9')
-            digit = unsigned(c - '0');
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = unsigned(c - 'a' + 10);
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = unsigned(c - 'A' + 10);
-        else
+        const int digit = HexDigitValue(c);
+        if (digit < 0 || static_cast<unsigned>(digit) >= base)
             break;
-        value = value * base + digit;
+        value = value * base + static_cast<unsigned>(digit);
     }
     if (negative)
         value = 0u - value;

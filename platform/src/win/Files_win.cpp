@@ -1,6 +1,9 @@
 #include "platform/Files.h"
+#include "platform/WinHandle.h"
 
 #include <windows.h>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -20,38 +23,34 @@ bool DirectoryExists(const std::string& path) {
 
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
     // Opening a folder fails here as it does for any Win32 reader that does not ask for backup semantics.
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    const UniqueFileHandle owner(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!owner)
         return std::nullopt;
+    const HANDLE file = owner.get();
     LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(file, &size) || static_cast<unsigned long long>(size.QuadPart) > maxBytes) {
-        ::CloseHandle(file);
+    if (!::GetFileSizeEx(file, &size) || static_cast<unsigned long long>(size.QuadPart) > maxBytes)
         return std::nullopt;
-    }
-    std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD n = 0;
-        if (!::ReadFile(file, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &n, nullptr) || n == 0)
-            break;
-        done += n;
-    }
-    ::CloseHandle(file);
-    bytes.resize(done);
-    return bytes;
+    return detail::ReadExactly(static_cast<std::size_t>(size.QuadPart), [file](char* into, std::size_t size) {
+            DWORD n = 0;
+            const DWORD ask = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+            if (!::ReadFile(file, into, ask, &n, nullptr))
+                return std::int64_t{-1};
+            return static_cast<std::int64_t>(n);
+        });
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
     const std::string temp = path + ".tmp";
-    HANDLE file = ::CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    UniqueFileHandle file(
+        ::CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
         return false;
     DWORD written = 0;
-    const bool ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                    written == bytes.size() && ::FlushFileBuffers(file);
-    ::CloseHandle(file);
+    const bool ok =
+        ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+        written == bytes.size() && ::FlushFileBuffers(file.get());
+    file.reset(); // closed before the move
     if (!ok || !::MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         ::DeleteFileA(temp.c_str());
         return false;

@@ -1,4 +1,5 @@
 #include "platform/Strings.h"
+#include "platform/WideText.h"
 
 #include "platform/Process.h"
 
@@ -21,10 +22,7 @@ std::string LoadResString(ResourceModule module, unsigned id) {
                                      reinterpret_cast<LPWSTR>(&text), 0);
     if (length <= 0 || text == nullptr)
         return {};
-    const int bytes = ::WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(bytes), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, text, length, result.data(), bytes, nullptr, nullptr);
-    return result;
+    return ToAnsi(std::wstring_view(text, static_cast<std::size_t>(length)));
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "platform/TextFile.h"
 
+#include "platform/WinHandle.h"
+
 #include <windows.h>
 
 namespace platform::detail {
@@ -35,10 +37,11 @@ int ReadFileUnshared(const std::string& path, std::size_t maxBytes, std::string&
     complete = true;
     if (path.empty())
         return FileCause_BadPath;
-    HANDLE file =
-        ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    const UniqueFileHandle owner(
+        ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!owner)
         return CauseOfError(::GetLastError());
+    const HANDLE file = owner.get();
     char buffer[65536];
     for (;;) {
         DWORD n = 0;
@@ -56,7 +59,6 @@ int ReadFileUnshared(const std::string& path, std::size_t maxBytes, std::string&
         }
         bytes.append(buffer, n);
     }
-    ::CloseHandle(file);
     return FileCause_None;
 }
 

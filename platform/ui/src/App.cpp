@@ -67,7 +67,7 @@ HWND CWinApp::FindMessageBoxOwner() {
 }
 
 int CWinApp::DoMessageBox(const std::string& text, UINT type, UINT) {
-    return platform::ui::Services().ShowMessageBox({FindMessageBoxOwner(), text, m_AppName, type});
+    return platform::ShowOwnedMessageBox(FindMessageBoxOwner(), text, type, m_AppName);
 }
 
 namespace platform::ui {
@@ -79,7 +79,7 @@ CWinApp* GetApp() {
 int AppMessageBox(const std::string& text, UINT type, UINT helpId) {
     if (CWinApp* app = GetApp())
         return app->DoMessageBox(text, type, helpId);
-    return Services().ShowMessageBox({CWinApp::FindMessageBoxOwner(), text, {}, type});
+    return platform::ShowOwnedMessageBox(CWinApp::FindMessageBoxOwner(), text, type);
 }
 
 int AppMessageBox(UINT stringId, UINT type, UINT helpId) {

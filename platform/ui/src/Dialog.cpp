@@ -38,6 +38,8 @@ void CDialog::EndDialog(int result) {
     m_ModalResult = result;
     if (m_ModalRunning)
         EndModalLoop(result);
+    else if (m_ModalStarting)
+        m_ModalEndedEarly = true; // during OnInitDialog of DoModal: the loop is not run at all
     else if (m_hWnd != nullptr)
         ShowWindow(SW_HIDE);
 }
@@ -108,8 +110,13 @@ INT_PTR CDialog::DoModal() {
     if (disableOwner)
         ::EnableWindow(owner, FALSE);
     m_ModalResult = -1;
-    if (CreateFromTemplate(bytes, owner)) {
-        RunModalLoop();
+    m_ModalStarting = true;
+    m_ModalEndedEarly = false;
+    const bool created = CreateFromTemplate(bytes, owner);
+    m_ModalStarting = false;
+    if (created) {
+        if (!m_ModalEndedEarly)
+            RunModalLoop();
         if (m_hWnd != nullptr) {
             // Give the owner back its input before the dialog goes, so the focus returns to it.
             if (disableOwner)

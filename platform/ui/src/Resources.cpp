@@ -1,5 +1,7 @@
 #include "platform/ui/Resources.h"
 
+#include "platform/WideText.h"
+
 #include "platform/Strings.h"
 
 #include <cstring>
@@ -97,27 +99,6 @@ bool IsExtendedTemplate(std::span<const std::byte> bytes) {
     return version == 1 && signature == 0xFFFF;
 }
 
-std::string ToCodePage(const std::wstring& text) {
-    if (text.empty())
-        return {};
-    const int length = ::WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr,
-                                             0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data(), length, nullptr,
-                          nullptr);
-    return out;
-}
-
-std::wstring FromCodePage(const std::string& text) {
-    if (text.empty())
-        return {};
-    const int length =
-        ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data(), length);
-    return out;
-}
-
 } // namespace
 
 DWORD GetDialogTemplateStyle(std::span<const std::byte> dialogTemplate) {
@@ -159,7 +140,7 @@ std::optional<DialogFontInfo> GetDialogTemplateFont(std::span<const std::byte> d
     std::wstring face;
     if (!reader.Text(face))
         return std::nullopt;
-    return DialogFontInfo{ToCodePage(face), pointSize};
+    return DialogFontInfo{platform::ToAnsi(face), pointSize};
 }
 
 HICON LoadIconResource(UINT id, int cx, int cy, UINT flags) {
@@ -192,7 +173,7 @@ std::vector<std::byte> DialogTemplateBuilder::Build() const {
     };
     auto putWord = [&put](WORD value) { put(&value, sizeof value); };
     auto putText = [&put, &putWord](const std::string& text) {
-        const std::wstring wide = FromCodePage(text);
+        const std::wstring wide = platform::ToWide(text);
         for (wchar_t c : wide)
             putWord(static_cast<WORD>(c));
         putWord(0);

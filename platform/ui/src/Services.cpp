@@ -1,13 +1,11 @@
 #include "platform/ui/Services.h"
 
 #include "platform/CodePage.h"
-#include "platform/MessageBox.h"
 
 #include <commdlg.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
-#include <atomic>
 #include <vector>
 
 namespace platform::ui {
@@ -17,11 +15,6 @@ namespace {
 // The system's own services.
 class SystemServices final : public UiServices {
 public:
-    // The platform's message box (one path for every box of the system, portable code's included).
-    int ShowMessageBox(const MessageBoxCall& call) override {
-        return platform::ShowOwnedMessageBox(call.owner, call.text, call.style, call.caption);
-    }
-
     void Beep(UINT type) override { ::MessageBeep(type); }
 
     std::optional<FileDialogAnswer> AskFileName(const FileDialogCall& call) override {
@@ -115,17 +108,17 @@ SystemServices& System() {
     return services;
 }
 
-std::atomic<UiServices*> g_TestServices{nullptr};
+constinit OverrideSlot<UiServices*> g_TestServices;
 
 } // namespace
 
-UiServices& Services() {
-    UiServices* test = g_TestServices.load();
-    return test != nullptr ? *test : System();
+OverrideSlot<UiServices*>& detail::ServicesOverride() {
+    return g_TestServices;
 }
 
-void SetServicesForTest(UiServices* services) {
-    g_TestServices.store(services);
+UiServices& Services() {
+    UiServices* test = g_TestServices.Get();
+    return test != nullptr ? *test : System();
 }
 
 std::string FileTitleOf(const std::string& path) {

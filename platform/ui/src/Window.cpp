@@ -123,8 +123,11 @@ CWnd* MakeTemporaryWindow(HWND hwnd, const std::type_info& type, CWnd* (*make)()
 
 } // namespace detail
 
-void SetModalIdleHookForTest(std::function<void(CWnd& modal)> hook) {
-    State().idleHook = std::move(hook);
+ScopedModalIdleHook::ScopedModalIdleHook(std::function<void(CWnd& modal)> hook)
+    : m_Previous(std::exchange(State().idleHook, std::move(hook))) {}
+
+ScopedModalIdleHook::~ScopedModalIdleHook() {
+    State().idleHook = std::move(m_Previous);
 }
 
 CWnd* GetCurrentModalWindow() {

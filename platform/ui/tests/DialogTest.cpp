@@ -124,6 +124,21 @@ TEST_F(Dialogs, EndDialogEndsTheRunWithItsValue) {
     EXPECT_EQ(dialog.DoModal(), 42);
 }
 
+TEST_F(Dialogs, DialogThatEndsItselfWhileStartingNeverWaits) {
+    // A dialog with nothing to ask (a choice of one) ends in OnInitDialog; no script step is given, so a
+    // loop that ran would fail the test.
+    class EndsAtOnce : public CSampleDialog {
+    public:
+        BOOL OnInitDialog() override {
+            CSampleDialog::OnInitDialog();
+            EndDialog(7);
+            return FALSE;
+        }
+    } dialog;
+    EXPECT_EQ(dialog.DoModal(), 7);
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+}
+
 TEST_F(Dialogs, TheOwnerIsDisabledWhileTheDialogRunsAndTheLoopsNest) {
     CDialog owner;
     ASSERT_TRUE(owner.Create(IDD_SAMPLE_HOST));

@@ -15,6 +15,7 @@
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/test/SampleSheet.h"
+#include "platform/ui/test/ViewerSupport.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,38 +27,6 @@
 namespace {
 
 using namespace platform::ui::test;
-
-std::string g_ReadyFile;
-bool g_ReadyWritten = false;
-
-void WriteReadyFile(CWnd& window) {
-    if (g_ReadyWritten || g_ReadyFile.empty())
-        return;
-    g_ReadyWritten = true;
-    RECT rect{};
-    window.GetWindowRect(&rect);
-    if (FILE* file = std::fopen(g_ReadyFile.c_str(), "w")) {
-        std::fprintf(file, "%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left,
-                     rect.bottom - rect.top);
-        std::fclose(file);
-    }
-}
-
-void CALLBACK TimeUp(HWND, UINT, UINT_PTR, DWORD) {
-    if (CWnd* modal = platform::ui::GetCurrentModalWindow())
-        modal->EndModalLoop(IDCANCEL);
-}
-
-// Once the window is up and idle: centre it, draw it, then tell the screenshot script where it is.
-void ArmWindowWatcher() {
-    platform::ui::SetModalIdleHookForTest([](CWnd& modal) {
-        if (g_ReadyWritten)
-            return;
-        modal.CenterWindow();
-        modal.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_ALLCHILDREN);
-        WriteReadyFile(modal);
-    });
-}
 
 bool UseModule(const std::string& path) {
     const platform::ResourceModule module = platform::LoadResourceModule(path);
@@ -144,20 +113,13 @@ int Usage() {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     unsigned seconds = 60;
-    while (args.size() >= 2 && args[0].rfind("--", 0) == 0) {
-        if (args[0] == "--ready")
-            g_ReadyFile = args[1];
-        else if (args[0] == "--seconds")
-            seconds = static_cast<unsigned>(std::strtoul(args[1].c_str(), nullptr, 10));
-        else
-            return Usage();
-        args.erase(args.begin(), args.begin() + 2);
-    }
+    std::string readyFile;
+    if (!TakeViewerOptions(args, readyFile, seconds))
+        return Usage();
     if (args.empty())
         return Usage();
     ::LoadLibraryA("riched20.dll"); // the rich-edit class some dialogs use
-    ::SetTimer(nullptr, 0, seconds * 1000, &TimeUp);
-    ArmWindowWatcher();
+    const auto watcher = ArmViewerWindow(readyFile, seconds);
 
     INT_PTR result = -1;
     const std::string& what = args[0];

@@ -4,19 +4,20 @@
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 
-#include <mutex>
 
 namespace detail {
 std::string SystemDataBaseFolder();
 char PathSeparator();
+
+platform::OverrideSlot<std::string>& DataBaseFolderOverride() {
+    static platform::OverrideSlot<std::string> slot;
+    return slot;
+}
 } // namespace detail
 
 namespace {
 
 constexpr unsigned kProductFolderStringId = IDS_PRODUCT_FOLDER;
-
-std::mutex g_BaseMutex;
-std::string g_BaseOverride;
 
 bool IsSeparator(char c) {
     return c == '\\' || c == '/';
@@ -54,18 +55,9 @@ std::string Ensured(std::string path) {
 
 } // namespace
 
-void SetDataBaseFolderForTest(std::string folder) {
-    std::lock_guard lock(g_BaseMutex);
-    g_BaseOverride = std::move(folder);
-}
-
 std::string GetDataBaseFolder() {
-    {
-        std::lock_guard lock(g_BaseMutex);
-        if (!g_BaseOverride.empty())
-            return g_BaseOverride;
-    }
-    return detail::SystemDataBaseFolder();
+    std::string forced = detail::DataBaseFolderOverride().Get();
+    return !forced.empty() ? forced : detail::SystemDataBaseFolder();
 }
 
 std::string GetModelDataFolder() {

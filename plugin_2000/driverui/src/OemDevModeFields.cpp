@@ -1,6 +1,7 @@
 #include "driverui/OemDevModeFields.h"
 
 #include "platform/CodePage.h"
+#include "platform/Hash.h"
 
 #include <array>
 #include <charconv>
@@ -209,16 +210,6 @@ bool SetOemFieldFromText(COEMDevMode& part, std::string_view name, std::string_v
 
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<std::string> Unescape(std::string_view value) {
     std::string out;
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -249,8 +240,8 @@ std::optional<std::string> Unescape(std::string_view value) {
             case 'x': {
                 if (i + 2 >= value.size())
                     return std::nullopt;
-                const int high = HexDigit(value[i + 1]);
-                const int low = HexDigit(value[i + 2]);
+                const int high = platform::HexDigitValue(value[i + 1]);
+                const int low = platform::HexDigitValue(value[i + 2]);
                 if (high < 0 || low < 0)
                     return std::nullopt;
                 out += static_cast<char>(high * 16 + low);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 #ifdef MORVEK_WINDOWS
@@ -21,13 +23,15 @@ std::string Join(std::initializer_list<std::string> parts) {
     return path;
 }
 
+// Each test has a base folder of its own, so folders one test creates are never seen by another.
 struct DataFolders : testing::Test {
-    std::string Base = Join({testsupport::TestTempDir(), "base"});
+    std::string Base =
+        Join({testsupport::TestTempDir(), testing::UnitTest::GetInstance()->current_test_info()->name()});
     void SetUp() override {
         CreateFolderPath(Base);
-        SetDataBaseFolderForTest(Base);
+        m_Base.emplace(Base);
     }
-    void TearDown() override { SetDataBaseFolderForTest({}); }
+    std::optional<ScopedDataBaseFolder> m_Base;
 };
 
 TEST_F(DataFolders, PathsUnderTheBaseFolder) {
@@ -52,7 +56,7 @@ TEST_F(DataFolders, CreatesTheFourFoldersOnce) {
 }
 
 TEST_F(DataFolders, LongBaseLeavesOffWhatDoesNotFit) {
-    SetDataBaseFolderForTest(Base + std::string(240 - Base.size(), 'x'));
+    m_Base.emplace(Base + std::string(240 - Base.size(), 'x'));
     const std::string model = GetModelDataFolder();
     EXPECT_LE(model.size(), kDataPathMax);
     EXPECT_EQ(model.find("M5200Q"), std::string::npos);
@@ -62,7 +66,6 @@ TEST_F(DataFolders, LongBaseLeavesOffWhatDoesNotFit) {
 TEST(DataFoldersWithoutBase, AreEmptyAndCreateNothing) {
 #ifndef MORVEK_WINDOWS
     // The native build has no common documents folder.
-    SetDataBaseFolderForTest({});
     EXPECT_EQ(GetModelDataFolder(), "");
     EXPECT_EQ(GetFavoriteFolder(), "");
     EXPECT_EQ(CreateDataFolders(), 0);
@@ -79,10 +82,9 @@ struct ForbiddenCase {
 class FavoriteName : public testing::TestWithParam<ForbiddenCase> {};
 
 TEST_P(FavoriteName, ForbiddenCharacters) {
-    platform::SetAnsiCodePageForTest(932);
+    const platform::ScopedAnsiCodePage codePage(932);
     EXPECT_EQ(HasForbiddenChar(GetParam().text, kFavoriteNameForbiddenChars), GetParam().expected)
         << GetParam().text;
-    platform::SetAnsiCodePageForTest(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FavoriteName,

@@ -140,12 +140,11 @@ TEST_F(HandlerFixture, MarkerFileSubstitutesTheLoggedOnUser) {
 }
 
 TEST_F(HandlerFixture, UserNameIsCutWithoutSplittingACharacter) {
-    platform::SetAnsiCodePageForTest(932);
+    const platform::ScopedAnsiCodePage codePage(932);
     printers.Marker = true;
     printers.UserName = std::string(30, 'u') + "\x83\x5c" + "z"; // a double-byte character at bytes 30-31
     printers.UserDefault = CompleteDevMode(Bytes(IcCardPart(0, 0, "", "", "")));
     EXPECT_EQ(Run(OEMDM_MERGE), driverkit::kS_OK);
-    platform::SetAnsiCodePageForTest(0);
     EXPECT_EQ(std::string(out.UseICUserIDCont), std::string(30, 'u'));
 }
 

@@ -94,10 +94,11 @@ TEST(OemDevModeConvert, CutsUnterminatedTextsAtACharacterBoundary) {
     std::memset(source.UserName, 'a', sizeof source.UserName);
     source.UserName[30] = static_cast<char>(0x82); // a lead byte whose trail byte is the field's last byte
     source.UserName[31] = static_cast<char>(0xA0);
-    platform::SetAnsiCodePageForTest(932);
     COEMDevMode part = DefaultPart();
-    part.Convert(&source);
-    platform::SetAnsiCodePageForTest(0);
+    {
+        const platform::ScopedAnsiCodePage codePage(932);
+        part.Convert(&source);
+    }
     EXPECT_EQ(TextOf(part.UserName, sizeof part.UserName), std::string(30, 'a'));
 }
 
@@ -266,7 +267,7 @@ TEST(OemDevModeFieldText, SetsNumbersAndTexts) {
 namespace {
 
 TEST(OemDevModeFieldText, AppliesASettingsText) {
-    platform::SetAnsiCodePageForTest(932);
+    const platform::ScopedAnsiCodePage codePage(932);
     COEMDevMode part = DefaultPart();
     EXPECT_EQ(ApplyOemFieldsText(
                   part, "# comment\r\n\r\nHairlineWidth=5\r\nJobName=\x83\x5c\\t\\x41\\\\\nSaveTIFF=1"),
@@ -278,7 +279,6 @@ TEST(OemDevModeFieldText, AppliesASettingsText) {
     EXPECT_EQ(ApplyOemFieldsText(part, "JobName=bad\\q"), 1u);
     EXPECT_EQ(ApplyOemFieldsText(part, "JobName=\\x4"), 1u);
     EXPECT_EQ(ApplyOemFieldsText(part, "no equals sign"), 1u);
-    platform::SetAnsiCodePageForTest(0);
 }
 
 } // namespace

@@ -54,8 +54,7 @@ void CompareWithGolden(const std::string& actual, const std::string& name) {
 }
 
 struct Injection : testing::Test {
-    Injection() { platform::SetAnsiCodePageForTest(932); }
-    ~Injection() override { platform::SetAnsiCodePageForTest(0); }
+    const platform::ScopedAnsiCodePage codePage{932};
 };
 
 TEST_F(Injection, CommentsPointAnnouncesTheCodePage) {

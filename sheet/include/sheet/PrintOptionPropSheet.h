@@ -21,6 +21,9 @@
 #include "rules/SheetContext.h"
 #include "sheet/SheetRules.h"
 
+#include "catalog/NameLists.h"
+#include "controls/ControlMessages.h" // UM_OPTIONCHECKCLICKED
+#include "catalog/StringList.h"
 #include "device/JobRecords.h"
 #include "optionmodel/PrintOption.h"
 
@@ -37,24 +40,17 @@ class CPageInfo;
 class CDeviceList;
 class CPrinterInfoFile;
 struct PageInfoItem;
-class ISheetPageList;
-
-namespace catalog {
-class CNameListComboBox;
-class StringList;
-} // namespace catalog
+class CPageListCtrl;
 
 // Private window messages between the sheet and its pages (all on the user-interface thread).
-inline constexpr UINT UM_SHOWOPTIONPAGE = 0x433;     // page -> sheet: wParam page key, lParam control id
-inline constexpr UINT UM_FOCUSOPTION = 0x434;        // sheet -> page: wParam control id to focus
-inline constexpr UINT UM_OPTIONCHECKCLICKED = 0x435; // sheet or check box -> page
-inline constexpr UINT UM_RELOADPAGE = 0x436;         // sheet -> template-information page
-inline constexpr UINT UM_PROFILECHANGED = 0x438;     // settings window -> active page
-inline constexpr UINT UM_COMMITPAGE = 0x43A;         // sheet -> active page: nonzero answer = committed
-inline constexpr UINT UM_PRINTERCHANGED = 0x43C;     // sheet -> active page
+inline constexpr UINT UM_SHOWOPTIONPAGE = 0x433; // page -> sheet: wParam page key, lParam control id
+inline constexpr UINT UM_FOCUSOPTION = 0x434;    // sheet -> page: wParam control id to focus
+inline constexpr UINT UM_RELOADPAGE = 0x436;     // sheet -> template-information page
+inline constexpr UINT UM_PROFILECHANGED = 0x438; // settings window -> active page
+inline constexpr UINT UM_COMMITPAGE = 0x43A;     // sheet -> active page: nonzero answer = committed
+inline constexpr UINT UM_PRINTERCHANGED = 0x43C; // sheet -> active page
 
 // Control ids of the sheet window.
-inline constexpr UINT IDC_SHEET_PAGELIST = 16529;
 inline constexpr UINT IDC_SHEET_EXPANDALL = 17275;
 inline constexpr UINT IDC_SHEET_COLLAPSEALL = 17276;
 inline constexpr UINT IDC_SHEET_TABCONTROL = 0x3020;
@@ -236,7 +232,7 @@ public:
     CPageInfo* GetPageInfoStore() const;
     // The page shown at a sheet position (tab index), or null.
     CPrintOptionPropPage* GetPageAt(int index) const;
-    ISheetPageList* GetPageList() const { return m_PageList.get(); }
+    CPageListCtrl* GetPageList() const { return m_PageList.get(); }
 
     // ---- State (the members of an editing run; pages read them, the fixture sets them) ----
     SheetModeT m_SheetMode = SheetMode_Printer;
@@ -320,8 +316,8 @@ protected:
     CPrintOptionPropSheet(SheetModeT mode, const std::string& pageInfoName, CWnd* parent);
 
     // Handlers.
-    void OnSysCommand(WPARAM command, LPARAM lParam, LRESULT* result);
-    void OnDestroy();
+    LRESULT OnSysCommandMessage(WPARAM command, LPARAM lParam);
+    LRESULT OnDestroyMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnShowOptionPage(WPARAM pageKey, LPARAM controlId);
     void OnPageListItemChanging(NMHDR* header, LRESULT* result);
     void OnExpandAll();
@@ -330,23 +326,39 @@ protected:
     // Opens the manual through the shell service (or says that it is missing).
     void OpenManual();
 
-    // Makes the page list object (the window is created by CreatePageList).
-    virtual std::unique_ptr<ISheetPageList> MakePageList();
-
 private:
     void Construct();
     void CopyJobInfo(const ddb::CJobInfo& job);
     int FoldedLayoutIndex(int pageType) const;
-    bool PageTakesPart(const CPrintOptionPropPage* active, CPrintOptionPropPage* other,
-                       int boxControlId) const;
+    int PageTypeAt(int index) const;
+    // The page of a type that the sheet shows (listed by the store and added), or null.
+    CPropertyPage* ShownPageOfType(int pageType) const;
+    // Whether a page takes part in a conflict question (boxControlId -1: its first check-column button).
+    bool PageTakesPart(CPropertyPage* other, int boxControlId) const;
     int AskConflict(unsigned messageId, const std::string& insert);
     std::string CallerItemCaption(int callerType, int controlId) const;
+    std::string PageNameOfType(int pageType) const;
+    int CheckDuplexForceWrite(int paperControl, int pageCode);
+    bool IsKeyAvailable(const ddb::CPrintOption* record, std::string_view key) const;
 
     bool m_Refused = false;
+    int m_RefusedRow = -1;                        // the list row whose selection was last refused
+    mutable ddb::CPrintOption m_DefaultsAsOption; // m_Defaults as the rules read it
     std::vector<std::unique_ptr<CPropertyPage>> m_PageObjects; // member order
     std::vector<int> m_PageObjectSlots;                        // registry slot of each object
-    std::unique_ptr<ISheetPageList> m_PageList;
+    std::unique_ptr<CPageListCtrl> m_PageList; // the window exists while the sheet window does
 };
 
 // The open sheet, or null.
 extern CPrintOptionPropSheet* g_PrintOptionPropSheet;
+
+// Helpers of the sheet window that other dialogs share.
+// The system language's index: 0 simplified and 1 traditional Chinese, 2 English, 3 Japanese, 4 Korean, -1
+// any other.
+int GetLanguageIndex();
+// The manual: "Help\Manual.hta" beside the settings library.
+std::string GetManualPath();
+// The context-help file beside the settings library.
+std::string GetHelpFilePath();
+// Sends the font to the window and to each of its direct children.
+void ApplyFontToWindow(CWnd* window, HFONT font);

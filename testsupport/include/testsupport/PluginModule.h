@@ -1,40 +1,21 @@
 #pragma once
-// Windows tests only: a plug-in DLL as the driver meets it, loaded by path from the test program's own
-// folder, with its class-object and unload entry points. Null members mean the DLL or an export was not
-// found.
+// Windows tests only: a plug-in DLL as the driver meets it, loaded by file name from the test program's own
+// folder (driverkit::PluginModule). Null members mean the DLL or an export was not found.
+#include "driverkit/PluginModule.h"
 #include "platform/Process.h"
-
-#include <windows.h>
+#include "platform/WideText.h"
 
 #include <string>
 
 namespace testsupport {
 
-struct PluginModule {
-    using GetClassObjectFn = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
-    using CanUnloadFn = HRESULT(STDAPICALLTYPE*)();
+struct PluginModule : driverkit::PluginModule {
+    explicit PluginModule(const char* fileName) : driverkit::PluginModule(Beside(fileName)) {}
 
-    HMODULE Module = nullptr;
-    GetClassObjectFn GetClassObject = nullptr;
-    CanUnloadFn CanUnloadNow = nullptr;
-
-    explicit PluginModule(const char* fileName) {
-        std::string path = platform::GetHostModulePath();
-        path = path.substr(0, path.find_last_of("\\/") + 1) + fileName;
-        Module = ::LoadLibraryA(path.c_str());
-        if (Module) {
-            GetClassObject = reinterpret_cast<GetClassObjectFn>(
-                reinterpret_cast<void*>(::GetProcAddress(Module, "DllGetClassObject")));
-            CanUnloadNow = reinterpret_cast<CanUnloadFn>(
-                reinterpret_cast<void*>(::GetProcAddress(Module, "DllCanUnloadNow")));
-        }
+    static std::wstring Beside(const char* fileName) {
+        const std::string host = platform::GetHostModulePath();
+        return platform::ToWide(host.substr(0, host.find_last_of("\\/") + 1) + fileName);
     }
-    ~PluginModule() {
-        if (Module)
-            ::FreeLibrary(Module);
-    }
-    PluginModule(const PluginModule&) = delete;
-    PluginModule& operator=(const PluginModule&) = delete;
 };
 
 } // namespace testsupport

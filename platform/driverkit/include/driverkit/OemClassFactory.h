@@ -2,6 +2,7 @@
 // The class factory and module entry points that both plug-in DLLs share (Windows binaries only). A module
 // owns two counters: its live plug-in objects (kept by the object's constructor and destructor) and the
 // server locks taken through IClassFactory::LockServer; it may be unloaded once both are zero.
+#include "driverkit/ComObject.h"
 #include "driverkit/OemInterfaces.h"
 
 #include <atomic>
@@ -9,28 +10,9 @@
 
 // ObjectT is the plug-in object: a COM class that starts with one reference and answers QueryInterface.
 template <class ObjectT, std::atomic<long>& ObjectCount, std::atomic<long>& LockCount>
-class OemClassFactory final : public IClassFactory {
+class OemClassFactory final : public driverkit::ComObject<IClassFactory, IID_IClassFactory> {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-        if (!ppv)
-            return E_POINTER;
-        if (IsEqualGUID(riid, IID_IUnknown) || IsEqualGUID(riid, IID_IClassFactory)) {
-            *ppv = static_cast<IClassFactory*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(++m_cRef); }
-
-    ULONG STDMETHODCALLTYPE Release() override {
-        const long count = --m_cRef;
-        if (count == 0)
-            delete this;
-        return static_cast<ULONG>(count);
-    }
+    OemClassFactory() = default;
 
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override {
         if (ppv)
@@ -71,6 +53,4 @@ private:
         object->Release();
         return result;
     }
-
-    std::atomic<long> m_cRef{1};
 };

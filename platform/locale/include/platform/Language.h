@@ -1,6 +1,7 @@
 #pragma once
 // The user's default interface language, and the resource module that the settings library reads its texts
 // from because of it.
+#include "platform/Override.h"
 #include "platform/Strings.h"
 
 #include <cstdint>
@@ -11,8 +12,15 @@ namespace platform {
 // Language identifier of the user's default interface language (Windows: GetUserDefaultUILanguage; natively
 // 0x0411, Japanese, the system's home language).
 std::uint16_t GetUserUILanguage();
-// Test seam: GetUserUILanguage answers languageId until it is called again with 0.
-void SetUserUILanguageForTest(std::uint16_t languageId);
+namespace detail {
+OverrideSlot<std::uint16_t>& UserUILanguageOverride();
+}
+// Test seam: while it lives, GetUserUILanguage answers languageId.
+class ScopedUserUILanguage : ScopedOverride<std::uint16_t> {
+public:
+    explicit ScopedUserUILanguage(std::uint16_t languageId)
+        : ScopedOverride(detail::UserUILanguageOverride(), languageId) {}
+};
 
 constexpr std::uint16_t kLangJapanese = 0x11; // primary language of 0x0411
 constexpr std::uint16_t PrimaryLanguageOf(std::uint16_t languageId) {

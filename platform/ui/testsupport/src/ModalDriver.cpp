@@ -6,12 +6,9 @@
 
 namespace platform::ui::test {
 
-ModalScript::ModalScript() {
-    SetModalIdleHookForTest([this](CWnd& modal) { OnIdle(modal); });
-}
+ModalScript::ModalScript() : m_Hook([this](CWnd& modal) { OnIdle(modal); }) {}
 
 ModalScript::~ModalScript() {
-    SetModalIdleHookForTest(nullptr);
     if (!m_Steps.empty())
         ADD_FAILURE() << m_Steps.size() << " modal step(s) never ran";
 }

@@ -1,36 +1,8 @@
 #include "platform/ui/test/ScriptedServices.h"
 
-#include "platform/MessageBox.h"
-
 #include <gtest/gtest.h>
 
 namespace platform::ui::test {
-
-ScriptedServices::ScriptedServices() {
-    SetServicesForTest(this);
-    // Boxes of the portable layers come here too, so one script answers every box of the test.
-    platform::SetMessageBoxHandlerForTest([this](const platform::MessageBoxRequest& request) {
-        return ShowMessageBox({static_cast<HWND>(const_cast<void*>(request.owner)), request.text,
-                               request.caption, request.style});
-    });
-}
-
-ScriptedServices::~ScriptedServices() {
-    platform::SetMessageBoxHandlerForTest(nullptr);
-    SetServicesForTest(nullptr);
-}
-
-int ScriptedServices::ShowMessageBox(const MessageBoxCall& call) {
-    messageBoxes.push_back(call);
-    if (m_BoxAnswers.empty()) {
-        ADD_FAILURE() << "unexpected message box: \"" << call.text << "\" (caption \"" << call.caption
-                      << "\")";
-        return IDCANCEL;
-    }
-    auto answer = std::move(m_BoxAnswers.front());
-    m_BoxAnswers.pop_front();
-    return answer(call);
-}
 
 std::optional<FileDialogAnswer> ScriptedServices::AskFileName(const FileDialogCall& call) {
     fileDialogs.push_back(call);

@@ -4,6 +4,8 @@
 // "favorite", "profile", "SpotColor" and "SpotColor\User". Paths are process code-page bytes, at most 259
 // bytes; a part that would make a path longer is left off. An empty path means the base folder could not be
 // had.
+#include "platform/Override.h"
+
 #include <string>
 #include <string_view>
 
@@ -36,4 +38,13 @@ inline constexpr std::string_view kFavoriteNameForbiddenChars = "\\/:*?\"<>|";
 
 // The base folder: the system's answer unless a test set another; empty when it cannot be had.
 std::string GetDataBaseFolder();
-void SetDataBaseFolderForTest(std::string folder); // empty restores the system's answer
+
+namespace detail {
+platform::OverrideSlot<std::string>& DataBaseFolderOverride();
+}
+// Test seam: while it lives, GetDataBaseFolder answers `folder`.
+class ScopedDataBaseFolder : platform::ScopedOverride<std::string> {
+public:
+    explicit ScopedDataBaseFolder(std::string folder)
+        : ScopedOverride(detail::DataBaseFolderOverride(), std::move(folder)) {}
+};

@@ -1,6 +1,7 @@
 #include "driverui/DataFolders.h"
 
 #include "platform/Process.h"
+#include "platform/WinHandle.h"
 
 #include <windows.h>
 
@@ -27,11 +28,7 @@ char PathSeparator() {
 
 bool FolderExists(const std::string& path) {
     WIN32_FIND_DATAA found;
-    const HANDLE search = ::FindFirstFileA(path.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return false;
-    ::FindClose(search);
-    return true;
+    return static_cast<bool>(platform::UniqueFindHandle(::FindFirstFileA(path.c_str(), &found)));
 }
 
 bool CreateFolder(const std::string& path) {

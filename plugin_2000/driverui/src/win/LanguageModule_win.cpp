@@ -4,7 +4,9 @@
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
@@ -16,8 +18,11 @@ constexpr LCID kSystemDefaultLocale = 0x0800;
 constexpr LANGID kEnglishUnitedStates = 1033;
 
 HINSTANCE g_PluginInstance = reinterpret_cast<HINSTANCE>(&__ImageBase);
-HMODULE g_LanguageModule = nullptr;
-int g_LanguageRefCount = 0;
+// Plug-in objects are made and released on any thread: the count is atomic, and the first and last users load
+// and free the module under the lock, so no user ever sees the module of another's half-done change.
+std::atomic<HMODULE> g_LanguageModule{nullptr};
+std::atomic<int> g_LanguageRefCount{0};
+std::mutex g_LanguageMutex;
 
 LCID PrimaryLocale(LANGID language) {
     return ::ConvertDefaultLocale(
@@ -86,11 +91,13 @@ HMODULE LoadLanguageDLL(HMODULE module, const LanguageEnvironment& environment) 
 }
 
 HINSTANCE GetResourceHandle() {
-    return g_LanguageModule ? g_LanguageModule : g_PluginInstance;
+    const HMODULE module = g_LanguageModule.load();
+    return module ? module : g_PluginInstance;
 }
 
 HINSTANCE LoadLanguageResource() {
-    if (g_LanguageRefCount <= 0)
+    std::lock_guard lock(g_LanguageMutex);
+    if (g_LanguageRefCount.load() <= 0)
         g_LanguageModule = LoadLanguageDLL(g_PluginInstance, CurrentLanguageEnvironment());
     ++g_LanguageRefCount;
     platform::SetResourceInstance(GetResourceHandle());
@@ -98,16 +105,16 @@ HINSTANCE LoadLanguageResource() {
 }
 
 int FreeLanguageResource() {
+    std::lock_guard lock(g_LanguageMutex);
     const int before = g_LanguageRefCount--;
     if (before <= 1) {
-        if (g_LanguageModule)
-            ::FreeLibrary(g_LanguageModule);
-        g_LanguageModule = nullptr;
+        if (const HMODULE module = g_LanguageModule.exchange(nullptr))
+            ::FreeLibrary(module);
         g_LanguageRefCount = 0;
         platform::SetResourceInstance(g_PluginInstance);
         return 0;
     }
-    return g_LanguageRefCount;
+    return g_LanguageRefCount.load();
 }
 
 const char* GetWarningCaption() {

@@ -20,34 +20,8 @@ IOemUI::IOemUI() {
 
 IOemUI::~IOemUI() {
     FreeLanguageResource();
-    if (m_pOEMHelp) {
-        m_pOEMHelp->Release();
-        m_pOEMHelp = nullptr;
-    }
+    m_pOEMHelp.Reset();
     --g_UiObjectCount;
-}
-
-HRESULT STDMETHODCALLTYPE IOemUI::QueryInterface(REFIID riid, void** ppv) {
-    if (!ppv)
-        return E_POINTER;
-    if (IsEqualGUID(riid, IID_IUnknown) || IsEqualGUID(riid, IID_IPrintOemUI)) {
-        *ppv = static_cast<IPrintOemUI*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG STDMETHODCALLTYPE IOemUI::AddRef() {
-    return static_cast<ULONG>(++m_cRef);
-}
-
-ULONG STDMETHODCALLTYPE IOemUI::Release() {
-    const long count = --m_cRef;
-    if (count == 0)
-        delete this;
-    return static_cast<ULONG>(count);
 }
 
 HRESULT STDMETHODCALLTYPE IOemUI::GetInfo(DWORD dwMode, PVOID pBuffer, DWORD cbSize, PDWORD pcbNeeded) {
@@ -77,15 +51,7 @@ HRESULT STDMETHODCALLTYPE IOemUI::DevMode(DWORD dwMode, OEMDMPARAM* pOemDMParam)
 }
 
 HRESULT STDMETHODCALLTYPE IOemUI::PublishDriverInterface(IUnknown* pIUnknown) {
-    if (m_pOEMHelp)
-        return S_OK;
-    void* helper = nullptr;
-    if (!pIUnknown || FAILED(pIUnknown->QueryInterface(IID_IPrintOemDriverUI, &helper)) || !helper) {
-        m_pOEMHelp = nullptr;
-        return E_FAIL;
-    }
-    m_pOEMHelp = static_cast<IPrintOemDriverUI*>(helper);
-    return S_OK;
+    return m_pOEMHelp.Publish(pIUnknown);
 }
 
 // The session and the document-properties page take these over when they join the plug-in.

@@ -12,16 +12,11 @@ extern std::atomic<long> g_UiLockCount;
 // The plug-in object, IPrintOemUI of the driver kit. It answers identification and the colour-profile query
 // itself and hands the DEVMODE requests to the shared DEVMODE handler. The property-sheet requests belong to
 // the session and the document-properties page; until those are part of the plug-in they answer E_NOTIMPL.
-class IOemUI final : public IPrintOemUI {
+class IOemUI final : public driverkit::ComObject<IPrintOemUI, IID_IPrintOemUI> {
 public:
     IOemUI();
-    ~IOemUI();
-    IOemUI(const IOemUI&) = delete;
-    IOemUI& operator=(const IOemUI&) = delete;
+    ~IOemUI() override;
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
     HRESULT STDMETHODCALLTYPE GetInfo(DWORD dwMode, PVOID pBuffer, DWORD cbSize, PDWORD pcbNeeded) override;
     HRESULT STDMETHODCALLTYPE DevMode(DWORD dwMode, OEMDMPARAM* pOemDMParam) override;
     HRESULT STDMETHODCALLTYPE PublishDriverInterface(IUnknown* pIUnknown) override;
@@ -47,8 +42,7 @@ public:
                                                   PWSTR pwstrCartridges) override;
 
 private:
-    std::atomic<long> m_cRef{1};
-    IPrintOemDriverUI* m_pOEMHelp = nullptr; // the driver's service interface, one reference held
+    driverkit::PublishedDriverInterface<IPrintOemDriverUI, IID_IPrintOemDriverUI> m_pOEMHelp;
 };
 
 // The class factory of the user-interface plug-in.

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 namespace {
 
 std::string ModuleName(HMODULE module) {
@@ -76,6 +79,23 @@ TEST(LanguageResource, CountsItsUsersAndFallsBackToThePlugin) {
     EXPECT_EQ(FreeLanguageResource(), 0);
     EXPECT_EQ(GetResourceHandle(), GetPluginInstance());
     EXPECT_STREQ(GetWarningCaption(), "\x8c\x78\x8d\x90"); // 警告 in CP932
+}
+
+// Plug-in objects come and go on any thread: every load is matched by one free, and the count ends at 0.
+TEST(LanguageResource, UsersOnManyThreadsLeaveTheCountAtZero) {
+    constexpr int kThreads = 8, kRounds = 2000;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([] {
+            for (int i = 0; i < kRounds; ++i) {
+                LoadLanguageResource();
+                FreeLanguageResource();
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(LoadLanguageResource(), GetPluginInstance());
+    EXPECT_EQ(FreeLanguageResource(), 0) << "one user left: no count lost or gained";
 }
 
 } // namespace

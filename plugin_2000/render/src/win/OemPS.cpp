@@ -12,34 +12,8 @@ IOemPS::IOemPS() {
 }
 
 IOemPS::~IOemPS() {
-    if (m_pOEMHelp) {
-        m_pOEMHelp->Release();
-        m_pOEMHelp = nullptr;
-    }
+    m_pOEMHelp.Reset();
     --g_RenderObjectCount;
-}
-
-HRESULT STDMETHODCALLTYPE IOemPS::QueryInterface(REFIID riid, void** ppv) {
-    if (!ppv)
-        return E_POINTER;
-    if (IsEqualGUID(riid, IID_IUnknown) || IsEqualGUID(riid, IID_IPrintOemPS)) {
-        *ppv = static_cast<IPrintOemPS*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG STDMETHODCALLTYPE IOemPS::AddRef() {
-    return static_cast<ULONG>(++m_cRef);
-}
-
-ULONG STDMETHODCALLTYPE IOemPS::Release() {
-    const long count = --m_cRef;
-    if (count == 0)
-        delete this;
-    return static_cast<ULONG>(count);
 }
 
 HRESULT STDMETHODCALLTYPE IOemPS::GetInfo(DWORD dwMode, PVOID pBuffer, DWORD cbSize, PDWORD pcbNeeded) {
@@ -78,10 +52,7 @@ HRESULT STDMETHODCALLTYPE IOemPS::EnableDriver(DWORD DriverVersion, DWORD cbSize
 }
 
 HRESULT STDMETHODCALLTYPE IOemPS::DisableDriver() {
-    if (m_pOEMHelp) {
-        m_pOEMHelp->Release();
-        m_pOEMHelp = nullptr;
-    }
+    m_pOEMHelp.Reset();
     return S_OK;
 }
 
@@ -103,20 +74,12 @@ HRESULT STDMETHODCALLTYPE IOemPS::ResetPDEV(DEVOBJ*, DEVOBJ*) {
 }
 
 HRESULT STDMETHODCALLTYPE IOemPS::PublishDriverInterface(IUnknown* pIUnknown) {
-    if (m_pOEMHelp)
-        return S_OK;
-    void* helper = nullptr;
-    if (!pIUnknown || FAILED(pIUnknown->QueryInterface(IID_IPrintOemDriverPS, &helper)) || !helper) {
-        m_pOEMHelp = nullptr;
-        return E_FAIL;
-    }
-    m_pOEMHelp = static_cast<IPrintOemDriverPS*>(helper);
-    return S_OK;
+    return m_pOEMHelp.Publish(pIUnknown);
 }
 
 HRESULT STDMETHODCALLTYPE IOemPS::Command(DEVOBJ* pdevobj, DWORD dwIndex, PVOID pData, DWORD cbSize,
                                           DWORD* pdwResult) {
-    const std::uint32_t result = InjectPrintOptions(pdevobj, dwIndex, pData, cbSize, m_pOEMHelp);
+    const std::uint32_t result = InjectPrintOptions(pdevobj, dwIndex, pData, cbSize, m_pOEMHelp.get());
     if (result == 0 || result == ERROR_NOT_SUPPORTED) {
         if (pdwResult)
             *pdwResult = result;

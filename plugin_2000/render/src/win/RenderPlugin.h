@@ -27,16 +27,11 @@ RenderPDEV* CreateRenderPDEV(const DRVENABLEDATA* driverFunctions);
 void DeleteRenderPDEV(DEVOBJ* pdevobj);
 
 // The plug-in object, IPrintOemPS of the driver kit.
-class IOemPS final : public IPrintOemPS {
+class IOemPS final : public driverkit::ComObject<IPrintOemPS, IID_IPrintOemPS> {
 public:
     IOemPS();
-    ~IOemPS();
-    IOemPS(const IOemPS&) = delete;
-    IOemPS& operator=(const IOemPS&) = delete;
+    ~IOemPS() override;
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
     HRESULT STDMETHODCALLTYPE GetInfo(DWORD dwMode, PVOID pBuffer, DWORD cbSize, PDWORD pcbNeeded) override;
     HRESULT STDMETHODCALLTYPE DevMode(DWORD dwMode, OEMDMPARAM* pOemDMParam) override;
     HRESULT STDMETHODCALLTYPE EnableDriver(DWORD DriverVersion, DWORD cbSize, DRVENABLEDATA* pded) override;
@@ -52,8 +47,7 @@ public:
                                       DWORD* pdwResult) override;
 
 private:
-    std::atomic<long> m_cRef{1};
-    IPrintOemDriverPS* m_pOEMHelp = nullptr; // the driver's service interface, one reference held
+    driverkit::PublishedDriverInterface<IPrintOemDriverPS, IID_IPrintOemDriverPS> m_pOEMHelp;
 };
 
 // The class factory of the rendering plug-in.

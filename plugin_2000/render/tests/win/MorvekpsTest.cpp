@@ -1,10 +1,10 @@
-// Morvekps.dll as the driver's rendering module meets it: loaded by path, its class factory, the plug-in
-// object's identification, driver interface, hook table, device records, pass-through hooks and commands.
+// Morvekps.dll as the driver's rendering module meets it: what both plug-ins do as COM servers (the shared
+// typed test), and this plug-in's hook table, device records, pass-through hooks and commands.
 #include "../MemorySpool.h"
 
 #include "driverkit/DdiHooks.h"
 #include "driverkit/OemInterfaces.h"
-#include "testsupport/PluginModule.h"
+#include "testsupport/PluginComTests.h"
 
 #include <gtest/gtest.h>
 
@@ -16,125 +16,35 @@ using render_test::MemorySpool;
 
 namespace {
 
-testsupport::PluginModule& Module() {
-    static testsupport::PluginModule module("Morvekps.dll");
-    return module;
-}
-
-// A driver service object: answers IPrintOemDriverPS (or not) and counts what it was asked.
-struct FakeDriverPS final : IPrintOemDriverPS {
-    bool Answers = true;
-    LONG Refs = 1;
-    int Queries = 0;
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-        ++Queries;
-        if (Answers && (IsEqualGUID(riid, IID_IPrintOemDriverPS) || IsEqualGUID(riid, IID_IUnknown))) {
-            *ppv = this;
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(++Refs); }
-    ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(--Refs); }
-    HRESULT STDMETHODCALLTYPE DrvGetDriverSetting(PVOID, PCSTR, PVOID, DWORD, PDWORD, PDWORD) override {
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE DrvWriteSpoolBuf(DEVOBJ*, PVOID, DWORD, DWORD*) override { return E_NOTIMPL; }
+struct RenderPlugin {
+    using Interface = IPrintOemPS;
+    using FakeDriver = testsupport::FakeDriverPS;
+    static const char* File() { return "Morvekps.dll"; }
+    static const GUID& Class() { return CLSID_OEMRENDER; }
+    static const GUID& Iid() { return IID_IPrintOemPS; }
+    static const GUID& OtherClass() { return CLSID_OEMUI; }
+    static const GUID& OtherIid() { return IID_IPrintOemUI; }
 };
+INSTANTIATE_TYPED_TEST_SUITE_P(Morvekps, PluginCom, RenderPlugin);
 
-struct MorvekpsTest : testing::Test {
-    IClassFactory* Factory = nullptr;
-    IPrintOemPS* Plugin = nullptr;
+using MorvekpsTest = testsupport::PluginFixture<RenderPlugin>;
 
-    void SetUp() override {
-        ASSERT_NE(Module().Module, nullptr);
-        ASSERT_NE(Module().GetClassObject, nullptr);
-        ASSERT_NE(Module().CanUnloadNow, nullptr);
-        ASSERT_EQ(
-            Module().GetClassObject(CLSID_OEMRENDER, IID_IClassFactory, reinterpret_cast<void**>(&Factory)),
-            S_OK);
-        ASSERT_EQ(Factory->CreateInstance(nullptr, IID_IPrintOemPS, reinterpret_cast<void**>(&Plugin)), S_OK);
-    }
-    void TearDown() override {
-        if (Plugin)
-            Plugin->Release();
-        if (Factory)
-            Factory->Release();
-    }
-};
-
-TEST_F(MorvekpsTest, ServesOnlyItsOwnClass) {
-    void* object = reinterpret_cast<void*>(1);
-    EXPECT_EQ(Module().GetClassObject(CLSID_OEMUI, IID_IClassFactory, &object), CLASS_E_CLASSNOTAVAILABLE);
-    EXPECT_EQ(object, nullptr);
-    EXPECT_EQ(Module().GetClassObject(CLSID_OEMRENDER, IID_IPrintOemPS, &object), E_NOINTERFACE);
-    EXPECT_EQ(object, nullptr);
-}
-
-TEST_F(MorvekpsTest, FactoryRefusesAggregationAndForeignInterfaces) {
-    void* object = reinterpret_cast<void*>(1);
-    EXPECT_EQ(Factory->CreateInstance(reinterpret_cast<IUnknown*>(Factory), IID_IPrintOemPS, &object),
-              CLASS_E_NOAGGREGATION);
-    EXPECT_EQ(Factory->CreateInstance(nullptr, IID_IPrintOemUI, &object), E_NOINTERFACE);
-    EXPECT_EQ(object, nullptr);
-    EXPECT_EQ(Plugin->QueryInterface(IID_IPrintOemUI, &object), E_NOINTERFACE);
-    EXPECT_EQ(object, nullptr);
-    EXPECT_EQ(Plugin->QueryInterface(IID_IUnknown, &object), S_OK);
-    static_cast<IUnknown*>(object)->Release();
-}
-
-TEST_F(MorvekpsTest, CanUnloadOnlyWithoutObjectsAndLocks) {
-    EXPECT_EQ(Module().CanUnloadNow(), S_FALSE);
-    Plugin->Release();
-    Plugin = nullptr;
-    EXPECT_EQ(Module().CanUnloadNow(), S_OK);
-    Factory->LockServer(TRUE);
-    EXPECT_EQ(Module().CanUnloadNow(), S_FALSE);
-    Factory->LockServer(FALSE);
-    EXPECT_EQ(Module().CanUnloadNow(), S_OK);
-}
-
-TEST_F(MorvekpsTest, GetInfo) {
+// The publisher information is the one identification this plug-in does not give; the last error stays.
+TEST_F(MorvekpsTest, GetInfoWithoutPublisherInformation) {
     DWORD value = 0, needed = 0;
-    EXPECT_EQ(Plugin->GetInfo(OEMGI_GETSIGNATURE, &value, 4, &needed), S_OK);
-    EXPECT_EQ(value, 0x4D534654u);
-    EXPECT_EQ(needed, 4u);
-    EXPECT_EQ(Plugin->GetInfo(OEMGI_GETVERSION, &value, 4, &needed), S_OK);
-    EXPECT_EQ(value, 2u);
     ::SetLastError(12345);
     EXPECT_EQ(Plugin->GetInfo(OEMGI_GETPUBLISHERINFO, &value, 4, &needed), E_FAIL);
     EXPECT_EQ(needed, 8u);
     EXPECT_EQ(::GetLastError(), 12345u);
-    EXPECT_EQ(Plugin->GetInfo(OEMGI_GETINTERFACEVERSION, &value, 4, &needed), E_FAIL);
-    EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
-    EXPECT_EQ(Plugin->GetInfo(OEMGI_GETSIGNATURE, &value, 3, &needed), E_FAIL);
-    EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
-    EXPECT_EQ(needed, 4u);
-    EXPECT_EQ(Plugin->GetInfo(OEMGI_GETSIGNATURE, &value, 4, nullptr), E_FAIL);
-    EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
 
-TEST_F(MorvekpsTest, PublishesTheDriverInterfaceOnce) {
-    FakeDriverPS refusing;
-    refusing.Answers = false;
-    EXPECT_EQ(Plugin->PublishDriverInterface(&refusing), E_FAIL);
-    FakeDriverPS first, second;
-    EXPECT_EQ(Plugin->PublishDriverInterface(&first), S_OK);
-    EXPECT_EQ(first.Refs, 2);
-    EXPECT_EQ(Plugin->PublishDriverInterface(&second), S_OK);
-    EXPECT_EQ(second.Queries, 0);
+// Disabling the driver lets go of the driver's interface at once.
+TEST_F(MorvekpsTest, DisablingTheDriverReleasesItsInterface) {
+    testsupport::FakeDriverPS driver;
+    EXPECT_EQ(Plugin->PublishDriverInterface(&driver), S_OK);
+    EXPECT_EQ(driver.Refs, 2);
     EXPECT_EQ(Plugin->DisableDriver(), S_OK);
-    EXPECT_EQ(first.Refs, 1);
-}
-
-TEST_F(MorvekpsTest, DevModeSizeComesFromTheSharedHandler) {
-    OEMDMPARAM param{};
-    param.cbSize = sizeof param;
-    EXPECT_EQ(Plugin->DevMode(OEMDM_SIZE, &param), S_OK);
-    EXPECT_EQ(param.cbBufSize, 9328u);
-    EXPECT_EQ(Plugin->DevMode(9, &param), E_FAIL);
+    EXPECT_EQ(driver.Refs, 1);
 }
 
 TEST_F(MorvekpsTest, HookTableListsTheHooksInOrder) {

@@ -52,6 +52,8 @@ protected:
     UINT m_TemplateId = 0;
     CWnd* m_pParentWnd = nullptr;
     std::vector<std::byte> m_Template; // in-memory template, when given
+    bool m_ModalStarting = false;      // DoModal is creating the window (OnInitDialog may end it)
+    bool m_ModalEndedEarly = false;    // EndDialog came before the modal loop started
 };
 
 // The dialog procedure every dialog and page of the framework is created with: the window is subclassed

@@ -1,8 +1,11 @@
 #pragma once
-// User-facing system services that block or leave the process: message boxes, beeps, the common file
-// dialogs, the folder picker, shell open, context help and the wait cursor. Production uses the real
-// system calls; a test installs its own implementation (scripted answers, recorded calls) so that no real
-// modal box ever waits for a person.
+// User-facing system services that block or leave the process: beeps, the common file dialogs, the folder
+// picker, shell open, context help and the wait cursor. Production uses the real system calls; a test installs
+// its own implementation (scripted answers, recorded calls) so that no real modal box ever waits for a person.
+// Message boxes have one seam for the whole system, platform::ShowOwnedMessageBox (platform/MessageBox.h);
+// windows reach it through AppMessageBox (App.h), which adds the owner and the application's title.
+#include "platform/MessageBox.h"
+
 #include <windows.h>
 
 #include <optional>
@@ -10,12 +13,8 @@
 
 namespace platform::ui {
 
-struct MessageBoxCall {
-    HWND owner = nullptr;
-    std::string text; // process code-page bytes
-    std::string caption;
-    UINT style = MB_OK;
-};
+// A message box as the test services record it.
+using MessageBoxCall = platform::MessageBoxRequest;
 
 struct FileDialogCall {
     bool save = false; // false: open
@@ -60,8 +59,6 @@ struct HelpCall {
 class UiServices {
 public:
     virtual ~UiServices() = default;
-    // IDOK, IDCANCEL, IDYES, IDNO, ... as the system's message box; 0 when it could not be shown.
-    virtual int ShowMessageBox(const MessageBoxCall& call) = 0;
     virtual void Beep(UINT type) = 0; // MessageBeep
     // nullopt when the user cancelled (or the dialog failed).
     virtual std::optional<FileDialogAnswer> AskFileName(const FileDialogCall& call) = 0;
@@ -74,9 +71,15 @@ public:
 
 // The services in use: the system's unless a test installed its own.
 UiServices& Services();
-// Test seam: installs services for the whole process (null restores the system's). The caller keeps them
-// alive while installed.
-void SetServicesForTest(UiServices* services);
+
+namespace detail {
+OverrideSlot<UiServices*>& ServicesOverride();
+}
+// Test seam: while it lives, `services` serve the whole process (the caller keeps them alive that long).
+class ScopedServices : ScopedOverride<UiServices*> {
+public:
+    explicit ScopedServices(UiServices& services) : ScopedOverride(detail::ServicesOverride(), &services) {}
+};
 
 // The file name of a path without its folder and extension (what the file dialogs call the file title).
 std::string FileTitleOf(const std::string& path);

@@ -171,9 +171,19 @@ template <auto Fn> constexpr MessageEntry ReflectMessage(UINT message) {
 }
 } // namespace on
 
-// Test seam: called by every modal loop of the thread when it has no message to process, with the window
-// that runs modally. Tests use it to act inside modal dialogs; production never sets it.
-void SetModalIdleHookForTest(std::function<void(CWnd& modal)> hook);
+// Test seam: while it lives, the hook is called by every modal loop of the constructing thread when it has no
+// message to process, with the window that runs modally; it ends on the thread that made it and puts back the
+// hook that was there before. Tests use it to act inside modal dialogs; production never sets one.
+class ScopedModalIdleHook {
+public:
+    explicit ScopedModalIdleHook(std::function<void(CWnd& modal)> hook);
+    ~ScopedModalIdleHook();
+    ScopedModalIdleHook(const ScopedModalIdleHook&) = delete;
+    ScopedModalIdleHook& operator=(const ScopedModalIdleHook&) = delete;
+
+private:
+    std::function<void(CWnd& modal)> m_Previous;
+};
 
 // The innermost window of the thread that runs our modal loop, or null.
 CWnd* GetCurrentModalWindow();

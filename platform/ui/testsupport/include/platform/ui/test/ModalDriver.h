@@ -27,6 +27,7 @@ private:
     void OnIdle(CWnd& modal);
     std::deque<std::function<void(CWnd& modal)>> m_Steps;
     int m_Run = 0;
+    ScopedModalIdleHook m_Hook; // last: removed before the steps go
 };
 
 // Driving controls as the user does; each sends the notification the control's parent would get.

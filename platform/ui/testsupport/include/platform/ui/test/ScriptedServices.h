@@ -1,8 +1,10 @@
 #pragma once
 // Test form of the UI services: every call is recorded, answers come from a script. Installed for the
-// lifetime of the object; the platform's message boxes (platform::ShowMessageBox) come here too. A message
-// box that nobody scripted fails the test and answers IDCANCEL, so a test never waits for a person.
+// lifetime of the object, with every message box of the process (AppMessageBox and the portable layers'
+// platform::ShowMessageBox alike). A message box or dialog that nobody scripted fails the test (a box answers
+// IDCANCEL), so a test never waits for a person.
 #include "platform/ui/Services.h"
+#include "testsupport/ScriptedMessageBoxes.h"
 
 #include <deque>
 #include <functional>
@@ -14,18 +16,13 @@ namespace platform::ui::test {
 
 class ScriptedServices final : public UiServices {
 public:
-    ScriptedServices();
-    ~ScriptedServices() override;
+    ScriptedServices() : messageBoxes(m_Boxes.shown), m_Installed(*this) {}
     ScriptedServices(const ScriptedServices&) = delete;
     ScriptedServices& operator=(const ScriptedServices&) = delete;
 
     // Answers of the next message boxes, in order. A function answer may act (e.g. inspect the owner).
-    void AnswerMessageBox(int answer) {
-        m_BoxAnswers.push_back([answer](const MessageBoxCall&) { return answer; });
-    }
-    void AnswerMessageBox(std::function<int(const MessageBoxCall&)> answer) {
-        m_BoxAnswers.push_back(std::move(answer));
-    }
+    void AnswerMessageBox(int answer) { m_Boxes.Answer(answer); }
+    void AnswerMessageBox(std::function<int(const MessageBoxCall&)> answer) { m_Boxes.Answer(std::move(answer)); }
     // Answers of the next file and folder dialogs (nullopt: the user cancels).
     void AnswerFileDialog(std::optional<FileDialogAnswer> answer) {
         m_FileAnswers.push_back(std::move(answer));
@@ -35,7 +32,7 @@ public:
     }
     void SetShellOpenResult(bool result) { m_ShellResult = result; }
 
-    std::vector<MessageBoxCall> messageBoxes;
+    std::vector<MessageBoxCall>& messageBoxes; // every box shown (owner, text, caption, style)
     std::vector<UINT> beeps;
     std::vector<FileDialogCall> fileDialogs;
     std::vector<FolderDialogCall> folderDialogs;
@@ -45,10 +42,9 @@ public:
     int waitCursorRequests = 0;
 
     bool AllAnswersUsed() const {
-        return m_BoxAnswers.empty() && m_FileAnswers.empty() && m_FolderAnswers.empty();
+        return m_Boxes.AllAnswersUsed() && m_FileAnswers.empty() && m_FolderAnswers.empty();
     }
 
-    int ShowMessageBox(const MessageBoxCall& call) override;
     void Beep(UINT type) override { beeps.push_back(type); }
     std::optional<FileDialogAnswer> AskFileName(const FileDialogCall& call) override;
     std::optional<std::string> AskFolder(const FolderDialogCall& call) override;
@@ -57,10 +53,11 @@ public:
     void SetWaitCursor(bool on) override;
 
 private:
-    std::deque<std::function<int(const MessageBoxCall&)>> m_BoxAnswers;
+    testsupport::ScriptedMessageBoxes m_Boxes;
     std::deque<std::optional<FileDialogAnswer>> m_FileAnswers;
     std::deque<std::optional<std::string>> m_FolderAnswers;
     bool m_ShellResult = true;
+    ScopedServices m_Installed; // last: removed first
 };
 
 } // namespace platform::ui::test

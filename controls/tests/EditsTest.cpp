@@ -1,0 +1,340 @@
+// The edit fields on real EDIT controls, typed into with WM_CHAR as the system delivers keys (a double-byte
+// character as lead byte, then trail byte).
+#include "controls/Edits.h"
+
+#include <platform/ui/Dialog.h>
+#include <platform/ui/test/ModalDriver.h>
+#include <platform/ui/test/SampleIds.h>
+#include <platform/ui/test/ScriptedServices.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::ui::test::TypeChars;
+
+const std::string kA = "\x82\xA0"; // あ
+const std::string kI = "\x82\xA2"; // い
+const std::string kU = "\x82\xA4"; // う
+
+// Records the notifications the page would get from its edits.
+class CEditHost : public CDialog {
+public:
+    std::vector<UINT> notifications;
+    void OnEditFocus() { notifications.push_back(EN_SETFOCUS); }
+    UI_DECLARE_MESSAGE_MAP()
+};
+
+UI_MESSAGE_MAP(CEditHost, CDialog, Control<&CEditHost::OnEditFocus>(EN_SETFOCUS, 900))
+
+// An edit whose clipboard is a member, so the tests never touch the session's clipboard.
+template <class Base> class WithClipboard : public Base {
+public:
+    std::string clipboard;
+    std::string GetClipboardText() override { return clipboard; }
+};
+
+class Edits : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(host.Create(IDD_SAMPLE_HOST));
+        host.MoveWindow(0, 0, 400, 300);
+    }
+    // Creates the EDIT control the way a page's template does, then subclasses it with the object.
+    template <class T> void Make(T& edit, DWORD style = ES_AUTOHSCROLL | WS_TABSTOP, int id = 900) {
+        HWND hwnd = ::CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | style, 5, 5, 200, 20, host,
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+        ASSERT_NE(hwnd, nullptr);
+        ASSERT_TRUE(edit.SubclassDlgItem(id, &host));
+    }
+    static std::pair<int, int> Selection(const CEdit& edit) {
+        int start = 0, end = 0;
+        edit.GetSel(start, end);
+        return {start, end};
+    }
+
+    platform::ui::test::ScriptedServices services;
+    CEditHost host;
+};
+
+TEST_F(Edits, ByteLimitRefusesADoubleByteCharacterWholeThatWouldNotFit) {
+    CPrintOptionPropEdit edit;
+    Make(edit);
+    edit.SetLimitText(10);
+    edit.SetWindowText("abcdefghi");
+    edit.SetSel(9, 9);
+    TypeChars(edit, kA);
+    EXPECT_EQ(edit.GetWindowText(), "abcdefghi");
+    EXPECT_EQ(services.beeps.size(), 3u) << "two for the lead byte, one for the trail byte";
+    TypeChars(edit, "j");
+    EXPECT_EQ(edit.GetWindowText(), "abcdefghij");
+    TypeChars(edit, "k\b");
+    EXPECT_EQ(edit.GetWindowText(), "abcdefghi") << "Backspace passes at the limit";
+    TypeChars(edit, kA); // 9 + 2 > 10 again; then a fitting character is not joined with a stale lead byte
+    TypeChars(edit, "Z");
+    EXPECT_EQ(edit.GetWindowText(), "abcdefghiZ");
+    for (UINT beep : services.beeps)
+        EXPECT_EQ(beep, static_cast<UINT>(MB_ICONWARNING));
+
+    // A double-byte character delivered in one WM_CHAR counts two bytes and leaves no mark behind.
+    edit.SetWindowText("abcdefghi");
+    edit.SetSel(9, 9);
+    edit.SendMessage(WM_CHAR, 0x82A0, 1);
+    EXPECT_EQ(edit.GetWindowText(), "abcdefghi");
+    TypeChars(edit, "Z");
+    EXPECT_EQ(edit.GetWindowText(), "abcdefghiZ");
+}
+
+TEST_F(Edits, TypedCharacterReplacesTheSelectionAndARefusedOneLeavesItAlone) {
+    CPrintOptionPropEdit edit;
+    Make(edit);
+    edit.SetLimitText(4);
+    edit.SetWindowText("abcd");
+    edit.SetSel(1, 2);
+    TypeChars(edit, kA); // 3 kept + 2 > 4
+    EXPECT_EQ(edit.GetWindowText(), "abcd");
+    EXPECT_EQ(Selection(edit), std::make_pair(1, 2));
+    edit.SetSel(1, 3);
+    TypeChars(edit, kA); // 2 kept + 2 fits
+    EXPECT_EQ(edit.GetWindowText(), "a" + kA + "d");
+}
+
+TEST_F(Edits, PasteInsertsWhatFitsWithoutSplittingACharacter) {
+    WithClipboard<CPrintOptionPropEdit> edit;
+    Make(edit);
+    edit.SetLimitText(10);
+    edit.clipboard = kA + kI + kU;
+    struct Case {
+        int selStart, selEnd;
+        std::string expected;
+    } cases[] = {
+        {0, 3, kA + kI + "defghi"}, // 4 bytes fit in place of three
+        {0, 2, kA + "cdefghi"},     // 3 bytes fit: the second character would be split
+        {9, 9, "abcdefghi"},        // one byte fits: nothing is inserted, nothing beeps
+    };
+    for (const auto& c : cases) {
+        edit.SetWindowText("abcdefghi");
+        edit.SetSel(c.selStart, c.selEnd);
+        edit.SendMessage(WM_PASTE);
+        EXPECT_EQ(edit.GetWindowText(), c.expected) << c.selStart << "-" << c.selEnd;
+    }
+    EXPECT_TRUE(services.beeps.empty());
+    edit.SetWindowText("ab");
+    EXPECT_EQ(edit.PasteText(), 1) << "what fits whole is left to the edit's own paste";
+}
+
+TEST_F(Edits, CutToLimitKeepsWholeCharacters) {
+    CPrintOptionPropEdit edit;
+    Make(edit);
+    edit.SetLimitText(5);
+    std::string text = "abcdefg";
+    edit.CutToLimit(text);
+    EXPECT_EQ(text, "abcde");
+    text = "ab" + kA + kI;
+    edit.CutToLimit(text);
+    EXPECT_EQ(text, "ab" + kA);
+    edit.SetLimitText(3);
+    text = kA + kI;
+    edit.CutToLimit(text);
+    EXPECT_EQ(text, kA);
+    edit.SetLimitText(0); // the edit's largest limit
+    text = "abcdefg";
+    edit.CutToLimit(text);
+    EXPECT_EQ(text, "abcdefg");
+}
+
+TEST_F(Edits, LineFeedsRefusedOnRequestReadOnlyIgnoresTypingSilently) {
+    CPrintOptionPropEdit edit;
+    Make(edit, ES_MULTILINE | ES_WANTRETURN);
+    edit.lineFeedAllowed = 0;
+    TypeChars(edit, "a\nb");
+    EXPECT_EQ(edit.GetWindowText(), "ab");
+    EXPECT_EQ(services.beeps.size(), 1u);
+
+    CExtendEdit readOnly;
+    Make(readOnly, ES_READONLY, 901);
+    CPrintOptionPropEdit readOnlyBase;
+    Make(readOnlyBase, ES_READONLY, 902);
+    TypeChars(readOnly, "x" + kA);
+    TypeChars(readOnlyBase, "x" + kA);
+    EXPECT_EQ(readOnly.GetWindowText(), "");
+    EXPECT_EQ(readOnlyBase.GetWindowText(), "");
+    EXPECT_EQ(services.beeps.size(), 1u);
+}
+
+TEST_F(Edits, FocusSelectsEverythingAndIsNotReportedToThePage) {
+    CPrintOptionPropEdit edit;
+    Make(edit);
+    edit.SetWindowText("hello");
+    edit.SetSel(2, 2);
+    // The notification as the page receives it when the edit gains the focus.
+    host.SendMessage(WM_COMMAND, MAKEWPARAM(900, EN_SETFOCUS), reinterpret_cast<LPARAM>(edit.m_hWnd));
+    EXPECT_EQ(Selection(edit), std::make_pair(0, 5));
+    EXPECT_TRUE(host.notifications.empty());
+}
+
+TEST_F(Edits, NoWordBreaks) {
+    char text[] = "a b";
+    EXPECT_EQ(CPrintOptionPropEdit::NoWordBreakProc(text, 1, 3, WB_ISDELIMITER), 0);
+    EXPECT_EQ(CPrintOptionPropEdit::NoWordBreakProc(text, 1, 3, WB_LEFT), 1);
+    EXPECT_EQ(CPrintOptionPropEdit::NoWordBreakProc(text, 2, 3, WB_RIGHT), 2);
+    CPrintOptionPropEdit edit;
+    Make(edit);
+    edit.DisableWordBreak();
+    EXPECT_EQ(edit.SendMessage(EM_GETWORDBREAKPROC),
+              reinterpret_cast<LRESULT>(&CPrintOptionPropEdit::NoWordBreakProc));
+}
+
+TEST_F(Edits, DecimalEditFiltersKeysAndSubstitutesExactBounds) {
+    CPrintOptFloatEdit edit;
+    Make(edit);
+    edit.lowerBound = 0.1;
+    edit.upperBound = 999.9;
+    edit.lowerExact = 0.1;
+    edit.upperExact = 1000.0;
+    TypeChars(edit, "9a9" + kA + "9.-9");
+    EXPECT_EQ(edit.GetWindowText(), "999.9");
+    EXPECT_EQ(services.beeps.size(), 4u) << "'a', both bytes of the double-byte character, '-'";
+    EXPECT_EQ(edit.GetValue(), 1000.0);
+    EXPECT_EQ(edit.IsInvalid(), 0);
+
+    struct Case {
+        const char* text;
+        int invalid;
+    } cases[] = {{"1000", 1}, {"", 0},    {".0", 1},  {"-0", 1},
+                 {"0", 1},    {"0.1", 0}, {"5 x", 1}, {"5.000000000000000000000000000000000x", 1}};
+    for (const auto& c : cases) {
+        edit.SetWindowText(c.text);
+        EXPECT_EQ(edit.IsInvalid(), c.invalid) << c.text;
+    }
+    edit.SetWindowText("0.1");
+    EXPECT_EQ(edit.GetValue(), 0.1);
+    edit.SetWindowText("12.5");
+    EXPECT_EQ(edit.GetValue(), 12.5);
+
+    edit.lowerBound = -1;
+    edit.SetWindowText("0");
+    EXPECT_EQ(edit.IsInvalid(), 0) << "0 is valid once the bounds include it";
+
+    edit.SetWindowText("999.9");
+    edit.EnableWindow(false);
+    EXPECT_EQ(edit.GetValue(), 999.9) << "a disabled edit gives the value as written";
+    edit.SetWindowText("abc");
+    EXPECT_EQ(edit.IsInvalid(), 0);
+    edit.EnableWindow(true);
+
+    edit.negativeAllowed = 1;
+    edit.SetWindowText("");
+    TypeChars(edit, "-1");
+    EXPECT_EQ(edit.GetWindowText(), "-1");
+}
+
+TEST_F(Edits, TooManyDecimalPlacesSelectTheText) {
+    CPrintOptFloatEdit edit;
+    Make(edit);
+    edit.lowerBound = 0;
+    edit.upperBound = 10;
+    edit.decimalPlaces = 1;
+    edit.SetWindowText("2.55");
+    edit.SetSel(0, 0);
+    EXPECT_EQ(edit.IsInvalid(), 1);
+    EXPECT_EQ(Selection(edit), std::make_pair(0, 4));
+    EXPECT_TRUE(platform::ui::test::HasFocusUnlessInBackground(edit));
+    edit.SetWindowText("2.5");
+    EXPECT_EQ(edit.IsInvalid(), 0);
+}
+
+TEST_F(Edits, PageListValidation) {
+    CPrintOptPageEdit edit;
+    Make(edit);
+    edit.SetLimitText(255);
+    int noMax = -1;
+    int mode1 = 1;
+    struct Case {
+        const char* text;
+        int valid;
+    } cases[] = {
+        {"1,3,5-9", 1}, {"01", 1}, {",5", 1},    {"5,", 1},  {"1,,3", 0}, {"0", 0},
+        {"0,1", 0},     {"00", 0}, {"1-2-3", 0}, {"3 4", 0}, {"a", 0},
+    };
+    for (const auto& c : cases) {
+        edit.SetWindowText(c.text);
+        std::string label = "\x83\x79\x81\x5B\x83\x57"; // ページ
+        EXPECT_EQ(edit.ValidatePages(label, &noMax, &mode1, nullptr), c.valid) << c.text;
+        if (c.valid == 0) {
+            EXPECT_EQ(label,
+                      "\x83\x79\x81\x5B\x83\x57\x82\xCC\x8E\x77\x92\xE8\x82\xAA\x90\xB3\x82\xB5\x82\xAD"
+                      "\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1\x81\x42")
+                << c.text;
+        }
+    }
+    edit.SetWindowText("-");
+    std::string label = "X";
+    EXPECT_EQ(edit.ValidatePages(label, nullptr, nullptr, nullptr), 0);
+    edit.SetWindowText("");
+    label = "X";
+    EXPECT_EQ(edit.ValidatePages(label, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(label, "X\x82\xF0\x93\xFC\x97\xCD\x82\xB5\x82\xC4\x82\xAD\x82\xBE\x82\xB3\x82\xA2\x81\x42");
+
+    int maxPage = 10, mode2 = 2, perUnit = 4;
+    edit.SetWindowText("1-3");
+    EXPECT_EQ(edit.ValidatePages(label, &maxPage, &mode2, &perUnit), 1);
+    edit.SetWindowText("4");
+    EXPECT_EQ(edit.ValidatePages(label, &maxPage, &mode2, &perUnit), 0);
+
+    EXPECT_EQ(edit.IsWellFormed(), 1);
+    for (const char* text : {"", "-", ",", "0", "1 2"}) {
+        edit.SetWindowText(text);
+        EXPECT_EQ(edit.IsWellFormed(), 0) << text;
+    }
+}
+
+TEST_F(Edits, AWalkStoppedAtADoubleByteCharacterLeavesNoMark) {
+    CPrintOptPageEdit edit;
+    Make(edit);
+    edit.SetWindowText("1" + kA);
+    std::string label = "X";
+    EXPECT_EQ(edit.ValidatePages(label, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(edit.IsWellFormed(), 0);
+    edit.SetWindowText("12");
+    EXPECT_EQ(edit.IsAcceptableKeyAt('1', 0), 1);
+    EXPECT_EQ(edit.IsWellFormed(), 1);
+}
+
+TEST_F(Edits, PageListTypingJudgesSeparatorsOnTheTextWithoutTheSelection) {
+    CPrintOptPageEdit edit;
+    Make(edit);
+    TypeChars(edit, ",1-3-,4 a" + kA + "-5");
+    EXPECT_EQ(edit.GetWindowText(), "1-3,4-5");
+    EXPECT_EQ(services.beeps.size(), 6u) << "',' first, the second '-', ' ', 'a', both bytes";
+    edit.SetSel(5, 6); // the last '-' selected: another '-' replaces it
+    TypeChars(edit, "-");
+    EXPECT_EQ(edit.GetWindowText(), "1-3,4-5");
+    EXPECT_EQ(services.beeps.size(), 6u);
+    edit.SetSel(1, 2); // the caret plays no part: the last segment still holds a '-'
+    TypeChars(edit, "-");
+    EXPECT_EQ(edit.GetWindowText(), "1-3,4-5");
+    EXPECT_EQ(services.beeps.size(), 7u);
+    EXPECT_EQ(Selection(edit), std::make_pair(1, 2));
+}
+
+TEST_F(Edits, CharacterEditUsesThePagesFilterAndAcceptsAllWithoutOne) {
+    CCharacterEdit edit;
+    Make(edit);
+    TypeChars(edit, "A" + kA);
+    EXPECT_EQ(edit.GetWindowText(), "A" + kA) << "no filter set: everything is accepted";
+    edit.charFilter = &controls::SingleByteCharFilter;
+    edit.SetWindowText("");
+    TypeChars(edit, "A" + kA + "B\b");
+    EXPECT_EQ(edit.GetWindowText(), "A");
+    EXPECT_EQ(services.beeps.size(), 2u);
+    edit.SendMessage(WM_CHAR, 0x82A0, 1); // the same character in one message
+    TypeChars(edit, "C");
+    EXPECT_EQ(edit.GetWindowText(), "AC");
+    EXPECT_EQ(services.beeps.size(), 3u);
+}
+
+} // namespace

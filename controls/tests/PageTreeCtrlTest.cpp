@@ -1,0 +1,277 @@
+// The settings tree and the settings-state tree on real tree views: rebuilds written back in place, images,
+// change highlighting, and the questions and reports the state tree exchanges with its parent.
+#include "controls/PageIcons.h"
+#include "controls/PageTreeCtrl.h"
+#include "device/LayoutMode.h"
+#include "device/PageInfo.h"
+#include "optionmodel/OptionAccess.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/test/SampleIds.h"
+#include "testsupport/Cp932.h"
+#include "testsupport/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::Cp932;
+
+// The overview page as the state tree sees it: answers its questions and records what it was told.
+class CTreeParent : public CDialog {
+public:
+    std::vector<WPARAM> checkedAsked;
+    std::vector<std::pair<WPARAM, LPARAM>> shownAsked;
+    std::vector<WPARAM> doubleClicked;
+    LRESULT answerShown = 1;
+    UI_DECLARE_MESSAGE_MAP()
+protected:
+    LRESULT OnIsChecked(WPARAM wParam, LPARAM) {
+        checkedAsked.push_back(wParam);
+        return 1;
+    }
+    LRESULT OnQueryItem(WPARAM wParam, LPARAM lParam) {
+        shownAsked.emplace_back(wParam, lParam);
+        return answerShown;
+    }
+    LRESULT OnDoubleClicked(WPARAM wParam, LPARAM) {
+        doubleClicked.push_back(wParam);
+        return 0;
+    }
+};
+
+UI_MESSAGE_MAP(CTreeParent, CDialog, Message<&CTreeParent::OnIsChecked>(UM_ISOPTIONCHECKED),
+               Message<&CTreeParent::OnQueryItem>(UM_QUERYOPTIONITEM),
+               Message<&CTreeParent::OnDoubleClicked>(UM_TREEITEMDBLCLK))
+
+constexpr DWORD kTreeStyle =
+    WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
+
+void Set(ddb::CPrintOption& record, const std::string& key, std::string value) {
+    ASSERT_TRUE(SetPrintOptionByKey(key, value, record, false)) << key;
+}
+
+class TreeCtrl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        store = CPageInfo::GetInstance(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_Printer"));
+        ASSERT_NE(store, nullptr);
+        ASSERT_TRUE(parent.Create(IDD_SAMPLE_HOST));
+        parent.MoveWindow(0, 0, 500, 600);
+    }
+    void TearDown() override { CPageInfo::DeleteInstance(); }
+
+    template <class Tree> void Create(Tree& tree) {
+        ASSERT_TRUE(tree.CreateEx(WS_EX_CLIENTEDGE, WC_TREEVIEWA, "PageTree_Setting", kTreeStyle,
+                                  RECT{0, 0, 480, 560}, &parent, 16743));
+    }
+    HTREEITEM FindText(CTreeCtrl& tree, const std::string& text, HTREEITEM start = TVI_ROOT) {
+        for (HTREEITEM item = tree.GetNextItem(start, TVGN_CHILD); item != nullptr;
+             item = tree.GetNextSiblingItem(item)) {
+            if (tree.GetItemText(item) == text)
+                return item;
+            if (HTREEITEM hit = FindText(tree, text, item))
+                return hit;
+        }
+        return nullptr;
+    }
+
+    CPageInfo* store = nullptr;
+    CTreeParent parent;
+};
+
+TEST_F(TreeCtrl, ARebuildWritesOnlyTheLinesThatChanged) {
+    ddb::CPrintOption record;
+    ddb::CPrintOption reference;
+    Set(record, "PG_NUMBR", "2");
+    Set(reference, "PG_NUMBR", "1");
+    CCommonPageTreeCtrl tree;
+    Create(tree);
+    tree.SetPrinterModel(15);
+    tree.SetComparePrintOption(&reference);
+    tree.SetPrintOption(&record);
+    tree.CreateImageList(0);
+    tree.EnablePageIcons(1);
+    ASSERT_EQ(tree.Rebuild(-1), 1);
+    HTREEITEM copies = FindText(tree, "*" + Cp932("部数 : : 2"));
+    ASSERT_NE(copies, nullptr);
+    EXPECT_NE(tree.GetItemState(tree.GetParentItem(copies), TVIS_EXPANDED) & TVIS_EXPANDED, 0u);
+    EXPECT_EQ(tree.GetItemData(copies), 16579u) << "a line carries its control id";
+
+    ASSERT_EQ(tree.Rebuild(-1), 1);
+    EXPECT_EQ(tree.GetLastWriteChangeCount(), 0) << "an unchanged record";
+    Set(record, "PG_NUMBR", "7");
+    tree.Rebuild(-1);
+    EXPECT_EQ(tree.GetLastWriteChangeCount(), 1);
+    EXPECT_EQ(tree.GetItemText(copies), "*" + Cp932("部数 : : 7")) << "the same item, updated in place";
+}
+
+TEST_F(TreeCtrl, PageNodesShowTheirPageIcons) {
+    CCommonPageTreeCtrl tree;
+    Create(tree);
+    tree.CreateImageList(1);
+    tree.EnablePageIcons(1);
+    ASSERT_EQ(tree.Rebuild(-1), 1);
+    EXPECT_EQ(ImageList_GetImageCount(tree.GetImageList(TVSIL_NORMAL)), 18);
+    EXPECT_EQ(tree.GetIconIdTable().size(), controls::kPageIconIds.size());
+    HTREEITEM colour = FindText(tree, Cp932("カラー"));
+    ASSERT_NE(colour, nullptr);
+    TVITEMA item{};
+    item.mask = TVIF_IMAGE;
+    item.hItem = colour;
+    tree.GetItem(&item);
+    EXPECT_EQ(item.iImage, controls::FindIconPosition(tree.GetIconIdTable(), IDI_PAGE_COLOR));
+    item.hItem = FindText(tree, Cp932("設定一覧"));
+    tree.GetItem(&item);
+    EXPECT_EQ(item.iImage, 0) << "the overview page has the default page image in the tree";
+    EXPECT_EQ(tree.FindTreeItemByPage(store->FindPageByType(PageType_Color), nullptr), colour);
+}
+
+TEST_F(TreeCtrl, CheckBoxStatesComeFromTheStateBitmap) {
+    CCommonPageTreeCtrl tree;
+    Create(tree);
+    tree.AttachStateImages();
+    EXPECT_EQ(ImageList_GetImageCount(tree.GetImageList(TVSIL_STATE)), 5);
+}
+
+TEST_F(TreeCtrl, ChangedLinesAreHighlighted) {
+    CCommonPageTreeCtrl tree;
+    Create(tree);
+    HTREEITEM marked = tree.InsertItem("*changed : 1");
+    HTREEITEM plain = tree.InsertItem("plain : 1");
+    NMTVCUSTOMDRAW draw{};
+    draw.nmcd.hdr.hwndFrom = tree.m_hWnd;
+    draw.nmcd.hdr.idFrom = 16743;
+    draw.nmcd.hdr.code = NM_CUSTOMDRAW;
+    draw.nmcd.dwDrawStage = CDDS_PREPAINT;
+    EXPECT_EQ(parent.SendMessage(WM_NOTIFY, 16743, reinterpret_cast<LPARAM>(&draw)), CDRF_DODEFAULT)
+        << "highlighting off";
+    tree.EnableChangeHighlight(1);
+    EXPECT_EQ(parent.SendMessage(WM_NOTIFY, 16743, reinterpret_cast<LPARAM>(&draw)), CDRF_NOTIFYITEMDRAW);
+    draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
+    draw.nmcd.dwItemSpec = reinterpret_cast<DWORD_PTR>(marked);
+    draw.clrTextBk = RGB(1, 2, 3);
+    parent.SendMessage(WM_NOTIFY, 16743, reinterpret_cast<LPARAM>(&draw));
+    EXPECT_EQ(draw.clrTextBk, 0xFFECDEu);
+    draw.nmcd.dwItemSpec = reinterpret_cast<DWORD_PTR>(plain);
+    draw.clrTextBk = RGB(1, 2, 3);
+    parent.SendMessage(WM_NOTIFY, 16743, reinterpret_cast<LPARAM>(&draw));
+    EXPECT_EQ(draw.clrTextBk, RGB(1, 2, 3)) << "the view's own background";
+}
+
+TEST_F(TreeCtrl, NoStoreEmptiesTheView) {
+    CCommonPageTreeCtrl tree;
+    Create(tree);
+    tree.InsertItem("old");
+    CPageInfo::DeleteInstance();
+    EXPECT_EQ(tree.Rebuild(-1), 0);
+    EXPECT_EQ(tree.GetCount(), 0u);
+}
+
+// --- settings-state tree
+
+TEST_F(TreeCtrl, StateTreeNodesComeFromTheSheetTabsAndLayoutTabsShareOnePosition) {
+    CTabCtrl tabs;
+    ASSERT_TRUE(tabs.CreateEx(0, WC_TABCONTROLA, "", WS_CHILD, RECT{0, 0, 10, 10}, &parent, 100));
+    for (int i = 0; i < store->GetPageCount(); ++i)
+        tabs.InsertItem(i, store->GetPageCaptionPath(i));
+    CPageTreeCtrl tree(store->GetFilePath());
+    Create(tree);
+    ASSERT_EQ(tree.BuildFromSheetTabs(tabs.m_hWnd, -1), 1);
+    const int layoutTab = store->FindPageIndex(PageType_Layout, true);
+    for (const char* title : {"レイアウト", "面付け", "小冊子", "リピート"}) {
+        HTREEITEM item = FindText(tree, Cp932(title));
+        ASSERT_NE(item, nullptr) << title;
+        EXPECT_EQ(static_cast<int>(tree.GetItemData(item)), layoutTab) << title;
+    }
+    HTREEITEM rgb = FindText(tree, "RGB");
+    ASSERT_NE(rgb, nullptr);
+    EXPECT_EQ(tree.GetItemText(tree.GetParentItem(rgb)), Cp932("カラー詳細"));
+    EXPECT_EQ(tree.BuildFromSheetTabs(nullptr, -1), 0);
+}
+
+TEST_F(TreeCtrl, TheStateTreeAsksItsParentAboutBoxesAndLines) {
+    CPageTreeCtrl tree(store->GetFilePath());
+    Create(tree);
+    PageInfoItem own;
+    own.ControlId = 16600;
+    own.LumpCheckRef = 1;
+    PageInfoItem governed;
+    governed.ControlId = 16601;
+    governed.LumpCheckRef = 16700;
+    EXPECT_EQ(tree.IsItemChecked(own, 3), 1);
+    EXPECT_EQ(tree.IsItemChecked(governed, 3), 1);
+    EXPECT_EQ(parent.checkedAsked, (std::vector<WPARAM>{16800, 16900}));
+    parent.answerShown = 0;
+    EXPECT_EQ(tree.IsItemShown(4, 19, own), 0);
+    ASSERT_EQ(parent.shownAsked.size(), 1u);
+    EXPECT_EQ(parent.shownAsked[0], (std::pair<WPARAM, LPARAM>{4, 19}));
+
+    CPageTreeCtrl orphan(store->GetFilePath());
+    EXPECT_EQ(orphan.IsItemChecked(own, 3), 0) << "no parent";
+}
+
+TEST_F(TreeCtrl, TheOpenSheetDecidesWhetherAnItemIsEnabledOnItsPage) {
+    CPageTreeCtrl tree(store->GetFilePath());
+    PageInfoItem common;
+    common.CommonCheckRef = 1;
+    PageInfoItem plain;
+    EXPECT_EQ(tree.IsItemEnabledOnPage(common, 3), 1) << "no sheet";
+    struct Registration {
+        Registration() {
+            CPageTreeCtrl::SetItemEnabledQuery(
+                [](const PageInfoItem&, int pageType) { return pageType == 4 ? 1 : 0; });
+        }
+        ~Registration() { CPageTreeCtrl::SetItemEnabledQuery({}); }
+    } sheet;
+    EXPECT_EQ(tree.IsItemEnabledOnPage(common, 3), 0);
+    EXPECT_EQ(tree.IsItemEnabledOnPage(common, 4), 1);
+    EXPECT_EQ(tree.IsItemEnabledOnPage(plain, 3), 1) << "an item without a common-setting box";
+}
+
+TEST_F(TreeCtrl, ADoubleClickOnALabelIsReportedAndDoesNotToggle) {
+    CPageTreeCtrl tree(store->GetFilePath());
+    Create(tree);
+    HTREEITEM head = tree.InsertItem("head");
+    tree.InsertItem("child", head);
+    RECT label{};
+    *reinterpret_cast<HTREEITEM*>(&label) = head;
+    tree.SendMessage(TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&label));
+    const LPARAM onLabel = MAKELPARAM(label.left + 3, (label.top + label.bottom) / 2);
+    tree.EnableDoubleClickNotify();
+    tree.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, onLabel);
+    EXPECT_EQ(parent.doubleClicked, std::vector<WPARAM>{reinterpret_cast<WPARAM>(head)});
+    EXPECT_EQ(tree.GetItemState(head, TVIS_EXPANDED) & TVIS_EXPANDED, 0u);
+
+    const LPARAM onButton = MAKELPARAM(label.left - 10, (label.top + label.bottom) / 2);
+    TVHITTESTINFO hit{};
+    hit.pt = {label.left - 10, (label.top + label.bottom) / 2};
+    tree.HitTest(&hit);
+    if ((hit.flags & TVHT_ONITEMBUTTON) != 0) {
+        tree.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, onButton);
+        EXPECT_EQ(parent.doubleClicked.size(), 1u) << "a click on the button is not reported";
+    }
+}
+
+TEST_F(TreeCtrl, GreyBackgroundKeepsTheFirstSavedColour) {
+    CPageTreeCtrl tree(store->GetFilePath());
+    Create(tree);
+    const COLORREF grey = ::GetSysColor(COLOR_SCROLLBAR);
+    tree.SetBkColor(RGB(10, 20, 30));
+    tree.SetGrayBackground(1);
+    tree.SetGrayBackground(1);
+    EXPECT_EQ(tree.GetBkColor(), grey);
+    EXPECT_EQ(tree.GetSavedBackground(), RGB(10, 20, 30));
+    tree.SetGrayBackground(0);
+    EXPECT_EQ(tree.GetBkColor(), RGB(10, 20, 30));
+    tree.SetBkColor(RGB(40, 50, 60));
+    tree.SetGrayBackground(0);
+    EXPECT_EQ(tree.GetBkColor(), RGB(40, 50, 60)) << "not grey: nothing to restore";
+    tree.EnableWindow(false);
+    tree.SetGrayBackground(1);
+    EXPECT_TRUE(tree.IsWindowEnabled());
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+// The stand-in's driver items for the sample printer description, and the user-interface plug-in's session
+// over them: every keyword from the driver items into an option record and back, the updates the driver
+// receives, and driver items with missing or out-of-range selections.
+#include "driverui/FavoriteSetting.h"
+#include "driverui/OemDevModeFields.h"
+#include "driverui/OemDevModeHandler.h"
+#include "host/DriverItems.h"
+#include "optionmodel/OptionKeyTable.h"
+#include "testsupport/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+
+namespace {
+
+std::vector<PpdFeature> SampleFeatures() {
+    return ReadPpdFeatures(testsupport::ReadAll(testsupport::TestDataPath("host/sample_printer.ppd")));
+}
+
+// The plug-in's session over the stand-in's items, registered for the settings objects.
+struct SessionOverItems {
+    explicit SessionOverItems(CDriverItems& items) : Items(items) { TakeOver(); }
+    ~SessionOverItems() { CSessionAccessor::DeleteInstance(); }
+    void TakeOver() {
+        Record = std::make_unique<SessionRecord>();
+        Record->pOemDriverUI = &Items;
+        Record->pfnUpdateUISetting = &CDriverItems::UpdateUISettingOf;
+        const OEMCUIPPARAM params = Items.Params(&DevMode);
+        CSession::HidePrinterSetting(&params, Record.get(), CStandInPrinterAccess());
+        CSessionAccessor::GetInstance()->SetSession(Record.get());
+    }
+    CDriverItems& Items;
+    COEMDevMode DevMode = [] {
+        COEMDevMode part{};
+        part.SetDefaults(kOemDevModeSize);
+        return part;
+    }();
+    std::unique_ptr<SessionRecord> Record;
+};
+
+std::int32_t RecordValue(const ddb::CPrintOption& option, const KeywordExchangeRow& row) {
+    const auto* field = optionmodel::FindOptionKey(row.OptionKey);
+    if (row.Conversion == KeywordConversionT::Packed)
+        return option.m_Record.GetSmxField(static_cast<ddb::SmxFieldT>(field->aux));
+    std::int32_t value;
+    std::memcpy(&value, option.m_Record.Bytes() + field->offset, sizeof value);
+    return value;
+}
+void SetRecordValue(ddb::CPrintOption& option, const KeywordExchangeRow& row, std::int32_t value) {
+    const auto* field = optionmodel::FindOptionKey(row.OptionKey);
+    if (row.Conversion == KeywordConversionT::Packed)
+        option.m_Record.SetSmxField(static_cast<ddb::SmxFieldT>(field->aux), value);
+    else
+        std::memcpy(option.m_Record.Bytes() + field->offset, &value, sizeof value);
+}
+
+// A value of every keyword's option other than the driver's default: the last of its list, and for the
+// keywords without a list the value of choice 1.
+std::int32_t ChosenValue(const KeywordExchangeRow& row) {
+    switch (row.Conversion) {
+        case KeywordConversionT::List:
+        case KeywordConversionT::Packed:
+            return KeywordValueTable(row.Keyword).back();
+        case KeywordConversionT::Direct:
+            return 1;
+        case KeywordConversionT::DirectPlusOne:
+            return 2;
+    }
+    return 0;
+}
+
+TEST(SamplePrinterDescription, HasAFeatureForEveryKeywordOfTheDriverItems) {
+    const std::vector<PpdFeature> features = SampleFeatures();
+    ASSERT_EQ(features.size(), 257u); // 0..256; 257..264 are the driver's own options
+    for (std::size_t i = 0; i < features.size(); ++i) {
+        EXPECT_EQ(features[i].Keyword, PPDKeywordTable[i]);
+        const KeywordExchangeRow* row = FindKeywordExchange(static_cast<int>(i));
+        if (row &&
+            (row->Conversion == KeywordConversionT::List || row->Conversion == KeywordConversionT::Packed)) {
+            EXPECT_EQ(features[i].Options.size(), KeywordValueTable(static_cast<int>(i)).size())
+                << features[i].Keyword;
+        }
+    }
+    EXPECT_EQ(features[256].Options[features[256].Default].Name, "A4");
+    EXPECT_EQ(features[18].Default, 1u); // QVSpoolOption
+}
+
+TEST(SamplePrinterDescription, OutsideInputIsBounded) {
+    std::string text = "*OpenUI *Big: PickOne\n*DefaultBig: O5\n";
+    for (int i = 0; i < 1200; ++i)
+        text += "*Big O" + std::to_string(i) + "/Option: \"\"\n";
+    text += "*Big " + std::string(2000, 'x') + ": \"\"\n*CloseUI: *Big\n";
+    text += "*OpenUI *Empty: PickOne\n*CloseUI: *Empty\n";
+    text += "*OpenUI *Unclosed: PickOne\n*Unclosed A: \"\"\n";
+    const std::vector<PpdFeature> features = ReadPpdFeatures(text);
+    ASSERT_EQ(features.size(), 1u);
+    EXPECT_EQ(features[0].Options.size(), kPpdMaxOptions);
+    EXPECT_EQ(features[0].Default, 5u);
+    EXPECT_TRUE(ReadPpdFeatures("").empty());
+}
+
+TEST(DriverItemsSession, TakesOverEveryFeatureAndStandardItem) {
+    CDriverItems items(SampleFeatures());
+    SessionOverItems session(items);
+    const SessionRecord& r = *session.Record;
+    for (int keyword = 0; keyword <= 256; ++keyword)
+        EXPECT_NE(r.item[keyword], nullptr) << keyword;
+    EXPECT_EQ(r.item[14], items.FeatureItem("QVStaple"));
+    EXPECT_EQ(items.FeatureItem("QVStaple")->DMPubID, 114);
+    EXPECT_EQ(r.item[256], items.StandardItem(DMPUB_FORMNAME)); // the standard item wins
+    EXPECT_EQ(r.item[kCollateKeyword], items.StandardItem(DMPUB_COPIES_COLLATE));
+    EXPECT_EQ(r.Keywords[247].Current, 1);
+    EXPECT_EQ(r.Keywords[18].Default, 1);
+    EXPECT_EQ(r.Keywords[259].Current, 3); // the driver's private part
+    EXPECT_EQ(CSession(session.Record.get()).DRVGetKeywordNumOptions(151), 500);
+}
+
+// Every keyword with an option key: a record value into the session, the driver items and the DEVMODE parts,
+// then taken over again from them into a new record.
+TEST(DriverItemsSession, EveryKeywordTravelsFromTheRecordToTheDriverAndBack) {
+    CDriverItems items(SampleFeatures());
+    SessionOverItems session(items);
+    CCurrentSetting settings;
+    for (const KeywordExchangeRow& row : KeywordExchangeTable)
+        SetRecordValue(settings.m_PrintOption, row, ChosenValue(row));
+    ASSERT_EQ(settings.WriteToSession(), 1);
+    CSession(session.Record.get()).UpdateDevMode();
+    for (const UiUpdate& update : items.Updates)
+        EXPECT_TRUE(update.Accepted) << update.Keyword << " " << update.Selection;
+    EXPECT_GE(items.Updates.size(), 200u);
+    // A resource keyword's item shows its first option; its value travels in the DEVMODE part.
+    EXPECT_EQ(items.FeatureItem("QVImpositionTemplateFile")->Sel, 0);
+    EXPECT_EQ(session.DevMode.Resources.ImpositionTemplateFile, 499u);
+    EXPECT_EQ(items.FeatureItem("QVStaple")->Sel, 21);
+    EXPECT_TRUE(items.FeatureItem("QVStaple")->Flags & OPTIF_CHANGED);
+
+    // Back: the driver's items and the DEVMODE parts into a new session and a new record.
+    for (const KeywordExchangeRow& row : KeywordExchangeTable)
+        ASSERT_NE(row.Keyword, 264);
+    session.TakeOver();
+    CCurrentSetting back;
+    for (const KeywordExchangeRow& row : KeywordExchangeTable)
+        EXPECT_EQ(RecordValue(back.m_PrintOption, row), ChosenValue(row)) << row.OptionKey;
+}
+
+TEST(DriverItemsSession, TheDriverGetsOnlyChangedItemsWithTheirPreviousSelection) {
+    CDriverItems items(SampleFeatures());
+    SessionOverItems session(items);
+    CSession sessionOps(session.Record.get());
+    sessionOps.UpdateDevMode();
+    EXPECT_TRUE(items.Updates.empty()); // nothing changed since the take-over
+    session.Record->Keywords[5].Current = 2;
+    session.Record->Keywords[kCollateKeyword].Current = 1;
+    sessionOps.UpdateDevMode();
+    ASSERT_EQ(items.Updates.size(), 2u);
+    EXPECT_EQ(items.Updates[0].Keyword, "ColorModel");
+    EXPECT_EQ(items.Updates[0].Selection, 2);
+    EXPECT_EQ(items.Updates[0].Previous, 0u);
+    EXPECT_EQ(items.Updates[0].Mode, OEMCUIP_DOCPROP);
+    EXPECT_EQ(items.Updates[1].DMPubID, DMPUB_COPIES_COLLATE);
+    EXPECT_TRUE(items.Updates[1].Checked);
+    EXPECT_EQ(items.Updates[1].Selection, 1); // the copy count stays
+}
+
+TEST(DriverItemsSession, MissingAndOutOfRangeSelectionsAreBounded) {
+    CDriverItems items(SampleFeatures());
+    items.FeatureItem("QVRGBGamma")->Sel = 99;        // past its six options
+    items.FeatureItem("QVFold")->UserData = 0;        // an item without item data
+    items.FeatureItem("QVPunch")->pOptType = nullptr; // an item without options
+    SessionOverItems session(items);
+    EXPECT_EQ(session.Record->item[169], nullptr);
+    EXPECT_EQ(CSession(session.Record.get()).DRVGetKeywordNumOptions(63), 0);
+    CCurrentSetting settings;
+    EXPECT_EQ(settings.m_PrintOption.m_Record.CL_GAMMA, 0); // no value for choice 99: left as cleared
+
+    // A record value no choice stands for reaches the driver as a selection it refuses.
+    settings.m_PrintOption.m_Record.CL_ILCL = -1;
+    settings.WriteToSession();
+    EXPECT_EQ(session.Record->Keywords[72].Current, 65535);
+    EXPECT_EQ(CSession(session.Record.get()).DRVSetDWord(72, 65535), 0);
+    ASSERT_FALSE(items.Updates.empty());
+    EXPECT_FALSE(items.Updates.back().Accepted);
+    EXPECT_EQ(items.Updates.back().Keyword, "QVIllustrationClassification");
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// What the viewer programs of scripts/screenshot.sh share: their options (--ready FILE, --seconds N), the
+// window watcher that tells the script where the shown window is once it is drawn, and the time limit.
+#include "platform/ui/Window.h"
+
+#include <string>
+#include <vector>
+
+namespace platform::ui::test {
+
+// Takes the leading "--ready FILE" and "--seconds N" options off args. False on an unknown option.
+bool TakeViewerOptions(std::vector<std::string>& args, std::string& readyFile, unsigned& seconds);
+// Once the modal window is up and idle: centres it, draws it and writes its screen rectangle ("left top
+// width height") to readyFile (nothing for an empty name). Ends the modal loop after `seconds`. The watcher
+// lasts as long as the returned hook.
+[[nodiscard]] platform::ui::ScopedModalIdleHook ArmViewerWindow(const std::string& readyFile, unsigned seconds);
+
+} // namespace platform::ui::test

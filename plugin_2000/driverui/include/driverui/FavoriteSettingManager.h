@@ -1,0 +1,66 @@
+#pragma once
+// The plug-in's presets: the current settings, the standard settings from the defaults file beside the
+// driver, the favorites of the favorite folder and the option keys favorites store. One instance per process
+// (one document-properties page at a time), used on the page's thread only.
+//
+// Files go through the one favorites reader and writer of the system (favorites/FavoriteFile.h): the
+// authentication settings are never written, and files from elsewhere are read within its limits. A
+// favorite's name becomes its file name; a name that could leave the favorite folder (a path separator, a
+// drive colon or "..") is neither written nor deleted.
+#include "driverui/FavoriteSetting.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The longest name of a favorite that the folder scan lists.
+inline constexpr std::size_t kFavoriteNameMax = 27;
+// Line 2 of the plug-in's favorites.
+inline constexpr std::int32_t kFavoriteFormatNumber = 15;
+
+// The file functions, each on one favorite; the path is the favorite's folder, a separator, its name and
+// the favorites extension.
+int ReadFavoriteFile(::CFavoriteSetting& favorite);
+int WriteFavoriteFile(::CFavoriteSetting& favorite, const std::vector<std::string>& keys,
+                      bool moveIntoFavoriteFolder);
+void DeleteFavoriteFile(const ::CFavoriteSetting& favorite, bool onlyInsideFavoriteFolder);
+// The names of the favorites in the favorite folder (name at most 27 bytes, readable, line 2 reading 15),
+// sorted by their bytes. 0 when the folder cannot be listed.
+int EnumFavoriteFiles(std::vector<std::string>& names);
+
+class CFavoriteSettingManager {
+public:
+    static CFavoriteSettingManager* GetInstance();
+    static CFavoriteSettingManager* CreateInstance(const std::string& defaultsPath);
+    static void DeleteInstance();
+
+    void SetOptionKeyList(const char* const* keys, int count);
+    int LoadDefaultSetting(const std::string& path);
+    void ResetToDefault();
+    int LoadFavoriteSettingList();
+    int GetFavoriteSettingListCount() const noexcept { return static_cast<int>(m_Favorites.size()); }
+    // Throws std::out_of_range for an index outside the list.
+    morvek::CFavoriteSetting& GetFavoriteSetting(int index);
+    morvek::CFavoriteSetting* FindFavoriteSetting(std::string_view name);
+    int FindFavoriteSettingIndex(std::string_view name) const;
+    int AddFavoriteSetting(const ::CFavoriteSetting& favorite);
+    void SetFavoriteSettingList(const ::CFavoriteSetting* favorites, std::size_t count);
+    // Writes favorite number index (std::out_of_range outside the list); 1 whatever the write gave.
+    int SaveFavoriteSetting(int index, bool moveIntoFavoriteFolder);
+    void DeleteFavoriteSettingFile(const ::CFavoriteSetting& favorite, bool onlyInsideFavoriteFolder);
+    // 1 when the current settings (refreshed from the session) differ from favorite number index, or from
+    // the standard settings for a negative index, in the favorites text form.
+    int IsModified(int index);
+    // 1 when the two differ in the favorites text form over the option keys (scrambled texts compared in
+    // plain form, authentication settings included), else 0.
+    int CompareSettings(const ddb::CPrintOption& a, const ddb::CPrintOption& b) const;
+
+    const std::vector<std::string>& OptionKeys() const noexcept { return m_OptionKeys; }
+
+    CCurrentSetting m_Current;
+    CDefaultSetting m_Default;
+    std::vector<morvek::CFavoriteSetting> m_Favorites;
+    std::vector<std::string> m_OptionKeys;
+};

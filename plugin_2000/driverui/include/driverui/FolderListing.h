@@ -1,0 +1,10 @@
+#pragma once
+// The files of one folder, as the favorites scan lists them.
+#include <string>
+#include <vector>
+
+// The names (without folder) of the files in folder whose name ends with extension (compared without
+// regard to ASCII case), folders left out, sorted by their bytes. Empty when the folder cannot be listed;
+// `listed` tells the two apart.
+std::vector<std::string> ListFilesWithExtension(const std::string& folder, const std::string& extension,
+                                                bool& listed);

@@ -1,0 +1,185 @@
+// The plug-in's presets: the defaults file into the session, the folder scan, reading and writing favorites
+// through the shared favorites file, the comparison behind the changed mark, and files from elsewhere.
+#include "driverui/DataFolders.h"
+#include "driverui/FavoriteSettingManager.h"
+#include "favorites/FavoriteFile.h"
+#include "optionmodel/OptionAccess.h"
+#include "optionmodel/Scrambler.h"
+#include "platform/Files.h"
+#include "testsupport/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// A private data folder, a registered session and a fresh manager; everything undone at the end.
+struct Presets : testing::Test {
+    std::string Base = platform::JoinPath(testsupport::TestTempDir(), "presets");
+    std::unique_ptr<SessionRecord> Session = std::make_unique<SessionRecord>();
+    std::vector<std::string> Keys{"PG_NUMBR", "PG_RANGE", "CL_GAMMA", "USR_SCPS", "OT_USEICC", "NOT_A_KEY"};
+
+    std::optional<ScopedDataBaseFolder> BaseFolder;
+
+    void SetUp() override {
+        BaseFolder.emplace(Base);
+        CreateDataFolders();
+        CSessionAccessor::GetInstance()->SetSession(Session.get());
+    }
+    void TearDown() override {
+        CFavoriteSettingManager::DeleteInstance();
+        CSessionAccessor::DeleteInstance();
+        BaseFolder.reset();
+        std::error_code error;
+        std::filesystem::remove_all(Base, error); // no favorites left for the next test
+    }
+    std::string FavoritePath(const std::string& name) const {
+        return favorites::MakeFavoritePath(GetFavoriteFolder(), name);
+    }
+    void WriteFavorite(const std::string& name, const std::string& text) const {
+        ASSERT_TRUE(testsupport::WriteAll(FavoritePath(name), text));
+    }
+    CFavoriteSettingManager& Manager(const std::string& defaults = {}) {
+        const std::string path = platform::JoinPath(Base, "Morvek_def");
+        if (!defaults.empty()) {
+            EXPECT_TRUE(testsupport::WriteAll(path, defaults));
+        }
+        CFavoriteSettingManager* manager = CFavoriteSettingManager::CreateInstance(path);
+        std::vector<const char*> keys;
+        for (const std::string& key : Keys)
+            keys.push_back(key.c_str());
+        manager->SetOptionKeyList(keys.data(), static_cast<int>(keys.size()));
+        return *manager;
+    }
+    static std::string Get(const ddb::CPrintOption& option, std::string_view key) {
+        return GetPrintOptionByKey(key, option, true).value_or("<none>");
+    }
+};
+
+TEST_F(Presets, ListsFavoritesOverTheStandardSettings) {
+    WriteFavorite("Office A", "2\n15\n0\nComment=night shift\nPG_NUMBR=3\t\t");
+    WriteFavorite("Old", "2\n14\n0\nPG_NUMBR=4\t\t");
+    WriteFavorite("Plain", "2\n15\nPG_NUMBR=5\t\t");
+    WriteFavorite(std::string(28, 'n'), "2\n15\nPG_NUMBR=6\t\t");
+    WriteFavorite("Broken", "2\n");
+    CFavoriteSettingManager& manager = Manager("2\n15\nPG_RANGE=1\t\tCL_GAMMA=4\t\t");
+    ASSERT_EQ(manager.LoadFavoriteSettingList(), 1);
+    ASSERT_EQ(manager.GetFavoriteSettingListCount(), 2);
+    const morvek::CFavoriteSetting& office = manager.GetFavoriteSetting(0);
+    EXPECT_EQ(office.m_Name.View(), "Office A");
+    EXPECT_EQ(office.m_Comment.View(), "night shift");
+    EXPECT_EQ(office.m_HeaderValue1, 2);
+    EXPECT_EQ(Get(office.m_PrintOption, "PG_NUMBR"), "3");
+    EXPECT_EQ(Get(office.m_PrintOption, "PG_RANGE"), "1"); // from the standard settings
+    const morvek::CFavoriteSetting& plain = manager.GetFavoriteSetting(1);
+    EXPECT_EQ(plain.m_Name.View(), "Plain");
+    EXPECT_EQ(plain.m_Comment.View(), "");
+    EXPECT_EQ(plain.m_HeaderValue3, 0);
+    EXPECT_THROW(manager.GetFavoriteSetting(2), std::out_of_range);
+    EXPECT_THROW(manager.GetFavoriteSetting(-1), std::out_of_range);
+    EXPECT_EQ(manager.FindFavoriteSettingIndex("Plain"), 1);
+    EXPECT_EQ(manager.FindFavoriteSettingIndex("plain"), -1);
+    EXPECT_EQ(manager.FindFavoriteSetting("office a"), nullptr);
+}
+
+TEST_F(Presets, AFavoriteFromElsewhereIsReadWithinBounds) {
+    WriteFavorite("Foreign", "2\n15\n7\nComment=" + std::string(400, 'c') +
+                                 "\nOT_USEICUC=intruder\t\tUSR_COMT=" + std::string(700, 'v') +
+                                 "\t\tPG_NUMBR=2\t\tUNKNOWN_KEY=1\t\tPG_RANGE=1");
+    CFavoriteSettingManager& manager = Manager();
+    ASSERT_EQ(manager.LoadFavoriteSettingList(), 1);
+    ASSERT_EQ(manager.GetFavoriteSettingListCount(), 1);
+    const ddb::CPrintOption& option = manager.GetFavoriteSetting(0).m_PrintOption;
+    EXPECT_EQ(Get(option, "PG_NUMBR"), "2");
+    EXPECT_EQ(option.m_Record.OT_USEICUC.View(), ""); // authentication settings are never applied
+    EXPECT_EQ(option.m_Record.USR_COMT.View(), "");   // an overlong entry is skipped whole
+    EXPECT_EQ(Get(option, "PG_RANGE"), "0");          // an incomplete last pair is dropped
+    EXPECT_EQ(manager.GetFavoriteSetting(0).m_HeaderValue3, 7);
+}
+
+TEST_F(Presets, DefaultsFileSetsTheSessionDefaults) {
+    Session->Keywords[0].Default = 3;
+    CFavoriteSettingManager& manager = Manager("2\n15\nCL_GAMMA=4\t\t");
+    EXPECT_EQ(manager.m_Default.m_PrintOption.m_Record.CL_GAMMA, 4);
+    EXPECT_EQ(Session->Keywords[0].Default, 5);
+    manager.ResetToDefault();
+    EXPECT_EQ(manager.m_Current.m_PrintOption.m_Record.CL_GAMMA, 4);
+    // A missing defaults file leaves the defaults all zero and the session as it was.
+    CFavoriteSettingManager::DeleteInstance();
+    platform::RemoveFile(platform::JoinPath(Base, "Morvek_def"));
+    Session->Keywords[0].Default = 2;
+    CFavoriteSettingManager& empty = Manager();
+    EXPECT_EQ(empty.m_Default.m_PrintOption.m_Record.CL_GAMMA, 0);
+    EXPECT_EQ(Session->Keywords[0].Default, 2);
+    EXPECT_EQ(empty.FindFavoriteSettingIndex("x"), -1);
+}
+
+TEST_F(Presets, SavingNeverWritesAuthenticationSettings) {
+    CFavoriteSettingManager& manager = Manager();
+    morvek::CFavoriteSetting favorite;
+    favorite.m_Name.AssignBytes("Mine");
+    favorite.m_Folder.AssignBytes(platform::JoinPath(Base, "elsewhere"));
+    favorite.m_HeaderValue1 = 2;
+    favorite.m_HeaderValue2 = 15;
+    favorite.m_PrintOption.m_Record.PG_NUMBR = 7;
+    favorite.m_PrintOption.m_Record.OT_USEICC = 1;
+    WriteFavorite("Mine", "2\n15\nOT_USEICC=1\t\tOTHER_KEY=9\t\t");
+    const int index = manager.AddFavoriteSetting(favorite);
+    EXPECT_EQ(manager.SaveFavoriteSetting(index, true), 1);
+    EXPECT_EQ(manager.GetFavoriteSetting(index).m_Folder.View(), GetFavoriteFolder());
+    const std::string text = testsupport::ReadAll(FavoritePath("Mine"));
+    EXPECT_NE(text.find("PG_NUMBR=7\t\t"), std::string::npos) << text;
+    EXPECT_NE(text.find("OTHER_KEY=9\t\t"), std::string::npos) << text;
+    EXPECT_EQ(text.find("OT_USEICC"), std::string::npos) << text;
+    EXPECT_EQ(text.rfind("2\n15\n0\nComment=\n", 0), 0u) << text;
+}
+
+TEST_F(Presets, DeletesOnlyInsideTheFavoriteFolderAndOnlySafeNames) {
+    CFavoriteSettingManager& manager = Manager();
+    WriteFavorite("Gone", "2\n15\nPG_NUMBR=1\t\t");
+    morvek::CFavoriteSetting favorite;
+    favorite.m_Name.AssignBytes("Gone");
+    favorite.m_Folder.AssignBytes(platform::JoinPath(Base, "other"));
+    manager.DeleteFavoriteSettingFile(favorite, true);
+    EXPECT_TRUE(platform::FileExists(FavoritePath("Gone")));
+    favorite.m_Folder.AssignBytes(GetFavoriteFolder());
+    manager.DeleteFavoriteSettingFile(favorite, true);
+    EXPECT_FALSE(platform::FileExists(FavoritePath("Gone")));
+
+    const std::string outside = platform::JoinPath(Base, "outside.pfj");
+    ASSERT_TRUE(testsupport::WriteAll(outside, "2\n15\n"));
+    for (const char* name : {"../outside", "..\\outside", "a/b", ""}) {
+        favorite.m_Name.AssignBytes(name);
+        manager.DeleteFavoriteSettingFile(favorite, false);
+        EXPECT_EQ(WriteFavoriteFile(favorite, Keys, false), 0) << name;
+    }
+    EXPECT_TRUE(platform::FileExists(outside));
+}
+
+TEST_F(Presets, ComparisonSeesPlainPasswordsAndTheChangedMarkFollowsTheSession) {
+    CFavoriteSettingManager& manager = Manager("2\n15\nCL_GAMMA=5\t\t");
+    ddb::CPrintOption a;
+    ddb::CPrintOption b;
+    a.m_Record.Set_USR_SCPS(ScrambleBytes(GetScrambleKey(), "secret", 10));
+    b.m_Record.Set_USR_SCPS(ScrambleBytes(GetScrambleKey(), "secret", 99));
+    EXPECT_NE(a.m_Record.USR_SCPS.View(), b.m_Record.USR_SCPS.View());
+    EXPECT_EQ(manager.CompareSettings(a, b), 0);
+    b.m_Record.OT_USEICC = 1;
+    EXPECT_EQ(manager.CompareSettings(a, b), 1); // authentication settings count for the mark
+
+    EXPECT_EQ(manager.IsModified(-1), 0);
+    Session->Keywords[0].Current = 1; // CL_GAMMA 0
+    EXPECT_EQ(manager.IsModified(-1), 1);
+    morvek::CFavoriteSetting favorite;
+    favorite.m_PrintOption = manager.m_Current.m_PrintOption;
+    manager.AddFavoriteSetting(favorite);
+    EXPECT_EQ(manager.IsModified(0), 0);
+    EXPECT_THROW(manager.IsModified(1), std::out_of_range);
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// The settings entry of the library: the settings window over a working copy of the caller's record.
+//
+// The exported function (MorvekUI.dll) keeps the C++ signature the driver plug-in binds by its decorated
+// name:
+//   int PrintOptionSetting(ddb::CPrintOption*, ddb::CPrintOption*, char*, char*, char*, char*, HWND)
+// (mingw-w64: "_Z18PrintOptionSettingPN3ddb12CPrintOptionES1_PcS2_S2_S2_P6HWND__").
+#include "optionmodel/PrintOption.h"
+
+#include <windows.h>
+
+#include <string>
+
+// The page-information key for a driver folder (ending with a separator): the folder, the printer set's
+// name, "_Morvek", "_W8" on Windows 6.2 or later, "_disable" unless the host program is exactly
+// "explorer.exe" or "mmc.exe"; then the resource module's suffix. 1 on success; 0 (key empty) when the host
+// program is not found on disk or the version cannot be had.
+int BuildPageInfoKey(std::string& key, const char* driverDir);
+
+// Runs the settings window modally over a copy of *current with the record of *defaults as defaults; on OK
+// copies the edited record, code-page byte and extension into *current and the chosen profile name into the
+// caller's 260-byte profileName buffer (always terminated; a name that does not fit leaves the buffer as it
+// was) and answers 1. Cancel, a missing argument or a window that cannot be shown: 0, nothing written.
+int RunPrintOptionSetting(ddb::CPrintOption* current, const ddb::CPrintOption* defaults,
+                          const char* driverDir, char* profileName, const char* profileDir,
+                          const char* spotColorDir, HWND parent);

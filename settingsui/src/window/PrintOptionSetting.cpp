@@ -1,0 +1,108 @@
+#include "settingsui/PrintOptionSetting.h"
+
+#include "settingsui/PrintOptionSettingSheet.h"
+
+#include "device/PageInfoNames.h"
+#include "optionmodel/TextUtilities.h"
+#include "platform/CodePage.h"
+
+#include <objidl.h>
+// GDI+ wants the min and max of the Windows headers.
+#include <algorithm>
+namespace Gdiplus {
+using std::max;
+using std::min;
+} // namespace Gdiplus
+#include <gdiplus.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr std::size_t kProfileNameSize = 260; // the caller's buffer, terminator included
+const int kPrinterModels[] = {15};
+
+// GDI+ runs while the settings window is shown; the picture controls of the window and its dialogs need it.
+class GdiplusSession {
+public:
+    GdiplusSession() {
+        Gdiplus::GdiplusStartupInput input;
+        input.SuppressBackgroundThread = TRUE;
+        Gdiplus::GdiplusStartup(&m_Token, &input, &m_Output);
+        if (m_Output.NotificationHook != nullptr) {
+            m_Output.NotificationHook(&m_HookToken);
+        }
+    }
+    ~GdiplusSession() {
+        if (m_Output.NotificationUnhook != nullptr) {
+            m_Output.NotificationUnhook(m_HookToken);
+        }
+        if (m_Token != 0) {
+            Gdiplus::GdiplusShutdown(m_Token);
+        }
+    }
+    GdiplusSession(const GdiplusSession&) = delete;
+    GdiplusSession& operator=(const GdiplusSession&) = delete;
+
+private:
+    ULONG_PTR m_Token = 0;
+    ULONG_PTR m_HookToken = 0;
+    Gdiplus::GdiplusStartupOutput m_Output{};
+};
+
+std::string BoundedText(const char* text) {
+    return text != nullptr ? std::string(platform::FieldText(text, kProfileNameSize)) : std::string();
+}
+
+} // namespace
+
+int BuildPageInfoKey(std::string& key, const char* driverDir) {
+    key.clear();
+    std::optional<std::string> built = BuildPrinterPageInfoKey(driverDir != nullptr ? driverDir : "");
+    if (!built) {
+        return 0;
+    }
+    AppendResourceModuleSuffix(*built);
+    key = std::move(*built);
+    return 1;
+}
+
+int RunPrintOptionSetting(ddb::CPrintOption* current, const ddb::CPrintOption* defaults,
+                          const char* driverDir, char* profileName, const char* profileDir,
+                          const char* spotColorDir, HWND parent) {
+    if (current == nullptr || defaults == nullptr || profileName == nullptr) {
+        return 0;
+    }
+    GdiplusSession gdiplus;
+    std::string key;
+    if (BuildPageInfoKey(key, driverDir) == 0) {
+        return 0;
+    }
+    CPrintOptionSettingSheet sheet(key, BoundedText(profileName), BoundedText(profileDir),
+                                   BoundedText(spotColorDir), CWnd::FromHandle(parent));
+    if (sheet.IsRefused()) {
+        return 0;
+    }
+    ddb::CPrintOption working;
+    working.m_Record = current->m_Record;
+    working.m_CodePage932 = current->m_CodePage932;
+    working.m_Extension = current->m_Extension;
+    ddb::CPrintOptionTemplate defaultsTemplate;
+    defaultsTemplate.m_Record = defaults->m_Record;
+    sheet.SetOptionData(0, &working, &defaultsTemplate, nullptr, 1, kPrinterModels, 0, nullptr, nullptr, 1,
+                        0);
+    sheet.m_ProfileEnabled = 1;
+    sheet.SetModuleName("MorvekUI.dll");
+    if (sheet.DoModal() != IDOK) {
+        return 0;
+    }
+    current->m_Record = working.m_Record;
+    current->m_CodePage932 = working.m_CodePage932;
+    current->m_Extension = working.m_Extension;
+    const std::string chosen = sheet.GetProfileName();
+    if (chosen.size() + 1 <= kProfileNameSize) {
+        std::memcpy(profileName, chosen.c_str(), chosen.size() + 1);
+    }
+    return 1;
+}

@@ -1,0 +1,141 @@
+#include "settingsui/PrintOptionSettingSheet.h"
+
+#include "platform/Strings.h"
+#include "sheet/PrintOptionPropPage.h"
+#include "platform/ui/PropertySheet.h"
+#include "resources/StringIds.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kProfileRowHeight = 30;
+
+} // namespace
+
+std::vector<std::string> ListProfileNames(const std::string& folder) {
+    std::vector<std::string> names;
+    const std::string extension = platform::LoadResString(IDS_PRINTER_INFO_EXTENSION);
+    const std::string pattern = folder + "\\*" + extension;
+    if (pattern.size() + 1 > MAX_PATH) {
+        return names; // the search pattern would not fit: no profile is listed
+    }
+    WIN32_FIND_DATAA found{};
+    const HANDLE search = ::FindFirstFileA(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return names;
+    }
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            continue;
+        }
+        std::string name(found.cFileName, ::strnlen(found.cFileName, sizeof(found.cFileName)));
+        if (name.size() >= extension.size() &&
+            name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
+            name.resize(name.size() - extension.size());
+        }
+        if (!name.empty()) {
+            names.push_back(std::move(name));
+        }
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return names;
+}
+
+UI_MESSAGE_MAP(CPrintOptionSettingSheet, CPrintOptionPropSheet,
+               Control<&CPrintOptionSettingSheet::OnProfileSelChange>(CBN_SELCHANGE, IDC_PROFILE_LIST))
+
+CPrintOptionSettingSheet::CPrintOptionSettingSheet(const std::string& pageInfoKey,
+                                                   const std::string& profileName,
+                                                   const std::string& profileFolder,
+                                                   const std::string& spotColourFolder, CWnd* parent)
+    : CPrintOptionPropSheet(pageInfoKey, parent) {
+    m_ProfileName = profileName;
+    m_ProfileFolder = profileFolder;
+    m_DialogDataFolder = spotColourFolder;
+    m_DialogUserDataFolder = spotColourFolder + "\\User";
+    ShowAllPages();
+}
+
+CPrintOptionSettingSheet::~CPrintOptionSettingSheet() = default;
+
+void CPrintOptionSettingSheet::ShowAllPages() {
+    m_ShowAllPages = 1;
+}
+
+BOOL CPrintOptionSettingSheet::OnInitDialog() {
+    const BOOL result = CPrintOptionPropSheet::OnInitDialog();
+    ShiftChildren(kProfileRowHeight);
+    RECT rect{};
+    GetWindowRect(&rect);
+    if (rect.top < 0) {
+        MoveWindow(rect.left, 0, rect.right - rect.left, rect.bottom - rect.top);
+    }
+    CreateProfileLabel();
+    SetOkButtonText();
+    return result;
+}
+
+void CPrintOptionSettingSheet::CreateProfileLabel() {
+    const HFONT font = GetFont();
+    m_ProfileLabel.Create(platform::LoadResString(IDS_PROFILE_LABEL), WS_CHILD | WS_VISIBLE,
+                          RECT{10, 5, 90, 20}, this, IDC_PROFILE_LABEL);
+    m_ProfileLabel.SetFont(font);
+    m_ProfileList.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST,
+                         RECT{75, 2, 312, 150}, this, IDC_PROFILE_LIST);
+    m_ProfileList.SetFont(font);
+    FillProfileCombo();
+}
+
+void CPrintOptionSettingSheet::SetOkButtonText() {
+    if (CWnd* ok = GetDlgItem(IDOK)) {
+        ok->SetWindowText(platform::LoadResString(IDS_SETTINGS_OK));
+    }
+}
+
+void CPrintOptionSettingSheet::FillProfileCombo() {
+    if (m_ProfileList.m_hWnd == nullptr) {
+        return;
+    }
+    m_ProfileList.ResetContent();
+    m_ProfileList.AddString(platform::LoadResString(IDS_PROFILE_NONE));
+    int selected = 0;
+    for (const std::string& name : ListProfileNames(m_ProfileFolder)) {
+        const int index = m_ProfileList.AddString(name);
+        // The current profile by its exact name (the list's own search would take the first item that
+        // merely begins with it, letter case ignored).
+        if (selected == 0 && index > 0 && name == m_ProfileName) {
+            selected = index;
+        }
+    }
+    m_ProfileList.SetCurSel(selected);
+    OnProfileSelChange();
+}
+
+void CPrintOptionSettingSheet::OnProfileSelChange() {
+    const int index = m_ProfileList.GetCurSel();
+    m_ProfileName = index >= 0 ? m_ProfileList.GetLBText(index) : platform::LoadResString(IDS_PROFILE_NONE);
+    CPropertyPage* active = GetActivePage();
+    if (active != nullptr && active->m_hWnd != nullptr) {
+        active->SendMessage(UM_PROFILECHANGED);
+    }
+    for (int i = 0; i < GetPageCount(); ++i) {
+        CPropertyPage* page = CPropertySheet::GetPage(i);
+        if (page != active) {
+            if (CPrintOptionPropPage* option = GetPageAt(i)) {
+                option->SetRefillPending(1);
+            }
+        }
+    }
+}
+
+std::vector<std::string> CPrintOptionSettingSheet::GetProfileItems() const {
+    std::vector<std::string> items;
+    if (m_ProfileList.m_hWnd == nullptr) {
+        return items;
+    }
+    for (int i = 0; i < m_ProfileList.GetCount(); ++i) {
+        items.push_back(m_ProfileList.GetLBText(i));
+    }
+    return items;
+}

@@ -1,0 +1,366 @@
+// Load, validation and store of the page binding kinds, the choice map and the unit helpers.
+#include "sheet/PageBindings.h"
+
+#include "catalog/ChoiceListsByKey.h"
+#include "catalog/PaperTexts.h"
+#include "catalog/ValueTexts.h"
+#include "optionmodel/OptionAccess.h"
+#include "optionmodel/OptionValues.h"
+#include "optionmodel/PaperGeometry.h"
+#include "platform/Format.h"
+#include "platform/Strings.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace sheet {
+namespace {
+
+constexpr int kUnsetValue = -1;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// A whole integer text (blanks around it allowed) within int.
+std::optional<int> ParseWholeInt(std::string_view text) {
+    text = Trim(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > 10)
+        return std::nullopt;
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    value = negative ? -value : value;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// A whole decimal text: sign, digits, at most one point (digits on at least one side); blanks around it.
+std::optional<double> ParseWholeDecimal(std::string_view text) {
+    text = Trim(text);
+    std::string_view body = text;
+    if (!body.empty() && (body.front() == '+' || body.front() == '-'))
+        body.remove_prefix(1);
+    int digits = 0;
+    int points = 0;
+    for (char c : body) {
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.')
+            ++points;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0 || points > 1 || digits > 15)
+        return std::nullopt;
+    return optionmodel::ParseOptionNumber(text);
+}
+
+std::string ValueText(const ddb::CPrintOption& record, std::string_view key) {
+    return GetPrintOptionByKey(key, record, false).value_or(std::string());
+}
+
+int IntValue(const ddb::CPrintOption& record, std::string_view key) {
+    const std::string text = ValueText(record, key);
+    return text.empty() ? kUnsetValue : optionmodel::ParseOptionInt(text);
+}
+
+void WriteText(ddb::CPrintOption& record, std::string_view key, std::string text) {
+    SetPrintOptionByKey(key, text, record, false);
+}
+
+void WriteInt(ddb::CPrintOption& record, std::string_view key, int value) {
+    WriteText(record, key, std::to_string(value));
+}
+
+// The length option in hundredths of a millimetre; unset (-1, the lowest integer, or no text) as nullopt.
+std::optional<int> HundredthsValue(const ddb::CPrintOption& record, std::string_view key) {
+    const std::string text = ValueText(record, key);
+    if (text.empty())
+        return std::nullopt;
+    const double hundredths = RoundHalfAway(optionmodel::ParseOptionNumber(text) * 100.0);
+    if (hundredths == -1.0 || hundredths <= std::numeric_limits<int>::min() ||
+        hundredths > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(hundredths);
+}
+
+struct LengthBounds {
+    double low; // in the unit, rounded as shown
+    double high;
+};
+
+LengthBounds BoundsInUnit(const PageBinding& binding, int unit) {
+    return {RoundToUnit(MillimetreToUnit(binding.minimum / 100.0, unit), unit),
+            RoundToUnit(MillimetreToUnit(binding.maximum / 100.0, unit), unit)};
+}
+
+// The length (hundredths of a millimetre) an edit text stands for; a value typed as the shown bound is the
+// exact bound, so a bound never drifts by a unit conversion.
+std::optional<int> LengthFromText(const PageBinding& binding, std::string_view text, int unit) {
+    const std::optional<double> typed = ParseWholeDecimal(text);
+    if (!typed)
+        return std::nullopt;
+    const LengthBounds bounds = BoundsInUnit(binding, unit);
+    const double x = RoundToUnit(*typed, unit);
+    if (x < bounds.low || x > bounds.high)
+        return std::nullopt;
+    if (x == bounds.low)
+        return binding.minimum;
+    if (x == bounds.high)
+        return binding.maximum;
+    return static_cast<int>(RoundHalfAway(UnitToMillimetre(x, unit) * 100.0));
+}
+
+int CheckStateFrom(CheckLoadT load, int value) {
+    switch (load) {
+        case CheckLoadT::Raw:
+            return value >= 0 && value <= 2 ? value : 0;
+        case CheckLoadT::EqualsOne:
+            return value == 1 ? 1 : 0;
+        case CheckLoadT::NotZero:
+            return value != 0 ? 1 : 0;
+        case CheckLoadT::EqualsZero:
+            return value == 0 ? 1 : 0;
+    }
+    return 0;
+}
+
+int CheckValueFrom(CheckStoreT store, int state) {
+    switch (store) {
+        case CheckStoreT::State:
+            return state;
+        case CheckStoreT::ZeroOne:
+            return state != 0 ? 1 : 0;
+        case CheckStoreT::Inverted:
+            return state != 0 ? 0 : 1;
+    }
+    return state;
+}
+
+} // namespace
+
+double RoundHalfAway(double x) noexcept {
+    const double rounded = x >= 0 ? std::floor(x + 0.5) : std::ceil(x - 0.5);
+    return rounded == 0 ? 0.0 : rounded; // no negative zero
+}
+
+double RoundToUnit(double x, int lengthUnit) noexcept {
+    if (x == 0)
+        return 0;
+    const double scale = lengthUnit == LengthUnit_Inch ? 1000.0 : 100.0;
+    return RoundHalfAway(x * scale) / scale;
+}
+
+double MillimetreToUnit(double millimetres, int lengthUnit) noexcept {
+    return ConvertLength(millimetres, LengthUnit_Millimeter, lengthUnit);
+}
+
+double UnitToMillimetre(double x, int lengthUnit) noexcept {
+    return ConvertLength(x, lengthUnit, LengthUnit_Millimeter);
+}
+
+int UnitDecimals(int lengthUnit) noexcept {
+    return lengthUnit == LengthUnit_Inch ? 3 : 2;
+}
+
+std::string FormatNumberWithUnit(double x, int lengthUnit, bool withUnit) {
+    return FormatValueWithUnit(x, lengthUnit, withUnit ? 1 : 0, 0);
+}
+
+std::string FormatLengthText(unsigned formatId, double lowMm, double highMm, int lengthUnit) {
+    return platform::FormatPrintf(
+        platform::LoadResString(formatId),
+        {FormatLengthValue(lowMm, lengthUnit, 1, 0), FormatLengthValue(highMm, lengthUnit, 1, 0)});
+}
+
+std::string FormatRangeText(double lowMm, double highMm, int lengthUnit, bool withUnit) {
+    return platform::FormatPrintf(platform::LoadResString(IDS_RANGE_FORMAT),
+                                  {FormatLengthValue(lowMm, lengthUnit, 0, 0),
+                                   FormatLengthValue(highMm, lengthUnit, withUnit ? 1 : 0, 0)});
+}
+
+std::string ReplaceUnitName(std::string_view text, int lengthUnit) {
+    const std::string from = GetValueText_LengthUnit(LengthUnit_Millimeter);
+    const std::string to = GetValueText_LengthUnit(lengthUnit);
+    std::string result(text);
+    if (from.empty() || from == to)
+        return result;
+    for (std::size_t at = result.find(from); at != std::string::npos; at = result.find(from, at + to.size()))
+        result.replace(at, from.size(), to);
+    return result;
+}
+
+ChoiceMap::ChoiceMap(std::string_view key, PrinterModelT model, int colourMode) {
+    catalog::GetOptionChoiceValues(key, m_Values, model, colourMode);
+    GetOptionChoiceList(key, &m_Texts, model, colourMode);
+}
+
+int ChoiceMap::ValueAt(int index, OutOfRangeT rule) const {
+    if (m_Values.empty())
+        return kUnsetValue;
+    if (index >= 0 && index < Count())
+        return m_Values[static_cast<std::size_t>(index)];
+    return rule == OutOfRangeT::FirstValue ? m_Values.front() : kUnsetValue;
+}
+
+int ChoiceMap::IndexOf(int value, bool* found) const {
+    for (std::size_t i = 0; i < m_Values.size(); ++i) {
+        if (m_Values[i] == value) {
+            if (found != nullptr)
+                *found = true;
+            return static_cast<int>(i);
+        }
+    }
+    if (found != nullptr)
+        *found = false;
+    return 0;
+}
+
+bool IsTextKind(BindingKindT kind) noexcept {
+    return kind == BindingKindT::IntEdit || kind == BindingKindT::LengthEdit || kind == BindingKindT::Text;
+}
+
+std::string CutText(std::string_view text, std::size_t maxBytes) {
+    if (maxBytes == 0)
+        return std::string(text);
+    return std::string(text.substr(0, DbcsSafeLength(text, maxBytes)));
+}
+
+catalog::StringList BindingChoiceTexts(const PageBinding& binding, const BindingEnv& env) {
+    if (binding.kind != BindingKindT::Choice)
+        return {};
+    return ChoiceMap(binding.key, env.printerModel, env.colourMode).Texts();
+}
+
+ControlValue LoadBinding(const PageBinding& binding, const ddb::CPrintOption& record, const BindingEnv& env) {
+    ControlValue out;
+    switch (binding.kind) {
+        case BindingKindT::Choice: {
+            const int value = IntValue(record, binding.key);
+            const ChoiceMap map(binding.key, env.printerModel, env.colourMode);
+            if (binding.choice == ChoicePolicyT::RawIndex)
+                out.number = value >= -1 && value < map.Count() ? value : -1;
+            else if (binding.choice == ChoicePolicyT::Preflight && value <= 0)
+                out.number = 0;
+            else
+                out.number = map.IndexOf(value);
+            break;
+        }
+        case BindingKindT::Check:
+            out.number = CheckStateFrom(binding.checkLoad, IntValue(record, binding.key));
+            break;
+        case BindingKindT::Radio: {
+            const int value = IntValue(record, binding.key);
+            out.number = value >= 0 && value < binding.radioCount ? value : -1;
+            break;
+        }
+        case BindingKindT::IntEdit: {
+            const std::optional<int> value = ParseWholeInt(ValueText(record, binding.key));
+            const bool inRange = value && *value >= binding.minimum && *value <= binding.maximum;
+            out.text = std::to_string(inRange ? *value : binding.fallback);
+            break;
+        }
+        case BindingKindT::LengthEdit: {
+            int hundredths = HundredthsValue(record, binding.key).value_or(binding.fallback);
+            if (hundredths < binding.minimum)
+                hundredths = binding.minimum;
+            if (hundredths > binding.maximum)
+                hundredths = binding.maximum;
+            out.text = FormatNumberWithUnit(
+                RoundToUnit(MillimetreToUnit(hundredths / 100.0, env.lengthUnit), env.lengthUnit),
+                env.lengthUnit, false);
+            break;
+        }
+        case BindingKindT::Text:
+            out.text = CutText(ValueText(record, binding.key), binding.maxBytes);
+            break;
+    }
+    return out;
+}
+
+std::optional<std::string> ValidateBinding(const PageBinding& binding, const ControlValue& value,
+                                           const BindingEnv& env) {
+    if (binding.kind == BindingKindT::IntEdit) {
+        const std::optional<int> number = ParseWholeInt(value.text);
+        if (number && *number >= binding.minimum && *number <= binding.maximum)
+            return std::nullopt;
+        return platform::FormatPrintf(platform::LoadResString(binding.messageId),
+                                      {binding.minimum, binding.maximum});
+    }
+    if (binding.kind == BindingKindT::LengthEdit) {
+        if (LengthFromText(binding, value.text, env.lengthUnit))
+            return std::nullopt;
+        return FormatLengthText(binding.messageId, binding.minimum / 100.0, binding.maximum / 100.0,
+                                env.lengthUnit);
+    }
+    return std::nullopt;
+}
+
+void StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,
+                  const BindingEnv& env) {
+    if (LoadBinding(binding, record, env) == value)
+        return; // what the record shows already: leave every byte as it is
+    switch (binding.kind) {
+        case BindingKindT::Choice: {
+            if (binding.choice == ChoicePolicyT::RawIndex) {
+                WriteInt(record, binding.key, value.number);
+                break;
+            }
+            const ChoiceMap map(binding.key, env.printerModel, env.colourMode);
+            const int stored = map.ValueAt(value.number, binding.choice == ChoicePolicyT::Preflight
+                                                             ? ChoiceMap::OutOfRangeT::FirstValue
+                                                             : ChoiceMap::OutOfRangeT::Unset);
+            if (stored != kUnsetValue)
+                WriteInt(record, binding.key, stored);
+            break;
+        }
+        case BindingKindT::Check:
+            WriteInt(record, binding.key, CheckValueFrom(binding.checkStore, value.number));
+            break;
+        case BindingKindT::Radio:
+            if (value.number >= 0 && value.number < binding.radioCount)
+                WriteInt(record, binding.key, value.number);
+            break;
+        case BindingKindT::IntEdit: {
+            const std::optional<int> number = ParseWholeInt(value.text);
+            if (number && *number >= binding.minimum && *number <= binding.maximum)
+                WriteInt(record, binding.key, *number);
+            break;
+        }
+        case BindingKindT::LengthEdit:
+            if (const std::optional<int> hundredths = LengthFromText(binding, value.text, env.lengthUnit))
+                WriteText(record, binding.key, FormatDecimal(*hundredths / 100.0, 2));
+            break;
+        case BindingKindT::Text:
+            WriteText(record, binding.key, CutText(value.text, binding.maxBytes));
+            break;
+    }
+}
+
+const PageBinding* FindBinding(std::span<const PageBinding> bindings, int controlId) noexcept {
+    for (const PageBinding& binding : bindings)
+        if (binding.controlId == controlId)
+            return &binding;
+    return nullptr;
+}
+
+} // namespace sheet

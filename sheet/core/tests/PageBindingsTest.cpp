@@ -1,0 +1,244 @@
+// The binding kinds of the option pages: load from the record, validation, store, the untouched-record rule,
+// the choice map and the unit helpers.
+#include "sheet/PageBindings.h"
+
+#include "optionmodel/OptionAccess.h"
+#include "optionmodel/OptionValues.h"
+#include "platform/Format.h"
+#include "platform/Strings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using sheet::BindingKindT;
+using sheet::CheckLoadT;
+using sheet::CheckStoreT;
+using sheet::ChoiceMap;
+using sheet::ControlValue;
+using sheet::PageBinding;
+
+constexpr PrinterModelT kModel = 15;
+
+ddb::CPrintOption RecordWith(std::string_view key, std::string value) {
+    ddb::CPrintOption record;
+    if (!key.empty()) {
+        EXPECT_TRUE(SetPrintOptionByKey(key, value, record, false)) << key;
+    }
+    return record;
+}
+
+bool SameBytes(const ddb::CPrintOption& a, const ddb::CPrintOption& b) {
+    return std::memcmp(&a.m_Record, &b.m_Record, sizeof a.m_Record) == 0 &&
+           std::memcmp(&a.m_Extension, &b.m_Extension, sizeof a.m_Extension) == 0;
+}
+
+sheet::BindingEnv Env(int unit = 1) {
+    sheet::BindingEnv env;
+    env.printerModel = kModel;
+    env.lengthUnit = unit;
+    return env;
+}
+
+TEST(PageBindingsTest, Rounding) {
+    struct Case {
+        double x, expected;
+    };
+    const Case halfAway[] = {{-2.5, -3}, {2.5, 3}, {-0.4, 0}, {0.49, 0}, {1.5, 2}, {-1.49, -1}};
+    for (const Case& c : halfAway) {
+        EXPECT_EQ(sheet::RoundHalfAway(c.x), c.expected) << c.x;
+        EXPECT_FALSE(std::signbit(sheet::RoundHalfAway(c.x)) && c.expected == 0)
+            << "negative zero for " << c.x;
+    }
+    EXPECT_DOUBLE_EQ(sheet::RoundToUnit(0.005, 1), 0.01);
+    EXPECT_DOUBLE_EQ(sheet::RoundToUnit(0.0005, 3), 0.001);
+    EXPECT_DOUBLE_EQ(sheet::RoundToUnit(0.0005, 2), 0.0);
+    EXPECT_EQ(sheet::RoundToUnit(0, 3), 0);
+    EXPECT_NEAR(sheet::MillimetreToUnit(25.4, 3), 1.0, 1e-12);
+    EXPECT_NEAR(sheet::UnitToMillimetre(72, 2), 25.4, 1e-9);
+}
+
+TEST(PageBindingsTest, ChoiceMapOutOfRangeRules) {
+    const ChoiceMap map("CL_CMODE", kModel);
+    ASSERT_GT(map.Count(), 1);
+    EXPECT_EQ(static_cast<int>(map.Texts().size()), map.Count()) << "one text per value";
+    EXPECT_EQ(map.ValueAt(map.Count()), -1) << "an index beyond the list has no value";
+    EXPECT_EQ(map.ValueAt(-1), -1);
+    EXPECT_EQ(map.ValueAt(map.Count(), ChoiceMap::OutOfRangeT::FirstValue), map.ValueAt(0));
+    bool found = true;
+    EXPECT_EQ(map.IndexOf(12345, &found), 0);
+    EXPECT_FALSE(found);
+    for (int i = 0; i < map.Count(); ++i) {
+        EXPECT_EQ(map.IndexOf(map.ValueAt(i), &found), i);
+        EXPECT_TRUE(found);
+    }
+    const ChoiceMap none("NO_SUCH_KEY", kModel);
+    EXPECT_EQ(none.Count(), 0);
+    EXPECT_EQ(none.ValueAt(0, ChoiceMap::OutOfRangeT::FirstValue), -1);
+}
+
+TEST(PageBindingsTest, CheckPolicies) {
+    struct Case {
+        CheckLoadT load;
+        CheckStoreT store;
+        const char* stored;
+        int state;   // loaded
+        int clicked; // the other state
+        int written; // stored after the click
+    };
+    const Case cases[] = {
+        {CheckLoadT::EqualsOne, CheckStoreT::ZeroOne, "1", 1, 0, 0},
+        {CheckLoadT::EqualsOne, CheckStoreT::ZeroOne, "2", 0, 1, 1},
+        {CheckLoadT::NotZero, CheckStoreT::ZeroOne, "2", 1, 0, 0},
+        {CheckLoadT::NotZero, CheckStoreT::ZeroOne, "0", 0, 1, 1},
+        {CheckLoadT::Raw, CheckStoreT::State, "2", 2, 0, 0},
+        {CheckLoadT::Raw, CheckStoreT::State, "7", 0, 1, 1},
+        {CheckLoadT::EqualsZero, CheckStoreT::Inverted, "0", 1, 0, 1},
+        {CheckLoadT::EqualsZero, CheckStoreT::Inverted, "1", 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        const PageBinding binding = sheet::CheckBinding(16600, "OUT_COLT", c.load, c.store);
+        ddb::CPrintOption record = RecordWith("OUT_COLT", c.stored);
+        EXPECT_EQ(sheet::LoadBinding(binding, record, Env()).number, c.state) << c.stored;
+        sheet::StoreBinding(binding, ControlValue{c.clicked, {}}, record, Env());
+        EXPECT_EQ(GetOptionValue(&record, "OUT_COLT"), std::to_string(c.written)) << c.stored;
+    }
+}
+
+TEST(PageBindingsTest, ChoicePolicies) {
+    const ChoiceMap map("CL_CMODE", kModel);
+    const PageBinding byValue = sheet::ChoiceBinding(16600, "CL_CMODE");
+    ddb::CPrintOption record = RecordWith("CL_CMODE", std::to_string(map.ValueAt(1)));
+    EXPECT_EQ(sheet::LoadBinding(byValue, record, Env()).number, 1);
+    sheet::StoreBinding(byValue, ControlValue{0, {}}, record, Env());
+    EXPECT_EQ(GetOptionValue(&record, "CL_CMODE"), std::to_string(map.ValueAt(0)));
+    sheet::StoreBinding(byValue, ControlValue{map.Count() + 3, {}}, record, Env());
+    EXPECT_EQ(GetOptionValue(&record, "CL_CMODE"), std::to_string(map.ValueAt(0)))
+        << "no value: nothing written";
+
+    const PageBinding raw = sheet::ChoiceBinding(16600, "CL_CMODE", sheet::ChoicePolicyT::RawIndex);
+    record = RecordWith("CL_CMODE", "1");
+    EXPECT_EQ(sheet::LoadBinding(raw, record, Env()).number, 1);
+    sheet::StoreBinding(raw, ControlValue{0, {}}, record, Env());
+    EXPECT_EQ(GetOptionValue(&record, "CL_CMODE"), "0");
+
+    const PageBinding preflight = sheet::ChoiceBinding(16600, "CL_CMODE", sheet::ChoicePolicyT::Preflight);
+    record = RecordWith("CL_CMODE", "-5");
+    EXPECT_EQ(sheet::LoadBinding(preflight, record, Env()).number, 0);
+    sheet::StoreBinding(preflight, ControlValue{map.Count(), {}}, record, Env());
+    EXPECT_EQ(GetOptionValue(&record, "CL_CMODE"), std::to_string(map.ValueAt(0)))
+        << "an index outside the list stores the first value";
+}
+
+TEST(PageBindingsTest, IntegerEdit) {
+    constexpr unsigned kMessage = sheet::IDS_RANGE_FORMAT;
+    const PageBinding binding = sheet::IntEditBinding(16600, "OUT_COLT", 1, 999, 5, kMessage);
+    ddb::CPrintOption record;
+    EXPECT_EQ(sheet::LoadBinding(binding, record, Env()).text, "5") << "unset loads the fallback";
+    record = RecordWith("OUT_COLT", "1000");
+    EXPECT_EQ(sheet::LoadBinding(binding, record, Env()).text, "5") << "out of range loads the fallback";
+    record = RecordWith("OUT_COLT", "12");
+    EXPECT_EQ(sheet::LoadBinding(binding, record, Env()).text, "12");
+
+    const std::string message = platform::FormatPrintf(platform::LoadResString(kMessage), {1, 999});
+    for (const char* bad : {"", "0", "1000", "1a", "--1", " ", "99999999999"})
+        EXPECT_EQ(sheet::ValidateBinding(binding, ControlValue{0, bad}, Env()), message) << bad;
+    for (const char* good : {"1", "999", " 42 ", "+7"})
+        EXPECT_EQ(sheet::ValidateBinding(binding, ControlValue{0, good}, Env()), std::nullopt) << good;
+
+    sheet::StoreBinding(binding, ControlValue{0, " 42 "}, record, Env());
+    EXPECT_EQ(GetOptionValue(&record, "OUT_COLT"), "42");
+    sheet::StoreBinding(binding, ControlValue{0, "abc"}, record, Env());
+    EXPECT_EQ(GetOptionValue(&record, "OUT_COLT"), "42") << "an invalid text writes nothing";
+}
+
+TEST(PageBindingsTest, LengthEditInEveryUnit) {
+    // 0 to 25 mm, fallback 10 mm, held in hundredths.
+    const PageBinding binding =
+        sheet::LengthEditBinding(16600, "OUT_BKLM", 0, 2500, 1000, sheet::IDS_RANGE_FORMAT);
+    struct Case {
+        int unit;
+        const char* stored; // millimetres, option text form
+        const char* shown;
+        const char* typed;
+        const char* written; // millimetres after the typed text is stored
+    };
+    const Case cases[] = {
+        {1, "12.50", "12.50", "3.33", "3.33"},   {1, "-0.01", "10.00", "25", "25.00"}, // unset: the fallback
+        {1, "30.00", "25.00", "0.004", "0.0"},   // clamped on load; 0.004 shows as 0.00, the lower bound
+        {3, "25.00", "0.984", "0.984", "25.00"}, // the shown upper bound is the exact bound
+        {3, "12.70", "0.500", "0.5", "12.70"},   {2, "12.70", "36.00", "36", "12.70"},
+        {2, "12.70", "36.00", "70.87", "25.00"},
+    };
+    for (const Case& c : cases) {
+        ddb::CPrintOption record = RecordWith("OUT_BKLM", c.stored);
+        EXPECT_EQ(sheet::LoadBinding(binding, record, Env(c.unit)).text, c.shown) << c.stored;
+        EXPECT_EQ(sheet::ValidateBinding(binding, ControlValue{0, c.typed}, Env(c.unit)), std::nullopt)
+            << c.typed;
+        sheet::StoreBinding(binding, ControlValue{0, c.typed}, record, Env(c.unit));
+        EXPECT_EQ(GetPrintOptionByKey("OUT_BKLM", record, false), c.written) << c.unit << " " << c.typed;
+    }
+    const std::string message = sheet::FormatLengthText(sheet::IDS_RANGE_FORMAT, 0.0, 25.0, 1);
+    EXPECT_FALSE(message.empty());
+    for (const char* bad : {"25.01", "-1", "", "1.2.3", "1e3", "abc"})
+        EXPECT_EQ(sheet::ValidateBinding(binding, ControlValue{0, bad}, Env()), message) << bad;
+}
+
+TEST(PageBindingsTest, TextIsCutAtCharacterBoundaries) {
+    const PageBinding binding = sheet::TextBinding(16600, "USR_MLAD", 5);
+    ddb::CPrintOption record = RecordWith("USR_MLAD", "ab\x82\xa0\x82\xa2"); // "abあい"
+    EXPECT_EQ(sheet::LoadBinding(binding, record, Env()).text, "ab\x82\xa0");
+    sheet::StoreBinding(binding, ControlValue{0, "xyz\x82\xa0"}, record, Env());
+    EXPECT_EQ(GetOptionValue(&record, "USR_MLAD"), "xyz\x82\xa0");
+    sheet::StoreBinding(binding, ControlValue{0, "wxyz\x82\xa0"}, record, Env());
+    EXPECT_EQ(GetOptionValue(&record, "USR_MLAD"), "wxyz");
+}
+
+// Loading every kind and storing what was loaded changes no byte, whatever substitutes loading made.
+TEST(PageBindingsTest, UntouchedRecordKeepsEveryByte) {
+    const PageBinding bindings[] = {
+        sheet::ChoiceBinding(1, "CL_CMODE"),
+        sheet::ChoiceBinding(2, "CL_PMODE", sheet::ChoicePolicyT::Preflight),
+        sheet::ChoiceBinding(3, "OUT_WTOR", sheet::ChoicePolicyT::RawIndex),
+        sheet::CheckBinding(4, "OUT_COLT", CheckLoadT::NotZero),
+        sheet::CheckBinding(5, "OT_COMPO", CheckLoadT::EqualsZero, CheckStoreT::Inverted),
+        sheet::RadioBinding(6, "PG_NUMBR", 3),
+        sheet::IntEditBinding(7, "OUT_IMPO", 1, 9, 3, sheet::IDS_RANGE_FORMAT),
+        sheet::LengthEditBinding(8, "OUT_BKLM", 100, 2500, 1000, sheet::IDS_RANGE_FORMAT),
+        sheet::TextBinding(9, "USR_MLAD", 3),
+    };
+    ddb::CPrintOption unset;
+    ddb::CPrintOption odd = RecordWith("CL_CMODE", "77");
+    std::string text = "1";
+    SetPrintOptionByKey("OUT_WTOR", text, odd, false);
+    text = "99.99";
+    SetPrintOptionByKey("OUT_BKLM", text, odd, false);
+    text = "abcdef";
+    SetPrintOptionByKey("USR_MLAD", text, odd, false);
+    for (int unit = 1; unit <= 4; ++unit) {
+        for (const ddb::CPrintOption* original : {&unset, &odd}) {
+            ddb::CPrintOption record = *original;
+            for (const PageBinding& binding : bindings)
+                sheet::StoreBinding(binding, sheet::LoadBinding(binding, record, Env(unit)), record,
+                                    Env(unit));
+            EXPECT_TRUE(SameBytes(record, *original)) << "unit " << unit;
+        }
+    }
+}
+
+TEST(PageBindingsTest, UnitTexts) {
+    EXPECT_EQ(sheet::UnitDecimals(3), 3);
+    EXPECT_EQ(sheet::UnitDecimals(1), 2);
+    EXPECT_EQ(sheet::FormatNumberWithUnit(1.5, 1, false), "1.50");
+    EXPECT_EQ(sheet::FormatNumberWithUnit(1.5, 3, false), "1.500");
+    const std::string range = sheet::FormatRangeText(0, 25.4, 3, true);
+    EXPECT_EQ(range.substr(0, 7), "(0.000\x81");
+    EXPECT_NE(range.find("1.000"), std::string::npos);
+    EXPECT_EQ(sheet::FindBinding({}, 5), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#pragma once
+// The base of the option pages whose controls change with the colour or layout mode (windows build). The
+// page's own template is a frame (dialog 16026); the controls live in panes, modeless child dialogs of
+// class CMultiModeDialog, one per template the derived page lists, placed over the page; only the current
+// pane is visible. Every control look-up of the page framework goes to the current pane, so the binding
+// table, the item rules, the check column and the focus logic work on the pane shown.
+//
+// A derived page lists its pane templates (SetPaneTemplates) in its constructor and answers which pane
+// fits the state (GetPaneIndex); FillPane fills a pane's lists (the base fills the bound lists and loads the
+// page's values into it). Before its window exists a page may switch to single-template mode
+// (UseDialogTemplate + SetSingleTemplate(1)) and then behaves as an ordinary page.
+//
+// Clicks on a pane's check-column box reach the page once: the pane forwards each UM_OPTIONCHECKCLICKED it
+// gets for a box id once per click (a repeated notice of the same click is dropped by its message time).
+#include "sheet/PrintOptionPropPage.h"
+
+#include "platform/ui/Dialog.h"
+
+#include <memory>
+#include <vector>
+
+inline constexpr UINT IDD_MULTI_MODE_FRAME = 16026;
+inline constexpr UINT IDC_MULTI_MODE_LABEL = 16820;
+
+class CMultiModeDialog : public CDialog {
+public:
+    CMultiModeDialog() = default;
+
+    int m_NeedsLoad = 1; // not yet loaded from the record since it was first refreshed
+    int m_Stale = 0;     // to be reloaded when it becomes current (after a printer change)
+
+    bool PreTranslateMessage(MSG* msg) override;
+    bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void OnOK() override {}
+    void OnCancel() override {}
+
+private:
+    // The last check-column click forwarded (box id and message time), so that the second notice of one
+    // click is not forwarded again.
+    WPARAM m_LastBox = 0;
+    LONG m_LastTime = -1;
+    DWORD m_LastSerial = 0;
+};
+
+class CPropMultiModePage : public CPrintOptionPropPage {
+public:
+    CPropMultiModePage();
+    ~CPropMultiModePage() override;
+
+    bool PreTranslateMessage(MSG* msg) override;
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    void ResetState() override;
+    void ShowRipTypeLabel(CWnd* label) override;
+    CWnd* GetControlParent() override;
+    CWnd* GetControl(int controlId) override;
+    void Refresh() override;
+    int GetDefaultsButtonOffset() override { return 0; }
+    CWnd* GetChildWindow(UINT relation, CWnd* from = nullptr) override;
+    void ApplySheetFont() override;
+    void OnOptionChanged(PrinterModelT model, int* changed) override;
+    int IsControlEnabled(int controlId) override;
+    int UpdateDataAndFlag() override;
+    CWnd* GetControl2(int controlId) override { return GetPaneControl(controlId); }
+    CWnd* GetMainPane() override { return GetPane(0); }
+    CWnd* GetPaneOfControl(int controlId) override;
+    bool IsMultiModePage() const override { return true; }
+
+    // ---- The multi-mode operations (slot order) ----
+    // Attach the page's own control members to the panes' controls; the base attaches none.
+    virtual void SubclassPaneControls() {}
+    virtual void UnsubclassPaneControls() {}
+    // Fills the lists of a pane's controls and shows the page's values in it. Base: the bound lists.
+    virtual void FillPane(int paneIndex);
+    void SetPaneTemplates(std::span<const UINT> templateIds);
+    void SetCurrentPane(int paneIndex) { m_CurrentPane = paneIndex; }
+    int GetCurrentPane() const { return m_CurrentPane; }
+    virtual int IsPaneStale(int) { return 0; }
+    virtual int CreatePanes();
+    virtual void ShowCurrentPane();
+    virtual void EnablePaneControlsByRules();
+    // The pane that fits the sheet's state now.
+    virtual int GetPaneIndex() = 0;
+    virtual int UseDialogTemplate(UINT dialogId);
+    virtual void LayoutControls();
+    virtual void OnPaneLoaded() {}
+    virtual void UpdateModeLabel() {}
+    virtual int GetColourModeIndex();
+    virtual CWnd* GetPaneControl(int controlId);
+    virtual CWnd* GetPane(int paneIndex);
+    virtual int SelectPane(int paneIndex);
+    virtual void InitBuildPaneFlags();
+
+    int GetPaneCount() const { return static_cast<int>(m_PaneTemplateIds.size()); }
+    CMultiModeDialog* PaneObject(int paneIndex);
+
+    UI_DECLARE_MESSAGE_MAP()
+
+protected:
+    LRESULT OnNcDestroy(WPARAM, LPARAM);
+    bool HasPanes() const { return !m_Panes.empty(); }
+
+    std::vector<std::unique_ptr<CMultiModeDialog>> m_Panes;
+    std::vector<UINT> m_PaneTemplateIds;
+    int m_CurrentPane = 0;
+    std::vector<int> m_BuildPaneFlags; // build-option mode: 1 while the pane's preset boxes are to be set
+};

@@ -1,0 +1,1068 @@
+// The page base: life cycle, binding exchange, commit and flag bits, item rules and control states, the
+// check column and note bar, the restore-defaults button, context help, prompts and value helpers.
+#include "sheet/PrintOptionPropPage.h"
+
+#include "catalog/AllowedValues.h"
+#include "catalog/ChoiceLists.h"
+#include "catalog/ChoiceListsByKey.h"
+#include "catalog/PaperTexts.h"
+#include "catalog/PaperAttributes.h"
+#include "catalog/ValueTexts.h"
+#include "device/LayoutMode.h"
+#include "optionmodel/OptionAccess.h"
+#include "optionmodel/OptionFlags.h"
+#include "optionmodel/OptionValues.h"
+#include "optionmodel/TextUtilities.h"
+#include "platform/Format.h"
+#include "platform/Strings.h"
+#include "platform/ui/App.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/Services.h"
+#include "rules/Availability.h"
+#include "rules/ConflictCheck.h"
+#include "rules/LumpCheckManager.h"
+#include "sheet/PrintOptionPropSheet.h"
+#include "controls/PageListCtrl.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+CPrintOptionPropSheet* Sheet() {
+    return g_PrintOptionPropSheet;
+}
+
+int SheetMode() {
+    return Sheet() != nullptr ? static_cast<int>(Sheet()->m_SheetMode) : SheetMode_Printer;
+}
+
+constexpr int kKindEdit = 2;
+constexpr int kKindGroupHead = 1;
+constexpr int kKindFlagHead = 12;
+constexpr int kKindFlagMember = 13;
+
+} // namespace
+
+UI_MESSAGE_MAP(CPrintOptionPropPage, CPropertyPage,
+               Message<&CPrintOptionPropPage::OnFocusOption>(UM_FOCUSOPTION),
+               Message<&CPrintOptionPropPage::OnOptionCheckClicked>(UM_OPTIONCHECKCLICKED),
+               Message<&CPrintOptionPropPage::OnReloadPage>(UM_RELOADPAGE),
+               Message<&CPrintOptionPropPage::OnProfileChanged>(UM_PROFILECHANGED),
+               Control<&CPrintOptionPropPage::OnRestoreDefaults>(BN_CLICKED, IDC_PAGE_RESTORE_DEFAULTS),
+               Message<&CPrintOptionPropPage::OnHelpInfo>(WM_HELP),
+               Message<&CPrintOptionPropPage::OnCommitPage>(UM_COMMITPAGE),
+               CtlColor<&CPrintOptionPropPage::OnCtlColor>(),
+               Message<&CPrintOptionPropPage::OnPrinterChanged>(UM_PRINTERCHANGED))
+
+CPrintOptionPropPage::CPrintOptionPropPage(UINT dialogTemplateId) : CPropertyPage(dialogTemplateId) {
+    ResetState();
+}
+
+CPrintOptionPropPage::~CPrintOptionPropPage() {
+    DeleteLumpCheckButtons();
+    DeleteForceWriteCheckBoxes();
+    ClearGroupCaptionLabels();
+}
+
+void CPrintOptionPropPage::ResetState() {
+    m_Record = nullptr;
+    m_psp.dwFlags &= ~static_cast<DWORD>(PSP_HASHELP);
+    m_OverviewDirty = 0;
+    m_PendingFocus = 0;
+    m_EditedMark = 0;
+    m_RefillPending = 1;
+    m_FirstRefresh = 1;
+    m_ValuesLoaded = 1;
+    m_SingleTemplate = 0;
+    m_BuildCommonFlag = 0;
+    m_ColumnBottom = -1;
+    m_LumpCreated = 0;
+    m_ForceWriteCreated = 0;
+    m_PrinterChanged = 0;
+    if (m_CheckBitmaps[0].IsNull())
+        m_CheckBitmaps[0].LoadBitmap(IDB_CHECK_COLUMN_ON);
+    if (m_CheckBitmaps[1].IsNull())
+        m_CheckBitmaps[1].LoadBitmap(IDB_CHECK_COLUMN_OFF);
+    if (m_NoteBrush.IsNull())
+        m_NoteBrush.CreateSolidBrush(NoteBarColour);
+    m_Anchors.reset();
+}
+
+// ---- Bindings
+// -----------------------------------------------------------------------------------------------
+
+sheet::BindingEnv CPrintOptionPropPage::GetBindingEnv() const {
+    sheet::BindingEnv env;
+    env.printerModel = GetPrinterModel();
+    if (Sheet() != nullptr) {
+        env.colourMode = Sheet()->m_ColourMode;
+        env.lengthUnit = Sheet()->m_LengthUnit != 0 ? Sheet()->m_LengthUnit : 1;
+    }
+    return env;
+}
+
+void CPrintOptionPropPage::FillBoundLists() {
+    const sheet::BindingEnv env = GetBindingEnv();
+    for (const sheet::PageBinding& binding : GetBindings()) {
+        if (binding.kind != sheet::BindingKindT::Choice)
+            continue;
+        CWnd* control = GetControl(binding.controlId);
+        if (control == nullptr)
+            continue;
+        const bool isList = control->GetClassName() == "ListBox";
+        control->SendMessage(isList ? LB_RESETCONTENT : CB_RESETCONTENT);
+        for (const std::string& text : sheet::BindingChoiceTexts(binding, env))
+            control->SendMessage(isList ? LB_ADDSTRING : CB_ADDSTRING, 0,
+                                 reinterpret_cast<LPARAM>(text.c_str()));
+    }
+}
+
+// The exchange of the bound controls. It reaches the controls through GetControl, so the controls of a
+// multi-mode page's current pane take part too; a bound control that is not there keeps its value.
+void CPrintOptionPropPage::DoDataExchange(CDataExchange* dx) {
+    CPropertyPage::DoDataExchange(dx);
+    const bool save = dx->m_bSaveAndValidate;
+    for (const sheet::PageBinding& binding : GetBindings()) {
+        sheet::ControlValue& value = m_BindingValues[binding.controlId];
+        CWnd* control = GetControl(binding.controlId);
+        if (control == nullptr)
+            continue;
+        switch (binding.kind) {
+            case sheet::BindingKindT::Choice: {
+                const bool isList = control->GetClassName() == "ListBox";
+                if (save)
+                    value.number =
+                        static_cast<int>(control->SendMessage(isList ? LB_GETCURSEL : CB_GETCURSEL));
+                else
+                    control->SendMessage(isList ? LB_SETCURSEL : CB_SETCURSEL,
+                                         static_cast<WPARAM>(value.number));
+                break;
+            }
+            case sheet::BindingKindT::Check:
+                if (save)
+                    value.number = static_cast<int>(control->SendMessage(BM_GETCHECK));
+                else
+                    control->SendMessage(BM_SETCHECK, static_cast<WPARAM>(value.number));
+                break;
+            case sheet::BindingKindT::Radio:
+                if (save) {
+                    value.number = -1;
+                    for (int i = 0; i < binding.radioCount; ++i) {
+                        CWnd* radio = GetControl(binding.controlId + i);
+                        if (radio != nullptr && radio->SendMessage(BM_GETCHECK) == BST_CHECKED)
+                            value.number = i;
+                    }
+                } else {
+                    for (int i = 0; i < binding.radioCount; ++i)
+                        if (CWnd* radio = GetControl(binding.controlId + i))
+                            radio->SendMessage(BM_SETCHECK, i == value.number ? BST_CHECKED : BST_UNCHECKED);
+                }
+                break;
+            case sheet::BindingKindT::IntEdit:
+            case sheet::BindingKindT::LengthEdit:
+            case sheet::BindingKindT::Text:
+                if (save) {
+                    value.text = sheet::CutText(control->GetWindowText(), binding.maxBytes);
+                } else {
+                    if (binding.maxBytes != 0 && control->GetClassName() == "Edit")
+                        control->SendMessage(EM_LIMITTEXT, binding.maxBytes);
+                    control->SetWindowText(value.text);
+                }
+                break;
+        }
+    }
+}
+
+void CPrintOptionPropPage::LoadFromRecord() {
+    if (m_Record == nullptr)
+        return;
+    const sheet::BindingEnv env = GetBindingEnv();
+    for (const sheet::PageBinding& binding : GetBindings())
+        m_BindingValues[binding.controlId] = sheet::LoadBinding(binding, *m_Record, env);
+}
+
+void CPrintOptionPropPage::StoreToRecord(ddb::CPrintOption* record) {
+    if (record == nullptr)
+        return;
+    if (m_hWnd != nullptr)
+        UpdateData(true);
+    const sheet::BindingEnv env = GetBindingEnv();
+    for (const sheet::PageBinding& binding : GetBindings())
+        sheet::StoreBinding(binding, m_BindingValues[binding.controlId], *record, env);
+}
+
+int CPrintOptionPropPage::Validate() {
+    const sheet::BindingEnv env = GetBindingEnv();
+    for (const sheet::PageBinding& binding : GetBindings()) {
+        CWnd* control = GetControl(binding.controlId);
+        if (control == nullptr || !control->IsWindowVisible() || !control->IsWindowEnabled())
+            continue; // what the user cannot change is not refused
+        if (auto message = sheet::ValidateBinding(binding, m_BindingValues[binding.controlId], env)) {
+            RevertControl(binding.controlId);
+            return FailWithMessage(*message, binding.controlId);
+        }
+    }
+    return 1;
+}
+
+// ---- Life cycle
+// ---------------------------------------------------------------------------------------------
+
+BOOL CPrintOptionPropPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    // The bound lists are filled and the values shown before the first refresh, so that its scratch copy
+    // holds the record's values.
+    AttachRecord();
+    FillBoundLists();
+    LoadFromRecord();
+    UpdateData(false);
+    InitPage();
+    return TRUE;
+}
+
+void CPrintOptionPropPage::InitPage() {
+    AttachRecord();
+    AttachJobInfo();
+    Refresh();
+    CreateGroupCaptionLabels(1, 1);
+}
+
+void CPrintOptionPropPage::AttachRecord() {
+    m_Record = Sheet() != nullptr ? &Sheet()->m_WorkingOption : nullptr;
+}
+
+void CPrintOptionPropPage::AttachJobInfo() {
+    m_JobInfo = Sheet() != nullptr ? Sheet()->m_EditedJob : nullptr;
+}
+
+PrinterModelT CPrintOptionPropPage::GetPrinterModel() {
+    const CPrintOptionPropSheet* sheet = Sheet();
+    if (sheet == nullptr || sheet->m_PrinterModelTable == nullptr || sheet->m_CurrentPrinter < 0)
+        return 0;
+    return sheet->m_PrinterModelTable[sheet->m_CurrentPrinter];
+}
+
+BOOL CPrintOptionPropPage::OnSetActive() {
+    ClearEditedMark();
+    LoadFromRecord();
+    if (!UpdateData(false))
+        return FALSE;
+    m_ValuesLoaded = 1;
+    if (CPageInfo* store = Sheet() != nullptr ? Sheet()->GetPageInfoStore() : nullptr) {
+        const PageInfoItem rip = store->FindItemByKey("BS_RIPMODE");
+        CLumpCheckManager::GetInstance()->SetValue("BS_RIPMODE", rip.ControlId);
+    }
+    Refresh();
+    if (SheetMode() == SheetMode_Sendwell && GetPageType() == PageType_SettingStates) {
+        const bool enable = Sheet() == nullptr || Sheet()->m_HostFlag1 == 0;
+        for (CWnd* child = GetChildWindow(GW_CHILD); child != nullptr;
+             child = GetChildWindow(GW_HWNDNEXT, child))
+            child->EnableWindow(enable);
+    }
+    if (m_RefillPending) {
+        RefillLists();
+        m_RefillPending = 0;
+    }
+    if (SheetMode() == SheetMode_Printer)
+        CreateRestoreDefaultsButton();
+    if (HasForceWriteCheckBoxes() && Sheet() != nullptr && Sheet()->m_ReadOnly == 0) {
+        for (const auto& box : m_ForceWriteBoxes) {
+            const int index = FindItemIndex(m_PageInfo, box->GetControlId() - rules::CheckBoxIdOffset);
+            if (index >= static_cast<int>(m_PageInfo.Items.size()) ||
+                m_PageInfo.Items[index].DependentPages.empty())
+                continue;
+            const int flag = GetOptionFlag(&Sheet()->m_WorkingOption, box->GetKey());
+            if (flag != 0) {
+                box->SetChecked(flag == 2 ? 1 : 0);
+                box->UpdateView();
+            }
+        }
+        Refresh();
+    }
+    if (m_PrinterChanged) {
+        OnOptionChanged(GetPrinterModel(), nullptr);
+        m_PrinterChanged = 0;
+    }
+    CreateGroupCaptionLabels(0, 1);
+    UpdateGroupCaptionLabels();
+    if (Sheet() != nullptr && Sheet()->m_ReadOnly != 0)
+        DisableAllControls();
+    return CPropertyPage::OnSetActive();
+}
+
+BOOL CPrintOptionPropPage::OnKillActive() {
+    if (!CommitPage())
+        return FALSE;
+    return CPropertyPage::OnKillActive();
+}
+
+void CPrintOptionPropPage::OnOK() {
+    if (Sheet() != nullptr)
+        Sheet()->StoreResult();
+    CPropertyPage::OnOK();
+}
+
+bool CPrintOptionPropPage::OnCmdMsg(UINT id, int code) {
+    if (Sheet() != nullptr && Sheet()->m_ApplyButton != 0 && GetPageType() != 0 && id != 0 &&
+        m_Record != nullptr && GetControl(static_cast<int>(id)) != nullptr) {
+        if (!UpdateData(true))
+            return false;
+        ddb::CPrintOption scratch;
+        scratch.m_Record = m_Record->m_Record;
+        scratch.m_Extension = m_Record->m_Extension;
+        StoreToRecord(&scratch);
+        const int index = FindItemIndex(m_PageInfo, static_cast<int>(id));
+        if (index < static_cast<int>(m_PageInfo.Items.size())) {
+            CWnd* control = GetControl(static_cast<int>(id));
+            if (m_PageInfo.Items[index].ControlKind == kKindEdit && control->SendMessage(EM_GETMODIFY) != 0)
+                SetModified(true);
+            if (HasChanges(&scratch))
+                SetModified(true);
+        }
+    }
+    return CPropertyPage::OnCmdMsg(id, code);
+}
+
+int CPrintOptionPropPage::UpdateDataAndFlag() {
+    const int result = UpdateData(false) ? 1 : 0;
+    m_ValuesLoaded = 1;
+    return result;
+}
+
+void CPrintOptionPropPage::OnOptionChanged(PrinterModelT, int* changed) {
+    if (changed != nullptr)
+        *changed = 0;
+    if (Sheet() != nullptr && Sheet()->m_ProfileEnabled != 0)
+        RefillLists();
+}
+
+void CPrintOptionPropPage::ApplyPageTitle() {
+    m_psp.dwFlags |= PSP_USETITLE;
+    SetTitle(m_PageInfo.CaptionPath);
+}
+
+void CPrintOptionPropPage::ClearEditedMark() {
+    if (HasLumpCheckButtons())
+        m_EditedMark = 0;
+}
+
+// ---- Messages
+// -----------------------------------------------------------------------------------------------
+
+LRESULT CPrintOptionPropPage::OnFocusOption(WPARAM controlId, LPARAM) {
+    FocusOptionControl(static_cast<int>(controlId));
+    return 0;
+}
+
+LRESULT CPrintOptionPropPage::OnReloadPage(WPARAM, LPARAM) {
+    ClearEditedMark();
+    AttachRecord();
+    LoadFromRecord();
+    UpdateDataAndFlag();
+    Refresh();
+    OnReloaded();
+    return 0;
+}
+
+LRESULT CPrintOptionPropPage::OnProfileChanged(WPARAM, LPARAM) {
+    OnKillActive();
+    RefillLists();
+    Refresh();
+    return 0;
+}
+
+void CPrintOptionPropPage::OnRestoreDefaults() {
+    ShowDefaults();
+}
+
+LRESULT CPrintOptionPropPage::OnCommitPage(WPARAM, LPARAM) {
+    return CommitPage() ? 1 : 0;
+}
+
+LRESULT CPrintOptionPropPage::OnPrinterChanged(WPARAM, LPARAM) {
+    OnOptionChanged(GetPrinterModel(), nullptr);
+    Refresh();
+    m_PrinterChanged = 0;
+    return 0;
+}
+
+HBRUSH CPrintOptionPropPage::OnCtlColor(HDC dc, HWND control, UINT) {
+    const LRESULT answer = Default();
+    const int id = control != nullptr ? ::GetDlgCtrlID(control) : 0;
+    if (id == static_cast<int>(IDC_PAGE_NOTE_BAND) || id == static_cast<int>(IDC_PAGE_NOTE_TEXT)) {
+        ::SetTextColor(dc, RGB(255, 255, 255));
+        ::SetBkMode(dc, TRANSPARENT);
+        return m_NoteBrush.Handle();
+    }
+    return reinterpret_cast<HBRUSH>(answer);
+}
+
+void CPrintOptionPropPage::FocusOptionControl(int controlId) {
+    CWnd* control = GetControl(controlId);
+    if (control == nullptr)
+        return;
+    if ((control->GetStyle() & WS_TABSTOP) != 0 && control->IsWindowEnabled()) {
+        control->SetFocus();
+        return;
+    }
+    if (CWnd* next = GetControlParent()->GetNextDlgTabItem(control))
+        next->SetFocus();
+}
+
+// ---- Commit and flag bits
+// -----------------------------------------------------------------------------------
+
+int CPrintOptionPropPage::CommitPage() {
+    if (!UpdateData(true))
+        return 0;
+    // The flag bits the boxes write are taken back when the page refuses, so a refused commit leaves the
+    // record as it was.
+    const ddb::PrintOptionRecord saved = m_Record != nullptr ? m_Record->m_Record : ddb::PrintOptionRecord{};
+    CommitForceWriteFlags();
+    if (!Validate()) {
+        if (m_Record != nullptr)
+            m_Record->m_Record = saved;
+        return 0;
+    }
+    StoreToOwnRecord();
+    CommitForceWriteFlags();
+    m_OverviewDirty = 1;
+    MarkDependentPages();
+    return 1;
+}
+
+void CPrintOptionPropPage::StoreToOwnRecord() {
+    StoreToRecord(m_Record);
+}
+
+void CPrintOptionPropPage::StoreForceWriteFlags(ddb::CPrintOption* record) {
+    if (record == nullptr || !UsesForceWriteColumn() ||
+        (!HasForceWriteCheckBoxes() && GetPageType() != PageType_Imposition))
+        return;
+    CForceWriteCheckBoxManager* head = nullptr;
+    const PageInfoItem* lastBoxed = m_PageInfo.Items.empty() ? nullptr : &m_PageInfo.Items.front();
+    const int mode = SheetMode();
+    for (CWnd* window = GetChildWindow(GW_CHILD); window != nullptr;
+         window = GetChildWindow(GW_HWNDNEXT, window)) {
+        const int id = window->GetDlgCtrlID();
+        const int index = FindItemIndex(m_PageInfo, id);
+        const PageInfoItem* item =
+            index < static_cast<int>(m_PageInfo.Items.size()) ? &m_PageInfo.Items[index] : nullptr;
+        CForceWriteCheckBoxManager* box = FindForceWriteCheckBox(id + rules::CheckBoxIdOffset);
+        if (box == nullptr && item != nullptr)
+            box = FindForceWriteCheckBox(item->CommonCheckRef + rules::CheckBoxIdOffset);
+        if (box == nullptr && item != nullptr && (mode == 3 || mode == 11) && lastBoxed != nullptr &&
+            lastBoxed->ControlId == item->TemplateCheckRef && item->OptionKey != lastBoxed->OptionKey)
+            box = FindForceWriteCheckBox(item->TemplateCheckRef + rules::CheckBoxIdOffset);
+        if (box != nullptr && item != nullptr) {
+            if (window->IsWindowVisible()) {
+                SetOptionFlag(record, item->OptionKey, box->IsChecked() ? 2 : 1);
+                if (item->ControlKind == kKindGroupHead)
+                    head = box;
+                if (item->ControlKind == kKindFlagHead) {
+                    for (const PageInfoItem& member : m_PageInfo.Items) {
+                        if (member.ControlKind != kKindFlagMember)
+                            continue;
+                        if (CForceWriteCheckBoxManager* own =
+                                FindForceWriteCheckBox(member.ControlId + rules::CheckBoxIdOffset))
+                            SetOptionFlag(record, member.OptionKey, own->IsChecked() ? 2 : 1);
+                    }
+                }
+                lastBoxed = item;
+            }
+            continue;
+        }
+        if (head != nullptr && item != nullptr && item->ImpositionLock != 0)
+            SetOptionFlag(record, item->OptionKey, head->IsChecked() ? 2 : 1);
+    }
+}
+
+void CPrintOptionPropPage::CommitForceWriteFlags() {
+    if (!UsesForceWriteColumn() || (!HasForceWriteCheckBoxes() && GetPageType() != PageType_Imposition))
+        return;
+    StoreForceWriteFlags(m_Record);
+    if (SheetMode() != SheetMode_BuildOpt)
+        return;
+    SetOptionFlag(m_Record, "OUT_PAGI", 2);
+    SetOptionFlag(m_Record, "OUT_IMPG", 2);
+    if (GetPageType() == PageType_Imposition && m_BuildCommonFlag) {
+        if (CPageInfo* store = Sheet() != nullptr ? Sheet()->GetPageInfoStore() : nullptr) {
+            for (int i = 0; i < store->GetPageCount(); ++i) {
+                CPrintOptionPropSheet::SetPageBuildCommonFlag(store->GetPageType(i));
+                ApplyPresetFlags(store->GetPage(i));
+            }
+        }
+        m_BuildCommonFlag = 0;
+    }
+}
+
+void CPrintOptionPropPage::ApplyPresetFlags(const PageInfoPage& page) {
+    for (const PageInfoItem& item : page.Items) {
+        if ((item.ImpositionLock == 2 || item.ImpositionLock == 3) && MatchesColourModes(item.ColorModes))
+            SetOptionFlag(m_Record, item.OptionKey, item.ImpositionLock == 2 ? 2 : 1);
+    }
+}
+
+void CPrintOptionPropPage::ApplyImpositionPresets() {
+    if (SheetMode() == SheetMode_BuildOpt && RecordInt("OUT_IMPO") == 1) {
+        if (CPageInfo* store = Sheet() != nullptr ? Sheet()->GetPageInfoStore() : nullptr) {
+            for (int i = 0; i < store->GetPageCount(); ++i)
+                if (Sheet()->SelectColourDetailPane(store->GetPageType(i)) != 0)
+                    ApplyPresetFlags(store->GetPage(i));
+        }
+    }
+    ResetOptionIfNotAllowed("OT_IMGS");
+}
+
+void CPrintOptionPropPage::CopyToScratchRecord(ddb::CPrintOption* scratch) {
+    if (scratch == nullptr || m_Record == nullptr)
+        return;
+    scratch->m_Record = m_Record->m_Record;
+    scratch->m_Extension = m_Record->m_Extension;
+    StoreToRecord(scratch);
+    if (HasForceWriteCheckBoxes())
+        StoreForceWriteFlags(scratch);
+}
+
+void CPrintOptionPropPage::BuildScratch(ddb::CPrintOption& scratch) {
+    CopyToScratchRecord(&scratch);
+}
+
+int CPrintOptionPropPage::RunConflictChain(std::string_view changedKey,
+                                           std::initializer_list<std::string_view> otherKeys) {
+    if (m_Record == nullptr)
+        return 1;
+    for (std::string_view other : otherKeys) {
+        ddb::CPrintOption scratch;
+        CopyToScratchRecord(&scratch);
+        const ConflictResultT answer =
+            CheckOptionConflict(&scratch, Sheet() != nullptr ? Sheet()->GetDefaultOption() : nullptr,
+                                changedKey, other, GetPrinterModel());
+        if (answer == CONFLICT_DECLINED)
+            return 0;
+        if (answer == CONFLICT_RESOLVED) {
+            CopyOptionValue(m_Record, &scratch, other);
+            LoadFromRecord();
+            // Show the adopted partner without touching the control that changed.
+            const sheet::PageBinding* changed = nullptr;
+            for (const sheet::PageBinding& binding : GetBindings())
+                if (binding.key == changedKey)
+                    changed = &binding;
+            ddb::CPrintOption current;
+            CopyToScratchRecord(&current);
+            if (changed != nullptr)
+                m_BindingValues[changed->controlId] = sheet::LoadBinding(*changed, current, GetBindingEnv());
+            UpdateData(false);
+        }
+    }
+    return 1;
+}
+
+void CPrintOptionPropPage::RevertControl(int controlId) {
+    if (m_Record != nullptr)
+        if (const sheet::PageBinding* binding = sheet::FindBinding(GetBindings(), controlId))
+            m_BindingValues[controlId] = sheet::LoadBinding(*binding, *m_Record, GetBindingEnv());
+    SetPendingFocus(controlId);
+    UpdateData(false);
+}
+
+int CPrintOptionPropPage::FailWithMessage(const std::string& message, int controlId) {
+    platform::ui::AppMessageBox(message, MB_ICONERROR);
+    SetPendingFocus(controlId);
+    if (CWnd* control = GetControl(controlId))
+        control->SetFocus();
+    return 0;
+}
+
+int CPrintOptionPropPage::CheckSpotColourSettings() {
+    return RunConflictChain("CL_SCNU", {"CL_SPOTM"});
+}
+
+void CPrintOptionPropPage::CopyCheckedOptions(ddb::CPrintOption* destination) {
+    const int mode = SheetMode();
+    if (destination == nullptr || m_Record == nullptr || (mode != 7 && mode != 10) ||
+        !HasLumpCheckButtons() || m_PageInfo.Items.empty())
+        return;
+    const PageInfoItem* head = &m_PageInfo.Items.front();
+    for (const PageInfoItem& item : m_PageInfo.Items) {
+        int governing = 0;
+        if (item.LumpCheckRef == 1) {
+            head = &item;
+            governing = item.ControlId;
+        } else if (item.LumpCheckRef == head->ControlId && item.OptionKey != head->OptionKey) {
+            governing = item.LumpCheckRef;
+        } else {
+            continue;
+        }
+        const bool checked = HasLockedChecks() ? IsControlLumpChecked(item.ControlId) != 0
+                                               : CLumpCheckManager::GetInstance()->IsChecked(
+                                                     GetItemKeyByControl(m_PageInfo, governing)) != 0;
+        if (checked)
+            CopyOptionValue(destination, m_Record, item.OptionKey);
+    }
+}
+
+void CPrintOptionPropPage::StoreCheckedToRecord(ddb::CPrintOption*) {}
+
+void CPrintOptionPropPage::CopyGroupCheckedOptions(ddb::CPrintOption* destination,
+                                                   const ddb::CPrintOption* source) {
+    if (destination == nullptr || source == nullptr)
+        return;
+    for (const PageInfoItem& item : m_PageInfo.Items)
+        if (CLumpCheckManager::GetInstance()->IsChecked(item.OptionKey))
+            CopyOptionValue(destination, source, item.OptionKey);
+}
+
+int CPrintOptionPropPage::HasChanges(const ddb::CPrintOption* other) {
+    if (other == nullptr || m_Record == nullptr)
+        return 0;
+    for (const PageInfoItem& item : m_PageInfo.Items)
+        if (item.IsOption != 0 && IsOptionValueDifferentEx(other, m_Record, item.OptionKey))
+            return 1;
+    return 0;
+}
+
+int CPrintOptionPropPage::DiffersFromDefault(std::string_view key) {
+    const ddb::CPrintOption* defaults = Sheet() != nullptr ? Sheet()->GetDefaultOption() : nullptr;
+    return IsOptionValueDifferent(defaults, m_Record, key);
+}
+
+void CPrintOptionPropPage::MarkDependentPages() {
+    CPageInfo* store = Sheet() != nullptr ? Sheet()->GetPageInfoStore() : nullptr;
+    if (store == nullptr || store->FindPageByType(PageType_SettingStates) < 0)
+        return;
+    std::vector<int> types;
+    for (const PageInfoItem& item : m_PageInfo.Items) {
+        std::string rest = item.DependentPages;
+        for (std::string token = SplitEscapedToken(rest, "::"); !token.empty();
+             token = SplitEscapedToken(rest, "::")) {
+            const int type = ParsePageInfoInt(token);
+            if (CPageInfo::IsValidPageType(type) &&
+                std::find(types.begin(), types.end(), type) == types.end())
+                types.push_back(type);
+        }
+    }
+    for (int type : types)
+        Sheet()->SetPageOverviewDirty(type, 1);
+}
+
+ddb::CPrintOption CPrintOptionPropPage::MakeDefaultsRecord() {
+    ddb::CPrintOption defaults;
+    if (Sheet() != nullptr)
+        defaults.m_Record = Sheet()->m_Defaults.m_Record;
+    return defaults;
+}
+
+void CPrintOptionPropPage::ShowDefaults() {
+    if (m_Record == nullptr)
+        return;
+    const ddb::CPrintOption defaults = MakeDefaultsRecord();
+    const ddb::PrintOptionRecord savedRecord = m_Record->m_Record;
+    const std::uint8_t savedCodePage = m_Record->m_CodePage932;
+    const ddb::PrintOptionExtension savedExtension = m_Record->m_Extension;
+    m_Record->m_Record = defaults.m_Record;
+    m_Record->m_Extension = defaults.m_Extension;
+    LoadFromRecord();
+    const bool shown = UpdateData(false);
+    m_Record->m_Record = savedRecord;
+    m_Record->m_CodePage932 = savedCodePage;
+    m_Record->m_Extension = savedExtension;
+    if (!shown)
+        return;
+    StoreToOwnRecord();
+    Refresh();
+}
+
+int CPrintOptionPropPage::GetDefaultValue(std::string_view key) {
+    const ddb::CPrintOption defaults = MakeDefaultsRecord();
+    const std::string text = GetOptionValueEx(&defaults, key, GetPrinterModel());
+    return text.empty() ? -1 : ParsePageInfoInt(text);
+}
+
+void CPrintOptionPropPage::ResetOptionIfNotAllowed(std::string_view key) {
+    if (m_Record == nullptr)
+        return;
+    const int colourMode = Sheet() != nullptr ? Sheet()->m_ColourMode : -1;
+    if (!IsOptionValueAllowed(m_Record, std::string(key).c_str(), GetPrinterModel(), colourMode)) {
+        const ddb::CPrintOption defaults = MakeDefaultsRecord();
+        CopyOptionValue(m_Record, &defaults, key);
+    }
+}
+
+void CPrintOptionPropPage::ResetModelOptions() {
+    const PrinterModelT model = GetPrinterModel();
+    for (const PageInfoItem& item : m_PageInfo.Items)
+        if (item.IsOption != 0 && !item.PrinterModels.empty() &&
+            rules::MatchesPrinterModel(item.PrinterModels, model))
+            ResetOptionIfNotAllowed(item.OptionKey);
+}
+
+int CPrintOptionPropPage::RecordInt(std::string_view key) const {
+    return ParsePageInfoInt(GetOptionValue(m_Record, key));
+}
+
+void CPrintOptionPropPage::SetRecordInt(std::string_view key, int value) {
+    SetOptionValue(m_Record, std::to_string(value), key);
+}
+
+// ---- Units, catalog
+// ------------------------------------------------------------------------------------------
+
+double CPrintOptionPropPage::MillimetreToUnit(double x) {
+    return sheet::MillimetreToUnit(x, GetBindingEnv().lengthUnit);
+}
+double CPrintOptionPropPage::UnitToMillimetre(double x) {
+    return sheet::UnitToMillimetre(x, GetBindingEnv().lengthUnit);
+}
+double CPrintOptionPropPage::RoundToUnit(double x) {
+    return sheet::RoundToUnit(x, GetBindingEnv().lengthUnit);
+}
+double CPrintOptionPropPage::RoundHalfAway(double x) {
+    return sheet::RoundHalfAway(x);
+}
+std::string CPrintOptionPropPage::FormatLengthText(unsigned formatStringId, double x, double y) {
+    return sheet::FormatLengthText(formatStringId, x, y, GetBindingEnv().lengthUnit);
+}
+std::string CPrintOptionPropPage::FormatNumberWithUnit(double value, int withUnit) {
+    return sheet::FormatNumberWithUnit(value, GetBindingEnv().lengthUnit, withUnit != 0);
+}
+void CPrintOptionPropPage::ShowRangeText(CWnd* control, double minimum, double maximum, int withUnit) {
+    if (control != nullptr)
+        control->SetWindowText(
+            sheet::FormatRangeText(minimum, maximum, GetBindingEnv().lengthUnit, withUnit != 0));
+}
+void CPrintOptionPropPage::ShowUnitLabel(CWnd* control) {
+    if (control != nullptr)
+        control->SetWindowText(sheet::ReplaceUnitName(control->GetWindowText(), GetBindingEnv().lengthUnit));
+}
+
+int CPrintOptionPropPage::GetChoiceIndex(std::string_view key, int value) {
+    return FindChoiceIndexOfValue(key, value, GetPrinterModel());
+}
+
+int CPrintOptionPropPage::GetValueOfChoice(std::string_view key, int index) {
+    std::string text = std::to_string(index);
+    if (!ConvertChoiceIndexToOptionValue(text, key, GetPrinterModel()))
+        return -1;
+    return ParsePageInfoInt(text);
+}
+
+int CPrintOptionPropPage::FilterAllowedValues(std::vector<int>* values) {
+    if (values == nullptr)
+        return 0;
+    if (Sheet() != nullptr && Sheet()->HasReferenceJob()) {
+        Sheet()->CopyValueFilter(values);
+        if (!values->empty())
+            return static_cast<int>(values->size());
+    }
+    OptionValueList allowed;
+    GetAllowedValues_CL_CMODE(allowed, GetPrinterModel(), AllowValue() != 0 ? 1 : 0);
+    values->insert(values->end(), allowed.begin(), allowed.end());
+    return static_cast<int>(allowed.size());
+}
+
+void CPrintOptionPropPage::FilterAllowedNames(catalog::StringList* names) {
+    if (names == nullptr)
+        return;
+    if (Sheet() == nullptr || !Sheet()->HasReferenceJob()) {
+        FillChoiceList_CL_CMODE(names, GetPrinterModel(), AllowValue() != 0);
+        return;
+    }
+    std::vector<int> values;
+    FilterAllowedValues(&values);
+    for (int value : values)
+        names->push_back(GetValueText_CL_CMODE(value, GetPrinterModel()));
+}
+
+int CPrintOptionPropPage::GetFilteredColourModeIndex(int colourMode) {
+    std::vector<int> values;
+    FilterAllowedValues(&values);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i] == colourMode)
+            return static_cast<int>(i);
+    int position = 0;
+    if (Sheet() != nullptr && Sheet()->HasReferenceJob() && Sheet()->GetReferenceJob() != nullptr) {
+        const int reference = ParsePageInfoInt(GetOptionValue(Sheet()->GetReferenceJob(), "CL_CMODE"));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (values[i] == reference)
+                position = static_cast<int>(i);
+    }
+    return position;
+}
+
+// ---- Trays and stocks
+// --------------------------------------------------------------------------------------
+
+void CPrintOptionPropPage::FillTrayComboBox(CComboBox* combo, std::vector<int>* codes, int automatic,
+                                            int withCover, int withSpecial, int withBypass, int withStock,
+                                            int currentTray) {
+    if (combo == nullptr)
+        return;
+    combo->ResetContent();
+    if (codes == nullptr || Sheet() == nullptr)
+        return;
+    codes->clear();
+    auto add = [&](int code, int wording) {
+        combo->AddString(GetValueText_PG_PTRAY(code, 0, wording));
+        codes->push_back(code);
+    };
+    if (automatic)
+        add(20, 1);
+    bool first = true;
+    for (int code : Sheet()->m_DefaultTrays) {
+        if ((code == 9 && !withSpecial) || (code == 5 && !withBypass) || (code == 0 && currentTray == 0) ||
+            code == 25)
+            continue;
+        if (first && withCover)
+            add(24, 0);
+        first = false;
+        add(code, 0);
+    }
+    if (withStock)
+        add(25, 0);
+}
+
+std::string CPrintOptionPropPage::GetStockAttributeText(std::string_view name) {
+    return name.empty() ? platform::LoadResString(IDS_STOCK_ATTRIBUTES) : std::string(name);
+}
+
+void CPrintOptionPropPage::EditPaperStock(ddb::StockEditRecord* stock, std::string* attributeText) {
+    if (stock == nullptr || attributeText == nullptr || !UpdateData(true))
+        return;
+    // No host of this system installs a stock editor: the call ends in the no-editor branch.
+    if (*attributeText == platform::LoadResString(IDS_STOCK_ATTRIBUTES))
+        stock->m_Name.Clear();
+}
+
+void CPrintOptionPropPage::FillStockCombo(CComboBox* combo) {
+    if (combo == nullptr || !IsJobMode())
+        return;
+    combo->ResetContent(); // the sheet's stock list is never set in this system
+    if (combo->GetWindowText().empty() && combo->GetCount() > 0) {
+        combo->SetCurSel(0);
+        UpdateData(true);
+    }
+}
+
+void CPrintOptionPropPage::SetModeControlText(CWnd* jobControl, CWnd* otherControl, std::string* text,
+                                              int read) {
+    CWnd* control = IsJobMode() ? jobControl : otherControl;
+    if (control == nullptr || text == nullptr)
+        return;
+    if (read != 0)
+        *text = control->GetWindowText();
+    else
+        control->SetWindowText(*text);
+}
+
+int CPrintOptionPropPage::IsJobMode() const {
+    return rules::IsJobMode(SheetMode()) ? 1 : 0;
+}
+
+void CPrintOptionPropPage::ShowIcon(CStatic* control, UINT iconId, int ownSize) {
+    if (control == nullptr)
+        return;
+    HICON icon = ownSize != 0 ? platform::ui::LoadIconResource(iconId, 0, 0, LR_SHARED)
+                              : platform::ui::LoadIconResource(iconId);
+    control->SetIcon(icon);
+    control->ShowWindow(SW_SHOW);
+}
+
+// ---- Prompts
+// -----------------------------------------------------------------------------------------------
+
+int CPrintOptionPropPage::AskWarning(unsigned messageId, std::initializer_list<std::string> inserts) {
+    std::string text = platform::LoadResString(messageId);
+    if (inserts.size() == 1)
+        text = platform::FormatPrintf(text, {*inserts.begin()});
+    else if (inserts.size() == 2)
+        text = platform::FormatPrintf(text, {*inserts.begin(), *(inserts.begin() + 1)});
+    return platform::ui::AppMessageBox(text, MB_ICONWARNING | MB_OKCANCEL) == IDOK ? 1 : 0;
+}
+
+namespace {
+// The entry of a list at a position; the framework's invalid-argument error when the list lacks it.
+const std::string& EntryAt(const catalog::StringList& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size()))
+        throw std::invalid_argument("choice list position");
+    return list[static_cast<std::size_t>(index)];
+}
+} // namespace
+
+std::string CPrintOptionPropPage::GetRgbCorrectionText(int value) {
+    catalog::StringList list;
+    FillChoiceList_CL_RGBMD(&list, GetPrinterModel());
+    return EntryAt(list, GetChoiceIndex("CL_RGBMD", value));
+}
+
+int CPrintOptionPropPage::GetPhotoCorrectionIndex(int value, int* found) {
+    OptionValueList values;
+    GetAllowedValues_CL_RGBMD_PhotoCorrection(values);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] == value) {
+            if (found != nullptr)
+                *found = 1;
+            return static_cast<int>(i);
+        }
+    }
+    if (found != nullptr)
+        *found = 0;
+    return 0;
+}
+
+// A prompt's value texts: the catalog's entry, or (for a value the list lacks, where the prompt would end
+// in an error out of a control's handler) the value's own display text.
+namespace {
+std::string ColourModeText(CPrintOptionPropPage& page, int value) {
+    catalog::StringList names;
+    page.FilterAllowedNames(&names);
+    const int index = page.GetFilteredColourModeIndex(value);
+    return index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)]
+                                                  : GetValueText_CL_CMODE(value, page.GetPrinterModel());
+}
+std::string PrinterModeText(CPrintOptionPropPage& page, int value) {
+    catalog::StringList names;
+    FillChoiceList_CL_PMODE(&names, page.GetPrinterModel());
+    const int index = page.GetChoiceIndex("CL_PMODE", value);
+    return index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)]
+                                                  : GetValueText_CL_PMODE(value, page.GetPrinterModel());
+}
+std::string RgbText(CPrintOptionPropPage& page, int value) {
+    try {
+        return page.GetRgbCorrectionText(value);
+    } catch (const std::invalid_argument&) {
+        return GetValueText_CL_RGBMD(value, page.GetPrinterModel());
+    }
+}
+bool IsApPECompatibleColourMode(int mode) {
+    return mode == 0 || mode == 1 || mode == 3;
+}
+} // namespace
+
+int CPrintOptionPropPage::CheckColourModeVsApPE(int colourMode) {
+    if (colourMode != 4 || RecordInt("BS_RIPMODE") != 1)
+        return 1;
+    if (!AskWarning(IDS_APPE_VS_COLOUR_MODE, {ColourModeText(*this, colourMode)}))
+        return 0;
+    SetRecordInt("BS_RIPMODE", 0);
+    Refresh();
+    return 1;
+}
+
+int CPrintOptionPropPage::CheckPrinterModeVsApPE(int printerMode) {
+    if ((printerMode != 4 && printerMode != 5) || RecordInt("BS_RIPMODE") != 1)
+        return 1;
+    if (!AskWarning(IDS_APPE_VS_PRINTER_MODE, {PrinterModeText(*this, printerMode)}))
+        return 0;
+    SetRecordInt("BS_RIPMODE", 0);
+    Refresh();
+    return 1;
+}
+
+int CPrintOptionPropPage::CheckRgbCorrectionVsApPE(int rgbCorrection) {
+    if (rgbCorrection != 2 || RecordInt("BS_RIPMODE") != 1)
+        return 1;
+    if (!AskWarning(IDS_APPE_VS_RGB, {RgbText(*this, 2)}))
+        return 0;
+    SetRecordInt("BS_RIPMODE", 0);
+    Refresh();
+    return 1;
+}
+
+int CPrintOptionPropPage::CheckNoiseReductionVsApPE(int noiseReduction) {
+    if (noiseReduction != 2 || RecordInt("BS_RIPMODE") != 1)
+        return 1;
+    if (!AskWarning(IDS_NOISE_VS_APPE, {}))
+        return 0;
+    SetRecordInt("BS_RIPMODE", 0);
+    Refresh();
+    return 1;
+}
+
+int CPrintOptionPropPage::CheckApPEConflicts(int ripType) {
+    if (ripType != 1 || m_Record == nullptr)
+        return 1;
+    const int colourMode = RecordInt("CL_CMODE");
+    const int printerMode = RecordInt("CL_PMODE");
+    const int rgb = RecordInt("CL_RGBMD");
+    const std::string colourText = ColourModeText(*this, colourMode);
+    const std::string printerText = PrinterModeText(*this, printerMode);
+    auto setColourMode = [this](int mode) {
+        SetRecordInt("CL_CMODE", mode);
+        if (Sheet() != nullptr)
+            Sheet()->m_ColourMode = mode;
+    };
+    if (!IsApPECompatibleColourMode(colourMode) && (printerMode == 4 || printerMode == 5)) {
+        if (!AskWarning(IDS_APPE_COLOUR_AND_PRINTER, {colourText, printerText}))
+            return 0;
+        setColourMode(1);
+        SetRecordInt("CL_PMODE", 3);
+        Refresh();
+    }
+    if (!IsApPECompatibleColourMode(RecordInt("CL_CMODE"))) {
+        if (!AskWarning(IDS_APPE_COLOUR_TO_FULL2, {colourText}))
+            return 0;
+        setColourMode(3);
+        Refresh();
+    }
+    for (int pass = 0; pass < 2; ++pass) { // printer modes 4 and 5, each asked once
+        const int now = RecordInt("CL_PMODE");
+        if (now != (pass == 0 ? 4 : 5))
+            continue;
+        if (!AskWarning(IDS_APPE_PRINTER_TO_STANDARD, {printerText}))
+            return 0;
+        SetRecordInt("CL_PMODE", 3);
+        Refresh();
+    }
+    if (rgb == 2) {
+        if (!AskWarning(IDS_APPE_RGB_TO_SRGB, {RgbText(*this, rgb)}))
+            return 0;
+        SetRecordInt("CL_RGBMD", 1);
+        Refresh();
+    }
+    if (RecordInt("OUT_INR") == 2) {
+        if (!AskWarning(IDS_APPE_NOISE_TO_OFF, {}))
+            return 0;
+        SetRecordInt("OUT_INR", 0);
+        Refresh();
+    }
+    return 1;
+}
+
+int CPrintOptionPropPage::CheckAuthenticationVsForm(int formPrinting) {
+    if (formPrinting != 2 || RecordInt("OT_USEICC") == 0)
+        return 1;
+    if (!AskWarning(IDS_FORM_VS_AUTHENTICATION, {}))
+        return 0;
+    SetRecordInt("OT_USEICC", 0);
+    Refresh();
+    return 1;
+}
+
+int CPrintOptionPropPage::CheckFormVsAuthentication(int authenticationOn) {
+    if (authenticationOn == 0 || RecordInt("SP_VARIA") != 2)
+        return 1;
+    if (!AskWarning(IDS_AUTHENTICATION_VS_FORM, {}))
+        return 0;
+    SetRecordInt("SP_VARIA", 0);
+    Refresh();
+    return 1;
+}
+
+void CPrintOptionPropPage::ShowRipTypeLabel(CWnd* label) {
+    if (label == nullptr)
+        label = GetControl(IDC_PAGE_RIP_TYPE_LABEL);
+    if (label == nullptr)
+        return;
+    if (SheetMode() == SheetMode_Printer) {
+        label->ShowWindow(SW_HIDE);
+        return;
+    }
+    int rip = RecordInt("BS_RIPMODE");
+    if (rip == -1)
+        rip = 0;
+    label->SetWindowText(platform::LoadResString(IDS_RIP_TYPE_LABEL) +
+                         GetValueText_BS_RIPMODE(rip, GetPrinterModel()));
+}

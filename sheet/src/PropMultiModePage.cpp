@@ -1,0 +1,414 @@
+// The multi-mode page and its panes.
+#include "sheet/PropMultiModePage.h"
+
+#include "optionmodel/OptionFlags.h"
+#include "optionmodel/OptionValues.h"
+#include "platform/ui/Resources.h"
+#include "rules/Availability.h"
+#include "sheet/PrintOptionPropSheet.h"
+
+namespace {
+
+CPrintOptionPropSheet* Sheet() {
+    return g_PrintOptionPropSheet;
+}
+
+int SheetMode() {
+    return Sheet() != nullptr ? static_cast<int>(Sheet()->m_SheetMode) : SheetMode_Printer;
+}
+
+} // namespace
+
+// ---- Panes
+// ---------------------------------------------------------------------------------------------------
+
+bool CMultiModeDialog::PreTranslateMessage(MSG* msg) {
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB) {
+        if (CWnd* parent = GetParent())
+            parent->PreTranslateMessage(msg);
+        return true;
+    }
+    return CDialog::PreTranslateMessage(msg);
+}
+
+// The pane hands its controls' commands and slider moves, and each check-column click, to its page. A
+// command goes on without its control handle, so the page routes it by id and code and the control does
+// not see its own notification a second time (which would repeat a check-column click).
+bool CMultiModeDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    CWnd* parent = GetParent();
+    if (parent != nullptr && parent->m_hWnd != nullptr) {
+        if (message == WM_COMMAND)
+            parent->PostMessage(WM_COMMAND, wParam, 0);
+        else if (message == UM_USERSLIDERCHANGED)
+            parent->PostMessage(message, wParam, lParam);
+        else if (message == UM_OPTIONCHECKCLICKED)
+            parent->PostMessage(message, wParam, lParam);
+    }
+    return CDialog::OnWndMsg(message, wParam, lParam, result);
+}
+
+// ---- Page
+// ----------------------------------------------------------------------------------------------------
+
+UI_MESSAGE_MAP(CPropMultiModePage, CPrintOptionPropPage,
+               Message<&CPropMultiModePage::OnNcDestroy>(WM_NCDESTROY))
+
+CPropMultiModePage::CPropMultiModePage() : CPrintOptionPropPage(IDD_MULTI_MODE_FRAME) {
+    CPropMultiModePage::ResetState();
+}
+
+CPropMultiModePage::~CPropMultiModePage() {
+    for (auto& pane : m_Panes)
+        if (pane->m_hWnd != nullptr)
+            pane->DestroyWindow();
+    m_Panes.clear();
+}
+
+void CPropMultiModePage::ResetState() {
+    m_Panes.clear();
+    m_PaneTemplateIds.clear();
+    m_CurrentPane = 0;
+    m_BuildPaneFlags.clear();
+}
+
+LRESULT CPropMultiModePage::OnNcDestroy(WPARAM, LPARAM) {
+    const LRESULT result = Default();
+    if (HasPanes())
+        UnsubclassPaneControls();
+    return result;
+}
+
+bool CPropMultiModePage::PreTranslateMessage(MSG* msg) {
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB) {
+        if (CWnd* parent = GetParent())
+            parent->PreTranslateMessage(msg);
+        return true;
+    }
+    return CPrintOptionPropPage::PreTranslateMessage(msg);
+}
+
+void CPropMultiModePage::SetPaneTemplates(std::span<const UINT> templateIds) {
+    m_PaneTemplateIds.assign(templateIds.begin(), templateIds.end());
+}
+
+CMultiModeDialog* CPropMultiModePage::PaneObject(int paneIndex) {
+    if (paneIndex < 0 || paneIndex >= static_cast<int>(m_Panes.size()))
+        return nullptr;
+    return m_Panes[static_cast<std::size_t>(paneIndex)].get();
+}
+
+CWnd* CPropMultiModePage::GetPane(int paneIndex) {
+    if (IsSingleTemplate())
+        return this;
+    return PaneObject(paneIndex);
+}
+
+CWnd* CPropMultiModePage::GetPaneControl(int controlId) {
+    if (IsSingleTemplate())
+        return m_hWnd != nullptr ? GetDlgItem(controlId) : nullptr;
+    CWnd* pane = GetPane(m_CurrentPane);
+    return pane != nullptr && pane->m_hWnd != nullptr ? pane->GetDlgItem(controlId) : nullptr;
+}
+
+CWnd* CPropMultiModePage::GetControlParent() {
+    if (IsSingleTemplate())
+        return this;
+    return GetPane(m_CurrentPane);
+}
+
+CWnd* CPropMultiModePage::GetControl(int controlId) {
+    return GetPaneControl(controlId);
+}
+
+CWnd* CPropMultiModePage::GetPaneOfControl(int controlId) {
+    CWnd* pane = IsSingleTemplate() ? nullptr : GetPane(m_CurrentPane);
+    if (pane != nullptr && pane->m_hWnd != nullptr && pane->GetDlgItem(controlId) != nullptr)
+        return pane;
+    return this;
+}
+
+CWnd* CPropMultiModePage::GetChildWindow(UINT relation, CWnd* from) {
+    if (IsSingleTemplate())
+        return CPrintOptionPropPage::GetChildWindow(relation, from);
+    CWnd* pane = GetPane(m_CurrentPane);
+    if (pane == nullptr || pane->m_hWnd == nullptr)
+        return nullptr;
+    if (relation == GW_CHILD)
+        return pane->GetWindow(GW_CHILD);
+    return from != nullptr ? from->GetWindow(relation) : nullptr;
+}
+
+void CPropMultiModePage::ApplySheetFont() {
+    if (IsSingleTemplate())
+        CPrintOptionPropPage::ApplySheetFont();
+}
+
+void CPropMultiModePage::ShowRipTypeLabel(CWnd* label) {
+    CPrintOptionPropPage::ShowRipTypeLabel(label != nullptr ? label
+                                                            : GetPaneControl(IDC_PAGE_RIP_TYPE_LABEL));
+}
+
+int CPropMultiModePage::UseDialogTemplate(UINT dialogId) {
+    std::vector<std::byte> bytes = platform::ui::LoadDialogTemplate(dialogId);
+    if (bytes.empty())
+        return 0;
+    SetTemplateIndirect(std::move(bytes));
+    m_psp.dwFlags |= PSP_DLGINDIRECT;
+    return 1;
+}
+
+int CPropMultiModePage::CreatePanes() {
+    if (m_PaneTemplateIds.empty() || m_CurrentPane < 0 || m_CurrentPane >= GetPaneCount())
+        return 1;
+    for (auto& pane : m_Panes)
+        if (pane->m_hWnd != nullptr)
+            pane->DestroyWindow();
+    m_Panes.clear();
+    for (UINT id : m_PaneTemplateIds) {
+        auto pane = std::make_unique<CMultiModeDialog>();
+        if (!pane->Create(id, this)) {
+            for (auto& made : m_Panes)
+                if (made->m_hWnd != nullptr)
+                    made->DestroyWindow();
+            m_Panes.clear();
+            return 0;
+        }
+        pane->ShowWindow(SW_HIDE);
+        m_Panes.push_back(std::move(pane));
+    }
+    return 1;
+}
+
+void CPropMultiModePage::ShowCurrentPane() {
+    for (int i = 0; i < static_cast<int>(m_Panes.size()); ++i)
+        m_Panes[static_cast<std::size_t>(i)]->ShowWindow(i == m_CurrentPane ? SW_SHOW : SW_HIDE);
+}
+
+void CPropMultiModePage::FillPane(int) {
+    FillBoundLists();
+    LoadFromRecord();
+    UpdateData(false);
+}
+
+BOOL CPropMultiModePage::OnInitDialog() {
+    CPrintOptionPropPage::OnInitDialog();
+    if (IsSingleTemplate()) {
+        FillPane(GetPaneIndex());
+        return TRUE;
+    }
+    CreatePanes();
+    UnsubclassPaneControls();
+    SubclassPaneControls();
+    for (int i = 0; i < static_cast<int>(m_Panes.size()); ++i) {
+        SetCurrentPane(i);
+        FillPane(i);
+    }
+    if (SheetMode() == SheetMode_BuildOpt && m_BuildPaneFlags.empty() && Sheet() != nullptr &&
+        ParsePageInfoInt(GetOptionValue(&Sheet()->m_WorkingOption, "OUT_IMPO")) == 1) {
+        SetBuildCommonFlag(1);
+        InitBuildPaneFlags();
+        const int index = GetPaneIndex();
+        if (!m_BuildPaneFlags.empty() && Sheet()->m_ColourMode == Sheet()->m_InitialColourMode &&
+            index >= 0 && index < static_cast<int>(m_BuildPaneFlags.size()))
+            m_BuildPaneFlags[static_cast<std::size_t>(index)] = 0;
+    }
+    return TRUE;
+}
+
+BOOL CPropMultiModePage::OnSetActive() {
+    if (!IsSingleTemplate()) {
+        ShowCurrentPane();
+        LayoutControls();
+        const int mode = SheetMode();
+        if (mode == SheetMode_TempEdit || mode == SheetMode_OneBitTemp || mode == SheetMode_BuildOpt) {
+            for (const PageInfoItem& item : PageInfo().Items) {
+                int boxId = 0;
+                if (mode == SheetMode_BuildOpt)
+                    boxId = item.CommonCheckRef == 1 && MatchesColourModes(item.ColorModes) &&
+                                    item.ControlKind != 1
+                                ? item.ControlId + rules::CheckBoxIdOffset
+                                : 0;
+                else
+                    boxId = item.TemplateCheckRef == 1 && item.Visibility != 0
+                                ? item.ControlId + rules::CheckBoxIdOffset
+                                : 0;
+                if (CForceWriteCheckBoxManager* box = boxId != 0 ? FindForceWriteCheckBox(boxId) : nullptr) {
+                    box->SetChecked(GetOptionFlag(m_Record, item.OptionKey) == 2 ? 1 : 0);
+                    box->UpdateView();
+                }
+            }
+        }
+        CMultiModeDialog* pane = PaneObject(m_CurrentPane);
+        if (!IsPrinterModelChanged() && pane != nullptr && pane->m_Stale)
+            OnOptionChanged(GetPrinterModel(), nullptr);
+    }
+    if (Sheet() != nullptr && Sheet()->m_ReadOnly != 0) {
+        if (m_NoteText.m_hWnd != nullptr)
+            m_NoteText.EnableWindow(false);
+        if (m_ColumnCaption.m_hWnd != nullptr)
+            m_ColumnCaption.EnableWindow(false);
+    }
+    return CPrintOptionPropPage::OnSetActive();
+}
+
+void CPropMultiModePage::Refresh() {
+    CMultiModeDialog* pane = IsSingleTemplate() ? nullptr : PaneObject(m_CurrentPane);
+    if (pane != nullptr && pane->m_NeedsLoad) {
+        m_FirstRefresh = 1;
+        m_RefillPending = 1;
+    }
+    if (SheetMode() == SheetMode_BuildOpt)
+        InitBuildPaneFlags();
+    CPrintOptionPropPage::Refresh();
+    if (pane != nullptr && pane->m_NeedsLoad) {
+        LoadFromRecord();
+        UpdateData(false);
+    }
+    if (pane != nullptr)
+        pane->m_NeedsLoad = 0;
+}
+
+void CPropMultiModePage::OnOptionChanged(PrinterModelT model, int* changed) {
+    if (HasPanes() && !IsSingleTemplate()) {
+        if (IsPrinterModelChanged())
+            for (int i = 0; i < static_cast<int>(m_Panes.size()); ++i)
+                if (IsPaneStale(i))
+                    m_Panes[static_cast<std::size_t>(i)]->m_Stale = 1;
+        if (IsPaneStale(m_CurrentPane)) {
+            SetCurrentPane(GetPaneIndex());
+            ShowCurrentPane();
+            LayoutControls();
+            LoadFromRecord();
+            UpdateData(false);
+            OnPaneLoaded();
+            Refresh();
+            if (CMultiModeDialog* pane = PaneObject(m_CurrentPane))
+                pane->m_Stale = 0;
+        }
+    }
+    CPrintOptionPropPage::OnOptionChanged(model, changed);
+}
+
+int CPropMultiModePage::IsControlEnabled(int controlId) {
+    if (IsSingleTemplate() || !HasPanes())
+        return CPrintOptionPropPage::IsControlEnabled(controlId);
+    if (m_hWnd == nullptr)
+        return 0;
+    CWnd* control = GetPaneControl(controlId);
+    return control != nullptr && control->IsWindowEnabled() ? 1 : 0;
+}
+
+int CPropMultiModePage::UpdateDataAndFlag() {
+    const int result = CPrintOptionPropPage::UpdateDataAndFlag();
+    if (HasPanes() && !IsSingleTemplate()) {
+        SetCurrentPane(GetPaneIndex());
+        Refresh();
+        ShowCurrentPane();
+        LayoutControls();
+        UpdateModeLabel();
+    }
+    OnPaneLoaded();
+    return result;
+}
+
+void CPropMultiModePage::EnablePaneControlsByRules() {
+    ddb::CPrintOption scratch;
+    if (m_Record != nullptr) {
+        scratch.m_Record = m_Record->m_Record;
+        scratch.m_Extension = m_Record->m_Extension;
+    }
+    StoreToRecord(&scratch);
+    for (const PageInfoItem& item : PageInfo().Items)
+        if (CWnd* control = GetPaneControl(item.ControlId))
+            control->EnableWindow(IsOptionAvailable(&scratch, item.OptionKey, GetPrinterModel(), -1) != 0);
+}
+
+void CPropMultiModePage::LayoutControls() {
+    int lowest = 0;
+    for (const PageInfoItem& item : PageInfo().Items) {
+        CWnd* control = GetControl(item.ControlId);
+        if (control == nullptr || !MatchesColourModes(item.ColorModes) ||
+            !MatchesPrinterModel(item.PrinterModels))
+            continue;
+        switch (item.Visibility) {
+            case 0:
+                control->ShowWindow(SW_HIDE);
+                break;
+            case 1: {
+                control->ShowWindow(SW_SHOW);
+                control->EnableWindow(true);
+                if (HasCheckColumn()) {
+                    RECT rect{};
+                    control->GetWindowRect(&rect);
+                    ScreenToClient(&rect);
+                    lowest = std::max<int>(lowest, rect.bottom);
+                }
+                break;
+            }
+            case 2:
+                control->ShowWindow(SW_SHOW);
+                control->EnableWindow(false);
+                break;
+            default:
+                break;
+        }
+    }
+    if (m_ColumnFrame.m_hWnd != nullptr) {
+        RECT frame{};
+        m_ColumnFrame.GetWindowRect(&frame);
+        ScreenToClient(&frame);
+        m_ColumnFrame.MoveWindow(frame.left, frame.top, frame.right - frame.left, lowest + 2 - frame.top);
+        m_ColumnFrame.Invalidate();
+    }
+}
+
+int CPropMultiModePage::SelectPane(int paneIndex) {
+    m_CurrentPane = paneIndex;
+    if (!m_BuildPaneFlags.empty()) {
+        if (paneIndex >= 0 && paneIndex < static_cast<int>(m_BuildPaneFlags.size()) &&
+            m_BuildPaneFlags[static_cast<std::size_t>(paneIndex)] != 0)
+            return 1;
+    } else if (Sheet() != nullptr &&
+               ParsePageInfoInt(GetOptionValue(&Sheet()->m_WorkingOption, "OUT_IMPO")) != 0) {
+        return 1;
+    }
+    if (SheetMode() == SheetMode_BuildOpt) {
+        ShowCurrentPane();
+        CommitForceWriteFlags();
+    }
+    return 0;
+}
+
+void CPropMultiModePage::InitBuildPaneFlags() {
+    if (GetBuildCommonFlag()) {
+        m_BuildPaneFlags.assign(static_cast<std::size_t>(GetPaneCount()), 1);
+        SetBuildCommonFlag(0);
+    }
+    if (!HasForceWriteCheckBoxes() || m_BuildPaneFlags.empty() || m_CurrentPane < 0 ||
+        m_CurrentPane >= static_cast<int>(m_BuildPaneFlags.size()) ||
+        m_BuildPaneFlags[static_cast<std::size_t>(m_CurrentPane)] == 0)
+        return;
+    for (const PageInfoItem& item : PageInfo().Items) {
+        if ((item.ImpositionLock != 2 && item.ImpositionLock != 3) || !MatchesColourModes(item.ColorModes))
+            continue;
+        CForceWriteCheckBoxManager* box = FindForceWriteCheckBox(item.ControlId + rules::CheckBoxIdOffset);
+        if (box == nullptr)
+            box = FindForceWriteCheckBox(item.CommonCheckRef + rules::CheckBoxIdOffset);
+        if (box == nullptr)
+            continue;
+        if (item.ImpositionLock == 2) {
+            box->SetChecked(1);
+            box->UpdateView();
+        }
+        m_BuildPaneFlags[static_cast<std::size_t>(m_CurrentPane)] = 0;
+    }
+}
+
+int CPropMultiModePage::GetColourModeIndex() {
+    if (Sheet() == nullptr)
+        return -1;
+    const int colourMode = Sheet()->m_ColourMode;
+    if (SheetMode() == SheetMode_BuildOpt && colourMode == 0 && Sheet()->IsColourKindSpecial())
+        return GetOptionFlag(m_Record, "CL_CMODE") == 1 ? Sheet()->GetColourKind() : 0;
+    return colourMode;
+}

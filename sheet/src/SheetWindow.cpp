@@ -1,0 +1,572 @@
+// The sheet window: the tab row hidden and replaced by the page list with its two buttons, page switching
+// through the list (a page that refuses to be left keeps its row and gets the focus back), Ctrl+Tab, help,
+// and the result written back on OK.
+#include "sheet/PrintOptionPropSheet.h"
+
+#include "SheetPageCalls.h"
+#include "resources/StringIds.h"
+
+#include "controls/PageListCtrl.h"
+#include "device/LayoutMode.h"
+#include "device/PageInfo.h"
+#include "device/PageInfoNames.h"
+#include "platform/CodePage.h"
+#include "platform/MessageBox.h"
+#include "platform/Process.h"
+#include "platform/Strings.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/Services.h"
+
+#include <commctrl.h>
+
+namespace {
+
+constexpr int kGap = 4;               // between the list and its buttons, and below the list
+constexpr int kCheckColumnExtra = 50; // height a check column adds
+
+bool IsWindows8OrLaterNow() {
+    return IsWindows8OrLater(platform::GetOsVersion());
+}
+
+// Drive and folder of the library's own module.
+std::string OwnModuleFolder() {
+    const std::string path = platform::GetOwnModulePath();
+    const std::size_t slash = platform::FindLastByte(path, '\\');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string OwnModuleExtension() {
+    const std::string path = platform::GetOwnModulePath();
+    const std::size_t slash = platform::FindLastByte(path, '\\');
+    const std::size_t dot = platform::FindLastByte(path, '.');
+    return (dot == std::string::npos || (slash != std::string::npos && dot < slash)) ? std::string()
+                                                                                     : path.substr(dot);
+}
+
+RECT WindowRectIn(const CWnd& window, const CWnd& parent) {
+    RECT rect{};
+    window.GetWindowRect(&rect);
+    parent.ScreenToClient(&rect);
+    return rect;
+}
+
+} // namespace
+
+// ---- Help paths and system facts shared with other dialogs ----
+
+int GetLanguageIndex() {
+    const LANGID language = GetSystemDefaultLangID();
+    switch (PRIMARYLANGID(language)) {
+        case LANG_CHINESE:
+            return SUBLANGID(language) == 2 ? 0 : (SUBLANGID(language) == 1 ? 1 : -1);
+        case LANG_ENGLISH:
+            return 2;
+        case LANG_JAPANESE:
+            return 3;
+        case LANG_KOREAN:
+            return 4;
+        default:
+            return -1;
+    }
+}
+
+namespace {
+// Height the page area loses on Windows later than 6.1, by system language.
+int LanguageCorrection() {
+    switch (GetLanguageIndex()) {
+        case 0:
+        case 1:
+        case 4:
+            return 145;
+        case 2:
+            return 10;
+        case 3:
+            return 150;
+        default:
+            return 0;
+    }
+}
+} // namespace
+
+std::string GetManualPath() {
+    return OwnModuleFolder() + "Help\\" + platform::LoadResString(IDS_MANUAL_FILE);
+}
+
+std::string GetHelpFilePath() {
+    return OwnModuleFolder() + platform::LoadResString(IDS_CONTEXT_HELP_FILE) + OwnModuleExtension();
+}
+
+void ApplyFontToWindow(CWnd* window, HFONT font) {
+    if (window == nullptr || window->m_hWnd == nullptr) {
+        return;
+    }
+    ::SendMessageA(window->m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    for (HWND child = ::GetWindow(window->m_hWnd, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        ::SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+}
+
+// ---- Message map ----
+
+UI_MESSAGE_MAP(CPrintOptionPropSheet, CPropertySheet,
+               Message<&CPrintOptionPropSheet::OnSysCommandMessage>(WM_SYSCOMMAND),
+               Message<&CPrintOptionPropSheet::OnDestroyMessage>(WM_DESTROY),
+               Message<&CPrintOptionPropSheet::OnShowOptionPage>(UM_SHOWOPTIONPAGE),
+               Notify<&CPrintOptionPropSheet::OnPageListItemChanging>(LVN_ITEMCHANGING, IDC_PAGE_LIST),
+               Control<&CPrintOptionPropSheet::OnExpandAll>(BN_CLICKED, IDC_SHEET_EXPANDALL),
+               Control<&CPrintOptionPropSheet::OnCollapseAll>(BN_CLICKED, IDC_SHEET_COLLAPSEALL),
+               Message<&CPrintOptionPropSheet::OnHelpInfo>(WM_HELP))
+
+// ---- Modal run and result ----
+
+INT_PTR CPrintOptionPropSheet::DoModal() {
+    if (m_Refused || GetPageCount() == 0) {
+        return -1;
+    }
+    const INT_PTR result = CPropertySheet::DoModal();
+    if (result == IDOK) {
+        StoreResult();
+    }
+    return result;
+}
+
+void CPrintOptionPropSheet::StoreResult() {
+    // The paper and basic pages say whether the copy count is left unspecified; until they are built no page
+    // asks for it, so the count is kept as the user left it.
+    if (m_EditedOption != nullptr) {
+        if ((m_SheetMode == SheetMode_BuildEdit || m_SheetMode == SheetMode_BuildBulkEdit) &&
+            m_HasReferenceJob == 0) {
+            m_WorkingOption.m_Record.CL_CMODE = m_PreviousColourMode;
+        }
+        m_EditedOption->m_Record = m_WorkingOption.m_Record;
+        m_EditedOption->m_CodePage932 = m_WorkingOption.m_CodePage932;
+        m_EditedOption->m_Extension = m_WorkingOption.m_Extension;
+        return;
+    }
+    if (m_EditedTemplate != nullptr) {
+        m_EditedTemplate->m_CodePage932 = m_WorkingTemplate.m_CodePage932;
+        m_EditedTemplate->m_Head = m_WorkingTemplate.m_Head;
+        m_EditedTemplate->m_Record = m_WorkingOption.m_Record;
+        if ((m_SheetMode == SheetMode_BuildEdit || m_SheetMode == SheetMode_BuildBulkEdit) &&
+            m_HasReferenceJob == 0) {
+            m_EditedTemplate->m_Record.CL_CMODE = m_PreviousColourMode;
+        }
+    }
+}
+
+bool CPrintOptionPropSheet::OnCmdMsg(UINT id, int code) {
+    if (id == IDOK && code == 0) {
+        CPageInfo* store = GetPageInfoStore();
+        const int infoIndex = store != nullptr ? store->FindPageIndex(PageType_InfoTemp, true) : -1;
+        if (infoIndex >= 0) {
+            sheetpages::StoreToOwnRecord(GetPageObject(PageType_InfoTemp));
+            if (CheckBeforeOk(std::string(m_WorkingTemplate.m_Head.m_TemplateName.View())) == 0) {
+                OnShowOptionPage(static_cast<WPARAM>(infoIndex), 0);
+                return true;
+            }
+        }
+    }
+    return CPropertySheet::OnCmdMsg(id, code);
+}
+
+// ---- Initialisation ----
+
+BOOL CPrintOptionPropSheet::OnInitDialog() {
+    BuildRegisteredWatermarkList();
+    EnableStackedTabs(false);
+    sheetpages::InitLumpCheckState();
+    BuildDefaultTrayList();
+    const BOOL result = CPropertySheet::OnInitDialog();
+    CreateDialogFont();
+    if (CPropertyPage* active = GetActivePage()) {
+        if (!m_DialogFont.IsNull()) {
+            ApplyFontToWindow(active, m_DialogFont.Handle());
+        }
+        sheetpages::CreateGroupCaptionLabels(active, 0, 0);
+    }
+    if (HideTabControl() == 0) {
+        return FALSE;
+    }
+    ResizeForPageList();
+    if (CreatePageList() == 0 || FillPageList() == 0) {
+        return FALSE;
+    }
+    if (m_LayoutPageType != -1) {
+        if (CPageInfo* store = GetPageInfoStore()) {
+            m_CurrentPage = store->FindPageIndex(m_LayoutPageType, true);
+        }
+    }
+    if (SelectPage(m_CurrentPage) == 0) {
+        return FALSE;
+    }
+    if (m_EditedJob != nullptr) {
+        ShowStatusDialog();
+    }
+    if (m_PageList == nullptr || m_PageList->m_hWnd == nullptr) {
+        return FALSE;
+    }
+    m_PageList->SetFocus();
+    m_PageList->SetItemState(m_CurrentPage, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    return result;
+}
+
+void CPrintOptionPropSheet::CreateDialogFont() {
+    CPropertyPage* active = GetActivePage();
+    if (active == nullptr) {
+        return;
+    }
+    const std::optional<platform::ui::DialogFontInfo> font =
+        platform::ui::GetDialogTemplateFont(active->GetTemplateBytes());
+    if (!font) {
+        return;
+    }
+    m_DialogFont.DeleteObject();
+    m_DialogFont.CreatePointFont(font->pointSize * 10, font->face);
+}
+
+int CPrintOptionPropSheet::HideTabControl() {
+    CTabCtrl* tabs = GetTabControl();
+    if (tabs == nullptr || !::IsWindow(tabs->m_hWnd)) {
+        return 0;
+    }
+    tabs->ShowWindow(SW_HIDE);
+    tabs->EnableWindow(false);
+    m_TabRect = WindowRectIn(*tabs, *this);
+    if (!IsWindows8OrLaterNow()) {
+        return 1;
+    }
+    m_TabRect.bottom -= LanguageCorrection();
+    tabs->MoveWindow(m_TabRect);
+    return 1;
+}
+
+void CPrintOptionPropSheet::ResizeForPageList() {
+    const int listWidth = m_PageListSize[1];
+    RECT sheetRect{};
+    GetWindowRect(&sheetRect);
+    SetWindowPos(nullptr, 0, 0, sheetRect.right - sheetRect.left + listWidth,
+                 sheetRect.bottom - sheetRect.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CenterWindow();
+
+    int shrink = 0;
+    if (CPropertyPage* page = CPropertySheet::GetPage(m_CurrentPage);
+        page != nullptr && page->m_hWnd != nullptr) {
+        RECT pageRect{};
+        page->GetWindowRect(&pageRect);
+        shrink = (m_TabRect.bottom - m_TabRect.top) - (pageRect.bottom - pageRect.top) - kGap;
+    }
+    const bool later = IsWindows8OrLaterNow();
+    if (later) {
+        shrink += LanguageCorrection();
+    }
+    m_TabRect.bottom -= shrink;
+
+    const bool checkColumn = HasCheckColumn() != 0;
+    const int languageShift = GetLanguageIndex() == 2 ? 10 : 150;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        RECT rect{};
+        ::GetWindowRect(child, &rect);
+        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+        const int id = ::GetDlgCtrlID(child);
+        int dy = m_PageListSize[0] - shrink;
+        if (later && id != static_cast<int>(IDC_SHEET_TABCONTROL)) {
+            dy += languageShift;
+        }
+        ::OffsetRect(&rect, listWidth, dy);
+        if (checkColumn) {
+            if (id == IDOK || id == IDCANCEL || id == static_cast<int>(IDC_SHEET_APPLY)) {
+                ::OffsetRect(&rect, 0, kCheckColumnExtra);
+            } else {
+                rect.bottom += kCheckColumnExtra;
+            }
+        }
+        ::MoveWindow(child, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+    }
+    if (shrink != 0) {
+        GetWindowRect(&sheetRect);
+        int height = sheetRect.bottom - sheetRect.top - shrink;
+        if (checkColumn) {
+            height += kCheckColumnExtra;
+        }
+        if (later) {
+            height -= LanguageCorrection();
+        }
+        SetWindowPos(nullptr, 0, 0, sheetRect.right - sheetRect.left, height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+int CPrintOptionPropSheet::CreatePageList() {
+    RECT listRect{m_TabRect.left, m_TabRect.top, m_TabRect.left + m_PageListSize[1], m_TabRect.bottom - kGap};
+    if (HasCheckColumn() != 0) {
+        listRect.bottom += kCheckColumnExtra;
+    }
+    RECT okRect{0, 0, 75, 23};
+    if (CWnd* ok = GetDlgItem(IDOK)) {
+        ok->GetWindowRect(&okRect);
+    }
+    const int buttonWidth = okRect.right - okRect.left;
+    const int buttonHeight = okRect.bottom - okRect.top;
+    const HFONT font = GetFont();
+    const RECT expandRect{m_TabRect.left, m_TabRect.top, m_TabRect.left + buttonWidth,
+                          m_TabRect.top + buttonHeight};
+    if (m_ExpandButton.m_hWnd == nullptr) {
+        m_ExpandButton.Create(platform::LoadResString(IDS_EXPAND_ALL), WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                              expandRect, this, IDC_SHEET_EXPANDALL);
+        m_ExpandButton.SetFont(font);
+    }
+    RECT collapseRect = expandRect;
+    ::OffsetRect(&collapseRect, buttonWidth + kGap, 0);
+    if (m_CollapseButton.m_hWnd == nullptr) {
+        m_CollapseButton.Create(platform::LoadResString(IDS_COLLAPSE_ALL), WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                                collapseRect, this, IDC_SHEET_COLLAPSEALL);
+        m_CollapseButton.SetFont(font);
+    }
+    listRect.top = expandRect.bottom + kGap;
+    if (m_PageList == nullptr) {
+        m_PageList = std::make_unique<CPageListCtrl>();
+    }
+    if (m_PageList->m_hWnd != nullptr) {
+        return 1;
+    }
+    return m_PageList->CreateEx(PageListExStyle, WC_LISTVIEWA, "PageList", PageListStyle, listRect, this,
+                                IDC_PAGE_LIST)
+               ? 1
+               : 0;
+}
+
+int CPrintOptionPropSheet::FillPageList() {
+    if (m_hWnd == nullptr || m_PageList == nullptr) {
+        return 0;
+    }
+    int mode = 0;
+    if (sheetrules::IsBulkEditMode(m_SheetMode)) {
+        mode = 1;
+    } else if (m_ShowAllPages != 0) {
+        mode = -1;
+    }
+    // The rows are drawn once, after the last is in.
+    m_PageList->SetRedraw(false);
+    const int result = m_PageList->Rebuild(GetTabControl(), mode);
+    m_PageList->SetRedraw(true);
+    m_PageList->Invalidate();
+    return result;
+}
+
+int CPrintOptionPropSheet::ShowStatusDialog() {
+    // The job status strip belongs to the job pages, which this build does not make yet: no strip is shown,
+    // and the sheet goes on as when the strip cannot be created.
+    return 1;
+}
+
+void CPrintOptionPropSheet::SetPageListSize(int first, int width) {
+    m_PageListSize = {first, width};
+}
+
+void CPrintOptionPropSheet::ShiftChildren(int dy) {
+    if (dy == 0) {
+        return;
+    }
+    m_LastShift = dy;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        RECT rect{};
+        ::GetWindowRect(child, &rect);
+        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+        ::MoveWindow(child, rect.left, rect.top + dy, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+    }
+    RECT sheetRect{};
+    GetWindowRect(&sheetRect);
+    SetWindowPos(nullptr, 0, 0, sheetRect.right - sheetRect.left, sheetRect.bottom - sheetRect.top + dy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// ---- Page switching ----
+
+int CPrintOptionPropSheet::SelectPage(int pageIndex) {
+    m_CurrentPage = pageIndex;
+    return SetActivePage(pageIndex) ? 1 : 0;
+}
+
+int CPrintOptionPropSheet::DeactivateCurrentPage() {
+    const HWND page = reinterpret_cast<HWND>(SendMessage(PSM_GETCURRENTPAGEHWND));
+    if (page == nullptr || !::IsWindow(page) || !::IsWindowVisible(page)) {
+        return 1;
+    }
+    PSHNOTIFY notify{};
+    notify.hdr.hwndFrom = m_hWnd;
+    notify.hdr.idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(m_hWnd));
+    notify.hdr.code = PSN_KILLACTIVE;
+    if (::SendMessageA(page, WM_NOTIFY, notify.hdr.idFrom, reinterpret_cast<LPARAM>(&notify)) != 0) {
+        return 0;
+    }
+    ::ShowWindow(page, SW_HIDE);
+    return 1;
+}
+
+int CPrintOptionPropSheet::FoldedLayoutIndex(int pageType) const {
+    CPageInfo* store = GetPageInfoStore();
+    return store != nullptr ? store->FindPageIndex(pageType, true) : -1;
+}
+
+int CPrintOptionPropSheet::PageTypeAt(int index) const {
+    // The tabs are the store's pages in the store's order.
+    CPageInfo* store = GetPageInfoStore();
+    return store != nullptr ? store->GetPageType(index) : -1;
+}
+
+void CPrintOptionPropSheet::OnPageListItemChanging(NMHDR* header, LRESULT* result) {
+    if (m_InPageListChange != 0) {
+        return;
+    }
+    m_InPageListChange = 1;
+    const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
+    if ((change->uChanged & LVIF_STATE) == 0 || (change->uNewState & LVIS_SELECTED) == 0) {
+        m_InPageListChange = 0;
+        if (m_ChangeRefused != 0) {
+            // After a refused switch only the refused row's own trailing change is forbidden; the user's next
+            // click (which first deselects the kept row) goes through.
+            m_ChangeRefused = 0;
+            if (change->iItem == m_RefusedRow) {
+                *result = 1;
+            }
+        }
+        return;
+    }
+    int target = -1;
+    PageListItem item;
+    if (m_PageList != nullptr && m_PageList->GetItem(item, static_cast<int>(change->lParam)) != 0 &&
+        item.pageKey >= 0) {
+        target = item.pageKey;
+        if (CLayoutMode::IsLayoutPage(PageTypeAt(target))) {
+            target = CLayoutMode::GetRecordLayoutTabIndex(&m_WorkingOption);
+        }
+    }
+    if (target == m_LastListPage) {
+        m_InPageListChange = 0;
+        return;
+    }
+    int ok = 0;
+    if (target >= 0 && target < GetPageCount()) {
+        ok = SelectPage(target);
+        if (ok == 0) {
+            m_ChangeRefused = 1;
+            m_RefusedRow = change->iItem;
+            if (m_LastListPage == -1 && CLayoutMode::IsLayoutPage(PageTypeAt(target))) {
+                m_LastListPage = CLayoutMode::GetLayoutTabIndex(LAYOUT_NONE);
+                m_ChangeRefused = 0;
+            }
+            if (m_PageList != nullptr) {
+                int row = m_LastListPage;
+                const int lastType = PageTypeAt(m_LastListPage);
+                if (CLayoutMode::IsLayoutPage(lastType)) {
+                    row = FoldedLayoutIndex(lastType);
+                }
+                m_PageList->SelectPage(row);
+                m_PageList->SetFocus();
+            }
+        }
+    } else {
+        ok = DeactivateCurrentPage();
+    }
+    m_InPageListChange = 0;
+    if (ok == 0) {
+        *result = 1;
+        CPropertyPage* active = GetActivePage();
+        const int focus = sheetpages::GetPendingFocus(active);
+        if (active != nullptr && active->m_hWnd != nullptr && focus != 0) {
+            active->PostMessage(UM_FOCUSOPTION, static_cast<WPARAM>(focus), 0);
+            sheetpages::ClearPendingFocus(active);
+        }
+        return;
+    }
+    m_LastListPage = target;
+    *result = 0;
+}
+
+LRESULT CPrintOptionPropSheet::OnShowOptionPage(WPARAM pageKey, LPARAM controlId) {
+    if (m_PageList != nullptr) {
+        m_PageList->SelectPage(static_cast<int>(pageKey));
+    }
+    sheetpages::FocusOptionControl(GetActivePage(), static_cast<int>(controlId));
+    return 0;
+}
+
+void CPrintOptionPropSheet::OnExpandAll() {
+    if (m_PageList != nullptr) {
+        m_PageList->ExpandAllGroups(1);
+    }
+}
+
+void CPrintOptionPropSheet::OnCollapseAll() {
+    if (m_PageList != nullptr) {
+        m_PageList->ExpandAllGroups(0);
+    }
+}
+
+bool CPrintOptionPropSheet::PreTranslateMessage(MSG* msg) {
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && (::GetKeyState(VK_CONTROL) & 0x8000) != 0 &&
+        m_PageList != nullptr) {
+        const int saved = m_CurrentPage;
+        int from = saved;
+        if (CLayoutMode::IsLayoutPage(PageTypeAt(saved))) {
+            from = FoldedLayoutIndex(PageType_Layout);
+        }
+        const int next = m_PageList->GetNextPageKey(from);
+        if (SelectPage(next) != 0) {
+            m_PageList->SelectPage(next);
+        } else {
+            m_CurrentPage = saved;
+        }
+        return true;
+    }
+    return CPropertySheet::PreTranslateMessage(msg);
+}
+
+// ---- Window messages ----
+
+LRESULT CPrintOptionPropSheet::OnSysCommandMessage(WPARAM command, LPARAM) {
+    if ((command & 0xFFF0) == SC_CONTEXTHELP) {
+        OpenManual();
+        return 0;
+    }
+    return Default();
+}
+
+LRESULT CPrintOptionPropSheet::OnDestroyMessage(WPARAM, LPARAM) {
+    const LRESULT result = Default();
+    if (m_PageList != nullptr) {
+        if (m_PageList->m_hWnd != nullptr) {
+            m_PageList->DestroyWindow();
+        }
+        m_PageList.reset();
+    }
+    return result;
+}
+
+LRESULT CPrintOptionPropSheet::OnHelpInfo(WPARAM, LPARAM) {
+    OpenManual();
+    return TRUE;
+}
+
+void CPrintOptionPropSheet::OpenManual() {
+    const std::string path = GetManualPath();
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        const std::string text = platform::LoadResString(IDS_HELP_MISSING) + "\n" + path + "\n" +
+                                 platform::LoadResString(IDS_HELP_CHECK);
+        CWnd* parent = GetParent();
+        platform::ShowOwnedMessageBox(CWnd::SafeHandle(parent), text, platform::MsgBox_IconInformation,
+                                      platform::LoadResString(IDS_HELP_CAPTION));
+        return;
+    }
+    platform::ui::ShellOpenCall call;
+    call.owner = m_hWnd;
+    call.verb = "open";
+    call.file = path;
+    call.show = SW_SHOWNA;
+    call.mask = 0;
+    platform::ui::Services().ShellOpen(call);
+}

@@ -1,0 +1,283 @@
+// The sheet window under Wine: the tab row hidden and replaced by the page list and its buttons, the layout
+// with and without a check column, page switching through the list (and a page that refuses to be left),
+// layout pages, Ctrl+Tab, help, and the result on OK and Cancel.
+#include "sheet/PrintOptionPropSheet.h"
+#include "sheet/test/SheetFixture.h"
+
+#include "controls/PageListCtrl.h"
+#include "device/PageInfo.h"
+#include "platform/Process.h"
+#include "platform/Strings.h"
+#include "platform/ui/test/ModalDriver.h"
+#include "platform/ui/test/ScriptedServices.h"
+#include "testsupport/TestData.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace sheettest;
+using namespace platform::ui::test;
+
+RECT ChildRect(CWnd& sheet, int id) {
+    RECT rect{};
+    HWND child = ::GetDlgItem(sheet.m_hWnd, id);
+    ::GetWindowRect(child, &rect);
+    ::MapWindowPoints(nullptr, sheet.m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+int ActiveType(CPrintOptionPropSheet& sheet) {
+    auto* page = dynamic_cast<CTestSheetPage*>(sheet.GetActivePage());
+    return page != nullptr ? page->m_PageType : -1;
+}
+
+// Selects the list row of a page key as a click does (the list notifies the sheet).
+void ClickRowOfPage(CPrintOptionPropSheet& sheet, int pageKey) {
+    sheet.GetPageList()->SelectPage(pageKey);
+}
+
+int SelectedRow(CPrintOptionPropSheet& sheet) {
+    return ListView_GetNextItem(sheet.GetPageList()->m_hWnd, -1, LVNI_SELECTED);
+}
+
+class SheetWindow : public ::testing::Test {
+protected:
+    ScriptedServices services;
+};
+
+TEST_F(SheetWindow, TabRowIsReplacedByThePageListAndItsButtons) {
+    SheetFixture fixture;
+    CTestPropSheet& sheet = fixture.Sheet();
+    ModalScript script;
+    script.Then([&](CWnd&) {
+        CTabCtrl* tabs = sheet.GetTabControl();
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_FALSE(tabs->IsWindowVisible());
+        EXPECT_FALSE(tabs->IsWindowEnabled());
+        CPageListCtrl* list = sheet.GetPageList();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->GetDlgCtrlID(), static_cast<int>(IDC_PAGE_LIST));
+        EXPECT_GT(list->GetItemCount(), 0);
+        EXPECT_EQ(TextOf(::GetDlgItem(sheet.m_hWnd, IDC_SHEET_EXPANDALL)), platform::LoadResString(18940));
+        EXPECT_EQ(TextOf(::GetDlgItem(sheet.m_hWnd, IDC_SHEET_COLLAPSEALL)), platform::LoadResString(18941));
+        // The list lies left of the page, below its buttons.
+        const RECT listRect = ChildRect(sheet, IDC_PAGE_LIST);
+        const RECT expand = ChildRect(sheet, IDC_SHEET_EXPANDALL);
+        RECT page{};
+        sheet.GetActivePage()->GetWindowRect(&page);
+        sheet.ScreenToClient(&page);
+        EXPECT_LE(listRect.right, page.left);
+        EXPECT_GE(listRect.top, expand.bottom);
+        EXPECT_EQ(listRect.right - listRect.left, 230);
+        EXPECT_EQ(SelectedRow(sheet), 0);
+        EXPECT_EQ(sheet.GetWindowText(), platform::LoadResString(6004));
+        sheet.PressButton(PSBTN_CANCEL);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(sheet.GetPageList(), nullptr) << "the list goes with the window";
+}
+
+TEST_F(SheetWindow, CheckColumnMovesTheButtonsDownAndMakesTheListTaller) {
+    struct Measure {
+        RECT ok{};
+        RECT list{};
+    };
+    const auto measure = [&](SheetModeT mode) {
+        Measure m;
+        SheetFixture fixture({.mode = mode});
+        ModalScript script;
+        script.Then([&](CWnd&) {
+            m.ok = ChildRect(fixture.Sheet(), IDOK);
+            m.list = ChildRect(fixture.Sheet(), IDC_PAGE_LIST);
+            fixture.Sheet().PressButton(PSBTN_CANCEL);
+        });
+        fixture.Sheet().DoModal();
+        return m;
+    };
+    const Measure plain = measure(SheetMode_Printer);
+    const Measure column = measure(SheetMode_JobBulkEdit);
+    EXPECT_EQ(column.ok.top - plain.ok.top, 50);
+    EXPECT_EQ((column.list.bottom - column.list.top) - (plain.list.bottom - plain.list.top), 50);
+}
+
+TEST_F(SheetWindow, ARowSwitchesThePageAndARefusingPageKeepsItsRow) {
+    SheetFixture fixture;
+    CTestPropSheet& sheet = fixture.Sheet();
+    ModalScript script;
+    script.Then([&](CWnd&) {
+        ASSERT_EQ(ActiveType(sheet), 0);
+        ClickRowOfPage(sheet, 2); // the third page of the store
+        const int third = sheet.GetPageInfoStore()->GetPageType(2);
+        EXPECT_EQ(ActiveType(sheet), third);
+        EXPECT_EQ(sheet.m_CurrentPage, 2);
+        EXPECT_EQ(SelectedRow(sheet), 2);
+        // The page refuses to be left: the list stays on its row, the page stays.
+        fixture.Page(third)->m_RefuseLeave = true;
+        ClickRowOfPage(sheet, 1);
+        EXPECT_EQ(ActiveType(sheet), third);
+        EXPECT_EQ(SelectedRow(sheet), 2);
+        EXPECT_EQ(sheet.m_LastListPage, 2);
+        fixture.Page(third)->m_RefuseLeave = false;
+        ClickRowOfPage(sheet, 1);
+        EXPECT_EQ(ActiveType(sheet), sheet.GetPageInfoStore()->GetPageType(1));
+        EXPECT_EQ(SelectedRow(sheet), 1);
+        sheet.PressButton(PSBTN_CANCEL);
+    });
+    sheet.DoModal();
+}
+
+TEST_F(SheetWindow, LayoutRowsShowTheLayoutPageOfTheRecordsMode) {
+    SheetFixture fixture;
+    CTestPropSheet& sheet = fixture.Sheet();
+    ddb::CPrintOption record;
+    record.m_Record.OUT_BKLP = 1; // booklet
+    sheet.SetOptionData(0, &record, nullptr, nullptr, 1, nullptr, 0, nullptr, nullptr, 1, 0);
+    const CPageInfo& store = *sheet.GetPageInfoStore();
+    const int layoutRow = store.FindPageIndex(PageType_Layout, true);
+    ModalScript script;
+    script.Then([&](CWnd&) {
+        ClickRowOfPage(sheet, store.FindPageIndex(PageType_Layout, false));
+        EXPECT_EQ(ActiveType(sheet), PageType_Booklet);
+        EXPECT_EQ(SelectedRow(sheet), layoutRow);
+        sheet.PressButton(PSBTN_CANCEL);
+    });
+    sheet.DoModal();
+}
+
+TEST_F(SheetWindow, CtrlTabStepsToTheNextPageAndWraps) {
+    SheetFixture fixture({.pageTypes = {0, 36, 3}});
+    CTestPropSheet& sheet = fixture.Sheet();
+    ASSERT_EQ(sheet.GetPageCount(), 3);
+    ModalScript script;
+    script.Then([&](CWnd&) {
+        BYTE keys[256] = {};
+        ::GetKeyboardState(keys);
+        keys[VK_CONTROL] = 0x80;
+        ::SetKeyboardState(keys);
+        MSG msg{sheet.GetPageList()->m_hWnd, WM_KEYDOWN, VK_TAB, 0, 0, {}};
+        std::vector<int> visited;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(sheet.PreTranslateMessage(&msg));
+            visited.push_back(sheet.m_CurrentPage);
+        }
+        EXPECT_EQ(visited, (std::vector<int>{1, 2, 0}));
+        EXPECT_EQ(SelectedRow(sheet), 0);
+        keys[VK_CONTROL] = 0;
+        ::SetKeyboardState(keys);
+        sheet.PreTranslateMessage(&msg); // Tab alone is the dialog's: no page switch
+        EXPECT_EQ(sheet.m_CurrentPage, 0);
+        sheet.PressButton(PSBTN_CANCEL);
+    });
+    sheet.DoModal();
+}
+
+TEST_F(SheetWindow, HelpOpensTheManualOrSaysItIsMissing) {
+    const std::string folder = testsupport::TestTempDir() + "\\lib";
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    ::CreateDirectoryA((folder + "\\Help").c_str(), nullptr);
+    std::optional<platform::ScopedOwnModulePath> ownPath;
+    ownPath.emplace(folder + "\\MorvekUI.dll");
+    const std::string manual = folder + "\\Help\\Manual.hta";
+    ::DeleteFileA(manual.c_str());
+    SheetFixture fixture;
+    CTestPropSheet& sheet = fixture.Sheet();
+    services.AnswerMessageBox(IDOK);
+    ModalScript script;
+    script.Then([&](CWnd&) {
+        sheet.SendMessage(WM_SYSCOMMAND, SC_CONTEXTHELP);
+        ASSERT_EQ(services.messageBoxes.size(), 1u);
+        EXPECT_EQ(services.messageBoxes[0].text,
+                  platform::LoadResString(18700) + "\n" + manual + "\n" + platform::LoadResString(18701));
+        EXPECT_EQ(services.messageBoxes[0].caption, platform::LoadResString(18699));
+        EXPECT_EQ(services.messageBoxes[0].style & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
+        EXPECT_TRUE(services.shellOpens.empty());
+        testsupport::WriteAll(manual, "<html></html>");
+        HELPINFO help{sizeof(HELPINFO), HELPINFO_WINDOW, 0, nullptr, 0, {}};
+        EXPECT_EQ(sheet.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&help)), TRUE);
+        ASSERT_EQ(services.shellOpens.size(), 1u);
+        EXPECT_EQ(services.shellOpens[0].verb, "open");
+        EXPECT_EQ(services.shellOpens[0].file, manual);
+        EXPECT_TRUE(services.shellOpens[0].parameters.empty());
+        EXPECT_EQ(services.shellOpens[0].show, SW_SHOWNA);
+        EXPECT_EQ(services.shellOpens[0].owner, sheet.m_hWnd);
+        sheet.PressButton(PSBTN_CANCEL);
+    });
+    sheet.DoModal();
+    ownPath.reset();
+    EXPECT_EQ(GetHelpFilePath().substr(GetHelpFilePath().size() - 4), ".exe");
+}
+
+TEST_F(SheetWindow, OkStoresTheWorkingRecordAndCancelLeavesTheHostsRecord) {
+    for (const bool ok : {true, false}) {
+        SheetFixture fixture;
+        CTestPropSheet& sheet = fixture.Sheet();
+        ddb::CPrintOption record;
+        record.m_Record.OUT_BKLP = 0;
+        sheet.SetOptionData(0, &record, nullptr, nullptr, 1, nullptr, 0, nullptr, nullptr, 1, 0);
+        ModalScript script;
+        script.Then([&](CWnd&) {
+            sheet.m_WorkingOption.m_Record.OUT_BKLP = 1;
+            sheet.PressButton(ok ? PSBTN_OK : PSBTN_CANCEL);
+        });
+        EXPECT_EQ(sheet.DoModal(), ok ? IDOK : IDCANCEL);
+        EXPECT_EQ(record.m_Record.OUT_BKLP, ok ? 1 : 0);
+    }
+}
+
+TEST_F(SheetWindow, OkWaitsForTheHostsTemplateCheck) {
+    const std::string file = WritePageInfoFile(
+        "TemplatePages", {{0, "Overview", "Overview"}, {3, "Paper", "Paper"}, {2, "Template", "Template"}});
+    SheetFixture fixture({.mode = SheetMode_TempEdit, .pageInfoName = file});
+    CTestPropSheet& sheet = fixture.Sheet();
+    ddb::CPrintOptionTemplate templ;
+    templ.m_Head.m_TemplateName.AssignBytes("T1");
+    const int before = templ.m_Record.OUT_BKLP;
+    sheet.SetTemplateData(0, &templ, nullptr, nullptr, 1, nullptr, 0, nullptr, nullptr, 1, 0);
+    sheet.m_CheckBeforeOkAnswer = 0;
+    ModalScript script;
+    script
+        .Then([&](CWnd&) {
+            sheet.m_WorkingOption.m_Record.OUT_BKLP = 1;
+            sheet.PressButton(PSBTN_OK);
+        })
+        .Then([&](CWnd&) {
+            EXPECT_EQ(sheet.m_CheckedTemplateNames, std::vector<std::string>{"T1"});
+            EXPECT_EQ(ActiveType(sheet), PageType_InfoTemp) << "the sheet shows the template page";
+            EXPECT_EQ(templ.m_Record.OUT_BKLP, before) << "nothing is stored";
+            sheet.m_CheckBeforeOkAnswer = 1;
+            sheet.PressButton(PSBTN_OK);
+        });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(templ.m_Record.OUT_BKLP, 1);
+}
+
+TEST_F(SheetWindow, ExpandAndCollapseButtonsOpenAndCloseTheGroups) {
+    const std::string file = WritePageInfoFile("GroupPages", {{0, "Overview", "x::Overview"},
+                                                              {4, "Colour", "x::Colour"},
+                                                              {5, "General", "x::Colour::General"},
+                                                              {6, "RGB", "x::Colour::RGB"},
+                                                              {3, "Paper", "x::Paper"}});
+    SheetFixture fixture({.pageInfoName = file});
+    CTestPropSheet& sheet = fixture.Sheet();
+    ModalScript script;
+    script.Then([&](CWnd&) {
+        const int open = sheet.GetPageList()->GetItemCount();
+        ClickButton(sheet.m_hWnd, IDC_SHEET_COLLAPSEALL);
+        const int closed = sheet.GetPageList()->GetItemCount();
+        EXPECT_EQ(open, 5);
+        EXPECT_EQ(closed, 3) << "the colour group closes";
+        ClickButton(sheet.m_hWnd, IDC_SHEET_EXPANDALL);
+        EXPECT_EQ(sheet.GetPageList()->GetItemCount(), open);
+        sheet.PressButton(PSBTN_CANCEL);
+    });
+    sheet.DoModal();
+}
+
+} // namespace
