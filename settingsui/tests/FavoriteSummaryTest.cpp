@@ -77,18 +77,25 @@ protected:
                 ::PostMessageA(modal.m_hWnd, WM_NULL, 0, 0);
             });
         favoriteCount = static_cast<int>(input.size());
+        const int result = settingsui::RunFavoriteSummary(
+            Request(input.empty() ? nullptr : input.data(), count ? count : &favoriteCount,
+                    deletedCount ? deletedCount : &deletedCountValue),
+            arrays);
+        EXPECT_TRUE(script.Finished()) << script.StepsRun() << " steps run";
+        return result;
+    }
+
+    // A request over records with the fixture's settings, driver folder and favorites folder.
+    settingsui::FavoriteSummaryRequest Request(const void* records, int* count, int* deleted) {
         settingsui::FavoriteSummaryRequest request;
-        request.favorites = input.empty() ? nullptr : input.data();
-        request.favoriteCount = count ? count : &favoriteCount;
+        request.favorites = records;
+        request.favoriteCount = count;
         request.current = &current;
         request.defaults = &defaults;
         request.driverDir = driverDir.c_str();
         request.favoriteDir = folder.c_str();
-        request.deleted = nullptr;
-        request.deletedCount = deletedCount ? deletedCount : &deletedCountValue;
-        const int result = settingsui::RunFavoriteSummary(request, arrays);
-        EXPECT_TRUE(script.Finished()) << script.StepsRun() << " steps run";
-        return result;
+        request.deletedCount = deleted;
+        return request;
     }
 
     std::vector<std::string> Names(CFavoriteSetting* array, int count) {
@@ -424,15 +431,9 @@ TEST_F(FavoriteSummary, TheNotificationWindowIsAskedForExtraLines) {
         EXPECT_EQ(d.m_Tree->GetNextSiblingItem(child), nullptr);
         ClickButton(modal.m_hWnd, IDCANCEL);
     });
-    settingsui::FavoriteSummaryRequest request;
     int count = 1;
     int deleted = 0;
-    request.favorites = input.data();
-    request.favoriteCount = &count;
-    request.current = &current;
-    request.defaults = &defaults;
-    request.driverDir = driverDir.c_str();
-    request.deletedCount = &deleted;
+    settingsui::FavoriteSummaryRequest request = Request(input.data(), &count, &deleted);
     request.notifyWnd = window;
     EXPECT_EQ(settingsui::RunFavoriteSummary(request, arrays), 0);
     ::DestroyWindow(window);
@@ -463,14 +464,9 @@ TEST_F(FavoriteSummary, CancelKeepsEarlierArraysAndCounts) {
 
 TEST_F(FavoriteSummary, RefusesMissingPointersAndABadDriverFolderWithoutAWindow) {
     std::vector<CFavoriteSetting> input = {Favorite("Office A")};
-    settingsui::FavoriteSummaryRequest request;
     int count = 1;
     int deleted = 0;
-    request.favorites = input.data();
-    request.current = &current;
-    request.defaults = &defaults;
-    request.driverDir = driverDir.c_str();
-    request.deletedCount = &deleted;
+    settingsui::FavoriteSummaryRequest request = Request(input.data(), nullptr, &deleted);
     EXPECT_EQ(settingsui::RunFavoriteSummary(request, arrays), 0) << "no favorite count";
     request.favoriteCount = &count;
     request.current = nullptr;
@@ -489,16 +485,11 @@ TEST_F(FavoriteSummary, ElementsAreThisLibrarysObjectsWithZeroReservedBytes) {
     std::memcpy(raw.data(), static_cast<const void*>(&input[0]), raw.size());
     std::memset(raw.data(), 0xAB, 16);
     raw[16541] = raw[16542] = raw[16543] = 0xCD;
+    std::memset(raw.data() + 19900, 0xCD, 4);
     std::memset(raw.data() + 19108, 0xEF, 4);
-    settingsui::FavoriteSummaryRequest request;
     int count = 1;
     int deleted = 0;
-    request.favorites = raw.data();
-    request.favoriteCount = &count;
-    request.current = &current;
-    request.defaults = &defaults;
-    request.driverDir = driverDir.c_str();
-    request.deletedCount = &deleted;
+    const settingsui::FavoriteSummaryRequest request = Request(raw.data(), &count, &deleted);
     ModalScript script;
     script.Then([](CWnd& modal) { ClickButton(modal.m_hWnd, IDOK); });
     ASSERT_EQ(settingsui::RunFavoriteSummary(request, arrays), 1);
@@ -507,6 +498,7 @@ TEST_F(FavoriteSummary, ElementsAreThisLibrarysObjectsWithZeroReservedBytes) {
     EXPECT_EQ(std::memcmp(bytes, &fresh, 16), 0) << "class pointers of this library";
     EXPECT_EQ(bytes[16541] | bytes[16542] | bytes[16543], 0);
     EXPECT_EQ(bytes[19108] | bytes[19109] | bytes[19110] | bytes[19111], 0);
+    EXPECT_EQ(bytes[19900] | bytes[19901] | bytes[19902] | bytes[19903], 0);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes) + 19112), "Office A");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes) + 19372), "comment of Office A");
     std::int32_t header2 = 0;
