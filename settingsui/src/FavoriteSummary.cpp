@@ -1,8 +1,8 @@
 #include "settingsui/FavoriteExports.h"
 
-#include "device/PageInfoNames.h"
 #include "platform/Strings.h"
 #include "settingsui/FavoriteSummaryDialog.h"
+#include "settingsui/PrintOptionSetting.h"
 
 #include <cstdint>
 #include <cstring>
@@ -73,11 +73,12 @@ int RunFavoriteSummary(const FavoriteSummaryRequest& request, FavoriteArrays& ar
         return 0;
     std::vector<CFavoriteSetting> favorites = CopyFavoriteRecords(request.favorites, *request.favoriteCount);
     std::vector<CFavoriteSetting> deleted = CopyFavoriteRecords(request.deleted, *request.deletedCount);
-    const std::optional<std::string> pageInfoKey = BuildPrinterPageInfoKey(request.driverDir);
-    if (!pageInfoKey)
+    // The key comes already pointed at the files of the resource module in use.
+    std::string pageInfoKey;
+    if (!BuildPageInfoKey(pageInfoKey, request.driverDir))
         return 0;
     CFavoriteSummaryDialog dialog(
-        &favorites, request.current, request.defaults, *pageInfoKey, TextOrStringId(request.favoriteDir),
+        &favorites, request.current, request.defaults, pageInfoKey, TextOrStringId(request.favoriteDir),
         &deleted, TextOrStringId(request.profileFile),
         request.parent != nullptr ? CWnd::FromHandle(request.parent) : nullptr, request.notifyWnd);
     if (dialog.DoModal() != IDOK)

@@ -5,7 +5,6 @@
 #include "favorites/FavoriteKeys.h"
 #include "catalog/NameLists.h"
 #include "optionmodel/TextChecks.h"
-#include "optionmodel/TextUtilities.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
@@ -68,7 +67,6 @@ CFavoriteSummaryDialog::CFavoriteSummaryDialog(std::vector<CFavoriteSetting>* fa
 
 BOOL CFavoriteSummaryDialog::OnInitDialog() {
     CDialog::OnInitDialog();
-    AppendResourceModuleSuffix(m_PageInfoKey);
     m_Tree->SetPrinterModel(kPrinterModel);
     m_Tree->SetPageInfoName(m_PageInfoKey);
     m_Tree->SetComparePrintOption(m_Defaults);
