@@ -227,7 +227,7 @@ int CFavoriteSummaryDialog::ValidateName(int index) {
     const std::string message = CheckNewName(m_Name, index);
     if (message.empty()) {
         if (m_Name != favorite->m_Name.View()) {
-            m_Deleted->push_back(*favorite);
+            KeepDeleted(*favorite);
             favorite->m_Name.AssignBytes(m_Name);
         }
         return 1;
@@ -264,7 +264,7 @@ void CFavoriteSummaryDialog::OnDelete() {
                     MB_ICONQUESTION | MB_YESNO) != IDYES)
         return;
     const auto position = static_cast<std::size_t>(static_cast<INT_PTR>(m_List.GetItemData(selected)));
-    m_Deleted->push_back((*m_Favorites)[position]);
+    KeepDeleted((*m_Favorites)[position]);
     m_Favorites->erase(m_Favorites->begin() + static_cast<std::ptrdiff_t>(position));
     FillFavoriteList();
 }
@@ -348,6 +348,11 @@ bool CFavoriteSummaryDialog::GetFavoriteKeys(std::vector<std::string>& keys) con
         return false;
     keys.insert(keys.end(), listed.begin(), listed.end());
     return true;
+}
+
+void CFavoriteSummaryDialog::KeepDeleted(const CFavoriteSetting& favorite) {
+    if (m_Deleted != nullptr)
+        m_Deleted->push_back(favorite);
 }
 
 void CFavoriteSummaryDialog::EnableFavoriteControls(bool enable) {

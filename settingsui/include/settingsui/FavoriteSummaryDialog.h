@@ -72,6 +72,8 @@ private:
 
     // The favorite of a list entry, or null for the fixed entries and positions outside the list.
     CFavoriteSetting* FavoriteOfEntry(int index);
+    // Appends a copy of the favorite as it was to the deleted list (when the window has one).
+    void KeepDeleted(const CFavoriteSetting& favorite);
     void EnableFavoriteControls(bool enable);
     void SelectEditText(CEdit& edit);
     int ShowMessage(const std::string& text, unsigned captionId, UINT style);
