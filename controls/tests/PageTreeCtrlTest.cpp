@@ -96,7 +96,7 @@ TEST_F(TreeCtrl, ARebuildWritesOnlyTheLinesThatChanged) {
     tree.CreateImageList(0);
     tree.EnablePageIcons(1);
     ASSERT_EQ(tree.Rebuild(-1), 1);
-    HTREEITEM copies = FindText(tree, "*" + Cp932("部数 : : 2"));
+    HTREEITEM copies = FindText(tree, "*" + Cp932("部数 : 2"));
     ASSERT_NE(copies, nullptr);
     EXPECT_NE(tree.GetItemState(tree.GetParentItem(copies), TVIS_EXPANDED) & TVIS_EXPANDED, 0u);
     EXPECT_EQ(tree.GetItemData(copies), 16579u) << "a line carries its control id";
@@ -106,7 +106,7 @@ TEST_F(TreeCtrl, ARebuildWritesOnlyTheLinesThatChanged) {
     Set(record, "PG_NUMBR", "7");
     tree.Rebuild(-1);
     EXPECT_EQ(tree.GetLastWriteChangeCount(), 1);
-    EXPECT_EQ(tree.GetItemText(copies), "*" + Cp932("部数 : : 7")) << "the same item, updated in place";
+    EXPECT_EQ(tree.GetItemText(copies), "*" + Cp932("部数 : 7")) << "the same item, updated in place";
 }
 
 TEST_F(TreeCtrl, PageNodesShowTheirPageIcons) {

@@ -585,7 +585,7 @@ TEST_F(WholeRecord, ARebuildAfterOneOptionChangeTouchesOnlyThatLine) {
         model.WriteToTree(view);
     }
     const std::string before = TreeShape(view.Items());
-    EXPECT_NE(before.find("*" + Cp932("部数 : : 2")), std::string::npos) << before;
+    EXPECT_NE(before.find("*" + Cp932("部数 : 2")), std::string::npos) << before;
     Set(record, "PG_NUMBR", "5");
     view.ResetChanges();
     {
@@ -598,7 +598,7 @@ TEST_F(WholeRecord, ARebuildAfterOneOptionChangeTouchesOnlyThatLine) {
     EXPECT_EQ(view.Changes().inserted, 0);
     EXPECT_EQ(view.Changes().deleted, 0);
     std::string after = before;
-    after.replace(after.find(Cp932("部数 : : 2")), Cp932("部数 : : 2").size(), Cp932("部数 : : 5"));
+    after.replace(after.find(Cp932("部数 : 2")), Cp932("部数 : 2").size(), Cp932("部数 : 5"));
     EXPECT_EQ(TreeShape(view.Items()), after);
 
     view.ResetChanges();
