@@ -219,14 +219,16 @@ TEST(SettingsLibrary, ExportsExactlyItsEntryPoints) {
     for (DWORD i = 0; i < exports->NumberOfNames; ++i) {
         exported.emplace_back(reinterpret_cast<const char*>(base + names[i]));
     }
-    EXPECT_EQ(exported,
-              (std::vector<std::string>{
-                  "_Z12DeleteMemberv",
-                  "_Z15FavoriteSummaryPvPiPN3ddb12CPrintOptionES3_PcS4_S_S0_S4_P6HWND__S6_",
-                  "_Z18GetPrintOptionListPNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPKciPi",
-                  "_Z18PrintOptionSettingPN3ddb12CPrintOptionES1_PcS2_S2_S2_P6HWND__",
-                  "_Z20GetPrintOptionStringPiPcm", "_Z24GetPrintOptionStringListPiPcmS_", "g_FavoriteDelList",
-                  "g_FavoriteList"}));
+    // The entry points the plug-in binds: the settings entry, the keyword labels, the favorite key list and
+    // the favorites exports (functions and the two exported arrays), nothing else.
+    EXPECT_EQ(
+        exported,
+        (std::vector<std::string>{
+            "_Z12DeleteMemberv", "_Z15FavoriteSummaryPvPiPN3ddb12CPrintOptionES3_PcS4_S_S0_S4_P6HWND__S6_",
+            "_Z18GetPrintOptionListPNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPKciPi",
+            "_Z18PrintOptionSettingPN3ddb12CPrintOptionES1_PcS2_S2_S2_P6HWND__",
+            "_Z20GetPrintOptionStringPiPcm", "_Z24GetPrintOptionStringListPiPcmS_", "g_FavoriteDelList",
+            "g_FavoriteList"}));
     // The keyword labels as the plug-in calls them.
     using Caption = int (*)(int*, char*, unsigned long);
     auto caption = reinterpret_cast<Caption>(
