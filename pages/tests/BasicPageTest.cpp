@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -197,6 +198,77 @@ TEST_F(BasicPage, RefusalsShowTheMessageAndKeepThePage) {
                 EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
             }
         }, PSBTN_CANCEL);
+    }
+}
+
+TEST_F(BasicPage, DuplexConflictQuestionsBothAnswers) {
+    struct Case {
+        const char* typeKey; // the paper type that collides with duplex
+        int answer;
+        int duplexAfter;     // what the record holds after OK
+        bool typeChanged;
+    };
+    const std::vector<Case> cases = {
+        {"PG_PTYPE", IDOK, 1, true},
+        {"PG_PTYPE", IDCANCEL, 0, false},
+        {"PG_PTYPEB", IDOK, 1, true},
+        {"PG_PTYPEB", IDCANCEL, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typeKey) + (c.answer == IDOK ? " OK" : " Cancel"));
+        ddb::CPrintOption record;
+        SetDefaultSettings(record, 13);
+        SetOptionValue(&record, "0", "OUT_BOTH");
+        SetOptionValue(&record, "0", "PG_ATSB"); // the bypass tray has its own paper settings
+        SetOptionValue(&record, "2", c.typeKey);
+        PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
+        ddb::PrintOptionRecord& defaults = sheet.Sheet().m_Defaults.m_Record;
+        defaults = record.m_Record;
+        defaults.PG_PTYPE = 1;
+        defaults.PG_PTYPEB = 1;
+        defaults.PG_MTWT = 3;
+        services.messageBoxes.clear();
+        services.AnswerMessageBox(c.answer);
+        sheet.Run([&](CPropBasic& basic, HWND page) {
+            SelectComboIndex(page, IDC_BASIC_DUPLEX, 1);
+            EXPECT_EQ(services.messageBoxes.size(), 1u);
+            EXPECT_EQ(ComboSel(page, IDC_BASIC_DUPLEX), c.answer == IDOK ? 1 : 0);
+            if (c.answer != IDOK) {
+                EXPECT_EQ(basic.GetPendingFocus(), IDC_BASIC_DUPLEX);
+            }
+        });
+        const int typeAfter = std::atoi(GetOptionValue(&sheet.Record(), c.typeKey).c_str());
+        EXPECT_EQ(sheet.Record().m_Record.OUT_BOTH, c.duplexAfter);
+        EXPECT_EQ(typeAfter, c.typeChanged ? 1 : 2) << "the paper type of the defaults is adopted";
+        if (c.answer == IDOK && std::string(c.typeKey) == "PG_PTYPE") {
+            EXPECT_EQ(sheet.Record().m_Record.PG_MTWT, 3) << "an adopted paper type takes the default weight";
+        }
+    }
+}
+
+TEST_F(BasicPage, ColourModeApPEQuestionBothAnswers) {
+    for (int answer : {IDOK, IDCANCEL}) {
+        ddb::CPrintOption record;
+        SetDefaultSettings(record, 13);
+        SetOptionValue(&record, "1", "BS_RIPMODE");
+        PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
+        services.messageBoxes.clear();
+        services.AnswerMessageBox(answer);
+        int fourAt = -1;
+        sheet.Run([&](CPropBasic& basic, HWND page) {
+            for (std::size_t i = 0; i < basic.m_ColourModes.size(); ++i)
+                if (basic.m_ColourModes[i] == 4)
+                    fourAt = static_cast<int>(i);
+            if (fourAt < 0)
+                return;
+            const int before = ComboSel(page, IDC_BASIC_COLOUR);
+            SelectComboIndex(page, IDC_BASIC_COLOUR, fourAt);
+            EXPECT_EQ(services.messageBoxes.size(), 1u);
+            EXPECT_EQ(ComboSel(page, IDC_BASIC_COLOUR), answer == IDOK ? fourAt : before);
+        });
+        ASSERT_GE(fourAt, 0) << "model 13 offers colour mode 4";
+        EXPECT_EQ(sheet.Record().m_Record.CL_CMODE == 4, answer == IDOK);
+        EXPECT_EQ(sheet.Record().m_Record.BS_RIPMODE, answer == IDOK ? 0 : 1);
     }
 }
 

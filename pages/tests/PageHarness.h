@@ -46,7 +46,6 @@ public:
     Page& GetPage() { return *m_Page; }
     HWND PageWindow() { return m_Page->m_hWnd; }
     ddb::CPrintOption& Record() { return m_Record; }
-    ddb::CPrintOptionTemplate& Defaults() { return m_Defaults; }
 
     // The sheet position of the real page.
     int PagePosition() {
