@@ -214,10 +214,10 @@ void CPropBasic::LoadFromRecord() {
     CPrintOptionPropPage::LoadFromRecord();
     if (m_Record == nullptr)
         return;
-    m_ColourModeIndex = m_ColourModes.empty() ? -1 : IndexOfColourMode(pages::RecordValue(m_Record, "CL_CMODE"));
-    m_TrayIndex = m_TrayCodes.empty()
-                      ? -1
-                      : FindIntKey(m_TrayCodes, pages::RecordValue(m_Record, "PG_PTRAY"), nullptr);
+    m_ColourModeIndex =
+        m_ColourModes.empty() ? -1 : IndexOfColourMode(pages::RecordValue(m_Record, "CL_CMODE"));
+    m_TrayIndex =
+        m_TrayCodes.empty() ? -1 : FindIntKey(m_TrayCodes, pages::RecordValue(m_Record, "PG_PTRAY"), nullptr);
     m_PageRange = Showable(pages::RecordValue(m_Record, "PG_RANGE"), kPageRangeList + 1);
     m_Duplex = Showable(pages::RecordValue(m_Record, "OUT_BOTH"), m_DuplexFlag != 0 ? 5 : 3);
     m_PreviousDuplex = m_Duplex;
@@ -226,8 +226,8 @@ void CPropBasic::LoadFromRecord() {
     LoadStockAttributes();
     m_TrayBeforeChange = m_TrayIndex;
     m_StockEdited = 0;
-    m_Loaded = {m_JobName, m_SpoolOption, m_ColourModeIndex, m_TrayIndex, m_PageRange, m_Duplex,
-                m_StockText, m_Stock};
+    m_Loaded = {m_JobName,   m_SpoolOption, m_ColourModeIndex, m_TrayIndex,
+                m_PageRange, m_Duplex,      m_StockText,       m_Stock};
 }
 
 void CPropBasic::LoadJobName() {
@@ -290,15 +290,15 @@ void CPropBasic::StoreOwnValues(ddb::CPrintOption* record, bool checked) {
     const auto wanted = [&](int controlId, bool changed) {
         return checked ? IsControlLumpChecked(controlId) != 0 : changed;
     };
-    if (m_JobInfo != nullptr && record == m_Record && wanted(IDC_BASIC_JOBNAME, m_JobName != m_Loaded.jobName))
+    if (m_JobInfo != nullptr && record == m_Record &&
+        wanted(IDC_BASIC_JOBNAME, m_JobName != m_Loaded.jobName))
         m_JobInfo->m_Head.m_JobName.AssignBytes(sheet::CutText(m_JobName, kJobNameBytes));
     if (m_SpoolOption >= 0 && m_SpoolOption <= 2 &&
         wanted(IDC_BASIC_SPOOL_NONE, m_SpoolOption != m_Loaded.spoolOption))
         pages::WriteRecordValue(record, "SP_SPOPT", m_SpoolOption);
     if (m_ColourModeIndex >= 0 && wanted(IDC_BASIC_COLOUR, m_ColourModeIndex != m_Loaded.colourModeIndex))
         pages::WriteRecordValue(record, "CL_CMODE", ValueAtColourMode(m_ColourModeIndex));
-    if (!m_TrayCodes.empty() && m_TrayIndex >= 0 &&
-        wanted(IDC_BASIC_TRAY, m_TrayIndex != m_Loaded.trayIndex))
+    if (!m_TrayCodes.empty() && m_TrayIndex >= 0 && wanted(IDC_BASIC_TRAY, m_TrayIndex != m_Loaded.trayIndex))
         pages::WriteRecordValue(record, "PG_PTRAY", GetIntVectorValue(m_TrayCodes, m_TrayIndex));
     if (m_PageRange >= 0 && wanted(IDC_BASIC_RANGE, m_PageRange != m_Loaded.pageRange))
         pages::WriteRecordValue(record, "PG_RANGE", m_PageRange);
@@ -313,9 +313,9 @@ void CPropBasic::StoreStockAttributes(ddb::CPrintOption* record) {
         int found = 0;
         if (IsJobMode()) {
             if (CWnd* combo = GetDlgItem(IDC_BASIC_STOCK_COMBO)) {
-                const auto position = static_cast<int>(
-                    combo->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                       reinterpret_cast<LPARAM>(m_StockText.c_str())));
+                const auto position =
+                    static_cast<int>(combo->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                        reinterpret_cast<LPARAM>(m_StockText.c_str())));
                 found = position >= 0 ? 1 : 0; // the sheet's stock list is never set: nothing to adopt
             }
         }
@@ -381,7 +381,8 @@ int CPropBasic::CheckDuplexConflicts(int alternate) {
     for (const std::string_view other : {typeKey, weightKey}) {
         ddb::CPrintOption scratch;
         CopyToScratchRecord(&scratch);
-        const ConflictResultT answer = CheckOptionConflict(&scratch, defaults, "OUT_BOTH", other, GetPrinterModel());
+        const ConflictResultT answer =
+            CheckOptionConflict(&scratch, defaults, "OUT_BOTH", other, GetPrinterModel());
         if (answer == CONFLICT_DECLINED)
             return RefuseDuplex();
         if (answer == CONFLICT_RESOLVED) {
@@ -427,7 +428,8 @@ void CPropBasic::Refresh() {
         copiesEnabled = copiesEnabled || (mode != SheetMode_BuildEdit && mode != SheetMode_BuildBulkEdit);
     EnableControl(this, IDC_BASIC_COPIES, copiesEnabled);
     EnableControl(this, IDC_BASIC_COPIES_SPIN, copiesEnabled);
-    if (mode == SheetMode_JobBulkEdit || mode == SheetMode_BuildBulkEdit || mode == SheetMode_OneBitBulkEdit) {
+    if (mode == SheetMode_JobBulkEdit || mode == SheetMode_BuildBulkEdit ||
+        mode == SheetMode_OneBitBulkEdit) {
         EnableControl(this, IDC_BASIC_JOBNAME, false);
         EnableControl(this, IDC_BASIC_JOBNAME_LABEL, false);
     }
@@ -533,8 +535,9 @@ BOOL CPropBasic::OnKillActive() {
 int CPropBasic::IsCopiesUnspecified() {
     CPrintOptionPropSheet* sheet = Sheet();
     PageInfoItem item;
-    return GetPageType() == 36 && GetOptionItem(IDC_BASIC_SPECIFY_COPIES, &item) != 0 && item.LumpCheckRef != 0 &&
-                   sheet != nullptr && sheet->m_SpecifyCopies == 0 && sheet->m_CopiesAlwaysSpecified == 0
+    return GetPageType() == 36 && GetOptionItem(IDC_BASIC_SPECIFY_COPIES, &item) != 0 &&
+                   item.LumpCheckRef != 0 && sheet != nullptr && sheet->m_SpecifyCopies == 0 &&
+                   sheet->m_CopiesAlwaysSpecified == 0
                ? 1
                : 0;
 }
@@ -582,8 +585,9 @@ void CPropBasic::RefillLists() {
     }
     if (GetDlgItem(IDC_BASIC_COLOUR) != nullptr) {
         FillColourModes();
-        GetDlgItem(IDC_BASIC_COLOUR)->SendMessage(CB_SETCURSEL,
-                                                  static_cast<WPARAM>(IndexOfColourMode(pages::RecordValue(m_Record, "CL_CMODE"))));
+        GetDlgItem(IDC_BASIC_COLOUR)
+            ->SendMessage(CB_SETCURSEL,
+                          static_cast<WPARAM>(IndexOfColourMode(pages::RecordValue(m_Record, "CL_CMODE"))));
         UpdateData(true);
     }
 }

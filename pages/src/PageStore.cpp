@@ -28,3 +28,26 @@ void WriteRecordValue(ddb::CPrintOption* record, std::string_view key, int value
 }
 
 } // namespace pages
+
+namespace pages {
+
+int ComboNameList::GetCurSel() const {
+    return static_cast<int>(m_Combo->SendMessage(CB_GETCURSEL));
+}
+void ComboNameList::SetCurSel(int index) {
+    m_Combo->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index));
+}
+int ComboNameList::FindStringExact(std::string_view text) const {
+    const std::string copy(text);
+    return static_cast<int>(m_Combo->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                 reinterpret_cast<LPARAM>(copy.c_str())));
+}
+void ComboNameList::DeleteString(int index) {
+    m_Combo->SendMessage(CB_DELETESTRING, static_cast<WPARAM>(index));
+}
+void ComboNameList::InsertString(int index, std::string_view text) {
+    const std::string copy(text);
+    m_Combo->SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(copy.c_str()));
+}
+
+} // namespace pages

@@ -1,6 +1,8 @@
 #include "pages/PageStore.h"
 
 #include "../basic/PropBasic.h"
+#include "../indexprint/PropIndexPrint.h"
+#include "../userinfo/PropUserInfo2.h"
 
 #include "rules/SheetContext.h"
 #include "sheet/PageRegistry.h"
@@ -11,8 +13,7 @@ namespace pages {
 
 namespace {
 
-template <typename Page>
-void Register(int pageType) {
+template <typename Page> void Register(int pageType) {
     for (int mode : {SheetMode_Printer, SheetMode_OneBit}) {
         const int slot = FindPageSlot(pageType, mode);
         if (slot >= 0)
@@ -26,6 +27,8 @@ void Register(int pageType) {
 
 void RegisterOptionPages() {
     Register<CPropBasic>(36);
+    Register<CPropIndexPrint>(37);
+    Register<CPropUserInfo2>(39);
 }
 
 } // namespace pages

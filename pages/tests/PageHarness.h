@@ -14,8 +14,28 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace pagetest {
+
+// Control states of a page window.
+inline int ComboCount(HWND page, int id) {
+    return static_cast<int>(::SendDlgItemMessageA(page, id, CB_GETCOUNT, 0, 0));
+}
+inline int ComboSel(HWND page, int id) {
+    return static_cast<int>(::SendDlgItemMessageA(page, id, CB_GETCURSEL, 0, 0));
+}
+inline int Checked(HWND page, int id) {
+    return static_cast<int>(::SendDlgItemMessageA(page, id, BM_GETCHECK, 0, 0));
+}
+inline bool Enabled(HWND page, int id) {
+    return ::IsWindowEnabled(::GetDlgItem(page, id)) != FALSE;
+}
+inline std::string Text(HWND page, int id) {
+    char buffer[1100] = {};
+    ::GetDlgItemTextA(page, id, buffer, sizeof buffer);
+    return buffer;
+}
 
 inline constexpr int kStandInPageType = 0; // a plain page before the real one
 
@@ -25,8 +45,7 @@ inline bool SameBytes(const ddb::CPrintOption& a, const ddb::CPrintOption& b) {
            std::memcmp(&a.m_Extension, &b.m_Extension, sizeof a.m_Extension) == 0;
 }
 
-template <typename Page>
-class PageSheet {
+template <typename Page> class PageSheet {
 public:
     PageSheet(SheetModeT mode, int pageType, const ddb::CPrintOption& record, int model = 13)
         : m_Record(record), m_Model(model) {

@@ -19,3 +19,25 @@ void WriteRecordValue(ddb::CPrintOption* record, std::string_view key, int value
 void RegisterOptionPages();
 
 } // namespace pages
+
+#include "catalog/NameLists.h"
+
+class CWnd;
+
+namespace pages {
+
+// A page's combo box as the sheet's profile-name fill sees it (no ownership; the combo outlives it).
+class ComboNameList final : public catalog::CNameListComboBox {
+public:
+    explicit ComboNameList(CWnd* combo) : m_Combo(combo) {}
+    int GetCurSel() const override;
+    void SetCurSel(int index) override;
+    int FindStringExact(std::string_view text) const override;
+    void DeleteString(int index) override;
+    void InsertString(int index, std::string_view text) override;
+
+private:
+    CWnd* m_Combo;
+};
+
+} // namespace pages
