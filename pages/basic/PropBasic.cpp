@@ -409,6 +409,7 @@ void CPropBasic::Refresh() {
     if (!UpdateData(true))
         return;
     CPrintOptionPropPage::Refresh();
+    pages::FollowEnabledState(m_TrayCombo);
     CPrintOptionPropSheet* sheet = Sheet();
     int copiesGiven = 0;
     if (sheet != nullptr && sheet->m_CopiesAlwaysSpecified != 0) {

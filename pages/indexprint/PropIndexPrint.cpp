@@ -117,6 +117,7 @@ void CPropIndexPrint::Refresh() {
     if (!UpdateData(true))
         return;
     CPrintOptionPropPage::Refresh();
+    pages::FollowEnabledState(m_TrayCombo);
     const bool on = BindingNumber(IDC_INDEX_ON) == BST_CHECKED;
     for (int id : {IDC_INDEX_TEXT_LABEL, IDC_INDEX_TEXT_BUTTON})
         if (CWnd* control = GetDlgItem(id))

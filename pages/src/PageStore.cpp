@@ -3,6 +3,8 @@
 #include "device/PageInfo.h"
 #include "optionmodel/OptionValues.h"
 
+#include <commctrl.h>
+
 #include <string>
 
 namespace pages {
@@ -48,6 +50,18 @@ void ComboNameList::DeleteString(int index) {
 void ComboNameList::InsertString(int index, std::string_view text) {
     const std::string copy(text);
     m_Combo->SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(copy.c_str()));
+}
+
+} // namespace pages
+
+namespace pages {
+
+void FollowEnabledState(CWnd& comboBoxEx) {
+    if (comboBoxEx.m_hWnd == nullptr)
+        return;
+    const HWND inner = reinterpret_cast<HWND>(comboBoxEx.SendMessage(CBEM_GETCOMBOCONTROL));
+    if (inner != nullptr)
+        ::EnableWindow(inner, comboBoxEx.IsWindowEnabled());
 }
 
 } // namespace pages

@@ -8,6 +8,7 @@
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionValues.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -73,6 +74,9 @@ TEST_F(IndexPrintPage, RecordShowsInTheControls) {
                 for (int id : {IDC_INDEX_FILE, IDC_INDEX_TRAY, IDC_INDEX_WEIGHT, IDC_INDEX_TEXT_LABEL,
                                IDC_INDEX_TEXT_BUTTON})
                     EXPECT_FALSE(Enabled(page, id)) << id << ": index printing is off";
+                const HWND innerTray = reinterpret_cast<HWND>(
+                    ::SendDlgItemMessageA(page, IDC_INDEX_TRAY, CBEM_GETCOMBOCONTROL, 0, 0));
+                EXPECT_FALSE(::IsWindowEnabled(innerTray)) << "the tray list itself follows its box";
                 ClickButton(page, IDC_INDEX_ON);
                 for (int id : {IDC_INDEX_FILE, IDC_INDEX_WEIGHT, IDC_INDEX_TEXT_LABEL, IDC_INDEX_TEXT_BUTTON})
                     EXPECT_TRUE(Enabled(page, id)) << id;

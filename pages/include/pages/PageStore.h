@@ -41,3 +41,11 @@ private:
 };
 
 } // namespace pages
+
+namespace pages {
+
+// Gives an extended combo box's inner list the enabled state of the box (the inner list does not follow by
+// itself, so a disabled box would still look and act enabled).
+void FollowEnabledState(CWnd& comboBoxEx);
+
+} // namespace pages
