@@ -2,6 +2,7 @@
 
 #include "../basic/PropBasic.h"
 #include "../indexprint/PropIndexPrint.h"
+#include "../paper/PropPaperSetting.h"
 #include "../userinfo/PropUserInfo2.h"
 
 #include "rules/SheetContext.h"
@@ -28,6 +29,7 @@ template <typename Page> void Register(int pageType) {
 void RegisterOptionPages() {
     Register<CPropBasic>(36);
     Register<CPropIndexPrint>(37);
+    Register<CPropPaperSetting>(38);
     Register<CPropUserInfo2>(39);
 }
 
