@@ -9,6 +9,7 @@
 #include "optionmodel/PrintOption.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
+#include "testsupport/TestData.h"
 
 #include <cstring>
 #include <functional>
@@ -45,6 +46,23 @@ inline bool SameBytes(const ddb::CPrintOption& a, const ddb::CPrintOption& b) {
            std::memcmp(&a.m_Extension, &b.m_Extension, sizeof a.m_Extension) == 0;
 }
 
+// The printer page-information file, copied once into this program's temporary folder: the sheet opens it
+// without sharing, so test programs running side by side must not open the one data file at the same time.
+inline const std::string& PageInfoCopy() {
+    static const std::string path = [] {
+        const std::string copy = testsupport::TestTempDir() + "\\POptUI_PageInfo_Printer";
+        std::string bytes;
+        for (int attempt = 0; attempt < 50 && bytes.empty(); ++attempt) { // another program may hold it a moment
+            bytes = testsupport::ReadAll(sheettest::PrinterPageInfoPath());
+            if (bytes.empty())
+                ::Sleep(20);
+        }
+        testsupport::WriteAll(copy, bytes);
+        return copy;
+    }();
+    return path;
+}
+
 template <typename Page> class PageSheet {
 public:
     PageSheet(SheetModeT mode, int pageType, const ddb::CPrintOption& record, int model = 13)
@@ -55,7 +73,8 @@ public:
             m_Page = page.get();
             return page;
         });
-        m_Fixture.emplace(sheettest::SheetFixture::Options{.mode = mode, .pageTypes = {kStandInPageType}});
+        m_Fixture.emplace(sheettest::SheetFixture::Options{
+            .mode = mode, .pageInfoName = PageInfoCopy(), .pageTypes = {kStandInPageType}});
         m_Defaults.m_Record = ddb::CPrintOption{}.m_Record;
         Sheet().SetOptionData(0, &m_Record, &m_Defaults, nullptr, 1, &m_Model, 0, nullptr, nullptr, 1, 0);
         m_PageType = pageType;
