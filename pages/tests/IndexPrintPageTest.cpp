@@ -26,14 +26,6 @@ protected:
     ScriptedServices services;
 };
 
-ddb::CPrintOption WithValues(std::initializer_list<std::pair<const char*, const char*>> values) {
-    ddb::CPrintOption record;
-    SetDefaultSettings(record, 13);
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
-
 TEST_F(IndexPrintPage, UntouchedRecordKeepsEveryByte) {
     const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {
         {"reset", ddb::CPrintOption{}},

@@ -6,6 +6,8 @@
 #include "sheet/PrintOptionPropSheet.h"
 #include "sheet/test/SheetFixture.h"
 
+#include "optionmodel/Defaults.h"
+#include "optionmodel/OptionValues.h"
 #include "optionmodel/PrintOption.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
@@ -13,6 +15,7 @@
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +47,15 @@ inline constexpr int kStandInPageType = 0; // a plain page before the real one
 inline bool SameBytes(const ddb::CPrintOption& a, const ddb::CPrintOption& b) {
     return std::memcmp(&a.m_Record, &b.m_Record, sizeof a.m_Record) == 0 &&
            std::memcmp(&a.m_Extension, &b.m_Extension, sizeof a.m_Extension) == 0;
+}
+
+// Factory defaults of printer model 13 with the given options set (text form).
+inline ddb::CPrintOption WithValues(std::initializer_list<std::pair<const char*, const char*>> values) {
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, 13);
+    for (const auto& [key, value] : values)
+        SetOptionValue(&record, value, key);
+    return record;
 }
 
 // The printer page-information file, copied once into this program's temporary folder: the sheet opens it
