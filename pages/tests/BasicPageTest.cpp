@@ -70,7 +70,8 @@ protected:
 TEST_F(BasicPage, UntouchedRecordKeepsEveryByteInEveryMode) {
     const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {
         {"reset", ddb::CPrintOption{}}, {"populated", PopulatedRecord()}, {"odd", OddRecord()}};
-    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt}) {
+    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt,
+                            SheetMode_JobBulkEdit, SheetMode_OneBitTemp}) {
         for (const auto& [name, original] : records) {
             PageSheet<CPropBasic> sheet(mode, kBasic, original);
             sheet.Run([&](CPropBasic&, HWND) {

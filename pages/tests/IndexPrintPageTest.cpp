@@ -34,7 +34,8 @@ TEST_F(IndexPrintPage, UntouchedRecordKeepsEveryByte) {
         {"odd",
          WithValues(
              {{"OUT_IDXPRN", "5"}, {"OUT_IDXSTF", "300"}, {"OUT_IDXTRY", "77"}, {"OUT_IDXWT", "99"}})}};
-    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt}) {
+    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt,
+                            SheetMode_JobBulkEdit, SheetMode_OneBitTemp}) {
         for (int model : {13, 15}) {
             for (const auto& [name, original] : records) {
                 PageSheet<CPropIndexPrint> sheet(mode, kIndexPrint, original, model);
@@ -94,6 +95,26 @@ TEST_F(IndexPrintPage, ControlsStoreIntoTheRecord) {
     EXPECT_EQ(sheet.Record().m_Record.OUT_IDXPRN, 1);
     EXPECT_EQ(sheet.Record().m_Record.OUT_IDXSTF, 3);
     EXPECT_EQ(sheet.Record().m_Record.OUT_IDXWT, weights.at(4));
+}
+
+} // namespace
+
+namespace {
+
+// The bulk-edit store writes the four index-print options together (the page has no check column here, so
+// every box counts as ticked); a model without weights writes -1 as the weight.
+TEST_F(IndexPrintPage, BulkEditStoreWritesTheFourOptionsTogether) {
+    for (int model : {13, 15}) {
+        PageSheet<CPropIndexPrint> sheet(SheetMode_JobBulkEdit, kIndexPrint,
+                                         WithValues({{"OUT_IDXPRN", "1"}, {"OUT_IDXSTF", "7"}, {"OUT_IDXWT", "2"}}),
+                                         model);
+        ddb::CPrintOption target;
+        sheet.Run([&](CPropIndexPrint& page, HWND) { page.StoreCheckedToRecord(&target); }, PSBTN_CANCEL);
+        EXPECT_EQ(target.m_Record.OUT_IDXPRN, 1) << model;
+        EXPECT_EQ(target.m_Record.OUT_IDXSTF, 7) << model;
+        EXPECT_EQ(target.m_Record.OUT_IDXWT, model == 13 ? 2 : -1) << model;
+        EXPECT_NE(target.m_Record.OUT_IDXTRY, -1) << "the shown tray";
+    }
 }
 
 } // namespace

@@ -49,7 +49,8 @@ TEST_F(PaperSettingPage, UntouchedRecordKeepsEveryByte) {
                             {"PG_DUPBF", "11"},
                             {"PG_MTWTV", "30"},
                             {"PG_MTSEQ", "300"}})}};
-    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt}) {
+    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt,
+                            SheetMode_JobBulkEdit, SheetMode_OneBitTemp}) {
         for (const auto& [name, original] : records) {
             PageSheet<CPropPaperSetting> sheet(mode, kPaperSetting, original);
             bool shown = false;

@@ -42,7 +42,8 @@ TEST_F(UserInfoPage, UntouchedRecordKeepsEveryByte) {
                 sizeof odd.m_Extension.USR_NAME); // no terminator
     const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {
         {"reset", ddb::CPrintOption{}}, {"populated", Populated()}, {"odd", odd}};
-    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt}) {
+    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt,
+                            SheetMode_JobBulkEdit, SheetMode_OneBitTemp}) {
         for (const auto& [name, original] : records) {
             PageSheet<CPropUserInfo2> sheet(mode, kUserInfo, original);
             bool shown = false;
