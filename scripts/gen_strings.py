@@ -9,7 +9,10 @@ An entry that code asks for by name names its id where the number is given, in t
     IDS_CONFLICT_QUESTION = 18675, "..."
 and the English source refers to it by name only (`IDS_CONFLICT_QUESTION, "..."`; a bare number works too).
 Names are IDS_ followed by capitals, digits and underscores, each defined once across all sources; the header
-(--header) declares every name as `inline constexpr unsigned` in the global namespace.
+(--header) declares every name as `inline constexpr unsigned` in the global namespace, and for each source
+file that defines names an X-macro of them in file order: catalog_names_ja.rc gives
+MORVEK_STRINGS_CATALOG_NAMES(X), which expands to X(IDS_NAME, 12345) for each named entry, so a table that
+follows a string file is generated from it.
 
   gen_strings.py --lang ja --rc OUT.rc       one .rc for windres (all entries in one place, so the
                                              16-entry string blocks never clash between files)
@@ -73,7 +76,7 @@ def read_table(path, names):
             ident = int(m.group('number'))
             if name in names:
                 sys.exit(f'{where}: name {name} also defined at {names[name][1]}')
-            names[name] = (ident, where)
+            names[name] = (ident, where, path.stem)
         elif name in names:
             ident = names[name][0]
         else:
@@ -137,8 +140,18 @@ def main():
         table.update(english)
     if args.header:
         lines = ['#pragma once', '// Generated from resources/strings; do not edit. The string ids that code asks for by name.', '']
-        lines += [f'inline constexpr unsigned {name} = {ident}u;' for name, (ident, _) in
+        lines += [f'inline constexpr unsigned {name} = {ident}u;' for name, (ident, *_) in
                   sorted(names.items(), key=lambda item: (item[1][0], item[0]))]
+        files = {}
+        for name, (ident, _, stem) in names.items():
+            files.setdefault(stem, []).append((name, ident))
+        for stem, entries in files.items():
+            if not stem.endswith('_ja'):
+                continue
+            macro = 'MORVEK_STRINGS_' + stem.rsplit('_', 1)[0].upper()
+            lines += ['', f'// The named entries of {stem}.rc in file order.', f'#define {macro}(X) \\']
+            lines += [f'    X({name}, {ident}u) \\' for name, ident in entries]
+            lines.append('    /* end */')
         text = '\n'.join(lines) + '\n'
         header = pathlib.Path(args.header)
         if not header.exists() or header.read_text(encoding='utf-8') != text:

@@ -10,6 +10,7 @@
 #                                                              (CMake target TARGET, same --ready protocol),
 #                                                              e.g. tool controlsview slider-preview
 #   scripts/screenshot.sh OUT.png sheet PAGEINFO [MODE [PAGE]]  the settings sheet with its page list
+#   scripts/screenshot.sh OUT.png settings PAGEINFO PROFILEFOLDER [PROFILE]   the settings window
 #
 # MODULE is a path on this machine (e.g. build/windows/settingsui/MorvekUI.dll). Needs the windows build
 # (MORVEK_BUILD_DIR, default build/) and the display packages: MORVEK_WITH_DISPLAY=1 scripts/setup-deps.sh.
@@ -50,16 +51,20 @@ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 wineserver -w
 
 args=("$@")
-if [ "${args[0]}" = sheet ]; then
-    [ ${#args[@]} -ge 2 ] || { echo "usage: screenshot.sh OUT.png sheet PAGEINFO [MODE [PAGE]]" >&2; exit 2; }
-    cmake --build "$build" --target sheetview >/dev/null
-    viewer="$build/sheet/sheetview.exe"
+if [ "${args[0]}" = sheet ] || [ "${args[0]}" = settings ]; then
+    [ ${#args[@]} -ge 2 ] || { echo "usage: screenshot.sh OUT.png ${args[0]} PAGEINFO ..." >&2; exit 2; }
+    cmake --build "$build" --target settingsview >/dev/null
+    viewer="$build/settingsui/settingsview.exe"
     args[1]="$(winepath -w "$(cd "$(dirname "${args[1]}")" && pwd)/$(basename "${args[1]}")")"
+    if [ "${args[0]}" = settings ] && [ ${#args[@]} -ge 3 ]; then
+        args[2]="$(winepath -w "$(cd "${args[2]}" && pwd)")"
+    fi
     wineserver -w # the viewer's session must start under the X server, not under this winepath's
 fi
 if [ "${args[0]}" = dialog ] || [ "${args[0]}" = pages ]; then
     [ ${#args[@]} -eq 3 ] || { echo "usage: screenshot.sh OUT.png ${args[0]} MODULE ID" >&2; exit 2; }
     args[1]="$(winepath -w "$(cd "$(dirname "${args[1]}")" && pwd)/$(basename "${args[1]}")")"
+    wineserver -w # the Wine processes started outside the X server must be gone before the viewer starts
 fi
 
 work="$(mktemp -d)"

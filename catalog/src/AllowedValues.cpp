@@ -106,13 +106,6 @@ bool KeyEquals(const char* key, const char* name) {
 #define MORVEK_ALLOWED_LIST_Own(name)
 #include "catalog/AllowedLists.def"
 #undef MORVEK_ALLOWED_LIST_DEFINE
-#undef MORVEK_ALLOWED_LIST_NoModel
-#undef MORVEK_ALLOWED_LIST_Model
-#undef MORVEK_ALLOWED_LIST_AnyModel
-#undef MORVEK_ALLOWED_LIST_ModelSpare
-#undef MORVEK_ALLOWED_LIST_ModelFlag
-#undef MORVEK_ALLOWED_LIST_AnyModelFlag
-#undef MORVEK_ALLOWED_LIST_Own
 
 void GetAllowedValues_PG_MTWT(OptionValueList& list, PrinterModelT model, int paperType, int* defaultWeight) {
     if (!GetModelTraits(model).paperWeightList)

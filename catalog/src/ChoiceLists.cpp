@@ -108,10 +108,3 @@ void Fill(catalog::ChoiceMemberId member, catalog::StringList* list, const catal
 #define MORVEK_CHOICE_MEMBER_LookupOnly(name)
 #include "catalog/ChoiceMembers.def"
 #undef MORVEK_CHOICE_MEMBER_DEFINE
-#undef MORVEK_CHOICE_MEMBER_Model
-#undef MORVEK_CHOICE_MEMBER_ModelFlag
-#undef MORVEK_CHOICE_MEMBER_ModelBoolFlag
-#undef MORVEK_CHOICE_MEMBER_FlagAB
-#undef MORVEK_CHOICE_MEMBER_Key
-#undef MORVEK_CHOICE_MEMBER_ColourMode
-#undef MORVEK_CHOICE_MEMBER_LookupOnly

@@ -64,8 +64,6 @@ using catalog::ValueTextId;
     }
 #define MORVEK_VALUE_TEXT_Own(name)
 #include "catalog/ValueTextLists.def"
-#undef MORVEK_VALUE_TEXT_Plain
-#undef MORVEK_VALUE_TEXT_Own
 
 std::string GetValueText_CL_SCCPRF(std::int32_t value, int colourMode, PrinterModelT model) {
     if (value == 1)

@@ -78,6 +78,19 @@ bool IsPlaceholderImage(HIMAGELIST list, int index) {
     return blank;
 }
 
+int InsertListRow(CListCtrl& list, int row, std::intptr_t itemData, int image, const std::string& text,
+                  int stateImage) {
+    LVITEMA lv{};
+    lv.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM | LVIF_STATE;
+    lv.iItem = row;
+    lv.pszText = const_cast<char*>(text.c_str());
+    lv.iImage = image;
+    lv.lParam = static_cast<LPARAM>(itemData);
+    lv.state = stateImage > 0 ? INDEXTOSTATEIMAGEMASK(stateImage) : 0;
+    lv.stateMask = LVIS_STATEIMAGEMASK;
+    return list.InsertItem(&lv);
+}
+
 void DrawImageInCell(HDC dc, HIMAGELIST list, int image, const RECT& cell) {
     if (list == nullptr || image < 0)
         return;

@@ -264,11 +264,11 @@ int QVeVUDCorrectImage(unsigned char* destination, const unsigned char* source, 
     using namespace controls::imaging;
     if (destination == nullptr || source == nullptr || width <= 0 || height <= 0)
         return kCorrectImageBadArgument;
-    // The byte count is refused, not wrapped, when it does not fit a 32-bit signed count.
-    const long long bytes = 3LL * width * height;
-    if (bytes > INT_MAX)
+    // The byte count is refused, not wrapped, when it does not fit a 32-bit signed count (asked without a
+    // product that could itself overflow: width and height may each be up to INT_MAX).
+    if (height > INT_MAX / 3 / width)
         return kCorrectImageBadArgument;
-    const auto count = static_cast<std::size_t>(bytes);
+    const auto count = 3u * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::memmove(destination, source, count);
     if (a < -100 || a > 100 || b < -100 || b > 100 || c < -100 || c > 100)
         return kCorrectImageBadArgument;

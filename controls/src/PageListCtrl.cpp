@@ -2,6 +2,7 @@
 
 #include "controls/ControlImages.h"
 #include "controls/PageIcons.h"
+#include "controls/PageTree.h"
 #include "device/PageInfo.h"
 #include "optionmodel/TextChecks.h"
 #include "optionmodel/TextUtilities.h"
@@ -80,6 +81,9 @@ const int* CCommonPageListCtrl::GetIconIds() const {
 }
 
 void CCommonPageListCtrl::InitList() {
+    // The image lists are this object's (they outlive a rebuild's replacement and are destroyed with it), so
+    // the list view must not destroy them with its window.
+    ModifyStyle(0, LVS_SHAREIMAGELISTS);
     SetExtendedStyle(LVS_EX_HEADERDRAGDROP);
     SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT);
     const std::string caption = GetDelimitedField(platform::LoadResString(IDS_PAGE_LIST_CAPTION), 0, ',');
@@ -151,30 +155,11 @@ int CCommonPageListCtrl::GetItem(PageListItem& item, int index) const {
 
 int CCommonPageListCtrl::InsertRow(int row, std::intptr_t itemData, int image, const std::string& text,
                                    int hasMembers) {
-    LVITEMA lv{};
-    lv.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
-    lv.iItem = row;
-    lv.pszText = const_cast<char*>(text.c_str());
-    lv.iImage = image;
-    lv.lParam = static_cast<LPARAM>(itemData);
-    if (hasMembers != 0) {
-        lv.mask |= LVIF_STATE;
-        lv.state = StateImage(1);
-        lv.stateMask = LVIS_STATEIMAGEMASK;
-    }
-    return CListCtrl::InsertItem(&lv);
+    return controls::InsertListRow(*this, row, itemData, image, text, hasMembers != 0 ? 1 : 0);
 }
 
 int CCommonPageListCtrl::InsertPlainRow(int row, std::intptr_t itemData, const std::string& text) {
-    LVITEMA lv{};
-    lv.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM | LVIF_STATE;
-    lv.iItem = row;
-    lv.pszText = const_cast<char*>(text.c_str());
-    lv.iImage = -1;
-    lv.lParam = static_cast<LPARAM>(itemData);
-    lv.state = 0;
-    lv.stateMask = LVIS_STATEIMAGEMASK;
-    return CListCtrl::InsertItem(&lv);
+    return controls::InsertListRow(*this, row, itemData, -1, text, 0);
 }
 
 void CCommonPageListCtrl::ToggleGroupMark(int row) {
@@ -402,7 +387,7 @@ int CPageListCtrl::IsPageShown(const std::string& text) {
 }
 
 int CPageListCtrl::GetPageImage(const std::string& text) {
-    const CPageInfo* store = CPageInfo::GetInstance(m_PageInfoName);
+    const CPageInfo* store = FindPageInfoStore(m_PageInfoName);
     if (store == nullptr)
         return -1;
     const std::string separator = platform::LoadResString(IDS_CAPTION_SEPARATOR);
@@ -421,7 +406,7 @@ int CPageListCtrl::GetPageImage(const std::string& text) {
 }
 
 int CPageListCtrl::Rebuild(HWND tabControl, int listMode) {
-    CPageInfo::GetInstance(m_PageInfoName);
+    FindPageInfoStore(m_PageInfoName);
     m_ListMode = listMode;
     DeleteColumn(0);
     DeleteAllItems();

@@ -17,6 +17,7 @@
 #include "rules/PageItemRules.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <sstream>
@@ -28,66 +29,64 @@ constexpr std::size_t kMaxNodeTextBytes = 259;
 // An item is processed once per colour mode of its list; a list never holds more entries than this.
 constexpr int kMaxColourRepeats = 64;
 
-// Control ids whose value text comes from a server-name list, with the value range of a key that must hold.
+// Control ids whose value text comes from a server-name list, with the value ranges of a key of which one
+// must hold (no key: always).
+struct ValueRange {
+    int low = 1; // inclusive; an unused range is empty
+    int high = 0;
+};
 struct ValueNameRule {
     int controlId;
     PageTreeValueListT list;
-    const char* rangeKey; // null: no condition
-    int ranges[3][2];     // inclusive ranges of the key's value; unused ones are {1, 0}
+    const char* rangeKey = nullptr;
+    std::array<ValueRange, 3> ranges{};
 };
 
-constexpr int kNoRange[2] = {1, 0};
-#define NO_RANGES                                                                                            \
-    {                                                                                                        \
-        {1, 0}, {1, 0}, {                                                                                    \
-            1, 0                                                                                             \
-        }                                                                                                    \
-    }
 constexpr ValueNameRule kValueNameRules[] = {
-    {16520, ValueList_CL_ADUSRI, nullptr, NO_RANGES},
-    {16525, ValueList_CL_ADUSRI, nullptr, NO_RANGES},
-    {17297, ValueList_CL_ADUSRI, nullptr, NO_RANGES},
-    {16521, ValueList_CL_TCFI, nullptr, NO_RANGES},
-    {16527, ValueList_CL_TCFI, nullptr, NO_RANGES},
-    {16583, ValueList_PG_PTYPE, "PG_PTYPE", {{20, 29}, {200, 204}, {333, 342}}},
-    {16584, ValueList_PG_PTYPE, "PG_PTYPEB", {{20, 29}, {200, 204}, {333, 342}}},
-    {16797, ValueList_PR_PPRF, nullptr, NO_RANGES},
-    {16798, ValueList_NR_TEMPL, nullptr, NO_RANGES},
-    {16811, ValueList_OUT_WTNO, nullptr, NO_RANGES},
-    {16818, ValueList_CL_PRPR, nullptr, NO_RANGES},
-    {16838, ValueList_SP_FMNUM, nullptr, NO_RANGES},
-    {16849, ValueList_CL_RGBMD, "CL_RGBMD", {{11, 110}, {1, 0}, {1, 0}}},
-    {16858, ValueList_CL_OUTPF, nullptr, NO_RANGES},
-    {16871, ValueList_CL_RIPR, nullptr, NO_RANGES},
-    {16875, ValueList_CL_RIPR, nullptr, NO_RANGES},
-    {16891, ValueList_CL_RIPR, nullptr, NO_RANGES},
-    {16895, ValueList_CL_SIMLT, "CL_SIMLT", {{20, 119}, {1, 0}, {1, 0}}},
-    {16900, ValueList_CL_CIPR, nullptr, NO_RANGES},
-    {16902, ValueList_CL_CIPR, nullptr, NO_RANGES},
-    {16915, ValueList_CL_CIPR, nullptr, NO_RANGES},
-    {16926, ValueList_OT_IMGC, nullptr, NO_RANGES},
-    {16928, ValueList_OT_IMGC, nullptr, NO_RANGES},
-    {17106, ValueList_OT_IMGC, nullptr, NO_RANGES},
-    {17112, ValueList_OT_IMGC, nullptr, NO_RANGES},
-    {17013, ValueList_OUT_IMTE, nullptr, NO_RANGES},
-    {17028, ValueList_OUT_IMPGS, nullptr, NO_RANGES},
-    {17046, ValueList_CL_RPCL, nullptr, NO_RANGES},
-    {17075, ValueList_OUT_PGST, nullptr, NO_RANGES},
+    {16520, ValueList_CL_ADUSRI},
+    {16525, ValueList_CL_ADUSRI},
+    {17297, ValueList_CL_ADUSRI},
+    {16521, ValueList_CL_TCFI},
+    {16527, ValueList_CL_TCFI},
+    {16583, ValueList_PG_PTYPE, "PG_PTYPE", {{{20, 29}, {200, 204}, {333, 342}}}},
+    {16584, ValueList_PG_PTYPE, "PG_PTYPEB", {{{20, 29}, {200, 204}, {333, 342}}}},
+    {16797, ValueList_PR_PPRF},
+    {16798, ValueList_NR_TEMPL},
+    {16811, ValueList_OUT_WTNO},
+    {16818, ValueList_CL_PRPR},
+    {16838, ValueList_SP_FMNUM},
+    {16849, ValueList_CL_RGBMD, "CL_RGBMD", {{{11, 110}}}},
+    {16858, ValueList_CL_OUTPF},
+    {16871, ValueList_CL_RIPR},
+    {16875, ValueList_CL_RIPR},
+    {16891, ValueList_CL_RIPR},
+    {16895, ValueList_CL_SIMLT, "CL_SIMLT", {{{20, 119}}}},
+    {16900, ValueList_CL_CIPR},
+    {16902, ValueList_CL_CIPR},
+    {16915, ValueList_CL_CIPR},
+    {16926, ValueList_OT_IMGC},
+    {16928, ValueList_OT_IMGC},
+    {17106, ValueList_OT_IMGC},
+    {17112, ValueList_OT_IMGC},
+    {17013, ValueList_OUT_IMTE},
+    {17028, ValueList_OUT_IMPGS},
+    {17046, ValueList_CL_RPCL},
+    {17075, ValueList_OUT_PGST},
     // The list of 17162 depends on the colour mode (see GetControlValueText).
-    {17162, ValueList_None, "CL_SCCPRF", {{2, 101}, {1, 0}, {1, 0}}},
-    {17167, ValueList_OUT_IDXSTF, nullptr, NO_RANGES},
-    {17416, ValueList_OUT_PBSTF, nullptr, NO_RANGES},
-    {18162, ValueList_OT_ATRPRS, nullptr, NO_RANGES},
+    {17162, ValueList_None, "CL_SCCPRF", {{{2, 101}}}},
+    {17167, ValueList_OUT_IDXSTF},
+    {17416, ValueList_OUT_PBSTF},
+    {18162, ValueList_OT_ATRPRS},
 };
-#undef NO_RANGES
+
+static_assert(std::size(kValueNameRules) == 33, "one row per control id of the value-name table");
 
 constexpr int kSpecialProfileControl = 17162;
 
 bool InRanges(const ValueNameRule& rule, int value) {
-    for (const auto& range : rule.ranges)
-        if (range[0] <= range[1] && value >= range[0] && value <= range[1])
+    for (const ValueRange& range : rule.ranges)
+        if (value >= range.low && value <= range.high)
             return true;
-    (void)kNoRange;
     return false;
 }
 
@@ -115,8 +114,14 @@ int OptionTextValue(const ddb::CPrintOption* record, const std::string& key) {
 
 } // namespace
 
+CPageInfo* FindPageInfoStore(const std::string& pageInfoName) {
+    if (CPageInfo* store = CPageInfo::GetInstance(std::string()))
+        return store;
+    return pageInfoName.empty() ? nullptr : CPageInfo::GetInstance(pageInfoName);
+}
+
 CCommonPageTree::CCommonPageTree(const std::string& pageInfoName) : m_PageInfoName(pageInfoName) {
-    CPageInfo::GetInstance(m_PageInfoName);
+    FindPageInfoStore(m_PageInfoName);
     InitDefaults();
 }
 
@@ -287,15 +292,7 @@ TreeItem CCommonPageTree::InsertPageNode(CTreeModel& model, const std::string& p
             --keep;
         head = head.substr(0, keep) + ellipsis;
     }
-    const std::string key = RemoveMarks(head);
-    TreeItem node = nullptr;
-    for (TreeItem child = model.GetChildItem(parent); child != nullptr;
-         child = model.GetNextSiblingItem(child)) {
-        if (child->Text == key) {
-            node = child;
-            break;
-        }
-    }
+    TreeItem node = FindChildByText(model, parent, RemoveMarks(head));
     if (node != nullptr) {
         model.SetItemWithState(node, head, withState, checked);
         model.SetItemText(node, head);
@@ -389,6 +386,14 @@ void CCommonPageTree::RemovePageLines(CTreeModel& model, const std::string& page
 }
 
 // --- finding, sorting, expanding
+
+TreeItem CCommonPageTree::FindChildByText(const CTreeModel& model, TreeItem parent, const std::string& text) {
+    for (TreeItem child = model.GetChildItem(parent); child != nullptr;
+         child = model.GetNextSiblingItem(child))
+        if (child->Text == text)
+            return child;
+    return nullptr;
+}
 
 TreeItem CCommonPageTree::FindPageNode(CTreeModel& model, const std::string& text, TreeItem start) {
     if (text.empty())

@@ -278,15 +278,7 @@ TreeItem CPageTreeCtrl::InsertSheetPageNode(CTreeModel& model, const std::string
         head = AddChangeMark(head, changed);
         marked = true;
     }
-    const std::string key = RemoveMarks(head);
-    TreeItem node = nullptr;
-    for (TreeItem child = model.GetChildItem(parent); child != nullptr;
-         child = model.GetNextSiblingItem(child)) {
-        if (child->Text == key) {
-            node = child;
-            break;
-        }
-    }
+    TreeItem node = FindChildByText(model, parent, RemoveMarks(head));
     if (node != nullptr) {
         model.SetItemText(node, head);
     } else {

@@ -1,5 +1,7 @@
 #include "controls/StatusListCtrl.h"
 
+#include "controls/ControlImages.h"
+
 #include <vector>
 
 UI_MESSAGE_MAP(CCommonPrinterStatusListCtrl, CListCtrl,
@@ -17,20 +19,9 @@ constexpr int kColumnMargin = 8;
 
 int CCommonPrinterStatusListCtrl::SetItem(int row, int column, DWORD_PTR data, int image,
                                           const std::string& text, int checked) {
-    if (column == 0) {
-        LVITEMA lv{};
-        lv.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
-        lv.iItem = row;
-        lv.pszText = const_cast<char*>(text.c_str());
-        lv.iImage = image;
-        lv.lParam = static_cast<LPARAM>(data);
-        if (checked != 0) {
-            lv.mask |= LVIF_STATE;
-            lv.state = INDEXTOSTATEIMAGEMASK(1);
-            lv.stateMask = LVIS_STATEIMAGEMASK;
-        }
-        return CListCtrl::InsertItem(&lv);
-    }
+    if (column == 0)
+        return controls::InsertListRow(*this, row, static_cast<std::intptr_t>(data), image, text,
+                                       checked != 0 ? 1 : 0);
     return SetItemText(row, column, text) ? TRUE : FALSE;
 }
 

@@ -144,7 +144,9 @@ TEST(ImageCorrection, BadArguments) {
     out = {9, 9, 9};
     struct Size {
         int width, height;
-    } sizes[] = {{0, 1}, {1, 0}, {-1, 1}, {1, -5}, {INT_MAX, 1}, {65536, 65536}, {715827883, 1}};
+    } sizes[] = {{0, 1},     {1, 0},         {-1, 1},           {1, -5},
+                 {INT_MAX, 1}, {65536, 65536}, {715827883, 1},
+                 {INT_MAX, INT_MAX}}; // the last: a byte count beyond even 64 bits (found by the fuzzer)
     for (const auto& s : sizes) {
         EXPECT_EQ(QVeVUDCorrectImage(out.data(), in.data(), s.width, s.height, 10, 0, 0),
                   kCorrectImageBadArgument)

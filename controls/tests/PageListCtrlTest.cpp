@@ -336,6 +336,14 @@ TEST_F(PageList, AClickOnTheTriangleTogglesTheGroup) {
     EXPECT_EQ(SelectedRow(), 0);
 }
 
+TEST_F(PageList, TheImageListsOutliveTheWindow) {
+    Build(kGroupedTabs);
+    HIMAGELIST small = list.GetSmallImageList();
+    list.DestroyWindow();
+    EXPECT_EQ(ImageList_GetImageCount(small), static_cast<int>(controls::kPageIconIds.size()))
+        << "the list view left them to their owner";
+}
+
 TEST_F(PageList, RebuildWithoutATabControlLeavesAnEmptyListWithItsColumn) {
     EXPECT_EQ(list.Rebuild(HWND{}, -1), 0);
     EXPECT_EQ(list.GetItemCount(), 0);

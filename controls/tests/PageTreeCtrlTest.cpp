@@ -213,6 +213,24 @@ TEST_F(TreeCtrl, TheStateTreeAsksItsParentAboutBoxesAndLines) {
     EXPECT_EQ(orphan.IsItemChecked(own, 3), 0) << "no parent";
 }
 
+TEST_F(TreeCtrl, TheOpenSheetDecidesWhetherAnItemIsEnabledOnItsPage) {
+    CPageTreeCtrl tree(store->GetFilePath());
+    PageInfoItem common;
+    common.CommonCheckRef = 1;
+    PageInfoItem plain;
+    EXPECT_EQ(tree.IsItemEnabledOnPage(common, 3), 1) << "no sheet";
+    struct Registration {
+        Registration() {
+            CPageTreeCtrl::SetItemEnabledQuery(
+                [](const PageInfoItem&, int pageType) { return pageType == 4 ? 1 : 0; });
+        }
+        ~Registration() { CPageTreeCtrl::SetItemEnabledQuery({}); }
+    } sheet;
+    EXPECT_EQ(tree.IsItemEnabledOnPage(common, 3), 0);
+    EXPECT_EQ(tree.IsItemEnabledOnPage(common, 4), 1);
+    EXPECT_EQ(tree.IsItemEnabledOnPage(plain, 3), 1) << "an item without a common-setting box";
+}
+
 TEST_F(TreeCtrl, ADoubleClickOnALabelIsReportedAndDoesNotToggle) {
     CPageTreeCtrl tree(store->GetFilePath());
     Create(tree);

@@ -4,6 +4,7 @@
 #include "controls/ModelTreeView.h"
 #include "controls/PageTree.h"
 #include "device/PageInfo.h"
+#include "catalog/NameLists.h"
 #include "catalog/OptionDisplayText.h"
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionAccess.h"
@@ -12,6 +13,8 @@
 #include "optionmodel/OptionFlags.h"
 #include "testsupport/Cp932.h"
 #include "testsupport/TestData.h"
+
+#include "TreeShape.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +43,12 @@ struct ItemSpec {
 };
 
 std::string Row(const std::string& page, int type, const std::string& caption, int order,
-                const ItemSpec& item) {
+                const ItemSpec& item, int pageOrder = 10) {
     std::vector<std::string> cells(33);
     cells[1] = page;
     cells[2] = std::to_string(type);
     cells[4] = caption;
-    cells[5] = "10";
+    cells[5] = std::to_string(pageOrder);
     cells[6] = std::to_string(order);
     cells[7] = std::to_string(item.controlId);
     cells[8] = item.caption;
@@ -276,6 +279,15 @@ TEST(PageTreeLines, ChangedValuesAreMarkedAgainstTheComparisonRecord) {
     EXPECT_EQ(lines[0].Changed, 0);
 }
 
+TEST(PageTreeLines, ATreeUsesTheStoreThatExistsWhateverItsName) {
+    PageFile file(std::vector<ItemSpec>{ItemSpec{}});
+    CCommonPageTree tree(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_Printer"));
+    std::vector<PageTreeLine> lines;
+    EXPECT_EQ(tree.GetPageLines("Lines", &lines), 1);
+    EXPECT_EQ(CPageInfo::GetInstance(std::string())->GetFilePath(), file.Path())
+        << "the store was not read again";
+}
+
 TEST(PageTreeLines, PagesThatAreMissingOrUnnamedGiveNoLines) {
     PageFile file(std::vector<ItemSpec>{ItemSpec{}});
     CCommonPageTree tree;
@@ -331,30 +343,106 @@ TEST(PageTreeValues, ControlValueTextsComeFromTheirListWhenTheKeyIsInRange) {
     EXPECT_EQ(value, "Mark 1") << "a control without a list";
 }
 
-// --- whole trees
-
-std::string Shape(const CTreeModel& model, TreeItem parent = TreeItemRoot) {
-    std::string shape;
-    for (TreeItem node = model.GetChildItem(parent); node != nullptr; node = model.GetNextSiblingItem(node)) {
-        if (!shape.empty())
-            shape += ",";
-        shape += node->Text;
-        if (node->FirstChild != nullptr)
-            shape += "(" + Shape(model, node) + ")";
-    }
-    return shape;
+TEST(PageTreeLines, GroupingPrefixesFollowColourAndLayoutConditions) {
+    PageFile file(std::vector<ItemSpec>{
+        {.caption = "A", .group = "G::", .conditions = "CL_CMODE::1::3"},
+        {.caption = "B", .conditions = "CL_CMODE::"},
+        {.caption = "C", .group = "H::", .conditions = "OUT_LAYOUT::2"},
+    });
+    ddb::CPrintOption record;
+    Set(record, "PG_NUMBR", "2");
+    CCommonPageTree tree;
+    tree.SetPrintOption(&record);
+    tree.SetShowAllItems(1, 1);
+    std::vector<PageTreeLine> lines;
+    ASSERT_EQ(tree.GetPageLines("Lines", &lines), 1);
+    // The values of a CL_CMODE condition name the groups as they are; one without values drops the item.
+    EXPECT_EQ(LineTexts(lines), (std::vector<std::string>{GetValueText_CL_CMODE(1) + "::G::A : 2",
+                                                          GetValueText_CL_CMODE(3) + "::G::A : 2",
+                                                          Cp932("小冊子") + "::H::C : 2"}));
 }
+
+TEST(PageTreeLines, CheckBoxesFollowTheOptionFlagsAndTheOwnersAnswer) {
+    PageFile file(std::vector<ItemSpec>{{.caption = "A"}, {.caption = "B", .key = "XX_NOFLAG"}});
+    ddb::CPrintOption record;
+    SetOptionFlag(&record, "PG_NUMBR", 2);
+    // A tree whose owner says that no check-column box is on.
+    class CNothingChecked : public CCommonPageTree {
+    public:
+        int IsItemChecked(const PageInfoItem&, int) override { return 0; }
+    } tree;
+    tree.SetPrintOption(&record);
+    tree.SetShowAllItems(1, 0);
+    std::vector<PageTreeLine> lines;
+    ASSERT_EQ(tree.GetPageLines("Lines", &lines), 1);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(MakeCheckState(lines[0].HasCheckState, lines[0].Checked), 2) << "flag set";
+    EXPECT_EQ(MakeCheckState(lines[1].HasCheckState, lines[1].Checked), 0) << "a key without a flag";
+    tree.SetShowCheckedOnly(1);
+    tree.GetPageLines("Lines", &lines);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST(PageTreeLines, CollateConditionsCountAsHeldWhenAllAreShown) {
+    PageFile file(std::vector<ItemSpec>{{.conditions = "OUT_COLT", .dependency = "19?1:2"}});
+    ddb::CPrintOption record;
+    Set(record, "OUT_COLT", "0");
+    CCommonPageTree tree;
+    tree.SetPrintOption(&record);
+    tree.SetShowAllItems(1, 0);
+    std::vector<PageTreeLine> lines;
+    tree.GetPageLines("Lines", &lines);
+    EXPECT_EQ(lines.size(), 1u) << "without the collate rule the condition is not read";
+    tree.SetCollateSpecial(1);
+    tree.GetPageLines("Lines", &lines);
+    EXPECT_EQ(lines.size(), 1u) << "OUT_COLT counts as held";
+}
+
+struct SpecialCase {
+    int controlId;
+    const char* key;
+    const char* value;
+    std::string expected; // empty: the item gives no line
+};
+
+TEST(PageTreeValues, SpecialControlsShowTheirOwnValueTexts) {
+    const SpecialCase cases[] = {
+        {16584, "PG_PTYPE", "1", GetValueText_OnOff(0)},
+        {16584, "PG_PTYPE", "0", GetValueText_OnOff(1)},
+        {17412, "PG_NUMBR", "5", "2"},
+        {17414, "CL_RGBMD", "5", GetValueText_OnOff(1)},
+        {17414, "CL_RGBMD", "2", ""},
+        {17427, "CL_RGBMD", "6", GetValueText_CL_RGBMD(6, 0)},
+        {16849, "CL_RGBMD", "2", GetValueText_CL_RGBMD(2, 0)},
+    };
+    for (const SpecialCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.controlId) + " " + c.value);
+        PageFile file(std::vector<ItemSpec>{{.controlId = c.controlId, .key = c.key}});
+        ddb::CPrintOption record;
+        Set(record, c.key, c.value);
+        CCommonPageTree tree;
+        tree.SetPrintOption(&record);
+        std::vector<PageTreeLine> lines;
+        ASSERT_EQ(tree.GetPageLines("Lines", &lines), 1);
+        if (c.expected.empty())
+            EXPECT_TRUE(lines.empty());
+        else
+            EXPECT_EQ(LineTexts(lines), std::vector<std::string>{"Cap : " + c.expected});
+    }
+}
+
+// --- whole trees
 
 TEST(PageTreeNodes, CaptionPathsGiveNestedNodesWithTheModeText) {
     PageFile file(Row("Lines", 19, "xxx::Outer::Lines", 1, {}));
     CCommonPageTree tree;
     CTreeModel model;
     ASSERT_EQ(tree.BuildPageNodes(model, -1), 1);
-    EXPECT_EQ(Shape(model), "Outer(Lines)");
+    EXPECT_EQ(TreeShape(model), "Outer(Lines)");
     EXPECT_EQ(model.GetChildItem(model.GetRootItem())->Data, 0) << "a page node carries its page index";
     EXPECT_EQ(model.GetRootItem()->Data, -1) << "a group node";
     tree.BuildPageNodes(model, 0);
-    EXPECT_EQ(Shape(model), Cp932("現在の設定") + "(Outer(Lines))");
+    EXPECT_EQ(TreeShape(model), Cp932("現在の設定") + "(Outer(Lines))");
 }
 
 TEST(PageTreeNodes, InfoSuffixesAreRemovedOnlyWhenAsked) {
@@ -385,7 +473,7 @@ TEST(PageTreeNodes, LineTextsSplitAtTheSeparatorOnlyBeforeTheValue) {
     TreeItem page = model.InsertText("P");
     tree.InsertPageNode(model, "G::Cap : v", page, 0, 0, 0, TreeItemLast, 0);
     tree.InsertPageNode(model, "Cap : a::b", page, 1, 1, 1, TreeItemLast, 0);
-    EXPECT_EQ(Shape(model), "P(G(Cap : v),*Cap : a::b)");
+    EXPECT_EQ(TreeShape(model), "P(G(Cap : v),*Cap : a::b)");
     TreeItem marked = model.GetLastChild(page);
     EXPECT_EQ(marked->State & TreeState_ImageMask, 0x2000u) << "checked box";
     EXPECT_TRUE(model.IsVisible(marked)) << "a changed line's ancestors are expanded";
@@ -420,8 +508,52 @@ TEST(PageTreeNodes, ColourModeGroupsFollowTheModelsColourModeOrder) {
     CTreeModel model;
     ASSERT_EQ(tree.BuildModel(model, -1), 1);
     // Colour modes of model 0 in display order: 1, 3, 4, 0; lines outside a group last.
-    EXPECT_EQ(Shape(model), "Lines(" + GetValueText_CL_CMODE(1) + "(A : )," + GetValueText_CL_CMODE(3) +
-                                "(A : )," + GetValueText_CL_CMODE(4) + "(A : ),Z : )");
+    EXPECT_EQ(TreeShape(model), "Lines(" + GetValueText_CL_CMODE(1) + "(A : )," + GetValueText_CL_CMODE(3) +
+                                    "(A : )," + GetValueText_CL_CMODE(4) + "(A : ),Z : )");
+}
+
+// The four layout pages of a store, each with one line.
+std::string LayoutPages() {
+    return Row(Cp932("レイアウト"), 40, Cp932("レイアウト"), 1, {.caption = "A"}, 10) +
+           Row(Cp932("面付け"), 29, Cp932("面付け"), 1, {.caption = "B", .group = Cp932("面付け::")}, 20) +
+           Row(Cp932("小冊子"), 11, Cp932("小冊子"), 1, {.caption = "C", .group = Cp932("小冊子::")}, 30);
+}
+
+TEST(PageTreeNodes, OnlyTheLayoutPageOfTheRecordsLayoutModeIsFilled) {
+    PageFile file(LayoutPages());
+    ddb::CPrintOption record;
+    Set(record, "PG_NUMBR", "1");
+    Set(record, "OUT_IMPO", "1");
+    CCommonPageTree tree;
+    tree.SetPrintOption(&record);
+    tree.DisableCompare();
+    CTreeModel model;
+    ASSERT_EQ(tree.BuildModel(model, -1), 1);
+    EXPECT_EQ(TreeShape(model), Cp932("レイアウト(面付け(B : 1)),面付け,小冊子"));
+}
+
+TEST(PageTreeNodes, AllLayoutPagesFillTheLayoutNodeInModeOrder) {
+    PageFile file(LayoutPages());
+    ddb::CPrintOption record;
+    Set(record, "PG_NUMBR", "1");
+    CCommonPageTree tree;
+    tree.SetPrintOption(&record);
+    tree.DisableCompare();
+    tree.SetShowAllItems(1, 0);
+    CTreeModel model;
+    ASSERT_EQ(tree.BuildModel(model, -1), 1);
+    // The other layout pages are shown inside the layout page; their own nodes go.
+    EXPECT_EQ(TreeShape(model), Cp932("レイアウト(面付け(B : 1),小冊子(C : 1),A : 1)"));
+    tree.ExpandAll(model);
+    EXPECT_TRUE(model.IsVisible(model.GetChildItem(model.GetChildItem(model.GetRootItem()))));
+
+    // Lines of one page are replaced, and removed, by page name.
+    std::vector<PageTreeLine> lines = {{"Z : 9", 0, 16650}};
+    EXPECT_EQ(tree.UpdatePageNode(model, Cp932("レイアウト"), &lines), 1);
+    EXPECT_EQ(TreeShape(model), Cp932("レイアウト(Z : 9)"));
+    EXPECT_EQ(tree.UpdatePageNode(model, "Nope", &lines), 0);
+    tree.RemovePageLines(model, Cp932("レイアウト"), 0);
+    EXPECT_EQ(TreeShape(model), Cp932("レイアウト"));
 }
 
 // A whole record on the printer page-information file.
@@ -451,7 +583,7 @@ TEST_F(WholeRecord, ARebuildAfterOneOptionChangeTouchesOnlyThatLine) {
         ASSERT_EQ(tree.BuildModel(model, -1), 1);
         model.WriteToTree(view);
     }
-    const std::string before = Shape(view.Items());
+    const std::string before = TreeShape(view.Items());
     EXPECT_NE(before.find("*" + Cp932("部数 : : 2")), std::string::npos) << before;
     Set(record, "PG_NUMBR", "5");
     view.ResetChanges();
@@ -466,7 +598,7 @@ TEST_F(WholeRecord, ARebuildAfterOneOptionChangeTouchesOnlyThatLine) {
     EXPECT_EQ(view.Changes().deleted, 0);
     std::string after = before;
     after.replace(after.find(Cp932("部数 : : 2")), Cp932("部数 : : 2").size(), Cp932("部数 : : 5"));
-    EXPECT_EQ(Shape(view.Items()), after);
+    EXPECT_EQ(TreeShape(view.Items()), after);
 
     view.ResetChanges();
     CTreeModel model;
@@ -474,6 +606,23 @@ TEST_F(WholeRecord, ARebuildAfterOneOptionChangeTouchesOnlyThatLine) {
     tree.BuildModel(model, -1);
     model.WriteToTree(view);
     EXPECT_EQ(view.Changes().Total(), 0) << "an unchanged tree";
+}
+
+TEST_F(WholeRecord, NumberedValuesAreNamedFromTheProfilesNameLists) {
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, 15);
+    Set(record, "OUT_WTMK", "1");
+    Set(record, "OUT_WTNO", "2");
+    CCommonPageTree tree;
+    tree.SetPrinterModel(15);
+    tree.SetShowAllItems(1, 0);
+    LoadInfoFileNameLists(&tree, testsupport::TestDataPath("cps/type15.cps"));
+    tree.SetPrintOption(&record);
+    CTreeModel model;
+    ASSERT_EQ(tree.BuildModel(model, -1), 1);
+    const std::string shape = TreeShape(model);
+    EXPECT_NE(shape.find(Cp932("登録ファイル名 : ") + "2-" + Cp932("コピー禁止")), std::string::npos)
+        << shape;
 }
 
 TEST_F(WholeRecord, TextsWrittenOnceGiveTheSameValuesAndChangesAsPerKeyLookups) {

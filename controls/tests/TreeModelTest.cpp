@@ -2,6 +2,8 @@
 #include "controls/ModelTreeView.h"
 #include "controls/TreeModel.h"
 
+#include "TreeShape.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,19 +16,6 @@ std::vector<std::string> Texts(const CTreeModel& model, TreeItem parent = TreeIt
     for (TreeItem node = model.GetChildItem(parent); node != nullptr; node = model.GetNextSiblingItem(node))
         texts.push_back(node->Text);
     return texts;
-}
-
-// The whole tree as one text: "a(b,c),d".
-std::string Shape(const CTreeModel& model, TreeItem parent = TreeItemRoot) {
-    std::string shape;
-    for (TreeItem node = model.GetChildItem(parent); node != nullptr; node = model.GetNextSiblingItem(node)) {
-        if (!shape.empty())
-            shape += ",";
-        shape += node->Text;
-        if (node->FirstChild != nullptr)
-            shape += "(" + Shape(model, node) + ")";
-    }
-    return shape;
 }
 
 TEST(TreeModel, InsertPlacesNodesFirstLastOrAfterASibling) {
@@ -125,7 +114,7 @@ TEST(TreeModel, DeletingMovesTheSelectionToTheParent) {
     model.SetSelectedItem(a11);
     model.DeleteItem(a1);
     EXPECT_EQ(model.GetSelectedItem(), a);
-    EXPECT_EQ(Shape(model), "a,b");
+    EXPECT_EQ(TreeShape(model), "a,b");
     model.DeleteItem(a);
     EXPECT_EQ(model.GetSelectedItem(), nullptr) << "a selected root leaves no selection";
     EXPECT_EQ(model.GetRootItem()->Text, "b");
@@ -144,7 +133,7 @@ TEST(TreeModel, SortOrdersByDataAndEqualKeysByHigherAddressFirst) {
     TreeItem z = model.InsertItem(TreeField_All, "z", 0, 0, 0, 0, 1, p, TreeItemLast);
     model.SortChildrenCB(p, &CompareData, 0);
     const std::string tie = y > z ? "y,z" : "z,y";
-    EXPECT_EQ(Shape(model, p), tie + ",x");
+    EXPECT_EQ(TreeShape(model, p), tie + ",x");
     EXPECT_EQ(model.GetLastChild(p), x);
     EXPECT_EQ(x->Next, nullptr);
 }
@@ -164,7 +153,7 @@ TEST(TreeModel, WritingAnUnchangedModelMakesNoItemChanges) {
     view.Items().SetSelectedItem(view.Items().GetRootItem());
     CTreeModel model;
     ASSERT_EQ(model.ReadFromTree(view), 1);
-    EXPECT_EQ(Shape(model), "a(a1,a2),b,c");
+    EXPECT_EQ(TreeShape(model), "a(a1,a2),b,c");
     EXPECT_EQ(model.GetSelectedItem()->Text, "a");
     view.ResetChanges();
     ASSERT_EQ(model.WriteToTree(view), 1);
@@ -182,7 +171,7 @@ TEST(TreeModel, WriteBackUpdatesInPlaceAndRemovesSurplusItems) {
     model.DeleteItem(model.GetLastChild(model.GetRootItem()));
     view.ResetChanges();
     model.WriteToTree(view);
-    EXPECT_EQ(Shape(view.Items()), "a(a1),B");
+    EXPECT_EQ(TreeShape(view.Items()), "a(a1),B");
     EXPECT_EQ(view.Changes().updated, 1);
     EXPECT_EQ(view.Changes().deleted, 2);
     EXPECT_EQ(view.Changes().inserted, 0);
@@ -196,7 +185,7 @@ TEST(TreeModel, AnItemWhoseExpandedStateDiffersIsInsertedAgainAtItsPlace) {
     model.Expand(model.GetRootItem(), 0);
     view.ResetChanges();
     model.WriteToTree(view);
-    EXPECT_EQ(Shape(view.Items()), "a(a1,a2),b,c");
+    EXPECT_EQ(TreeShape(view.Items()), "a(a1,a2),b,c");
     EXPECT_NE(view.Items().GetRootItem()->State & TreeState_Expanded, 0u);
     EXPECT_EQ(view.Changes().deleted, 1);
     EXPECT_EQ(view.Changes().inserted, 3) << "the item and its children are made again";
@@ -214,7 +203,7 @@ TEST(TreeModel, WritingAnEmptyModelEmptiesTheViewAndClearsTheSelection) {
     view.Items().SetSelectedItem(view.Items().GetRootItem());
     model.InsertText("a");
     model.WriteToTree(view);
-    EXPECT_EQ(Shape(view.Items()), "a");
+    EXPECT_EQ(TreeShape(view.Items()), "a");
     EXPECT_EQ(view.Items().GetSelectedItem(), nullptr);
 }
 

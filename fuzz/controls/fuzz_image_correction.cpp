@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool fold = (width & 1) != 0;
     const int fa = fold ? a % 101 : a, fb = fold ? b % 101 : b, fc = fold ? c % 101 : c;
 
-    const long long bytes = 3LL * width * height;
-    const bool sizeOk = width > 0 && height > 0 && bytes <= 0x7FFFFFFF;
+    // 3 * width * height <= 0x7FFFFFFF, asked without a product that could itself overflow.
+    const bool sizeOk = width > 0 && height > 0 && height <= 0x7FFFFFFF / 3 / width;
     if (!sizeOk) {
         // Sizes that are refused must not touch the buffers, however large they claim to be.
         std::uint8_t sentinel[3] = {1, 2, 3};

@@ -102,6 +102,7 @@ struct CodePageValue {
 
 // The defaults that depend on the model type, one row per group of types with identical defaults.
 struct ModelDefaults {
+    ModelSet models;
     std::int32_t PG_FITTN, PG_PTYPE, PG_PTYPEB, PG_ATSB, CL_CMODE, CL_PMODE;
     CodePageValue CL_GAMMA;
     std::int32_t CL_RCO2;
@@ -113,27 +114,28 @@ struct ModelDefaults {
 
 // clang-format off
 constexpr ModelDefaults kModelDefaults[] = {
-    //  FITTN PTYPE PTYPEB ATSB CMODE PMODE GAMMA   RCO2 SIMLT       TRAY BKLB    BKLF TFDPI PDFP ITYPE DEPTH
-    {0,    0,    0,     1,   1,    0,    {3, 2}, 1,   {141, 11},  0,   {2, 1}, 1,   600,  1,   0,    600}, // 1, 5, 9
-    {2,    0,    0,     1,   2,    1,    {3, 2}, 1,   20,         0,   {2, 1}, 1,   360,  1,   0,    720}, // 2
-    {0,    0,    0,     1,   1,    0,    {3, 2}, 1,   0,          0,   {2, 1}, 1,   600,  1,   0,    600}, // 3
-    {0,    0,    0,     1,   1,    0,    {3, 2}, 1,   9,          0,   {2, 1}, 0,   600,  1,   0,    600}, // 4
-    {0,    0,    0,     1,   1,    3,    {3, 2}, 1,   12,         2,   {2, 1}, 0,   600,  1,   0,    600}, // 6
-    {0,    0,    0,     1,   1,    0,    {3, 2}, 1,   12,         2,   {2, 1}, 0,   600,  1,   9,    600}, // 7
-    {0,    251,  251,   1,   1,    3,    {3, 2}, 1,   {4, 11},    5,   {2, 1}, 0,   600,  1,   0,    600}, // 8, 10-12
-    {0,    270,  270,   1,   1,    3,    {3, 2}, 1,   {4, 11},    2,   2,      0,   600,  1,   0,    600}, // 13, 14
-    {0,    280,  0,     1,   1,    3,    {3, 2}, 1,   {4, 180},   2,   2,      1,   600,  1,   0,    600}, // 15
-    {0,    270,  270,   1,   1,    3,    2,      0,   {174, 162}, 2,   2,      1,   600,  1,   0,    600}, // 16
-    {0,    331,  331,   0,   1,    3,    2,      1,   {174, 162}, 2,   2,      1,   600,  -1,  0,    600}, // 17
-    {0,    270,  270,   1,   1,    3,    2,      0,   162,        2,   2,      0,   600,  1,   0,    600}, // 18
+    // models                  FITTN PTYPE PTYPEB ATSB CMODE PMODE GAMMA   RCO2 SIMLT       TRAY BKLB    BKLF TFDPI PDFP ITYPE DEPTH
+    {ModelSet{1, 5, 9},        0,    0,    0,     1,   1,    0,    {3, 2}, 1,   {141, 11},  0,   {2, 1}, 1,   600,  1,   0,    600},
+    {ModelSet{2},              2,    0,    0,     1,   2,    1,    {3, 2}, 1,   20,         0,   {2, 1}, 1,   360,  1,   0,    720},
+    {ModelSet{3},              0,    0,    0,     1,   1,    0,    {3, 2}, 1,   0,          0,   {2, 1}, 1,   600,  1,   0,    600},
+    {ModelSet{4},              0,    0,    0,     1,   1,    0,    {3, 2}, 1,   9,          0,   {2, 1}, 0,   600,  1,   0,    600},
+    {ModelSet{6},              0,    0,    0,     1,   1,    3,    {3, 2}, 1,   12,         2,   {2, 1}, 0,   600,  1,   0,    600},
+    {ModelSet{7},              0,    0,    0,     1,   1,    0,    {3, 2}, 1,   12,         2,   {2, 1}, 0,   600,  1,   9,    600},
+    {ModelSet{8, 10, 11, 12},  0,    251,  251,   1,   1,    3,    {3, 2}, 1,   {4, 11},    5,   {2, 1}, 0,   600,  1,   0,    600},
+    {ModelSet{13, 14},         0,    270,  270,   1,   1,    3,    {3, 2}, 1,   {4, 11},    2,   2,      0,   600,  1,   0,    600},
+    {ModelSet{15},             0,    280,  0,     1,   1,    3,    {3, 2}, 1,   {4, 180},   2,   2,      1,   600,  1,   0,    600},
+    {ModelSet{16},             0,    270,  270,   1,   1,    3,    2,      0,   {174, 162}, 2,   2,      1,   600,  1,   0,    600},
+    {ModelSet{17},             0,    331,  331,   0,   1,    3,    2,      1,   {174, 162}, 2,   2,      1,   600,  -1,  0,    600},
+    {ModelSet{18},             0,    270,  270,   1,   1,    3,    2,      0,   162,        2,   2,      0,   600,  1,   0,    600},
 };
 // clang-format on
 
-// Row of kModelDefaults for model types 1 to 18 (index 0 unused); every other type takes the row of type 3.
-constexpr std::uint8_t kModelRow[19] = {2, 0, 1, 2, 3, 0, 4, 5, 6, 0, 6, 6, 6, 7, 7, 8, 9, 10, 11};
-
+// The row whose model types hold the type; every other type takes the row of type 3.
 constexpr const ModelDefaults& DefaultsOf(PrinterModelT model) {
-    return kModelDefaults[(model >= 1 && model <= 18) ? kModelRow[model] : kModelRow[3]];
+    for (const ModelDefaults& row : kModelDefaults)
+        if (row.models.Has(model))
+            return row;
+    return DefaultsOf(3);
 }
 
 void CopyBytes(unsigned char* to, const unsigned char* from, std::size_t offset, std::size_t size) {

@@ -147,11 +147,9 @@ struct ModelMargins {
     PaperSizePair maxPrintable;
 };
 
-// The tables below have one row per model type 1-20; row 0 holds the values of every other type.
-constexpr int kModelRows = 21;
-constexpr int ModelRow(PrinterModelT model) {
-    return (model >= 1 && model < kModelRows) ? model : 0;
-}
+// The tables below have one row per model type 1-20; row 0 holds the values of every other type
+// (ModelTableRow).
+constexpr int kModelRows = kModelTableRows;
 
 // clang-format off
 constexpr CustomSizeLimits kCustomSizeLimits[kModelRows] = {
@@ -276,7 +274,7 @@ PaperSizePair GetPaperSizeOf(int index) noexcept {
 
 void GetCustomPaperSizeRange(PaperSizePair* minimum, PaperSizePair* maximum, PrinterModelT model,
                              bool usableSheet) noexcept {
-    const CustomSizeLimits& limits = kCustomSizeLimits[ModelRow(model)];
+    const CustomSizeLimits& limits = kCustomSizeLimits[ModelTableRow(model)];
     if (minimum != nullptr)
         *minimum = usableSheet ? limits.usableMinimum : limits.entryMinimum;
     if (maximum != nullptr)
@@ -308,7 +306,7 @@ int FindPaperSizeIndex(PaperSizePair size, int tolerance, PrinterModelT model) n
 
 bool IsPaperSizeSupported(int index, PrinterModelT model) noexcept {
     return index >= 0 && index < static_cast<int>(PaperSizeCount) &&
-           kSupportedSizes[ModelRow(model)].Has(index);
+           kSupportedSizes[ModelTableRow(model)].Has(index);
 }
 
 bool IsPaperSizeUsable(int index, PaperSizePair size, PrinterModelT model) noexcept {
@@ -329,13 +327,13 @@ bool IsLargePaperSize(int index) noexcept {
 }
 
 int GetSideMargin(PrinterModelT model) noexcept {
-    return kModelMargins[ModelRow(model)].side;
+    return kModelMargins[ModelTableRow(model)].side;
 }
 int GetEndMargin(PrinterModelT model) noexcept {
-    return kModelMargins[ModelRow(model)].end;
+    return kModelMargins[ModelTableRow(model)].end;
 }
 PaperSizePair GetMaxPrintableSize(PrinterModelT model) noexcept {
-    return kModelMargins[ModelRow(model)].maxPrintable;
+    return kModelMargins[ModelTableRow(model)].maxPrintable;
 }
 
 PaperMargins GetPaperMargins(int index, PaperSizePair size, PrinterModelT model, int baseSide,

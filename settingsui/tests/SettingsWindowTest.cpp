@@ -17,6 +17,7 @@
 #include <optional>
 
 #include <cstring>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,14 @@ std::string MakeFolder(const std::string& name) {
     const std::string folder = testsupport::TestTempDir() + "\\" + name;
     ::CreateDirectoryA(folder.c_str(), nullptr);
     return folder;
+}
+
+// MorvekUI.dll beside this program, as the plug-in loads it: by path.
+std::string LibraryPath() {
+    char path[MAX_PATH] = {};
+    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string program(path, length);
+    return program.substr(0, program.find_last_of('\\') + 1) + "MorvekUI.dll";
 }
 
 // Test pages for every page type while the test runs.
@@ -192,11 +201,7 @@ TEST_F(SettingsEntry, AnUnterminatedProfileNameIsReadWithinItsBuffer) {
 
 // MorvekUI.dll as the plug-in loads it: by path, its export found by the decorated name.
 TEST(SettingsLibrary, ExportsExactlyItsEntryPoints) {
-    char path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, length);
-    folder = folder.substr(0, folder.find_last_of('\\') + 1);
-    HMODULE library = ::LoadLibraryA((folder + "MorvekUI.dll").c_str());
+    HMODULE library = ::LoadLibraryA(LibraryPath().c_str());
     ASSERT_NE(library, nullptr);
     using Entry = int (*)(ddb::CPrintOption*, ddb::CPrintOption*, char*, char*, char*, char*, HWND);
     auto entry = reinterpret_cast<Entry>(reinterpret_cast<void*>(
@@ -215,7 +220,74 @@ TEST(SettingsLibrary, ExportsExactlyItsEntryPoints) {
         exported.emplace_back(reinterpret_cast<const char*>(base + names[i]));
     }
     EXPECT_EQ(exported,
-              std::vector<std::string>{"_Z18PrintOptionSettingPN3ddb12CPrintOptionES1_PcS2_S2_S2_P6HWND__"});
+              (std::vector<std::string>{
+                  "_Z18GetPrintOptionListPNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPKciPi",
+                  "_Z18PrintOptionSettingPN3ddb12CPrintOptionES1_PcS2_S2_S2_P6HWND__",
+                  "_Z20GetPrintOptionStringPiPcm", "_Z24GetPrintOptionStringListPiPcmS_"}));
+    // The keyword labels as the plug-in calls them.
+    using Caption = int (*)(int*, char*, unsigned long);
+    auto caption = reinterpret_cast<Caption>(
+        reinterpret_cast<void*>(::GetProcAddress(library, "_Z20GetPrintOptionStringPiPcm")));
+    ASSERT_NE(caption, nullptr);
+    int id = 126;
+    char text[256] = {};
+    EXPECT_EQ(caption(&id, text, sizeof(text)), 1);
+    EXPECT_STREQ(text, platform::LoadResString(4188).c_str());
+    ::FreeLibrary(library);
+}
+
+// A page-information file of (page type, caption path, control id, visibility cell, option key) rows.
+std::string WriteKeyRows(const std::string& name,
+                         const std::vector<std::tuple<int, std::string, int, int, std::string>>& rows) {
+    std::string text;
+    int order = 10;
+    for (const auto& [type, caption, control, visible, key] : rows) {
+        std::vector<std::string> cells(33);
+        cells[0] = "x";
+        cells[1] = caption;
+        cells[2] = std::to_string(type);
+        cells[4] = caption;
+        cells[5] = std::to_string(type * 10 + 10);
+        cells[6] = std::to_string(order++);
+        cells[7] = std::to_string(control);
+        cells[19] = std::to_string(visible);
+        cells[21] = key;
+        cells[22] = key.empty() ? "0" : "1";
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            text += (i > 0 ? "\t" : "") + cells[i];
+        }
+        text += "\r\n";
+    }
+    const std::string path = testsupport::TestTempDir() + "\\" + name;
+    testsupport::WriteAll(path, text);
+    return path;
+}
+
+TEST(SettingsLibrary, FavoriteKeysOfTheSetAskedAbout) {
+    ScriptedServices services;
+    const std::string first = WriteKeyRows("KeysA", {{3, "Paper", 17000, 1, "OUT_BOTH"},
+                                                     {3, "Paper", 17001, 0, "PG_NUMBR"},
+                                                     {3, "Paper", 17002, 1, "A_VERY_LONG_OPTION_KEY_NAME"},
+                                                     {8, "Output", 17003, 2, "OUT_BOTH"},
+                                                     {8, "Output", 17004, 1, "OUT_STPL"}});
+    const std::string second = WriteKeyRows("KeysB", {{4, "Colour", 17010, 1, "CL_CMODE"}});
+    HMODULE library = ::LoadLibraryA(LibraryPath().c_str());
+    ASSERT_NE(library, nullptr);
+    using List = int (*)(std::string*, const char*, int, int*);
+    auto list = reinterpret_cast<List>(reinterpret_cast<void*>(::GetProcAddress(
+        library, "_Z18GetPrintOptionListPNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPKciPi")));
+    ASSERT_NE(list, nullptr);
+    int count = -1;
+    EXPECT_EQ(list(nullptr, first.c_str(), 1, &count), 0) << "the count call answers 0";
+    EXPECT_EQ(count, 3);
+    std::vector<std::string> keys(static_cast<std::size_t>(count));
+    EXPECT_EQ(list(keys.data(), first.c_str(), 1, &count), 1);
+    EXPECT_EQ(keys, (std::vector<std::string>{"OUT_BOTH", "A_VERY_LONG_OPTION_KEY_NAME", "OUT_STPL"}));
+    // Another set while the store of the first is open: the keys of the set asked about.
+    std::vector<std::string> other(1);
+    EXPECT_EQ(list(other.data(), second.c_str(), 1, &count), 1);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(other, std::vector<std::string>{"CL_CMODE"});
     ::FreeLibrary(library);
 }
 

@@ -544,17 +544,7 @@ int CPrintOptionPropPage::RunConflictChain(std::string_view changedKey,
             return 0;
         if (answer == CONFLICT_RESOLVED) {
             CopyOptionValue(m_Record, &scratch, other);
-            LoadFromRecord();
-            // Show the adopted partner without touching the control that changed.
-            const sheet::PageBinding* changed = nullptr;
-            for (const sheet::PageBinding& binding : GetBindings())
-                if (binding.key == changedKey)
-                    changed = &binding;
-            ddb::CPrintOption current;
-            CopyToScratchRecord(&current);
-            if (changed != nullptr)
-                m_BindingValues[changed->controlId] = sheet::LoadBinding(*changed, current, GetBindingEnv());
-            UpdateData(false);
+            ReloadBindingsOf({other});
         }
     }
     return 1;
@@ -566,6 +556,21 @@ void CPrintOptionPropPage::RevertControl(int controlId) {
             m_BindingValues[controlId] = sheet::LoadBinding(*binding, *m_Record, GetBindingEnv());
     SetPendingFocus(controlId);
     UpdateData(false);
+}
+
+void CPrintOptionPropPage::ReloadBindingsOf(std::initializer_list<std::string_view> keys) {
+    if (m_Record == nullptr)
+        return;
+    if (m_hWnd != nullptr)
+        UpdateData(true);
+    const sheet::BindingEnv env = GetBindingEnv();
+    for (const sheet::PageBinding& binding : GetBindings())
+        for (std::string_view key : keys)
+            if (binding.key == key)
+                m_BindingValues[binding.controlId] = sheet::LoadBinding(binding, *m_Record, env);
+    if (m_hWnd != nullptr)
+        UpdateData(false);
+    Refresh();
 }
 
 int CPrintOptionPropPage::FailWithMessage(const std::string& message, int controlId) {

@@ -86,34 +86,32 @@ std::string CPrintOptionPropSheet::PageNameOfType(int pageType) const {
 
 // ---- Duplex against paper type and weight ----
 
-int CPrintOptionPropSheet::IsCheckedOnPaperSettingPage(const ddb::CPrintOption* record, int back) {
+int CPrintOptionPropSheet::CheckDuplexOnPaperSetting(const ddb::CPrintOption* record, int paperControl,
+                                                     bool forbidden) {
     CPropertyPage* page = ShownPageOfType(PageType_PaperSetting);
     if (record == nullptr || page == nullptr) {
         return 0;
     }
-    if (sheetpages::IsControlEnabled(page, back != 0 ? kPaperTypeBack : kPaperTypeFront) == 0) {
+    if (sheetpages::IsControlEnabled(page, paperControl) == 0) {
         return 1;
     }
-    const ddb::PrintOptionRecord& r = record->m_Record;
-    const int paperType = back != 0 ? r.PG_PTYPEB : r.PG_PTYPE;
-    return (sheetrules::PaperTypeForbidsDuplex(paperType) && sheetrules::IsDuplexValue(r.OUT_BOTH)) ? 0 : 1;
+    return (forbidden && sheetrules::IsDuplexValue(record->m_Record.OUT_BOTH)) ? 0 : 1;
+}
+
+int CPrintOptionPropSheet::IsCheckedOnPaperSettingPage(const ddb::CPrintOption* record, int back) {
+    const int paperType =
+        record == nullptr ? 0 : (back != 0 ? record->m_Record.PG_PTYPEB : record->m_Record.PG_PTYPE);
+    return CheckDuplexOnPaperSetting(record, back != 0 ? kPaperTypeBack : kPaperTypeFront,
+                                     sheetrules::PaperTypeForbidsDuplex(paperType));
 }
 
 int CPrintOptionPropSheet::IsCheckedOnPaperSettingPageEx(const ddb::CPrintOption* record, int back) {
-    CPropertyPage* page = ShownPageOfType(PageType_PaperSetting);
-    if (record == nullptr || page == nullptr) {
-        return 0;
-    }
-    if (sheetpages::IsControlEnabled(page, back != 0 ? kPaperWeightBack : kPaperWeightFront) == 0) {
-        return 1;
-    }
-    const ddb::PrintOptionRecord& r = record->m_Record;
-    const int paperType = back != 0 ? r.PG_PTYPEB : r.PG_PTYPE;
-    const int weight = back != 0 ? r.PG_MTWTB : r.PG_MTWT;
-    return (sheetrules::PaperTypeWeightForbidsDuplex(paperType, weight) &&
-            sheetrules::IsDuplexValue(r.OUT_BOTH))
-               ? 0
-               : 1;
+    const int paperType =
+        record == nullptr ? 0 : (back != 0 ? record->m_Record.PG_PTYPEB : record->m_Record.PG_PTYPE);
+    const int weight =
+        record == nullptr ? 0 : (back != 0 ? record->m_Record.PG_MTWTB : record->m_Record.PG_MTWT);
+    return CheckDuplexOnPaperSetting(record, back != 0 ? kPaperWeightBack : kPaperWeightFront,
+                                     sheetrules::PaperTypeWeightForbidsDuplex(paperType, weight));
 }
 
 int CPrintOptionPropSheet::IsPaperTypeLumpChecked(int back) {

@@ -250,8 +250,8 @@ void CPrintOptionPropSheet::ResizeForPageList() {
     CenterWindow();
 
     int shrink = 0;
-    if (CPropertyPage* page = CPropertySheet::GetPage(m_CurrentPage);
-        page != nullptr && page->m_hWnd != nullptr) {
+    // The page shown now (the start page) measures the page area.
+    if (CPropertyPage* page = GetActivePage(); page != nullptr && page->m_hWnd != nullptr) {
         RECT pageRect{};
         page->GetWindowRect(&pageRect);
         shrink = (m_TabRect.bottom - m_TabRect.top) - (pageRect.bottom - pageRect.top) - kGap;
@@ -284,6 +284,7 @@ void CPrintOptionPropSheet::ResizeForPageList() {
         }
         ::MoveWindow(child, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
     }
+    FitTabControlToActivePage();
     if (shrink != 0) {
         GetWindowRect(&sheetRect);
         int height = sheetRect.bottom - sheetRect.top - shrink;
@@ -296,6 +297,21 @@ void CPrintOptionPropSheet::ResizeForPageList() {
         SetWindowPos(nullptr, 0, 0, sheetRect.right - sheetRect.left, height,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+}
+
+void CPrintOptionPropSheet::FitTabControlToActivePage() {
+    // The system sheet places every page it shows in the display area of its (hidden) tab control, and the
+    // tab row it measured when the window was made is not the one left after the layout. The hidden tab
+    // control is therefore made to frame exactly the place the layout gave the active page, so that every
+    // page shown later lands there too.
+    CTabCtrl* tabs = GetTabControl();
+    CPropertyPage* page = GetActivePage();
+    if (tabs == nullptr || page == nullptr || page->m_hWnd == nullptr) {
+        return;
+    }
+    RECT frame = WindowRectIn(*page, *this);
+    tabs->AdjustRect(true, &frame);
+    tabs->MoveWindow(frame);
 }
 
 int CPrintOptionPropSheet::CreatePageList() {

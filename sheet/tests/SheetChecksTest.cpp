@@ -1,6 +1,7 @@
 // Cross-page checks: the layout features that exclude each other, record split and the range features, asked
 // through the message-box service; OK clears the conflicting options, Cancel changes nothing. Tables of
 // cases over a store with the paper, layout and imposition pages.
+#include "sheet/PrintOptionPropPage.h"
 #include "sheet/PrintOptionPropSheet.h"
 #include "sheet/test/SheetFixture.h"
 
@@ -226,6 +227,56 @@ TEST_F(SheetChecks, QuestionsWithoutThePageTheyNeed) {
     int count = 0;
     EXPECT_EQ(Sheet().CountLayoutFeatures(nullptr, &count), 0);
     EXPECT_EQ(count, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The paper-setting page as an option page of the framework (no window: its controls count as enabled while
+// their options are available).
+class SheetChecksWithOptionPage : public ::testing::Test {
+protected:
+    SheetChecksWithOptionPage()
+        : paperSetting(FindPageSlot(PageType_PaperSetting, SheetMode_Printer),
+                       [](const PageSlot&) -> std::unique_ptr<CPropertyPage> {
+                           return std::make_unique<CPrintOptionPropPage>(0);
+                       }),
+          fixture(
+              {.pageInfoName = WritePageInfoFile("PaperSettingPage", {{38,
+                                                                       "PaperSetting",
+                                                                       "PaperSetting",
+                                                                       {{16583, "PaperType", "PG_PTYPE"},
+                                                                        {16584, "PaperTypeBack", "PG_PTYPEB"},
+                                                                        {17051, "Weight", "PG_MTWT"},
+                                                                        {17056, "WeightBack", "PG_MTWTB"}}}}),
+               .pageTypes = {3}}) {}
+
+    ScriptedServices services;
+    ScopedPageRegistration paperSetting;
+    SheetFixture fixture;
+};
+
+TEST_F(SheetChecksWithOptionPage, DuplexAgainstPaperTypeAndWeight) {
+    CPrintOptionPropSheet& sheet = fixture.Sheet();
+    ASSERT_NE(sheet.GetPage(PageType_PaperSetting), nullptr);
+    const struct {
+        int type, weight, duplex, back;
+        int typeAnswer, weightAnswer;
+    } cases[] = {
+        {34, 5, 2, 0, 1, 0}, {34, 2, 2, 0, 1, 1}, {3, 0, 1, 0, 0, 1},
+        {3, 0, 0, 0, 1, 1},  {12, 7, 1, 1, 1, 0}, {271, 9, 2, 1, 0, 1},
+    };
+    for (const auto& c : cases) {
+        ddb::CPrintOption record;
+        (c.back != 0 ? record.m_Record.PG_PTYPEB : record.m_Record.PG_PTYPE) = c.type;
+        (c.back != 0 ? record.m_Record.PG_MTWTB : record.m_Record.PG_MTWT) = c.weight;
+        record.m_Record.OUT_BOTH = c.duplex;
+        EXPECT_EQ(sheet.IsCheckedOnPaperSettingPage(&record, c.back), c.typeAnswer)
+            << c.type << "/" << c.weight << "/" << c.duplex;
+        EXPECT_EQ(sheet.IsCheckedOnPaperSettingPageEx(&record, c.back), c.weightAnswer)
+            << c.type << "/" << c.weight << "/" << c.duplex;
+    }
 }
 
 } // namespace

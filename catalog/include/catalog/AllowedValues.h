@@ -46,13 +46,6 @@ int MtwtVariant(int paperType);    // the class of paper types that share a weig
 #define MORVEK_ALLOWED_LIST_AnyModelFlag(name) MORVEK_ALLOWED_LIST_ModelFlag(name)
 #define MORVEK_ALLOWED_LIST_Own(name)
 #include "catalog/AllowedLists.def"
-#undef MORVEK_ALLOWED_LIST_NoModel
-#undef MORVEK_ALLOWED_LIST_Model
-#undef MORVEK_ALLOWED_LIST_AnyModel
-#undef MORVEK_ALLOWED_LIST_ModelSpare
-#undef MORVEK_ALLOWED_LIST_ModelFlag
-#undef MORVEK_ALLOWED_LIST_AnyModelFlag
-#undef MORVEK_ALLOWED_LIST_Own
 
 // The builders written by hand.
 // Paper weights of a paper type (-1: none given). Only the model types with a weight list (a trait of the

@@ -70,10 +70,3 @@ void FillChoiceList(ChoiceMemberId member, StringList& list, const ChoiceArgs& a
     void FillChoiceList_##name(catalog::StringList* list, int colourMode, PrinterModelT model);
 #define MORVEK_CHOICE_MEMBER_LookupOnly(name)
 #include "catalog/ChoiceMembers.def"
-#undef MORVEK_CHOICE_MEMBER_Model
-#undef MORVEK_CHOICE_MEMBER_ModelFlag
-#undef MORVEK_CHOICE_MEMBER_ModelBoolFlag
-#undef MORVEK_CHOICE_MEMBER_FlagAB
-#undef MORVEK_CHOICE_MEMBER_Key
-#undef MORVEK_CHOICE_MEMBER_ColourMode
-#undef MORVEK_CHOICE_MEMBER_LookupOnly

@@ -40,8 +40,6 @@ std::string FormatNumberedName(std::uint16_t formatId, std::uint32_t number);
     std::string GetValueText_##name(std::int32_t value, PrinterModelT model = 0);
 #define MORVEK_VALUE_TEXT_Own(name)
 #include "catalog/ValueTextLists.def"
-#undef MORVEK_VALUE_TEXT_Plain
-#undef MORVEK_VALUE_TEXT_Own
 
 // 0 "デフォルト"; 1 names the printer profile when colourMode is 3 or 4, else the RGB output profile; 2-101
 // the numbered settings files 1-100.

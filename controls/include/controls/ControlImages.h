@@ -1,6 +1,10 @@
 #pragma once
 // Image-list helpers shared by the page list, the settings tree and the tool bar.
+#include "platform/ui/Controls.h"
 #include "platform/ui/Gdi.h"
+
+#include <cstdint>
+#include <string>
 
 #include <windows.h>
 
@@ -18,5 +22,10 @@ bool IsPlaceholderImage(HIMAGELIST list, int index);
 // Draws image `image` of `list` transparently at the left and top of `cell`, clipped to the cell; the device
 // context is saved and restored around it. Nothing for a negative image or a cell the clip leaves empty.
 void DrawImageInCell(HDC dc, HIMAGELIST list, int image, const RECT& cell);
+
+// Inserts a list-view row at `row` with its text, small image and item data, and state image `stateImage`
+// (1-based; 0 for none, which leaves the state-image bits clear). Answers the new row's index or -1.
+int InsertListRow(CListCtrl& list, int row, std::intptr_t itemData, int image, const std::string& text,
+                  int stateImage);
 
 } // namespace controls

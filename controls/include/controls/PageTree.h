@@ -60,6 +60,11 @@ enum PageTreeValueListT : int {
     ValueList_None = -1,
 };
 
+// The page-information store the controls show: the one that exists (the open settings window's), else the
+// store read from the file of `pageInfoName` (none for an empty name). A name never replaces the content of
+// an existing store, so a tree or list never swaps the pages of the window it lives in.
+CPageInfo* FindPageInfoStore(const std::string& pageInfoName);
+
 class CCommonPageTree : public catalog::CServerNameListTarget {
 public:
     explicit CCommonPageTree(const std::string& pageInfoName = {});
@@ -169,7 +174,7 @@ public:
     static bool IsPageNodeData(std::int64_t data) { return static_cast<std::uint64_t>(data) < PageTypeCount; }
 
 protected:
-    CPageInfo* GetStore() const { return CPageInfo::GetInstance(m_PageInfoName); }
+    CPageInfo* GetStore() const { return FindPageInfoStore(m_PageInfoName); }
     const ddb::CPrintOption* SourceRecord() const {
         return m_ValueRecord != nullptr ? m_ValueRecord : m_RuleRecord;
     }
@@ -179,6 +184,8 @@ protected:
     catalog::StringList ColourModeList() const;
     static catalog::StringList LayoutModeList();
     std::string LineOptionName(const std::string& text) const;
+    // The first child of parent (the root nodes for TreeItemRoot) whose text is text, byte for byte.
+    static TreeItem FindChildByText(const CTreeModel& model, TreeItem parent, const std::string& text);
 
     // The option texts of the records, written once for all lines of one build (the value and comparison
     // texts with the user block when there is a value record).

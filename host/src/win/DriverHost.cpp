@@ -8,15 +8,14 @@
 #include "driverkit/PsDriverDevMode.h"
 #include "driverui/OemDevModeFields.h"
 #include "host/PsJobWriter.h"
+#include "platform/Files.h"
 #include "platform/WideText.h"
 #include "host/win/DriverServicesUI.h"
 
 #include <winspool.h>
 
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <optional>
 #include <vector>
 
@@ -25,13 +24,13 @@ namespace {
 constexpr wchar_t kStandInDriver[] = L"Morvek PostScript Stand-in";
 constexpr WORD kDriverVersion = 0x0502;
 
-bool ReadFileBytes(const std::wstring& path, std::string& bytes) {
-    std::ifstream file(path.c_str(), std::ios::binary);
-    if (!file)
+// The stand-in's input files (settings texts, the PostScript input), whole or not at all.
+constexpr std::size_t kMaxInputBytes = 64u << 20;
+bool ReadInputFile(const std::wstring& path, std::string& bytes) {
+    std::optional<std::string> read = platform::ReadFileBytes(platform::ToAnsi(path), kMaxInputBytes);
+    if (!read)
         return false;
-    std::ostringstream text;
-    text << file.rdbuf();
-    bytes = text.str();
+    bytes = std::move(*read);
     return true;
 }
 
@@ -179,7 +178,7 @@ bool ApplySettings(COEMDevMode* part, const std::wstring& path, std::ostream& re
     if (path.empty())
         return true;
     std::string text;
-    if (!ReadFileBytes(path, text)) {
+    if (!ReadInputFile(path, text)) {
         report << "driverhost: cannot read " << platform::ToAnsi(path) << "\n";
         return false;
     }
@@ -302,7 +301,7 @@ private:
 void OfferDocumentProperties(IPrintOemUI* ui, CDriverServicesUI& services, const std::wstring& ppd,
                              HANDLE printer, CDevMode& document, std::ostream& report) {
     std::string text;
-    if (!ReadFileBytes(ppd, text)) {
+    if (!ReadInputFile(ppd, text)) {
         report << "driverhost: cannot read " << platform::ToAnsi(ppd) << "\n";
         return;
     }
@@ -330,7 +329,7 @@ int RunPrintJob(const HostOptions& options, std::ostream& report) {
     PsInputDocument document = SamplePsInput();
     if (!options.Input.empty()) {
         std::string input;
-        if (!ReadFileBytes(options.Input, input)) {
+        if (!ReadInputFile(options.Input, input)) {
             report << "driverhost: cannot read " << platform::ToAnsi(options.Input) << "\n";
             return kHostSetupFailed;
         }

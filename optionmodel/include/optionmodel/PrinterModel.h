@@ -13,14 +13,17 @@ using PrinterModelT = std::int32_t;
 
 inline constexpr PrinterModelT kMaxModelType = 20;
 
-// A set of model types 1..20. `ModelSet{2, 8}` names types; Every() holds every type, also 0, negative
-// types and those above 20; the empty set holds none.
+// A set of model types 1..20. `ModelSet{2, 8}` names types (a type outside 1..20 in a constant table does
+// not compile); Every() holds every type, also 0, negative types and those above 20; the empty set holds none.
 class ModelSet {
 public:
     constexpr ModelSet() = default;
     constexpr ModelSet(std::initializer_list<int> types) {
-        for (int t : types)
+        for (int t : types) {
+            if (t < 1 || t > kMaxModelType)
+                throw "a model type is 1..20";
             m_Bits |= std::uint32_t{1} << t;
+        }
     }
     static constexpr ModelSet Every() {
         ModelSet set;
@@ -137,7 +140,14 @@ inline constexpr std::array<PrinterModelTraits, kMaxModelType + 1> kModelTraits{
 // clang-format on
 } // namespace optionmodel::detail
 
+// The row of a model type in a table with one row per type: the type itself for 1..20, else 0 (the row of
+// every other type). The traits table and the per-type tables of the paper geometry are indexed so.
+constexpr int ModelTableRow(PrinterModelT model) {
+    return (model >= 1 && model <= kMaxModelType) ? model : 0;
+}
+inline constexpr int kModelTableRows = kMaxModelType + 1;
+
 // The traits of a model type; every type outside 1..20 has those of row 0.
 constexpr const PrinterModelTraits& GetModelTraits(PrinterModelT model) {
-    return optionmodel::detail::kModelTraits[(model >= 1 && model <= kMaxModelType) ? model : 0];
+    return optionmodel::detail::kModelTraits[ModelTableRow(model)];
 }

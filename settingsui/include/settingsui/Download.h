@@ -10,6 +10,7 @@
 // before they become file names and are percent-encoded before they go into a URL.
 #include "platform/inet/Internet.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -124,6 +125,13 @@ public:
     std::string GetKindTitle() const;
 
 protected:
+    // The first read of a reply: the chunk whose header lines are stripped (profiles) or that holds the list
+    // of names (spot-colour data).
+    static constexpr unsigned FirstChunkBytes = 256;
+    using FirstChunk = std::array<char, FirstChunkBytes + 1>;
+    // Reads the first chunk and ends it with a zero byte: the bytes read, or -1 with `code` set (34 when the
+    // read failed, 33 when there was no reply).
+    int ReadFirstChunk(FirstChunk& chunk);
     // Opens `url` and maps the opener's answer into `code`; then checks the reply's status. 1 on success.
     int OpenAndMap(const std::string& url);
     // Creates the target `folder`\`name` (after appending `extension` unless the name ends in it exactly),

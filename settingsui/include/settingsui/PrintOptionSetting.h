@@ -24,3 +24,14 @@ int BuildPageInfoKey(std::string& key, const char* driverDir);
 int RunPrintOptionSetting(ddb::CPrintOption* current, const ddb::CPrintOption* defaults,
                           const char* driverDir, char* profileName, const char* profileDir,
                           const char* spotColorDir, HWND parent);
+// The window part of the entry, over a ready page-information key (GDI+ must be running).
+int ShowSettingsWindow(const std::string& pageInfoKey, ddb::CPrintOption* current,
+                       const ddb::CPrintOption* defaults, char* profileName, const char* profileDir,
+                       const char* spotColorDir, HWND parent);
+
+// The option keys favorites store, for the page-information set named by pageInfoSource (the set's name when
+// sourceIsName is nonzero, else a driver folder whose key BuildPageInfoKey builds). countOut (when given)
+// receives the number of keys; with keysOut (an array of at least that many strings) the keys are assigned in
+// order and the answer is 1 when some page has items. The count call (keysOut null) answers 0. A key that
+// cannot be built answers 0 and writes nothing.
+int RunGetPrintOptionList(std::string* keysOut, const char* pageInfoSource, int sourceIsName, int* countOut);

@@ -25,8 +25,7 @@ constexpr unsigned IDS_DOWNLOAD_AGENT = 126;
 constexpr unsigned IDS_DOWNLOAD_REPLY_START = 134;
 constexpr unsigned IDS_DOWNLOAD_FEW_LEVELS = 135;
 
-constexpr unsigned ChunkBytes = 256;    // the first read, whose header lines are stripped
-constexpr unsigned CopyBytes = 64 << 10; // every later read
+constexpr unsigned CopyBytes = 64 << 10; // every read after the first
 
 // The body of the printer-list request.
 constexpr std::string_view PrinterListBody = "X_PROTOCOL=100&X_COMMAND=SW_GETPRINTERLIST";
@@ -412,16 +411,23 @@ int CExecute::CopyRest(std::uint64_t already) {
     return 1;
 }
 
-int CExecute::Download() {
-    std::array<char, ChunkBytes + 1> chunk{};
-    int r = connection.Read(chunk.data(), ChunkBytes);
+int CExecute::ReadFirstChunk(FirstChunk& chunk) {
+    int r = connection.Read(chunk.data(), FirstChunkBytes);
     if (r == -1)
         code = DownloadErr_FirstReadFailed;
     else if (r == -2)
         code = DownloadErr_NoReply;
     if (code != 0)
-        return 0;
+        return -1;
     chunk[static_cast<std::size_t>(r)] = 0;
+    return r;
+}
+
+int CExecute::Download() {
+    FirstChunk chunk{};
+    int r = ReadFirstChunk(chunk);
+    if (r < 0)
+        return 0;
     int left = 0;
     if (!StripHeader(chunk.data(), r, 3, &left)) {
         code = DownloadErr_NoHeader;

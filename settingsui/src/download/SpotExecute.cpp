@@ -6,13 +6,7 @@
 #include "platform/Format.h"
 #include "platform/Strings.h"
 
-#include <array>
-
 namespace settingsui {
-namespace {
-constexpr unsigned ChunkBytes = 256; // the list reply is read as this one chunk
-}
-
 CSpotExecute::CSpotExecute() { kind = 1; }
 
 CSpotExecute::CSpotExecute(const std::string& listed) : listedName(listed), listMode(0) { kind = 1; }
@@ -64,13 +58,10 @@ int CSpotExecute::CopyReply() {
 }
 
 int CSpotExecute::Download() {
-    std::array<char, ChunkBytes + 1> chunk{};
-    int r = connection.Read(chunk.data(), ChunkBytes);
-    if (r == -1)
-        code = DownloadErr_FirstReadFailed;
-    else if (r == -2)
-        code = DownloadErr_NoReply;
-    if (code != 0)
+    // The list reply is read as this one chunk.
+    FirstChunk chunk{};
+    int r = ReadFirstChunk(chunk);
+    if (r < 0)
         return 0;
 
     if (!listMode) {
@@ -91,7 +82,6 @@ int CSpotExecute::Download() {
         return 1;
     }
 
-    chunk[static_cast<std::size_t>(r)] = 0;
     if (!ParseList(std::string(chunk.data())))
         return 1;
     for (const std::string& listed : names) {

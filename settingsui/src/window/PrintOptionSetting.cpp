@@ -79,7 +79,13 @@ int RunPrintOptionSetting(ddb::CPrintOption* current, const ddb::CPrintOption* d
     if (BuildPageInfoKey(key, driverDir) == 0) {
         return 0;
     }
-    CPrintOptionSettingSheet sheet(key, BoundedText(profileName), BoundedText(profileDir),
+    return ShowSettingsWindow(key, current, defaults, profileName, profileDir, spotColorDir, parent);
+}
+
+int ShowSettingsWindow(const std::string& pageInfoKey, ddb::CPrintOption* current,
+                       const ddb::CPrintOption* defaults, char* profileName, const char* profileDir,
+                       const char* spotColorDir, HWND parent) {
+    CPrintOptionSettingSheet sheet(pageInfoKey, BoundedText(profileName), BoundedText(profileDir),
                                    BoundedText(spotColorDir), CWnd::FromHandle(parent));
     if (sheet.IsRefused()) {
         return 0;

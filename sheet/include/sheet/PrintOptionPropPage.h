@@ -252,6 +252,9 @@ public:
     int RunConflictChain(std::string_view changedKey, std::initializer_list<std::string_view> otherKeys);
     // Puts a bound control back to the record's value, remembers it as the pending focus and shows it.
     void RevertControl(int controlId);
+    // Shows the record's value again in the controls bound to the keys (after a prompt or a conflict check
+    // changed those options in the record); every other control keeps what it holds. Then Refresh.
+    void ReloadBindingsOf(std::initializer_list<std::string_view> keys);
     // Shows the message (error icon), focuses the control (and remembers it) and answers 0: the return of a
     // refusing Validate.
     int FailWithMessage(const std::string& message, int controlId);

@@ -331,6 +331,7 @@ private:
     void CopyJobInfo(const ddb::CJobInfo& job);
     int FoldedLayoutIndex(int pageType) const;
     int PageTypeAt(int index) const;
+    void FitTabControlToActivePage();
     // The page of a type that the sheet shows (listed by the store and added), or null.
     CPropertyPage* ShownPageOfType(int pageType) const;
     // Whether a page takes part in a conflict question (boxControlId -1: its first check-column button).
@@ -339,6 +340,9 @@ private:
     std::string CallerItemCaption(int callerType, int controlId) const;
     std::string PageNameOfType(int pageType) const;
     int CheckDuplexForceWrite(int paperControl, int pageCode);
+    // The paper-setting page's answer: 1 while its control is disabled, else 0 when forbidden and duplex is
+    // on.
+    int CheckDuplexOnPaperSetting(const ddb::CPrintOption* record, int paperControl, bool forbidden);
     bool IsKeyAvailable(const ddb::CPrintOption* record, std::string_view key) const;
 
     bool m_Refused = false;

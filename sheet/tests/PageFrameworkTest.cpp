@@ -1,0 +1,80 @@
+// The page framework's own operations on real controls: the message and error-detail dialogs.
+#include "sheet/PageDialogs.h"
+
+#include "platform/ui/test/ModalDriver.h"
+#include "platform/ui/test/ScriptedServices.h"
+
+#include <gtest/gtest.h>
+
+#include <richedit.h>
+
+namespace {
+
+using platform::ui::test::ModalScript;
+using platform::ui::test::ScriptedServices;
+
+RECT WindowRect(HWND window) {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    return rect;
+}
+
+TEST(PageDialogsTest, MessageDialogWidthFollowsTheMessageAndTheButtonsStayCentred) {
+    ScriptedServices services;
+    const int unit = static_cast<int>(LOWORD(::GetDialogBaseUnits())) * 3 / 4;
+    const std::string message(60, 'x');
+    CPropMessageDialog dialog(message, "", std::string(40, 'c'));
+    ModalScript script;
+    script.Then([&](CWnd& modal) {
+        const RECT box = WindowRect(modal.m_hWnd);
+        EXPECT_EQ(box.right - box.left, 60 * unit);
+        const RECT text = WindowRect(::GetDlgItem(modal.m_hWnd, IDC_PROP_MESSAGE_TEXT));
+        EXPECT_EQ(text.right - text.left, 60 * unit);
+        const RECT ok = WindowRect(::GetDlgItem(modal.m_hWnd, IDOK));
+        const RECT cancel = WindowRect(::GetDlgItem(modal.m_hWnd, IDCANCEL));
+        EXPECT_EQ(cancel.right - cancel.left, 40 * unit) << "a long caption widens its button";
+        EXPECT_GE(cancel.left - ok.right, 6) << "a gap of 6 pixels (7 when the halves round apart)";
+        EXPECT_LE(cancel.left - ok.right, 7);
+        EXPECT_LE(std::abs((ok.left - box.left) - (box.right - cancel.right)), 1) << "the pair is centred";
+        EXPECT_EQ(platform::ui::test::ItemText(modal.m_hWnd, IDOK), "OK") << "an empty caption keeps OK";
+        EXPECT_NE(::SendDlgItemMessageA(modal.m_hWnd, IDC_PROP_MESSAGE_ICON, STM_GETICON, 0, 0), 0);
+        platform::ui::test::ClickButton(modal.m_hWnd, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+}
+
+// Mended: a message of any length never makes the dialog wider than the screen's work area.
+TEST(PageDialogsTest, MessageDialogNeverWiderThanTheWorkArea) {
+    ScriptedServices services;
+    RECT work{};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    CPropMessageDialog dialog(std::string(5000, 'w'));
+    ModalScript script;
+    script.Then([&](CWnd& modal) {
+        const RECT box = WindowRect(modal.m_hWnd);
+        EXPECT_LE(box.right - box.left, work.right - work.left);
+        platform::ui::test::ClickButton(modal.m_hWnd, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+// Mended: the error-detail dialog loads the rich-edit library itself.
+TEST(PageDialogsTest, ErrorDetailShowsTheTextReadOnlyInTheRichEdit) {
+    ScriptedServices services;
+    CPropInfoDisplayErr dialog("line one\r\nline two");
+    dialog.m_Caption = "JDF";
+    ModalScript script;
+    script.Then([&](CWnd& modal) {
+        HWND edit = ::GetDlgItem(modal.m_hWnd, IDC_PROP_INFO_TEXT);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_NE(platform::ui::test::TextOf(edit).find("line two"), std::string::npos);
+        EXPECT_NE(::GetWindowLongA(edit, GWL_STYLE) & ES_READONLY, 0);
+        EXPECT_EQ(platform::ui::test::TextOf(modal.m_hWnd), "JDF");
+        platform::ui::test::ClickButton(modal.m_hWnd, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(script.Finished());
+}
+
+} // namespace
