@@ -117,7 +117,7 @@ void CPropBasic::DoDataExchange(CDataExchange* dx) {
     DDX_CBIndex(dx, IDC_BASIC_TRAY, m_TrayIndex);
     DDX_CBIndex(dx, IDC_BASIC_RANGE, m_PageRange);
     DDX_CBIndex(dx, IDC_BASIC_DUPLEX, m_Duplex);
-    DDX_Text(dx, IsJobMode() ? IDC_BASIC_STOCK_COMBO : IDC_BASIC_STOCK_EDIT, m_StockText, kStockNameBytes);
+    DDX_Text(dx, IsJobMode() ? IDC_BASIC_STOCK_COMBO : IDC_BASIC_STOCK_EDIT, m_Stock.text, kStockNameBytes);
 }
 
 // ---- Lists
@@ -215,11 +215,9 @@ void CPropBasic::LoadFromRecord() {
     m_PreviousDuplex = m_Duplex;
     LoadJobName();
     LoadSpoolOption();
-    LoadStockAttributes();
+    m_Stock.Load(*this, *m_Record);
     m_TrayBeforeChange = m_TrayIndex;
-    m_StockEdited = 0;
-    m_Loaded = {m_JobName,   m_SpoolOption, m_ColourModeIndex, m_TrayIndex,
-                m_PageRange, m_Duplex,      m_StockText,       m_Stock};
+    m_Loaded = {m_JobName, m_SpoolOption, m_ColourModeIndex, m_TrayIndex, m_PageRange, m_Duplex};
 }
 
 void CPropBasic::LoadJobName() {
@@ -232,11 +230,6 @@ void CPropBasic::LoadJobName() {
 void CPropBasic::LoadSpoolOption() {
     const int value = pages::RecordValue(m_Record, "SP_SPOPT");
     m_SpoolOption = value >= 0 && value <= 2 ? value : 0;
-}
-
-void CPropBasic::LoadStockAttributes() {
-    m_Stock = pages::LoadStockRecord(*m_Record);
-    m_StockText = GetStockAttributeText(m_Stock.m_Name.View());
 }
 
 // ---- Store
@@ -275,20 +268,10 @@ void CPropBasic::StoreOwnValues(ddb::CPrintOption* record, bool checked) {
         pages::WriteRecordValue(record, "PG_PTRAY", GetIntVectorValue(m_TrayCodes, m_TrayIndex));
     if (m_PageRange >= 0 && wanted(IDC_BASIC_RANGE, m_PageRange != m_Loaded.pageRange))
         pages::WriteRecordValue(record, "PG_RANGE", m_PageRange);
-    if (wanted(IDC_BASIC_STOCK_BUTTON, m_StockText != m_Loaded.stockText || m_StockEdited != 0))
-        StoreStockAttributes(record);
+    if (!checked || IsControlLumpChecked(IDC_BASIC_STOCK_BUTTON))
+        m_Stock.Store(*this, record, IDC_BASIC_STOCK_COMBO, checked);
     if (m_Duplex >= 0 && wanted(IDC_BASIC_DUPLEX, m_Duplex != m_Loaded.duplex))
         pages::WriteRecordValue(record, "OUT_BOTH", m_Duplex);
-}
-
-void CPropBasic::StoreStockAttributes(ddb::CPrintOption* record) {
-    bool found = false;
-    if (IsJobMode())
-        if (CWnd* combo = GetDlgItem(IDC_BASIC_STOCK_COMBO))
-            found = combo->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                       reinterpret_cast<LPARAM>(m_StockText.c_str())) >= 0;
-    pages::ApplyStockText(m_Stock, m_StockText, found);
-    pages::WriteStockRecord(record, m_Stock);
 }
 
 // ---- Validation
@@ -411,9 +394,7 @@ void CPropBasic::OnPrinterModeChanged() {
 void CPropBasic::OnSpecifyCopiesClicked() {
     if (!UpdateData(true))
         return;
-    if (Sheet() != nullptr)
-        Sheet()->m_SpecifyCopies =
-            static_cast<int>(GetDlgItem(IDC_BASIC_SPECIFY_COPIES)->SendMessage(BM_GETCHECK)) == BST_CHECKED;
+    pages::TakeCopiesBoxState(*this, IDC_BASIC_SPECIFY_COPIES);
     Refresh();
 }
 
@@ -444,12 +425,7 @@ void CPropBasic::OnStockSelected() {
 void CPropBasic::OnEditStock() {
     if (!UpdateData(true))
         return;
-    const std::string nameBefore(m_Stock.m_Name.View());
-    const std::string textBefore = m_StockText;
-    m_Stock.m_Name.AssignBytes(m_StockText);
-    EditPaperStock(&m_Stock, &m_StockText);
-    if (m_Stock.m_Name.View() != nameBefore || m_StockText != textBefore)
-        m_StockEdited = 1;
+    m_Stock.Edit(*this);
     UpdateData(false);
 }
 
@@ -465,13 +441,7 @@ BOOL CPropBasic::OnKillActive() {
 }
 
 int CPropBasic::IsCopiesUnspecified() {
-    CPrintOptionPropSheet* sheet = Sheet();
-    PageInfoItem item;
-    return GetPageType() == 36 && GetOptionItem(IDC_BASIC_SPECIFY_COPIES, &item) != 0 &&
-                   item.LumpCheckRef != 0 && sheet != nullptr && sheet->m_SpecifyCopies == 0 &&
-                   sheet->m_CopiesAlwaysSpecified == 0
-               ? 1
-               : 0;
+    return pages::AreCopiesUnspecified(*this, 36, IDC_BASIC_SPECIFY_COPIES) ? 1 : 0;
 }
 
 void CPropBasic::OnOK() {

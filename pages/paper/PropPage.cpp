@@ -123,7 +123,7 @@ void CPropPage::DoDataExchange(CDataExchange* dx) {
     CPrintOptionPropPage::DoDataExchange(dx);
     for (pages::OwnChoice* choice : Choices())
         choice->Exchange(dx);
-    DDX_Text(dx, IsJobMode() ? IDC_PAGE_STOCK_COMBO : IDC_PAGE_STOCK_EDIT, m_StockText, kStockNameBytes);
+    DDX_Text(dx, IsJobMode() ? IDC_PAGE_STOCK_COMBO : IDC_PAGE_STOCK_EDIT, m_Stock.text, kStockNameBytes);
 }
 
 void CPropPage::SetupTrayCombo() {
@@ -160,25 +160,11 @@ void CPropPage::LoadFromRecord() {
     m_Orientation.Load(m_Record, false);
     m_PaperSize.Load(m_Record, true);
     m_Fit.Load(m_Record, true);
-    m_Stock = pages::LoadStockRecord(*m_Record);
-    m_StockText = m_LoadedStockText = GetStockAttributeText(m_Stock.m_Name.View());
-    m_StockEdited = 0;
+    m_Stock.Load(*this, *m_Record);
     m_PreviousRecordDivision = m_RecordDivision.index;
     m_PreviousRecordSpec = m_LoadedRecordSpec = BindingNumber(IDC_PAGE_RECSPC);
     m_PreviousRange = m_Range.index;
     m_PreviousTray = m_Tray.index;
-}
-
-void CPropPage::StoreStock(ddb::CPrintOption* record, bool always) {
-    if (!always && m_StockText == m_LoadedStockText && m_StockEdited == 0)
-        return;
-    bool found = false;
-    if (IsJobMode())
-        if (CWnd* combo = GetDlgItem(IDC_PAGE_STOCK_COMBO))
-            found = combo->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                       reinterpret_cast<LPARAM>(m_StockText.c_str())) >= 0;
-    pages::ApplyStockText(m_Stock, m_StockText, found);
-    pages::WriteStockRecord(record, m_Stock);
 }
 
 void CPropPage::StoreToRecord(ddb::CPrintOption* record) {
@@ -187,7 +173,7 @@ void CPropPage::StoreToRecord(ddb::CPrintOption* record) {
     CPrintOptionPropPage::StoreToRecord(record);
     for (pages::OwnChoice* choice : Choices())
         choice->Store(record, false);
-    StoreStock(record, false);
+    m_Stock.Store(*this, record, IDC_PAGE_STOCK_COMBO, false);
 }
 
 // The groups of the bulk-edit store, each under the check-column box of its control.
@@ -220,7 +206,7 @@ void CPropPage::StoreCheckedToRecord(ddb::CPrintOption* record) {
     if (IsControlLumpChecked(IDC_PAGE_ORIENT))
         m_Orientation.Store(record, true);
     if (IsControlLumpChecked(IDC_PAGE_STOCK_BUTTON))
-        StoreStock(record, true);
+        m_Stock.Store(*this, record, IDC_PAGE_STOCK_COMBO, true);
 }
 
 // ---- Validation and conflicts
@@ -359,9 +345,7 @@ int CPropPage::CheckPaperSizeConflicts() {
 void CPropPage::OnCopiesCheckClicked() {
     if (!UpdateData(true))
         return;
-    if (Sheet() != nullptr)
-        Sheet()->m_SpecifyCopies =
-            GetDlgItem(IDC_PAGE_SPECIFY_COPIES)->SendMessage(BM_GETCHECK) == BST_CHECKED ? 1 : 0;
+    pages::TakeCopiesBoxState(*this, IDC_PAGE_SPECIFY_COPIES);
     Refresh();
 }
 
@@ -399,12 +383,7 @@ void CPropPage::OnPaperSizeChanged() {
 void CPropPage::OnEditStock() {
     if (!UpdateData(true))
         return;
-    const std::string nameBefore(m_Stock.m_Name.View());
-    const std::string textBefore = m_StockText;
-    m_Stock.m_Name.AssignBytes(m_StockText);
-    EditPaperStock(&m_Stock, &m_StockText);
-    if (m_Stock.m_Name.View() != nameBefore || m_StockText != textBefore)
-        m_StockEdited = 1;
+    m_Stock.Edit(*this);
     UpdateData(false);
 }
 
@@ -423,13 +402,7 @@ void CPropPage::Refresh() {
 }
 
 int CPropPage::IsCopiesUnspecified() {
-    CPrintOptionPropSheet* sheet = Sheet();
-    PageInfoItem item;
-    return GetPageType() == 3 && GetOptionItem(IDC_PAGE_SPECIFY_COPIES, &item) != 0 &&
-                   item.LumpCheckRef != 0 && sheet != nullptr && sheet->m_SpecifyCopies == 0 &&
-                   sheet->m_CopiesAlwaysSpecified == 0
-               ? 1
-               : 0;
+    return pages::AreCopiesUnspecified(*this, 3, IDC_PAGE_SPECIFY_COPIES) ? 1 : 0;
 }
 
 void CPropPage::OnOK() {

@@ -58,8 +58,7 @@ public:
     pages::OwnChoice m_PaperSize{16589, "PG_PSIZE"};
     pages::OwnChoice m_Fit{17056, "PG_FITTN"};
     pages::OwnChoice m_Orientation{17091, "DOCOR_TAG"};
-    std::string m_StockText;
-    ddb::StockEditRecord m_Stock;
+    pages::StockField m_Stock;
 
     UI_DECLARE_MESSAGE_MAP()
 
@@ -72,11 +71,8 @@ protected:
     // CheckOptionConflict of keyA against keyB on the scratch record; a resolved conflict copies keyB into
     // the page record.
     ConflictResultT AskConflict(ddb::CPrintOption& scratch, std::string_view keyA, std::string_view keyB);
-    void StoreStock(ddb::CPrintOption* record, bool always);
 
     std::vector<sheet::PageBinding> m_Bindings;
-    std::string m_LoadedStockText;
-    int m_StockEdited = 0;
     int m_PreviousRange = -1;
     int m_PreviousRecordDivision = -1;
     int m_PreviousRecordSpec = 0;

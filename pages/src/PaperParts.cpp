@@ -97,6 +97,47 @@ void RefreshCopiesControls(CPrintOptionPropPage& page, int copiesEditId, int spi
             control->EnableWindow(enabled);
 }
 
+bool AreCopiesUnspecified(CPrintOptionPropPage& page, int pageType, int boxId) {
+    CPrintOptionPropSheet* sheet = g_PrintOptionPropSheet;
+    PageInfoItem item;
+    return page.GetPageType() == pageType && page.GetOptionItem(boxId, &item) != 0 &&
+           item.LumpCheckRef != 0 && sheet != nullptr && sheet->m_SpecifyCopies == 0 &&
+           sheet->m_CopiesAlwaysSpecified == 0;
+}
+
+void TakeCopiesBoxState(CPrintOptionPropPage& page, int boxId) {
+    CWnd* box = page.GetDlgItem(boxId);
+    if (g_PrintOptionPropSheet != nullptr && box != nullptr)
+        g_PrintOptionPropSheet->m_SpecifyCopies = box->SendMessage(BM_GETCHECK) == BST_CHECKED ? 1 : 0;
+}
+
+void StockField::Load(CPrintOptionPropPage& page, const ddb::CPrintOption& record) {
+    stock = LoadStockRecord(record);
+    text = loadedText = page.GetStockAttributeText(stock.m_Name.View());
+    edited = 0;
+}
+
+void StockField::Edit(CPrintOptionPropPage& page) {
+    const std::string nameBefore(stock.m_Name.View());
+    const std::string textBefore = text;
+    stock.m_Name.AssignBytes(text);
+    page.EditPaperStock(&stock, &text);
+    if (stock.m_Name.View() != nameBefore || text != textBefore)
+        edited = 1;
+}
+
+void StockField::Store(CPrintOptionPropPage& page, ddb::CPrintOption* record, int comboId, bool always) {
+    if (record == nullptr || (!always && text == loadedText && edited == 0))
+        return;
+    bool found = false;
+    if (page.IsJobMode())
+        if (CWnd* combo = page.GetDlgItem(comboId))
+            found = combo->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(text.c_str())) >= 0;
+    ApplyStockText(stock, text, found);
+    WriteStockRecord(record, stock);
+}
+
 void OwnChoice::Fill(CWnd* page, const std::vector<int>& newValues, const std::vector<std::string>& texts) {
     values = newValues;
     CWnd* combo = page != nullptr ? page->GetDlgItem(controlId) : nullptr;
@@ -123,7 +164,8 @@ void OwnChoice::Exchange(CDataExchange* dx) {
 }
 
 int OwnChoice::Value() const {
-    return index >= 0 && index < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(index)] : -1;
+    return index >= 0 && index < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(index)]
+                                                                 : -1;
 }
 
 void OwnChoice::Store(ddb::CPrintOption* record, bool always) const {

@@ -30,6 +30,27 @@ std::vector<int> SetupTrayList(CTrayComboBox& combo, bool withInstalledMarks, in
 // With copies always given the box is hidden.
 void RefreshCopiesControls(CPrintOptionPropPage& page, int copiesEditId, int spinId, int boxId);
 
+// Whether OK leaves the copies to the application (the record's PG_NUMBR then becomes -1): the page is of
+// its type, its copies box has a check-column box, and copies are neither given nor always given.
+bool AreCopiesUnspecified(CPrintOptionPropPage& page, int pageType, int boxId);
+// The copies box clicked: the sheet keeps its state (shared by the pages that show it).
+void TakeCopiesBoxState(CPrintOptionPropPage& page, int boxId);
+
+// The stock-name field of a page: the stock record, the text shown for it and what load showed; the store
+// writes the stock group only when the text changed or the stock editor changed the stock.
+struct StockField {
+    ddb::StockEditRecord stock;
+    std::string text;
+    std::string loadedText;
+    int edited = 0;
+
+    void Load(CPrintOptionPropPage& page, const ddb::CPrintOption& record);
+    // The edit button: the page's stock editor on the stock with the typed name.
+    void Edit(CPrintOptionPropPage& page);
+    // comboId: the job modes' stock combo, whose listed names keep the stock's attributes.
+    void Store(CPrintOptionPropPage& page, ddb::CPrintOption* record, int comboId, bool always);
+};
+
 // A combo whose entries stand for the values of a list the page builds. The index shown at load is kept, so
 // that a store writes only a choice the user changed (or, in the bulk-edit store, whatever is shown).
 struct OwnChoice {
