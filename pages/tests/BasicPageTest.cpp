@@ -178,7 +178,7 @@ TEST_F(BasicPage, RefusalsShowTheMessageAndKeepThePage) {
         const char* list;
         std::string message; // empty: accepted
     };
-    const std::string caption = "原稿ページ指定 :";
+    const std::string caption = "{caption}"; // the page-list item's caption of the page-information file
     const std::vector<Case> cases = {
         {0, "0", "", "部数は1～9999を指定してください。"},
         {3, "5", ",,", caption + "の指定が正しくありません。"},
@@ -208,7 +208,10 @@ TEST_F(BasicPage, RefusalsShowTheMessageAndKeepThePage) {
                 }
                 if (!c.message.empty()) {
                     ASSERT_EQ(services.messageBoxes.size(), 1u) << c.list;
-                    EXPECT_EQ(services.messageBoxes[0].text, testsupport::Cp932(c.message));
+                    std::string expected = testsupport::Cp932(c.message);
+                    if (expected.starts_with(caption))
+                        expected.replace(0, caption.size(), basic.GetItemCaption(IDC_BASIC_PAGELIST));
+                    EXPECT_EQ(services.messageBoxes[0].text, expected);
                     EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
                 }
             },

@@ -110,7 +110,8 @@ TEST_F(PaperPagesPage, ControlsStoreAndRefusals) {
         SetEditText(page, IDC_PAGE_LIST, "");
         EXPECT_FALSE(sheet.LeavePage());
         ASSERT_EQ(services.messageBoxes.size(), 2u);
-        EXPECT_EQ(services.messageBoxes[1].text, testsupport::Cp932("原稿ページ指定：を入力してください。"));
+        EXPECT_EQ(services.messageBoxes[1].text,
+                  sheet.GetPage().GetItemCaption(IDC_PAGE_LIST) + testsupport::Cp932("を入力してください。"));
         SetEditText(page, IDC_PAGE_LIST, "2-5");
         SelectComboIndex(page, IDC_PAGE_ORIENT, 1);
         SetEditText(page, IDC_PAGE_STOCK_EDIT, platform::LoadResString(18627));
