@@ -2,6 +2,7 @@
 
 #include "../basic/PropBasic.h"
 #include "../indexprint/PropIndexPrint.h"
+#include "../output/PropOutPut.h"
 #include "../paper/PropPaperSetting.h"
 #include "../userinfo/PropUserInfo2.h"
 
@@ -27,6 +28,7 @@ template <typename Page> void Register(int pageType) {
 } // namespace
 
 void RegisterOptionPages() {
+    Register<CPropOutPut>(8);
     Register<CPropBasic>(36);
     Register<CPropIndexPrint>(37);
     Register<CPropPaperSetting>(38);
