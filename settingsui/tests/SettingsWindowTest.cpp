@@ -221,9 +221,12 @@ TEST(SettingsLibrary, ExportsExactlyItsEntryPoints) {
     }
     EXPECT_EQ(exported,
               (std::vector<std::string>{
+                  "_Z12DeleteMemberv",
+                  "_Z15FavoriteSummaryPvPiPN3ddb12CPrintOptionES3_PcS4_S_S0_S4_P6HWND__S6_",
                   "_Z18GetPrintOptionListPNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPKciPi",
                   "_Z18PrintOptionSettingPN3ddb12CPrintOptionES1_PcS2_S2_S2_P6HWND__",
-                  "_Z20GetPrintOptionStringPiPcm", "_Z24GetPrintOptionStringListPiPcmS_"}));
+                  "_Z20GetPrintOptionStringPiPcm", "_Z24GetPrintOptionStringListPiPcmS_", "g_FavoriteDelList",
+                  "g_FavoriteList"}));
     // The keyword labels as the plug-in calls them.
     using Caption = int (*)(int*, char*, unsigned long);
     auto caption = reinterpret_cast<Caption>(

@@ -2,18 +2,10 @@
 
 #include "settingsui/PrintOptionSettingSheet.h"
 
+#include "controls/PngImages.h"
 #include "device/PageInfoNames.h"
 #include "optionmodel/TextUtilities.h"
 #include "platform/CodePage.h"
-
-#include <objidl.h>
-// GDI+ wants the min and max of the Windows headers.
-#include <algorithm>
-namespace Gdiplus {
-using std::max;
-using std::min;
-} // namespace Gdiplus
-#include <gdiplus.h>
 
 #include <cstring>
 #include <memory>
@@ -22,34 +14,6 @@ namespace {
 
 constexpr std::size_t kProfileNameSize = 260; // the caller's buffer, terminator included
 const int kPrinterModels[] = {15};
-
-// GDI+ runs while the settings window is shown; the picture controls of the window and its dialogs need it.
-class GdiplusSession {
-public:
-    GdiplusSession() {
-        Gdiplus::GdiplusStartupInput input;
-        input.SuppressBackgroundThread = TRUE;
-        Gdiplus::GdiplusStartup(&m_Token, &input, &m_Output);
-        if (m_Output.NotificationHook != nullptr) {
-            m_Output.NotificationHook(&m_HookToken);
-        }
-    }
-    ~GdiplusSession() {
-        if (m_Output.NotificationUnhook != nullptr) {
-            m_Output.NotificationUnhook(m_HookToken);
-        }
-        if (m_Token != 0) {
-            Gdiplus::GdiplusShutdown(m_Token);
-        }
-    }
-    GdiplusSession(const GdiplusSession&) = delete;
-    GdiplusSession& operator=(const GdiplusSession&) = delete;
-
-private:
-    ULONG_PTR m_Token = 0;
-    ULONG_PTR m_HookToken = 0;
-    Gdiplus::GdiplusStartupOutput m_Output{};
-};
 
 std::string BoundedText(const char* text) {
     return text != nullptr ? std::string(platform::FieldText(text, kProfileNameSize)) : std::string();
@@ -74,7 +38,8 @@ int RunPrintOptionSetting(ddb::CPrintOption* current, const ddb::CPrintOption* d
     if (current == nullptr || defaults == nullptr || profileName == nullptr) {
         return 0;
     }
-    GdiplusSession gdiplus;
+    // GDI+ runs while the settings window is shown; its pictures and those of its dialogs need it.
+    CGdiplusSession gdiplus;
     std::string key;
     if (BuildPageInfoKey(key, driverDir) == 0) {
         return 0;

@@ -1,6 +1,7 @@
 #include "settingsui/PrintOptionSettingSheet.h"
 
 #include "platform/Strings.h"
+#include "settingsui/VersionInfoDialog.h"
 #include "sheet/PrintOptionPropPage.h"
 #include "platform/ui/PropertySheet.h"
 #include "resources/StringIds.h"
@@ -43,7 +44,8 @@ std::vector<std::string> ListProfileNames(const std::string& folder) {
 }
 
 UI_MESSAGE_MAP(CPrintOptionSettingSheet, CPrintOptionPropSheet,
-               Control<&CPrintOptionSettingSheet::OnProfileSelChange>(CBN_SELCHANGE, IDC_PROFILE_LIST))
+               Control<&CPrintOptionSettingSheet::OnProfileSelChange>(CBN_SELCHANGE, IDC_PROFILE_LIST),
+               Control<&CPrintOptionSettingSheet::OnVersionInfo>(BN_CLICKED, IDC_VERSION_BUTTON))
 
 CPrintOptionSettingSheet::CPrintOptionSettingSheet(const std::string& pageInfoKey,
                                                    const std::string& profileName,
@@ -72,6 +74,7 @@ BOOL CPrintOptionSettingSheet::OnInitDialog() {
         MoveWindow(rect.left, 0, rect.right - rect.left, rect.bottom - rect.top);
     }
     CreateProfileLabel();
+    CreateVersionButton();
     SetOkButtonText();
     return result;
 }
@@ -85,6 +88,27 @@ void CPrintOptionSettingSheet::CreateProfileLabel() {
                          RECT{75, 2, 312, 150}, this, IDC_PROFILE_LIST);
     m_ProfileList.SetFont(font);
     FillProfileCombo();
+}
+
+void CPrintOptionSettingSheet::CreateVersionButton() {
+    RECT cancel{};
+    RECT list{};
+    if (CWnd* button = GetDlgItem(IDCANCEL)) {
+        button->GetWindowRect(&cancel);
+        ScreenToClient(&cancel);
+    }
+    m_ProfileList.GetWindowRect(&list);
+    ScreenToClient(&list);
+    // Level with Cancel across, and with the profile row's buttons down (the list's top, 21 pixels high).
+    const RECT rect{cancel.left, list.top, cancel.right, list.top + 21};
+    m_VersionButton.Create(platform::LoadResString(IDS_VERSION_BUTTON), WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                           rect, this, IDC_VERSION_BUTTON);
+    m_VersionButton.SetFont(GetFont());
+}
+
+void CPrintOptionSettingSheet::OnVersionInfo() {
+    CVersionInfoDlg dialog(nullptr, IDP_VERSION_PICTURE, m_ModuleName);
+    dialog.DoModal();
 }
 
 void CPrintOptionSettingSheet::SetOkButtonText() {
