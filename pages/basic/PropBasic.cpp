@@ -3,6 +3,7 @@
 #include "pages/ChoiceIndex.h"
 #include "pages/PageResources.h"
 #include "pages/PageStore.h"
+#include "pages/PaperParts.h"
 
 #include "catalog/AllowedValues.h"
 #include "catalog/ChoiceLists.h"
@@ -116,7 +117,7 @@ void CPropBasic::DoDataExchange(CDataExchange* dx) {
     DDX_CBIndex(dx, IDC_BASIC_TRAY, m_TrayIndex);
     DDX_CBIndex(dx, IDC_BASIC_RANGE, m_PageRange);
     DDX_CBIndex(dx, IDC_BASIC_DUPLEX, m_Duplex);
-    DDX_Text(dx, IsJobMode() ? IDC_BASIC_STOCK_COMBO : IDC_BASIC_STOCK_EDIT, m_StockText, kStockNameBytes);
+    DDX_Text(dx, IsJobMode() ? IDC_BASIC_STOCK_COMBO : IDC_BASIC_STOCK_EDIT, m_Stock.text, kStockNameBytes);
 }
 
 // ---- Lists
@@ -145,16 +146,7 @@ void CPropBasic::FillPrinterModes() {
 }
 
 void CPropBasic::FillTrays() {
-    CPrintOptionPropSheet* sheet = Sheet();
-    if (m_TrayCombo.m_hWnd == nullptr || sheet == nullptr)
-        return;
-    std::vector<int> installed;
-    sheet->GetInstalledTrays(&installed);
-    m_TrayCombo.ResetContent();
-    m_TrayCombo.Setup(sheet->m_Devices, sheet->m_CurrentPrinter, sheet->m_DefaultTrays, installed, 0,
-                      sheet->m_ManualTrayOffered, 0, sheet->m_LengthUnit, 0, 0, nullptr, nullptr,
-                      GetStockFlag(), 0);
-    m_TrayCodes = m_TrayCombo.shownCodes;
+    m_TrayCodes = pages::SetupTrayList(m_TrayCombo, true, GetStockFlag());
 }
 
 void CPropBasic::FillPageRanges() {
@@ -223,11 +215,9 @@ void CPropBasic::LoadFromRecord() {
     m_PreviousDuplex = m_Duplex;
     LoadJobName();
     LoadSpoolOption();
-    LoadStockAttributes();
+    m_Stock.Load(*this, *m_Record);
     m_TrayBeforeChange = m_TrayIndex;
-    m_StockEdited = 0;
-    m_Loaded = {m_JobName,   m_SpoolOption, m_ColourModeIndex, m_TrayIndex,
-                m_PageRange, m_Duplex,      m_StockText,       m_Stock};
+    m_Loaded = {m_JobName, m_SpoolOption, m_ColourModeIndex, m_TrayIndex, m_PageRange, m_Duplex};
 }
 
 void CPropBasic::LoadJobName() {
@@ -240,30 +230,6 @@ void CPropBasic::LoadJobName() {
 void CPropBasic::LoadSpoolOption() {
     const int value = pages::RecordValue(m_Record, "SP_SPOPT");
     m_SpoolOption = value >= 0 && value <= 2 ? value : 0;
-}
-
-void CPropBasic::LoadStockAttributes() {
-    ddb::StockEditRecord stock;
-    const auto text = [&](std::string_view key) { return GetOptionValue(m_Record, key); };
-    const auto number = [&](std::string_view key) { return pages::RecordValue(m_Record, key); };
-    stock.m_Name.AssignBytes(text("ST_NAME"));
-    stock.m_FileName.AssignBytes(text("ST_FNAME"));
-    stock.m_Tray = number("ST_TRAY");
-    stock.m_SizeCode = number("ST_PPSIZE");
-    stock.m_Color = number("ST_PPCLR");
-    stock.m_PaperType = number("ST_PPTYP");
-    stock.m_Order = number("ST_ORDER");
-    stock.m_Drilled = number("ST_DRILLED");
-    stock.m_Weight = number("ST_WIGHT");
-    stock.m_Coating = number("ST_COAT");
-    stock.m_CoatingType = number("ST_CTTYP");
-    stock.m_ColorName.AssignBytes(text("ST_PPCCLR"));
-    stock.m_PaperTypeName.AssignBytes(text("ST_CPPTYP"));
-    // The size pair in whole tenths of a millimetre.
-    stock.m_Width = m_Record->m_Record.ST_.PPSIZEX / 10u * 10u;
-    stock.m_Length = m_Record->m_Record.ST_.PPSIZEY / 10u * 10u;
-    m_Stock = stock;
-    m_StockText = GetStockAttributeText(m_Stock.m_Name.View());
 }
 
 // ---- Store
@@ -302,45 +268,10 @@ void CPropBasic::StoreOwnValues(ddb::CPrintOption* record, bool checked) {
         pages::WriteRecordValue(record, "PG_PTRAY", GetIntVectorValue(m_TrayCodes, m_TrayIndex));
     if (m_PageRange >= 0 && wanted(IDC_BASIC_RANGE, m_PageRange != m_Loaded.pageRange))
         pages::WriteRecordValue(record, "PG_RANGE", m_PageRange);
-    if (wanted(IDC_BASIC_STOCK_BUTTON, m_StockText != m_Loaded.stockText || m_StockEdited != 0))
-        StoreStockAttributes(record);
+    if (!checked || IsControlLumpChecked(IDC_BASIC_STOCK_BUTTON))
+        m_Stock.Store(*this, record, IDC_BASIC_STOCK_COMBO, checked);
     if (m_Duplex >= 0 && wanted(IDC_BASIC_DUPLEX, m_Duplex != m_Loaded.duplex))
         pages::WriteRecordValue(record, "OUT_BOTH", m_Duplex);
-}
-
-void CPropBasic::StoreStockAttributes(ddb::CPrintOption* record) {
-    if (m_StockText != m_Stock.m_Name.View()) {
-        int found = 0;
-        if (IsJobMode()) {
-            if (CWnd* combo = GetDlgItem(IDC_BASIC_STOCK_COMBO)) {
-                const auto position =
-                    static_cast<int>(combo->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                                        reinterpret_cast<LPARAM>(m_StockText.c_str())));
-                found = position >= 0 ? 1 : 0; // the sheet's stock list is never set: nothing to adopt
-            }
-        }
-        if (m_StockText == platform::LoadResString(IDS_STOCK_ATTRIBUTES)) {
-            m_Stock.m_Name.Clear();
-        } else if (found == 0) {
-            m_Stock = ddb::StockEditRecord{};
-            m_Stock.m_Name.AssignBytes(m_StockText);
-        }
-    }
-    SetOptionValue(record, m_Stock.m_Name.View(), "ST_NAME");
-    SetOptionValue(record, m_Stock.m_FileName.View(), "ST_FNAME");
-    SetOptionValue(record, m_Stock.m_ColorName.View(), "ST_PPCCLR");
-    SetOptionValue(record, m_Stock.m_PaperTypeName.View(), "ST_CPPTYP");
-    pages::WriteRecordValue(record, "ST_TRAY", m_Stock.m_Tray);
-    pages::WriteRecordValue(record, "ST_PPSIZE", m_Stock.m_SizeCode);
-    pages::WriteRecordValue(record, "ST_PPCLR", m_Stock.m_Color);
-    pages::WriteRecordValue(record, "ST_PPTYP", m_Stock.m_PaperType);
-    pages::WriteRecordValue(record, "ST_ORDER", m_Stock.m_Order);
-    pages::WriteRecordValue(record, "ST_DRILLED", m_Stock.m_Drilled);
-    pages::WriteRecordValue(record, "ST_WIGHT", m_Stock.m_Weight);
-    pages::WriteRecordValue(record, "ST_COAT", m_Stock.m_Coating);
-    pages::WriteRecordValue(record, "ST_CTTYP", m_Stock.m_CoatingType);
-    record->m_Record.ST_.PPSIZEX = m_Stock.m_Width;
-    record->m_Record.ST_.PPSIZEY = m_Stock.m_Length;
 }
 
 // ---- Validation
@@ -410,25 +341,8 @@ void CPropBasic::Refresh() {
         return;
     CPrintOptionPropPage::Refresh();
     pages::FollowEnabledState(m_TrayCombo);
-    CPrintOptionPropSheet* sheet = Sheet();
-    int copiesGiven = 0;
-    if (sheet != nullptr && sheet->m_CopiesAlwaysSpecified != 0) {
-        sheet->m_SpecifyCopies = 1;
-        copiesGiven = 1;
-        if (CWnd* box = GetDlgItem(IDC_BASIC_SPECIFY_COPIES))
-            box->ShowWindow(SW_HIDE);
-    } else {
-        copiesGiven = sheet != nullptr ? sheet->m_SpecifyCopies : 0;
-        if (!UpdateData(false))
-            return;
-    }
-    bool copiesEnabled = copiesGiven != 0;
-    PageInfoItem item;
-    const int mode = sheet != nullptr ? static_cast<int>(sheet->m_SheetMode) : SheetMode_Printer;
-    if (GetOptionItem(IDC_BASIC_SPECIFY_COPIES, &item) == 0 || item.LumpCheckRef == 0)
-        copiesEnabled = copiesEnabled || (mode != SheetMode_BuildEdit && mode != SheetMode_BuildBulkEdit);
-    EnableControl(this, IDC_BASIC_COPIES, copiesEnabled);
-    EnableControl(this, IDC_BASIC_COPIES_SPIN, copiesEnabled);
+    pages::RefreshCopiesControls(*this, IDC_BASIC_COPIES, IDC_BASIC_COPIES_SPIN, IDC_BASIC_SPECIFY_COPIES);
+    const int mode = Sheet() != nullptr ? static_cast<int>(Sheet()->m_SheetMode) : SheetMode_Printer;
     if (mode == SheetMode_JobBulkEdit || mode == SheetMode_BuildBulkEdit ||
         mode == SheetMode_OneBitBulkEdit) {
         EnableControl(this, IDC_BASIC_JOBNAME, false);
@@ -480,9 +394,7 @@ void CPropBasic::OnPrinterModeChanged() {
 void CPropBasic::OnSpecifyCopiesClicked() {
     if (!UpdateData(true))
         return;
-    if (Sheet() != nullptr)
-        Sheet()->m_SpecifyCopies =
-            static_cast<int>(GetDlgItem(IDC_BASIC_SPECIFY_COPIES)->SendMessage(BM_GETCHECK)) == BST_CHECKED;
+    pages::TakeCopiesBoxState(*this, IDC_BASIC_SPECIFY_COPIES);
     Refresh();
 }
 
@@ -513,12 +425,7 @@ void CPropBasic::OnStockSelected() {
 void CPropBasic::OnEditStock() {
     if (!UpdateData(true))
         return;
-    const std::string nameBefore(m_Stock.m_Name.View());
-    const std::string textBefore = m_StockText;
-    m_Stock.m_Name.AssignBytes(m_StockText);
-    EditPaperStock(&m_Stock, &m_StockText);
-    if (m_Stock.m_Name.View() != nameBefore || m_StockText != textBefore)
-        m_StockEdited = 1;
+    m_Stock.Edit(*this);
     UpdateData(false);
 }
 
@@ -534,13 +441,7 @@ BOOL CPropBasic::OnKillActive() {
 }
 
 int CPropBasic::IsCopiesUnspecified() {
-    CPrintOptionPropSheet* sheet = Sheet();
-    PageInfoItem item;
-    return GetPageType() == 36 && GetOptionItem(IDC_BASIC_SPECIFY_COPIES, &item) != 0 &&
-                   item.LumpCheckRef != 0 && sheet != nullptr && sheet->m_SpecifyCopies == 0 &&
-                   sheet->m_CopiesAlwaysSpecified == 0
-               ? 1
-               : 0;
+    return pages::AreCopiesUnspecified(*this, 36, IDC_BASIC_SPECIFY_COPIES) ? 1 : 0;
 }
 
 void CPropBasic::OnOK() {

@@ -9,6 +9,7 @@
 // unlisted or unset value) is left as it was.
 #include "controls/Combos.h"
 #include "controls/Edits.h"
+#include "pages/PaperParts.h"
 #include "optionmodel/PrintOption.h"
 #include "sheet/PrintOptionPropPage.h"
 
@@ -71,8 +72,7 @@ public:
     int m_PageRange = -1;
     int m_Duplex = -1;
     int m_PreviousDuplex = -1;
-    std::string m_StockText;
-    ddb::StockEditRecord m_Stock;
+    pages::StockField m_Stock;
     std::vector<int> m_TrayCodes;
     std::vector<int> m_ColourModes;
     int m_DuplexFlag = 0;
@@ -81,8 +81,6 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
-    void LoadStockAttributes();
-    void StoreStockAttributes(ddb::CPrintOption* record);
     void StoreOwnValues(ddb::CPrintOption* record, bool checked);
     int RefuseDuplex();
 
@@ -94,10 +92,7 @@ protected:
         int trayIndex = -1;
         int pageRange = -1;
         int duplex = -1;
-        std::string stockText;
-        ddb::StockEditRecord stock;
     } m_Loaded;
-    int m_StockEdited = 0;
     int m_TrayBeforeChange = -1;
 
     CPrintOptionPropEdit m_JobNameEdit;

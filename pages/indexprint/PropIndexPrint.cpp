@@ -2,6 +2,7 @@
 
 #include "pages/PageResources.h"
 #include "pages/PageStore.h"
+#include "pages/PaperParts.h"
 
 #include "catalog/AllowedValues.h"
 #include "catalog/ValueTexts.h"
@@ -52,13 +53,7 @@ void CPropIndexPrint::FillSettingFiles() {
 }
 
 void CPropIndexPrint::FillTrays() {
-    CPrintOptionPropSheet* sheet = g_PrintOptionPropSheet;
-    if (m_TrayCombo.m_hWnd == nullptr || sheet == nullptr)
-        return;
-    m_TrayCombo.ResetContent();
-    m_TrayCombo.Setup(sheet->m_Devices, sheet->m_CurrentPrinter, sheet->m_DefaultTrays, {}, 0,
-                      sheet->m_ManualTrayOffered, 0, sheet->m_LengthUnit, 0, 0, nullptr, nullptr, 0, 0);
-    m_TrayCodes = m_TrayCombo.shownCodes;
+    m_TrayCodes = pages::SetupTrayList(m_TrayCombo, false, 0);
 }
 
 void CPropIndexPrint::FillWeights() {

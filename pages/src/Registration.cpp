@@ -4,6 +4,7 @@
 #include "../indexprint/PropIndexPrint.h"
 #include "../layout/PropLayout.h"
 #include "../output/PropOutPut.h"
+#include "../paper/PropPage.h"
 #include "../paper/PropPaperSetting.h"
 #include "../userinfo/PropUserInfo2.h"
 
@@ -29,6 +30,7 @@ template <typename Page> void Register(int pageType) {
 } // namespace
 
 void RegisterOptionPages() {
+    Register<CPropPage>(3);
     Register<CPropOutPut>(8);
     Register<CPropLayout>(40);
     Register<CPropBasic>(36);
