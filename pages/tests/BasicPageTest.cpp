@@ -178,7 +178,7 @@ TEST_F(BasicPage, RefusalsShowTheMessageAndKeepThePage) {
         const char* list;
         std::string message; // empty: accepted
     };
-    const std::string caption = "原稿ページ指定 :";
+    const std::string caption = "原稿ページ指定：";
     const std::vector<Case> cases = {
         {0, "0", "", "部数は1～9999を指定してください。"},
         {3, "5", ",,", caption + "の指定が正しくありません。"},
