@@ -112,4 +112,45 @@ TEST_F(LayoutPage, ImpositionForBuildOptionsAsksOnceBothAnswers) {
     }
 }
 
+TEST_F(LayoutPage, BookletAgainstRecordSplittingBothAnswers) {
+    for (int answer : {IDOK, IDCANCEL}) {
+        SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
+        PageSheet<CPropLayout> sheet(SheetMode_Printer, kLayout, WithValues({{"PG_RECDV", "1"}}));
+        services.messageBoxes.clear();
+        services.AnswerMessageBox(answer);
+        sheet.Run([&](CPropLayout& layout, HWND page) {
+            if (!Enabled(page, IDC_LAYOUT_RADIO_BOOKLET))
+                GTEST_SKIP() << "booklet is off by the availability rules";
+            ClickButton(page, IDC_LAYOUT_RADIO_BOOKLET);
+            EXPECT_EQ(services.messageBoxes.size(), 1u);
+            EXPECT_EQ(layout.m_LayoutMode, answer == IDOK ? 2 : 0);
+            EXPECT_EQ(Checked(page, IDC_LAYOUT_RADIO_NONE), answer == IDOK ? BST_UNCHECKED : BST_CHECKED);
+        });
+        EXPECT_EQ(sheet.Record().m_Record.OUT_BKLP, answer == IDOK ? 1 : 0);
+        if (answer == IDOK) {
+            EXPECT_NE(sheet.Record().m_Record.PG_RECDV, 1) << "record splitting gives way to the booklet";
+        } else {
+            EXPECT_EQ(sheet.Record().m_Record.PG_RECDV, 1);
+        }
+    }
+}
+
+// A later refusal undoes what an earlier check of the same mode change adopted.
+TEST_F(LayoutPage, RefusedModeChangeLeavesNoEarlierAdoption) {
+    PageSheet<CPropLayout> sheet(SheetMode_Printer, kLayout,
+                                 WithValues({{"BUILD_COVER_FRONT", "1"}, {"PG_RECDV", "1"}}));
+    const ddb::CPrintOption original = sheet.Record();
+    services.messageBoxes.clear();
+    services.AnswerMessageBox(IDOK);     // the cover gives way ...
+    services.AnswerMessageBox(IDCANCEL); // ... but record splitting does not
+    sheet.Run([&](CPropLayout& layout, HWND page) {
+        if (!Enabled(page, IDC_LAYOUT_RADIO_BOOKLET))
+            GTEST_SKIP() << "booklet is off by the availability rules";
+        ClickButton(page, IDC_LAYOUT_RADIO_BOOKLET);
+        EXPECT_EQ(layout.m_LayoutMode, 0);
+    });
+    EXPECT_EQ(services.messageBoxes.size(), 2u);
+    EXPECT_TRUE(SameBytes(sheet.Record(), original));
+}
+
 } // namespace

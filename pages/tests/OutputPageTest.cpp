@@ -197,4 +197,27 @@ TEST_F(OutputPage, BadEntriesAreRefusedWithTheirMessage) {
     }
 }
 
+// A fold change that collides with the perfect binding the record holds: one question; Cancel returns every
+// list to the last accepted combination, OK keeps the fold and drops the perfect binding.
+TEST_F(OutputPage, PerfectBindingResetBothAnswers) {
+    for (int answer : {IDOK, IDCANCEL}) {
+        SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
+        PageSheet<CPropOutPut> sheet(
+            SheetMode_Printer, kOutput,
+            WithValues({{"OUT_STPL", "0"}, {"OUT_PNCH", "0"}, {"OUT_FOLD", "0"}, {"OUT_PBSTF", "2"}}), 15);
+        services.messageBoxes.clear();
+        services.AnswerMessageBox(answer);
+        sheet.Run([&](CPropOutPut& out, HWND page) {
+            SelectComboIndex(page, IDC_OUT_FOLD, 1); // the first fold after "しない"
+            ASSERT_EQ(services.messageBoxes.size(), 1u);
+            EXPECT_NE(services.messageBoxes[0].text.find(testsupport::Cp932("くるみ製本")),
+                      std::string::npos);
+            EXPECT_EQ(out.m_PerfectBinding, answer == IDOK ? 0 : 2);
+            EXPECT_EQ(ComboSel(page, IDC_OUT_FOLD), answer == IDOK ? 1 : 0);
+        });
+        EXPECT_EQ(sheet.Record().m_Record.OUT_PBSTF, answer == IDOK ? 0 : 2);
+        EXPECT_EQ(sheet.Record().m_Record.OUT_FOLD != 0, answer == IDOK);
+    }
+}
+
 } // namespace
