@@ -83,7 +83,7 @@ void CPropLayout::LoadFromRecord() {
 // The mode's three keys are written when the user chose a mode or the shown mode differs from the record's:
 // a record the page merely showed keeps its bytes, also where it holds more than one mode key set.
 void CPropLayout::StoreToRecord(ddb::CPrintOption* record) {
-    if (record == nullptr)
+    if (record == nullptr || (m_LayoutMode < 0 && m_ModeChosen == 0)) // never loaded: nothing to store
         return;
     const int mode = m_LayoutMode < 0 ? 0 : m_LayoutMode;
     if (m_ModeChosen != 0 || mode != CLayoutMode::GetLayoutMode(record))

@@ -234,10 +234,13 @@ void CPropOutPut::LoadFromRecord() {
     m_PerfectBinding = pages::RecordValue(m_Record, "OUT_PBSTF");
     m_Loaded = {m_Duplex, m_Staple, m_Punch, m_Fold, m_PerfectBinding};
     m_Accepted = m_Loaded;
+    m_EverLoaded = true;
 }
 
+// A page the sheet never loaded (bulk edit or commit of pages the user did not open) stores nothing: its
+// controls and members show no record.
 void CPropOutPut::StoreToRecord(ddb::CPrintOption* record) {
-    if (record == nullptr)
+    if (record == nullptr || !m_EverLoaded)
         return;
     if (m_hWnd != nullptr && !UpdateData(true))
         return;
@@ -246,7 +249,7 @@ void CPropOutPut::StoreToRecord(ddb::CPrintOption* record) {
 }
 
 void CPropOutPut::StoreCheckedToRecord(ddb::CPrintOption* record) {
-    if (record == nullptr)
+    if (record == nullptr || !m_EverLoaded)
         return;
     pages::StoreCheckedBindings(*this, record);
     StoreOwnValues(record, true);

@@ -89,6 +89,7 @@ protected:
         int duplex = -1, staple = -1, punch = -1, fold = -1, perfectBinding = 0;
     } m_Loaded, m_Accepted; // m_Accepted: the last accepted combination (and duplex) a refusal returns to
 
+    bool m_EverLoaded = false;
     COverlapPngImage m_Preview;
     std::vector<int> m_PreviewLayers;
 };

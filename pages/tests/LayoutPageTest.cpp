@@ -1,6 +1,7 @@
 // The layout page (the choice of the layout mode) on real controls under Wine.
 #include "../layout/LayoutResources.h"
 #include "../layout/PropLayout.h"
+#include "../output/PropOutPut.h"
 #include "PageHarness.h"
 
 #include "optionmodel/Defaults.h"
@@ -151,6 +152,25 @@ TEST_F(LayoutPage, RefusedModeChangeLeavesNoEarlierAdoption) {
     });
     EXPECT_EQ(services.messageBoxes.size(), 2u);
     EXPECT_TRUE(SameBytes(sheet.Record(), original));
+}
+
+// The sheet may store pages the user never opened (bulk edit, commit): they write nothing.
+TEST(LayoutAndOutputPages, NeverOpenedPagesStoreNothing) {
+    const ddb::CPrintOption original = WithValues(
+        {{"OUT_IMPO", "1"}, {"OUT_BKLP", "1"}, {"OUT_STPL", "20"}, {"OUT_PBSTF", "3"}, {"OUT_BOTH", "4"}});
+    CPropLayout layout;
+    CPropOutPut output;
+    ddb::CPrintOption record = original;
+    layout.StoreToRecord(&record);
+    EXPECT_TRUE(SameBytes(record, original)) << "layout store";
+    layout.StoreCheckedToRecord(&record);
+    EXPECT_TRUE(SameBytes(record, original)) << "layout bulk store";
+    layout.CopyCheckedOptions(&record);
+    EXPECT_TRUE(SameBytes(record, original)) << "layout copy";
+    output.StoreToRecord(&record);
+    EXPECT_TRUE(SameBytes(record, original)) << "output store";
+    output.StoreCheckedToRecord(&record);
+    EXPECT_TRUE(SameBytes(record, original));
 }
 
 } // namespace
