@@ -220,4 +220,47 @@ TEST_F(OutputPage, PerfectBindingResetBothAnswers) {
     }
 }
 
+// A finishing change is first checked against the layout mode's finishing and mixed-size printing: refused,
+// the list returns to its value and takes the focus, and no finishing question follows.
+TEST_F(OutputPage, FinishingChangeAgainstLayoutAndMixedSizes) {
+    struct Case {
+        const char* name;
+        std::initializer_list<std::pair<const char*, const char*>> values;
+        int answer;
+        bool question; // a question (OK / Cancel) rather than a refusal
+        int stapleAfter;
+    };
+    const std::vector<Case> cases = {
+        {"mixed sizes refuse a plain staple", {{"OUT_SMX", "1"}}, IDOK, false, 0},
+        {"booklet finishing, OK", {{"OUT_BKLP", "1"}, {"OUT_BKLT", "1"}, {"OUT_SMX", "0"}}, IDOK, true, 1},
+        {"booklet finishing, Cancel",
+         {{"OUT_BKLP", "1"}, {"OUT_BKLT", "1"}, {"OUT_SMX", "0"}},
+         IDCANCEL,
+         true,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ddb::CPrintOption record = WithValues(c.values);
+        SetOptionValue(&record, "0", "OUT_STPL");
+        PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, record, 15);
+        ddb::CPrintOption defaults = WithValues({{"OUT_SMX", "0"}, {"OUT_BKLT", "0"}});
+        sheet.Sheet().m_Defaults.m_Record = defaults.m_Record; // the values a resolved conflict takes
+        services.messageBoxes.clear();
+        services.AnswerMessageBox(c.answer);
+        sheet.Run([&](CPropOutPut& out, HWND page) {
+            SelectComboIndex(page, IDC_OUT_STAPLE, 1);
+            ASSERT_EQ(services.messageBoxes.size(), 1u) << "the conflict check's message only";
+            EXPECT_EQ((services.messageBoxes[0].style & MB_OKCANCEL) != 0, c.question);
+            EXPECT_EQ(out.CurrentFinishing().staple, c.stapleAfter);
+            if (c.stapleAfter == 0) {
+                EXPECT_EQ(out.GetPendingFocus(), IDC_OUT_STAPLE);
+            }
+        });
+        EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, c.stapleAfter);
+        EXPECT_EQ(sheet.Record().m_Record.OUT_BKLT,
+                  c.question && c.answer == IDOK ? 0 : record.m_Record.OUT_BKLT);
+    }
+}
+
 } // namespace
