@@ -2,6 +2,8 @@
 
 #include "../basic/PropBasic.h"
 #include "../indexprint/PropIndexPrint.h"
+#include "../layout/PropLayout.h"
+#include "../output/PropOutPut.h"
 #include "../paper/PropPage.h"
 #include "../paper/PropPaperSetting.h"
 #include "../userinfo/PropUserInfo2.h"
@@ -29,6 +31,8 @@ template <typename Page> void Register(int pageType) {
 
 void RegisterOptionPages() {
     Register<CPropPage>(3);
+    Register<CPropOutPut>(8);
+    Register<CPropLayout>(40);
     Register<CPropBasic>(36);
     Register<CPropIndexPrint>(37);
     Register<CPropPaperSetting>(38);
