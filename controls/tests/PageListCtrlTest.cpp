@@ -6,7 +6,7 @@
 #include "device/PageInfo.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/test/SampleIds.h"
-#include "testsupport/TestData.h"
+#include "StagedPageInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ struct Row {
 class PageList : public ::testing::Test {
 protected:
     void SetUp() override {
-        store = CPageInfo::GetInstance(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_Printer"));
+        store = CPageInfo::GetInstance(StagedPrinterPageInfo());
         ASSERT_NE(store, nullptr);
         ASSERT_TRUE(parent.Create(IDD_SAMPLE_HOST));
         parent.MoveWindow(0, 0, 500, 600);
@@ -81,6 +81,7 @@ protected:
     int SelectedRow() const { return list.GetNextItem(-1, LVNI_SELECTED); }
     int Image(int iconId) const { return controls::FindIconPosition(list.GetLoadedIconIds(), iconId); }
 
+    ScopedNoMessageBoxes noBoxes;
     CPageInfo* store = nullptr;
     CListParent parent;
     CTabCtrl tabs;
@@ -330,8 +331,12 @@ TEST_F(PageList, AClickOnTheTriangleTogglesTheGroup) {
     RECT label{};
     list.GetItemRect(0, &label, LVIR_LABEL);
     const LPARAM at = MAKELPARAM(label.left - 28, (label.top + label.bottom) / 2);
+    // The release waits in the queue, so the list view's drag detection inside the press ends at once.
+    list.PostMessage(WM_LBUTTONUP, 0, at);
     list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
-    list.SendMessage(WM_LBUTTONUP, 0, at);
+    MSG pending{};
+    while (::PeekMessageA(&pending, list.m_hWnd, 0, 0, PM_REMOVE))
+        ::DispatchMessageA(&pending);
     EXPECT_EQ(list.GetItemCount(), 4);
     EXPECT_EQ(SelectedRow(), 0);
 }

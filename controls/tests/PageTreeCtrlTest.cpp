@@ -8,7 +8,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/test/SampleIds.h"
 #include "testsupport/Cp932.h"
-#include "testsupport/TestData.h"
+#include "StagedPageInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ void Set(ddb::CPrintOption& record, const std::string& key, std::string value) {
 class TreeCtrl : public ::testing::Test {
 protected:
     void SetUp() override {
-        store = CPageInfo::GetInstance(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_Printer"));
+        store = CPageInfo::GetInstance(StagedPrinterPageInfo());
         ASSERT_NE(store, nullptr);
         ASSERT_TRUE(parent.Create(IDD_SAMPLE_HOST));
         parent.MoveWindow(0, 0, 500, 600);
@@ -78,6 +78,7 @@ protected:
         return nullptr;
     }
 
+    ScopedNoMessageBoxes noBoxes;
     CPageInfo* store = nullptr;
     CTreeParent parent;
 };
@@ -95,7 +96,7 @@ TEST_F(TreeCtrl, ARebuildWritesOnlyTheLinesThatChanged) {
     tree.CreateImageList(0);
     tree.EnablePageIcons(1);
     ASSERT_EQ(tree.Rebuild(-1), 1);
-    HTREEITEM copies = FindText(tree, "*" + Cp932("部数 : : 2"));
+    HTREEITEM copies = FindText(tree, "*" + Cp932("部数 : 2"));
     ASSERT_NE(copies, nullptr);
     EXPECT_NE(tree.GetItemState(tree.GetParentItem(copies), TVIS_EXPANDED) & TVIS_EXPANDED, 0u);
     EXPECT_EQ(tree.GetItemData(copies), 16579u) << "a line carries its control id";
@@ -105,7 +106,7 @@ TEST_F(TreeCtrl, ARebuildWritesOnlyTheLinesThatChanged) {
     Set(record, "PG_NUMBR", "7");
     tree.Rebuild(-1);
     EXPECT_EQ(tree.GetLastWriteChangeCount(), 1);
-    EXPECT_EQ(tree.GetItemText(copies), "*" + Cp932("部数 : : 7")) << "the same item, updated in place";
+    EXPECT_EQ(tree.GetItemText(copies), "*" + Cp932("部数 : 7")) << "the same item, updated in place";
 }
 
 TEST_F(TreeCtrl, PageNodesShowTheirPageIcons) {

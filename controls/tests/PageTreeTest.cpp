@@ -14,6 +14,7 @@
 #include "testsupport/Cp932.h"
 #include "testsupport/TestData.h"
 
+#include "StagedPageInfo.h"
 #include "TreeShape.h"
 
 #include <gtest/gtest.h>
@@ -281,7 +282,7 @@ TEST(PageTreeLines, ChangedValuesAreMarkedAgainstTheComparisonRecord) {
 
 TEST(PageTreeLines, ATreeUsesTheStoreThatExistsWhateverItsName) {
     PageFile file(std::vector<ItemSpec>{ItemSpec{}});
-    CCommonPageTree tree(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_Printer"));
+    CCommonPageTree tree(StagedPrinterPageInfo());
     std::vector<PageTreeLine> lines;
     EXPECT_EQ(tree.GetPageLines("Lines", &lines), 1);
     EXPECT_EQ(CPageInfo::GetInstance(std::string())->GetFilePath(), file.Path())
@@ -561,10 +562,10 @@ class WholeRecord : public ::testing::Test {
 protected:
     void SetUp() override {
         CPageInfo::DeleteInstance();
-        ASSERT_NE(CPageInfo::GetInstance(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_Printer")),
-                  nullptr);
+        ASSERT_NE(CPageInfo::GetInstance(StagedPrinterPageInfo()), nullptr);
     }
     void TearDown() override { CPageInfo::DeleteInstance(); }
+    ScopedNoMessageBoxes noBoxes;
 };
 
 TEST_F(WholeRecord, ARebuildAfterOneOptionChangeTouchesOnlyThatLine) {
@@ -584,7 +585,7 @@ TEST_F(WholeRecord, ARebuildAfterOneOptionChangeTouchesOnlyThatLine) {
         model.WriteToTree(view);
     }
     const std::string before = TreeShape(view.Items());
-    EXPECT_NE(before.find("*" + Cp932("部数 : : 2")), std::string::npos) << before;
+    EXPECT_NE(before.find("*" + Cp932("部数 : 2")), std::string::npos) << before;
     Set(record, "PG_NUMBR", "5");
     view.ResetChanges();
     {
@@ -597,7 +598,7 @@ TEST_F(WholeRecord, ARebuildAfterOneOptionChangeTouchesOnlyThatLine) {
     EXPECT_EQ(view.Changes().inserted, 0);
     EXPECT_EQ(view.Changes().deleted, 0);
     std::string after = before;
-    after.replace(after.find(Cp932("部数 : : 2")), Cp932("部数 : : 2").size(), Cp932("部数 : : 5"));
+    after.replace(after.find(Cp932("部数 : 2")), Cp932("部数 : 2").size(), Cp932("部数 : 5"));
     EXPECT_EQ(TreeShape(view.Items()), after);
 
     view.ResetChanges();
@@ -616,7 +617,7 @@ TEST_F(WholeRecord, NumberedValuesAreNamedFromTheProfilesNameLists) {
     CCommonPageTree tree;
     tree.SetPrinterModel(15);
     tree.SetShowAllItems(1, 0);
-    LoadInfoFileNameLists(&tree, testsupport::TestDataPath("cps/type15.cps"));
+    LoadInfoFileNameLists(&tree, StagedDataFile("cps/type15.cps"));
     tree.SetPrintOption(&record);
     CTreeModel model;
     ASSERT_EQ(tree.BuildModel(model, -1), 1);

@@ -1,6 +1,8 @@
 #include "favorites/FavoriteKeys.h"
 
 #include "favorites/FavoriteFile.h"
+#include "platform/Files.h"
+#include "platform/Process.h"
 #include "platform/TextFile.h"
 #include "testsupport/TestData.h"
 
@@ -59,8 +61,11 @@ TEST(FavoriteKeysTest, FoundTellsWhetherAnyPageHasItems) {
 
 TEST(FavoriteKeysTest, ThePrintersKeysAtTheirResetValuesFitTheFileBudget) {
     CPageInfo store;
-    platform::MemoryLineReader lines(
-        testsupport::ReadAll(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_Printer")));
+    // The copy staged beside this program (see CMakeLists.txt).
+    const std::string staged =
+        platform::JoinPath(platform::JoinPath(platform::DirectoryOf(platform::GetHostModulePath()), "driver"),
+                           "POptUI_PageInfo_Printer");
+    platform::MemoryLineReader lines(testsupport::ReadAll(staged));
     store.ReadRows(lines);
     const std::vector<std::string> keys = favorites::CollectFavoriteKeys(store);
     ASSERT_GT(keys.size(), 100u);

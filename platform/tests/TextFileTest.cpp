@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef MORVEK_WINDOWS
+#include <windows.h>
+#endif
+
 #include <string>
 #include <vector>
 
@@ -77,5 +81,26 @@ TEST(TextFile, FailedOpensTellTheirCause) {
     EXPECT_EQ(file.Open("", 10), platform::FileCause_BadPath);
     EXPECT_FALSE(file.IsOpen());
 }
+
+#ifdef MORVEK_WINDOWS
+TEST(TextFile, AnotherReaderDoesNotStopTheReadButAWriterDoes) {
+    const std::string path = platform::JoinPath(testsupport::TestTempDir(), "shared.txt");
+    ASSERT_TRUE(testsupport::WriteAll(path, "a\n"));
+    platform::TextFile file;
+    {
+        // Another program reading the same file at this moment (a second settings window).
+        HANDLE reader = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(file.Open(path, 10), platform::FileCause_None);
+        EXPECT_EQ(LinesOf(file), (std::vector<std::string>{"a"}));
+        ::CloseHandle(reader);
+    }
+    HANDLE writer = ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(file.Open(path, 10), platform::FileCause_SharingViolation);
+    ::CloseHandle(writer);
+}
+#endif
 
 } // namespace

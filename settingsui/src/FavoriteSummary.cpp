@@ -1,8 +1,8 @@
 #include "settingsui/FavoriteExports.h"
 
-#include "device/PageInfoNames.h"
 #include "platform/Strings.h"
 #include "settingsui/FavoriteSummaryDialog.h"
+#include "settingsui/PrintOptionSetting.h"
 
 #include <cstdint>
 #include <cstring>
@@ -10,11 +10,27 @@
 namespace settingsui {
 namespace {
 
+// Zeroes the reserved bytes of an element that no member covers (after the code-page byte, after the
+// extension, after the last header number): the receiver reads only named fields, but nothing of this
+// library's heap may travel in them.
+void ClearReservedBytes(CFavoriteSetting& element) {
+    auto clear = [](const void* from, const void* to) {
+        auto* begin = static_cast<char*>(const_cast<void*>(from));
+        std::memset(begin, 0, static_cast<std::size_t>(static_cast<const char*>(to) - begin));
+    };
+    ddb::CPrintOption& option = element.m_PrintOption;
+    clear(&option.m_CodePage932 + 1, &option.m_Extension);
+    clear(&option.m_Extension + 1, &element.m_Name);
+    clear(&element.m_HeaderValue3 + 1, &element + 1);
+}
+
 // A new array of copies of the list, made with this library's array allocation.
 CFavoriteSetting* MakeArray(const std::vector<CFavoriteSetting>& list) {
     auto* array = new CFavoriteSetting[list.size()];
-    for (std::size_t i = 0; i < list.size(); ++i)
+    for (std::size_t i = 0; i < list.size(); ++i) {
         array[i] = list[i];
+        ClearReservedBytes(array[i]);
+    }
     return array;
 }
 
@@ -57,11 +73,12 @@ int RunFavoriteSummary(const FavoriteSummaryRequest& request, FavoriteArrays& ar
         return 0;
     std::vector<CFavoriteSetting> favorites = CopyFavoriteRecords(request.favorites, *request.favoriteCount);
     std::vector<CFavoriteSetting> deleted = CopyFavoriteRecords(request.deleted, *request.deletedCount);
-    const std::optional<std::string> pageInfoKey = BuildPrinterPageInfoKey(request.driverDir);
-    if (!pageInfoKey)
+    // The key comes already pointed at the files of the resource module in use.
+    std::string pageInfoKey;
+    if (!BuildPageInfoKey(pageInfoKey, request.driverDir))
         return 0;
     CFavoriteSummaryDialog dialog(
-        &favorites, request.current, request.defaults, *pageInfoKey, TextOrStringId(request.favoriteDir),
+        &favorites, request.current, request.defaults, pageInfoKey, TextOrStringId(request.favoriteDir),
         &deleted, TextOrStringId(request.profileFile),
         request.parent != nullptr ? CWnd::FromHandle(request.parent) : nullptr, request.notifyWnd);
     if (dialog.DoModal() != IDOK)

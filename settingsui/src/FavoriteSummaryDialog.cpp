@@ -3,8 +3,8 @@
 #include "device/PageInfo.h"
 #include "favorites/FavoriteFile.h"
 #include "favorites/FavoriteKeys.h"
+#include "catalog/NameLists.h"
 #include "optionmodel/TextChecks.h"
-#include "optionmodel/TextUtilities.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
@@ -22,6 +22,7 @@ namespace {
 using platform::ui::FileDialogCall;
 using platform::ui::Services;
 
+constexpr int kPrinterModel = 15;          // the printer model whose settings the tree shows
 constexpr std::size_t kNameLimit = 27;     // bytes of a favorite name
 constexpr std::size_t kCommentLimit = 255; // bytes of a comment
 constexpr std::string_view kForbiddenNameChars = "\\/:*?\"<>|";
@@ -59,13 +60,21 @@ CFavoriteSummaryDialog::CFavoriteSummaryDialog(std::vector<CFavoriteSetting>* fa
                                                std::string favoriteDir,
                                                std::vector<CFavoriteSetting>* deleted,
                                                std::string profileFile, CWnd* parent, HWND notifyWnd)
-    : CDialog(IDD_FAVORITE_SUMMARY, parent), m_NotifyWnd(notifyWnd), m_Favorites(favorites),
-      m_Current(current), m_Defaults(defaults), m_PageInfoKey(std::move(pageInfoKey)),
-      m_FavoriteDir(std::move(favoriteDir)), m_ProfileFile(std::move(profileFile)), m_Deleted(deleted) {}
+    : CDialog(IDD_FAVORITE_SUMMARY, parent), m_Tree(std::make_unique<CCommonPageTreeCtrl>()),
+      m_NotifyWnd(notifyWnd), m_Favorites(favorites), m_Current(current), m_Defaults(defaults),
+      m_PageInfoKey(std::move(pageInfoKey)), m_FavoriteDir(std::move(favoriteDir)),
+      m_ProfileFile(std::move(profileFile)), m_Deleted(deleted) {}
 
 BOOL CFavoriteSummaryDialog::OnInitDialog() {
     CDialog::OnInitDialog();
-    AppendResourceModuleSuffix(m_PageInfoKey);
+    m_Tree->SetPrinterModel(kPrinterModel);
+    m_Tree->SetPageInfoName(m_PageInfoKey);
+    m_Tree->SetComparePrintOption(m_Defaults);
+    m_Tree->SetShowAllItems(1, 0);
+    m_Tree->SetCollateSpecial(1);
+    m_Tree->CreateImageList(0);
+    m_Tree->EnablePageIcons(1);
+    m_Tree->EnableChangeHighlight(1);
     FillFavoriteList();
     return TRUE;
 }
@@ -80,7 +89,7 @@ void CFavoriteSummaryDialog::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, IDC_FAVORITE_COMMENT, m_Comment);
     DDX_Control(dx, IDC_FAVORITE_LOAD, m_LoadButton);
     DDX_Control(dx, IDC_FAVORITE_SAVE, m_SaveButton);
-    DDX_Control(dx, IDC_FAVORITE_TREE, m_Tree);
+    DDX_Control(dx, IDC_FAVORITE_TREE, *m_Tree);
 }
 
 void CFavoriteSummaryDialog::OnOK() {
@@ -128,19 +137,18 @@ void CFavoriteSummaryDialog::ShowSelection() {
     const int selected = m_List.GetCurSel();
     const auto value =
         selected < 0 ? StandardEntry : static_cast<int>(static_cast<INT_PTR>(m_List.GetItemData(selected)));
-    CFavoriteSetting shown;
     const CFavoriteSetting* favorite = FavoriteOfEntry(selected);
     if (favorite != nullptr) {
-        shown.m_PrintOption = favorite->m_PrintOption;
+        m_Shown = favorite->m_PrintOption;
         m_Name = favorite->m_Name.View();
         m_Comment = favorite->m_Comment.View();
     } else {
-        shown.m_PrintOption = value == CurrentEntry ? *m_Current : *m_Defaults;
+        m_Shown = value == CurrentEntry ? *m_Current : *m_Defaults;
         m_Name.clear();
         m_Comment.clear();
     }
     EnableFavoriteControls(favorite != nullptr);
-    m_Tree.DeleteAllItems();
+    m_Tree->DeleteAllItems();
     bool queried = false;
     if (m_NotifyWnd != nullptr) {
         g_LinesQuery = {};
@@ -149,6 +157,9 @@ void CFavoriteSummaryDialog::ShowSelection() {
         ::SendMessageA(m_NotifyWnd, UM_QUERYFAVORITELINES, reinterpret_cast<WPARAM>(&g_LinesQuery), 0);
         queried = true;
     }
+    LoadInfoFileNameLists(m_Tree.get(), m_ProfileFile);
+    m_Tree->SetPrintOption(&m_Shown);
+    m_Tree->Rebuild(-1);
     // The receiver's lines stand after the settings, so that a rebuild of the settings never hides them.
     if (queried)
         InsertQueriedLines(g_LinesQuery);
@@ -172,12 +183,12 @@ void CFavoriteSummaryDialog::InsertQueriedLines(const FavoriteLinesQuery& query)
             continue;
         }
         const HTREEITEM parent = level == 0 ? TVI_ROOT : lastOfLevel[level - 1];
-        const HTREEITEM item =
-            m_Tree.InsertItem(line.mark == 1 ? "*" + std::string(text) : std::string(text), parent, TVI_LAST);
+        const HTREEITEM item = m_Tree->InsertItem(
+            line.mark == 1 ? "*" + std::string(text) : std::string(text), parent, TVI_LAST);
         lastOfLevel.resize(level + 1);
         lastOfLevel[level] = item;
         if (line.mark == 1)
-            m_Tree.SendMessage(TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+            m_Tree->SendMessage(TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
     }
 }
 
@@ -216,7 +227,7 @@ int CFavoriteSummaryDialog::ValidateName(int index) {
     const std::string message = CheckNewName(m_Name, index);
     if (message.empty()) {
         if (m_Name != favorite->m_Name.View()) {
-            m_Deleted->push_back(*favorite);
+            KeepDeleted(*favorite);
             favorite->m_Name.AssignBytes(m_Name);
         }
         return 1;
@@ -253,7 +264,7 @@ void CFavoriteSummaryDialog::OnDelete() {
                     MB_ICONQUESTION | MB_YESNO) != IDYES)
         return;
     const auto position = static_cast<std::size_t>(static_cast<INT_PTR>(m_List.GetItemData(selected)));
-    m_Deleted->push_back((*m_Favorites)[position]);
+    KeepDeleted((*m_Favorites)[position]);
     m_Favorites->erase(m_Favorites->begin() + static_cast<std::ptrdiff_t>(position));
     FillFavoriteList();
 }
@@ -337,6 +348,11 @@ bool CFavoriteSummaryDialog::GetFavoriteKeys(std::vector<std::string>& keys) con
         return false;
     keys.insert(keys.end(), listed.begin(), listed.end());
     return true;
+}
+
+void CFavoriteSummaryDialog::KeepDeleted(const CFavoriteSetting& favorite) {
+    if (m_Deleted != nullptr)
+        m_Deleted->push_back(favorite);
 }
 
 void CFavoriteSummaryDialog::EnableFavoriteControls(bool enable) {

@@ -77,18 +77,25 @@ protected:
                 ::PostMessageA(modal.m_hWnd, WM_NULL, 0, 0);
             });
         favoriteCount = static_cast<int>(input.size());
+        const int result = settingsui::RunFavoriteSummary(
+            Request(input.empty() ? nullptr : input.data(), count ? count : &favoriteCount,
+                    deletedCount ? deletedCount : &deletedCountValue),
+            arrays);
+        EXPECT_TRUE(script.Finished()) << script.StepsRun() << " steps run";
+        return result;
+    }
+
+    // A request over records with the fixture's settings, driver folder and favorites folder.
+    settingsui::FavoriteSummaryRequest Request(const void* records, int* count, int* deleted) {
         settingsui::FavoriteSummaryRequest request;
-        request.favorites = input.empty() ? nullptr : input.data();
-        request.favoriteCount = count ? count : &favoriteCount;
+        request.favorites = records;
+        request.favoriteCount = count;
         request.current = &current;
         request.defaults = &defaults;
         request.driverDir = driverDir.c_str();
         request.favoriteDir = folder.c_str();
-        request.deleted = nullptr;
-        request.deletedCount = deletedCount ? deletedCount : &deletedCountValue;
-        const int result = settingsui::RunFavoriteSummary(request, arrays);
-        EXPECT_TRUE(script.Finished()) << script.StepsRun() << " steps run";
-        return result;
+        request.deletedCount = deleted;
+        return request;
     }
 
     std::vector<std::string> Names(CFavoriteSetting* array, int count) {
@@ -368,6 +375,72 @@ TEST_F(FavoriteSummary, ExportWritesTheSelectedFavoriteUnderTheChosenNameAndTell
     EXPECT_EQ(Numbr(back.m_PrintOption), "5");
 }
 
+// The notification window of the tests: answers the lines query with two lines and records what it was asked.
+struct LinesReceiver {
+    std::vector<std::pair<int, std::string>> asked; // kind, name
+    FavoriteTreeLine lines[3] = {};
+
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* self = reinterpret_cast<LinesReceiver*>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+        if (message == UM_QUERYFAVORITELINES && self != nullptr) {
+            auto* query = reinterpret_cast<FavoriteLinesQuery*>(wParam);
+            self->asked.emplace_back(query->kind, query->name ? query->name : "");
+            EXPECT_EQ(query->count, 0);
+            EXPECT_EQ(query->lines, nullptr);
+            query->count = 3;
+            query->lines = self->lines;
+            return 0;
+        }
+        return ::DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+};
+
+TEST_F(FavoriteSummary, TheNotificationWindowIsAskedForExtraLines) {
+    LinesReceiver receiver;
+    std::strcpy(receiver.lines[0].text, "Extra");
+    receiver.lines[1].level = 1;
+    std::strcpy(receiver.lines[1].text, "changed");
+    receiver.lines[1].mark = 1;
+    receiver.lines[2].level = 5; // no parent at that level: left out
+    std::strcpy(receiver.lines[2].text, "orphan");
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = &LinesReceiver::Proc;
+    windowClass.hInstance = ::GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "FavoriteLinesReceiver";
+    ::RegisterClassA(&windowClass);
+    HWND window = ::CreateWindowA("FavoriteLinesReceiver", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  windowClass.hInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&receiver));
+
+    std::vector<CFavoriteSetting> input = {Favorite("Office A")};
+    ModalScript script;
+    script.Then([&](CWnd& modal) {
+        auto& d = dynamic_cast<CFavoriteSummaryDialog&>(modal);
+        Select(d, 2);
+        HTREEITEM extra = nullptr;
+        for (HTREEITEM item = d.m_Tree->GetRootItem(); item != nullptr;
+             item = d.m_Tree->GetNextSiblingItem(item)) {
+            if (d.m_Tree->GetItemText(item) == "Extra")
+                extra = item;
+        }
+        ASSERT_NE(extra, nullptr) << "the receiver's lines are shown";
+        const HTREEITEM child = d.m_Tree->GetChildItem(extra);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(d.m_Tree->GetItemText(child), "*changed");
+        EXPECT_EQ(d.m_Tree->GetNextSiblingItem(child), nullptr);
+        ClickButton(modal.m_hWnd, IDCANCEL);
+    });
+    int count = 1;
+    int deleted = 0;
+    settingsui::FavoriteSummaryRequest request = Request(input.data(), &count, &deleted);
+    request.notifyWnd = window;
+    EXPECT_EQ(settingsui::RunFavoriteSummary(request, arrays), 0);
+    ::DestroyWindow(window);
+    ::UnregisterClassA("FavoriteLinesReceiver", windowClass.hInstance);
+    EXPECT_EQ(receiver.asked, (std::vector<std::pair<int, std::string>>{{1, ""}, {2, "Office A"}}));
+}
+
 TEST_F(FavoriteSummary, NoFavoritesConfirmedGivesAnEmptyArray) {
     std::vector<CFavoriteSetting> none;
     ASSERT_EQ(Run(none, {[&](CFavoriteSummaryDialog& d) { ClickOk(d); }}), 1);
@@ -391,14 +464,9 @@ TEST_F(FavoriteSummary, CancelKeepsEarlierArraysAndCounts) {
 
 TEST_F(FavoriteSummary, RefusesMissingPointersAndABadDriverFolderWithoutAWindow) {
     std::vector<CFavoriteSetting> input = {Favorite("Office A")};
-    settingsui::FavoriteSummaryRequest request;
     int count = 1;
     int deleted = 0;
-    request.favorites = input.data();
-    request.current = &current;
-    request.defaults = &defaults;
-    request.driverDir = driverDir.c_str();
-    request.deletedCount = &deleted;
+    settingsui::FavoriteSummaryRequest request = Request(input.data(), nullptr, &deleted);
     EXPECT_EQ(settingsui::RunFavoriteSummary(request, arrays), 0) << "no favorite count";
     request.favoriteCount = &count;
     request.current = nullptr;
@@ -417,16 +485,11 @@ TEST_F(FavoriteSummary, ElementsAreThisLibrarysObjectsWithZeroReservedBytes) {
     std::memcpy(raw.data(), static_cast<const void*>(&input[0]), raw.size());
     std::memset(raw.data(), 0xAB, 16);
     raw[16541] = raw[16542] = raw[16543] = 0xCD;
+    std::memset(raw.data() + 19900, 0xCD, 4);
     std::memset(raw.data() + 19108, 0xEF, 4);
-    settingsui::FavoriteSummaryRequest request;
     int count = 1;
     int deleted = 0;
-    request.favorites = raw.data();
-    request.favoriteCount = &count;
-    request.current = &current;
-    request.defaults = &defaults;
-    request.driverDir = driverDir.c_str();
-    request.deletedCount = &deleted;
+    const settingsui::FavoriteSummaryRequest request = Request(raw.data(), &count, &deleted);
     ModalScript script;
     script.Then([](CWnd& modal) { ClickButton(modal.m_hWnd, IDOK); });
     ASSERT_EQ(settingsui::RunFavoriteSummary(request, arrays), 1);
@@ -435,6 +498,7 @@ TEST_F(FavoriteSummary, ElementsAreThisLibrarysObjectsWithZeroReservedBytes) {
     EXPECT_EQ(std::memcmp(bytes, &fresh, 16), 0) << "class pointers of this library";
     EXPECT_EQ(bytes[16541] | bytes[16542] | bytes[16543], 0);
     EXPECT_EQ(bytes[19108] | bytes[19109] | bytes[19110] | bytes[19111], 0);
+    EXPECT_EQ(bytes[19900] | bytes[19901] | bytes[19902] | bytes[19903], 0);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes) + 19112), "Office A");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes) + 19372), "comment of Office A");
     std::int32_t header2 = 0;

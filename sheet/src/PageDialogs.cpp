@@ -26,8 +26,7 @@ RECT WindowRectOf(HWND window) {
 
 } // namespace
 
-// ---- CPropMessageDialog
-// ----------------------------------------------------------------------------------------
+// ---- CPropMessageDialog ----
 
 CPropMessageDialog::CPropMessageDialog(std::string message, std::string okCaption, std::string cancelCaption)
     : CDialog(IDD_PROP_MESSAGE), m_Message(std::move(message)), m_OkCaption(std::move(okCaption)),
@@ -106,8 +105,7 @@ BOOL CPropMessageDialog::OnInitDialog() {
     return TRUE;
 }
 
-// ---- CPropInfoDisplayErr
-// ---------------------------------------------------------------------------------------
+// ---- CPropInfoDisplayErr ----
 
 bool EnsureRichEditLibrary() {
     static HMODULE library = [] {

@@ -10,18 +10,13 @@
 #include "platform/ui/Services.h"
 #include "rules/Availability.h"
 #include "rules/LumpCheckManager.h"
-#include "sheet/PrintOptionPropSheet.h"
+#include "PageSheetAccess.h"
 #include "controls/PageListCtrl.h"
 
 namespace {
 
-CPrintOptionPropSheet* Sheet() {
-    return g_PrintOptionPropSheet;
-}
-
-int SheetMode() {
-    return Sheet() != nullptr ? static_cast<int>(Sheet()->m_SheetMode) : SheetMode_Printer;
-}
+using pageaccess::Sheet;
+using pageaccess::SheetMode;
 
 RECT RectIn(CWnd* control, CWnd* parent) {
     RECT rect{};
@@ -51,8 +46,7 @@ constexpr UINT kAnchorLabelId = 0xFFFF;
 
 } // namespace
 
-// ---- Item look-ups
-// -------------------------------------------------------------------------------------------
+// ---- Item look-ups ----
 
 int CPrintOptionPropPage::GetOptionItem(int controlId, PageInfoItem* out) const {
     if (out == nullptr)
@@ -132,8 +126,7 @@ int CPrintOptionPropPage::WantsForceWriteBox(int templateBoxId, int buildBoxId) 
     return rules::WantsForceWriteBox(SheetMode(), templateBoxId, buildBoxId) ? 1 : 0;
 }
 
-// ---- Item rules
-// ----------------------------------------------------------------------------------------------
+// ---- Item rules ----
 
 rules::ItemRuleInputs CPrintOptionPropPage::GetItemRuleInputs() const {
     rules::ItemRuleInputs inputs;
@@ -560,8 +553,7 @@ void CPrintOptionPropPage::ApplyItemVisibility(const PageInfoItem& item, CWnd* c
         ApplyModelVisibility(item, control);
 }
 
-// ---- Caption labels of group heads
-// ---------------------------------------------------------------------------
+// ---- Caption labels of group heads ----
 
 namespace {
 RECT FitAnchorToText(CWnd* head, const std::string& text) {
@@ -664,8 +656,7 @@ void CPrintOptionPropPage::ClearGroupCaptionLabels() {
     m_Anchors.reset();
 }
 
-// ---- Check column and note bar
-// -------------------------------------------------------------------------------
+// ---- Check column and note bar ----
 
 void CPrintOptionPropPage::CreateLumpCheckButton(const PageInfoItem& item, RECT rect) {
     CWnd* parent = GetControlParent();
@@ -952,8 +943,7 @@ void CPrintOptionPropPage::CreateRestoreDefaultsButton() {
     m_RestoreDefaults.SetFont(GetFont());
 }
 
-// ---- Context help
-// --------------------------------------------------------------------------------------------
+// ---- Context help ----
 
 LRESULT CPrintOptionPropPage::OnHelpInfo(WPARAM, LPARAM lParam) {
     const auto* info = reinterpret_cast<const HELPINFO*>(lParam);

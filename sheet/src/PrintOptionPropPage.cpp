@@ -21,7 +21,7 @@
 #include "rules/Availability.h"
 #include "rules/ConflictCheck.h"
 #include "rules/LumpCheckManager.h"
-#include "sheet/PrintOptionPropSheet.h"
+#include "PageSheetAccess.h"
 #include "controls/PageListCtrl.h"
 
 #include <algorithm>
@@ -30,13 +30,8 @@
 
 namespace {
 
-CPrintOptionPropSheet* Sheet() {
-    return g_PrintOptionPropSheet;
-}
-
-int SheetMode() {
-    return Sheet() != nullptr ? static_cast<int>(Sheet()->m_SheetMode) : SheetMode_Printer;
-}
+using pageaccess::Sheet;
+using pageaccess::SheetMode;
 
 constexpr int kKindEdit = 2;
 constexpr int kKindGroupHead = 1;
@@ -90,8 +85,7 @@ void CPrintOptionPropPage::ResetState() {
     m_Anchors.reset();
 }
 
-// ---- Bindings
-// -----------------------------------------------------------------------------------------------
+// ---- Bindings ----
 
 sheet::BindingEnv CPrintOptionPropPage::GetBindingEnv() const {
     sheet::BindingEnv env;
@@ -207,8 +201,7 @@ int CPrintOptionPropPage::Validate() {
     return 1;
 }
 
-// ---- Life cycle
-// ---------------------------------------------------------------------------------------------
+// ---- Life cycle ----
 
 BOOL CPrintOptionPropPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
@@ -348,8 +341,7 @@ void CPrintOptionPropPage::ClearEditedMark() {
         m_EditedMark = 0;
 }
 
-// ---- Messages
-// -----------------------------------------------------------------------------------------------
+// ---- Messages ----
 
 LRESULT CPrintOptionPropPage::OnFocusOption(WPARAM controlId, LPARAM) {
     FocusOptionControl(static_cast<int>(controlId));
@@ -411,8 +403,7 @@ void CPrintOptionPropPage::FocusOptionControl(int controlId) {
         next->SetFocus();
 }
 
-// ---- Commit and flag bits
-// -----------------------------------------------------------------------------------
+// ---- Commit and flag bits ----
 
 int CPrintOptionPropPage::CommitPage() {
     if (!UpdateData(true))
@@ -712,8 +703,7 @@ void CPrintOptionPropPage::SetRecordInt(std::string_view key, int value) {
     SetOptionValue(m_Record, std::to_string(value), key);
 }
 
-// ---- Units, catalog
-// ------------------------------------------------------------------------------------------
+// ---- Units, catalog ----
 
 double CPrintOptionPropPage::MillimetreToUnit(double x) {
     return sheet::MillimetreToUnit(x, GetBindingEnv().lengthUnit);
@@ -797,8 +787,7 @@ int CPrintOptionPropPage::GetFilteredColourModeIndex(int colourMode) {
     return position;
 }
 
-// ---- Trays and stocks
-// --------------------------------------------------------------------------------------
+// ---- Trays and stocks ----
 
 void CPrintOptionPropPage::FillTrayComboBox(CComboBox* combo, std::vector<int>* codes, int automatic,
                                             int withCover, int withSpecial, int withBypass, int withStock,
@@ -875,8 +864,7 @@ void CPrintOptionPropPage::ShowIcon(CStatic* control, UINT iconId, int ownSize) 
     control->ShowWindow(SW_SHOW);
 }
 
-// ---- Prompts
-// -----------------------------------------------------------------------------------------------
+// ---- Prompts ----
 
 int CPrintOptionPropPage::AskWarning(unsigned messageId, std::initializer_list<std::string> inserts) {
     std::string text = platform::LoadResString(messageId);

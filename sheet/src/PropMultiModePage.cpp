@@ -5,22 +5,16 @@
 #include "optionmodel/OptionValues.h"
 #include "platform/ui/Resources.h"
 #include "rules/Availability.h"
-#include "sheet/PrintOptionPropSheet.h"
+#include "PageSheetAccess.h"
 
 namespace {
 
-CPrintOptionPropSheet* Sheet() {
-    return g_PrintOptionPropSheet;
-}
-
-int SheetMode() {
-    return Sheet() != nullptr ? static_cast<int>(Sheet()->m_SheetMode) : SheetMode_Printer;
-}
+using pageaccess::Sheet;
+using pageaccess::SheetMode;
 
 } // namespace
 
-// ---- Panes
-// ---------------------------------------------------------------------------------------------------
+// ---- Panes ----
 
 bool CMultiModeDialog::PreTranslateMessage(MSG* msg) {
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB) {
@@ -47,8 +41,7 @@ bool CMultiModeDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRES
     return CDialog::OnWndMsg(message, wParam, lParam, result);
 }
 
-// ---- Page
-// ----------------------------------------------------------------------------------------------------
+// ---- Page ----
 
 UI_MESSAGE_MAP(CPropMultiModePage, CPrintOptionPropPage,
                Message<&CPropMultiModePage::OnNcDestroy>(WM_NCDESTROY))

@@ -8,12 +8,17 @@
 #include "optionmodel/OptionValues.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
+#include "catalog/ValueTexts.h"
+#include "platform/Format.h"
+#include "platform/Strings.h"
 #include "sheet/PageBindings.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -142,6 +147,390 @@ TEST(SamplePagesTest, RecordInControlStates) {
              PageHarness::PressCancel()});
     }
     EXPECT_TRUE(services.messageBoxes.empty());
+}
+
+} // namespace
+
+namespace {
+
+bool SameBytes(const ddb::CPrintOption& a, const ddb::CPrintOption& b) {
+    return std::memcmp(&a.m_Record, &b.m_Record, sizeof a.m_Record) == 0 &&
+           std::memcmp(&a.m_Extension, &b.m_Extension, sizeof a.m_Extension) == 0;
+}
+
+// The flag bits aside, whether two records hold the same bytes.
+bool SameBytesButFlags(ddb::CPrintOption a, ddb::CPrintOption b) {
+    std::memset(&a.m_Record.OptionFlagArray, 0, sizeof a.m_Record.OptionFlagArray);
+    std::memset(&b.m_Record.OptionFlagArray, 0, sizeof b.m_Record.OptionFlagArray);
+    return SameBytes(a, b);
+}
+
+CSampleOptionsPage* Plain(PageHarness& harness) {
+    return harness.Page<CSampleOptionsPage>(kPlainType);
+}
+
+// Control actions -> record out: each action on the plain page, then the page is left (its commit stores).
+TEST(SamplePagesTest, ControlActionsRecordOut) {
+    ScriptedServices services;
+    const sheet::ChoiceMap colours("CL_CMODE", 15);
+    struct Case {
+        const char* name;
+        SheetModeT mode;
+        std::function<void(CSampleOptionsPage*)> act;
+        std::string_view key;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"ColourMode", SheetMode_Printer,
+         [&](auto* p) { pagetest::SelectCombo(p, IDC_SAMPLE_COLOUR_MODE, 1); }, "CL_CMODE",
+         std::to_string(colours.ValueAt(1))},
+        {"CollateOn", SheetMode_JobEdit, [](auto* p) { pagetest::Click(p, IDC_SAMPLE_COLLATE); }, "OUT_COLT",
+         "1"},
+        {"Copies", SheetMode_TempEdit, [](auto* p) { pagetest::TypeText(p, IDC_SAMPLE_COPIES, "42"); },
+         "PG_NUMBR", "42"},
+        {"Margin", SheetMode_Printer, [](auto* p) { pagetest::TypeText(p, IDC_SAMPLE_MARGIN, "12.5"); },
+         "OUT_BKLM", "1250"},
+        {"CompositeInverted", SheetMode_JobBulkEdit,
+         [](auto* p) { pagetest::Click(p, IDC_SAMPLE_COMPOSITE); }, "OT_COMPO", "0"},
+        {"RipCpsi", SheetMode_OneBit, [](auto* p) { pagetest::Click(p, IDC_SAMPLE_RIP_CPSI); }, "BS_RIPMODE",
+         "0"},
+    };
+    for (const Case& c : cases) {
+        // Colour mode 1 shows the composite box; OT_COMPO 1 loads it unticked.
+        PageHarness harness(SampleSheet(c.mode, RecordWith({{"CL_CMODE", "1"}, {"OT_COMPO", "1"}})));
+        harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+                     [&](auto&) { c.act(Plain(harness)); },
+                     [&](auto&) { EXPECT_TRUE(harness.ShowPage(kMultiType)) << c.name; },
+                     PageHarness::PressCancel()});
+        EXPECT_EQ(GetOptionValue(&harness.Working(), c.key), c.expected) << c.name;
+    }
+    EXPECT_TRUE(services.messageBoxes.empty());
+}
+
+// A value outside its range refuses the commit with the page's message, keeps the page and its focus, and
+// (mended) leaves every byte of the record as it was, flag bits of the template mode included.
+TEST(SamplePagesTest, RefusedCommitChangesNothing) {
+    for (SheetModeT mode : {SheetMode_Printer, SheetMode_TempEdit, SheetMode_JobBulkEdit}) {
+        ScriptedServices services;
+        services.AnswerMessageBox(IDOK);
+        services.AnswerMessageBox(IDOK);
+        const ddb::CPrintOption record = RecordWith({{"PG_NUMBR", "5"}, {"CL_CMODE", "1"}});
+        PageHarness::Options options = SampleSheet(mode, record);
+        options.checkState = 1;
+        PageHarness harness(std::move(options));
+        harness.Run(
+            {[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+             [&](auto&) {
+                 // Tick the colour mode's force-write box (template mode) and type a bad count.
+                 if (auto* box = Plain(harness)->FindForceWriteCheckBox(IDC_SAMPLE_COLOUR_MODE + 200))
+                     Plain(harness)->SendMessage(UM_OPTIONCHECKCLICKED, IDC_SAMPLE_COLOUR_MODE + 200);
+                 pagetest::TypeText(Plain(harness), IDC_SAMPLE_COPIES, "0");
+             },
+             [&](auto&) { EXPECT_FALSE(harness.ShowPage(kMultiType)) << mode; },
+             [&](auto&) {
+                 EXPECT_EQ(harness.Sheet().GetActivePage(), Plain(harness)) << mode;
+                 EXPECT_EQ(Plain(harness)->GetPendingFocus(), IDC_SAMPLE_COPIES) << mode;
+                 EXPECT_TRUE(SameBytes(harness.Working(), record)) << mode;
+                 EXPECT_EQ(platform::ui::test::TextOf(pagetest::ControlOf(Plain(harness), IDC_SAMPLE_COPIES)),
+                           "5")
+                     << "the control is put back";
+             },
+             [&](auto&) { pagetest::TypeText(Plain(harness), IDC_SAMPLE_COPIES, "0"); },
+             [&](auto&) {
+                 EXPECT_EQ(Plain(harness)->SendMessage(UM_COMMITPAGE), 0) << "UM_COMMITPAGE answers 0";
+             },
+             [&](auto&) { pagetest::TypeText(Plain(harness), IDC_SAMPLE_COPIES, "7"); },
+             [&](auto&) { EXPECT_EQ(Plain(harness)->SendMessage(UM_COMMITPAGE), 1) << "and 1"; },
+             PageHarness::PressCancel()});
+        ASSERT_EQ(services.messageBoxes.size(), 2u) << mode;
+        EXPECT_EQ(services.messageBoxes[0].text,
+                  platform::FormatPrintf(platform::LoadResString(IDS_SAMPLE_COPIES_RANGE), {1, 999}));
+        EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
+        EXPECT_EQ(GetOptionValue(&harness.Working(), "PG_NUMBR"), "7") << mode;
+        EXPECT_EQ(GetOptionFlag(&harness.Working(), "CL_CMODE"), mode == SheetMode_TempEdit ? 2 : 1) << mode;
+    }
+}
+
+// Showing the pages and leaving them without any user action changes no byte of the record, in every
+// mode; in build-option mode the commit sets the two flags of the build job's pagination, as it must.
+TEST(SamplePagesTest, UntouchedRecordKeepsEveryByte) {
+    ScriptedServices services;
+    ddb::CPrintOption record =
+        RecordWith({{"CL_CMODE", "77"}, {"OUT_BKLM", "99.99"}, {"USR_MLAD", "abcdefghijklmnopqrstuvwxyz"}});
+    SetOptionFlag(&record, "CL_CMODE", 2);
+    for (int mode = 0; mode < 12; ++mode) {
+        for (const ddb::CPrintOption& input : {ddb::CPrintOption{}, record}) {
+            PageHarness harness(SampleSheet(static_cast<SheetModeT>(mode), input));
+            harness.Run(
+                {[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+                 [&](auto&) { ASSERT_TRUE(harness.ShowPage(kMultiType)); },
+                 [&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+                 [&](auto&) { EXPECT_EQ(harness.Sheet().GetActivePage()->SendMessage(UM_COMMITPAGE), 1); },
+                 PageHarness::PressCancel()});
+            if (mode == SheetMode_BuildOpt) {
+                EXPECT_TRUE(SameBytesButFlags(harness.Working(), input)) << mode;
+            } else {
+                EXPECT_TRUE(SameBytes(harness.Working(), input)) << mode;
+            }
+        }
+    }
+    EXPECT_TRUE(services.messageBoxes.empty());
+}
+
+// The APPE prompts answered by script: OK changes the partner options, Cancel puts the RIP radio back.
+TEST(SamplePagesTest, RipTypePromptsAnsweredByScript) {
+    struct Case {
+        const char* name;
+        ddb::CPrintOption record;
+        std::vector<int> answers;
+        std::vector<unsigned> messages;
+        std::string colourMode, printerMode, rip;
+    };
+    const Case cases[] = {
+        {"BothAtOnce",
+         RecordWith({{"CL_CMODE", "4"}, {"CL_PMODE", "5"}, {"BS_RIPMODE", "0"}}),
+         {IDOK},
+         {IDS_APPE_COLOUR_AND_PRINTER},
+         "1",
+         "3",
+         "1"},
+        {"ColourOnly",
+         RecordWith({{"CL_CMODE", "4"}, {"CL_PMODE", "3"}, {"BS_RIPMODE", "0"}}),
+         {IDOK},
+         {IDS_APPE_COLOUR_TO_FULL2},
+         "3",
+         "3",
+         "1"},
+        {"Compatible",
+         RecordWith({{"CL_CMODE", "1"}, {"CL_PMODE", "3"}, {"BS_RIPMODE", "0"}}),
+         {},
+         {},
+         "1",
+         "3",
+         "1"},
+        {"Refused",
+         RecordWith({{"CL_CMODE", "4"}, {"CL_PMODE", "3"}, {"BS_RIPMODE", "0"}}),
+         {IDCANCEL},
+         {IDS_APPE_COLOUR_TO_FULL2},
+         "4",
+         "3",
+         "0"},
+        {"NoiseAfterColour",
+         RecordWith({{"CL_CMODE", "4"}, {"OUT_INR", "2"}, {"BS_RIPMODE", "0"}}),
+         {IDOK, IDOK},
+         {IDS_APPE_COLOUR_TO_FULL2, IDS_APPE_NOISE_TO_OFF},
+         "3",
+         "-1",
+         "1"},
+    };
+    for (const Case& c : cases) {
+        ScriptedServices services;
+        for (int answer : c.answers)
+            services.AnswerMessageBox(answer);
+        PageHarness harness(SampleSheet(SheetMode_JobEdit, c.record));
+        harness.Run(
+            {[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+             [&](auto&) { pagetest::Click(Plain(harness), IDC_SAMPLE_RIP_APPE); },
+             [&](auto&) {
+                 EXPECT_EQ(pagetest::CheckState(Plain(harness), IDC_SAMPLE_RIP_APPE), c.rip == "1" ? 1 : 0)
+                     << c.name;
+                 EXPECT_TRUE(harness.ShowPage(kMultiType)) << c.name;
+             },
+             PageHarness::PressCancel()});
+        ASSERT_EQ(services.messageBoxes.size(), c.messages.size()) << c.name;
+        for (std::size_t i = 0; i < c.messages.size(); ++i) {
+            EXPECT_EQ(services.messageBoxes[i].style, static_cast<UINT>(MB_ICONWARNING | MB_OKCANCEL))
+                << c.name;
+            const std::string format = platform::LoadResString(c.messages[i]);
+            EXPECT_EQ(services.messageBoxes[i].text.substr(0, 6), format.substr(0, 6)) << c.name;
+        }
+        EXPECT_EQ(GetOptionValue(&harness.Working(), "CL_CMODE"), c.colourMode) << c.name;
+        EXPECT_EQ(GetOptionValue(&harness.Working(), "CL_PMODE"), c.printerMode) << c.name;
+        EXPECT_EQ(GetOptionValue(&harness.Working(), "BS_RIPMODE"), c.rip) << c.name;
+    }
+}
+
+// The multi-mode page shows the pane of the sheet's colour mode; the pane's controls are bound and stored.
+TEST(SamplePagesTest, MultiModePaneFollowsTheColourMode) {
+    ScriptedServices services;
+    const sheet::ChoiceMap rgb("CL_RGBMD", 15);
+    for (const char* colourMode : {"1", "4"}) {
+        const bool extended = std::string(colourMode) == "4";
+        PageHarness harness(
+            SampleSheet(SheetMode_Printer, RecordWith({{"CL_CMODE", colourMode}, {"OUT_INR", "2"}})));
+        harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kMultiType)); },
+                     [&](auto&) {
+                         auto* page = harness.Page<CSampleMultiModePage>(kMultiType);
+                         EXPECT_EQ(page->GetCurrentPane(), extended ? 1 : 0);
+                         EXPECT_TRUE(::IsWindowVisible(page->GetPane(extended ? 1 : 0)->m_hWnd));
+                         EXPECT_FALSE(::IsWindowVisible(page->GetPane(extended ? 0 : 1)->m_hWnd))
+                             << "one pane shown";
+                         EXPECT_EQ(pagetest::ControlOf(page, IDC_SAMPLE_RGB) != nullptr, extended);
+                         EXPECT_EQ(pagetest::ControlOf(page, IDC_SAMPLE_PRINTER_MODE) != nullptr, !extended);
+                         EXPECT_EQ(pagetest::CheckState(page, IDC_SAMPLE_NOISE), 1);
+                         EXPECT_EQ(page->GetDlgItem(IDC_MULTI_MODE_LABEL)->GetWindowText(),
+                                   GetValueText_CL_CMODE(extended ? 4 : 1, 15));
+                         // A click on the pane's check box reaches the page (forwarded once).
+                         pagetest::Click(page, IDC_SAMPLE_NOISE);
+                         if (extended)
+                             pagetest::SelectCombo(page, IDC_SAMPLE_RGB, 1);
+                     },
+                     [&](auto&) { EXPECT_TRUE(harness.ShowPage(kPlainType)); }, PageHarness::PressCancel()});
+        EXPECT_EQ(GetOptionValue(&harness.Working(), "OUT_INR"), "0") << colourMode;
+        if (extended)
+            EXPECT_EQ(GetOptionValue(&harness.Working(), "CL_RGBMD"), std::to_string(rgb.ValueAt(1)));
+        else
+            EXPECT_EQ(GetOptionValue(&harness.Working(), "CL_RGBMD"), "-1")
+                << "the hidden pane stores nothing";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Build-option mode with imposition on: a common-setting box of a preset option cannot be turned off (the
+// refusal message), while with imposition off the same click turns it off.
+TEST(SamplePagesTest, BuildOptionPresetBoxRefusesToBeCleared) {
+    for (const char* imposition : {"1", "0"}) {
+        ScriptedServices services;
+        const bool on = std::string(imposition) == "1";
+        if (on)
+            services.AnswerMessageBox(IDOK);
+        ddb::CPrintOption record = RecordWith({{"CL_CMODE", "1"}, {"OUT_IMPO", imposition}});
+        SetOptionFlag(&record, "CL_CMODE", 2);
+        PageHarness::Options options = SampleSheet(SheetMode_BuildOpt, record);
+        options.pages[0].Items[0].ImpositionLock = 2;
+        options.checkState = 1;
+        PageHarness harness(std::move(options));
+        harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+                     [&](auto&) {
+                         CForceWriteCheckBoxManager* box =
+                             Plain(harness)->FindForceWriteCheckBox(IDC_SAMPLE_COLOUR_MODE + 200);
+                         ASSERT_NE(box, nullptr);
+                         EXPECT_EQ(box->IsChecked(), 1) << "ticked from the record's flag";
+                         pagetest::Click(Plain(harness), IDC_SAMPLE_COLOUR_MODE + 200);
+                     },
+                     [&](auto&) {
+                         CForceWriteCheckBoxManager* box =
+                             Plain(harness)->FindForceWriteCheckBox(IDC_SAMPLE_COLOUR_MODE + 200);
+                         EXPECT_EQ(box->IsChecked(), on ? 1 : 0) << imposition;
+                         EXPECT_EQ(Plain(harness)->SendMessage(UM_COMMITPAGE), 1);
+                     },
+                     PageHarness::PressCancel()});
+        ASSERT_EQ(services.messageBoxes.size(), on ? 1u : 0u) << imposition;
+        if (on) {
+            EXPECT_EQ(services.messageBoxes[0].text, platform::LoadResString(IDS_COMMON_SETTING_LOCKED));
+        }
+        EXPECT_EQ(GetOptionFlag(&harness.Working(), "CL_CMODE"), on ? 2 : 1) << imposition;
+        EXPECT_EQ(GetOptionFlag(&harness.Working(), "OUT_PAGI"), 2)
+            << "every committed page with boxes sets it";
+    }
+}
+
+// Mended: a prompt whose value has no text in the model's list shows the value's own text instead of
+// ending in an error out of the control's handler.
+TEST(SamplePagesTest, PromptWithoutListTextDoesNotThrow) {
+    ScriptedServices services;
+    services.AnswerMessageBox(IDOK);
+    PageHarness::Options options = SampleSheet(SheetMode_JobEdit, RecordWith({{"BS_RIPMODE", "1"}}));
+    options.model = 99; // a model type the catalog has no lists for
+    PageHarness harness(std::move(options));
+    harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+                 [&](auto&) {
+                     int answer = 0;
+                     EXPECT_NO_THROW(answer = Plain(harness)->CheckPrinterModeVsApPE(5));
+                     EXPECT_EQ(answer, 1);
+                 },
+                 PageHarness::PressCancel()});
+    ASSERT_EQ(services.messageBoxes.size(), 1u);
+    EXPECT_EQ(GetOptionValue(&harness.Working(), "BS_RIPMODE"), "0");
+}
+
+// The restore-defaults button (printer mode only, made once) shows the defaults and stores them for this
+// page's options only.
+TEST(SamplePagesTest, RestoreDefaultsTouchesOnlyThePagesOptions) {
+    ScriptedServices services;
+    PageHarness::Options options =
+        SampleSheet(SheetMode_Printer, RecordWith({{"OUT_COLT", "1"}, {"PG_NUMBR", "9"}, {"CL_PMODE", "5"}}));
+    options.defaults.m_Record =
+        RecordWith({{"OUT_COLT", "0"}, {"PG_NUMBR", "3"}, {"CL_PMODE", "3"}}).m_Record;
+    PageHarness harness(std::move(options));
+    harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+                 [&](auto&) { ASSERT_TRUE(harness.ShowPage(kMultiType)); },
+                 [&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+                 [&](auto&) {
+                     auto* page = Plain(harness);
+                     ASSERT_NE(page->GetDlgItem(IDC_PAGE_RESTORE_DEFAULTS), nullptr);
+                     int buttons = 0;
+                     for (HWND child = ::GetWindow(page->m_hWnd, GW_CHILD); child != nullptr;
+                          child = ::GetWindow(child, GW_HWNDNEXT))
+                         buttons += ::GetDlgCtrlID(child) == static_cast<int>(IDC_PAGE_RESTORE_DEFAULTS);
+                     EXPECT_EQ(buttons, 1) << "made once";
+                     pagetest::Click(page, IDC_PAGE_RESTORE_DEFAULTS);
+                 },
+                 [&](auto&) {
+                     EXPECT_EQ(pagetest::CheckState(Plain(harness), IDC_SAMPLE_COLLATE), 0);
+                     EXPECT_EQ(
+                         platform::ui::test::TextOf(pagetest::ControlOf(Plain(harness), IDC_SAMPLE_COPIES)),
+                         "3");
+                 },
+                 PageHarness::PressCancel()});
+    EXPECT_EQ(GetOptionValue(&harness.Working(), "OUT_COLT"), "0");
+    EXPECT_EQ(GetOptionValue(&harness.Working(), "PG_NUMBR"), "3");
+    EXPECT_EQ(GetOptionValue(&harness.Working(), "CL_PMODE"), "5") << "another page's option keeps its value";
+}
+
+} // namespace
+
+namespace {
+
+// Bulk edit: a click on an option's box ticks the option in the check-column table, which the page and
+// the sheet's conflict check read; a notice without a box id changes nothing.
+TEST(SamplePagesTest, BulkEditBoxTicksTheOption) {
+    ScriptedServices services;
+    PageHarness harness(SampleSheet(SheetMode_JobBulkEdit, RecordWith({{"CL_CMODE", "1"}})));
+    harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+                 [&](auto&) {
+                     auto* page = Plain(harness);
+                     EXPECT_EQ(page->IsControlLumpChecked(IDC_SAMPLE_COLOUR_MODE), 0);
+                     EXPECT_EQ(page->SendMessage(UM_OPTIONCHECKCLICKED, 0), 0);
+                     pagetest::Click(page, IDC_SAMPLE_COLOUR_MODE + 200);
+                 },
+                 [&](auto&) {
+                     auto* page = Plain(harness);
+                     EXPECT_EQ(page->IsControlLumpChecked(IDC_SAMPLE_COLOUR_MODE), 1);
+                     EXPECT_EQ(page->IsControlLumpChecked(IDC_SAMPLE_COLLATE), 0)
+                         << "a control without a box";
+                     EXPECT_TRUE(harness.Sheet().IsOptionChecked("CL_CMODE"));
+                 },
+                 PageHarness::PressCancel()});
+}
+
+// Context help: the item's help id at the point asked, 10055 shown as 10069 while the colour mode is 0.
+TEST(SamplePagesTest, ContextHelpOfTheItemAtThePoint) {
+    for (const char* colourMode : {"1", "0"}) {
+        ScriptedServices services;
+        PageHarness::Options options = SampleSheet(SheetMode_Printer, RecordWith({{"CL_CMODE", colourMode}}));
+        options.pages[0].Items[0].ExtraValue = 10055;
+        PageHarness harness(std::move(options));
+        harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+                     [&](auto&) {
+                         auto* page = Plain(harness);
+                         RECT rect{};
+                         ::GetWindowRect(pagetest::ControlOf(page, IDC_SAMPLE_COLOUR_MODE), &rect);
+                         HELPINFO info{};
+                         info.cbSize = sizeof info;
+                         info.iCtrlId = IDC_SAMPLE_COLOUR_MODE;
+                         info.hItemHandle = pagetest::ControlOf(page, IDC_SAMPLE_COLOUR_MODE);
+                         info.MousePos = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+                         page->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+                     },
+                     PageHarness::PressCancel()});
+        ASSERT_EQ(services.helpCalls.size(), 1u) << colourMode;
+        EXPECT_EQ(services.helpCalls[0].command, static_cast<UINT>(HELP_CONTEXTPOPUP));
+        EXPECT_EQ(services.helpCalls[0].data, std::string(colourMode) == "0" ? 10069u : 10055u);
+    }
 }
 
 } // namespace

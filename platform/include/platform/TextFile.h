@@ -45,7 +45,7 @@ private:
     std::size_t m_Pos = 0;
 };
 
-// A text file opened for reading, with no other opener sharing it while it is read. Open reads the whole
+// A text file opened for reading; other readers may have it open too, a writer may not. Open reads the whole
 // file (at most maxBytes); the lines are then served from memory until Close.
 class TextFile : public MemoryLineReader {
 public:

@@ -5,7 +5,7 @@ namespace platform {
 namespace detail {
 // Reads the whole file at path, opened without sharing, into bytes (at most maxBytes; complete says whether
 // that was all of it). Answers FileCause_None or the cause of the failed open.
-int ReadFileUnshared(const std::string& path, std::size_t maxBytes, std::string& bytes, bool& complete);
+int ReadFileDenyingWriters(const std::string& path, std::size_t maxBytes, std::string& bytes, bool& complete);
 } // namespace detail
 
 bool MemoryLineReader::ReadString(std::string& line) {
@@ -31,7 +31,7 @@ int TextFile::Open(const std::string& path, std::size_t maxBytes) {
     Close();
     std::string bytes;
     bool complete = true;
-    const int cause = detail::ReadFileUnshared(path, maxBytes, bytes, complete);
+    const int cause = detail::ReadFileDenyingWriters(path, maxBytes, bytes, complete);
     if (cause != FileCause_None)
         return cause;
     ResetBytes(std::move(bytes));

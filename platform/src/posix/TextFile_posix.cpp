@@ -34,7 +34,7 @@ int CauseOfErrno(int error, const std::string& path) {
 } // namespace
 
 // POSIX has no share modes; the file is read at once and closed.
-int ReadFileUnshared(const std::string& path, std::size_t maxBytes, std::string& bytes, bool& complete) {
+int ReadFileDenyingWriters(const std::string& path, std::size_t maxBytes, std::string& bytes, bool& complete) {
     bytes.clear();
     complete = true;
     if (path.empty())

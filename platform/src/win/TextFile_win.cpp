@@ -31,14 +31,16 @@ int CauseOfError(DWORD error) {
 }
 } // namespace
 
-// Share mode 0: no other opener may read or write the file while it is read.
-int ReadFileUnshared(const std::string& path, std::size_t maxBytes, std::string& bytes, bool& complete) {
+// Other readers may open the file at the same time (two settings windows read the same page-information file);
+// no opener may write it while it is read.
+int ReadFileDenyingWriters(const std::string& path, std::size_t maxBytes, std::string& bytes, bool& complete) {
     bytes.clear();
     complete = true;
     if (path.empty())
         return FileCause_BadPath;
     const UniqueFileHandle owner(
-        ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                      nullptr));
     if (!owner)
         return CauseOfError(::GetLastError());
     const HANDLE file = owner.get();

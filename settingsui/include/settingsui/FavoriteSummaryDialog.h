@@ -6,6 +6,7 @@
 // It edits the caller's two working lists in place (favorites, deleted favorites): a rename, a comment, a
 // deletion or an import happens at once in the lists; the caller takes them over only when the window ends
 // with OK. A rename or a deletion puts a copy of the favorite as it was into the deleted list.
+#include "controls/PageTreeCtrl.h"
 #include "optionmodel/SettingHolders.h"
 #include "platform/ui/Controls.h"
 #include "settingsui/FavoriteExports.h"
@@ -13,6 +14,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,7 +48,7 @@ public:
     std::string m_Comment;
     CButton m_LoadButton;
     CButton m_SaveButton;
-    CTreeCtrl m_Tree;
+    std::unique_ptr<CCommonPageTreeCtrl> m_Tree; // the settings of the selected entry
 
     UI_DECLARE_MESSAGE_MAP()
 
@@ -70,6 +72,8 @@ private:
 
     // The favorite of a list entry, or null for the fixed entries and positions outside the list.
     CFavoriteSetting* FavoriteOfEntry(int index);
+    // Appends a copy of the favorite as it was to the deleted list (when the window has one).
+    void KeepDeleted(const CFavoriteSetting& favorite);
     void EnableFavoriteControls(bool enable);
     void SelectEditText(CEdit& edit);
     int ShowMessage(const std::string& text, unsigned captionId, UINT style);
@@ -82,4 +86,5 @@ private:
     std::string m_FavoriteDir;
     std::string m_ProfileFile;
     std::vector<CFavoriteSetting>* m_Deleted;
+    ddb::CPrintOption m_Shown; // the settings the tree shows (it keeps a pointer to them)
 };

@@ -5,8 +5,7 @@
 
 #include <array>
 
-// ---- The plain sample page
-// -----------------------------------------------------------------------------------
+// ---- The plain sample page ----
 
 namespace {
 using namespace sheet;
@@ -48,16 +47,13 @@ void CSampleOptionsPage::OnColourModeChanged() {
 // Choosing APPE asks to change every option that cannot stand with it; a refusal undoes the choice.
 void CSampleOptionsPage::OnRipTypeChanged() {
     UpdateData(true);
-    if (!CheckApPEConflicts(BindingNumber(IDC_SAMPLE_RIP_CPSI))) {
+    if (!CheckApPEConflicts(BindingNumber(IDC_SAMPLE_RIP_CPSI)))
         RevertControl(IDC_SAMPLE_RIP_CPSI);
-        ReloadBindingsOf({"CL_CMODE", "CL_PMODE", "CL_RGBMD", "OUT_INR"});
-        return;
-    }
+    // Show what the prompts changed (a refusal keeps what earlier prompts changed).
     ReloadBindingsOf({"CL_CMODE", "CL_PMODE", "CL_RGBMD", "OUT_INR"});
 }
 
-// ---- The multi-mode sample page
-// ------------------------------------------------------------------------------
+// ---- The multi-mode sample page ----
 
 namespace {
 constexpr std::array<UINT, 2> kPanes = {IDD_SAMPLE_PANE_STANDARD, IDD_SAMPLE_PANE_EXTENDED};

@@ -3,25 +3,16 @@
 // the stand-in offers it. DrvUpdateUISetting goes to the stand-in's driver items, which record and check
 // every update; without items every update is accepted. The object lives on its owner's stack: its counts
 // only honour the protocol.
+#include "driverkit/ComObject.h"
 #include "driverkit/OemInterfaces.h"
 #include "host/DriverItems.h"
 
-class CDriverServicesUI final : public IPrintOemDriverUI {
+class CDriverServicesUI final
+    : public driverkit::ComObject<IPrintOemDriverUI, IID_IPrintOemDriverUI, driverkit::ComLifetimeT::Owned> {
 public:
     explicit CDriverServicesUI(CDriverItems* items = nullptr) : m_Items(items) {}
     void SetItems(CDriverItems* items) noexcept { m_Items = items; }
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-        if (IsEqualGUID(riid, IID_IUnknown) || IsEqualGUID(riid, IID_IPrintOemDriverUI)) {
-            *ppv = static_cast<IPrintOemDriverUI*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(::InterlockedIncrement(&m_cRef)); }
-    ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(::InterlockedDecrement(&m_cRef)); }
     HRESULT STDMETHODCALLTYPE DrvGetDriverSetting(PVOID, PCSTR, PVOID, DWORD, PDWORD, PDWORD) override {
         return E_NOTIMPL;
     }
@@ -35,5 +26,4 @@ public:
 
 private:
     CDriverItems* m_Items;
-    LONG m_cRef = 1;
 };

@@ -28,6 +28,9 @@ void ModalScript::OnIdle(CWnd& modal) {
     m_Steps.pop_front();
     ++m_Run;
     step(modal);
+    // A step that leaves no message behind must not leave the loop waiting for one: wake it, so that it comes
+    // back to its idle work (the next step, or the end of the script) at once.
+    ::PostThreadMessageA(::GetCurrentThreadId(), WM_NULL, 0, 0);
 }
 
 void ClickButton(HWND dialog, int id) {

@@ -1,0 +1,69 @@
+// Shows the favorites summary over two sample favorites, the second one selected, for pictures
+// (scripts/screenshot.sh OUT.png tool favoritesview PAGEINFO [PROFILE]). Not part of the deliverables.
+#include "device/PageInfo.h"
+#include "optionmodel/OptionAccess.h"
+#include "platform/ui/test/ViewerSupport.h"
+#include "settingsui/FavoriteSummaryDialog.h"
+#include "settingsui/FavoriteSummaryIds.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The summary with the last favorite selected once it is shown.
+class CFavoritesViewer : public CFavoriteSummaryDialog {
+public:
+    using CFavoriteSummaryDialog::CFavoriteSummaryDialog;
+
+    BOOL OnInitDialog() override {
+        CFavoriteSummaryDialog::OnInitDialog();
+        m_List.SetCurSel(m_List.GetCount() - 1);
+        SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FAVORITE_LIST, LBN_SELCHANGE),
+                    reinterpret_cast<LPARAM>(m_List.m_hWnd));
+        return TRUE;
+    }
+};
+
+CFavoriteSetting Sample(const char* name, const char* comment,
+                        std::vector<std::pair<const char*, std::string>> values,
+                        const ddb::CPrintOption& defaults) {
+    CFavoriteSetting favorite;
+    favorite.m_PrintOption = defaults;
+    favorite.m_Name.AssignBytes(name);
+    favorite.m_Comment.AssignBytes(comment);
+    for (auto& [key, value] : values)
+        SetPrintOptionByKey(key, value, favorite.m_PrintOption, true);
+    return favorite;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    unsigned seconds = 60;
+    std::string readyFile;
+    if (!platform::ui::test::TakeViewerOptions(args, readyFile, seconds) || args.empty()) {
+        std::fprintf(stderr, "usage: favoritesview [--ready FILE] [--seconds N] PAGEINFO [PROFILE]\n");
+        return 2;
+    }
+    platform::ui::EnsureCommonControls();
+    const ddb::CPrintOption defaults;
+    ddb::CPrintOption current = defaults;
+    std::string copies = "2";
+    SetPrintOptionByKey("PG_NUMBR", copies, current, true);
+    std::vector<CFavoriteSetting> favorites = {
+        Sample("Office A", "Daily reports", {{"PG_NUMBR", "3"}}, defaults),
+        Sample("Night", "Night shift: two-sided, stapled",
+               {{"PG_NUMBR", "5"}, {"OUT_BOTH", "1"}, {"OUT_STPL", "1"}}, defaults)};
+    std::vector<CFavoriteSetting> deleted;
+    const auto watcher = platform::ui::test::ArmViewerWindow(readyFile, seconds);
+    CFavoritesViewer viewer(&favorites, &current, &defaults, args[0], ".", &deleted,
+                            args.size() > 1 ? args[1] : std::string(), nullptr, nullptr);
+    const INT_PTR result = viewer.DoModal();
+    CPageInfo::DeleteInstance();
+    if (result == -1)
+        std::fprintf(stderr, "favoritesview: the window could not be created\n");
+    return result == -1 ? 1 : 0;
+}
