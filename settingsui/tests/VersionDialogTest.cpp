@@ -92,15 +92,24 @@ TEST_F(VersionDialog, TheSettingsWindowsButtonLinesUpAndOpensIt) {
     }
     CPrintOptionSettingSheet sheet(sheettest::PrinterPageInfoPath(), "", "C:\\nowhere", "C:\\Spot", nullptr);
     bool opened = false;
+    bool downloadShown = false;
     ModalScript script;
     script
         .Then([&](CWnd&) {
             const RECT button = ClientRectOf(sheet.m_hWnd, IDC_VERSION_BUTTON);
             const RECT cancel = ClientRectOf(sheet.m_hWnd, IDCANCEL);
             const RECT list = ClientRectOf(sheet.m_hWnd, IDC_PROFILE_LIST);
-            EXPECT_EQ(button.left, cancel.left);
+            const RECT get = ClientRectOf(sheet.m_hWnd, IDC_GET_PROFILE_BUTTON);
+            EXPECT_EQ(get.left, list.right + 10);
+            EXPECT_EQ(get.right - get.left, 88);
+            EXPECT_EQ(get.top, list.top);
+            EXPECT_EQ(get.bottom - get.top, 21);
+            EXPECT_EQ(TextOf(::GetDlgItem(sheet.m_hWnd, IDC_GET_PROFILE_BUTTON)),
+                      platform::LoadResString(4131));
+            EXPECT_LE(button.left, cancel.left) << "as wide as Cancel, or wider for its caption";
             EXPECT_EQ(button.right, cancel.right);
-            EXPECT_EQ(button.top, list.top);
+            EXPECT_EQ(button.top, get.top);
+            EXPECT_EQ(button.bottom, get.bottom);
             EXPECT_EQ(TextOf(::GetDlgItem(sheet.m_hWnd, IDC_VERSION_BUTTON)), platform::LoadResString(4181));
             // Posted, so that the dialog's own modal run starts after this step.
             sheet.PostMessage(WM_COMMAND, MAKEWPARAM(IDC_VERSION_BUTTON, BN_CLICKED),
@@ -110,9 +119,21 @@ TEST_F(VersionDialog, TheSettingsWindowsButtonLinesUpAndOpensIt) {
             opened = modal.GetDlgItem(IDC_VERSION_TEXT) != nullptr;
             ClickButton(modal.m_hWnd, IDOK);
         })
-        .Then([&](CWnd&) { sheet.PressButton(PSBTN_CANCEL); });
+        .Then([&](CWnd&) {
+            sheet.PostMessage(WM_COMMAND, MAKEWPARAM(IDC_GET_PROFILE_BUTTON, BN_CLICKED),
+                              reinterpret_cast<LPARAM>(::GetDlgItem(sheet.m_hWnd, IDC_GET_PROFILE_BUTTON)));
+        })
+        .Then([&](CWnd& modal) {
+            downloadShown = &modal != &sheet;
+            ::PostMessageA(modal.m_hWnd, WM_COMMAND, IDCANCEL, 0); // the user leaves the download dialog
+        })
+        .Then([&](CWnd&) {
+            EXPECT_EQ(sheet.GetProfileName(), "\x82\xc8\x82\xb5") << "Cancel changes nothing";
+            sheet.PressButton(PSBTN_CANCEL);
+        });
     sheet.DoModal();
     EXPECT_TRUE(opened);
+    EXPECT_TRUE(downloadShown);
 }
 
 } // namespace

@@ -6,11 +6,13 @@
 //
 // sheet: the settings sheet over the page-information file PAGEINFO in sheet mode MODE (default 1), PAGE (a
 // tab position) selected. settings: the settings window as the settings entry shows it, over PAGEINFO, with
-// the profiles of PROFILEFOLDER and PROFILE preselected. A plain page stands in for every page class whose
-// option page is not built. Once the window is drawn, FILE gets its rectangle ("left top width height",
-// screen pixels). The window closes after N seconds (default 60), or when the person closes it.
+// the profiles of PROFILEFOLDER and PROFILE preselected. The option pages the library registers are shown; a
+// plain page stands in for every page class whose option page is not built. Once the window is drawn, FILE
+// gets its rectangle ("left top width height", screen pixels). The window closes after N seconds (default
+// 60), or when the person closes it.
 #include "settingsui/PrintOptionSetting.h"
 
+#include "pages/PageStore.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/test/ViewerSupport.h"
 #include "sheet/PageRegistry.h"
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
     if (!platform::ui::test::TakeViewerOptions(args, readyFile, seconds) || args.size() < 2 ||
         (args[0] != "sheet" && args[0] != "settings") || (args[0] == "settings" && args.size() < 3))
         return Usage();
+    pages::RegisterOptionPages(); // the option pages the library registers
     for (std::size_t slot = 0; slot < kPageSlots.size(); ++slot) {
         if (!GetPageFactory(static_cast<int>(slot))) {
             RegisterPageFactory(static_cast<int>(slot),

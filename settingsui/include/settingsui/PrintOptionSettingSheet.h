@@ -1,8 +1,8 @@
 #pragma once
 // The settings window: the settings sheet with a profile row above the pages (a label, the drop-down list of
-// the settings profiles of the profile folder and the version button) and the OK button labelled "設定".
-// Choosing another profile tells the active page to take its value lists from it again and marks every other
-// page for a refill.
+// the settings profiles of the profile folder, the download and version buttons) and the OK button labelled
+// "設定". Choosing another profile tells the active page to take its value lists from it again and marks
+// every other page for a refill.
 #include "sheet/PrintOptionPropSheet.h"
 
 #include "platform/ui/Controls.h"
@@ -12,6 +12,7 @@
 
 inline constexpr UINT IDC_PROFILE_LABEL = 4000;
 inline constexpr UINT IDC_PROFILE_LIST = 4001;
+inline constexpr UINT IDC_GET_PROFILE_BUTTON = 4002;
 inline constexpr UINT IDC_VERSION_BUTTON = 4013;
 
 class CPrintOptionSettingSheet : public CPrintOptionPropSheet {
@@ -28,7 +29,9 @@ public:
     virtual void ShowAllPages();
     virtual void CreateProfileLabel();
     virtual void SetOkButtonText();
-    // The version button, level with Cancel and with the profile row.
+    // The button that downloads a profile from the print server, right of the profile list.
+    virtual void CreateGetProfileButton();
+    // The version button, level with Cancel and with the get button.
     virtual void CreateVersionButton();
     // Lists "なし" and the profiles of the folder (file-search order) and selects the current profile by its
     // exact name ("なし" when no item has it); then tells the pages.
@@ -45,10 +48,12 @@ public:
 protected:
     void OnProfileSelChange();
     void OnVersionInfo();
+    void OnGetProfile();
 
 private:
     CStatic m_ProfileLabel;
     CComboBox m_ProfileList;
+    CButton m_GetProfileButton;
     CButton m_VersionButton;
     std::string m_ModuleName;
 };

@@ -1,11 +1,13 @@
 #include "settingsui/PrintOptionSettingSheet.h"
 
 #include "platform/Strings.h"
+#include "settingsui/ProfileDownloadDialog.h"
 #include "settingsui/VersionInfoDialog.h"
 #include "sheet/PrintOptionPropPage.h"
 #include "platform/ui/PropertySheet.h"
 #include "resources/StringIds.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -45,6 +47,7 @@ std::vector<std::string> ListProfileNames(const std::string& folder) {
 
 UI_MESSAGE_MAP(CPrintOptionSettingSheet, CPrintOptionPropSheet,
                Control<&CPrintOptionSettingSheet::OnProfileSelChange>(CBN_SELCHANGE, IDC_PROFILE_LIST),
+               Control<&CPrintOptionSettingSheet::OnGetProfile>(BN_CLICKED, IDC_GET_PROFILE_BUTTON),
                Control<&CPrintOptionSettingSheet::OnVersionInfo>(BN_CLICKED, IDC_VERSION_BUTTON))
 
 CPrintOptionSettingSheet::CPrintOptionSettingSheet(const std::string& pageInfoKey,
@@ -74,36 +77,79 @@ BOOL CPrintOptionSettingSheet::OnInitDialog() {
         MoveWindow(rect.left, 0, rect.right - rect.left, rect.bottom - rect.top);
     }
     CreateProfileLabel();
+    CreateGetProfileButton();
     CreateVersionButton();
     SetOkButtonText();
     return result;
 }
 
+namespace {
+// Width of a text in the window's font, in pixels.
+int TextWidth(CWnd& window, const std::string& text) {
+    SIZE extent{};
+    if (HDC dc = ::GetDC(window.m_hWnd)) {
+        HGDIOBJ previous = ::SelectObject(dc, window.GetFont());
+        ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        ::SelectObject(dc, previous);
+        ::ReleaseDC(window.m_hWnd, dc);
+    }
+    return extent.cx;
+}
+} // namespace
+
 void CPrintOptionSettingSheet::CreateProfileLabel() {
     const HFONT font = GetFont();
-    m_ProfileLabel.Create(platform::LoadResString(IDS_PROFILE_LABEL), WS_CHILD | WS_VISIBLE,
-                          RECT{10, 5, 90, 20}, this, IDC_PROFILE_LABEL);
+    const std::string caption = platform::LoadResString(IDS_PROFILE_LABEL);
+    // The list starts at 75; a label wider than the room before it (fonts differ between systems) moves the
+    // list right, so that the label stays readable.
+    const int listLeft = std::max(75, 10 + TextWidth(*this, caption) + 4);
+    m_ProfileLabel.Create(caption, WS_CHILD | WS_VISIBLE, RECT{10, 5, listLeft, 20}, this, IDC_PROFILE_LABEL);
     m_ProfileLabel.SetFont(font);
     m_ProfileList.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST,
-                         RECT{75, 2, 312, 150}, this, IDC_PROFILE_LIST);
+                         RECT{listLeft, 2, listLeft + 237, 150}, this, IDC_PROFILE_LIST);
     m_ProfileList.SetFont(font);
     FillProfileCombo();
 }
 
+void CPrintOptionSettingSheet::CreateGetProfileButton() {
+    RECT list{};
+    m_ProfileList.GetWindowRect(&list);
+    ScreenToClient(&list);
+    const RECT rect{list.right + 10, list.top, list.right + 10 + 88, list.top + 21};
+    m_GetProfileButton.Create(platform::LoadResString(IDS_GET_PROFILE_BUTTON),
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, this, IDC_GET_PROFILE_BUTTON);
+    m_GetProfileButton.SetFont(GetFont());
+}
+
 void CPrintOptionSettingSheet::CreateVersionButton() {
     RECT cancel{};
-    RECT list{};
+    RECT get{};
     if (CWnd* button = GetDlgItem(IDCANCEL)) {
         button->GetWindowRect(&cancel);
         ScreenToClient(&cancel);
     }
-    m_ProfileList.GetWindowRect(&list);
-    ScreenToClient(&list);
-    // Level with Cancel across, and with the profile row's buttons down (the list's top, 21 pixels high).
-    const RECT rect{cancel.left, list.top, cancel.right, list.top + 21};
-    m_VersionButton.Create(platform::LoadResString(IDS_VERSION_BUTTON), WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-                           rect, this, IDC_VERSION_BUTTON);
+    m_GetProfileButton.GetWindowRect(&get);
+    ScreenToClient(&get);
+    // Level with Cancel; a caption wider than Cancel (fonts differ between systems) widens it to the left, so
+    // that it stays readable.
+    const std::string caption = platform::LoadResString(IDS_VERSION_BUTTON);
+    const int left = std::min<int>(cancel.left, cancel.right - TextWidth(*this, caption) - 16);
+    const RECT rect{left, get.top, cancel.right, get.bottom};
+    m_VersionButton.Create(caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, this, IDC_VERSION_BUTTON);
     m_VersionButton.SetFont(GetFont());
+}
+
+void CPrintOptionSettingSheet::OnGetProfile() {
+    settingsui::CProfileDownloadDialog dialog;
+    dialog.SetProfileName(m_ProfileName);
+    dialog.SetFolders(m_ProfileFolder, m_DialogDataFolder, m_DialogUserDataFolder);
+    const std::vector<std::string> items = GetProfileItems();
+    dialog.SetExistingNames(&items);
+    if (dialog.DoModal() == IDOK) {
+        // The folder is listed again, so a profile just downloaded is listed and selected.
+        m_ProfileName = dialog.GetProfileName();
+        FillProfileCombo();
+    }
 }
 
 void CPrintOptionSettingSheet::OnVersionInfo() {

@@ -94,7 +94,21 @@ std::string WritePageInfoFile(const std::string& fileName, const std::vector<Tes
 }
 
 std::string PrinterPageInfoPath() {
-    return testsupport::TestDataPath("pageinfo/POptUI_PageInfo_Printer");
+    // A private copy: the store reads its file unshared, so test programs running side by side must not read
+    // one file. The data file itself may be held by another program for a moment; the copy waits for it.
+    static const std::string copy = [] {
+        const std::string path = testsupport::TestTempDir() + "\\POptUI_PageInfo_Printer";
+        std::string bytes;
+        for (int attempt = 0; attempt < 50 && bytes.empty(); ++attempt) {
+            bytes = testsupport::ReadAll(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_Printer"));
+            if (bytes.empty()) {
+                ::Sleep(20);
+            }
+        }
+        testsupport::WriteAll(path, bytes);
+        return path;
+    }();
+    return copy;
 }
 
 SheetFixture::SheetFixture(Options options) {

@@ -63,7 +63,8 @@ struct TestPageRow {
 };
 // Writes a page-information file into the test's temporary folder; answers its full path.
 std::string WritePageInfoFile(const std::string& fileName, const std::vector<TestPageRow>& pages);
-// The printer mode's page-information file of the project's data.
+// A private copy (in the test program's temporary folder) of the printer mode's page-information file of the
+// project's data.
 std::string PrinterPageInfoPath();
 
 class SheetFixture {
