@@ -167,9 +167,3 @@ int GetPaperWeightChoices(OptionValueList& values, PrinterModelT model, int pape
     return static_cast<int>(values.size());
 }
 
-int GetDefaultPaperWeight(int paperType, PrinterModelT model) {
-    OptionValueList values;
-    int defaultWeight = -1;
-    GetAllowedValues_PG_MTWT(values, model, paperType, &defaultWeight);
-    return defaultWeight;
-}

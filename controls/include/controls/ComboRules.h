@@ -73,5 +73,6 @@ bool IsLargePaperSizeIndex(int sizeCode);
 // The paper weights of a model and paper type; when the type has none, the list of paper type -1 and 0,
 // otherwise the number of weights.
 int GetPaperWeightChoices(OptionValueList& values, PrinterModelT model, int paperType);
-// The default paper weight of the model and paper type; -1 when there is none.
+// The default paper weight of the model and paper type; -1 when there is none (defined once, with the
+// conflict rules: rules/ConflictRules.h).
 int GetDefaultPaperWeight(int paperType, PrinterModelT model);

@@ -1,0 +1,31 @@
+#include "pages/PageStore.h"
+
+#include "../basic/PropBasic.h"
+
+#include "rules/SheetContext.h"
+#include "sheet/PageRegistry.h"
+
+#include <memory>
+
+namespace pages {
+
+namespace {
+
+template <typename Page>
+void Register(int pageType) {
+    for (int mode : {SheetMode_Printer, SheetMode_OneBit}) {
+        const int slot = FindPageSlot(pageType, mode);
+        if (slot >= 0)
+            RegisterPageFactory(slot, [](const PageSlot&) -> std::unique_ptr<CPropertyPage> {
+                return std::make_unique<Page>();
+            });
+    }
+}
+
+} // namespace
+
+void RegisterOptionPages() {
+    Register<CPropBasic>(36);
+}
+
+} // namespace pages

@@ -1,0 +1,275 @@
+// The basic page on real controls under Wine: what a record shows, what the controls store, refusals with
+// their messages, the duplex conflict questions, and the untouched-record rule in several sheet modes.
+#include "../basic/PropBasic.h"
+#include "PageHarness.h"
+
+#include "pages/PageResources.h"
+
+#include "optionmodel/Defaults.h"
+#include "optionmodel/OptionValues.h"
+#include "platform/Strings.h"
+#include "testsupport/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui::test;
+using pagetest::PageSheet;
+using pagetest::SameBytes;
+
+constexpr int kBasic = 36;
+
+int ComboCount(HWND page, int id) {
+    return static_cast<int>(::SendDlgItemMessageA(page, id, CB_GETCOUNT, 0, 0));
+}
+int ComboSel(HWND page, int id) {
+    return static_cast<int>(::SendDlgItemMessageA(page, id, CB_GETCURSEL, 0, 0));
+}
+int Checked(HWND page, int id) {
+    return static_cast<int>(::SendDlgItemMessageA(page, id, BM_GETCHECK, 0, 0));
+}
+bool Enabled(HWND page, int id) {
+    return ::IsWindowEnabled(::GetDlgItem(page, id)) != FALSE;
+}
+std::string Text(HWND page, int id) {
+    char buffer[600] = {};
+    ::GetDlgItemTextA(page, id, buffer, sizeof buffer);
+    return buffer;
+}
+
+// Factory defaults with this page's options set away from their first entries, texts and a stock.
+ddb::CPrintOption PopulatedRecord() {
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, 13);
+    for (const auto& [key, value] :
+         {std::pair{"PG_NUMBR", "25"}, {"OUT_COLT", "1"}, {"OUT_BOTH", "2"}, {"SP_SPOPT", "1"}, {"SP_SPRIP", "1"},
+          {"CL_PMODE", "1"}, {"PG_RANGE", "3"}, {"PG_RTEXT", "1,3,5-12"}, {"ST_NAME", "Stock A"},
+          {"ST_PPSIZEX", "210.55"}, {"ST_PPCCLR", "blue"}})
+        SetOptionValue(&record, value, key);
+    return record;
+}
+
+// Values the page cannot show: outside every list, unset, out of range.
+ddb::CPrintOption OddRecord() {
+    ddb::CPrintOption record;
+    for (const auto& [key, value] :
+         {std::pair{"PG_NUMBR", "0"}, {"OUT_COLT", "7"}, {"OUT_BOTH", "9"}, {"SP_SPOPT", "5"}, {"SP_SPRIP", "-1"},
+          {"CL_CMODE", "99"}, {"CL_PMODE", "77"}, {"PG_PTRAY", "88"}, {"PG_RANGE", "12"}})
+        SetOptionValue(&record, value, key);
+    return record;
+}
+
+class BasicPage : public ::testing::Test {
+protected:
+    ScriptedServices services;
+};
+
+TEST_F(BasicPage, UntouchedRecordKeepsEveryByteInEveryMode) {
+    const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {
+        {"reset", ddb::CPrintOption{}}, {"populated", PopulatedRecord()}, {"odd", OddRecord()}};
+    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt}) {
+        for (const auto& [name, original] : records) {
+            PageSheet<CPropBasic> sheet(mode, kBasic, original);
+            sheet.Run([&](CPropBasic&, HWND) {
+                EXPECT_TRUE(sheet.LeavePage()) << name << " mode " << mode;
+                EXPECT_TRUE(sheet.ShowPage());
+            });
+            EXPECT_TRUE(SameBytes(sheet.Record(), original)) << name << " mode " << mode;
+            EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, original)) << name << " mode " << mode;
+        }
+    }
+    EXPECT_TRUE(services.messageBoxes.empty());
+}
+
+TEST_F(BasicPage, RecordShowsInTheControls) {
+    struct Case {
+        const char* key;
+        const char* value;
+        std::function<void(HWND)> check;
+    };
+    const std::vector<Case> cases = {
+        {"OUT_BOTH", "3", [](HWND p) { EXPECT_EQ(ComboCount(p, IDC_BASIC_DUPLEX), 5); EXPECT_EQ(ComboSel(p, IDC_BASIC_DUPLEX), 3); }},
+        {"OUT_BOTH", "0", [](HWND p) { EXPECT_EQ(ComboCount(p, IDC_BASIC_DUPLEX), 3); EXPECT_EQ(ComboSel(p, IDC_BASIC_DUPLEX), 0); }},
+        {"SP_SPOPT", "-1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_SPOOL_NONE), BST_CHECKED); }},
+        {"SP_SPOPT", "2", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_SPOOL_ONLY), BST_CHECKED); }},
+        {"PG_NUMBR", "0", [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_COPIES), "1"); }},
+        {"PG_NUMBR", "-1", [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_COPIES), "1"); }},
+        {"PG_NUMBR", "250", [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_COPIES), "250"); }},
+        {"OUT_COLT", "-1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_COLLATE), BST_UNCHECKED); }},
+        {"OUT_COLT", "1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_COLLATE), BST_CHECKED); }},
+        {"PG_RANGE", "1", [](HWND p) { EXPECT_FALSE(Enabled(p, IDC_BASIC_PAGELIST)); }},
+        {"PG_RANGE", "3", [](HWND p) { EXPECT_TRUE(Enabled(p, IDC_BASIC_PAGELIST)); EXPECT_EQ(ComboSel(p, IDC_BASIC_RANGE), 3); }},
+        {"PG_RANGE", "12", [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_BASIC_RANGE), -1); }},
+        {"CL_CMODE", "99", [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_BASIC_COLOUR), 0); }},
+        {"ST_NAME", "", [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_STOCK_EDIT), platform::LoadResString(18627)); }},
+        {"ST_NAME", "Stock A", [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_STOCK_EDIT), "Stock A"); }},
+    };
+    for (const Case& c : cases) {
+        ddb::CPrintOption record;
+        SetOptionValue(&record, c.value, c.key);
+        PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
+        bool shown = false;
+        sheet.Run([&](CPropBasic&, HWND page) {
+            shown = true;
+            SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+            c.check(page);
+        }, PSBTN_CANCEL);
+        EXPECT_TRUE(shown) << c.key;
+    }
+}
+
+TEST_F(BasicPage, SpoolOptionGovernsKeepingRipData) {
+    ddb::CPrintOption record;
+    SetOptionValue(&record, "0", "SP_SPOPT");
+    PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
+    sheet.Run([&](CPropBasic&, HWND page) {
+        EXPECT_FALSE(Enabled(page, IDC_BASIC_KEEP_RIP));
+        ClickButton(page, IDC_BASIC_SPOOL_AFTER);
+        EXPECT_TRUE(Enabled(page, IDC_BASIC_KEEP_RIP));
+        ClickButton(page, IDC_BASIC_KEEP_RIP);
+    });
+    EXPECT_EQ(sheet.Record().m_Record.SP_SPOPT, 1);
+    EXPECT_EQ(sheet.Record().m_Record.SP_SPRIP, 1);
+}
+
+TEST_F(BasicPage, ControlsStoreIntoTheRecord) {
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, 13);
+    SetOptionValue(&record, "Old", "ST_NAME");
+    SetOptionValue(&record, "red", "ST_PPCCLR");
+    PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
+    sheet.Run([&](CPropBasic&, HWND page) {
+        SetEditText(page, IDC_BASIC_COPIES, "12");
+        ClickButton(page, IDC_BASIC_COLLATE);
+        SelectComboIndex(page, IDC_BASIC_RANGE, 1);
+        SetEditText(page, IDC_BASIC_STOCK_EDIT, "New stock");
+    });
+    const ddb::PrintOptionRecord& r = sheet.Record().m_Record;
+    EXPECT_EQ(r.PG_NUMBR, 12);
+    EXPECT_EQ(r.OUT_COLT, record.m_Record.OUT_COLT == 1 ? 0 : 1);
+    EXPECT_EQ(r.PG_RANGE, 1);
+    EXPECT_EQ(GetOptionValue(&sheet.Record(), "ST_NAME"), "New stock");
+    EXPECT_EQ(GetOptionValue(&sheet.Record(), "ST_PPCCLR"), "") << "a new stock name resets the attributes";
+}
+
+TEST_F(BasicPage, RefusalsShowTheMessageAndKeepThePage) {
+    struct Case {
+        int range;
+        const char* copies;
+        const char* list;
+        std::string message; // empty: accepted
+    };
+    const std::string caption = "原稿ページ指定 :";
+    const std::vector<Case> cases = {
+        {0, "0", "", "部数は1～9999を指定してください。"},
+        {3, "5", ",,", caption + "の指定が正しくありません。"},
+        {3, "5", "0,1", caption + "の指定が正しくありません。"},
+        {3, "5", "-", caption + "の指定が正しくありません。"},
+        {3, "5", "", caption + "を入力してください。"},
+        {3, "5", "1,3,5-12", ""},
+        {0, "5", ",,", ""},
+    };
+    for (const Case& c : cases) {
+        ddb::CPrintOption record;
+        SetOptionValue(&record, std::to_string(c.range), "PG_RANGE");
+        PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
+        services.messageBoxes.clear();
+        services.AnswerMessageBox(IDOK);
+        sheet.Run([&](CPropBasic& basic, HWND page) {
+            SetEditText(page, IDC_BASIC_COPIES, c.copies);
+            if (c.range == 3)
+                SetEditText(page, IDC_BASIC_PAGELIST, c.list);
+            else
+                ::SetDlgItemTextA(page, IDC_BASIC_PAGELIST, c.list);
+            const bool left = sheet.LeavePage();
+            EXPECT_EQ(left, c.message.empty()) << c.copies << " / " << c.list;
+            if (!left) {
+                EXPECT_NE(basic.GetPendingFocus(), 0);
+            }
+            if (!c.message.empty()) {
+                ASSERT_EQ(services.messageBoxes.size(), 1u) << c.list;
+                EXPECT_EQ(services.messageBoxes[0].text, testsupport::Cp932(c.message));
+                EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
+            }
+        }, PSBTN_CANCEL);
+    }
+}
+
+TEST_F(BasicPage, DuplexConflictQuestionsBothAnswers) {
+    struct Case {
+        const char* typeKey; // the paper type that collides with duplex
+        int answer;
+        int duplexAfter;     // what the record holds after OK
+        bool typeChanged;
+    };
+    const std::vector<Case> cases = {
+        {"PG_PTYPE", IDOK, 1, true},
+        {"PG_PTYPE", IDCANCEL, 0, false},
+        {"PG_PTYPEB", IDOK, 1, true},
+        {"PG_PTYPEB", IDCANCEL, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typeKey) + (c.answer == IDOK ? " OK" : " Cancel"));
+        ddb::CPrintOption record;
+        SetDefaultSettings(record, 13);
+        SetOptionValue(&record, "0", "OUT_BOTH");
+        SetOptionValue(&record, "0", "PG_ATSB"); // the bypass tray has its own paper settings
+        SetOptionValue(&record, "2", c.typeKey);
+        PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
+        ddb::PrintOptionRecord& defaults = sheet.Sheet().m_Defaults.m_Record;
+        defaults = record.m_Record;
+        defaults.PG_PTYPE = 1;
+        defaults.PG_PTYPEB = 1;
+        defaults.PG_MTWT = 3;
+        services.messageBoxes.clear();
+        services.AnswerMessageBox(c.answer);
+        sheet.Run([&](CPropBasic& basic, HWND page) {
+            SelectComboIndex(page, IDC_BASIC_DUPLEX, 1);
+            EXPECT_EQ(services.messageBoxes.size(), 1u);
+            EXPECT_EQ(ComboSel(page, IDC_BASIC_DUPLEX), c.answer == IDOK ? 1 : 0);
+            if (c.answer != IDOK) {
+                EXPECT_EQ(basic.GetPendingFocus(), IDC_BASIC_DUPLEX);
+            }
+        });
+        const int typeAfter = std::atoi(GetOptionValue(&sheet.Record(), c.typeKey).c_str());
+        EXPECT_EQ(sheet.Record().m_Record.OUT_BOTH, c.duplexAfter);
+        EXPECT_EQ(typeAfter, c.typeChanged ? 1 : 2) << "the paper type of the defaults is adopted";
+        if (c.answer == IDOK && std::string(c.typeKey) == "PG_PTYPE") {
+            EXPECT_EQ(sheet.Record().m_Record.PG_MTWT, 3) << "an adopted paper type takes the default weight";
+        }
+    }
+}
+
+TEST_F(BasicPage, ColourModeApPEQuestionBothAnswers) {
+    for (int answer : {IDOK, IDCANCEL}) {
+        ddb::CPrintOption record;
+        SetDefaultSettings(record, 13);
+        SetOptionValue(&record, "1", "BS_RIPMODE");
+        PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
+        services.messageBoxes.clear();
+        services.AnswerMessageBox(answer);
+        int fourAt = -1;
+        sheet.Run([&](CPropBasic& basic, HWND page) {
+            for (std::size_t i = 0; i < basic.m_ColourModes.size(); ++i)
+                if (basic.m_ColourModes[i] == 4)
+                    fourAt = static_cast<int>(i);
+            if (fourAt < 0)
+                return;
+            const int before = ComboSel(page, IDC_BASIC_COLOUR);
+            SelectComboIndex(page, IDC_BASIC_COLOUR, fourAt);
+            EXPECT_EQ(services.messageBoxes.size(), 1u);
+            EXPECT_EQ(ComboSel(page, IDC_BASIC_COLOUR), answer == IDOK ? fourAt : before);
+        });
+        ASSERT_GE(fourAt, 0) << "model 13 offers colour mode 4";
+        EXPECT_EQ(sheet.Record().m_Record.CL_CMODE == 4, answer == IDOK);
+        EXPECT_EQ(sheet.Record().m_Record.BS_RIPMODE, answer == IDOK ? 0 : 1);
+    }
+}
+
+} // namespace

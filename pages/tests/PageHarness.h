@@ -1,0 +1,86 @@
+#pragma once
+// Test harness of the option pages: the settings sheet in a chosen mode holding one real page (registered
+// for its page type) and, before it, a plain stand-in page, so a test can show the page, leave it and come
+// back. Steps run while the sheet is open (ModalScript); the sheet ends with OK or Cancel.
+#include "sheet/PageRegistry.h"
+#include "sheet/PrintOptionPropSheet.h"
+#include "sheet/test/SheetFixture.h"
+
+#include "optionmodel/PrintOption.h"
+#include "platform/ui/test/ModalDriver.h"
+#include "platform/ui/test/ScriptedServices.h"
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace pagetest {
+
+inline constexpr int kStandInPageType = 0; // a plain page before the real one
+
+// Every byte of the record proper and of its extension.
+inline bool SameBytes(const ddb::CPrintOption& a, const ddb::CPrintOption& b) {
+    return std::memcmp(&a.m_Record, &b.m_Record, sizeof a.m_Record) == 0 &&
+           std::memcmp(&a.m_Extension, &b.m_Extension, sizeof a.m_Extension) == 0;
+}
+
+template <typename Page>
+class PageSheet {
+public:
+    PageSheet(SheetModeT mode, int pageType, const ddb::CPrintOption& record, int model = 13)
+        : m_Record(record), m_Model(model) {
+        const int slot = FindPageSlot(pageType, mode);
+        m_Registration.emplace(slot, [this](const PageSlot&) -> std::unique_ptr<CPropertyPage> {
+            auto page = std::make_unique<Page>();
+            m_Page = page.get();
+            return page;
+        });
+        m_Fixture.emplace(sheettest::SheetFixture::Options{.mode = mode, .pageTypes = {kStandInPageType}});
+        m_Defaults.m_Record = ddb::CPrintOption{}.m_Record;
+        Sheet().SetOptionData(0, &m_Record, &m_Defaults, nullptr, 1, &m_Model, 0, nullptr, nullptr, 1, 0);
+        m_PageType = pageType;
+    }
+
+    sheettest::CTestPropSheet& Sheet() { return m_Fixture->Sheet(); }
+    Page& GetPage() { return *m_Page; }
+    HWND PageWindow() { return m_Page->m_hWnd; }
+    ddb::CPrintOption& Record() { return m_Record; }
+
+    // The sheet position of the real page.
+    int PagePosition() {
+        for (int i = 0; i < Sheet().GetPageCount(); ++i)
+            if (Sheet().CPropertySheet::GetPage(i) == m_Page)
+                return i;
+        return -1;
+    }
+    // Makes the real page active (the stand-in page is left first).
+    bool ShowPage() { return Sheet().SelectPage(PagePosition()) != 0 && Sheet().GetActivePage() == m_Page; }
+    // Leaves the real page for the stand-in; false when the page refused.
+    bool LeavePage() {
+        Sheet().SelectPage(0);
+        return Sheet().GetActivePage() != m_Page;
+    }
+
+    // Opens the sheet, shows the page, runs the step, then ends with the button (PSBTN_OK / PSBTN_CANCEL).
+    void Run(const std::function<void(Page&, HWND)>& step, int button = PSBTN_OK) {
+        platform::ui::test::ModalScript script;
+        script.Then([&](CWnd&) {
+            if (ShowPage() && step)
+                step(*m_Page, m_Page->m_hWnd);
+            Sheet().PressButton(button);
+        });
+        Sheet().DoModal();
+    }
+
+private:
+    ddb::CPrintOption m_Record;
+    ddb::CPrintOptionTemplate m_Defaults;
+    int m_Model;
+    int m_PageType = 0;
+    Page* m_Page = nullptr;
+    std::optional<ScopedPageRegistration> m_Registration;
+    std::optional<sheettest::SheetFixture> m_Fixture;
+};
+
+} // namespace pagetest
