@@ -1,6 +1,7 @@
 #include "pages/PageStore.h"
 
 #include "../basic/PropBasic.h"
+#include "../colour/PropColor.h"
 
 #include "rules/SheetContext.h"
 #include "sheet/PageRegistry.h"
@@ -26,6 +27,7 @@ void Register(int pageType) {
 
 void RegisterOptionPages() {
     Register<CPropBasic>(36);
+    Register<CPropColor>(4);
 }
 
 } // namespace pages

@@ -1,0 +1,265 @@
+// The colour pages on real controls under Wine: what a record shows, what the controls store, the brightness
+// slider and its recoloured preview, the APPE question, the panes of the detail pages by colour mode, and the
+// untouched-record rule in several sheet modes.
+#include "../PropColor.h"
+#include "../../tests/PageHarness.h"
+
+#include "pages/ColourPageIds.h"
+#include "pages/PageStore.h"
+
+#include "controls/ControlResources.h"
+#include "optionmodel/Defaults.h"
+#include "optionmodel/OptionValues.h"
+#include "sheet/PageBindings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui::test;
+using pagetest::PageSheet;
+using pagetest::SameBytes;
+
+constexpr int kColour = 4;
+
+int ComboSel(HWND page, int id) {
+    return static_cast<int>(::SendDlgItemMessageA(page, id, CB_GETCURSEL, 0, 0));
+}
+int ComboCount(HWND page, int id) {
+    return static_cast<int>(::SendDlgItemMessageA(page, id, CB_GETCOUNT, 0, 0));
+}
+int Checked(HWND page, int id) {
+    return static_cast<int>(::SendDlgItemMessageA(page, id, BM_GETCHECK, 0, 0));
+}
+bool Enabled(HWND page, int id) {
+    return ::IsWindowEnabled(::GetDlgItem(page, id)) != FALSE;
+}
+bool Visible(HWND page, int id) {
+    return ::IsWindowVisible(::GetDlgItem(page, id)) != FALSE;
+}
+int Value(const ddb::CPrintOption& record, const char* key) {
+    return pages::RecordValue(&record, key);
+}
+using Values = std::vector<std::pair<const char*, const char*>>;
+ddb::CPrintOption With(const Values& values, ddb::CPrintOption record = {}) {
+    for (const auto& [key, value] : values)
+        SetOptionValue(&record, value, key);
+    return record;
+}
+int ColourModeIndex(int value, PrinterModelT model = 13) {
+    return sheet::ChoiceMap("CL_CMODE", model).IndexOf(value);
+}
+
+// Moves the slider's trackbar as the user drags it (the slider tells its parent the new position).
+void DragSlider(CUserSliderCtrl& slider, int position) {
+    HWND track = slider.GetTrackbar().m_hWnd;
+    ::SendMessageA(track, TBM_SETPOS, TRUE, position);
+    ::SendMessageA(slider.m_hWnd, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, position),
+                   reinterpret_cast<LPARAM>(track));
+}
+
+std::vector<std::uint8_t> PreviewPixels(CPropColor& page) {
+    const auto& layers = page.Preview().GetImage().GetLayers();
+    if (layers.empty() || !layers[0].bitmap)
+        return {};
+    const std::size_t count = 3u * 156u * 216u;
+    std::vector<std::uint8_t> pixels(count);
+    COverlapPngImage::GetBitmapBytes(layers[0].bitmap.get(), pixels.data(), count);
+    return pixels;
+}
+long long Sum(const std::vector<std::uint8_t>& pixels) {
+    long long sum = 0;
+    for (std::uint8_t p : pixels)
+        sum += p;
+    return sum;
+}
+
+// Factory defaults with this page's options away from their first entries.
+ddb::CPrintOption PopulatedColourRecord() {
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, 13);
+    return With({{"CL_CMODE", "3"}, {"OT_RASCC", "1"}, {"CL_ADUSRI", "7"}, {"CL_TCFI", "12"}, {"CL_CISTT", "1"},
+                 {"CL_ADUSRT", "30"}, {"CL_TCFC", "4"}, {"CL_ADUSR", "100"}, {"OT_BRIGT", "8"}},
+                record);
+}
+// Values the page cannot show: outside every list, outside the slider, unset.
+ddb::CPrintOption OddColourRecord() {
+    return With({{"CL_CMODE", "99"}, {"OT_RASCC", "7"}, {"CL_ADUSRI", "150"}, {"CL_TCFI", "400"},
+                 {"CL_ADUSRT", "-5"}, {"OT_BRIGT", "20"}});
+}
+
+class ColourPage : public ::testing::Test {
+protected:
+    ScriptedServices services;
+};
+
+TEST_F(ColourPage, UntouchedRecordKeepsEveryByteInEveryMode) {
+    const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {
+        {"reset", ddb::CPrintOption{}}, {"populated", PopulatedColourRecord()}, {"odd", OddColourRecord()}};
+    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt,
+                            SheetMode_JobBulkEdit}) {
+        for (const auto& [name, original] : records) {
+            PageSheet<CPropColor> sheet(mode, kColour, original);
+            sheet.Run([&](CPropColor&, HWND) {
+                EXPECT_TRUE(sheet.LeavePage()) << name << " mode " << mode;
+                EXPECT_TRUE(sheet.ShowPage());
+            });
+            EXPECT_TRUE(SameBytes(sheet.Record(), original)) << name << " mode " << mode;
+            EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, original)) << name << " mode " << mode;
+        }
+    }
+    EXPECT_TRUE(services.messageBoxes.empty());
+}
+
+TEST_F(ColourPage, RecordShowsInTheControls) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> values;
+        std::function<void(CPropColor&, HWND)> check;
+    };
+    const std::vector<Case> cases = {
+        {{{"CL_CMODE", "3"}}, [](CPropColor&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_COLOR_MODE), ColourModeIndex(3)); }},
+        {{{"OT_RASCC", "1"}}, [](CPropColor&, HWND p) { EXPECT_EQ(Checked(p, IDC_COLOR_RASTER), BST_CHECKED); }},
+        {{{"CL_ADUSRI", "7"}, {"CL_ADUSRT", "100"}, {"CL_ADUSR", "42"}},
+         [](CPropColor&, HWND p) {
+             EXPECT_EQ(ComboCount(p, IDC_COLOR_IMAGE_ADJUST), 101);
+             EXPECT_EQ(ComboSel(p, IDC_COLOR_IMAGE_ADJUST), 7);
+             EXPECT_EQ(ComboSel(p, IDC_COLOR_TEXT_ADJUST), 100);
+             EXPECT_EQ(ComboSel(p, IDC_COLOR_ADJUST), 42);
+         }},
+        {{{"CL_ADUSRI", "150"}}, [](CPropColor&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_COLOR_IMAGE_ADJUST), 0); }},
+        {{{"CL_TCFI", "12"}, {"CL_TCFC", "3"}},
+         [](CPropColor&, HWND p) {
+             EXPECT_EQ(ComboSel(p, IDC_COLOR_IMAGE_DENSITY), 12);
+             EXPECT_EQ(ComboSel(p, IDC_COLOR_TEXT_DENSITY), 3);
+         }},
+        {{{"CL_CISTT", "1"}}, [](CPropColor&, HWND p) { EXPECT_EQ(Checked(p, IDC_COLOR_APPLY_TO_TEXT), BST_CHECKED); }},
+        {{{"OT_BRIGT", "-1"}}, [](CPropColor& c, HWND) { EXPECT_EQ(c.BrightnessSlider().GetPos(), 0); EXPECT_EQ(c.GetBrightness(), 5); }},
+        {{{"OT_BRIGT", "0"}}, [](CPropColor& c, HWND) { EXPECT_EQ(c.BrightnessSlider().GetPos(), -5); }},
+        {{{"OT_BRIGT", "10"}}, [](CPropColor& c, HWND) { EXPECT_EQ(c.BrightnessSlider().GetPos(), 5); }},
+        {{{"OT_BRIGT", "20"}}, [](CPropColor& c, HWND) { EXPECT_EQ(c.BrightnessSlider().GetPos(), 0); EXPECT_EQ(c.GetBrightness(), 20); }},
+    };
+    for (const Case& c : cases) {
+        PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, With(c.values));
+        sheet.Run([&](CPropColor& page, HWND window) { c.check(page, window); });
+    }
+}
+
+TEST_F(ColourPage, ControlsStoreIntoTheRecord) {
+    struct Case {
+        std::function<void(CPropColor&, HWND)> act;
+        const char* key;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {[](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_MODE, ColourModeIndex(0)); }, "CL_CMODE", 0},
+        {[](CPropColor&, HWND p) { ClickButton(p, IDC_COLOR_RASTER); }, "OT_RASCC", 1},
+        {[](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_IMAGE_ADJUST, 9); }, "CL_ADUSRI", 9},
+        {[](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_IMAGE_DENSITY, 5); }, "CL_TCFI", 5},
+        {[](CPropColor&, HWND p) { ClickButton(p, IDC_COLOR_APPLY_TO_TEXT); }, "CL_CISTT", 1},
+        {[](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_ADJUST, 3); }, "CL_ADUSRT", 3},
+        {[](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_DENSITY, 2); }, "CL_TCFC", 2},
+        {[](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_ADJUST, 100); }, "CL_ADUSR", 100},
+        {[](CPropColor& c, HWND) { DragSlider(c.BrightnessSlider(), -3); }, "OT_BRIGT", 2},
+        {[](CPropColor& c, HWND) { DragSlider(c.BrightnessSlider(), 5); }, "OT_BRIGT", 10},
+    };
+    for (const Case& c : cases) {
+        PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, ddb::CPrintOption{});
+        sheet.Run([&](CPropColor& page, HWND window) { c.act(page, window); });
+        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, c.key), c.expected) << c.key;
+    }
+}
+
+TEST_F(ColourPage, UnshownValuesStayUnlessChanged) {
+    // An unset brightness stays unset, one outside the slider stays as it is; a moved slider writes.
+    {
+        PageSheet<CPropColor> odd(SheetMode_Printer, kColour, OddColourRecord());
+        odd.Run([&](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_DENSITY, 1); });
+        EXPECT_EQ(Value(odd.Sheet().m_WorkingOption, "OT_BRIGT"), 20);
+        EXPECT_EQ(Value(odd.Sheet().m_WorkingOption, "CL_ADUSRI"), 150);
+        EXPECT_EQ(Value(odd.Sheet().m_WorkingOption, "CL_TCFC"), 1);
+    }
+    PageSheet<CPropColor> moved(SheetMode_Printer, kColour, OddColourRecord());
+    moved.Run([&](CPropColor& page, HWND) { DragSlider(page.BrightnessSlider(), 1); });
+    EXPECT_EQ(Value(moved.Sheet().m_WorkingOption, "OT_BRIGT"), 6);
+}
+
+TEST_F(ColourPage, SliderRecoloursThePreview) {
+    PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, ddb::CPrintOption{});
+    sheet.Run([&](CPropColor& page, HWND) {
+        const std::vector<std::uint8_t> neutral = PreviewPixels(page);
+        ASSERT_FALSE(neutral.empty());
+        DragSlider(page.BrightnessSlider(), -3);
+        const std::vector<std::uint8_t> darker = PreviewPixels(page);
+        EXPECT_LT(Sum(darker), Sum(neutral));
+        DragSlider(page.BrightnessSlider(), 4);
+        EXPECT_GT(Sum(PreviewPixels(page)), Sum(neutral));
+        EXPECT_EQ(page.GetBrightness(), 9);
+        DragSlider(page.BrightnessSlider(), 0);
+        EXPECT_EQ(PreviewPixels(page), neutral);
+    });
+}
+
+TEST_F(ColourPage, LoadedBrightnessRecoloursThePreview) {
+    long long neutralSum = 0;
+    {
+        PageSheet<CPropColor> neutral(SheetMode_Printer, kColour, ddb::CPrintOption{});
+        neutral.Run([&](CPropColor& page, HWND) { neutralSum = Sum(PreviewPixels(page)); });
+    }
+    PageSheet<CPropColor> dark(SheetMode_Printer, kColour, With({{"OT_BRIGT", "0"}}));
+    dark.Run([&](CPropColor& page, HWND) { EXPECT_LT(Sum(PreviewPixels(page)), neutralSum); });
+}
+
+TEST_F(ColourPage, ColourModeFourAgainstApPEAsksBothWays) {
+    for (int answer : {IDOK, IDCANCEL}) {
+        services.messageBoxes.clear();
+        services.AnswerMessageBox(answer);
+        PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, With({{"CL_CMODE", "1"}, {"BS_RIPMODE", "1"}}));
+        sheet.Run([&](CPropColor&, HWND p) {
+            SelectComboIndex(p, IDC_COLOR_MODE, ColourModeIndex(4));
+            EXPECT_EQ(ComboSel(p, IDC_COLOR_MODE), ColourModeIndex(answer == IDOK ? 4 : 1));
+            EXPECT_EQ(sheet.Sheet().m_ColourMode, answer == IDOK ? 4 : 1);
+        });
+        ASSERT_EQ(services.messageBoxes.size(), 1u);
+        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "BS_RIPMODE"), answer == IDOK ? 0 : 1);
+        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_CMODE"), answer == IDOK ? 4 : 1);
+    }
+}
+
+TEST_F(ColourPage, LeavingMakesAChosenModeTheSheets) {
+    PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, With({{"CL_CMODE", "1"}}));
+    sheet.Run([&](CPropColor&, HWND p) {
+        ::SendDlgItemMessageA(p, IDC_COLOR_MODE, CB_SETCURSEL, static_cast<WPARAM>(ColourModeIndex(3)), 0);
+        EXPECT_TRUE(sheet.LeavePage());
+        EXPECT_EQ(sheet.Sheet().m_ColourMode, 3);
+    });
+}
+
+TEST_F(ColourPage, ApplyToTextFollowsTheRulesAndEditButtonsStayHidden) {
+    PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, ddb::CPrintOption{});
+    sheet.Run([&](CPropColor&, HWND p) {
+        for (int id : {IDC_COLOR_IMAGE_EDIT, IDC_COLOR_TEXT_EDIT, IDC_COLOR_ADJUST_EDIT})
+            EXPECT_FALSE(Visible(p, id)) << id;
+        const bool before = Enabled(p, IDC_COLOR_TEXT_ADJUST);
+        ClickButton(p, IDC_COLOR_APPLY_TO_TEXT);
+        if (before) { // the printer's page information binds the text lists to their options
+            EXPECT_FALSE(Enabled(p, IDC_COLOR_TEXT_ADJUST));
+        }
+    });
+}
+
+TEST_F(ColourPage, BulkEditLeavesTheFurtherAdjustmentOut) {
+    PageSheet<CPropColor> sheet(SheetMode_JobBulkEdit, kColour, ddb::CPrintOption{});
+    sheet.Run([&](CPropColor& page, HWND p) {
+        SelectComboIndex(p, IDC_COLOR_ADJUST, 12);
+        ddb::CPrintOption target;
+        page.StoreCheckedToRecord(&target);
+        EXPECT_EQ(Value(target, "CL_ADUSR"), -1);
+    });
+}
+
+} // namespace
