@@ -2,6 +2,7 @@
 
 #include "../basic/PropBasic.h"
 #include "../colour/PropColor.h"
+#include "../colour/PropColorDetail.h"
 
 #include "rules/SheetContext.h"
 #include "sheet/PageRegistry.h"
@@ -28,6 +29,7 @@ void Register(int pageType) {
 void RegisterOptionPages() {
     Register<CPropBasic>(36);
     Register<CPropColor>(4);
+    Register<CPropColorDetail>(5);
 }
 
 } // namespace pages

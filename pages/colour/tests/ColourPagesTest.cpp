@@ -2,12 +2,15 @@
 // slider and its recoloured preview, the APPE question, the panes of the detail pages by colour mode, and the
 // untouched-record rule in several sheet modes.
 #include "../PropColor.h"
+#include "../PropColorDetail.h"
 #include "../../tests/PageHarness.h"
 
 #include "pages/ColourPageIds.h"
 #include "pages/PageStore.h"
 
+#include "catalog/ValueTexts.h"
 #include "controls/ControlResources.h"
+#include "testsupport/Cp932.h"
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionValues.h"
 #include "sheet/PageBindings.h"
@@ -93,6 +96,17 @@ ddb::CPrintOption OddColourRecord() {
                  {"CL_ADUSRT", "-5"}, {"OT_BRIGT", "20"}});
 }
 
+// Runs the step on the shown page and fails when the page could not be shown (the step never ran).
+template <typename Sheet, typename Step>
+void RunShown(Sheet& sheet, Step step) {
+    bool ran = false;
+    sheet.Run([&](auto& page, HWND window) {
+        ran = true;
+        step(page, window);
+    });
+    EXPECT_TRUE(ran) << "the page was not shown";
+}
+
 class ColourPage : public ::testing::Test {
 protected:
     ScriptedServices services;
@@ -105,7 +119,7 @@ TEST_F(ColourPage, UntouchedRecordKeepsEveryByteInEveryMode) {
                             SheetMode_JobBulkEdit}) {
         for (const auto& [name, original] : records) {
             PageSheet<CPropColor> sheet(mode, kColour, original);
-            sheet.Run([&](CPropColor&, HWND) {
+            RunShown(sheet, [&](CPropColor&, HWND) {
                 EXPECT_TRUE(sheet.LeavePage()) << name << " mode " << mode;
                 EXPECT_TRUE(sheet.ShowPage());
             });
@@ -145,7 +159,7 @@ TEST_F(ColourPage, RecordShowsInTheControls) {
     };
     for (const Case& c : cases) {
         PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, With(c.values));
-        sheet.Run([&](CPropColor& page, HWND window) { c.check(page, window); });
+        RunShown(sheet, [&](CPropColor& page, HWND window) { c.check(page, window); });
     }
 }
 
@@ -169,7 +183,7 @@ TEST_F(ColourPage, ControlsStoreIntoTheRecord) {
     };
     for (const Case& c : cases) {
         PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, ddb::CPrintOption{});
-        sheet.Run([&](CPropColor& page, HWND window) { c.act(page, window); });
+        RunShown(sheet, [&](CPropColor& page, HWND window) { c.act(page, window); });
         EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, c.key), c.expected) << c.key;
     }
 }
@@ -178,19 +192,19 @@ TEST_F(ColourPage, UnshownValuesStayUnlessChanged) {
     // An unset brightness stays unset, one outside the slider stays as it is; a moved slider writes.
     {
         PageSheet<CPropColor> odd(SheetMode_Printer, kColour, OddColourRecord());
-        odd.Run([&](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_DENSITY, 1); });
+        RunShown(odd, [&](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_DENSITY, 1); });
         EXPECT_EQ(Value(odd.Sheet().m_WorkingOption, "OT_BRIGT"), 20);
         EXPECT_EQ(Value(odd.Sheet().m_WorkingOption, "CL_ADUSRI"), 150);
         EXPECT_EQ(Value(odd.Sheet().m_WorkingOption, "CL_TCFC"), 1);
     }
     PageSheet<CPropColor> moved(SheetMode_Printer, kColour, OddColourRecord());
-    moved.Run([&](CPropColor& page, HWND) { DragSlider(page.BrightnessSlider(), 1); });
+    RunShown(moved, [&](CPropColor& page, HWND) { DragSlider(page.BrightnessSlider(), 1); });
     EXPECT_EQ(Value(moved.Sheet().m_WorkingOption, "OT_BRIGT"), 6);
 }
 
 TEST_F(ColourPage, SliderRecoloursThePreview) {
     PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, ddb::CPrintOption{});
-    sheet.Run([&](CPropColor& page, HWND) {
+    RunShown(sheet, [&](CPropColor& page, HWND) {
         const std::vector<std::uint8_t> neutral = PreviewPixels(page);
         ASSERT_FALSE(neutral.empty());
         DragSlider(page.BrightnessSlider(), -3);
@@ -208,10 +222,10 @@ TEST_F(ColourPage, LoadedBrightnessRecoloursThePreview) {
     long long neutralSum = 0;
     {
         PageSheet<CPropColor> neutral(SheetMode_Printer, kColour, ddb::CPrintOption{});
-        neutral.Run([&](CPropColor& page, HWND) { neutralSum = Sum(PreviewPixels(page)); });
+        RunShown(neutral, [&](CPropColor& page, HWND) { neutralSum = Sum(PreviewPixels(page)); });
     }
     PageSheet<CPropColor> dark(SheetMode_Printer, kColour, With({{"OT_BRIGT", "0"}}));
-    dark.Run([&](CPropColor& page, HWND) { EXPECT_LT(Sum(PreviewPixels(page)), neutralSum); });
+    RunShown(dark, [&](CPropColor& page, HWND) { EXPECT_LT(Sum(PreviewPixels(page)), neutralSum); });
 }
 
 TEST_F(ColourPage, ColourModeFourAgainstApPEAsksBothWays) {
@@ -219,7 +233,7 @@ TEST_F(ColourPage, ColourModeFourAgainstApPEAsksBothWays) {
         services.messageBoxes.clear();
         services.AnswerMessageBox(answer);
         PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, With({{"CL_CMODE", "1"}, {"BS_RIPMODE", "1"}}));
-        sheet.Run([&](CPropColor&, HWND p) {
+        RunShown(sheet, [&](CPropColor&, HWND p) {
             SelectComboIndex(p, IDC_COLOR_MODE, ColourModeIndex(4));
             EXPECT_EQ(ComboSel(p, IDC_COLOR_MODE), ColourModeIndex(answer == IDOK ? 4 : 1));
             EXPECT_EQ(sheet.Sheet().m_ColourMode, answer == IDOK ? 4 : 1);
@@ -232,7 +246,7 @@ TEST_F(ColourPage, ColourModeFourAgainstApPEAsksBothWays) {
 
 TEST_F(ColourPage, LeavingMakesAChosenModeTheSheets) {
     PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, With({{"CL_CMODE", "1"}}));
-    sheet.Run([&](CPropColor&, HWND p) {
+    RunShown(sheet, [&](CPropColor&, HWND p) {
         ::SendDlgItemMessageA(p, IDC_COLOR_MODE, CB_SETCURSEL, static_cast<WPARAM>(ColourModeIndex(3)), 0);
         EXPECT_TRUE(sheet.LeavePage());
         EXPECT_EQ(sheet.Sheet().m_ColourMode, 3);
@@ -241,7 +255,7 @@ TEST_F(ColourPage, LeavingMakesAChosenModeTheSheets) {
 
 TEST_F(ColourPage, ApplyToTextFollowsTheRulesAndEditButtonsStayHidden) {
     PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, ddb::CPrintOption{});
-    sheet.Run([&](CPropColor&, HWND p) {
+    RunShown(sheet, [&](CPropColor&, HWND p) {
         for (int id : {IDC_COLOR_IMAGE_EDIT, IDC_COLOR_TEXT_EDIT, IDC_COLOR_ADJUST_EDIT})
             EXPECT_FALSE(Visible(p, id)) << id;
         const bool before = Enabled(p, IDC_COLOR_TEXT_ADJUST);
@@ -254,12 +268,150 @@ TEST_F(ColourPage, ApplyToTextFollowsTheRulesAndEditButtonsStayHidden) {
 
 TEST_F(ColourPage, BulkEditLeavesTheFurtherAdjustmentOut) {
     PageSheet<CPropColor> sheet(SheetMode_JobBulkEdit, kColour, ddb::CPrintOption{});
-    sheet.Run([&](CPropColor& page, HWND p) {
+    RunShown(sheet, [&](CPropColor& page, HWND p) {
         SelectComboIndex(p, IDC_COLOR_ADJUST, 12);
         ddb::CPrintOption target;
         page.StoreCheckedToRecord(&target);
         EXPECT_EQ(Value(target, "CL_ADUSR"), -1);
     });
+}
+
+// ---- Colour detail page
+// ----------------------------------------------------------------------------------------------------
+
+constexpr int kColourDetail = 5;
+
+HWND PaneOf(CPropMultiModePage& page) {
+    CWnd* pane = page.GetPane(page.GetCurrentPane());
+    return pane != nullptr ? pane->m_hWnd : nullptr;
+}
+
+class ColourDetailPage : public ::testing::Test {
+protected:
+    ScriptedServices services;
+};
+
+TEST_F(ColourDetailPage, PaneAndLabelFollowTheColourMode) {
+    struct Case {
+        const char* mode; // nullptr: unset
+        int pane;
+        int shownMode;
+    };
+    for (const Case& c : {Case{nullptr, 0, 1}, Case{"0", 0, 0}, Case{"1", 0, 1}, Case{"2", 0, 2}, Case{"3", 1, 3},
+                          Case{"4", 2, 4}}) {
+        const ddb::CPrintOption record = c.mode != nullptr ? With({{"CL_CMODE", c.mode}}) : ddb::CPrintOption{};
+        PageSheet<CPropColorDetail> sheet(SheetMode_Printer, kColourDetail, record);
+        RunShown(sheet, [&](CPropColorDetail& page, HWND) {
+            EXPECT_EQ(page.GetCurrentPane(), c.pane) << (c.mode ? c.mode : "unset");
+            for (int i = 0; i < page.GetPaneCount(); ++i)
+                EXPECT_EQ(::IsWindowVisible(page.GetPane(i)->m_hWnd) != FALSE, i == c.pane);
+            EXPECT_EQ(page.GetModeLabelText(),
+                      testsupport::Cp932("選択されているカラーモード：") + GetValueText_CL_CMODE(c.shownMode, 13));
+            EXPECT_EQ(TextOf(::GetDlgItem(PaneOf(page), IDC_DETAIL_MODE_LABEL)), page.GetModeLabelText());
+        });
+    }
+}
+
+TEST_F(ColourDetailPage, RecordShowsInThePane) {
+    struct Case {
+        Values values;
+        int model;
+        std::function<void(HWND)> check;
+    };
+    const std::vector<Case> cases = {
+        {{{"CL_TOTO2", "3"}, {"CL_RPCL", "7"}}, 13, [](HWND p) {
+             EXPECT_EQ(ComboCount(p, IDC_DETAIL_TOTO2), 6);
+             EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO2), 3);
+             EXPECT_EQ(ComboCount(p, IDC_DETAIL_RPCL), 101);
+             EXPECT_EQ(ComboSel(p, IDC_DETAIL_RPCL), 7);
+         }},
+        {{{"CL_CMODE", "3"}, {"CL_UNOBJ", "1"}, {"CL_ILCL", "1"}, {"CL_PRPR", "5"}, {"CL_TOTO", "3"}}, 13, [](HWND p) {
+             EXPECT_EQ(Checked(p, IDC_DETAIL_UNOBJ), BST_CHECKED);
+             EXPECT_EQ(ComboSel(p, IDC_DETAIL_ILCL), 1);
+             EXPECT_EQ(ComboSel(p, IDC_DETAIL_PRPR), 5);
+             EXPECT_EQ(ComboCount(p, IDC_DETAIL_TOTO), 3);
+             EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO), 2); // 3 shows as "濃く" on model type 13
+         }},
+        {{{"CL_CMODE", "4"}, {"CL_TOTO", "1"}}, 13, [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO), 0); }},
+        {{{"CL_CMODE", "4"}, {"CL_TOTO", "1"}}, 14, [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO), 0); }},
+        {{{"CL_CMODE", "3"}, {"CL_TOTO", "3"}}, 2, [](HWND p) {
+             EXPECT_EQ(ComboCount(p, IDC_DETAIL_TOTO), 5);
+             EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO), 3);
+         }},
+    };
+    for (const Case& c : cases) {
+        PageSheet<CPropColorDetail> sheet(SheetMode_Printer, kColourDetail, With(c.values), c.model);
+        RunShown(sheet, [&](CPropColorDetail& page, HWND) { c.check(PaneOf(page)); });
+    }
+}
+
+TEST_F(ColourDetailPage, PaneStoresOnlyItsOwnOptions) {
+    const ddb::CPrintOption original = With({{"CL_CMODE", "3"}, {"CL_TOTO2", "4"}, {"CL_RPCL", "9"}, {"CL_TOTO", "3"}});
+    PageSheet<CPropColorDetail> sheet(SheetMode_Printer, kColourDetail, original);
+    RunShown(sheet, [&](CPropColorDetail& page, HWND) {
+        SelectComboIndex(PaneOf(page), IDC_DETAIL_TOTO, 1);
+        SelectComboIndex(PaneOf(page), IDC_DETAIL_ILCL, 1);
+        SelectComboIndex(PaneOf(page), IDC_DETAIL_PRPR, 42);
+        ClickButton(PaneOf(page), IDC_DETAIL_UNOBJ);
+        PumpMessages();
+    });
+    const ddb::CPrintOption& out = sheet.Sheet().m_WorkingOption;
+    EXPECT_EQ(Value(out, "CL_TOTO"), 2); // the middle entry of model type 13's list
+    EXPECT_EQ(Value(out, "CL_ILCL"), 1);
+    EXPECT_EQ(Value(out, "CL_PRPR"), 42);
+    EXPECT_EQ(Value(out, "CL_UNOBJ"), 1);
+    EXPECT_EQ(Value(out, "CL_TOTO2"), 4);
+    EXPECT_EQ(Value(out, "CL_RPCL"), 9);
+}
+
+TEST_F(ColourDetailPage, StandardPaneStores) {
+    PageSheet<CPropColorDetail> sheet(SheetMode_Printer, kColourDetail, With({{"CL_PRPR", "77"}}));
+    RunShown(sheet, [&](CPropColorDetail& page, HWND) {
+        SelectComboIndex(PaneOf(page), IDC_DETAIL_TOTO2, 5);
+        SelectComboIndex(PaneOf(page), IDC_DETAIL_RPCL, 100);
+        PumpMessages();
+    });
+    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_TOTO2"), 5);
+    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RPCL"), 100);
+    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_PRPR"), 77);
+}
+
+TEST_F(ColourDetailPage, MonochromePriorityWritesAtOnceAndSurvivesLeaving) {
+    PageSheet<CPropColorDetail> sheet(SheetMode_Printer, kColourDetail, With({{"CL_CMODE", "3"}}));
+    RunShown(sheet, [&](CPropColorDetail& page, HWND) {
+        ClickButton(PaneOf(page), IDC_DETAIL_MONO_PRIORITY);
+        PumpMessages();
+        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RIKS"), 2);
+        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RTKS"), 2);
+        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_BLHD"), 1);
+        EXPECT_TRUE(sheet.LeavePage());
+        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RIKS"), 2) << "after leaving";
+    });
+    EXPECT_EQ(Value(sheet.Record(), "CL_RIKS"), 2) << "edited";
+    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RIKS"), 2);
+    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_BLHD"), 1);
+}
+
+TEST_F(ColourDetailPage, UntouchedRecordKeepsEveryByteInEveryMode) {
+    ddb::CPrintOption populated;
+    SetDefaultSettings(populated, 13);
+    populated = With({{"CL_TOTO2", "2"}, {"CL_RPCL", "40"}, {"CL_UNOBJ", "1"}, {"CL_ILCL", "1"}, {"CL_PRPR", "12"},
+                      {"CL_TOTO", "3"}}, populated);
+    const Values odd = {{"CL_TOTO2", "9"}, {"CL_RPCL", "500"}, {"CL_ILCL", "7"}, {"CL_PRPR", "-4"}, {"CL_TOTO", "1"}};
+    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt}) {
+        for (const char* colourMode : {"1", "3", "4"}) {
+            for (const ddb::CPrintOption& base : {ddb::CPrintOption{}, populated, With(odd)}) {
+                const ddb::CPrintOption original = With({{"CL_CMODE", colourMode}}, base);
+                PageSheet<CPropColorDetail> sheet(mode, kColourDetail, original);
+                RunShown(sheet, [&](CPropColorDetail&, HWND) {
+                    EXPECT_TRUE(sheet.LeavePage());
+                    EXPECT_TRUE(sheet.ShowPage());
+                });
+                EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, original)) << mode << " " << colourMode;
+            }
+        }
+    }
+    EXPECT_TRUE(services.messageBoxes.empty());
 }
 
 } // namespace

@@ -1,0 +1,78 @@
+#include "PropColorDetail.h"
+
+#include "pages/ChoiceIndex.h"
+#include "pages/ColourPageIds.h"
+#include "pages/PageStore.h"
+
+#include <array>
+
+namespace {
+
+using namespace sheet;
+
+constexpr std::array<UINT, 3> kPanes = {IDD_COLORDETAIL_PANE_STANDARD, IDD_COLORDETAIL_PANE_FULL2,
+                                        IDD_COLORDETAIL_PANE_FULL3};
+
+constexpr std::array kDetailBindings = {
+    ChoiceBinding(IDC_DETAIL_TOTO2, "CL_TOTO2", ChoicePolicyT::RawIndex),
+    ChoiceBinding(IDC_DETAIL_RPCL, "CL_RPCL", ChoicePolicyT::RawIndex),
+    CheckBinding(IDC_DETAIL_UNOBJ, "CL_UNOBJ"),
+    ChoiceBinding(IDC_DETAIL_ILCL, "CL_ILCL"),
+    ChoiceBinding(IDC_DETAIL_PRPR, "CL_PRPR", ChoicePolicyT::RawIndex),
+};
+
+void FillTotalToner(CWnd& combo, PrinterModelT model) {
+    FillChoiceTexts(combo, "CL_TOTO", model);
+}
+
+constexpr std::array kDetailOwnChoices = {
+    CColourDetailPage::OwnChoice{IDC_DETAIL_TOTO, "CL_TOTO", &pages::IndexOf_CL_TOTO, &pages::ValueAt_CL_TOTO,
+                                 &FillTotalToner},
+};
+
+} // namespace
+
+UI_MESSAGE_MAP(CPropColorDetail, CColourDetailPage,
+               Control<&CPropColorDetail::OnMonochromePriority>(BN_CLICKED, IDC_DETAIL_MONO_PRIORITY))
+
+CPropColorDetail::CPropColorDetail() : CColourDetailPage(IDC_DETAIL_MODE_LABEL) {
+    SetPaneTemplates(kPanes);
+}
+
+std::span<const sheet::PageBinding> CPropColorDetail::GetBindings() const {
+    return kDetailBindings;
+}
+
+std::span<const CColourDetailPage::OwnChoice> CPropColorDetail::GetOwnChoices() const {
+    return kDetailOwnChoices;
+}
+
+// Full colour 2 (3) and full colour 3 (4) have panes of their own; every other mode, unset included, the
+// standard pane.
+int CPropColorDetail::GetPaneIndex() {
+    switch (GetColourModeIndex()) {
+        case 3:
+            return 1;
+        case 4:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+void CPropColorDetail::LoadPaneValues() {
+    if (GetCurrentPane() == 0)
+        ReloadBindingsOf({"CL_TOTO2"});
+    else {
+        ReloadBindingsOf({"CL_PRPR"});
+        LoadOwnChoices();
+    }
+}
+
+void CPropColorDetail::OnMonochromePriority() {
+    if (m_Record == nullptr)
+        return;
+    pages::WriteRecordValue(m_Record, "CL_RIKS", 2);
+    pages::WriteRecordValue(m_Record, "CL_RTKS", 2);
+    pages::WriteRecordValue(m_Record, "CL_BLHD", 1);
+}
