@@ -3,6 +3,7 @@
 #include "../basic/PropBasic.h"
 #include "../colour/PropColor.h"
 #include "../colour/PropColorDetail.h"
+#include "../colour/PropColorDetailCMYK.h"
 
 #include "rules/SheetContext.h"
 #include "sheet/PageRegistry.h"
@@ -30,6 +31,7 @@ void RegisterOptionPages() {
     Register<CPropBasic>(36);
     Register<CPropColor>(4);
     Register<CPropColorDetail>(5);
+    Register<CPropColorDetailCMYK>(7);
 }
 
 } // namespace pages

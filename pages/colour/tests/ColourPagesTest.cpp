@@ -3,6 +3,7 @@
 // untouched-record rule in several sheet modes.
 #include "../PropColor.h"
 #include "../PropColorDetail.h"
+#include "../PropColorDetailCMYK.h"
 #include "../../tests/PageHarness.h"
 
 #include "pages/ColourPageIds.h"
@@ -404,6 +405,146 @@ TEST_F(ColourDetailPage, UntouchedRecordKeepsEveryByteInEveryMode) {
                 const ddb::CPrintOption original = With({{"CL_CMODE", colourMode}}, base);
                 PageSheet<CPropColorDetail> sheet(mode, kColourDetail, original);
                 RunShown(sheet, [&](CPropColorDetail&, HWND) {
+                    EXPECT_TRUE(sheet.LeavePage());
+                    EXPECT_TRUE(sheet.ShowPage());
+                });
+                EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, original)) << mode << " " << colourMode;
+            }
+        }
+    }
+    EXPECT_TRUE(services.messageBoxes.empty());
+}
+
+// ---- CMYK colour detail page
+// -----------------------------------------------------------------------------------------------
+
+constexpr int kCmykDetail = 7;
+
+class CmykDetailPage : public ::testing::Test {
+protected:
+    ScriptedServices services;
+};
+
+TEST_F(CmykDetailPage, PaneFollowsTheColourMode) {
+    for (const auto& [mode, pane] : std::vector<std::pair<const char*, int>>{
+             {nullptr, 0}, {"0", 0}, {"1", 0}, {"2", 0}, {"3", 1}, {"4", 2}}) {
+        const ddb::CPrintOption record = mode != nullptr ? With({{"CL_CMODE", mode}}) : ddb::CPrintOption{};
+        PageSheet<CPropColorDetailCMYK> sheet(SheetMode_Printer, kCmykDetail, record);
+        RunShown(sheet, [&](CPropColorDetailCMYK& page, HWND) {
+            EXPECT_EQ(page.GetCurrentPane(), pane);
+            for (int i = 0; i < page.GetPaneCount(); ++i)
+                EXPECT_EQ(::IsWindowVisible(page.GetPane(i)->m_hWnd) != FALSE, i == pane);
+            EXPECT_EQ(TextOf(::GetDlgItem(PaneOf(page), IDC_CMYK_MODE_LABEL)), page.GetModeLabelText());
+            // The sample picture lives on the standard pane and is loaded once.
+            ASSERT_NE(page.Preview().m_hWnd, nullptr);
+            EXPECT_EQ(::GetParent(page.Preview().m_hWnd), page.GetPane(0)->m_hWnd);
+            ASSERT_EQ(page.Preview().GetImage().GetLayers().size(), 1u);
+            EXPECT_TRUE(static_cast<bool>(page.Preview().GetImage().GetLayers()[0].bitmap));
+        });
+    }
+}
+
+TEST_F(CmykDetailPage, RecordShowsInThePane) {
+    struct Case {
+        Values values;
+        std::function<void(HWND)> check;
+    };
+    const std::vector<Case> cases = {
+        {{{"CL_CMYKM", "1"}, {"CL_PDFXINT", "1"}}, [](HWND p) {
+             EXPECT_EQ(Checked(p, IDC_CMYK_CORRECTION), BST_CHECKED);
+             EXPECT_EQ(Checked(p, IDC_CMYK_PDFX_INTENT), BST_CHECKED);
+             EXPECT_GT(ComboCount(p, IDC_CMYK_SIMULATION), 0);
+         }},
+        {{{"CL_CMODE", "3"}, {"CL_CMUP", "1"}, {"CL_BLHD", "1"}, {"CL_CIPR", "4"}, {"CL_CICR", "3"}, {"CL_PFSI", "1"},
+          {"CL_RTNI", "1"}, {"CL_RTRI", "1"}, {"CL_CTPR", "99"}, {"CL_CTCR", "4"}, {"CL_PFSM", "1"}, {"CL_RTNM", "1"},
+          {"CL_RTRM", "1"}},
+         [](HWND p) {
+             for (int id : {IDC_CMYK_EMBEDDED, IDC_CMYK_KEEP_BLACK, IDC_CMYK_IMAGE_PFS, IDC_CMYK_IMAGE_K100,
+                            IDC_CMYK_IMAGE_RGB100, IDC_CMYK_TEXT_PFS, IDC_CMYK_TEXT_K100, IDC_CMYK_TEXT_RGB100})
+                 EXPECT_EQ(Checked(p, id), BST_CHECKED) << id;
+             EXPECT_EQ(ComboSel(p, IDC_CMYK_IMAGE_PROFILE), 4);
+             EXPECT_EQ(ComboCount(p, IDC_CMYK_IMAGE_PROFILE), 100);
+             EXPECT_EQ(ComboSel(p, IDC_CMYK_IMAGE_REPRO), 3);
+             EXPECT_EQ(ComboCount(p, IDC_CMYK_IMAGE_REPRO), 5);
+             EXPECT_EQ(ComboSel(p, IDC_CMYK_TEXT_PROFILE), 99);
+             EXPECT_EQ(ComboCount(p, IDC_CMYK_TEXT_REPRO), 4); // no "標準" for text
+             EXPECT_EQ(ComboSel(p, IDC_CMYK_TEXT_REPRO), 3);
+         }},
+        {{{"CL_CMODE", "3"}, {"CL_CTCR", "2"}}, [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_CMYK_TEXT_REPRO), 0); }},
+        {{{"CL_CMODE", "4"}, {"CL_BLHD", "1"}, {"CL_CXPR", "7"}, {"CL_CXCR", "2"}, {"CL_PFSC", "1"}, {"CL_RTNK", "1"},
+          {"CL_RTNR", "1"}},
+         [](HWND p) {
+             for (int id : {IDC_CMYK_KEEP_BLACK, IDC_CMYK_SOURCE_PFS, IDC_CMYK_SOURCE_K100, IDC_CMYK_SOURCE_RGB100})
+                 EXPECT_EQ(Checked(p, id), BST_CHECKED) << id;
+             EXPECT_EQ(ComboSel(p, IDC_CMYK_SOURCE_PROFILE), 7);
+             EXPECT_EQ(ComboSel(p, IDC_CMYK_SOURCE_REPRO), 2);
+             EXPECT_EQ(::GetDlgItem(p, IDC_CMYK_EMBEDDED), nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        PageSheet<CPropColorDetailCMYK> sheet(SheetMode_Printer, kCmykDetail, With(c.values));
+        RunShown(sheet, [&](CPropColorDetailCMYK& page, HWND) { c.check(PaneOf(page)); });
+    }
+}
+
+TEST_F(CmykDetailPage, PaneStoresOnlyItsOwnOptions) {
+    struct Case {
+        const char* colourMode;
+        std::function<void(HWND)> act;
+        Values expected;
+    };
+    const std::vector<Case> cases = {
+        {"1", [](HWND p) { ClickButton(p, IDC_CMYK_CORRECTION); ClickButton(p, IDC_CMYK_PDFX_INTENT); },
+         {{"CL_CMYKM", "1"}, {"CL_PDFXINT", "1"}, {"CL_CMUP", "1"}, {"CL_CTCR", "2"}}},
+        {"3", [](HWND p) {
+             ClickButton(p, IDC_CMYK_KEEP_BLACK);
+             ClickButton(p, IDC_CMYK_TEXT_K100);
+             SelectComboIndex(p, IDC_CMYK_IMAGE_REPRO, 4);
+             SelectComboIndex(p, IDC_CMYK_TEXT_PROFILE, 30);
+         },
+         {{"CL_BLHD", "1"}, {"CL_RTNM", "1"}, {"CL_CICR", "4"}, {"CL_CTPR", "30"}, {"CL_CMUP", "1"}, {"CL_CTCR", "2"},
+          {"CL_CMYKM", "-1"}}},
+        {"4", [](HWND p) { SelectComboIndex(p, IDC_CMYK_SOURCE_REPRO, 4); ClickButton(p, IDC_CMYK_SOURCE_PFS); },
+         {{"CL_CXCR", "4"}, {"CL_PFSC", "1"}, {"CL_CMUP", "1"}, {"CL_CTCR", "2"}}},
+    };
+    for (const Case& c : cases) {
+        PageSheet<CPropColorDetailCMYK> sheet(SheetMode_Printer, kCmykDetail,
+                                              With({{"CL_CMODE", c.colourMode}, {"CL_CMUP", "1"}, {"CL_CTCR", "2"}}));
+        RunShown(sheet, [&](CPropColorDetailCMYK& page, HWND) {
+            c.act(PaneOf(page));
+            PumpMessages();
+        });
+        for (const auto& [key, value] : c.expected)
+            EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, key), std::stoi(value)) << c.colourMode << " " << key;
+    }
+}
+
+TEST_F(CmykDetailPage, KeepBlackSetElsewhereShowsOnActivation) {
+    PageSheet<CPropColorDetailCMYK> sheet(SheetMode_Printer, kCmykDetail, With({{"CL_CMODE", "4"}}));
+    RunShown(sheet, [&](CPropColorDetailCMYK& page, HWND) {
+        EXPECT_EQ(Checked(PaneOf(page), IDC_CMYK_KEEP_BLACK), BST_UNCHECKED);
+        EXPECT_TRUE(sheet.LeavePage());
+        pages::WriteRecordValue(&sheet.Sheet().m_WorkingOption, "CL_BLHD", 1);
+        EXPECT_TRUE(sheet.ShowPage());
+        EXPECT_EQ(Checked(PaneOf(page), IDC_CMYK_KEEP_BLACK), BST_CHECKED);
+    });
+    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_BLHD"), 1);
+}
+
+TEST_F(CmykDetailPage, UntouchedRecordKeepsEveryByteInEveryMode) {
+    ddb::CPrintOption populated;
+    SetDefaultSettings(populated, 13);
+    populated = With({{"CL_CMYKM", "1"}, {"CL_PDFXINT", "1"}, {"CL_CMUP", "1"}, {"CL_BLHD", "1"}, {"CL_CIPR", "3"},
+                      {"CL_CICR", "4"}, {"CL_CTPR", "5"}, {"CL_CTCR", "3"}, {"CL_CXPR", "9"}, {"CL_CXCR", "1"}},
+                     populated);
+    const Values odd = {{"CL_SIMLT", "999"}, {"CL_CTCR", "2"}, {"CL_CICR", "77"}, {"CL_CIPR", "300"},
+                        {"CL_CXCR", "-3"}, {"CL_BLHD", "5"}};
+    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt}) {
+        for (const char* colourMode : {"1", "3", "4"}) {
+            for (const ddb::CPrintOption& base : {ddb::CPrintOption{}, populated, With(odd)}) {
+                const ddb::CPrintOption original = With({{"CL_CMODE", colourMode}}, base);
+                PageSheet<CPropColorDetailCMYK> sheet(mode, kCmykDetail, original);
+                RunShown(sheet, [&](CPropColorDetailCMYK&, HWND) {
                     EXPECT_TRUE(sheet.LeavePage());
                     EXPECT_TRUE(sheet.ShowPage());
                 });
