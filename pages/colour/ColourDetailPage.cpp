@@ -79,11 +79,12 @@ void CColourDetailPage::StorePane(ddb::CPrintOption* record, bool checkedOnly) {
     UpdateData(true);
     const sheet::BindingEnv env = GetBindingEnv();
     for (const sheet::PageBinding& binding : GetBindings()) {
-        if (GetControl(binding.controlId) == nullptr || (checkedOnly && !IsControlLumpChecked(binding.controlId)))
+        if (GetControl(binding.controlId) == nullptr || !IsBoundOnPane(binding.controlId) ||
+            (checkedOnly && !IsControlLumpChecked(binding.controlId)))
             continue;
         sheet::StoreBinding(binding, BindingValue(binding.controlId), *record, env);
     }
-    StoreOwnChoices(record, checkedOnly);
+    StorePaneExtras(record, checkedOnly);
 }
 
 void CColourDetailPage::StoreToRecord(ddb::CPrintOption* record) {

@@ -44,6 +44,11 @@ public:
 
 protected:
     virtual std::span<const OwnChoice> GetOwnChoices() const { return {}; }
+    // Whether a binding row stands for its control on the current pane (a pane may hold a control of the
+    // same id that is bound to no option).
+    virtual bool IsBoundOnPane(int) const { return true; }
+    // The values the page keeps itself, stored after the binding rows of the current pane.
+    virtual void StorePaneExtras(ddb::CPrintOption* record, bool checkedOnly) { StoreOwnChoices(record, checkedOnly); }
     // Fills, loads and shows the own lists of the current pane.
     void FillOwnChoices();
     void LoadOwnChoices();

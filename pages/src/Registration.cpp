@@ -4,6 +4,7 @@
 #include "../colour/PropColor.h"
 #include "../colour/PropColorDetail.h"
 #include "../colour/PropColorDetailCMYK.h"
+#include "../colour/PropColorDetailRGB.h"
 
 #include "rules/SheetContext.h"
 #include "sheet/PageRegistry.h"
@@ -31,6 +32,7 @@ void RegisterOptionPages() {
     Register<CPropBasic>(36);
     Register<CPropColor>(4);
     Register<CPropColorDetail>(5);
+    Register<CPropColorDetailRGB>(6);
     Register<CPropColorDetailCMYK>(7);
 }
 

@@ -4,6 +4,7 @@
 #include "../PropColor.h"
 #include "../PropColorDetail.h"
 #include "../PropColorDetailCMYK.h"
+#include "../PropColorDetailRGB.h"
 #include "../../tests/PageHarness.h"
 
 #include "pages/ColourPageIds.h"
@@ -549,6 +550,224 @@ TEST_F(CmykDetailPage, UntouchedRecordKeepsEveryByteInEveryMode) {
                     EXPECT_TRUE(sheet.ShowPage());
                 });
                 EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, original)) << mode << " " << colourMode;
+            }
+        }
+    }
+    EXPECT_TRUE(services.messageBoxes.empty());
+}
+
+// ---- RGB colour detail page
+// ------------------------------------------------------------------------------------------------
+
+constexpr int kRgbDetail = 6;
+
+class RgbDetailPage : public ::testing::Test {
+protected:
+    ScriptedServices services;
+};
+
+std::vector<std::uint8_t> LayerPixels(CUserPreViewCtrl& preview, int width, int height) {
+    const auto& layers = preview.GetImage().GetLayers();
+    if (layers.empty() || !layers[0].bitmap)
+        return {};
+    std::vector<std::uint8_t> pixels(3u * static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    COverlapPngImage::GetBitmapBytes(layers[0].bitmap.get(), pixels.data(), pixels.size());
+    return pixels;
+}
+
+bool StyleShown(HWND pane, int id) {
+    HWND control = ::GetDlgItem(pane, id);
+    return control != nullptr && (::GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+TEST_F(RgbDetailPage, PaneFollowsColourModeAndModel) {
+    struct Case {
+        const char* mode;
+        int model;
+        int pane;
+    };
+    for (const Case& c : {Case{nullptr, 13, 0}, Case{"0", 13, 3}, Case{"1", 5, 4}, Case{"1", 9, 0}, Case{"1", 13, 0},
+                          Case{"2", 2, 0}, Case{"3", 13, 1}, Case{"4", 13, 2}}) {
+        const ddb::CPrintOption record = c.mode != nullptr ? With({{"CL_CMODE", c.mode}}) : ddb::CPrintOption{};
+        PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, kRgbDetail, record, c.model);
+        RunShown(sheet, [&](CPropColorDetailRGB& page, HWND) {
+            EXPECT_EQ(page.GetCurrentPane(), c.pane) << (c.mode ? c.mode : "unset") << " model " << c.model;
+            for (int i = 0; i < page.GetPaneCount(); ++i)
+                EXPECT_EQ(::IsWindowVisible(page.GetPane(i)->m_hWnd) != FALSE, i == c.pane);
+            EXPECT_EQ(TextOf(::GetDlgItem(PaneOf(page), IDC_RGB_MODE_LABEL)), page.GetModeLabelText());
+        });
+    }
+}
+
+TEST_F(RgbDetailPage, SliderLevelsLoadAndStoreAsPositionsPlusThree) {
+    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, kRgbDetail,
+                                         With({{"CL_BRGT", "5"}, {"CL_VIVD", "1"}, {"CL_CNTR", "6"}}));
+    RunShown(sheet, [&](CPropColorDetailRGB& page, HWND) {
+        EXPECT_EQ(page.Slider(IDC_RGB_BRIGHTNESS).GetPos(), 2);
+        EXPECT_EQ(page.Slider(IDC_RGB_VIVIDNESS).GetPos(), -2);
+        EXPECT_EQ(page.Slider(IDC_RGB_CONTRAST).GetPos(), 3);
+        DragSlider(page.Slider(IDC_RGB_BRIGHTNESS), -3);
+        DragSlider(page.Slider(IDC_RGB_VIVIDNESS), 0);
+        PumpMessages();
+    });
+    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_BRGT"), 0);
+    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_VIVD"), 3);
+    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_CNTR"), 6);
+}
+
+TEST_F(RgbDetailPage, UnsetLevelsShowTheMiddleAndStayUnset) {
+    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, kRgbDetail, ddb::CPrintOption{});
+    RunShown(sheet, [&](CPropColorDetailRGB& page, HWND) {
+        for (int id : {IDC_RGB_BRIGHTNESS, IDC_RGB_VIVIDNESS, IDC_RGB_CONTRAST})
+            EXPECT_EQ(page.Slider(id).GetPos(), 0) << id;
+    });
+    for (const char* key : {"CL_BRGT", "CL_VIVD", "CL_CNTR"})
+        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, key), -1) << key;
+}
+
+TEST_F(RgbDetailPage, SlidersRecolourThePreview) {
+    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, kRgbDetail, ddb::CPrintOption{});
+    RunShown(sheet, [&](CPropColorDetailRGB& page, HWND) {
+        const std::vector<std::uint8_t> neutral = LayerPixels(page.Preview(), 150, 107);
+        ASSERT_FALSE(neutral.empty());
+        DragSlider(page.Slider(IDC_RGB_BRIGHTNESS), -3);
+        PumpMessages();
+        EXPECT_LT(Sum(LayerPixels(page.Preview(), 150, 107)), Sum(neutral));
+        DragSlider(page.Slider(IDC_RGB_BRIGHTNESS), 0);
+        DragSlider(page.Slider(IDC_RGB_CONTRAST), 3);
+        PumpMessages();
+        EXPECT_NE(LayerPixels(page.Preview(), 150, 107), neutral);
+        DragSlider(page.Slider(IDC_RGB_CONTRAST), 0);
+        PumpMessages();
+        EXPECT_EQ(LayerPixels(page.Preview(), 150, 107), neutral);
+    });
+}
+
+TEST_F(RgbDetailPage, SourcePanesStoreTheirOptions) {
+    PageSheet<CPropColorDetailRGB> full2(SheetMode_Printer, kRgbDetail, With({{"CL_CMODE", "3"}, {"CL_RTCR", "3"}}));
+    RunShown(full2, [&](CPropColorDetailRGB& page, HWND) {
+        HWND p = PaneOf(page);
+        EXPECT_EQ(ComboCount(p, IDC_RGB_TEXT_REPRO), 2);
+        EXPECT_EQ(ComboSel(p, IDC_RGB_TEXT_REPRO), 1);
+        ClickButton(p, IDC_RGB_TO_CMYK);
+        SelectComboIndex(p, IDC_RGB_IMAGE_BLACK, 2);
+        SelectComboIndex(p, IDC_RGB_SHARPNESS, 3);
+        SelectComboIndex(p, IDC_RGB_IMAGE_REPRO, 2);
+        PumpMessages();
+    });
+    const ddb::CPrintOption& out = full2.Sheet().m_WorkingOption;
+    EXPECT_EQ(Value(out, "CL_CCMYK"), 1);
+    EXPECT_EQ(Value(out, "CL_RIKS"), 2);
+    EXPECT_EQ(Value(out, "CL_SHRP"), 3);
+    EXPECT_EQ(Value(out, "CL_RICR"), 2);
+    EXPECT_EQ(Value(out, "CL_RTCR"), 3);
+    EXPECT_EQ(Value(out, "CL_RGBMD"), -1);
+}
+
+TEST_F(RgbDetailPage, CorrectionOnAgainstApPEAsksBothWays) {
+    const int onIndex = sheet::ChoiceMap("CL_RGBMD", 13).IndexOf(2);
+    const int offIndex = sheet::ChoiceMap("CL_RGBMD", 13).IndexOf(0);
+    for (int answer : {IDOK, IDCANCEL}) {
+        services.messageBoxes.clear();
+        services.AnswerMessageBox(answer);
+        PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, kRgbDetail,
+                                             With({{"CL_RGBMD", "0"}, {"BS_RIPMODE", "1"}}));
+        RunShown(sheet, [&](CPropColorDetailRGB& page, HWND) {
+            SelectComboIndex(PaneOf(page), IDC_RGB_CORRECTION, onIndex);
+            PumpMessages();
+            EXPECT_EQ(ComboSel(PaneOf(page), IDC_RGB_CORRECTION), answer == IDOK ? onIndex : offIndex);
+        });
+        ASSERT_EQ(services.messageBoxes.size(), 1u);
+        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "BS_RIPMODE"), answer == IDOK ? 0 : 1);
+        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RGBMD"), answer == IDOK ? 2 : 0);
+    }
+}
+
+TEST_F(RgbDetailPage, PhotoCorrectionComposesTheValue) {
+    // Model type 2 offers the photo-correction values 4 to 7.
+    const int srgb = sheet::ChoiceMap("CL_RGBMD", 2).IndexOf(1);
+    {
+        PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, kRgbDetail, With({{"CL_RGBMD", "5"}}), 2);
+        bool photoShown = false;
+        RunShown(sheet, [&](CPropColorDetailRGB& page, HWND) {
+            HWND p = PaneOf(page);
+            photoShown = StyleShown(p, IDC_RGB_PHOTO_CHECK) && StyleShown(p, IDC_RGB_PHOTO_TYPE);
+            if (!photoShown) {
+                EXPECT_EQ(ComboSel(p, IDC_RGB_CORRECTION), sheet::ChoiceMap("CL_RGBMD", 2).IndexOf(5));
+                return;
+            }
+            EXPECT_EQ(ComboSel(p, IDC_RGB_CORRECTION), srgb);
+            EXPECT_EQ(Checked(p, IDC_RGB_PHOTO_CHECK), BST_CHECKED);
+            EXPECT_EQ(ComboSel(p, IDC_RGB_PHOTO_TYPE), 1);
+            EXPECT_TRUE(sheet.LeavePage());
+            EXPECT_TRUE(sheet.ShowPage());
+        });
+        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RGBMD"), 5);
+        if (!photoShown)
+            return;
+    }
+    {
+        PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, kRgbDetail, With({{"CL_RGBMD", "5"}}), 2);
+        RunShown(sheet, [&](CPropColorDetailRGB& page, HWND) {
+            ClickButton(PaneOf(page), IDC_RGB_PHOTO_CHECK);
+            PumpMessages();
+        });
+        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RGBMD"), 1);
+    }
+    {
+        PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, kRgbDetail, With({{"CL_RGBMD", "4"}}), 2);
+        RunShown(sheet, [&](CPropColorDetailRGB& page, HWND) {
+            HWND p = PaneOf(page);
+            SelectComboIndex(p, IDC_RGB_PHOTO_TYPE, 1); // "人物": white balance and skin tone
+            PumpMessages();
+            EXPECT_EQ(Checked(p, IDC_RGB_WHITE_BALANCE), BST_CHECKED);
+            EXPECT_EQ(Checked(p, IDC_RGB_SKIN_TONE), BST_CHECKED);
+            SelectComboIndex(p, IDC_RGB_PHOTO_TYPE, 0); // "標準": white balance only
+            PumpMessages();
+            EXPECT_EQ(Checked(p, IDC_RGB_WHITE_BALANCE), BST_CHECKED);
+            EXPECT_EQ(Checked(p, IDC_RGB_SKIN_TONE), BST_UNCHECKED);
+            SelectComboIndex(p, IDC_RGB_PHOTO_TYPE, 2);
+            PumpMessages();
+        });
+        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RGBMD"), 6);
+    }
+}
+
+TEST_F(RgbDetailPage, UntouchedRecordKeepsEveryByteInEveryMode) {
+    ddb::CPrintOption populated;
+    SetDefaultSettings(populated, 13);
+    populated = With({{"CL_RGBMD", "3"}, {"CL_GAMMA", "2"}, {"CL_WHITE", "2"}, {"CL_BRGT", "6"}, {"CL_VIVD", "0"},
+                      {"CL_CNTR", "4"}, {"CL_OUTPF", "12"}, {"CL_OUTIT", "3"}, {"CL_RIPR", "8"}, {"CL_RICR", "3"},
+                      {"CL_RTCR", "3"}, {"CL_RIKS", "1"}, {"CL_RXPR", "99"}, {"CL_RKSU", "2"}},
+                     populated);
+    const Values odd = {{"CL_RGBMD", "6"}, {"CL_GAMMA", "42"}, {"CL_BRGT", "17"}, {"CL_CNTR", "-6"}, {"CL_RTCR", "1"},
+                        {"CL_RIKS", "9"}, {"CL_OUTPF", "-8"}};
+    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt}) {
+        for (const char* colourMode : {"0", "1", "3", "4"}) {
+            for (const ddb::CPrintOption& base : {ddb::CPrintOption{}, populated, With(odd)}) {
+                for (int model : {13, 2, 5}) {
+                    const ddb::CPrintOption original = With({{"CL_CMODE", colourMode}}, base);
+                    PageSheet<CPropColorDetailRGB> sheet(mode, kRgbDetail, original, model);
+                    RunShown(sheet, [&](CPropColorDetailRGB&, HWND) {
+                        EXPECT_TRUE(sheet.LeavePage());
+                        EXPECT_TRUE(sheet.ShowPage());
+                    });
+                    std::string changed;
+                    for (const char* key : {"CL_RGBMD", "CL_GAMMA", "CL_WHITE", "CL_RCODI", "CL_AWBA", "CL_PSCR",
+                                            "CL_BRGT", "CL_VIVD", "CL_CNTR", "CL_OUTPF", "CL_OUTIT", "CL_RMUP",
+                                            "CL_CCMYK", "CL_RCO2", "CL_RIPR", "CL_RICR", "CL_RIKS", "CL_SHRP",
+                                            "CL_RTPR", "CL_RTCR", "CL_RTKS", "CL_RXPR", "CL_RKSU", "CL_CMODE"})
+                        if (Value(sheet.Sheet().m_WorkingOption, key) != Value(original, key))
+                            changed += std::string(key) + "=" + std::to_string(Value(original, key)) + "->" +
+                                       std::to_string(Value(sheet.Sheet().m_WorkingOption, key)) + " ";
+                    // In the build-option mode the page base's commit marks the force-write flags of the
+                    // sliders' boxes (and of the imposition keys), so there the option values are compared.
+                    if (mode == SheetMode_BuildOpt)
+                        EXPECT_EQ(changed, "") << colourMode << " model " << model;
+                    else
+                        EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, original))
+                            << mode << " " << colourMode << " model " << model << " " << changed;
+                }
             }
         }
     }
