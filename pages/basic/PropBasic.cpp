@@ -3,6 +3,7 @@
 #include "pages/ChoiceIndex.h"
 #include "pages/PageResources.h"
 #include "pages/PageStore.h"
+#include "pages/PaperParts.h"
 
 #include "catalog/AllowedValues.h"
 #include "catalog/ChoiceLists.h"
@@ -145,16 +146,7 @@ void CPropBasic::FillPrinterModes() {
 }
 
 void CPropBasic::FillTrays() {
-    CPrintOptionPropSheet* sheet = Sheet();
-    if (m_TrayCombo.m_hWnd == nullptr || sheet == nullptr)
-        return;
-    std::vector<int> installed;
-    sheet->GetInstalledTrays(&installed);
-    m_TrayCombo.ResetContent();
-    m_TrayCombo.Setup(sheet->m_Devices, sheet->m_CurrentPrinter, sheet->m_DefaultTrays, installed, 0,
-                      sheet->m_ManualTrayOffered, 0, sheet->m_LengthUnit, 0, 0, nullptr, nullptr,
-                      GetStockFlag(), 0);
-    m_TrayCodes = m_TrayCombo.shownCodes;
+    m_TrayCodes = pages::SetupTrayList(m_TrayCombo, true, GetStockFlag());
 }
 
 void CPropBasic::FillPageRanges() {
@@ -214,10 +206,10 @@ void CPropBasic::LoadFromRecord() {
     CPrintOptionPropPage::LoadFromRecord();
     if (m_Record == nullptr)
         return;
-    m_ColourModeIndex = m_ColourModes.empty() ? -1 : IndexOfColourMode(pages::RecordValue(m_Record, "CL_CMODE"));
-    m_TrayIndex = m_TrayCodes.empty()
-                      ? -1
-                      : FindIntKey(m_TrayCodes, pages::RecordValue(m_Record, "PG_PTRAY"), nullptr);
+    m_ColourModeIndex =
+        m_ColourModes.empty() ? -1 : IndexOfColourMode(pages::RecordValue(m_Record, "CL_CMODE"));
+    m_TrayIndex =
+        m_TrayCodes.empty() ? -1 : FindIntKey(m_TrayCodes, pages::RecordValue(m_Record, "PG_PTRAY"), nullptr);
     m_PageRange = Showable(pages::RecordValue(m_Record, "PG_RANGE"), kPageRangeList + 1);
     m_Duplex = Showable(pages::RecordValue(m_Record, "OUT_BOTH"), m_DuplexFlag != 0 ? 5 : 3);
     m_PreviousDuplex = m_Duplex;
@@ -226,8 +218,8 @@ void CPropBasic::LoadFromRecord() {
     LoadStockAttributes();
     m_TrayBeforeChange = m_TrayIndex;
     m_StockEdited = 0;
-    m_Loaded = {m_JobName, m_SpoolOption, m_ColourModeIndex, m_TrayIndex, m_PageRange, m_Duplex,
-                m_StockText, m_Stock};
+    m_Loaded = {m_JobName,   m_SpoolOption, m_ColourModeIndex, m_TrayIndex,
+                m_PageRange, m_Duplex,      m_StockText,       m_Stock};
 }
 
 void CPropBasic::LoadJobName() {
@@ -243,26 +235,7 @@ void CPropBasic::LoadSpoolOption() {
 }
 
 void CPropBasic::LoadStockAttributes() {
-    ddb::StockEditRecord stock;
-    const auto text = [&](std::string_view key) { return GetOptionValue(m_Record, key); };
-    const auto number = [&](std::string_view key) { return pages::RecordValue(m_Record, key); };
-    stock.m_Name.AssignBytes(text("ST_NAME"));
-    stock.m_FileName.AssignBytes(text("ST_FNAME"));
-    stock.m_Tray = number("ST_TRAY");
-    stock.m_SizeCode = number("ST_PPSIZE");
-    stock.m_Color = number("ST_PPCLR");
-    stock.m_PaperType = number("ST_PPTYP");
-    stock.m_Order = number("ST_ORDER");
-    stock.m_Drilled = number("ST_DRILLED");
-    stock.m_Weight = number("ST_WIGHT");
-    stock.m_Coating = number("ST_COAT");
-    stock.m_CoatingType = number("ST_CTTYP");
-    stock.m_ColorName.AssignBytes(text("ST_PPCCLR"));
-    stock.m_PaperTypeName.AssignBytes(text("ST_CPPTYP"));
-    // The size pair in whole tenths of a millimetre.
-    stock.m_Width = m_Record->m_Record.ST_.PPSIZEX / 10u * 10u;
-    stock.m_Length = m_Record->m_Record.ST_.PPSIZEY / 10u * 10u;
-    m_Stock = stock;
+    m_Stock = pages::LoadStockRecord(*m_Record);
     m_StockText = GetStockAttributeText(m_Stock.m_Name.View());
 }
 
@@ -290,15 +263,15 @@ void CPropBasic::StoreOwnValues(ddb::CPrintOption* record, bool checked) {
     const auto wanted = [&](int controlId, bool changed) {
         return checked ? IsControlLumpChecked(controlId) != 0 : changed;
     };
-    if (m_JobInfo != nullptr && record == m_Record && wanted(IDC_BASIC_JOBNAME, m_JobName != m_Loaded.jobName))
+    if (m_JobInfo != nullptr && record == m_Record &&
+        wanted(IDC_BASIC_JOBNAME, m_JobName != m_Loaded.jobName))
         m_JobInfo->m_Head.m_JobName.AssignBytes(sheet::CutText(m_JobName, kJobNameBytes));
     if (m_SpoolOption >= 0 && m_SpoolOption <= 2 &&
         wanted(IDC_BASIC_SPOOL_NONE, m_SpoolOption != m_Loaded.spoolOption))
         pages::WriteRecordValue(record, "SP_SPOPT", m_SpoolOption);
     if (m_ColourModeIndex >= 0 && wanted(IDC_BASIC_COLOUR, m_ColourModeIndex != m_Loaded.colourModeIndex))
         pages::WriteRecordValue(record, "CL_CMODE", ValueAtColourMode(m_ColourModeIndex));
-    if (!m_TrayCodes.empty() && m_TrayIndex >= 0 &&
-        wanted(IDC_BASIC_TRAY, m_TrayIndex != m_Loaded.trayIndex))
+    if (!m_TrayCodes.empty() && m_TrayIndex >= 0 && wanted(IDC_BASIC_TRAY, m_TrayIndex != m_Loaded.trayIndex))
         pages::WriteRecordValue(record, "PG_PTRAY", GetIntVectorValue(m_TrayCodes, m_TrayIndex));
     if (m_PageRange >= 0 && wanted(IDC_BASIC_RANGE, m_PageRange != m_Loaded.pageRange))
         pages::WriteRecordValue(record, "PG_RANGE", m_PageRange);
@@ -309,38 +282,13 @@ void CPropBasic::StoreOwnValues(ddb::CPrintOption* record, bool checked) {
 }
 
 void CPropBasic::StoreStockAttributes(ddb::CPrintOption* record) {
-    if (m_StockText != m_Stock.m_Name.View()) {
-        int found = 0;
-        if (IsJobMode()) {
-            if (CWnd* combo = GetDlgItem(IDC_BASIC_STOCK_COMBO)) {
-                const auto position = static_cast<int>(
-                    combo->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                       reinterpret_cast<LPARAM>(m_StockText.c_str())));
-                found = position >= 0 ? 1 : 0; // the sheet's stock list is never set: nothing to adopt
-            }
-        }
-        if (m_StockText == platform::LoadResString(IDS_STOCK_ATTRIBUTES)) {
-            m_Stock.m_Name.Clear();
-        } else if (found == 0) {
-            m_Stock = ddb::StockEditRecord{};
-            m_Stock.m_Name.AssignBytes(m_StockText);
-        }
-    }
-    SetOptionValue(record, m_Stock.m_Name.View(), "ST_NAME");
-    SetOptionValue(record, m_Stock.m_FileName.View(), "ST_FNAME");
-    SetOptionValue(record, m_Stock.m_ColorName.View(), "ST_PPCCLR");
-    SetOptionValue(record, m_Stock.m_PaperTypeName.View(), "ST_CPPTYP");
-    pages::WriteRecordValue(record, "ST_TRAY", m_Stock.m_Tray);
-    pages::WriteRecordValue(record, "ST_PPSIZE", m_Stock.m_SizeCode);
-    pages::WriteRecordValue(record, "ST_PPCLR", m_Stock.m_Color);
-    pages::WriteRecordValue(record, "ST_PPTYP", m_Stock.m_PaperType);
-    pages::WriteRecordValue(record, "ST_ORDER", m_Stock.m_Order);
-    pages::WriteRecordValue(record, "ST_DRILLED", m_Stock.m_Drilled);
-    pages::WriteRecordValue(record, "ST_WIGHT", m_Stock.m_Weight);
-    pages::WriteRecordValue(record, "ST_COAT", m_Stock.m_Coating);
-    pages::WriteRecordValue(record, "ST_CTTYP", m_Stock.m_CoatingType);
-    record->m_Record.ST_.PPSIZEX = m_Stock.m_Width;
-    record->m_Record.ST_.PPSIZEY = m_Stock.m_Length;
+    bool found = false;
+    if (IsJobMode())
+        if (CWnd* combo = GetDlgItem(IDC_BASIC_STOCK_COMBO))
+            found = combo->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(m_StockText.c_str())) >= 0;
+    pages::ApplyStockText(m_Stock, m_StockText, found);
+    pages::WriteStockRecord(record, m_Stock);
 }
 
 // ---- Validation
@@ -381,7 +329,8 @@ int CPropBasic::CheckDuplexConflicts(int alternate) {
     for (const std::string_view other : {typeKey, weightKey}) {
         ddb::CPrintOption scratch;
         CopyToScratchRecord(&scratch);
-        const ConflictResultT answer = CheckOptionConflict(&scratch, defaults, "OUT_BOTH", other, GetPrinterModel());
+        const ConflictResultT answer =
+            CheckOptionConflict(&scratch, defaults, "OUT_BOTH", other, GetPrinterModel());
         if (answer == CONFLICT_DECLINED)
             return RefuseDuplex();
         if (answer == CONFLICT_RESOLVED) {
@@ -408,26 +357,11 @@ void CPropBasic::Refresh() {
     if (!UpdateData(true))
         return;
     CPrintOptionPropPage::Refresh();
-    CPrintOptionPropSheet* sheet = Sheet();
-    int copiesGiven = 0;
-    if (sheet != nullptr && sheet->m_CopiesAlwaysSpecified != 0) {
-        sheet->m_SpecifyCopies = 1;
-        copiesGiven = 1;
-        if (CWnd* box = GetDlgItem(IDC_BASIC_SPECIFY_COPIES))
-            box->ShowWindow(SW_HIDE);
-    } else {
-        copiesGiven = sheet != nullptr ? sheet->m_SpecifyCopies : 0;
-        if (!UpdateData(false))
-            return;
-    }
-    bool copiesEnabled = copiesGiven != 0;
-    PageInfoItem item;
-    const int mode = sheet != nullptr ? static_cast<int>(sheet->m_SheetMode) : SheetMode_Printer;
-    if (GetOptionItem(IDC_BASIC_SPECIFY_COPIES, &item) == 0 || item.LumpCheckRef == 0)
-        copiesEnabled = copiesEnabled || (mode != SheetMode_BuildEdit && mode != SheetMode_BuildBulkEdit);
-    EnableControl(this, IDC_BASIC_COPIES, copiesEnabled);
-    EnableControl(this, IDC_BASIC_COPIES_SPIN, copiesEnabled);
-    if (mode == SheetMode_JobBulkEdit || mode == SheetMode_BuildBulkEdit || mode == SheetMode_OneBitBulkEdit) {
+    pages::FollowEnabledState(m_TrayCombo);
+    pages::RefreshCopiesControls(*this, IDC_BASIC_COPIES, IDC_BASIC_COPIES_SPIN, IDC_BASIC_SPECIFY_COPIES);
+    const int mode = Sheet() != nullptr ? static_cast<int>(Sheet()->m_SheetMode) : SheetMode_Printer;
+    if (mode == SheetMode_JobBulkEdit || mode == SheetMode_BuildBulkEdit ||
+        mode == SheetMode_OneBitBulkEdit) {
         EnableControl(this, IDC_BASIC_JOBNAME, false);
         EnableControl(this, IDC_BASIC_JOBNAME_LABEL, false);
     }
@@ -533,8 +467,9 @@ BOOL CPropBasic::OnKillActive() {
 int CPropBasic::IsCopiesUnspecified() {
     CPrintOptionPropSheet* sheet = Sheet();
     PageInfoItem item;
-    return GetPageType() == 36 && GetOptionItem(IDC_BASIC_SPECIFY_COPIES, &item) != 0 && item.LumpCheckRef != 0 &&
-                   sheet != nullptr && sheet->m_SpecifyCopies == 0 && sheet->m_CopiesAlwaysSpecified == 0
+    return GetPageType() == 36 && GetOptionItem(IDC_BASIC_SPECIFY_COPIES, &item) != 0 &&
+                   item.LumpCheckRef != 0 && sheet != nullptr && sheet->m_SpecifyCopies == 0 &&
+                   sheet->m_CopiesAlwaysSpecified == 0
                ? 1
                : 0;
 }
@@ -582,8 +517,9 @@ void CPropBasic::RefillLists() {
     }
     if (GetDlgItem(IDC_BASIC_COLOUR) != nullptr) {
         FillColourModes();
-        GetDlgItem(IDC_BASIC_COLOUR)->SendMessage(CB_SETCURSEL,
-                                                  static_cast<WPARAM>(IndexOfColourMode(pages::RecordValue(m_Record, "CL_CMODE"))));
+        GetDlgItem(IDC_BASIC_COLOUR)
+            ->SendMessage(CB_SETCURSEL,
+                          static_cast<WPARAM>(IndexOfColourMode(pages::RecordValue(m_Record, "CL_CMODE"))));
         UpdateData(true);
     }
 }

@@ -99,7 +99,19 @@ void CColourDetailPage::UpdateModeLabel() {
     int mode = GetColourModeIndex();
     if (mode == -1)
         mode = 1;
-    m_ModeLabel = platform::LoadResString(IDS_SELECTED_COLOUR_MODE) + GetValueText_CL_CMODE(mode, GetPrinterModel());
+    m_ModeLabel =
+        platform::LoadResString(IDS_SELECTED_COLOUR_MODE) + GetValueText_CL_CMODE(mode, GetPrinterModel());
     if (CWnd* label = GetPaneControl(m_LabelId))
         label->SetWindowText(m_ModeLabel);
+}
+
+int CColourDetailPage::FullColourPaneIndex() {
+    switch (GetColourModeIndex()) {
+        case 3:
+            return 1;
+        case 4:
+            return 2;
+        default:
+            return 0;
+    }
 }

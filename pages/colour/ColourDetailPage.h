@@ -29,6 +29,9 @@ public:
     void FillPane(int paneIndex) override;
     void LoadFromRecord() override;
 
+    // The pane of the colour detail pages with three panes: full colour 2 (3) and full colour 3 (4) have
+    // panes 1 and 2; every other mode, unset included, pane 0.
+    int FullColourPaneIndex();
     // The values that other pages or the restore-defaults button may have changed since the pane was loaded.
     virtual void LoadPaneValues() {}
     const std::string& GetModeLabelText() const { return m_ModeLabel; }
@@ -48,7 +51,9 @@ protected:
     // same id that is bound to no option).
     virtual bool IsBoundOnPane(int) const { return true; }
     // The values the page keeps itself, stored after the binding rows of the current pane.
-    virtual void StorePaneExtras(ddb::CPrintOption* record, bool checkedOnly) { StoreOwnChoices(record, checkedOnly); }
+    virtual void StorePaneExtras(ddb::CPrintOption* record, bool checkedOnly) {
+        StoreOwnChoices(record, checkedOnly);
+    }
     // Fills, loads and shows the own lists of the current pane.
     void FillOwnChoices();
     void LoadOwnChoices();

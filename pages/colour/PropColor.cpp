@@ -73,7 +73,8 @@ BOOL CPropColor::OnInitDialog() {
 
 void CPropColor::CreateBrightnessSlider() {
     int top = kSliderTop, left = kSliderLeft, width = kSliderWidth;
-    if (PageInfoItem item; GetOptionItem(IDC_COLOR_BRIGHTNESS, &item)) {
+    // An item without a placement of its own (no width) leaves the default one.
+    if (PageInfoItem item; GetOptionItem(IDC_COLOR_BRIGHTNESS, &item) && item.PlaceRight > item.PlaceLeft) {
         top = item.PlaceTop;
         left = item.PlaceLeft;
         width = item.PlaceRight - item.PlaceLeft;
@@ -89,7 +90,8 @@ void CPropColor::CreateBrightnessSlider() {
 
 void CPropColor::CreatePreview() {
     m_Preview.HideFrame();
-    m_Preview.CreateWithSize(kPreviewTop, kPreviewLeft, kPreviewWidth, kPreviewHeight, this, IDD_USER_PREVIEW);
+    m_Preview.CreateWithSize(kPreviewTop, kPreviewLeft, kPreviewWidth, kPreviewHeight, this,
+                             IDD_USER_PREVIEW);
     m_Preview.SetDlgCtrlID(IDC_COLOR_PREVIEW);
 }
 

@@ -47,17 +47,8 @@ std::span<const CColourDetailPage::OwnChoice> CPropColorDetail::GetOwnChoices() 
     return kDetailOwnChoices;
 }
 
-// Full colour 2 (3) and full colour 3 (4) have panes of their own; every other mode, unset included, the
-// standard pane.
 int CPropColorDetail::GetPaneIndex() {
-    switch (GetColourModeIndex()) {
-        case 3:
-            return 1;
-        case 4:
-            return 2;
-        default:
-            return 0;
-    }
+    return FullColourPaneIndex();
 }
 
 void CPropColorDetail::LoadPaneValues() {

@@ -69,24 +69,16 @@ void CPropColorDetailCMYK::CreatePreview() {
     if (pane == nullptr || pane->m_hWnd == nullptr)
         return;
     m_Preview.HideFrame();
-    m_Preview.CreateWithSize(kPreviewTop, kPreviewLeft, kPreviewWidth, kPreviewHeight, pane, IDD_USER_PREVIEW);
+    m_Preview.CreateWithSize(kPreviewTop, kPreviewLeft, kPreviewWidth, kPreviewHeight, pane,
+                             IDD_USER_PREVIEW);
     m_Preview.SetDlgCtrlID(IDC_CMYK_PREVIEW);
     m_Preview.ClearImages();
     m_Preview.AddImage(IDP_CMYK_PREVIEW);
     m_Preview.LoadImages();
 }
 
-// Full colour 2 (3) and full colour 3 (4) have panes of their own; every other mode, unset included, the
-// standard pane.
 int CPropColorDetailCMYK::GetPaneIndex() {
-    switch (GetColourModeIndex()) {
-        case 3:
-            return 1;
-        case 4:
-            return 2;
-        default:
-            return 0;
-    }
+    return FullColourPaneIndex();
 }
 
 // The keep-black option is also set by the colour detail page's monochrome-page priority.
@@ -99,7 +91,8 @@ void CPropColorDetailCMYK::LoadPaneValues() {
 // only when the page is stored). The list lives on pane 0, which exists while the other panes are shown.
 void CPropColorDetailCMYK::OnOptionChanged(PrinterModelT model, int* changed) {
     CWnd* pane = GetPane(0);
-    CWnd* combo = pane != nullptr && pane->m_hWnd != nullptr ? pane->GetDlgItem(IDC_CMYK_SIMULATION) : nullptr;
+    CWnd* combo =
+        pane != nullptr && pane->m_hWnd != nullptr ? pane->GetDlgItem(IDC_CMYK_SIMULATION) : nullptr;
     if (combo != nullptr && m_Record != nullptr) {
         int found = 0;
         int index = pages::IndexOf_CL_SIMLT(model, pages::RecordValue(m_Record, "CL_SIMLT"), &found);

@@ -60,12 +60,12 @@ struct SliderRow {
     int kept; // index into the kept positions (brightness, vividness, contrast)
 };
 constexpr std::array kSliders = {
-    SliderRow{IDC_RGB_BRIGHTNESS, "CL_BRGT", IDS_LIGHTNESS_FORMAT, 16192, IDS_SLIDER_DARKER, IDS_SLIDER_BRIGHTER,
-              250, 0},
-    SliderRow{IDC_RGB_CONTRAST, "CL_CNTR", IDS_CONTRAST_FORMAT, 16193, IDS_SLIDER_WEAKER, IDS_SLIDER_STRONGER, 310,
-              2},
-    SliderRow{IDC_RGB_VIVIDNESS, "CL_VIVD", IDS_VIVIDNESS_FORMAT, 16196, IDS_SLIDER_LOWER, IDS_SLIDER_HIGHER, 370,
-              1},
+    SliderRow{IDC_RGB_BRIGHTNESS, "CL_BRGT", IDS_LIGHTNESS_FORMAT, 16192, IDS_SLIDER_DARKER,
+              IDS_SLIDER_BRIGHTER, 250, 0},
+    SliderRow{IDC_RGB_CONTRAST, "CL_CNTR", IDS_CONTRAST_FORMAT, 16193, IDS_SLIDER_WEAKER, IDS_SLIDER_STRONGER,
+              310, 2},
+    SliderRow{IDC_RGB_VIVIDNESS, "CL_VIVD", IDS_VIVIDNESS_FORMAT, 16196, IDS_SLIDER_LOWER, IDS_SLIDER_HIGHER,
+              370, 1},
 };
 constexpr int kSliderLeft = 20, kSliderWidth = 300, kSliderMin = -3, kSliderMax = 3;
 constexpr int kPreviewTop = 250, kPreviewLeft = 350, kPreviewWidth = 150, kPreviewHeight = 107;
@@ -146,8 +146,9 @@ int CPropColorDetailRGB::GetPaneIndex() {
 }
 
 int CPropColorDetailRGB::IsPaneStale(int paneIndex) {
-    return (paneIndex == kStandardPane || paneIndex == kFull1Pane) && IsModel(GetPrinterModel(), {1, 3, 5, 9}) ? 1
-                                                                                                              : 0;
+    return (paneIndex == kStandardPane || paneIndex == kFull1Pane) && IsModel(GetPrinterModel(), {1, 3, 5, 9})
+               ? 1
+               : 0;
 }
 
 CWnd* CPropColorDetailRGB::PaneItem(int controlId) {
@@ -310,7 +311,8 @@ void CPropColorDetailRGB::StorePaneExtras(ddb::CPrintOption* record, bool checke
             continue;
         // A level outside the slider shows at the nearest end; left there, it is kept.
         const int position = slider.GetPos();
-        const int shown = std::clamp(LevelToSliderPos(pages::RecordValue(record, row.key)), kSliderMin, kSliderMax);
+        const int shown =
+            std::clamp(LevelToSliderPos(pages::RecordValue(record, row.key)), kSliderMin, kSliderMax);
         if (position != shown)
             pages::WriteRecordValue(record, row.key, SliderPosToLevel(position));
     }
@@ -427,7 +429,8 @@ void CPropColorDetailRGB::ApplyPhotoPreset() {
 }
 
 void CPropColorDetailRGB::ApplyPhotoPresetFromMainList() {
-    const int value = pages::ValueAt_CL_RGBMD(GetPrinterModel(), ComboSelection(PaneItem(IDC_RGB_CORRECTION)));
+    const int value =
+        pages::ValueAt_CL_RGBMD(GetPrinterModel(), ComboSelection(PaneItem(IDC_RGB_CORRECTION)));
     if (value >= 4 && value <= 7) {
         SetCheck(PaneItem(IDC_RGB_WHITE_BALANCE), 1);
         SetCheck(PaneItem(IDC_RGB_SKIN_TONE), value == 5 ? 1 : 0);

@@ -5,6 +5,9 @@
 #include "../colour/PropColorDetail.h"
 #include "../colour/PropColorDetailCMYK.h"
 #include "../colour/PropColorDetailRGB.h"
+#include "../indexprint/PropIndexPrint.h"
+#include "../paper/PropPaperSetting.h"
+#include "../userinfo/PropUserInfo2.h"
 
 #include "rules/SheetContext.h"
 #include "sheet/PageRegistry.h"
@@ -15,8 +18,7 @@ namespace pages {
 
 namespace {
 
-template <typename Page>
-void Register(int pageType) {
+template <typename Page> void Register(int pageType) {
     for (int mode : {SheetMode_Printer, SheetMode_OneBit}) {
         const int slot = FindPageSlot(pageType, mode);
         if (slot >= 0)
@@ -30,6 +32,9 @@ void Register(int pageType) {
 
 void RegisterOptionPages() {
     Register<CPropBasic>(36);
+    Register<CPropIndexPrint>(37);
+    Register<CPropPaperSetting>(38);
+    Register<CPropUserInfo2>(39);
     Register<CPropColor>(4);
     Register<CPropColorDetail>(5);
     Register<CPropColorDetailRGB>(6);

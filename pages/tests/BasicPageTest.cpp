@@ -25,32 +25,23 @@ using pagetest::SameBytes;
 
 constexpr int kBasic = 36;
 
-int ComboCount(HWND page, int id) {
-    return static_cast<int>(::SendDlgItemMessageA(page, id, CB_GETCOUNT, 0, 0));
-}
-int ComboSel(HWND page, int id) {
-    return static_cast<int>(::SendDlgItemMessageA(page, id, CB_GETCURSEL, 0, 0));
-}
-int Checked(HWND page, int id) {
-    return static_cast<int>(::SendDlgItemMessageA(page, id, BM_GETCHECK, 0, 0));
-}
-bool Enabled(HWND page, int id) {
-    return ::IsWindowEnabled(::GetDlgItem(page, id)) != FALSE;
-}
-std::string Text(HWND page, int id) {
-    char buffer[600] = {};
-    ::GetDlgItemTextA(page, id, buffer, sizeof buffer);
-    return buffer;
-}
+using namespace pagetest;
 
 // Factory defaults with this page's options set away from their first entries, texts and a stock.
 ddb::CPrintOption PopulatedRecord() {
     ddb::CPrintOption record;
     SetDefaultSettings(record, 13);
-    for (const auto& [key, value] :
-         {std::pair{"PG_NUMBR", "25"}, {"OUT_COLT", "1"}, {"OUT_BOTH", "2"}, {"SP_SPOPT", "1"}, {"SP_SPRIP", "1"},
-          {"CL_PMODE", "1"}, {"PG_RANGE", "3"}, {"PG_RTEXT", "1,3,5-12"}, {"ST_NAME", "Stock A"},
-          {"ST_PPSIZEX", "210.55"}, {"ST_PPCCLR", "blue"}})
+    for (const auto& [key, value] : {std::pair{"PG_NUMBR", "25"},
+                                     {"OUT_COLT", "1"},
+                                     {"OUT_BOTH", "2"},
+                                     {"SP_SPOPT", "1"},
+                                     {"SP_SPRIP", "1"},
+                                     {"CL_PMODE", "1"},
+                                     {"PG_RANGE", "3"},
+                                     {"PG_RTEXT", "1,3,5-12"},
+                                     {"ST_NAME", "Stock A"},
+                                     {"ST_PPSIZEX", "210.55"},
+                                     {"ST_PPCCLR", "blue"}})
         SetOptionValue(&record, value, key);
     return record;
 }
@@ -58,9 +49,15 @@ ddb::CPrintOption PopulatedRecord() {
 // Values the page cannot show: outside every list, unset, out of range.
 ddb::CPrintOption OddRecord() {
     ddb::CPrintOption record;
-    for (const auto& [key, value] :
-         {std::pair{"PG_NUMBR", "0"}, {"OUT_COLT", "7"}, {"OUT_BOTH", "9"}, {"SP_SPOPT", "5"}, {"SP_SPRIP", "-1"},
-          {"CL_CMODE", "99"}, {"CL_PMODE", "77"}, {"PG_PTRAY", "88"}, {"PG_RANGE", "12"}})
+    for (const auto& [key, value] : {std::pair{"PG_NUMBR", "0"},
+                                     {"OUT_COLT", "7"},
+                                     {"OUT_BOTH", "9"},
+                                     {"SP_SPOPT", "5"},
+                                     {"SP_SPRIP", "-1"},
+                                     {"CL_CMODE", "99"},
+                                     {"CL_PMODE", "77"},
+                                     {"PG_PTRAY", "88"},
+                                     {"PG_RANGE", "12"}})
         SetOptionValue(&record, value, key);
     return record;
 }
@@ -73,7 +70,8 @@ protected:
 TEST_F(BasicPage, UntouchedRecordKeepsEveryByteInEveryMode) {
     const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {
         {"reset", ddb::CPrintOption{}}, {"populated", PopulatedRecord()}, {"odd", OddRecord()}};
-    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt}) {
+    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt,
+                            SheetMode_JobBulkEdit, SheetMode_OneBitTemp}) {
         for (const auto& [name, original] : records) {
             PageSheet<CPropBasic> sheet(mode, kBasic, original);
             sheet.Run([&](CPropBasic&, HWND) {
@@ -94,8 +92,16 @@ TEST_F(BasicPage, RecordShowsInTheControls) {
         std::function<void(HWND)> check;
     };
     const std::vector<Case> cases = {
-        {"OUT_BOTH", "3", [](HWND p) { EXPECT_EQ(ComboCount(p, IDC_BASIC_DUPLEX), 5); EXPECT_EQ(ComboSel(p, IDC_BASIC_DUPLEX), 3); }},
-        {"OUT_BOTH", "0", [](HWND p) { EXPECT_EQ(ComboCount(p, IDC_BASIC_DUPLEX), 3); EXPECT_EQ(ComboSel(p, IDC_BASIC_DUPLEX), 0); }},
+        {"OUT_BOTH", "3",
+         [](HWND p) {
+             EXPECT_EQ(ComboCount(p, IDC_BASIC_DUPLEX), 5);
+             EXPECT_EQ(ComboSel(p, IDC_BASIC_DUPLEX), 3);
+         }},
+        {"OUT_BOTH", "0",
+         [](HWND p) {
+             EXPECT_EQ(ComboCount(p, IDC_BASIC_DUPLEX), 3);
+             EXPECT_EQ(ComboSel(p, IDC_BASIC_DUPLEX), 0);
+         }},
         {"SP_SPOPT", "-1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_SPOOL_NONE), BST_CHECKED); }},
         {"SP_SPOPT", "2", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_SPOOL_ONLY), BST_CHECKED); }},
         {"PG_NUMBR", "0", [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_COPIES), "1"); }},
@@ -104,10 +110,15 @@ TEST_F(BasicPage, RecordShowsInTheControls) {
         {"OUT_COLT", "-1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_COLLATE), BST_UNCHECKED); }},
         {"OUT_COLT", "1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_COLLATE), BST_CHECKED); }},
         {"PG_RANGE", "1", [](HWND p) { EXPECT_FALSE(Enabled(p, IDC_BASIC_PAGELIST)); }},
-        {"PG_RANGE", "3", [](HWND p) { EXPECT_TRUE(Enabled(p, IDC_BASIC_PAGELIST)); EXPECT_EQ(ComboSel(p, IDC_BASIC_RANGE), 3); }},
+        {"PG_RANGE", "3",
+         [](HWND p) {
+             EXPECT_TRUE(Enabled(p, IDC_BASIC_PAGELIST));
+             EXPECT_EQ(ComboSel(p, IDC_BASIC_RANGE), 3);
+         }},
         {"PG_RANGE", "12", [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_BASIC_RANGE), -1); }},
         {"CL_CMODE", "99", [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_BASIC_COLOUR), 0); }},
-        {"ST_NAME", "", [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_STOCK_EDIT), platform::LoadResString(18627)); }},
+        {"ST_NAME", "",
+         [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_STOCK_EDIT), platform::LoadResString(18627)); }},
         {"ST_NAME", "Stock A", [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_STOCK_EDIT), "Stock A"); }},
     };
     for (const Case& c : cases) {
@@ -115,11 +126,13 @@ TEST_F(BasicPage, RecordShowsInTheControls) {
         SetOptionValue(&record, c.value, c.key);
         PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
         bool shown = false;
-        sheet.Run([&](CPropBasic&, HWND page) {
-            shown = true;
-            SCOPED_TRACE(std::string(c.key) + "=" + c.value);
-            c.check(page);
-        }, PSBTN_CANCEL);
+        sheet.Run(
+            [&](CPropBasic&, HWND page) {
+                shown = true;
+                SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+                c.check(page);
+            },
+            PSBTN_CANCEL);
         EXPECT_TRUE(shown) << c.key;
     }
 }
@@ -181,23 +194,25 @@ TEST_F(BasicPage, RefusalsShowTheMessageAndKeepThePage) {
         PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
         services.messageBoxes.clear();
         services.AnswerMessageBox(IDOK);
-        sheet.Run([&](CPropBasic& basic, HWND page) {
-            SetEditText(page, IDC_BASIC_COPIES, c.copies);
-            if (c.range == 3)
-                SetEditText(page, IDC_BASIC_PAGELIST, c.list);
-            else
-                ::SetDlgItemTextA(page, IDC_BASIC_PAGELIST, c.list);
-            const bool left = sheet.LeavePage();
-            EXPECT_EQ(left, c.message.empty()) << c.copies << " / " << c.list;
-            if (!left) {
-                EXPECT_NE(basic.GetPendingFocus(), 0);
-            }
-            if (!c.message.empty()) {
-                ASSERT_EQ(services.messageBoxes.size(), 1u) << c.list;
-                EXPECT_EQ(services.messageBoxes[0].text, testsupport::Cp932(c.message));
-                EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
-            }
-        }, PSBTN_CANCEL);
+        sheet.Run(
+            [&](CPropBasic& basic, HWND page) {
+                SetEditText(page, IDC_BASIC_COPIES, c.copies);
+                if (c.range == 3)
+                    SetEditText(page, IDC_BASIC_PAGELIST, c.list);
+                else
+                    ::SetDlgItemTextA(page, IDC_BASIC_PAGELIST, c.list);
+                const bool left = sheet.LeavePage();
+                EXPECT_EQ(left, c.message.empty()) << c.copies << " / " << c.list;
+                if (!left) {
+                    EXPECT_NE(basic.GetPendingFocus(), 0);
+                }
+                if (!c.message.empty()) {
+                    ASSERT_EQ(services.messageBoxes.size(), 1u) << c.list;
+                    EXPECT_EQ(services.messageBoxes[0].text, testsupport::Cp932(c.message));
+                    EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
+                }
+            },
+            PSBTN_CANCEL);
     }
 }
 
@@ -205,7 +220,7 @@ TEST_F(BasicPage, DuplexConflictQuestionsBothAnswers) {
     struct Case {
         const char* typeKey; // the paper type that collides with duplex
         int answer;
-        int duplexAfter;     // what the record holds after OK
+        int duplexAfter; // what the record holds after OK
         bool typeChanged;
     };
     const std::vector<Case> cases = {

@@ -6,16 +6,40 @@
 #include "sheet/PrintOptionPropSheet.h"
 #include "sheet/test/SheetFixture.h"
 
+#include "optionmodel/Defaults.h"
+#include "optionmodel/OptionValues.h"
 #include "optionmodel/PrintOption.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
+#include "testsupport/TestData.h"
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace pagetest {
+
+// Control states of a page window.
+inline int ComboCount(HWND page, int id) {
+    return static_cast<int>(::SendDlgItemMessageA(page, id, CB_GETCOUNT, 0, 0));
+}
+inline int ComboSel(HWND page, int id) {
+    return static_cast<int>(::SendDlgItemMessageA(page, id, CB_GETCURSEL, 0, 0));
+}
+inline int Checked(HWND page, int id) {
+    return static_cast<int>(::SendDlgItemMessageA(page, id, BM_GETCHECK, 0, 0));
+}
+inline bool Enabled(HWND page, int id) {
+    return ::IsWindowEnabled(::GetDlgItem(page, id)) != FALSE;
+}
+inline std::string Text(HWND page, int id) {
+    char buffer[1100] = {};
+    ::GetDlgItemTextA(page, id, buffer, sizeof buffer);
+    return buffer;
+}
 
 inline constexpr int kStandInPageType = 0; // a plain page before the real one
 
@@ -25,8 +49,33 @@ inline bool SameBytes(const ddb::CPrintOption& a, const ddb::CPrintOption& b) {
            std::memcmp(&a.m_Extension, &b.m_Extension, sizeof a.m_Extension) == 0;
 }
 
-template <typename Page>
-class PageSheet {
+// Factory defaults of printer model 13 with the given options set (text form).
+inline ddb::CPrintOption WithValues(std::initializer_list<std::pair<const char*, const char*>> values) {
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, 13);
+    for (const auto& [key, value] : values)
+        SetOptionValue(&record, value, key);
+    return record;
+}
+
+// The printer page-information file, copied once into this program's temporary folder: the sheet opens it
+// without sharing, so test programs running side by side must not open the one data file at the same time.
+inline const std::string& PageInfoCopy() {
+    static const std::string path = [] {
+        const std::string copy = testsupport::TestTempDir() + "\\POptUI_PageInfo_Printer";
+        std::string bytes;
+        for (int attempt = 0; attempt < 50 && bytes.empty(); ++attempt) { // another program may hold it a moment
+            bytes = testsupport::ReadAll(sheettest::PrinterPageInfoPath());
+            if (bytes.empty())
+                ::Sleep(20);
+        }
+        testsupport::WriteAll(copy, bytes);
+        return copy;
+    }();
+    return path;
+}
+
+template <typename Page> class PageSheet {
 public:
     PageSheet(SheetModeT mode, int pageType, const ddb::CPrintOption& record, int model = 13)
         : m_Record(record), m_Model(model) {
@@ -36,7 +85,8 @@ public:
             m_Page = page.get();
             return page;
         });
-        m_Fixture.emplace(sheettest::SheetFixture::Options{.mode = mode, .pageTypes = {kStandInPageType}});
+        m_Fixture.emplace(sheettest::SheetFixture::Options{
+            .mode = mode, .pageInfoName = PageInfoCopy(), .pageTypes = {kStandInPageType}});
         m_Defaults.m_Record = ddb::CPrintOption{}.m_Record;
         Sheet().SetOptionData(0, &m_Record, &m_Defaults, nullptr, 1, &m_Model, 0, nullptr, nullptr, 1, 0);
         m_PageType = pageType;

@@ -88,19 +88,29 @@ long long Sum(const std::vector<std::uint8_t>& pixels) {
 ddb::CPrintOption PopulatedColourRecord() {
     ddb::CPrintOption record;
     SetDefaultSettings(record, 13);
-    return With({{"CL_CMODE", "3"}, {"OT_RASCC", "1"}, {"CL_ADUSRI", "7"}, {"CL_TCFI", "12"}, {"CL_CISTT", "1"},
-                 {"CL_ADUSRT", "30"}, {"CL_TCFC", "4"}, {"CL_ADUSR", "100"}, {"OT_BRIGT", "8"}},
+    return With({{"CL_CMODE", "3"},
+                 {"OT_RASCC", "1"},
+                 {"CL_ADUSRI", "7"},
+                 {"CL_TCFI", "12"},
+                 {"CL_CISTT", "1"},
+                 {"CL_ADUSRT", "30"},
+                 {"CL_TCFC", "4"},
+                 {"CL_ADUSR", "100"},
+                 {"OT_BRIGT", "8"}},
                 record);
 }
 // Values the page cannot show: outside every list, outside the slider, unset.
 ddb::CPrintOption OddColourRecord() {
-    return With({{"CL_CMODE", "99"}, {"OT_RASCC", "7"}, {"CL_ADUSRI", "150"}, {"CL_TCFI", "400"},
-                 {"CL_ADUSRT", "-5"}, {"OT_BRIGT", "20"}});
+    return With({{"CL_CMODE", "99"},
+                 {"OT_RASCC", "7"},
+                 {"CL_ADUSRI", "150"},
+                 {"CL_TCFI", "400"},
+                 {"CL_ADUSRT", "-5"},
+                 {"OT_BRIGT", "20"}});
 }
 
 // Runs the step on the shown page and fails when the page could not be shown (the step never ran).
-template <typename Sheet, typename Step>
-void RunShown(Sheet& sheet, Step step) {
+template <typename Sheet, typename Step> void RunShown(Sheet& sheet, Step step) {
     bool ran = false;
     sheet.Run([&](auto& page, HWND window) {
         ran = true;
@@ -138,8 +148,10 @@ TEST_F(ColourPage, RecordShowsInTheControls) {
         std::function<void(CPropColor&, HWND)> check;
     };
     const std::vector<Case> cases = {
-        {{{"CL_CMODE", "3"}}, [](CPropColor&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_COLOR_MODE), ColourModeIndex(3)); }},
-        {{{"OT_RASCC", "1"}}, [](CPropColor&, HWND p) { EXPECT_EQ(Checked(p, IDC_COLOR_RASTER), BST_CHECKED); }},
+        {{{"CL_CMODE", "3"}},
+         [](CPropColor&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_COLOR_MODE), ColourModeIndex(3)); }},
+        {{{"OT_RASCC", "1"}},
+         [](CPropColor&, HWND p) { EXPECT_EQ(Checked(p, IDC_COLOR_RASTER), BST_CHECKED); }},
         {{{"CL_ADUSRI", "7"}, {"CL_ADUSRT", "100"}, {"CL_ADUSR", "42"}},
          [](CPropColor&, HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_COLOR_IMAGE_ADJUST), 101);
@@ -147,17 +159,27 @@ TEST_F(ColourPage, RecordShowsInTheControls) {
              EXPECT_EQ(ComboSel(p, IDC_COLOR_TEXT_ADJUST), 100);
              EXPECT_EQ(ComboSel(p, IDC_COLOR_ADJUST), 42);
          }},
-        {{{"CL_ADUSRI", "150"}}, [](CPropColor&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_COLOR_IMAGE_ADJUST), 0); }},
+        {{{"CL_ADUSRI", "150"}},
+         [](CPropColor&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_COLOR_IMAGE_ADJUST), 0); }},
         {{{"CL_TCFI", "12"}, {"CL_TCFC", "3"}},
          [](CPropColor&, HWND p) {
              EXPECT_EQ(ComboSel(p, IDC_COLOR_IMAGE_DENSITY), 12);
              EXPECT_EQ(ComboSel(p, IDC_COLOR_TEXT_DENSITY), 3);
          }},
-        {{{"CL_CISTT", "1"}}, [](CPropColor&, HWND p) { EXPECT_EQ(Checked(p, IDC_COLOR_APPLY_TO_TEXT), BST_CHECKED); }},
-        {{{"OT_BRIGT", "-1"}}, [](CPropColor& c, HWND) { EXPECT_EQ(c.BrightnessSlider().GetPos(), 0); EXPECT_EQ(c.GetBrightness(), 5); }},
+        {{{"CL_CISTT", "1"}},
+         [](CPropColor&, HWND p) { EXPECT_EQ(Checked(p, IDC_COLOR_APPLY_TO_TEXT), BST_CHECKED); }},
+        {{{"OT_BRIGT", "-1"}},
+         [](CPropColor& c, HWND) {
+             EXPECT_EQ(c.BrightnessSlider().GetPos(), 0);
+             EXPECT_EQ(c.GetBrightness(), 5);
+         }},
         {{{"OT_BRIGT", "0"}}, [](CPropColor& c, HWND) { EXPECT_EQ(c.BrightnessSlider().GetPos(), -5); }},
         {{{"OT_BRIGT", "10"}}, [](CPropColor& c, HWND) { EXPECT_EQ(c.BrightnessSlider().GetPos(), 5); }},
-        {{{"OT_BRIGT", "20"}}, [](CPropColor& c, HWND) { EXPECT_EQ(c.BrightnessSlider().GetPos(), 0); EXPECT_EQ(c.GetBrightness(), 20); }},
+        {{{"OT_BRIGT", "20"}},
+         [](CPropColor& c, HWND) {
+             EXPECT_EQ(c.BrightnessSlider().GetPos(), 0);
+             EXPECT_EQ(c.GetBrightness(), 20);
+         }},
     };
     for (const Case& c : cases) {
         PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, With(c.values));
@@ -234,7 +256,8 @@ TEST_F(ColourPage, ColourModeFourAgainstApPEAsksBothWays) {
     for (int answer : {IDOK, IDCANCEL}) {
         services.messageBoxes.clear();
         services.AnswerMessageBox(answer);
-        PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, With({{"CL_CMODE", "1"}, {"BS_RIPMODE", "1"}}));
+        PageSheet<CPropColor> sheet(SheetMode_Printer, kColour,
+                                    With({{"CL_CMODE", "1"}, {"BS_RIPMODE", "1"}}));
         RunShown(sheet, [&](CPropColor&, HWND p) {
             SelectComboIndex(p, IDC_COLOR_MODE, ColourModeIndex(4));
             EXPECT_EQ(ComboSel(p, IDC_COLOR_MODE), ColourModeIndex(answer == IDOK ? 4 : 1));
@@ -288,6 +311,40 @@ HWND PaneOf(CPropMultiModePage& page) {
     return pane != nullptr ? pane->m_hWnd : nullptr;
 }
 
+// Every sheet mode x colour mode x record x model: the page visited, left, shown again and committed keeps
+// every byte of the record. A page that places check-column boxes of its own (placesBoxes) has their
+// force-write flags (and those of the imposition keys) marked by the page base's commit in the build-option
+// mode, so there the values of the page's keys are compared.
+template <typename Page>
+void ExpectUntouched(int pageType, const std::vector<ddb::CPrintOption>& records,
+                     std::initializer_list<const char*> colourModes, std::initializer_list<int> models,
+                     std::initializer_list<const char*> keys, bool placesBoxes = false) {
+    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt}) {
+        for (const char* colourMode : colourModes) {
+            for (const ddb::CPrintOption& base : records) {
+                for (int model : models) {
+                    const ddb::CPrintOption original = With({{"CL_CMODE", colourMode}}, base);
+                    PageSheet<Page> sheet(mode, pageType, original, model);
+                    RunShown(sheet, [&](Page&, HWND) {
+                        EXPECT_TRUE(sheet.LeavePage());
+                        EXPECT_TRUE(sheet.ShowPage());
+                    });
+                    std::string changed;
+                    for (const char* key : keys)
+                        if (Value(sheet.Sheet().m_WorkingOption, key) != Value(original, key))
+                            changed += std::string(key) + "=" + std::to_string(Value(original, key)) + "->" +
+                                       std::to_string(Value(sheet.Sheet().m_WorkingOption, key)) + " ";
+                    if (mode == SheetMode_BuildOpt && placesBoxes)
+                        EXPECT_EQ(changed, "") << colourMode << " model " << model;
+                    else
+                        EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, original))
+                            << mode << " " << colourMode << " model " << model << " " << changed;
+                }
+            }
+        }
+    }
+}
+
 class ColourDetailPage : public ::testing::Test {
 protected:
     ScriptedServices services;
@@ -299,16 +356,17 @@ TEST_F(ColourDetailPage, PaneAndLabelFollowTheColourMode) {
         int pane;
         int shownMode;
     };
-    for (const Case& c : {Case{nullptr, 0, 1}, Case{"0", 0, 0}, Case{"1", 0, 1}, Case{"2", 0, 2}, Case{"3", 1, 3},
-                          Case{"4", 2, 4}}) {
-        const ddb::CPrintOption record = c.mode != nullptr ? With({{"CL_CMODE", c.mode}}) : ddb::CPrintOption{};
+    for (const Case& c : {Case{nullptr, 0, 1}, Case{"0", 0, 0}, Case{"1", 0, 1}, Case{"2", 0, 2},
+                          Case{"3", 1, 3}, Case{"4", 2, 4}}) {
+        const ddb::CPrintOption record =
+            c.mode != nullptr ? With({{"CL_CMODE", c.mode}}) : ddb::CPrintOption{};
         PageSheet<CPropColorDetail> sheet(SheetMode_Printer, kColourDetail, record);
         RunShown(sheet, [&](CPropColorDetail& page, HWND) {
             EXPECT_EQ(page.GetCurrentPane(), c.pane) << (c.mode ? c.mode : "unset");
             for (int i = 0; i < page.GetPaneCount(); ++i)
                 EXPECT_EQ(::IsWindowVisible(page.GetPane(i)->m_hWnd) != FALSE, i == c.pane);
-            EXPECT_EQ(page.GetModeLabelText(),
-                      testsupport::Cp932("選択されているカラーモード：") + GetValueText_CL_CMODE(c.shownMode, 13));
+            EXPECT_EQ(page.GetModeLabelText(), testsupport::Cp932("選択されているカラーモード：") +
+                                                   GetValueText_CL_CMODE(c.shownMode, 13));
             EXPECT_EQ(TextOf(::GetDlgItem(PaneOf(page), IDC_DETAIL_MODE_LABEL)), page.GetModeLabelText());
         });
     }
@@ -321,22 +379,32 @@ TEST_F(ColourDetailPage, RecordShowsInThePane) {
         std::function<void(HWND)> check;
     };
     const std::vector<Case> cases = {
-        {{{"CL_TOTO2", "3"}, {"CL_RPCL", "7"}}, 13, [](HWND p) {
+        {{{"CL_TOTO2", "3"}, {"CL_RPCL", "7"}},
+         13,
+         [](HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_DETAIL_TOTO2), 6);
              EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO2), 3);
              EXPECT_EQ(ComboCount(p, IDC_DETAIL_RPCL), 101);
              EXPECT_EQ(ComboSel(p, IDC_DETAIL_RPCL), 7);
          }},
-        {{{"CL_CMODE", "3"}, {"CL_UNOBJ", "1"}, {"CL_ILCL", "1"}, {"CL_PRPR", "5"}, {"CL_TOTO", "3"}}, 13, [](HWND p) {
+        {{{"CL_CMODE", "3"}, {"CL_UNOBJ", "1"}, {"CL_ILCL", "1"}, {"CL_PRPR", "5"}, {"CL_TOTO", "3"}},
+         13,
+         [](HWND p) {
              EXPECT_EQ(Checked(p, IDC_DETAIL_UNOBJ), BST_CHECKED);
              EXPECT_EQ(ComboSel(p, IDC_DETAIL_ILCL), 1);
              EXPECT_EQ(ComboSel(p, IDC_DETAIL_PRPR), 5);
              EXPECT_EQ(ComboCount(p, IDC_DETAIL_TOTO), 3);
              EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO), 2); // 3 shows as "濃く" on model type 13
          }},
-        {{{"CL_CMODE", "4"}, {"CL_TOTO", "1"}}, 13, [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO), 0); }},
-        {{{"CL_CMODE", "4"}, {"CL_TOTO", "1"}}, 14, [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO), 0); }},
-        {{{"CL_CMODE", "3"}, {"CL_TOTO", "3"}}, 2, [](HWND p) {
+        {{{"CL_CMODE", "4"}, {"CL_TOTO", "1"}},
+         13,
+         [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO), 0); }},
+        {{{"CL_CMODE", "4"}, {"CL_TOTO", "1"}},
+         14,
+         [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO), 0); }},
+        {{{"CL_CMODE", "3"}, {"CL_TOTO", "3"}},
+         2,
+         [](HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_DETAIL_TOTO), 5);
              EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO), 3);
          }},
@@ -348,7 +416,8 @@ TEST_F(ColourDetailPage, RecordShowsInThePane) {
 }
 
 TEST_F(ColourDetailPage, PaneStoresOnlyItsOwnOptions) {
-    const ddb::CPrintOption original = With({{"CL_CMODE", "3"}, {"CL_TOTO2", "4"}, {"CL_RPCL", "9"}, {"CL_TOTO", "3"}});
+    const ddb::CPrintOption original =
+        With({{"CL_CMODE", "3"}, {"CL_TOTO2", "4"}, {"CL_RPCL", "9"}, {"CL_TOTO", "3"}});
     PageSheet<CPropColorDetail> sheet(SheetMode_Printer, kColourDetail, original);
     RunShown(sheet, [&](CPropColorDetail& page, HWND) {
         SelectComboIndex(PaneOf(page), IDC_DETAIL_TOTO, 1);
@@ -397,22 +466,18 @@ TEST_F(ColourDetailPage, MonochromePriorityWritesAtOnceAndSurvivesLeaving) {
 TEST_F(ColourDetailPage, UntouchedRecordKeepsEveryByteInEveryMode) {
     ddb::CPrintOption populated;
     SetDefaultSettings(populated, 13);
-    populated = With({{"CL_TOTO2", "2"}, {"CL_RPCL", "40"}, {"CL_UNOBJ", "1"}, {"CL_ILCL", "1"}, {"CL_PRPR", "12"},
-                      {"CL_TOTO", "3"}}, populated);
-    const Values odd = {{"CL_TOTO2", "9"}, {"CL_RPCL", "500"}, {"CL_ILCL", "7"}, {"CL_PRPR", "-4"}, {"CL_TOTO", "1"}};
-    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt}) {
-        for (const char* colourMode : {"1", "3", "4"}) {
-            for (const ddb::CPrintOption& base : {ddb::CPrintOption{}, populated, With(odd)}) {
-                const ddb::CPrintOption original = With({{"CL_CMODE", colourMode}}, base);
-                PageSheet<CPropColorDetail> sheet(mode, kColourDetail, original);
-                RunShown(sheet, [&](CPropColorDetail&, HWND) {
-                    EXPECT_TRUE(sheet.LeavePage());
-                    EXPECT_TRUE(sheet.ShowPage());
-                });
-                EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, original)) << mode << " " << colourMode;
-            }
-        }
-    }
+    populated = With({{"CL_TOTO2", "2"},
+                      {"CL_RPCL", "40"},
+                      {"CL_UNOBJ", "1"},
+                      {"CL_ILCL", "1"},
+                      {"CL_PRPR", "12"},
+                      {"CL_TOTO", "3"}},
+                     populated);
+    const Values odd = {
+        {"CL_TOTO2", "9"}, {"CL_RPCL", "500"}, {"CL_ILCL", "7"}, {"CL_PRPR", "-4"}, {"CL_TOTO", "1"}};
+    ExpectUntouched<CPropColorDetail>(kColourDetail, {ddb::CPrintOption{}, populated, With(odd)},
+                                      {"1", "3", "4"}, {13},
+                                      {"CL_TOTO2", "CL_RPCL", "CL_UNOBJ", "CL_ILCL", "CL_PRPR", "CL_TOTO"});
     EXPECT_TRUE(services.messageBoxes.empty());
 }
 
@@ -451,17 +516,29 @@ TEST_F(CmykDetailPage, RecordShowsInThePane) {
         std::function<void(HWND)> check;
     };
     const std::vector<Case> cases = {
-        {{{"CL_CMYKM", "1"}, {"CL_PDFXINT", "1"}}, [](HWND p) {
+        {{{"CL_CMYKM", "1"}, {"CL_PDFXINT", "1"}},
+         [](HWND p) {
              EXPECT_EQ(Checked(p, IDC_CMYK_CORRECTION), BST_CHECKED);
              EXPECT_EQ(Checked(p, IDC_CMYK_PDFX_INTENT), BST_CHECKED);
              EXPECT_GT(ComboCount(p, IDC_CMYK_SIMULATION), 0);
          }},
-        {{{"CL_CMODE", "3"}, {"CL_CMUP", "1"}, {"CL_BLHD", "1"}, {"CL_CIPR", "4"}, {"CL_CICR", "3"}, {"CL_PFSI", "1"},
-          {"CL_RTNI", "1"}, {"CL_RTRI", "1"}, {"CL_CTPR", "99"}, {"CL_CTCR", "4"}, {"CL_PFSM", "1"}, {"CL_RTNM", "1"},
+        {{{"CL_CMODE", "3"},
+          {"CL_CMUP", "1"},
+          {"CL_BLHD", "1"},
+          {"CL_CIPR", "4"},
+          {"CL_CICR", "3"},
+          {"CL_PFSI", "1"},
+          {"CL_RTNI", "1"},
+          {"CL_RTRI", "1"},
+          {"CL_CTPR", "99"},
+          {"CL_CTCR", "4"},
+          {"CL_PFSM", "1"},
+          {"CL_RTNM", "1"},
           {"CL_RTRM", "1"}},
          [](HWND p) {
-             for (int id : {IDC_CMYK_EMBEDDED, IDC_CMYK_KEEP_BLACK, IDC_CMYK_IMAGE_PFS, IDC_CMYK_IMAGE_K100,
-                            IDC_CMYK_IMAGE_RGB100, IDC_CMYK_TEXT_PFS, IDC_CMYK_TEXT_K100, IDC_CMYK_TEXT_RGB100})
+             for (int id :
+                  {IDC_CMYK_EMBEDDED, IDC_CMYK_KEEP_BLACK, IDC_CMYK_IMAGE_PFS, IDC_CMYK_IMAGE_K100,
+                   IDC_CMYK_IMAGE_RGB100, IDC_CMYK_TEXT_PFS, IDC_CMYK_TEXT_K100, IDC_CMYK_TEXT_RGB100})
                  EXPECT_EQ(Checked(p, id), BST_CHECKED) << id;
              EXPECT_EQ(ComboSel(p, IDC_CMYK_IMAGE_PROFILE), 4);
              EXPECT_EQ(ComboCount(p, IDC_CMYK_IMAGE_PROFILE), 100);
@@ -471,11 +548,18 @@ TEST_F(CmykDetailPage, RecordShowsInThePane) {
              EXPECT_EQ(ComboCount(p, IDC_CMYK_TEXT_REPRO), 4); // no "標準" for text
              EXPECT_EQ(ComboSel(p, IDC_CMYK_TEXT_REPRO), 3);
          }},
-        {{{"CL_CMODE", "3"}, {"CL_CTCR", "2"}}, [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_CMYK_TEXT_REPRO), 0); }},
-        {{{"CL_CMODE", "4"}, {"CL_BLHD", "1"}, {"CL_CXPR", "7"}, {"CL_CXCR", "2"}, {"CL_PFSC", "1"}, {"CL_RTNK", "1"},
+        {{{"CL_CMODE", "3"}, {"CL_CTCR", "2"}},
+         [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_CMYK_TEXT_REPRO), 0); }},
+        {{{"CL_CMODE", "4"},
+          {"CL_BLHD", "1"},
+          {"CL_CXPR", "7"},
+          {"CL_CXCR", "2"},
+          {"CL_PFSC", "1"},
+          {"CL_RTNK", "1"},
           {"CL_RTNR", "1"}},
          [](HWND p) {
-             for (int id : {IDC_CMYK_KEEP_BLACK, IDC_CMYK_SOURCE_PFS, IDC_CMYK_SOURCE_K100, IDC_CMYK_SOURCE_RGB100})
+             for (int id :
+                  {IDC_CMYK_KEEP_BLACK, IDC_CMYK_SOURCE_PFS, IDC_CMYK_SOURCE_K100, IDC_CMYK_SOURCE_RGB100})
                  EXPECT_EQ(Checked(p, id), BST_CHECKED) << id;
              EXPECT_EQ(ComboSel(p, IDC_CMYK_SOURCE_PROFILE), 7);
              EXPECT_EQ(ComboSel(p, IDC_CMYK_SOURCE_REPRO), 2);
@@ -495,28 +579,44 @@ TEST_F(CmykDetailPage, PaneStoresOnlyItsOwnOptions) {
         Values expected;
     };
     const std::vector<Case> cases = {
-        {"1", [](HWND p) { ClickButton(p, IDC_CMYK_CORRECTION); ClickButton(p, IDC_CMYK_PDFX_INTENT); },
+        {"1",
+         [](HWND p) {
+             ClickButton(p, IDC_CMYK_CORRECTION);
+             ClickButton(p, IDC_CMYK_PDFX_INTENT);
+         },
          {{"CL_CMYKM", "1"}, {"CL_PDFXINT", "1"}, {"CL_CMUP", "1"}, {"CL_CTCR", "2"}}},
-        {"3", [](HWND p) {
+        {"3",
+         [](HWND p) {
              ClickButton(p, IDC_CMYK_KEEP_BLACK);
              ClickButton(p, IDC_CMYK_TEXT_K100);
              SelectComboIndex(p, IDC_CMYK_IMAGE_REPRO, 4);
              SelectComboIndex(p, IDC_CMYK_TEXT_PROFILE, 30);
          },
-         {{"CL_BLHD", "1"}, {"CL_RTNM", "1"}, {"CL_CICR", "4"}, {"CL_CTPR", "30"}, {"CL_CMUP", "1"}, {"CL_CTCR", "2"},
+         {{"CL_BLHD", "1"},
+          {"CL_RTNM", "1"},
+          {"CL_CICR", "4"},
+          {"CL_CTPR", "30"},
+          {"CL_CMUP", "1"},
+          {"CL_CTCR", "2"},
           {"CL_CMYKM", "-1"}}},
-        {"4", [](HWND p) { SelectComboIndex(p, IDC_CMYK_SOURCE_REPRO, 4); ClickButton(p, IDC_CMYK_SOURCE_PFS); },
+        {"4",
+         [](HWND p) {
+             SelectComboIndex(p, IDC_CMYK_SOURCE_REPRO, 4);
+             ClickButton(p, IDC_CMYK_SOURCE_PFS);
+         },
          {{"CL_CXCR", "4"}, {"CL_PFSC", "1"}, {"CL_CMUP", "1"}, {"CL_CTCR", "2"}}},
     };
     for (const Case& c : cases) {
-        PageSheet<CPropColorDetailCMYK> sheet(SheetMode_Printer, kCmykDetail,
-                                              With({{"CL_CMODE", c.colourMode}, {"CL_CMUP", "1"}, {"CL_CTCR", "2"}}));
+        PageSheet<CPropColorDetailCMYK> sheet(
+            SheetMode_Printer, kCmykDetail,
+            With({{"CL_CMODE", c.colourMode}, {"CL_CMUP", "1"}, {"CL_CTCR", "2"}}));
         RunShown(sheet, [&](CPropColorDetailCMYK& page, HWND) {
             c.act(PaneOf(page));
             PumpMessages();
         });
         for (const auto& [key, value] : c.expected)
-            EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, key), std::stoi(value)) << c.colourMode << " " << key;
+            EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, key), std::stoi(value))
+                << c.colourMode << " " << key;
     }
 }
 
@@ -535,24 +635,23 @@ TEST_F(CmykDetailPage, KeepBlackSetElsewhereShowsOnActivation) {
 TEST_F(CmykDetailPage, UntouchedRecordKeepsEveryByteInEveryMode) {
     ddb::CPrintOption populated;
     SetDefaultSettings(populated, 13);
-    populated = With({{"CL_CMYKM", "1"}, {"CL_PDFXINT", "1"}, {"CL_CMUP", "1"}, {"CL_BLHD", "1"}, {"CL_CIPR", "3"},
-                      {"CL_CICR", "4"}, {"CL_CTPR", "5"}, {"CL_CTCR", "3"}, {"CL_CXPR", "9"}, {"CL_CXCR", "1"}},
+    populated = With({{"CL_CMYKM", "1"},
+                      {"CL_PDFXINT", "1"},
+                      {"CL_CMUP", "1"},
+                      {"CL_BLHD", "1"},
+                      {"CL_CIPR", "3"},
+                      {"CL_CICR", "4"},
+                      {"CL_CTPR", "5"},
+                      {"CL_CTCR", "3"},
+                      {"CL_CXPR", "9"},
+                      {"CL_CXCR", "1"}},
                      populated);
-    const Values odd = {{"CL_SIMLT", "999"}, {"CL_CTCR", "2"}, {"CL_CICR", "77"}, {"CL_CIPR", "300"},
-                        {"CL_CXCR", "-3"}, {"CL_BLHD", "5"}};
-    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt}) {
-        for (const char* colourMode : {"1", "3", "4"}) {
-            for (const ddb::CPrintOption& base : {ddb::CPrintOption{}, populated, With(odd)}) {
-                const ddb::CPrintOption original = With({{"CL_CMODE", colourMode}}, base);
-                PageSheet<CPropColorDetailCMYK> sheet(mode, kCmykDetail, original);
-                RunShown(sheet, [&](CPropColorDetailCMYK&, HWND) {
-                    EXPECT_TRUE(sheet.LeavePage());
-                    EXPECT_TRUE(sheet.ShowPage());
-                });
-                EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, original)) << mode << " " << colourMode;
-            }
-        }
-    }
+    const Values odd = {{"CL_SIMLT", "999"}, {"CL_CTCR", "2"},  {"CL_CICR", "77"},
+                        {"CL_CIPR", "300"},  {"CL_CXCR", "-3"}, {"CL_BLHD", "5"}};
+    ExpectUntouched<CPropColorDetailCMYK>(kCmykDetail, {ddb::CPrintOption{}, populated, With(odd)},
+                                          {"1", "3", "4"}, {13},
+                                          {"CL_CMYKM", "CL_SIMLT", "CL_PDFXINT", "CL_CMUP", "CL_BLHD",
+                                           "CL_CIPR", "CL_CICR", "CL_CTPR", "CL_CTCR", "CL_CXPR", "CL_CXCR"});
     EXPECT_TRUE(services.messageBoxes.empty());
 }
 
@@ -586,9 +685,10 @@ TEST_F(RgbDetailPage, PaneFollowsColourModeAndModel) {
         int model;
         int pane;
     };
-    for (const Case& c : {Case{nullptr, 13, 0}, Case{"0", 13, 3}, Case{"1", 5, 4}, Case{"1", 9, 0}, Case{"1", 13, 0},
-                          Case{"2", 2, 0}, Case{"3", 13, 1}, Case{"4", 13, 2}}) {
-        const ddb::CPrintOption record = c.mode != nullptr ? With({{"CL_CMODE", c.mode}}) : ddb::CPrintOption{};
+    for (const Case& c : {Case{nullptr, 13, 0}, Case{"0", 13, 3}, Case{"1", 5, 4}, Case{"1", 9, 0},
+                          Case{"1", 13, 0}, Case{"2", 2, 0}, Case{"3", 13, 1}, Case{"4", 13, 2}}) {
+        const ddb::CPrintOption record =
+            c.mode != nullptr ? With({{"CL_CMODE", c.mode}}) : ddb::CPrintOption{};
         PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, kRgbDetail, record, c.model);
         RunShown(sheet, [&](CPropColorDetailRGB& page, HWND) {
             EXPECT_EQ(page.GetCurrentPane(), c.pane) << (c.mode ? c.mode : "unset") << " model " << c.model;
@@ -644,7 +744,8 @@ TEST_F(RgbDetailPage, SlidersRecolourThePreview) {
 }
 
 TEST_F(RgbDetailPage, SourcePanesStoreTheirOptions) {
-    PageSheet<CPropColorDetailRGB> full2(SheetMode_Printer, kRgbDetail, With({{"CL_CMODE", "3"}, {"CL_RTCR", "3"}}));
+    PageSheet<CPropColorDetailRGB> full2(SheetMode_Printer, kRgbDetail,
+                                         With({{"CL_CMODE", "3"}, {"CL_RTCR", "3"}}));
     RunShown(full2, [&](CPropColorDetailRGB& page, HWND) {
         HWND p = PaneOf(page);
         EXPECT_EQ(ComboCount(p, IDC_RGB_TEXT_REPRO), 2);
@@ -736,41 +837,29 @@ TEST_F(RgbDetailPage, PhotoCorrectionComposesTheValue) {
 TEST_F(RgbDetailPage, UntouchedRecordKeepsEveryByteInEveryMode) {
     ddb::CPrintOption populated;
     SetDefaultSettings(populated, 13);
-    populated = With({{"CL_RGBMD", "3"}, {"CL_GAMMA", "2"}, {"CL_WHITE", "2"}, {"CL_BRGT", "6"}, {"CL_VIVD", "0"},
-                      {"CL_CNTR", "4"}, {"CL_OUTPF", "12"}, {"CL_OUTIT", "3"}, {"CL_RIPR", "8"}, {"CL_RICR", "3"},
-                      {"CL_RTCR", "3"}, {"CL_RIKS", "1"}, {"CL_RXPR", "99"}, {"CL_RKSU", "2"}},
+    populated = With({{"CL_RGBMD", "3"},
+                      {"CL_GAMMA", "2"},
+                      {"CL_WHITE", "2"},
+                      {"CL_BRGT", "6"},
+                      {"CL_VIVD", "0"},
+                      {"CL_CNTR", "4"},
+                      {"CL_OUTPF", "12"},
+                      {"CL_OUTIT", "3"},
+                      {"CL_RIPR", "8"},
+                      {"CL_RICR", "3"},
+                      {"CL_RTCR", "3"},
+                      {"CL_RIKS", "1"},
+                      {"CL_RXPR", "99"},
+                      {"CL_RKSU", "2"}},
                      populated);
-    const Values odd = {{"CL_RGBMD", "6"}, {"CL_GAMMA", "42"}, {"CL_BRGT", "17"}, {"CL_CNTR", "-6"}, {"CL_RTCR", "1"},
-                        {"CL_RIKS", "9"}, {"CL_OUTPF", "-8"}};
-    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt}) {
-        for (const char* colourMode : {"0", "1", "3", "4"}) {
-            for (const ddb::CPrintOption& base : {ddb::CPrintOption{}, populated, With(odd)}) {
-                for (int model : {13, 2, 5}) {
-                    const ddb::CPrintOption original = With({{"CL_CMODE", colourMode}}, base);
-                    PageSheet<CPropColorDetailRGB> sheet(mode, kRgbDetail, original, model);
-                    RunShown(sheet, [&](CPropColorDetailRGB&, HWND) {
-                        EXPECT_TRUE(sheet.LeavePage());
-                        EXPECT_TRUE(sheet.ShowPage());
-                    });
-                    std::string changed;
-                    for (const char* key : {"CL_RGBMD", "CL_GAMMA", "CL_WHITE", "CL_RCODI", "CL_AWBA", "CL_PSCR",
-                                            "CL_BRGT", "CL_VIVD", "CL_CNTR", "CL_OUTPF", "CL_OUTIT", "CL_RMUP",
-                                            "CL_CCMYK", "CL_RCO2", "CL_RIPR", "CL_RICR", "CL_RIKS", "CL_SHRP",
-                                            "CL_RTPR", "CL_RTCR", "CL_RTKS", "CL_RXPR", "CL_RKSU", "CL_CMODE"})
-                        if (Value(sheet.Sheet().m_WorkingOption, key) != Value(original, key))
-                            changed += std::string(key) + "=" + std::to_string(Value(original, key)) + "->" +
-                                       std::to_string(Value(sheet.Sheet().m_WorkingOption, key)) + " ";
-                    // In the build-option mode the page base's commit marks the force-write flags of the
-                    // sliders' boxes (and of the imposition keys), so there the option values are compared.
-                    if (mode == SheetMode_BuildOpt)
-                        EXPECT_EQ(changed, "") << colourMode << " model " << model;
-                    else
-                        EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, original))
-                            << mode << " " << colourMode << " model " << model << " " << changed;
-                }
-            }
-        }
-    }
+    const Values odd = {{"CL_RGBMD", "6"}, {"CL_GAMMA", "42"}, {"CL_BRGT", "17"}, {"CL_CNTR", "-6"},
+                        {"CL_RTCR", "1"},  {"CL_RIKS", "9"},   {"CL_OUTPF", "-8"}};
+    ExpectUntouched<CPropColorDetailRGB>(
+        kRgbDetail, {ddb::CPrintOption{}, populated, With(odd)}, {"0", "1", "3", "4"}, {13, 2, 5},
+        {"CL_RGBMD", "CL_GAMMA", "CL_WHITE", "CL_RCODI", "CL_AWBA",  "CL_PSCR", "CL_BRGT", "CL_VIVD",
+         "CL_CNTR",  "CL_OUTPF", "CL_OUTIT", "CL_RMUP",  "CL_CCMYK", "CL_RCO2", "CL_RIPR", "CL_RICR",
+         "CL_RIKS",  "CL_SHRP",  "CL_RTPR",  "CL_RTCR",  "CL_RTKS",  "CL_RXPR", "CL_RKSU", "CL_CMODE"},
+        true);
     EXPECT_TRUE(services.messageBoxes.empty());
 }
 

@@ -33,8 +33,7 @@ int IndexOfValue(const OptionValueList& list, int value, int* found) {
 namespace {
 
 // One list builder per member; each call builds the list anew.
-template <typename Build>
-OptionValueList Built(Build build) {
+template <typename Build> OptionValueList Built(Build build) {
     OptionValueList list;
     build(list);
     return list;
@@ -100,13 +99,21 @@ OptionValueList ImpositionSorts() {
 
 } // namespace
 
-int ValueAt_PG_PTYPE(PrinterModelT model, int index) { return ValueAtIndex(PaperTypes(model), index); }
-int IndexOf_PG_PTYPE(PrinterModelT model, int value) { return IndexOfValue(PaperTypes(model), value); }
+int ValueAt_PG_PTYPE(PrinterModelT model, int index) {
+    return ValueAtIndex(PaperTypes(model), index);
+}
+int IndexOf_PG_PTYPE(PrinterModelT model, int value) {
+    return IndexOfValue(PaperTypes(model), value);
+}
 int IndexOf_PG_PTYPE_PaperSetting(PrinterModelT model, int value, int* found) {
     return IndexOfValue(PaperTypes(model), value, found);
 }
-int ValueAt_GR_DIRCT(int index) { return ValueAtIndex(Directions(), index); }
-int IndexOf_GR_DIRCT(int value) { return IndexOfValue(Directions(), value); }
+int ValueAt_GR_DIRCT(int index) {
+    return ValueAtIndex(Directions(), index);
+}
+int IndexOf_GR_DIRCT(int value) {
+    return IndexOfValue(Directions(), value);
+}
 int ValueAt_PG_MTWT(PrinterModelT model, int paperType, int index) {
     return ValueAtIndex(Weights(model, paperType), index);
 }
@@ -125,15 +132,27 @@ int ValueAt_PG_PPCL(PrinterModelT model, int paperType, int index) {
 int IndexOf_PG_PPCL(PrinterModelT model, int paperType, int value) {
     return IndexOfValue(PaperColours(model, paperType), value);
 }
-int ValueAt_PG_FITTN(int index) { return ValueAtIndex(Fittings(), index); }
-int IndexOf_PG_FITTN(int value) { return IndexOfValue(Fittings(), value); }
-int ValueAt_CL_PMODE(PrinterModelT model, int index) { return ValueAtIndex(PrinterModes(model), index); }
+int ValueAt_PG_FITTN(int index) {
+    return ValueAtIndex(Fittings(), index);
+}
+int IndexOf_PG_FITTN(int value) {
+    return IndexOfValue(Fittings(), value);
+}
+int ValueAt_CL_PMODE(PrinterModelT model, int index) {
+    return ValueAtIndex(PrinterModes(model), index);
+}
 int IndexOf_CL_PMODE(PrinterModelT model, int value, int* found) {
     return IndexOfValue(PrinterModes(model), value, found);
 }
-int ValueAt_Range0To100(PrinterModelT model, int index) { return ValueAtIndex(Percent(model), index); }
-int IndexOf_Range0To100(PrinterModelT model, int value) { return IndexOfValue(Percent(model), value); }
-int ValueAt_CL_TOTO(PrinterModelT model, int index) { return ValueAtIndex(Toto(model), index); }
+int ValueAt_Range0To100(PrinterModelT model, int index) {
+    return ValueAtIndex(Percent(model), index);
+}
+int IndexOf_Range0To100(PrinterModelT model, int value) {
+    return IndexOfValue(Percent(model), value);
+}
+int ValueAt_CL_TOTO(PrinterModelT model, int index) {
+    return ValueAtIndex(Toto(model), index);
+}
 int IndexOf_CL_TOTO(PrinterModelT model, int value) {
     // The one type whose tone list lacks 1 and 3 shows them as their neighbours.
     constexpr ModelSet kTotoNeighbours{13};
@@ -149,7 +168,9 @@ int ValueAt_Range0To99(PrinterModelT model, int index) {
 int ValueAt_Range0To3(PrinterModelT model, int index) {
     return ValueAtIndex(Built([&](OptionValueList& l) { GetAllowedValues_Range0To3(l, model); }), index);
 }
-int ValueAt_CL_RGBMD(PrinterModelT model, int index) { return ValueAtIndex(RgbModes(model), index); }
+int ValueAt_CL_RGBMD(PrinterModelT model, int index) {
+    return ValueAtIndex(RgbModes(model), index);
+}
 int ValueAt_CL_RGBMD_PhotoCorrection(PrinterModelT model, int index, int photoIndex, int usePhoto) {
     const int value = ValueAt_CL_RGBMD(model, index);
     if (value == 1 && usePhoto != 0)
@@ -161,28 +182,62 @@ int IndexOf_CL_RGBMD(PrinterModelT model, int value, int photoShown, int* found)
         value = 1;
     return IndexOfValue(RgbModes(model), value, found);
 }
-int ValueAt_CL_GAMMA(int index) { return ValueAtIndex(Gammas(), index); }
-int IndexOf_CL_GAMMA(int value) { return IndexOfValue(Gammas(), value); }
-int ValueAt_CL_RICR(const char* keySelector, int index) { return ValueAtIndex(RgbInputs(keySelector), index); }
-int IndexOf_CL_RICR(const char* keySelector, int value) { return IndexOfValue(RgbInputs(keySelector), value); }
-int ValueAt_CL_SIMLT(PrinterModelT model, int index) { return ValueAtIndex(Simulations(model), index); }
+int ValueAt_CL_GAMMA(int index) {
+    return ValueAtIndex(Gammas(), index);
+}
+int IndexOf_CL_GAMMA(int value) {
+    return IndexOfValue(Gammas(), value);
+}
+int ValueAt_CL_RICR(const char* keySelector, int index) {
+    return ValueAtIndex(RgbInputs(keySelector), index);
+}
+int IndexOf_CL_RICR(const char* keySelector, int value) {
+    return IndexOfValue(RgbInputs(keySelector), value);
+}
+int ValueAt_CL_SIMLT(PrinterModelT model, int index) {
+    return ValueAtIndex(Simulations(model), index);
+}
 int IndexOf_CL_SIMLT(PrinterModelT model, int value, int* found) {
     return IndexOfValue(Simulations(model), value, found);
 }
-int ValueAt_CL_CICR(const char* keySelector, int index) { return ValueAtIndex(CmykInputs(keySelector), index); }
-int IndexOf_CL_CICR(const char* keySelector, int value) { return IndexOfValue(CmykInputs(keySelector), value); }
+int ValueAt_CL_CICR(const char* keySelector, int index) {
+    return ValueAtIndex(CmykInputs(keySelector), index);
+}
+int IndexOf_CL_CICR(const char* keySelector, int value) {
+    return IndexOfValue(CmykInputs(keySelector), value);
+}
 int ValueAt_OUT_TRAY(PrinterModelT model, int index) {
     return ValueAtIndex(Built([&](OptionValueList& l) { GetAllowedValues_OUT_TRAY(l, model); }), index);
 }
-int ValueAt_OUT_DFAS(int index) { return ValueAtIndex(Inserts(), index); }
-int IndexOf_OUT_DFAS(int value) { return IndexOfValue(Inserts(), value); }
-int ValueAt_OUT_FOLD(PrinterModelT model, int index) { return ValueAtIndex(Folds(model), index); }
-int IndexOf_OUT_FOLD(PrinterModelT model, int value) { return IndexOfValue(Folds(model), value); }
-int ValueAt_OUT_PNCH(PrinterModelT model, int flag, int index) { return ValueAtIndex(Punches(model, flag), index); }
-int IndexOf_OUT_PNCH(PrinterModelT model, int flag, int value) { return IndexOfValue(Punches(model, flag), value); }
-int ValueAt_OUT_STPL(PrinterModelT model, int flag, int index) { return ValueAtIndex(Staples(model, flag), index); }
-int IndexOf_OUT_STPL(PrinterModelT model, int flag, int value) { return IndexOfValue(Staples(model, flag), value); }
-int ValueAt_OUT_IMSR(int index) { return ValueAtIndex(ImpositionSorts(), index); }
-int IndexOf_OUT_IMSR(int value) { return IndexOfValue(ImpositionSorts(), value); }
+int ValueAt_OUT_DFAS(int index) {
+    return ValueAtIndex(Inserts(), index);
+}
+int IndexOf_OUT_DFAS(int value) {
+    return IndexOfValue(Inserts(), value);
+}
+int ValueAt_OUT_FOLD(PrinterModelT model, int index) {
+    return ValueAtIndex(Folds(model), index);
+}
+int IndexOf_OUT_FOLD(PrinterModelT model, int value) {
+    return IndexOfValue(Folds(model), value);
+}
+int ValueAt_OUT_PNCH(PrinterModelT model, int flag, int index) {
+    return ValueAtIndex(Punches(model, flag), index);
+}
+int IndexOf_OUT_PNCH(PrinterModelT model, int flag, int value) {
+    return IndexOfValue(Punches(model, flag), value);
+}
+int ValueAt_OUT_STPL(PrinterModelT model, int flag, int index) {
+    return ValueAtIndex(Staples(model, flag), index);
+}
+int IndexOf_OUT_STPL(PrinterModelT model, int flag, int value) {
+    return IndexOfValue(Staples(model, flag), value);
+}
+int ValueAt_OUT_IMSR(int index) {
+    return ValueAtIndex(ImpositionSorts(), index);
+}
+int IndexOf_OUT_IMSR(int value) {
+    return IndexOfValue(ImpositionSorts(), value);
+}
 
 } // namespace pages

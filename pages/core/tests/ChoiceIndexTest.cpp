@@ -68,7 +68,8 @@ TEST(ChoiceIndexMembers, ToneOnModelThirteenLooksUpNeighbours) {
     EXPECT_EQ(pages::IndexOf_CL_TOTO(13, 3), pages::IndexOfValue(tones, 4));
     OptionValueList other;
     GetAllowedValues_CL_TOTO(other, 15);
-    EXPECT_EQ(pages::IndexOf_CL_TOTO(15, 1), pages::IndexOfValue(other, 1)) << "other types look up unchanged";
+    EXPECT_EQ(pages::IndexOf_CL_TOTO(15, 1), pages::IndexOfValue(other, 1))
+        << "other types look up unchanged";
 }
 
 TEST(ChoiceIndexMembers, RgbCorrectionWithPhotoCorrection) {

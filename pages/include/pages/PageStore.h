@@ -19,3 +19,33 @@ void WriteRecordValue(ddb::CPrintOption* record, std::string_view key, int value
 void RegisterOptionPages();
 
 } // namespace pages
+
+#include "catalog/NameLists.h"
+
+class CWnd;
+
+namespace pages {
+
+// A page's combo box as the sheet's profile-name fill sees it (no ownership; the combo outlives it).
+class ComboNameList final : public catalog::CNameListComboBox {
+public:
+    explicit ComboNameList(CWnd* combo) : m_Combo(combo) {}
+    int GetCurSel() const override;
+    void SetCurSel(int index) override;
+    int FindStringExact(std::string_view text) const override;
+    void DeleteString(int index) override;
+    void InsertString(int index, std::string_view text) override;
+
+private:
+    CWnd* m_Combo;
+};
+
+} // namespace pages
+
+namespace pages {
+
+// Gives an extended combo box's inner list the enabled state of the box (the inner list does not follow by
+// itself, so a disabled box would still look and act enabled).
+void FollowEnabledState(CWnd& comboBoxEx);
+
+} // namespace pages

@@ -1,0 +1,68 @@
+// Shows one option page in the settings sheet for a person to look at (scripts/screenshot.sh takes the
+// picture; not part of the deliverables).
+//
+//   pagesview [--ready FILE] [--seconds N] page PAGEINFO PAGETYPE [MODE [COLOURMODE [MODEL]]]
+//
+// The sheet is built over the page-information file PAGEINFO (a Windows path) in sheet mode MODE (default
+// 1) with the pages of this folder, on a record with the factory defaults of printer model 13, and shows the
+// page of PAGETYPE. COLOURMODE sets the record's colour mode (the panes of the colour detail pages follow
+// it), MODEL the printer model type (default 13).
+#include "pages/PageStore.h"
+
+#include "optionmodel/Defaults.h"
+#include "optionmodel/OptionValues.h"
+#include "platform/ui/test/ViewerSupport.h"
+#include "sheet/PrintOptionPropSheet.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CShownSheet : public CPrintOptionPropSheet {
+public:
+    CShownSheet(SheetModeT mode, const std::string& pageInfo) : CPrintOptionPropSheet(mode, pageInfo, nullptr) {}
+};
+
+int Usage() {
+    std::fprintf(stderr, "usage: pagesview [--ready FILE] [--seconds N] page PAGEINFO PAGETYPE [MODE [COLOURMODE [MODEL]]]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string readyFile;
+    unsigned seconds = 60;
+    if (!platform::ui::test::TakeViewerOptions(args, readyFile, seconds) || args.size() < 3 || args[0] != "page")
+        return Usage();
+    const int pageType = std::atoi(args[2].c_str());
+    const auto mode = static_cast<SheetModeT>(args.size() > 3 ? std::atoi(args[3].c_str()) : 1);
+    pages::RegisterOptionPages();
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, 13);
+    record.m_Extension.Set_USR_NAME("yamada");
+    if (args.size() > 4)
+        SetOptionValue(&record, args[4], "CL_CMODE");
+    ddb::CPrintOptionTemplate defaults;
+    defaults.m_Record = record.m_Record;
+    const int models[] = {args.size() > 5 ? std::atoi(args[5].c_str()) : 13};
+    const auto watcher = platform::ui::test::ArmViewerWindow(readyFile, seconds);
+    INT_PTR result = -1;
+    {
+        CShownSheet sheet(mode, args[1]);
+        sheet.SetOptionData(0, &record, &defaults, nullptr, 1, models, 0, nullptr, nullptr, 1, 0);
+        for (int i = 0; i < sheet.GetPageCount(); ++i)
+            if (sheet.CPropertySheet::GetPage(i) == sheet.GetPageObject(pageType))
+                sheet.m_CurrentPage = i;
+        result = sheet.DoModal();
+    }
+    if (result == -1) {
+        std::fprintf(stderr, "pagesview: the sheet could not be shown\n");
+        return 1;
+    }
+    return 0;
+}
