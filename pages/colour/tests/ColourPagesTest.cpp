@@ -301,6 +301,23 @@ TEST_F(ColourPage, BulkEditLeavesTheFurtherAdjustmentOut) {
     });
 }
 
+// The thumb stands where the position says, also when a new range leaves the position as it was.
+TEST_F(ColourPage, SliderThumbStandsAtItsPosition) {
+    for (const auto& [value, position] :
+         std::vector<std::pair<const char*, int>>{{"5", 0}, {"0", -5}, {"8", 3}}) {
+        PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, With({{"OT_BRIGT", value}}));
+        RunShown(sheet, [&](CPropColor& page, HWND) {
+            HWND track = page.BrightnessSlider().GetTrackbar().m_hWnd;
+            RECT thumb{}, channel{};
+            ::SendMessageA(track, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+            ::SendMessageA(track, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
+            const long centre = (thumb.left + thumb.right) / 2;
+            const long expected = channel.left + (channel.right - channel.left) * (position + 5) / 10;
+            EXPECT_NEAR(centre, expected, 8) << value;
+        });
+    }
+}
+
 // ---- Colour detail page
 // ----------------------------------------------------------------------------------------------------
 
