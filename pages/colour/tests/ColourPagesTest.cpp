@@ -301,6 +301,20 @@ TEST_F(ColourPage, BulkEditLeavesTheFurtherAdjustmentOut) {
     });
 }
 
+// Restoring the defaults shows the defaults record (all unset here: brightness neutral) and stores it.
+TEST_F(ColourPage, RestoreDefaultsResetsTheBrightness) {
+    PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, With({{"OT_BRIGT", "8"}, {"CL_ADUSRI", "4"}}));
+    RunShown(sheet, [&](CPropColor& page, HWND window) {
+        EXPECT_EQ(page.BrightnessSlider().GetPos(), 3);
+        ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
+        PumpMessages();
+        EXPECT_EQ(page.BrightnessSlider().GetPos(), 0);
+        EXPECT_EQ(page.GetBrightness(), 5);
+    });
+    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "OT_BRIGT"), 5);
+    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_ADUSRI"), 0);
+}
+
 // The thumb stands where the position says, also when a new range leaves the position as it was.
 TEST_F(ColourPage, SliderThumbStandsAtItsPosition) {
     for (const auto& [value, position] :
