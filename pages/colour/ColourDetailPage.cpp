@@ -6,6 +6,21 @@
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 #include "sheet/PageBindings.h"
+#include "sheet/PrintOptionPropSheet.h"
+
+bool SheetReadsProfile() {
+    return g_PrintOptionPropSheet != nullptr && g_PrintOptionPropSheet->m_ProfileEnabled != 0;
+}
+
+void RefillWithProfileNames(CWnd* combo, std::string_view key, PrinterModelT model) {
+    if (combo == nullptr || !SheetReadsProfile())
+        return;
+    const auto selected = combo->SendMessage(CB_GETCURSEL);
+    FillChoiceTexts(*combo, key, model);
+    combo->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(selected));
+    pages::ComboNameList names(combo);
+    g_PrintOptionPropSheet->FillValueListFromProfile(&names, key, nullptr, 1);
+}
 
 void FillChoiceTexts(CWnd& combo, std::string_view key, PrinterModelT model) {
     combo.SendMessage(CB_RESETCONTENT);
@@ -114,4 +129,11 @@ int CColourDetailPage::FullColourPaneIndex() {
         default:
             return 0;
     }
+}
+
+void CColourDetailPage::RefillLists() {
+    if (!SheetReadsProfile())
+        return;
+    for (const auto& [controlId, key] : GetProfileLists(GetCurrentPane()))
+        RefillWithProfileNames(GetControl(controlId), key, GetPrinterModel());
 }

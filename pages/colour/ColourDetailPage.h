@@ -10,10 +10,18 @@
 #include "sheet/PropMultiModePage.h"
 
 #include <span>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 // Empties the combo and adds the texts of the key's choice list for the model.
 void FillChoiceTexts(CWnd& combo, std::string_view key, PrinterModelT model);
+
+// Refills a list of the key from the catalog keeping its selection, then lets the sheet put the printer
+// profile's names for the key in place of the numbered entries (nothing without a ready sheet or profile).
+void RefillWithProfileNames(CWnd* combo, std::string_view key, PrinterModelT model);
+// Whether the sheet reads its lists from a printer profile (the window was opened with one).
+bool SheetReadsProfile();
 
 class CColourDetailPage : public CPropMultiModePage {
 public:
@@ -28,6 +36,9 @@ public:
     void UpdateModeLabel() override;
     void FillPane(int paneIndex) override;
     void LoadFromRecord() override;
+    // The lists of the current pane that a printer profile names: (control, key) pairs by pane.
+    void RefillLists() override;
+    virtual std::vector<std::pair<int, std::string_view>> GetProfileLists(int) const { return {}; }
 
     // The pane of the colour detail pages with three panes: full colour 2 (3) and full colour 3 (4) have
     // panes 1 and 2; every other mode, unset included, pane 0.

@@ -1,5 +1,7 @@
 #include "PropColor.h"
 
+#include "ColourDetailPage.h"
+
 #include "pages/ColourPageIds.h"
 #include "pages/PageStore.h"
 
@@ -212,4 +214,27 @@ void CPropColor::FocusOptionControl(int controlId) {
         return;
     }
     CPrintOptionPropPage::FocusOptionControl(controlId);
+}
+
+// The adjustment and density lists take the names the printer profile gives; the colour modes are listed
+// again for the printer.
+void CPropColor::RefillLists() {
+    if (!SheetReadsProfile())
+        return;
+    const PrinterModelT model = GetPrinterModel();
+    for (const auto& [id, key] : {std::pair{IDC_COLOR_IMAGE_ADJUST, "CL_ADUSRI"},
+                                  {IDC_COLOR_TEXT_ADJUST, "CL_ADUSRT"},
+                                  {IDC_COLOR_ADJUST, "CL_ADUSR"},
+                                  {IDC_COLOR_IMAGE_DENSITY, "CL_TCFI"},
+                                  {IDC_COLOR_TEXT_DENSITY, "CL_TCFC"}})
+        RefillWithProfileNames(GetControl(id), key, model);
+    if (CWnd* modes = GetControl(IDC_COLOR_MODE)) {
+        FillChoiceTexts(*modes, "CL_CMODE", model);
+        const sheet::PageBinding* binding = sheet::FindBinding(GetBindings(), IDC_COLOR_MODE);
+        if (binding != nullptr && m_Record != nullptr)
+            modes->SendMessage(
+                CB_SETCURSEL,
+                static_cast<WPARAM>(sheet::LoadBinding(*binding, *m_Record, GetBindingEnv()).number));
+        UpdateData(true);
+    }
 }

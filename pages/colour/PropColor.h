@@ -26,6 +26,7 @@ public:
     void Refresh() override;
     void ShowDefaults() override;
     void FocusOptionControl(int controlId) override;
+    void RefillLists() override;
 
     void CreateBrightnessSlider();
     void CreatePreview();

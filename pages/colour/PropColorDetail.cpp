@@ -67,3 +67,9 @@ void CPropColorDetail::OnMonochromePriority() {
     pages::WriteRecordValue(m_Record, "CL_RTKS", 2);
     pages::WriteRecordValue(m_Record, "CL_BLHD", 1);
 }
+
+std::vector<std::pair<int, std::string_view>> CPropColorDetail::GetProfileLists(int paneIndex) const {
+    if (paneIndex == 0)
+        return {{IDC_DETAIL_RPCL, "CL_RPCL"}};
+    return {{IDC_DETAIL_PRPR, "CL_PRPR"}};
+}

@@ -105,3 +105,14 @@ void CPropColorDetailCMYK::OnOptionChanged(PrinterModelT model, int* changed) {
     }
     CColourDetailPage::OnOptionChanged(model, changed);
 }
+
+std::vector<std::pair<int, std::string_view>> CPropColorDetailCMYK::GetProfileLists(int paneIndex) const {
+    switch (paneIndex) {
+        case 0:
+            return {{IDC_CMYK_SIMULATION, "CL_SIMLT"}};
+        case 1:
+            return {{IDC_CMYK_IMAGE_PROFILE, "CL_CIPR"}, {IDC_CMYK_TEXT_PROFILE, "CL_CTPR"}};
+        default:
+            return {{IDC_CMYK_SOURCE_PROFILE, "CL_CXPR"}};
+    }
+}

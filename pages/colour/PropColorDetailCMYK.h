@@ -16,6 +16,7 @@ public:
     std::span<const sheet::PageBinding> GetBindings() const override;
     int GetPaneIndex() override;
     void LoadPaneValues() override;
+    std::vector<std::pair<int, std::string_view>> GetProfileLists(int paneIndex) const override;
     void OnOptionChanged(PrinterModelT model, int* changed) override;
 
     void CreatePreview();

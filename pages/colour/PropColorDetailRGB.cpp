@@ -169,8 +169,31 @@ CUserSliderCtrl& CPropColorDetailRGB::Slider(int controlId) {
 // ---- Lists
 // ---------------------------------------------------------------------------------------------------
 
-void CPropColorDetailRGB::FillRgbCorrectionList(CWnd& combo) {
-    FillChoiceTexts(combo, "CL_RGBMD", GetPrinterModel());
+catalog::StringList CPropColorDetailRGB::RgbCorrectionTexts(PrinterModelT model,
+                                                            const catalog::StringList& names) {
+    const sheet::ChoiceMap map("CL_RGBMD", model);
+    catalog::StringList texts = map.Texts();
+    if (names.empty())
+        return texts;
+    const std::string firstUser = GetValueText_CL_RGBMD(11, model);
+    while (!texts.empty()) {
+        const bool last = texts.back() == firstUser;
+        texts.pop_back();
+        if (last)
+            break;
+    }
+    for (const std::string& name : names) {
+        if (static_cast<int>(texts.size()) >= map.Count())
+            break;
+        texts.push_back(name);
+    }
+    return texts;
+}
+
+void CPropColorDetailRGB::FillRgbCorrectionList(CWnd& combo, const catalog::StringList& names) {
+    combo.SendMessage(CB_RESETCONTENT);
+    for (const std::string& text : RgbCorrectionTexts(GetPrinterModel(), names))
+        combo.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void CPropColorDetailRGB::FillPhotoTypeList(CWnd& combo) {
@@ -520,7 +543,10 @@ void CPropColorDetailRGB::OnOptionChanged(PrinterModelT model, int* changed) {
         const int photoShown = IsPhotoCheckShown() ? 1 : 0;
         int found = 0;
         int index = pages::IndexOf_CL_RGBMD(model, value, photoShown, &found);
-        FillRgbCorrectionList(*list);
+        catalog::StringList names;
+        if (SheetReadsProfile())
+            g_PrintOptionPropSheet->FillValueListFromProfile(nullptr, "CL_RGBMD", &names, 1);
+        FillRgbCorrectionList(*list, names);
         if (!found)
             index = pages::IndexOf_CL_RGBMD(model, GetDefaultValue("CL_RGBMD"), photoShown, nullptr);
         SelectIndex(list, index);
@@ -535,4 +561,43 @@ void CPropColorDetailRGB::OnOptionChanged(PrinterModelT model, int* changed) {
             }
     }
     CColourDetailPage::OnOptionChanged(model, changed);
+}
+
+// Only the current pane is refilled; the user and profile entries take the printer profile's names.
+void CPropColorDetailRGB::RefillLists() {
+    if (!SheetReadsProfile())
+        return;
+    const PrinterModelT model = GetPrinterModel();
+    const int pane = GetCurrentPane();
+    auto keep = [](CWnd* combo) { return combo != nullptr ? combo->SendMessage(CB_GETCURSEL) : -1; };
+    if (pane == kStandardPane || pane == kFull1Pane) {
+        if (CWnd* list = PaneItem(IDC_RGB_CORRECTION)) {
+            const auto selected = keep(list);
+            catalog::StringList names;
+            g_PrintOptionPropSheet->FillValueListFromProfile(nullptr, "CL_RGBMD", &names, 1);
+            FillRgbCorrectionList(*list, names);
+            list->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(selected));
+        }
+        if (CWnd* photoType = pane == kStandardPane ? PaneItem(IDC_RGB_PHOTO_TYPE) : nullptr) {
+            const auto selected = keep(photoType);
+            FillPhotoTypeList(*photoType);
+            photoType->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(selected));
+        }
+    }
+    switch (pane) {
+        case kStandardPane:
+        case kFull1Pane:
+        case kGreyPane:
+            RefillWithProfileNames(PaneItem(IDC_RGB_OUTPUT_PROFILE), "CL_OUTPF", model);
+            break;
+        case kFull2Pane:
+            RefillWithProfileNames(PaneItem(IDC_RGB_IMAGE_PROFILE), "CL_RIPR", model);
+            RefillWithProfileNames(PaneItem(IDC_RGB_TEXT_PROFILE), "CL_RTPR", model);
+            break;
+        case kFull3Pane:
+            RefillWithProfileNames(PaneItem(IDC_RGB_SOURCE_PROFILE), "CL_RXPR", model);
+            break;
+        default:
+            break;
+    }
 }

@@ -29,6 +29,12 @@ public:
     void ShowDefaults() override;
     void FocusOptionControl(int controlId) override;
     void OnOptionChanged(PrinterModelT model, int* changed) override;
+    void RefillLists() override;
+
+    // The texts of the RGB colour correction list for the model: with profile names, the numbered user
+    // entries give way to them, and no more names are taken than there are user values (each entry must
+    // stand for a value of the list).
+    static catalog::StringList RgbCorrectionTexts(PrinterModelT model, const catalog::StringList& names);
 
     // Photo-control enabling by the RGB colour correction and the photo box.
     void UpdatePhotoControls();
@@ -57,7 +63,7 @@ protected:
     void CreatePreview();
     void RecolourPreview();
     void MoveSlidersToKept();
-    void FillRgbCorrectionList(CWnd& combo);
+    void FillRgbCorrectionList(CWnd& combo, const catalog::StringList& names = {});
     void FillPhotoTypeList(CWnd& combo);
     // Whether pane 0's photo box is shown by the page information (its own style, whatever pane is current).
     bool IsPhotoCheckShown();

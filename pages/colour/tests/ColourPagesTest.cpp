@@ -710,6 +710,21 @@ bool StyleShown(HWND pane, int id) {
     return control != nullptr && (::GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
+// Profile names take the place of the numbered user entries, never more of them than there are user values.
+TEST(RgbCorrectionTexts, ProfileNamesReplaceTheUserEntriesUpToTheirCount) {
+    const sheet::ChoiceMap map("CL_RGBMD", 13);
+    const int standard = map.IndexOf(11); // the first user entry
+    EXPECT_EQ(CPropColorDetailRGB::RgbCorrectionTexts(13, {}), map.Texts());
+    const catalog::StringList three = CPropColorDetailRGB::RgbCorrectionTexts(13, {"A", "B", "C"});
+    ASSERT_EQ(static_cast<int>(three.size()), standard + 3);
+    EXPECT_EQ(three[static_cast<std::size_t>(standard)], "A");
+    EXPECT_EQ(three.back(), "C");
+    EXPECT_EQ(map.ValueAt(standard + 2), 13); // the third name stands for 13
+    const catalog::StringList many =
+        CPropColorDetailRGB::RgbCorrectionTexts(13, catalog::StringList(150, "N"));
+    EXPECT_EQ(static_cast<int>(many.size()), map.Count());
+}
+
 TEST_F(RgbDetailPage, PaneFollowsColourModeAndModel) {
     struct Case {
         const char* mode;
