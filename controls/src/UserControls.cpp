@@ -129,6 +129,9 @@ void CUserSliderCtrl::SetRange(int minimum, int maximum, int pos) {
 void CUserSliderCtrl::ApplyRange() {
     trackbar.SetRangeMin(rangeMin, true);
     trackbar.SetRangeMax(rangeMax, true);
+    // A new range does not move the thumb, and setting the position it already has does not either: step
+    // through another position so the thumb is placed for the new range.
+    trackbar.SetPos(position == rangeMin ? rangeMax : rangeMin);
     trackbar.SetPos(position);
     trackbar.SetPageSize(1);
     PlaceZeroMark();

@@ -1,6 +1,10 @@
 #include "pages/PageStore.h"
 
 #include "../basic/PropBasic.h"
+#include "../colour/PropColor.h"
+#include "../colour/PropColorDetail.h"
+#include "../colour/PropColorDetailCMYK.h"
+#include "../colour/PropColorDetailRGB.h"
 #include "../indexprint/PropIndexPrint.h"
 #include "../layout/PropLayout.h"
 #include "../output/PropOutPut.h"
@@ -37,6 +41,10 @@ void RegisterOptionPages() {
     Register<CPropIndexPrint>(37);
     Register<CPropPaperSetting>(38);
     Register<CPropUserInfo2>(39);
+    Register<CPropColor>(4);
+    Register<CPropColorDetail>(5);
+    Register<CPropColorDetailRGB>(6);
+    Register<CPropColorDetailCMYK>(7);
 }
 
 } // namespace pages

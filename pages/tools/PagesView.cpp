@@ -1,14 +1,16 @@
 // Shows one option page in the settings sheet for a person to look at (scripts/screenshot.sh takes the
 // picture; not part of the deliverables).
 //
-//   pagesview [--ready FILE] [--seconds N] page PAGEINFO PAGETYPE [MODE]
+//   pagesview [--ready FILE] [--seconds N] page PAGEINFO PAGETYPE [MODE [COLOURMODE [MODEL]]]
 //
 // The sheet is built over the page-information file PAGEINFO (a Windows path) in sheet mode MODE (default
 // 1) with the pages of this folder, on a record with the factory defaults of printer model 13, and shows the
-// page of PAGETYPE.
+// page of PAGETYPE. COLOURMODE sets the record's colour mode (the panes of the colour detail pages follow
+// it), MODEL the printer model type (default 13).
 #include "pages/PageStore.h"
 
 #include "optionmodel/Defaults.h"
+#include "optionmodel/OptionValues.h"
 #include "platform/ui/test/ViewerSupport.h"
 #include "sheet/PrintOptionPropSheet.h"
 
@@ -25,7 +27,7 @@ public:
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: pagesview [--ready FILE] [--seconds N] page PAGEINFO PAGETYPE [MODE]\n");
+    std::fprintf(stderr, "usage: pagesview [--ready FILE] [--seconds N] page PAGEINFO PAGETYPE [MODE [COLOURMODE [MODEL]]]\n");
     return 2;
 }
 
@@ -43,9 +45,11 @@ int main(int argc, char** argv) {
     ddb::CPrintOption record;
     SetDefaultSettings(record, 13);
     record.m_Extension.Set_USR_NAME("yamada");
+    if (args.size() > 4)
+        SetOptionValue(&record, args[4], "CL_CMODE");
     ddb::CPrintOptionTemplate defaults;
     defaults.m_Record = record.m_Record;
-    const int models[] = {13};
+    const int models[] = {args.size() > 5 ? std::atoi(args[5].c_str()) : 13};
     const auto watcher = platform::ui::test::ArmViewerWindow(readyFile, seconds);
     INT_PTR result = -1;
     {
