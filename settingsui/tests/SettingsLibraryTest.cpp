@@ -1,0 +1,155 @@
+// MorvekUI.dll as the driver plug-in uses it: loaded by path, its settings entry called by the decorated name,
+// the window it shows driven as a user would (its own modal loop runs inside the library, so the steps come
+// from a thread timer of this test), and the record handed back.
+#include "optionmodel/PrintOption.h"
+#include "sheet/test/SheetFixture.h"
+#include "testsupport/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kCopiesEdit = 16579; // the basic page's copies (PG_NUMBR)
+
+using Entry = int (*)(ddb::CPrintOption*, ddb::CPrintOption*, char*, char*, char*, char*, HWND);
+
+std::string ProgramFolder() {
+    char path[MAX_PATH] = {};
+    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string program(path, length);
+    return program.substr(0, program.find_last_of('\\') + 1);
+}
+
+// The steps run one per timer tick while the library's window is up; the window is the visible top-level
+// property sheet of this thread.
+struct WindowScript {
+    std::vector<std::function<void(HWND sheet)>> steps;
+    std::size_t next = 0;
+    std::chrono::steady_clock::time_point deadline;
+    bool timedOut = false;
+};
+WindowScript* g_Script = nullptr;
+
+HWND FindSheet() {
+    HWND found = nullptr;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM out) -> BOOL {
+            if (::IsWindowVisible(hwnd) && ::GetWindow(hwnd, GW_OWNER) == nullptr &&
+                ::SendMessageA(hwnd, PSM_GETCURRENTPAGEHWND, 0, 0) != 0) {
+                *reinterpret_cast<HWND*>(out) = hwnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    WindowScript& script = *g_Script;
+    HWND sheet = FindSheet();
+    if (std::chrono::steady_clock::now() > script.deadline) {
+        // Nobody will answer: close whatever is up so the test ends instead of waiting.
+        script.timedOut = true;
+        HWND active = ::GetActiveWindow();
+        ::PostMessageA(active != nullptr ? active : sheet, WM_CLOSE, 0, 0);
+        return;
+    }
+    if (sheet == nullptr || script.next >= script.steps.size())
+        return;
+    script.steps[script.next++](sheet);
+}
+
+class SettingsLibraryWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        library = ::LoadLibraryA((ProgramFolder() + "MorvekUI.dll").c_str());
+        ASSERT_NE(library, nullptr);
+        entry = reinterpret_cast<Entry>(reinterpret_cast<void*>(
+            ::GetProcAddress(library, "_Z18PrintOptionSettingPN3ddb12CPrintOptionES1_PcS2_S2_S2_P6HWND__")));
+        ASSERT_NE(entry, nullptr);
+        // The page-information set of the driver folder under every name the entry may look for.
+        driverDir = testsupport::TestTempDir() + "\\dlldriver\\";
+        profileDir = testsupport::TestTempDir() + "\\dllprofiles";
+        ::CreateDirectoryA(driverDir.c_str(), nullptr);
+        ::CreateDirectoryA(profileDir.c_str(), nullptr);
+        const std::string pageInfo = testsupport::ReadAll(sheettest::PrinterPageInfoPath());
+        for (const char* variant : {"_Morvek", "_Morvek_W8", "_Morvek_disable", "_Morvek_W8_disable"})
+            testsupport::WriteAll(driverDir + "POptUI_PageInfo_Printer" + variant, pageInfo);
+        current.m_Record.PG_NUMBR = 2;
+        std::strcpy(profileName, "");
+    }
+    void TearDown() override {
+        if (library != nullptr)
+            ::FreeLibrary(library);
+    }
+
+    // Runs the entry with the steps; answers what it answered.
+    int Run(std::vector<std::function<void(HWND)>> steps) {
+        WindowScript script{std::move(steps), 0, std::chrono::steady_clock::now() + std::chrono::seconds(60)};
+        g_Script = &script;
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &Tick);
+        std::string spot = "C:\\Spot";
+        const int result = entry(&current, &defaults, driverDir.data(), profileName, profileDir.data(), spot.data(),
+                                 nullptr);
+        ::KillTimer(nullptr, timer);
+        g_Script = nullptr;
+        EXPECT_FALSE(script.timedOut) << "the window did not end by the script";
+        EXPECT_EQ(script.next, script.steps.size()) << "steps left over";
+        return result;
+    }
+
+    // Types into a control of the current page and tells the page, as the user's typing does.
+    static void TypeIntoPage(HWND sheet, int id, const char* text) {
+        HWND page = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        HWND edit = ::GetDlgItem(page, id);
+        ASSERT_NE(edit, nullptr) << "no control " << id << " on the current page";
+        ::SetWindowTextA(edit, text);
+        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, EN_CHANGE), reinterpret_cast<LPARAM>(edit));
+    }
+
+    HMODULE library = nullptr;
+    Entry entry = nullptr;
+    std::string driverDir, profileDir;
+    ddb::CPrintOption current, defaults;
+    char profileName[260] = {};
+};
+
+TEST_F(SettingsLibraryWindow, AnOptionChangedOnAPageComesBackOnOk) {
+    const ddb::CPrintOption before = current;
+    const int result = Run({
+        // The first page shown is the basic page (the overview has no class yet); switch away and back.
+        [](HWND sheet) { ::SendMessageA(sheet, PSM_SETCURSEL, 1, 0); },
+        [](HWND sheet) { ::SendMessageA(sheet, PSM_SETCURSEL, 0, 0); },
+        [](HWND sheet) { TypeIntoPage(sheet, kCopiesEdit, "7"); },
+        [](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0); },
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(current.m_Record.PG_NUMBR, 7);
+    // Nothing else of the record changed.
+    ddb::CPrintOption expected = before;
+    expected.m_Record.PG_NUMBR = 7;
+    EXPECT_EQ(std::memcmp(&expected.m_Record, &current.m_Record, sizeof current.m_Record), 0);
+}
+
+TEST_F(SettingsLibraryWindow, CancelHandsNothingBack) {
+    const ddb::CPrintOption before = current;
+    const int result = Run({
+        [](HWND sheet) { TypeIntoPage(sheet, kCopiesEdit, "9"); },
+        [](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0); },
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(std::memcmp(&before.m_Record, &current.m_Record, sizeof current.m_Record), 0);
+}
+
+} // namespace
