@@ -64,6 +64,7 @@ fi
 if [ "${args[0]}" = dialog ] || [ "${args[0]}" = pages ]; then
     [ ${#args[@]} -eq 3 ] || { echo "usage: screenshot.sh OUT.png ${args[0]} MODULE ID" >&2; exit 2; }
     args[1]="$(winepath -w "$(cd "$(dirname "${args[1]}")" && pwd)/$(basename "${args[1]}")")"
+    wineserver -w # the Wine processes started outside the X server must be gone before the viewer starts
 fi
 
 work="$(mktemp -d)"

@@ -1,0 +1,77 @@
+#include "settingsui/FavoriteExports.h"
+
+#include "device/PageInfoNames.h"
+#include "platform/Strings.h"
+#include "settingsui/FavoriteSummaryDialog.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace settingsui {
+namespace {
+
+// A new array of copies of the list, made with this library's array allocation.
+CFavoriteSetting* MakeArray(const std::vector<CFavoriteSetting>& list) {
+    auto* array = new CFavoriteSetting[list.size()];
+    for (std::size_t i = 0; i < list.size(); ++i)
+        array[i] = list[i];
+    return array;
+}
+
+void FreeArray(CFavoriteSetting*& array) {
+    delete[] array;
+    array = nullptr;
+}
+
+} // namespace
+
+std::string TextOrStringId(const char* argument) {
+    const auto value = reinterpret_cast<std::uintptr_t>(argument);
+    if (value == 0)
+        return {};
+    if (value <= 0xFFFF)
+        return platform::LoadResString(static_cast<unsigned>(value));
+    return argument;
+}
+
+std::vector<CFavoriteSetting> CopyFavoriteRecords(const void* records, int count) {
+    std::vector<CFavoriteSetting> list;
+    if (records == nullptr || count < 1)
+        return list;
+    const auto* elements = static_cast<const CFavoriteSetting*>(records);
+    list.reserve(static_cast<std::size_t>(count));
+    // The copy constructor takes the named fields only: the caller's class pointers never cross over.
+    for (int i = 0; i < count; ++i)
+        list.emplace_back(elements[i]);
+    return list;
+}
+
+void FreeFavoriteArrays(FavoriteArrays& arrays) {
+    FreeArray(arrays.list);
+    FreeArray(arrays.deleted);
+}
+
+int RunFavoriteSummary(const FavoriteSummaryRequest& request, FavoriteArrays& arrays) {
+    if (request.favoriteCount == nullptr || request.deletedCount == nullptr || request.current == nullptr ||
+        request.defaults == nullptr || request.driverDir == nullptr)
+        return 0;
+    std::vector<CFavoriteSetting> favorites = CopyFavoriteRecords(request.favorites, *request.favoriteCount);
+    std::vector<CFavoriteSetting> deleted = CopyFavoriteRecords(request.deleted, *request.deletedCount);
+    const std::optional<std::string> pageInfoKey = BuildPrinterPageInfoKey(request.driverDir);
+    if (!pageInfoKey)
+        return 0;
+    CFavoriteSummaryDialog dialog(
+        &favorites, request.current, request.defaults, *pageInfoKey, TextOrStringId(request.favoriteDir),
+        &deleted, TextOrStringId(request.profileFile),
+        request.parent != nullptr ? CWnd::FromHandle(request.parent) : nullptr, request.notifyWnd);
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    FreeFavoriteArrays(arrays);
+    arrays.list = MakeArray(favorites);
+    *request.favoriteCount = static_cast<int>(favorites.size());
+    arrays.deleted = MakeArray(deleted);
+    *request.deletedCount = static_cast<int>(deleted.size());
+    return 1;
+}
+
+} // namespace settingsui

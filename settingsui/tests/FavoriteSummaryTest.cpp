@@ -1,0 +1,475 @@
+// The favorites entry and the favorites summary window, on real controls under Wine, driven by script.
+#include "settingsui/FavoriteExports.h"
+#include "settingsui/FavoriteSummaryDialog.h"
+#include "settingsui/FavoriteSummaryIds.h"
+
+#include "favorites/FavoriteFile.h"
+#include "optionmodel/OptionAccess.h"
+#include "platform/Files.h"
+#include "platform/Format.h"
+#include "platform/Strings.h"
+#include "platform/ui/test/ModalDriver.h"
+#include "platform/ui/test/ScriptedServices.h"
+#include "resources/StringIds.h"
+#include "testsupport/Cp932.h"
+#include "testsupport/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <commdlg.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui::test;
+using testsupport::Cp932;
+
+std::string ExeFolder() {
+    char path[MAX_PATH] = {};
+    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    const std::string full(path, length);
+    return full.substr(0, full.find_last_of('\\') + 1);
+}
+
+CFavoriteSetting Favorite(const std::string& name, const std::string& numbr = "2") {
+    CFavoriteSetting favorite;
+    favorite.m_Name.AssignBytes(name);
+    favorite.m_Comment.AssignBytes("comment of " + name);
+    favorite.m_Folder.AssignBytes("C:\\fav");
+    favorite.m_HeaderValue1 = 2;
+    favorite.m_HeaderValue2 = 15;
+    std::string value = numbr;
+    SetPrintOptionByKey("PG_NUMBR", value, favorite.m_PrintOption, true);
+    return favorite;
+}
+
+std::string Numbr(const ddb::CPrintOption& option) {
+    return GetPrintOptionByKey("PG_NUMBR", option, true).value_or("");
+}
+
+class FavoriteSummary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string value = "7";
+        SetPrintOptionByKey("PG_NUMBR", value, current, true);
+        value = "1";
+        SetPrintOptionByKey("PG_NUMBR", value, defaults, true);
+        folder = testsupport::TestTempDir();
+    }
+    void TearDown() override {
+        settingsui::FreeFavoriteArrays(arrays);
+        EXPECT_TRUE(services.AllAnswersUsed());
+    }
+
+    // Runs the entry over `input` with the steps given, answering the window's requests from `services`.
+    int Run(std::vector<CFavoriteSetting>& input,
+            std::vector<std::function<void(CFavoriteSummaryDialog&)>> steps, int* count = nullptr,
+            int* deletedCount = nullptr) {
+        ModalScript script;
+        for (auto& step : steps)
+            script.Then([step](CWnd& modal) {
+                step(dynamic_cast<CFavoriteSummaryDialog&>(modal));
+                // A step whose actions leave no message behind must not leave the modal loop waiting.
+                ::PostMessageA(modal.m_hWnd, WM_NULL, 0, 0);
+            });
+        favoriteCount = static_cast<int>(input.size());
+        settingsui::FavoriteSummaryRequest request;
+        request.favorites = input.empty() ? nullptr : input.data();
+        request.favoriteCount = count ? count : &favoriteCount;
+        request.current = &current;
+        request.defaults = &defaults;
+        request.driverDir = driverDir.c_str();
+        request.favoriteDir = folder.c_str();
+        request.deleted = nullptr;
+        request.deletedCount = deletedCount ? deletedCount : &deletedCountValue;
+        const int result = settingsui::RunFavoriteSummary(request, arrays);
+        EXPECT_TRUE(script.Finished()) << script.StepsRun() << " steps run";
+        return result;
+    }
+
+    std::vector<std::string> Names(CFavoriteSetting* array, int count) {
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i)
+            names.emplace_back(array[i].m_Name.View());
+        return names;
+    }
+
+    ScriptedServices services;
+    ddb::CPrintOption current;
+    ddb::CPrintOption defaults;
+    std::string driverDir = ExeFolder() + "driver\\";
+    std::string folder;
+    int favoriteCount = 0;
+    int deletedCountValue = 0;
+    settingsui::FavoriteArrays arrays;
+};
+
+void Select(CFavoriteSummaryDialog& dialog, int index) {
+    SelectListIndex(dialog.m_hWnd, IDC_FAVORITE_LIST, index);
+}
+
+void ClickOk(CFavoriteSummaryDialog& dialog) {
+    ClickButton(dialog.m_hWnd, IDOK);
+}
+
+TEST_F(FavoriteSummary, ListsCurrentStandardAndFavoritesAndShowsTheSelectedEntry) {
+    std::vector<CFavoriteSetting> input = {Favorite("Office A"), Favorite("Night")};
+    ASSERT_EQ(Run(input, {[&](CFavoriteSummaryDialog& d) {
+                              ASSERT_EQ(d.m_List.GetCount(), 4);
+                              EXPECT_EQ(d.m_List.GetText(0), Cp932("<現在の設定>"));
+                              EXPECT_EQ(d.m_List.GetText(1), Cp932("標準"));
+                              EXPECT_EQ(d.m_List.GetText(2), "Office A");
+                              EXPECT_EQ(static_cast<INT_PTR>(d.m_List.GetItemData(0)), -2);
+                              EXPECT_EQ(static_cast<INT_PTR>(d.m_List.GetItemData(1)), -1);
+                              EXPECT_EQ(static_cast<INT_PTR>(d.m_List.GetItemData(3)), 1);
+                              EXPECT_EQ(d.m_List.GetCurSel(), 0);
+                              EXPECT_FALSE(d.m_NameEdit.IsWindowEnabled());
+                              EXPECT_FALSE(d.m_SaveButton.IsWindowEnabled());
+                              Select(d, 3);
+                          },
+                          [&](CFavoriteSummaryDialog& d) {
+                              EXPECT_EQ(ItemText(d.m_hWnd, IDC_FAVORITE_NAME), "Night");
+                              EXPECT_EQ(ItemText(d.m_hWnd, IDC_FAVORITE_COMMENT), "comment of Night");
+                              EXPECT_TRUE(d.m_NameEdit.IsWindowEnabled());
+                              EXPECT_TRUE(d.m_CommentEdit.IsWindowEnabled());
+                              EXPECT_TRUE(d.m_DeleteButton.IsWindowEnabled());
+                              EXPECT_TRUE(d.m_SaveButton.IsWindowEnabled());
+                              Select(d, 1);
+                          },
+                          [&](CFavoriteSummaryDialog& d) {
+                              EXPECT_EQ(ItemText(d.m_hWnd, IDC_FAVORITE_NAME), "");
+                              EXPECT_FALSE(d.m_NameEdit.IsWindowEnabled());
+                              EXPECT_FALSE(d.m_DeleteButton.IsWindowEnabled());
+                              ClickOk(d);
+                          }}),
+              1);
+    EXPECT_EQ(favoriteCount, 2);
+    EXPECT_EQ(Names(arrays.list, 2), (std::vector<std::string>{"Office A", "Night"}));
+    EXPECT_EQ(deletedCountValue, 0);
+    ASSERT_NE(arrays.deleted, nullptr);
+}
+
+TEST_F(FavoriteSummary, RenameRulesAndTheDeletedCopyUnderTheOldName) {
+    std::vector<CFavoriteSetting> input = {Favorite("Office A"), Favorite("Night")};
+    auto rename = [](const std::string& name) {
+        return [name](CFavoriteSummaryDialog& d) {
+            SetEditText(d.m_hWnd, IDC_FAVORITE_NAME, name);
+            Select(d, 0);
+        };
+    };
+    auto refused = [&](std::string text) {
+        return [this, text](CFavoriteSummaryDialog& d) {
+            ASSERT_FALSE(services.messageBoxes.empty());
+            EXPECT_EQ(services.messageBoxes.back().text, text);
+            EXPECT_EQ(services.messageBoxes.back().caption, platform::LoadResString(IDS_WARNING_CAPTION));
+            EXPECT_EQ(services.messageBoxes.back().owner, d.m_hWnd);
+            EXPECT_EQ(d.m_List.GetCurSel(), 2) << "the refused entry stays selected";
+        };
+    };
+    const std::string standard = Cp932("標準");
+    const std::string taken = platform::LoadResString(IDS_FAVORITE_NAME_TAKEN);
+    for (int i = 0; i < 5; ++i)
+        services.AnswerMessageBox(IDOK);
+    ASSERT_EQ(
+        Run(input,
+            {[&](CFavoriteSummaryDialog& d) { Select(d, 2); }, rename(standard),
+             refused(Cp932("[お気に入り]の登録名[標準]は、すでに存在します。他の名称へ変更してください。")),
+             // "<" and ">" make this one an invalid name before it is a taken one.
+             rename(Cp932("<現在の設定>")), refused(platform::LoadResString(IDS_FAVORITE_NAME_INVALID)),
+             rename("NIGHT"), refused(platform::FormatPrintf(taken, {"NIGHT"})), rename(std::string(28, 'n')),
+             refused(platform::LoadResString(IDS_FAVORITE_NAME_INVALID)), rename("   "),
+             refused(platform::LoadResString(IDS_FAVORITE_NAME_INVALID)),
+             [&](CFavoriteSummaryDialog& d) {
+                 SetEditText(d.m_hWnd, IDC_FAVORITE_NAME, "Office B");
+                 Select(d, 3);
+             },
+             [&](CFavoriteSummaryDialog& d) {
+                 EXPECT_EQ(d.m_List.GetText(2), "Office B");
+                 EXPECT_EQ(ItemText(d.m_hWnd, IDC_FAVORITE_NAME), "Night");
+                 Select(d, 2);
+             },
+             [&](CFavoriteSummaryDialog& d) {
+                 SetEditText(d.m_hWnd, IDC_FAVORITE_NAME, "Office C");
+                 ClickOk(d);
+             }}),
+        1);
+    EXPECT_EQ(Names(arrays.list, favoriteCount), (std::vector<std::string>{"Office C", "Night"}));
+    // Every accepted rename keeps a copy under the name it replaced.
+    EXPECT_EQ(Names(arrays.deleted, deletedCountValue), (std::vector<std::string>{"Office A", "Office B"}));
+    EXPECT_EQ(Numbr(arrays.deleted[0].m_PrintOption), "2");
+}
+
+TEST_F(FavoriteSummary, CommentOf255BytesIsKeptAnd256Refused) {
+    std::vector<CFavoriteSetting> input = {Favorite("Office A")};
+    services.AnswerMessageBox(IDOK);
+    ASSERT_EQ(Run(input, {[&](CFavoriteSummaryDialog& d) { Select(d, 2); },
+                          [&](CFavoriteSummaryDialog& d) {
+                              SetEditText(d.m_hWnd, IDC_FAVORITE_COMMENT, std::string(256, 'c'));
+                              ClickOk(d);
+                          },
+                          [&](CFavoriteSummaryDialog& d) {
+                              ASSERT_EQ(services.messageBoxes.size(), 1u);
+                              EXPECT_EQ(services.messageBoxes[0].text,
+                                        platform::LoadResString(IDS_FAVORITE_COMMENT_INVALID));
+                              EXPECT_TRUE(d.IsModalRunning());
+                              SetEditText(d.m_hWnd, IDC_FAVORITE_COMMENT, std::string(255, 'c'));
+                              ClickOk(d);
+                          }}),
+              1);
+    EXPECT_EQ(arrays.list[0].m_Comment.View(), std::string(255, 'c'));
+}
+
+TEST(FavoriteNames, ByteLengthBlanksAndForbiddenCharacters) {
+    struct Case {
+        std::string name;
+        bool valid;
+    };
+    const Case cases[] = {
+        {std::string(27, 'a'), true},
+        {std::string(28, 'a'), false},
+        {Cp932("あいうえおかきくけこさしす"), true},    // 13 double-byte characters, 26 bytes
+        {Cp932("あいうえおかきくけこさしすせ"), false}, // 28 bytes
+        {"", false},
+        {"   ", false},
+        {Cp932("　"), false}, // a full-width space only
+        {"a|b", false},
+        {"a/b", false},
+        {"a:b", false},
+        {"a\"b", false},
+        {Cp932("表"), true}, // trail byte 0x5C
+        {Cp932("ポ"), true}, // trail byte 0x7C
+        {"Office A", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CFavoriteSummaryDialog::IsValidFavoriteName(c.name), c.valid) << c.name;
+}
+
+TEST_F(FavoriteSummary, DeletingTheLastFavoriteLeavesNoEntrySelected) {
+    std::vector<CFavoriteSetting> input = {Favorite("Office A"), Favorite("Night")};
+    services.AnswerMessageBox(IDNO);
+    services.AnswerMessageBox(IDYES);
+    ASSERT_EQ(Run(input, {[&](CFavoriteSummaryDialog& d) { Select(d, 3); },
+                          [&](CFavoriteSummaryDialog& d) { ClickButton(d.m_hWnd, IDC_FAVORITE_DELETE); },
+                          [&](CFavoriteSummaryDialog& d) {
+                              EXPECT_EQ(d.m_List.GetCount(), 4) << "No deletes nothing";
+                              ClickButton(d.m_hWnd, IDC_FAVORITE_DELETE);
+                          },
+                          [&](CFavoriteSummaryDialog& d) {
+                              ASSERT_EQ(services.messageBoxes.size(), 2u);
+                              EXPECT_EQ(services.messageBoxes[1].style,
+                                        static_cast<UINT>(MB_ICONQUESTION | MB_YESNO));
+                              EXPECT_EQ(services.messageBoxes[1].caption,
+                                        platform::LoadResString(IDS_FAVORITE_CONFIRM_CAPTION));
+                              EXPECT_EQ(d.m_List.GetCount(), 3);
+                              EXPECT_EQ(d.m_List.GetCurSel(), LB_ERR);
+                              EXPECT_FALSE(d.m_NameEdit.IsWindowEnabled());
+                              EXPECT_FALSE(d.m_DeleteButton.IsWindowEnabled());
+                              ClickOk(d);
+                          }}),
+              1);
+    EXPECT_EQ(Names(arrays.list, favoriteCount), (std::vector<std::string>{"Office A"}));
+    EXPECT_EQ(Names(arrays.deleted, deletedCountValue), (std::vector<std::string>{"Night"}));
+}
+
+TEST_F(FavoriteSummary, ImportTakesAFavoriteFileOverTheDefaultsAndRefusesOthers) {
+    const std::string good = platform::JoinPath(folder, "Imported.pfj");
+    ASSERT_TRUE(testsupport::WriteAll(good, "2\n15\n4\nComment=from file\nUSR_COMT=x\t\tOT_USEICC=1\t\t"));
+    const std::string wrong = platform::JoinPath(folder, "Old.pfj");
+    ASSERT_TRUE(testsupport::WriteAll(wrong, "2\n14\nPG_NUMBR=9\t\t"));
+    std::vector<CFavoriteSetting> input = {Favorite("Office A")};
+    services.AnswerFileDialog(platform::ui::FileDialogAnswer{platform::JoinPath(folder, "office a.pfj"), 1});
+    services.AnswerMessageBox(IDOK); // name taken: asked again
+    services.AnswerFileDialog(std::nullopt);
+    services.AnswerFileDialog(platform::ui::FileDialogAnswer{wrong, 1});
+    services.AnswerMessageBox(IDOK); // import failed
+    services.AnswerFileDialog(platform::ui::FileDialogAnswer{good, 1});
+    ASSERT_EQ(Run(input, {[&](CFavoriteSummaryDialog& d) { ClickButton(d.m_hWnd, IDC_FAVORITE_LOAD); },
+                          [&](CFavoriteSummaryDialog& d) {
+                              ASSERT_EQ(services.fileDialogs.size(), 2u);
+                              const auto& call = services.fileDialogs[0];
+                              EXPECT_FALSE(call.save);
+                              EXPECT_EQ(call.defaultExt, "pfj");
+                              EXPECT_EQ(call.filter, "*.pfj|*.pfj|All files(*.*)|*.*|");
+                              EXPECT_EQ(call.filterIndex, 1);
+                              EXPECT_EQ(call.initialDir, folder);
+                              EXPECT_EQ(call.flags, static_cast<DWORD>(OFN_HIDEREADONLY | OFN_PATHMUSTEXIST |
+                                                                       OFN_FILEMUSTEXIST));
+                              EXPECT_EQ(services.messageBoxes.at(0).text,
+                                        platform::FormatPrintf(
+                                            platform::LoadResString(IDS_FAVORITE_NAME_TAKEN), {"office a"}));
+                              EXPECT_EQ(d.m_List.GetCount(), 3);
+                              ClickButton(d.m_hWnd, IDC_FAVORITE_LOAD);
+                          },
+                          [&](CFavoriteSummaryDialog& d) {
+                              EXPECT_EQ(services.messageBoxes.at(1).text,
+                                        platform::LoadResString(IDS_FAVORITE_IMPORT_FAILED));
+                              EXPECT_EQ(services.messageBoxes.at(1).style, static_cast<UINT>(MB_ICONERROR));
+                              EXPECT_EQ(services.beeps, (std::vector<UINT>{MB_ICONASTERISK}));
+                              EXPECT_EQ(d.m_List.GetCount(), 3) << "a refused file adds nothing";
+                              ClickButton(d.m_hWnd, IDC_FAVORITE_LOAD);
+                          },
+                          [&](CFavoriteSummaryDialog& d) {
+                              ASSERT_EQ(d.m_List.GetCount(), 4);
+                              EXPECT_EQ(d.m_List.GetText(3), "Imported");
+                              ClickOk(d);
+                          }}),
+              1);
+    ASSERT_EQ(favoriteCount, 2);
+    const CFavoriteSetting& imported = arrays.list[1];
+    EXPECT_EQ(imported.m_Folder.View(), folder);
+    EXPECT_EQ(imported.m_Comment.View(), "from file");
+    EXPECT_EQ(imported.m_HeaderValue3, 4);
+    EXPECT_EQ(Numbr(imported.m_PrintOption), "1") << "options the file does not name come from the defaults";
+    EXPECT_EQ(GetPrintOptionByKey("USR_COMT", imported.m_PrintOption, true), "x");
+    EXPECT_EQ(GetPrintOptionByKey("OT_USEICC", imported.m_PrintOption, true),
+              GetPrintOptionByKey("OT_USEICC", defaults, true))
+        << "an imported file never switches authentication on";
+}
+
+TEST_F(FavoriteSummary, ExportWritesTheSelectedFavoriteUnderTheChosenNameAndTellsAFailure) {
+    std::vector<CFavoriteSetting> input = {Favorite("Office A", "5")};
+    const std::string target = platform::JoinPath(folder, "Elsewhere.pfj");
+    platform::RemoveFile(target);
+    services.AnswerFileDialog(platform::ui::FileDialogAnswer{target, 1});
+    services.AnswerFileDialog(
+        platform::ui::FileDialogAnswer{platform::JoinPath(folder, "missing\\Lost.pfj"), 1});
+    services.AnswerMessageBox(IDOK);
+    ASSERT_EQ(Run(input, {[&](CFavoriteSummaryDialog& d) { Select(d, 2); },
+                          [&](CFavoriteSummaryDialog& d) { ClickButton(d.m_hWnd, IDC_FAVORITE_SAVE); },
+                          [&](CFavoriteSummaryDialog& d) {
+                              ASSERT_EQ(services.fileDialogs.size(), 1u);
+                              EXPECT_TRUE(services.fileDialogs[0].save);
+                              EXPECT_EQ(services.fileDialogs[0].fileName, "Office A.pfj");
+                              EXPECT_EQ(services.fileDialogs[0].filterIndex, 0);
+                              EXPECT_EQ(services.fileDialogs[0].flags,
+                                        static_cast<DWORD>(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
+                              EXPECT_TRUE(services.messageBoxes.empty()) << "a successful export is silent";
+                              EXPECT_EQ(d.m_List.GetText(2), "Office A");
+                              ClickButton(d.m_hWnd, IDC_FAVORITE_SAVE);
+                          },
+                          [&](CFavoriteSummaryDialog& d) {
+                              ASSERT_EQ(services.messageBoxes.size(), 1u);
+                              EXPECT_NE(services.messageBoxes[0].text.find("Lost.pfj"), std::string::npos);
+                              EXPECT_EQ(services.messageBoxes[0].caption,
+                                        platform::LoadResString(IDS_FAVORITE_ERROR_CAPTION));
+                              ClickButton(d.m_hWnd, IDCANCEL);
+                          }}),
+              0);
+    CFavoriteSetting back;
+    favorites::CFavoriteFile file;
+    ASSERT_EQ(file.Open(target), 1);
+    ASSERT_EQ(file.Read(&back), 1);
+    EXPECT_EQ(back.m_HeaderValue2, 15);
+    EXPECT_EQ(back.m_Comment.View(), "comment of Office A");
+    EXPECT_EQ(Numbr(back.m_PrintOption), "5");
+}
+
+TEST_F(FavoriteSummary, NoFavoritesConfirmedGivesAnEmptyArray) {
+    std::vector<CFavoriteSetting> none;
+    ASSERT_EQ(Run(none, {[&](CFavoriteSummaryDialog& d) { ClickOk(d); }}), 1);
+    EXPECT_NE(arrays.list, nullptr);
+    EXPECT_EQ(favoriteCount, 0);
+}
+
+TEST_F(FavoriteSummary, CancelKeepsEarlierArraysAndCounts) {
+    std::vector<CFavoriteSetting> input = {Favorite("Office A")};
+    ASSERT_EQ(Run(input, {[&](CFavoriteSummaryDialog& d) { ClickOk(d); }}), 1);
+    CFavoriteSetting* kept = arrays.list;
+    int count = 1;
+    ASSERT_EQ(Run(input, {[&](CFavoriteSummaryDialog& d) { ClickButton(d.m_hWnd, IDCANCEL); }}, &count), 0);
+    EXPECT_EQ(arrays.list, kept);
+    EXPECT_EQ(Names(arrays.list, 1), (std::vector<std::string>{"Office A"}));
+    // A second confirmed call replaces the arrays of the first.
+    std::vector<CFavoriteSetting> two = {Favorite("X"), Favorite("Y")};
+    ASSERT_EQ(Run(two, {[&](CFavoriteSummaryDialog& d) { ClickOk(d); }}), 1);
+    EXPECT_EQ(Names(arrays.list, favoriteCount), (std::vector<std::string>{"X", "Y"}));
+}
+
+TEST_F(FavoriteSummary, RefusesMissingPointersAndABadDriverFolderWithoutAWindow) {
+    std::vector<CFavoriteSetting> input = {Favorite("Office A")};
+    settingsui::FavoriteSummaryRequest request;
+    int count = 1;
+    int deleted = 0;
+    request.favorites = input.data();
+    request.current = &current;
+    request.defaults = &defaults;
+    request.driverDir = driverDir.c_str();
+    request.deletedCount = &deleted;
+    EXPECT_EQ(settingsui::RunFavoriteSummary(request, arrays), 0) << "no favorite count";
+    request.favoriteCount = &count;
+    request.current = nullptr;
+    EXPECT_EQ(settingsui::RunFavoriteSummary(request, arrays), 0) << "no current settings";
+    request.current = &current;
+    request.driverDir = nullptr;
+    EXPECT_EQ(settingsui::RunFavoriteSummary(request, arrays), 0) << "no driver folder";
+    EXPECT_EQ(arrays.list, nullptr);
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(FavoriteSummary, ElementsAreThisLibrarysObjectsWithZeroReservedBytes) {
+    std::vector<CFavoriteSetting> input = {Favorite("Office A")};
+    // A caller's element with foreign class pointers and dirty reserved bytes.
+    std::vector<unsigned char> raw(sizeof(CFavoriteSetting));
+    std::memcpy(raw.data(), static_cast<const void*>(&input[0]), raw.size());
+    std::memset(raw.data(), 0xAB, 16);
+    raw[16541] = raw[16542] = raw[16543] = 0xCD;
+    std::memset(raw.data() + 19108, 0xEF, 4);
+    settingsui::FavoriteSummaryRequest request;
+    int count = 1;
+    int deleted = 0;
+    request.favorites = raw.data();
+    request.favoriteCount = &count;
+    request.current = &current;
+    request.defaults = &defaults;
+    request.driverDir = driverDir.c_str();
+    request.deletedCount = &deleted;
+    ModalScript script;
+    script.Then([](CWnd& modal) { ClickButton(modal.m_hWnd, IDOK); });
+    ASSERT_EQ(settingsui::RunFavoriteSummary(request, arrays), 1);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&arrays.list[0]);
+    const CFavoriteSetting fresh;
+    EXPECT_EQ(std::memcmp(bytes, &fresh, 16), 0) << "class pointers of this library";
+    EXPECT_EQ(bytes[16541] | bytes[16542] | bytes[16543], 0);
+    EXPECT_EQ(bytes[19108] | bytes[19109] | bytes[19110] | bytes[19111], 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes) + 19112), "Office A");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes) + 19372), "comment of Office A");
+    std::int32_t header2 = 0;
+    std::memcpy(&header2, bytes + 19628, 4);
+    EXPECT_EQ(header2, 15);
+}
+
+TEST(FavoriteArguments, StringIdsAndTexts) {
+    EXPECT_EQ(settingsui::TextOrStringId(nullptr), "");
+    EXPECT_EQ(
+        settingsui::TextOrStringId(reinterpret_cast<const char*>(std::uintptr_t{IDS_FAVORITE_EXTENSION})),
+        ".pfj");
+    EXPECT_EQ(settingsui::TextOrStringId("C:\\fav"), "C:\\fav");
+}
+
+TEST(FavoriteExports, TheLibraryExportsTheDecoratedNames) {
+    HMODULE library = ::LoadLibraryA((ExeFolder() + "..\\MorvekUI.dll").c_str());
+    if (library == nullptr)
+        library = ::LoadLibraryA((ExeFolder() + "MorvekUI.dll").c_str());
+    ASSERT_NE(library, nullptr);
+    const auto list = reinterpret_cast<CFavoriteSetting**>(::GetProcAddress(library, "g_FavoriteList"));
+    const auto deleted = reinterpret_cast<CFavoriteSetting**>(::GetProcAddress(library, "g_FavoriteDelList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(deleted, nullptr);
+    EXPECT_EQ(*list, nullptr);
+    EXPECT_EQ(*deleted, nullptr);
+    EXPECT_NE(
+        ::GetProcAddress(library, "_Z15FavoriteSummaryPvPiPN3ddb12CPrintOptionES3_PcS4_S_S0_S4_P6HWND__S6_"),
+        nullptr);
+    const auto deleteMember = reinterpret_cast<void (*)()>(::GetProcAddress(library, "_Z12DeleteMemberv"));
+    ASSERT_NE(deleteMember, nullptr);
+    deleteMember();
+    deleteMember(); // harmless with nothing to free
+    EXPECT_EQ(*list, nullptr);
+    ::FreeLibrary(library);
+}
+
+} // namespace
