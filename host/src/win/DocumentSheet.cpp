@@ -1,5 +1,6 @@
 #include "DocumentSheet.h"
 
+#include <cstdlib>
 #include <deque>
 #include <sstream>
 
@@ -14,7 +15,7 @@ std::vector<SheetStep> ParseSheetScript(const std::string& text) {
         SheetStep step;
         if (!(words >> step.Action) || step.Action.front() == '#')
             continue;
-        if (step.Action == "click" || step.Action == "select" || step.Action == "text")
+        if (step.Action == "click" || step.Action == "select" || step.Action == "choose" || step.Action == "text")
             words >> step.Id;
         std::getline(words >> std::ws, step.Argument);
         steps.push_back(step);
@@ -104,8 +105,14 @@ bool Run(const SheetStep& step, HWND dialog, ScriptState& state) {
         ::PostMessageA(control, BM_CLICK, 0, 0);
     } else if (step.Action == "text") {
         ::SetWindowTextA(control, step.Argument.c_str());
-    } else if (step.Action == "select") {
-        const int index = std::atoi(step.Argument.c_str());
+    } else if (step.Action == "select" || step.Action == "choose") {
+        const LRESULT index =
+            step.Action == "select"
+                ? std::atoi(step.Argument.c_str())
+                : ::SendMessageA(control, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                 reinterpret_cast<LPARAM>(step.Argument.c_str()));
+        if (index < 0)
+            return false;
         ::SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
         HWND parent = ::GetParent(control);
         const int id = ::GetDlgCtrlID(control);
@@ -134,6 +141,13 @@ void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
     // A control that is not there yet is looked for again at the next ticks (for about five seconds).
     if (!Run(state->steps.front(), dialog, *state) && ++state->misses < 50)
         return;
+    {
+        char title[128] = {};
+        ::GetWindowTextA(dialog, title, sizeof title);
+        const SheetStep& done = state->steps.front();
+        *state->report << "driverhost: script: " << done.Action << " " << done.Id << " " << done.Argument << " in \""
+                       << title << "\"\n";
+    }
     if (state->misses >= 50)
     {
         char title[256] = {};

@@ -11,7 +11,8 @@
 #include <vector>
 
 // One step of a script, run on the topmost enabled dialog of the stand-in (the sheet, or a dialog it opened):
-//   click ID | select ID INDEX | text ID TEXT | ok | cancel | wait
+//   click ID | select ID INDEX | choose ID TEXT (the combo box entry of that text) | text ID TEXT | ok |
+//   cancel | wait
 // Controls are found anywhere inside that dialog (the sheet's page included); `ok` and `cancel` press the
 // sheet's buttons when the dialog is the sheet, else the dialog's own OK or Cancel button.
 struct SheetStep {
