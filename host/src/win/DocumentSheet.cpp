@@ -47,6 +47,8 @@ struct ScriptState {
     std::ostream* report = nullptr;
     bool ended = false;
     int misses = 0;
+    bool scripted = false;
+    std::wstring readyFile; // written once, then cleared
 };
 ScriptState* g_Script = nullptr;
 
@@ -131,6 +133,23 @@ void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
     HWND dialog = TopDialog();
     if (!dialog)
         return;
+    if (!state->readyFile.empty() && dialog == state->sheet) {
+        RECT rect{};
+        ::GetWindowRect(dialog, &rect);
+        const std::string line = std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
+                                 std::to_string(rect.right - rect.left) + " " + std::to_string(rect.bottom - rect.top) +
+                                 "\n";
+        HANDLE file = ::CreateFileW(state->readyFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD written = 0;
+        if (file != INVALID_HANDLE_VALUE) {
+            ::WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+            ::CloseHandle(file);
+        }
+        state->readyFile.clear();
+    }
+    if (!state->scripted)
+        return;
     if (state->steps.empty()) {
         if (!state->ended)
             *state->report << "driverhost: script: a dialog waits after the last step; it is cancelled\n";
@@ -169,7 +188,8 @@ int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM) {
 
 } // namespace
 
-INT_PTR CDocumentSheet::Show(const std::vector<SheetStep>* script, std::ostream& report) {
+INT_PTR CDocumentSheet::Show(const std::vector<SheetStep>* script, const std::wstring& readyFile,
+                             std::ostream& report) {
     if (Pages.empty())
         return -1;
     PROPSHEETHEADERA header{};
@@ -182,8 +202,12 @@ INT_PTR CDocumentSheet::Show(const std::vector<SheetStep>* script, std::ostream&
     ScriptState state;
     state.report = &report;
     UINT_PTR timer = 0;
+    state.readyFile = readyFile;
     if (script) {
         state.steps.assign(script->begin(), script->end());
+        state.scripted = true;
+    }
+    if (script || !readyFile.empty()) {
         g_Script = &state;
         timer = ::SetTimer(nullptr, 0, 100, &OnTick);
     }

@@ -28,7 +28,8 @@ public:
 
     // Shows the pages in a modal sheet owned by nothing; with a script, the script acts and a dialog that
     // waits after the last step is cancelled. Answers the sheet's result (1 OK, 0 cancelled, -1 failed).
-    INT_PTR Show(const std::vector<SheetStep>* script, std::ostream& report);
+    // `readyFile` (when not empty) receives the sheet's screen rectangle "left top width height" once it shows.
+    INT_PTR Show(const std::vector<SheetStep>* script, const std::wstring& readyFile, std::ostream& report);
 
     std::vector<HPROPSHEETPAGE> Pages;
     LONG_PTR Result = CPSUI_CANCEL; // what the plug-in set with CPSFUNC_SET_RESULT

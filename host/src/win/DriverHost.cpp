@@ -372,7 +372,7 @@ int ShowDocumentSheet(IPrintOemUI* ui, const HostOptions& options, HANDLE printe
            << sheet.Pages.size() << " page(s)\n";
     INT_PTR shown = -1;
     if (SUCCEEDED(added) && info.Result)
-        shown = sheet.Show(options.SheetScript.empty() ? nullptr : &script, report);
+        shown = sheet.Show(options.SheetScript.empty() ? nullptr : &script, options.ReadyFile, report);
     info.Reason = PROPSHEETUI_REASON_DESTROY;
     ui->DocumentPropertySheets(&info, 0);
     report << "driverhost: the document properties were " << (shown > 0 ? "confirmed" : "cancelled")

@@ -31,6 +31,7 @@ struct HostOptions {
     std::wstring SheetScript; // steps that act in the sheet in place of a person (empty: a person acts)
     bool SheetOnly = false;   // end after the sheet (no job)
     std::vector<std::wstring> DriverFiles; // more files of the driver folder (page information, defaults)
+    std::wstring ReadyFile; // receives "left top width height" of the sheet once it shows (for pictures)
 };
 
 // Exit codes of a print run.

@@ -36,13 +36,22 @@ int Usage() {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc < 2 || std::wcscmp(argv[1], L"print") != 0)
+    // "--ready FILE" and "--seconds N" may stand before "print" (the picture tool's protocol).
+    std::wstring ready;
+    int first = 1;
+    while (first + 1 < argc && (std::wcscmp(argv[first], L"--ready") == 0 || std::wcscmp(argv[first], L"--seconds") == 0)) {
+        if (std::wcscmp(argv[first], L"--ready") == 0)
+            ready = argv[first + 1];
+        first += 2;
+    }
+    if (argc <= first || std::wcscmp(argv[first], L"print") != 0)
         return Usage();
     HostOptions options;
     options.UiPlugin = ProgramFolder() + L"Morvek.dll";
     options.RenderPlugin = ProgramFolder() + L"Morvekps.dll";
     options.Printer = L"Morvek Sample Printer";
-    for (int i = 2; i < argc; ++i) {
+    options.ReadyFile = ready;
+    for (int i = first + 1; i < argc; ++i) {
         const std::wstring name = argv[i];
         if (name == L"--install-printer") {
             options.InstallPrinter = true;
