@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "platform/WideText.h"
 #include "host/win/DriverServicesUI.h"
+#include "DocumentSheet.h"
 
 #include <winspool.h>
 
@@ -22,6 +23,9 @@
 namespace {
 
 constexpr wchar_t kStandInDriver[] = L"Morvek PostScript Stand-in";
+// The driver of a printer whose document properties the stand-in shows: its files are the user-interface
+// plug-in and the settings library, copied into the spooler's driver folder as a driver installation does.
+constexpr wchar_t kStandInUiDriver[] = L"Morvek PostScript Stand-in UI";
 constexpr WORD kDriverVersion = 0x0502;
 
 // The stand-in's input files (settings texts, the PostScript input), whole or not at all.
@@ -226,10 +230,24 @@ HANDLE OpenPrinterOfJob(const HostOptions& options, std::ostream& report) {
     driver.pDriverPath = const_cast<wchar_t*>(L"wineps.drv");
     driver.pDataFile = const_cast<wchar_t*>(L"wineps.drv");
     driver.pConfigFile = const_cast<wchar_t*>(L"wineps.drv");
-    ::AddPrinterDriverExW(nullptr, 3, reinterpret_cast<BYTE*>(&driver), APD_COPY_NEW_FILES);
+    std::wstring uiDriver, settingsLibrary;
+    if (options.DocumentProperties) {
+        uiDriver = options.UiPlugin;
+        settingsLibrary = uiDriver.substr(0, uiDriver.find_last_of(L"\\/") + 1) + L"MorvekUI.dll";
+        settingsLibrary.push_back(L'\0'); // the list of dependent files ends with an empty name
+        driver.pName = const_cast<wchar_t*>(kStandInUiDriver);
+        driver.pDriverPath = uiDriver.data();
+        driver.pDataFile = uiDriver.data();
+        driver.pConfigFile = uiDriver.data();
+        driver.pDependentFiles = settingsLibrary.data();
+    }
+    if (!::AddPrinterDriverExW(nullptr, 3, reinterpret_cast<BYTE*>(&driver),
+                               options.DocumentProperties ? APD_COPY_ALL_FILES : APD_COPY_NEW_FILES) &&
+        options.DocumentProperties)
+        report << "driverhost: cannot add the printer driver (error " << ::GetLastError() << ")\n";
     PRINTER_INFO_2W info{};
     info.pPrinterName = const_cast<wchar_t*>(options.Printer.c_str());
-    info.pDriverName = const_cast<wchar_t*>(kStandInDriver);
+    info.pDriverName = const_cast<wchar_t*>(options.DocumentProperties ? kStandInUiDriver : kStandInDriver);
     info.pPortName = const_cast<wchar_t*>(L"FILE:");
     info.pPrintProcessor = const_cast<wchar_t*>(L"WinPrint");
     info.pDatatype = const_cast<wchar_t*>(L"RAW");
@@ -295,15 +313,85 @@ private:
     PFN_DrvSendPage m_SendPage = nullptr;
 };
 
+// The files of the printer's driver in the spooler's driver folder: the plug-in's page finds the settings
+// library in the folder of the printer's driver, so the stand-in puts both there, as an installation does.
+void InstallDriverFiles(HANDLE printer, const HostOptions& options, std::ostream& report) {
+    DWORD needed = 0;
+    ::GetPrinterDriverW(printer, nullptr, 2, nullptr, 0, &needed);
+    std::vector<BYTE> info(needed ? needed : 1);
+    if (!needed || !::GetPrinterDriverW(printer, nullptr, 2, info.data(), needed, &needed)) {
+        report << "driverhost: cannot read the printer's driver (error " << ::GetLastError() << ")\n";
+        return;
+    }
+    const std::wstring driver = reinterpret_cast<const DRIVER_INFO_2W*>(info.data())->pDriverPath;
+    const std::wstring folder = driver.substr(0, driver.find_last_of(L"\\/") + 1);
+    const std::wstring source = options.UiPlugin.substr(0, options.UiPlugin.find_last_of(L"\\/") + 1);
+    std::vector<std::wstring> files{source + L"Morvek.dll", source + L"MorvekUI.dll"};
+    files.insert(files.end(), options.DriverFiles.begin(), options.DriverFiles.end());
+    for (const std::wstring& file : files) {
+        const std::wstring name = file.substr(file.find_last_of(L"\\/") + 1);
+        if (!::CopyFileW(file.c_str(), (folder + name).c_str(), FALSE))
+            report << "driverhost: cannot copy " << platform::ToAnsi(file) << " into the driver folder (error "
+                   << ::GetLastError() << ")\n";
+    }
+    report << "driverhost: the printer's driver is " << platform::ToAnsi(driver) << "\n";
+}
+
+// The driver's property sheet: the plug-in adds its page through the sheet's callback, the sheet is shown
+// (or driven by the script), and the plug-in is told to destroy what it set up.
+int ShowDocumentSheet(IPrintOemUI* ui, const HostOptions& options, HANDLE printer, const OEMCUIPPARAM& params,
+                      std::ostream& report) {
+    std::vector<SheetStep> script;
+    if (!options.SheetScript.empty()) {
+        std::string text;
+        if (!ReadInputFile(options.SheetScript, text)) {
+            report << "driverhost: cannot read " << platform::ToAnsi(options.SheetScript) << "\n";
+            return kHostSetupFailed;
+        }
+        script = ParseSheetScript(text);
+    }
+    InstallDriverFiles(printer, options, report);
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_USEREX_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    CDocumentSheet sheet;
+    OEMUIPSPARAM init{};
+    init.cbSize = sizeof init;
+    init.poemuiobj = params.poemuiobj;
+    init.hPrinter = printer;
+    init.pPublicDM = static_cast<DEVMODEW*>(params.pPublicDM);
+    init.pOEMDM = params.pOEMDM;
+    PROPSHEETUI_INFO info{};
+    info.cbSize = sizeof info;
+    info.Version = PROPSHEETUI_INFO_VERSION;
+    info.Reason = PROPSHEETUI_REASON_INIT;
+    info.hComPropSheet = &sheet;
+    info.pfnComPropSheet = &CDocumentSheet::Callback;
+    info.lParamInit = reinterpret_cast<LPARAM>(&init);
+    const HRESULT added = ui->DocumentPropertySheets(&info, 0);
+    report << "driverhost: the user-interface plug-in answered " << Hex(added) << " to the sheet's set-up and added "
+           << sheet.Pages.size() << " page(s)\n";
+    INT_PTR shown = -1;
+    if (SUCCEEDED(added) && info.Result)
+        shown = sheet.Show(options.SheetScript.empty() ? nullptr : &script, options.ReadyFile, report);
+    info.Reason = PROPSHEETUI_REASON_DESTROY;
+    ui->DocumentPropertySheets(&info, 0);
+    report << "driverhost: the document properties were " << (shown > 0 ? "confirmed" : "cancelled")
+           << "; the page's result " << sheet.Result << "\n";
+    if (shown < 0)
+        return kHostSetupFailed;
+    return shown > 0 ? kHostPrinted : kHostSheetCancelled;
+}
+
 // The document properties as the driver opens them: its option items of the printer description go to the
 // user-interface plug-in (first the count query of the plug-in's own items, then the items), which may take
 // them over; every update it makes to them is recorded and checked by the items. Reports what happened.
-void OfferDocumentProperties(IPrintOemUI* ui, CDriverServicesUI& services, const std::wstring& ppd,
-                             HANDLE printer, CDevMode& document, std::ostream& report) {
+int OfferDocumentProperties(IPrintOemUI* ui, CDriverServicesUI& services, const HostOptions& options,
+                            HANDLE printer, CDevMode& document, std::ostream& report) {
+    const std::wstring& ppd = options.Ppd;
     std::string text;
     if (!ReadInputFile(ppd, text)) {
         report << "driverhost: cannot read " << platform::ToAnsi(ppd) << "\n";
-        return;
+        return kHostSetupFailed;
     }
     CDriverItems items(ReadPpdFeatures(text));
     services.SetItems(&items);
@@ -320,7 +408,11 @@ void OfferDocumentProperties(IPrintOemUI* ui, CDriverServicesUI& services, const
     report << "driverhost: offered " << items.Count() << " driver item(s) of " << platform::ToAnsi(ppd)
            << "; the user-interface plug-in answered " << Hex(result) << " and made " << items.Updates.size()
            << " item update(s), " << refused << " refused\n";
+    int outcome = kHostPrinted;
+    if (options.DocumentProperties)
+        outcome = ShowDocumentSheet(ui, options, printer, params, report);
     services.SetItems(nullptr);
+    return outcome;
 }
 
 } // namespace
@@ -388,8 +480,18 @@ int RunPrintJob(const HostOptions& options, std::ostream& report) {
     CallDevMode(ui, OEMDM_MERGE, printer.get(), converted.OemPart(), document_devmode.OemPart(), report,
                 "merge of the user-interface plug-in");
 
-    if (!options.Ppd.empty())
-        OfferDocumentProperties(ui.Get(), uiServices, options.Ppd, printer.get(), document_devmode, report);
+    // The document's DEVMODE as the application keeps it; the sheet works on a copy, which replaces it only
+    // when the sheet is confirmed.
+    if (!options.Ppd.empty()) {
+        CDevMode edited = document_devmode;
+        const int outcome = OfferDocumentProperties(ui.Get(), uiServices, options, printer.get(), edited, report);
+        if (outcome == kHostSetupFailed)
+            return outcome;
+        if (outcome == kHostPrinted)
+            document_devmode = edited;
+        if (options.SheetOnly)
+            return outcome;
+    }
 
     // The rendering plug-in: the spooled job's DEVMODE, the hooks, the device and the job.
     CPlugin<IPrintOemPS> render;

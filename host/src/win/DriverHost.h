@@ -9,6 +9,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 struct HostOptions {
     std::wstring UiPlugin;       // Morvek.dll
@@ -23,6 +24,14 @@ struct HostOptions {
     std::wstring Output; // the PostScript file written
     int FailWrite = 0;   // 1-based spool write of the plug-in that fails (0: none)
     std::wstring Ppd;    // printer description whose features the driver offers in the document properties
+    // Shows the document properties (with the printer description's items) before the job prints; the job
+    // prints with the DEVMODE the sheet leaves. The printer's driver then is the user-interface plug-in with
+    // the settings library beside it, as a real driver folder holds them.
+    bool DocumentProperties = false;
+    std::wstring SheetScript; // steps that act in the sheet in place of a person (empty: a person acts)
+    bool SheetOnly = false;   // end after the sheet (no job)
+    std::vector<std::wstring> DriverFiles; // more files of the driver folder (page information, defaults)
+    std::wstring ReadyFile; // receives "left top width height" of the sheet once it shows (for pictures)
 };
 
 // Exit codes of a print run.
@@ -30,6 +39,7 @@ inline constexpr int kHostPrinted = 0;
 inline constexpr int kHostUsage = 1;
 inline constexpr int kHostSetupFailed = 2;
 inline constexpr int kHostJobStopped = 3;
+inline constexpr int kHostSheetCancelled = 4;
 
 // Runs one print job; reports what it did on `report`. Answers an exit code.
 int RunPrintJob(const HostOptions& options, std::ostream& report);

@@ -4,6 +4,7 @@
 #include "driverui/LanguageModule.h"
 #include "driverui/OemDevMode.h"
 #include "driverui/PrinterAccessWin.h"
+#include "driverui/win/PSPageDlg.h"
 
 #include <cstring>
 
@@ -54,12 +55,12 @@ HRESULT STDMETHODCALLTYPE IOemUI::PublishDriverInterface(IUnknown* pIUnknown) {
     return m_pOEMHelp.Publish(pIUnknown);
 }
 
-// The session and the document-properties page take these over when they join the plug-in.
-HRESULT STDMETHODCALLTYPE IOemUI::CommonUIProp(DWORD, OEMCUIPPARAM*) {
-    return E_NOTIMPL;
+HRESULT STDMETHODCALLTYPE IOemUI::CommonUIProp(DWORD dwMode, OEMCUIPPARAM* pOemCUIPParam) {
+    static const CAnsiPrinterAccess printers;
+    return CommonUIPropHandler(dwMode, pOemCUIPParam, printers);
 }
-HRESULT STDMETHODCALLTYPE IOemUI::DocumentPropertySheets(PROPSHEETUI_INFO*, LPARAM) {
-    return E_NOTIMPL;
+HRESULT STDMETHODCALLTYPE IOemUI::DocumentPropertySheets(PROPSHEETUI_INFO* pPSUIInfo, LPARAM lParam) {
+    return DocumentPropertySheetsHandler(pPSUIInfo, lParam, m_pOEMHelp.get());
 }
 
 HRESULT STDMETHODCALLTYPE IOemUI::DevicePropertySheets(PROPSHEETUI_INFO*, LPARAM) {

@@ -1,0 +1,129 @@
+// The document properties end to end: driverhost.exe shows the driver's property sheet with the plug-in's
+// page (the real settings library beside the plug-in in the printer's driver folder), a script acts in it as a
+// user would (favorites, job name), and the job printed afterwards carries what the sheet left in the DEVMODE.
+#include "platform/WideText.h"
+#include "testsupport/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <string>
+
+namespace {
+
+using platform::ToWide;
+
+std::wstring ProgramFolder() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path, length);
+    return folder.substr(0, folder.find_last_of(L"\\/") + 1);
+}
+
+// Runs a program with its output into `report`; answers its exit code.
+DWORD RunProgram(std::wstring command, const std::string& report) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE log = ::CreateFileA(report.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = log;
+    startup.hStdError = log;
+    PROCESS_INFORMATION process{};
+    const BOOL started = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                          &startup, &process);
+    ::CloseHandle(log);
+    if (!started)
+        return 0xFFFFFFFF;
+    if (::WaitForSingleObject(process.hProcess, 120000) == WAIT_TIMEOUT)
+        ::TerminateProcess(process.hProcess, 0xFFFFFFFE);
+    DWORD code = 0xFFFFFFFF;
+    ::GetExitCodeProcess(process.hProcess, &code);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return code;
+}
+
+// The plug-in's favorites folder under the common documents.
+std::string FavoriteFile(const std::string& name) {
+    char documents[MAX_PATH] = {};
+    ::SHGetFolderPathA(nullptr, CSIDL_COMMON_DOCUMENTS, nullptr, 0, documents);
+    return std::string(documents) + "\\Korlund\\Quillon RS\\M5200Q\\favorite\\" + name + ".pfj";
+}
+
+class DocumentProperties : public testing::Test {
+protected:
+    DocumentProperties() {
+        for (const char* name : {"E2E One", "E2E Two"})
+            ::DeleteFileA(FavoriteFile(name).c_str());
+        // The settings window's page information, as the driver folder holds it.
+        testsupport::WriteAll(m_Temp + "\\POptUI_PageInfo_Printer_Morvek_disable",
+                              testsupport::ReadAll(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_Printer")));
+    }
+    ~DocumentProperties() override {
+        for (const char* name : {"E2E One", "E2E Two"})
+            ::DeleteFileA(FavoriteFile(name).c_str());
+    }
+
+    // Runs the stand-in with the document properties and the script; answers its exit code.
+    DWORD RunSheet(const std::string& script, const std::string& output) {
+        const std::string scriptFile = m_Temp + "\\sheet-script.txt";
+        testsupport::WriteAll(scriptFile, script);
+        return RunProgram(L"\"" + ProgramFolder() + L"driverhost.exe\" print --install-printer --printer \"Morvek Sheet Test\"" +
+                   L" --ppd \"" + ToWide(testsupport::TestDataPath("host/sample_printer.ppd")) + L"\"" +
+                   L" --input \"" + ToWide(testsupport::TestDataPath("host/sample_input.ps")) + L"\"" +
+                   L" --document-properties --sheet-script \"" + ToWide(scriptFile) + L"\"" + L" --driver-file \"" +
+                   ToWide(m_Temp + "\\POptUI_PageInfo_Printer_Morvek_disable") + L"\" --output \"" +
+                   ToWide(output) + L"\"",
+                          m_Temp + "\\sheet-report.txt");
+    }
+
+    std::string Report() const { return testsupport::ReadAll(m_Temp + "\\sheet-report.txt"); }
+
+    std::string m_Temp = testsupport::TestTempDir();
+};
+
+// Saves favorite "E2E One", chooses it, types a job name, saves a second favorite, and confirms the sheet.
+constexpr char kConfirmedScript[] = R"(click 1214
+text 1226 E2E One
+text 1227 made by the end-to-end test
+ok
+choose 1057 E2E One
+click 1216
+click 1222
+text 1224 E2E-Job
+ok
+click 1214
+text 1226 E2E Two
+ok
+ok
+)";
+
+TEST_F(DocumentProperties, ConfirmedSheetTravelsIntoThePostScript) {
+    const std::string output = m_Temp + "\\docprops.ps";
+    ASSERT_EQ(RunSheet(kConfirmedScript, output), 0u) << Report();
+    const std::string printed = testsupport::ReadAll(output);
+    EXPECT_NE(printed.find("%QV_PrintOption: SpecificJobName True"), std::string::npos);
+    EXPECT_NE(printed.find("%QV_PrintOption: JobName \"E2E-Job\""), std::string::npos);
+    const std::string favorite = testsupport::ReadAll(FavoriteFile("E2E One"));
+    EXPECT_NE(favorite.find("Comment=made by the end-to-end test"), std::string::npos);
+    EXPECT_FALSE(testsupport::ReadAll(FavoriteFile("E2E Two")).empty());
+}
+
+TEST_F(DocumentProperties, CancelledSheetChangesNothing) {
+    const std::string untouched = m_Temp + "\\untouched.ps";
+    ASSERT_EQ(RunSheet("cancel\n", untouched), 0u) << Report();
+    std::string script = kConfirmedScript;
+    script.replace(script.rfind("ok\n"), 3, "cancel\n");
+    const std::string cancelled = m_Temp + "\\cancelled.ps";
+    ASSERT_EQ(RunSheet(script, cancelled), 0u) << Report();
+    const std::string printed = testsupport::ReadAll(cancelled);
+    EXPECT_EQ(printed.find("E2E-Job"), std::string::npos);
+    EXPECT_NE(printed.find("%QV_PrintOption: SpecificJobName False"), std::string::npos);
+    EXPECT_TRUE(printed == testsupport::ReadAll(untouched)) << "the cancelled sheet changed the job";
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+// The job-name and save-preset dialogs, run modally and driven as a user does.
+#include "DialogScript.h"
+#include "driverui/LanguageModule.h"
+#include "driverui/win/PageDialogs.h"
+#include "platform/ui/test/ScriptedServices.h"
+#include "testsupport/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+using scripted::Click;
+using scripted::DialogScript;
+using scripted::SetText;
+using scripted::Text;
+using testsupport::Cp932;
+
+namespace {
+
+// The test program is the resource module of these dialogs.
+struct PluginModule {
+    PluginModule() : previous(GetPluginInstance()) { SetPluginInstance(::GetModuleHandleA(nullptr)); }
+    ~PluginModule() { SetPluginInstance(previous); }
+    HINSTANCE previous;
+};
+
+class JobNameDialog : public ::testing::Test {
+protected:
+    JobNameDialog() : m_Session(std::make_unique<SessionRecord>()) {
+        std::memset(m_Session.get(), 0, sizeof(SessionRecord));
+        std::strcpy(m_Session->JobName, "Report");
+        m_Data.Session = m_Session.get();
+    }
+    INT_PTR Run() { return CJobNameDlg().DoModal(&m_Data); }
+
+    PluginModule m_Module;
+    platform::ui::test::ScriptedServices m_Services;
+    DialogScript m_Script;
+    std::unique_ptr<SessionRecord> m_Session;
+    JobNameDlgData m_Data{};
+};
+
+TEST_F(JobNameDialog, TypedNameOf255BytesIsTaken) {
+    const std::string name(255, 'n');
+    m_Script.Then([](HWND d) {
+        EXPECT_EQ(::IsDlgButtonChecked(d, IDC_JOBNAME_AUTOMATIC), BST_CHECKED);
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(d, IDC_JOBNAME_EDIT)));
+        EXPECT_EQ(Text(d, IDC_JOBNAME_EDIT), "Report");
+        Click(d, IDC_JOBNAME_TYPED);
+    });
+    m_Script.Then([&](HWND d) {
+        EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(d, IDC_JOBNAME_EDIT)));
+        SetText(d, IDC_JOBNAME_EDIT, name);
+        Click(d, IDOK);
+    });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(m_Session->SpecificJobName, 1u);
+    EXPECT_EQ(std::string(m_Session->JobName), name);
+    EXPECT_TRUE(m_Services.messageBoxes.empty());
+}
+
+TEST_F(JobNameDialog, A256thByteIsRefusedWithABeep) {
+    const std::string name(255, 'n');
+    m_Script.Then([&](HWND d) {
+        Click(d, IDC_JOBNAME_TYPED);
+        SetText(d, IDC_JOBNAME_EDIT, name);
+    });
+    m_Script.Then([&](HWND d) {
+        SetText(d, IDC_JOBNAME_EDIT, name + "x");
+        EXPECT_EQ(Text(d, IDC_JOBNAME_EDIT), name);
+        Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(m_Services.beeps.size(), 1u);
+    EXPECT_EQ(std::string(m_Session->JobName), "Report");
+}
+
+TEST_F(JobNameDialog, EmptyAndUnknownNamesAreRefusedAndCancelKeepsTheSession) {
+    m_Services.AnswerMessageBox(IDOK);
+    m_Services.AnswerMessageBox(IDOK);
+    m_Script.Then([](HWND d) {
+        Click(d, IDC_JOBNAME_TYPED);
+        SetText(d, IDC_JOBNAME_EDIT, "");
+        Click(d, IDOK);
+    });
+    m_Script.Then([](HWND d) {
+        SetText(d, IDC_JOBNAME_EDIT, Cp932("<不明>"));
+        Click(d, IDOK);
+    });
+    m_Script.Then([](HWND d) { Click(d, IDCANCEL); });
+    EXPECT_EQ(Run(), IDCANCEL);
+    ASSERT_EQ(m_Services.messageBoxes.size(), 2u);
+    EXPECT_EQ(m_Services.messageBoxes[0].text, Cp932("ジョブ名は1～255バイトの文字を入力してください。"));
+    EXPECT_EQ(m_Services.messageBoxes[0].caption, Cp932("警告"));
+    EXPECT_NE(m_Services.messageBoxes[0].style & MB_ICONWARNING, 0u);
+    EXPECT_EQ(m_Session->SpecificJobName, 0u);
+    EXPECT_EQ(std::string(m_Session->JobName), "Report");
+}
+
+TEST_F(JobNameDialog, AutomaticKeepsTheTypedText) {
+    m_Session->SpecificJobName = 1;
+    m_Script.Then([](HWND d) {
+        EXPECT_EQ(::IsDlgButtonChecked(d, IDC_JOBNAME_TYPED), BST_CHECKED);
+        Click(d, IDC_JOBNAME_AUTOMATIC);
+        Click(d, IDOK);
+    });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(m_Session->SpecificJobName, 0u);
+    EXPECT_EQ(std::string(m_Session->JobName), "Report");
+}
+
+TEST_F(JobNameDialog, CloseBoxIsCancel) {
+    m_Script.Then([](HWND d) { ::PostMessageA(d, WM_CLOSE, 0, 0); });
+    EXPECT_EQ(Run(), IDCANCEL);
+}
+
+class SavePresetDialog : public ::testing::Test {
+protected:
+    INT_PTR Run() { return CSavePresetDlg().DoModal(m_Name, m_Comment); }
+
+    PluginModule m_Module;
+    platform::ui::test::ScriptedServices m_Services;
+    DialogScript m_Script;
+    char m_Name[28] = "Office";
+    char m_Comment[256] = "two sided";
+};
+
+TEST_F(SavePresetDialog, ShowsAndTakesNameAndComment) {
+    m_Script.Then([](HWND d) {
+        EXPECT_EQ(Text(d, IDC_PRESET_NAME), "Office");
+        EXPECT_EQ(Text(d, IDC_PRESET_COMMENT), "two sided");
+        SetText(d, IDC_PRESET_NAME, std::string(27, 'a'));
+        SetText(d, IDC_PRESET_COMMENT, "");
+        Click(d, IDOK);
+    });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(std::string(m_Name), std::string(27, 'a'));
+    EXPECT_EQ(std::string(m_Comment), "");
+}
+
+TEST_F(SavePresetDialog, StandardNameIsNotProposed) {
+    std::strcpy(m_Name, Cp932("標準").c_str());
+    m_Script.Then([](HWND d) {
+        EXPECT_EQ(Text(d, IDC_PRESET_NAME), "");
+        Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(std::string(m_Name), Cp932("標準"));
+}
+
+TEST_F(SavePresetDialog, RefusalsKeepTheDialogAndTheBuffers) {
+    for (int i = 0; i < 4; ++i)
+        m_Services.AnswerMessageBox(IDOK);
+    m_Script.Then([](HWND d) { // both invalid: only the name is reported
+        SetText(d, IDC_PRESET_NAME, std::string(28, 'a'));
+        SetText(d, IDC_PRESET_COMMENT, std::string(256, 'c'));
+        Click(d, IDOK);
+    });
+    m_Script.Then([](HWND d) {
+        SetText(d, IDC_PRESET_NAME, Cp932("標準"));
+        Click(d, IDOK);
+    });
+    m_Script.Then([](HWND d) {
+        SetText(d, IDC_PRESET_NAME, "Fine");
+        Click(d, IDOK);
+    });
+    m_Script.Then([](HWND d) {
+        SetText(d, IDC_PRESET_COMMENT, "line\r\nbreak");
+        Click(d, IDOK);
+    });
+    m_Script.Then([](HWND d) { Click(d, IDCANCEL); });
+    EXPECT_EQ(Run(), IDCANCEL);
+    ASSERT_EQ(m_Services.messageBoxes.size(), 4u);
+    EXPECT_EQ(m_Services.messageBoxes[0].text,
+              Cp932("[名前]に無効な文字列が設定されています。1から27バイト(半角27/全角13文字)までの範囲内で設定してください。"));
+    EXPECT_EQ(m_Services.messageBoxes[1].text,
+              Cp932("[名前]には\"標準\"以外の文字列を設定してください。"));
+    EXPECT_EQ(m_Services.messageBoxes[2].text,
+              Cp932("[コメント]に無効な文字列が設定されています。1から255バイト(半角255/全角127文字)までの範囲内で設定してください。"));
+    EXPECT_EQ(m_Services.messageBoxes[3].text, m_Services.messageBoxes[2].text);
+    EXPECT_EQ(m_Services.messageBoxes[1].caption, Cp932("警告"));
+    EXPECT_EQ(std::string(m_Name), "Office");
+    EXPECT_EQ(std::string(m_Comment), "two sided");
+}
+
+} // namespace
