@@ -6,6 +6,7 @@
 #include "optionmodel/OptionFlags.h"
 #include "optionmodel/OptionValues.h"
 #include "optionmodel/TextUtilities.h"
+#include "platform/CodePage.h"
 
 #include <string>
 
@@ -17,18 +18,6 @@ constexpr std::string_view kFullWidthColon = "\x81\x46"; // "：" in the process
 constexpr std::string_view kCollateKey = "OUT_COLT";
 constexpr std::string_view kColourModeKey = "CL_CMODE";
 constexpr int kExtraQualityPageType = 19;
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 bool IsIntegerText(std::string_view text) {
     if (!text.empty() && (text.front() == '+' || text.front() == '-'))
@@ -121,7 +110,7 @@ bool MatchesPrinterModel(std::string_view list, PrinterModelT model) {
 bool ListContainsSheetId(std::string_view list, int hostId) {
     while (!list.empty()) {
         const std::size_t end = list.find(kListSeparator);
-        const std::string_view token = Trim(list.substr(0, end));
+        const std::string_view token = platform::TrimBlanks(list.substr(0, end));
         if (IsIntegerText(token) && ParsePageInfoInt(token) == hostId)
             return true;
         if (end == std::string_view::npos)

@@ -44,5 +44,13 @@ std::size_t BoundedLength(const char* field, std::size_t fieldSize);
 inline std::string_view FieldText(const char* field, std::size_t fieldSize) {
     return {field, BoundedLength(field, fieldSize)};
 }
+// The text without its leading and trailing spaces and tabs (no trail byte of the code page is either).
+constexpr std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "optionmodel/OptionAccess.h"
 #include "optionmodel/OptionValues.h"
 #include "optionmodel/PaperGeometry.h"
+#include "platform/CodePage.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
 
@@ -19,21 +20,9 @@ namespace {
 
 constexpr int kUnsetValue = -1;
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // A whole integer text (blanks around it allowed) within int.
 std::optional<int> ParseWholeInt(std::string_view text) {
-    text = Trim(text);
+    text = platform::TrimBlanks(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -55,7 +44,7 @@ std::optional<int> ParseWholeInt(std::string_view text) {
 
 // A whole decimal text: sign, digits, at most one point (digits on at least one side); blanks around it.
 std::optional<double> ParseWholeDecimal(std::string_view text) {
-    text = Trim(text);
+    text = platform::TrimBlanks(text);
     std::string_view body = text;
     if (!body.empty() && (body.front() == '+' || body.front() == '-'))
         body.remove_prefix(1);
