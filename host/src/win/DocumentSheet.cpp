@@ -100,6 +100,12 @@ bool Run(const SheetStep& step, HWND dialog, ScriptState& state) {
     }
     if (step.Action == "wait")
         return true;
+    if (step.Action == "page") {
+        // Another page of a property sheet (the settings window's pages by their position).
+        const int index = step.Id != 0 ? step.Id : std::atoi(step.Argument.c_str());
+        ::SendMessageA(dialog, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
+        return true;
+    }
     HWND control = Control(dialog, step.Id);
     if (!control)
         return false;

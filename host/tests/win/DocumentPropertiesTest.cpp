@@ -15,6 +15,9 @@ namespace {
 
 using platform::ToWide;
 
+constexpr const char* kPageInfo = "POptUI_PageInfo_Printer_Morvek_disable";
+constexpr const char* kPageInfoW8 = "POptUI_PageInfo_Printer_Morvek_W8_disable";
+
 std::wstring ProgramFolder() {
     wchar_t path[MAX_PATH] = {};
     const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -59,9 +62,11 @@ protected:
     DocumentProperties() {
         for (const char* name : {"E2E One", "E2E Two"})
             ::DeleteFileA(FavoriteFile(name).c_str());
-        // The settings window's page information, as the driver folder holds it.
-        testsupport::WriteAll(m_Temp + "\\POptUI_PageInfo_Printer_Morvek_disable",
-                              testsupport::ReadAll(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_Printer")));
+        // The settings window's page information, as the driver folder holds it (the "_W8" name on Windows
+        // later than 6.1, which Wine reports).
+        for (const char* name : {kPageInfo, kPageInfoW8})
+            testsupport::WriteAll(m_Temp + "\\" + name,
+                                  testsupport::ReadAll(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_Printer")));
     }
     ~DocumentProperties() override {
         for (const char* name : {"E2E One", "E2E Two"})
@@ -76,7 +81,8 @@ protected:
                    L" --ppd \"" + ToWide(testsupport::TestDataPath("host/sample_printer.ppd")) + L"\"" +
                    L" --input \"" + ToWide(testsupport::TestDataPath("host/sample_input.ps")) + L"\"" +
                    L" --document-properties --sheet-script \"" + ToWide(scriptFile) + L"\"" + L" --driver-file \"" +
-                   ToWide(m_Temp + "\\POptUI_PageInfo_Printer_Morvek_disable") + L"\" --output \"" +
+                   ToWide(m_Temp + "\\" + kPageInfo) + L"\" --driver-file \"" + ToWide(m_Temp + "\\" + kPageInfoW8) +
+                   L"\" --output \"" +
                    ToWide(output) + L"\"",
                           m_Temp + "\\sheet-report.txt");
     }
@@ -86,7 +92,9 @@ protected:
     std::string m_Temp = testsupport::TestTempDir();
 };
 
-// Saves favorite "E2E One", chooses it, types a job name, saves a second favorite, and confirms the sheet.
+// Saves favorite "E2E One", chooses it, types a job name, opens the settings window (MorvekUI.dll), shows its
+// user information page (the eleventh of the pages built) and types a comment there, confirms it, saves a
+// second favorite, and confirms the sheet.
 constexpr char kConfirmedScript[] = R"(click 1214
 text 1226 E2E One
 text 1227 made by the end-to-end test
@@ -95,6 +103,12 @@ choose 1057 E2E One
 click 1216
 click 1222
 text 1224 E2E-Job
+ok
+click 1035
+wait
+page 10
+wait
+text 16504 E2E-Comment
 ok
 click 1214
 text 1226 E2E Two
@@ -108,6 +122,8 @@ TEST_F(DocumentProperties, ConfirmedSheetTravelsIntoThePostScript) {
     const std::string printed = testsupport::ReadAll(output);
     EXPECT_NE(printed.find("%QV_PrintOption: SpecificJobName True"), std::string::npos);
     EXPECT_NE(printed.find("%QV_PrintOption: JobName \"E2E-Job\""), std::string::npos);
+    // The option changed on a page of the settings window travelled through the DEVMODE into the job.
+    EXPECT_NE(printed.find("%%PrintOption: Comment \"E2E-Comment\""), std::string::npos) << Report();
     const std::string favorite = testsupport::ReadAll(FavoriteFile("E2E One"));
     EXPECT_NE(favorite.find("Comment=made by the end-to-end test"), std::string::npos);
     EXPECT_FALSE(testsupport::ReadAll(FavoriteFile("E2E Two")).empty());
@@ -122,6 +138,7 @@ TEST_F(DocumentProperties, CancelledSheetChangesNothing) {
     ASSERT_EQ(RunSheet(script, cancelled), 0u) << Report();
     const std::string printed = testsupport::ReadAll(cancelled);
     EXPECT_EQ(printed.find("E2E-Job"), std::string::npos);
+    EXPECT_EQ(printed.find("E2E-Comment"), std::string::npos);
     EXPECT_NE(printed.find("%QV_PrintOption: SpecificJobName False"), std::string::npos);
     EXPECT_TRUE(printed == testsupport::ReadAll(untouched)) << "the cancelled sheet changed the job";
 }
