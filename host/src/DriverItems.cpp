@@ -25,10 +25,10 @@ bool SplitOptionLine(std::string_view line, std::string_view& keyword, std::stri
     if (colon == std::string_view::npos || space == std::string_view::npos || space > colon)
         return false;
     keyword = line.substr(1, space - 1);
-    std::string_view spec = Trim(line.substr(space + 1, colon - space - 1));
-    const std::size_t slash = spec.find('/');
-    option = slash == std::string_view::npos ? spec : spec.substr(0, slash);
-    text = slash == std::string_view::npos ? spec : spec.substr(slash + 1);
+    std::string_view choice = Trim(line.substr(space + 1, colon - space - 1));
+    const std::size_t slash = choice.find('/');
+    option = slash == std::string_view::npos ? choice : choice.substr(0, slash);
+    text = slash == std::string_view::npos ? choice : choice.substr(slash + 1);
     return !keyword.empty() && !option.empty();
 }
 

@@ -3,7 +3,7 @@
 // division of variable-data jobs, the output paper size with a custom size, fitting and centring, and the
 // document's orientation.
 //
-// Copies, page list, pages per record, record specification and numbers, centring and the custom size are
+// Copies, page list, pages per record, chosen records and numbers, centring and the custom size are
 // rows of the binding table (the custom size's limits are the printer model's, so the table is built with
 // the page); the page adds the lists it fills itself, the stock, and the conflict checks between the page
 // range, the record options, the layout and the paper size. Direction (GR_DIRCT) and PG_PDFTS have no

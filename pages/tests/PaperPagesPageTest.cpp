@@ -125,8 +125,8 @@ TEST_F(PaperPagesPage, ControlsStoreAndRefusals) {
     EXPECT_EQ(GetOptionValue(&r, "ST_PPCCLR"), "red") << "and keeps the attributes";
 }
 
-// The page range against the record specification: both answers of the question.
-TEST_F(PaperPagesPage, PageRangeAgainstRecordSpecificationBothAnswers) {
+// The page range against the chosen records: both answers of the question.
+TEST_F(PaperPagesPage, PageRangeAgainstChosenRecordsBothAnswers) {
     for (int answer : {IDOK, IDCANCEL}) {
         SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
         const ddb::CPrintOption original = WithValues({{"PG_RANGE", "0"},

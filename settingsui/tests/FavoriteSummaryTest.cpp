@@ -29,10 +29,7 @@ using namespace platform::ui::test;
 using testsupport::Cp932;
 
 std::string ExeFolder() {
-    char path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string full(path, length);
-    return full.substr(0, full.find_last_of('\\') + 1);
+    return testsupport::BesideProgram("");
 }
 
 CFavoriteSetting Favorite(const std::string& name, const std::string& numbr = "2") {

@@ -1,6 +1,8 @@
 // The deliverables' version resources, read as the version dialog reads them.
 #include "settingsui/ModuleVersion.h"
 
+#include "testsupport/TestData.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,10 +10,7 @@
 namespace {
 
 std::string Beside(const std::string& relative) {
-    char path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, length);
-    return folder.substr(0, folder.find_last_of('\\') + 1) + relative;
+    return testsupport::BesideProgram(relative);
 }
 
 TEST(ModuleVersion, EveryDllCarriesItsVersion) {

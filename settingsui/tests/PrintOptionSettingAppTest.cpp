@@ -8,6 +8,8 @@
 #include "platform/ui/test/SampleIds.h"
 #include "platform/ui/test/ScriptedServices.h"
 
+#include "testsupport/TestData.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -18,10 +20,7 @@ namespace {
 
 // MorvekUI.dll lies beside this program, with MorvekUIENU.dll beside it.
 std::string Beside(const std::string& name) {
-    char path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, length);
-    return folder.substr(0, folder.find_last_of('\\') + 1) + name;
+    return testsupport::BesideProgram(name);
 }
 
 class SettingsApp : public ::testing::Test {

@@ -23,10 +23,7 @@ constexpr int kCopiesEdit = 16579; // the basic page's copies (PG_NUMBR)
 using Entry = int (*)(ddb::CPrintOption*, ddb::CPrintOption*, char*, char*, char*, char*, HWND);
 
 std::string ProgramFolder() {
-    char path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string program(path, length);
-    return program.substr(0, program.find_last_of('\\') + 1);
+    return testsupport::BesideProgram("");
 }
 
 // The steps run one per timer tick while the library's window is up; the window is the visible top-level

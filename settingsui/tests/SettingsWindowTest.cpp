@@ -35,10 +35,7 @@ std::string MakeFolder(const std::string& name) {
 
 // MorvekUI.dll beside this program, as the plug-in loads it: by path.
 std::string LibraryPath() {
-    char path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string program(path, length);
-    return program.substr(0, program.find_last_of('\\') + 1) + "MorvekUI.dll";
+    return testsupport::BesideProgram("MorvekUI.dll");
 }
 
 // Test pages for every page type while the test runs.

@@ -11,6 +11,8 @@
 #include "platform/ui/test/ScriptedServices.h"
 #include "sheet/test/SheetFixture.h"
 
+#include "testsupport/TestData.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,10 +30,7 @@ RECT ClientRectOf(HWND dialog, int id) {
 }
 
 std::string LibraryPath() {
-    char path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string program(path, length);
-    return program.substr(0, program.find_last_of('\\') + 1) + "MorvekUI.dll";
+    return testsupport::BesideProgram("MorvekUI.dll");
 }
 
 class VersionDialog : public ::testing::Test {

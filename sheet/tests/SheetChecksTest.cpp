@@ -135,11 +135,11 @@ TEST_F(SheetChecks, RangeConflictSkipsTheCallersOwnPartner) {
         {17134, 1, 2, 1, 18585, "PageRange", 0, 2, 1},
         // From the sheet range: the page range does not count.
         {16644, 1, 2, 1, 18585, "SheetRange", 0, 2, 1},
-        // From the record specification itself: both ranges, and both are reset.
+        // From the chosen records themselves: both ranges, and both are reset.
         {17035, 1, 2, 1, 18588, "RecordSpec", 1, 0, 0},
         {17035, 1, 3, 0, 18587, "RecordSpec", 1, 0, 0},
         {17035, 1, 0, 2, 18586, "RecordSpec", 1, 0, 0},
-        // Without a record specification there is nothing to ask.
+        // Without chosen records there is nothing to ask.
         {17134, 0, 2, 1, 0, "", 0, 2, 1},
     };
     for (const auto& c : cases) {

@@ -32,11 +32,11 @@ def parse_script(text):
         if not line.strip():
             continue
         parts = line.split('\t')
-        spec = {}
+        route = {}
         for item in parts[1:]:
             key, _, value = item.partition('=')
-            spec[key] = value
-        table[parts[0]] = spec
+            route[key] = value
+        table[parts[0]] = route
     return table
 
 
@@ -78,15 +78,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         with lock:
             log.append((method, path, body))
-            spec = routes.get(path) or routes.get('/' + path.lstrip('/')) or routes.get('*')
-        if spec is None:
+            route = routes.get(path) or routes.get('/' + path.lstrip('/')) or routes.get('*')
+        if route is None:
             return self.reply(404, b'not found')
-        payload = urllib.parse.unquote_to_bytes(spec.get('body', '')) * int(spec.get('repeat', '1'))
-        time.sleep(float(spec.get('delay', '0')))
-        status = int(spec.get('status', '200'))
+        payload = urllib.parse.unquote_to_bytes(route.get('body', '')) * int(route.get('repeat', '1'))
+        time.sleep(float(route.get('delay', '0')))
+        status = int(route.get('status', '200'))
         self.send_response(status)
         self.send_header('Connection', 'close')
-        if spec.get('chunked') == '1':
+        if route.get('chunked') == '1':
             self.send_header('Transfer-Encoding', 'chunked')
             self.end_headers()
             for i in range(0, len(payload), 1000):
@@ -94,10 +94,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(b'%x\r\n' % len(piece) + piece + b'\r\n')
             self.wfile.write(b'0\r\n\r\n')
             return
-        self.send_header('Content-Length', spec.get('length', str(len(payload))))
+        self.send_header('Content-Length', route.get('length', str(len(payload))))
         self.end_headers()
-        if 'cut' in spec:
-            self.wfile.write(payload[:int(spec['cut'])])
+        if 'cut' in route:
+            self.wfile.write(payload[:int(route['cut'])])
             self.wfile.flush()
             self.close_connection = True
             return

@@ -19,10 +19,7 @@ constexpr const char* kPageInfo = "POptUI_PageInfo_Printer_Morvek_disable";
 constexpr const char* kPageInfoW8 = "POptUI_PageInfo_Printer_Morvek_W8_disable";
 
 std::wstring ProgramFolder() {
-    wchar_t path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path, length);
-    return folder.substr(0, folder.find_last_of(L"\\/") + 1);
+    return ToWide(testsupport::BesideProgram(""));
 }
 
 // Runs a program with its output into `report`; answers its exit code.

@@ -14,10 +14,7 @@ namespace {
 using platform::ToWide;
 
 std::wstring ProgramFolder() {
-    wchar_t path[MAX_PATH] = {};
-    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path, length);
-    return folder.substr(0, folder.find_last_of(L"\\/") + 1);
+    return ToWide(testsupport::BesideProgram(""));
 }
 
 std::wstring Data(const std::string& relative) {

@@ -137,7 +137,8 @@ protected:
     // Creates the target `folder`\`name` (after appending `extension` unless the name ends in it exactly),
     // mapping failures as a profile download does.
     int OpenTargetFileWithExtension(const char* extension);
-    // Copies the rest of the reply into the target, `already` bytes of it written: 1, or 0 with `code` set.
+    // Copies the rest of the reply into the target after the first `already` bytes of its body, then checks
+    // the whole body against the reply's announced length: 1, or 0 with `code` set.
     int CopyRest(std::uint64_t already);
     // The largest reply this job stores.
     virtual std::uint64_t MaxBytes() const { return MaxProfileBytes; }

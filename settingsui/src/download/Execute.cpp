@@ -408,6 +408,12 @@ int CExecute::CopyRest(std::uint64_t already) {
             return 0;
         }
     }
+    // A reply cut short of its announced length is incomplete, even when the connection ended quietly.
+    std::optional<std::uint64_t> announced = connection.ContentLength();
+    if (announced && total != *announced) {
+        code = DownloadErr_ReadFailed;
+        return 0;
+    }
     return 1;
 }
 
@@ -438,17 +444,9 @@ int CExecute::Download() {
         code = DownloadErr_CreateFailed;
         return 0;
     }
-    std::uint64_t received = static_cast<std::uint64_t>(r);
-    if (r > 0 && !CopyRest(static_cast<std::uint64_t>(r)))
-        return 0;
-    // A reply cut short of its announced length is incomplete, even when the connection ended quietly.
-    std::optional<std::uint64_t> announced = connection.ContentLength();
-    received += target.BytesWritten() - static_cast<std::uint64_t>(left);
-    if (announced && received != *announced) {
-        code = DownloadErr_ReadFailed;
-        return 0;
-    }
-    return 1;
+    // A read after the end of the reply answers 0 again, so the rest is copied (and the reply's length
+    // checked) whether or not the first read already reached the end.
+    return CopyRest(static_cast<std::uint64_t>(r));
 }
 
 void CExecute::Close() {

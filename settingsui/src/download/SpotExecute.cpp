@@ -58,7 +58,7 @@ int CSpotExecute::CopyReply() {
 }
 
 int CSpotExecute::Download() {
-    // The list reply is read as this one chunk.
+    // The first chunk; in list mode the whole list reply is read as this one chunk.
     FirstChunk chunk{};
     int r = ReadFirstChunk(chunk);
     if (r < 0)
@@ -72,14 +72,7 @@ int CSpotExecute::Download() {
             code = DownloadErr_CreateFailed;
             return 0;
         }
-        if (r > 0 && !CopyRest(static_cast<std::uint64_t>(r)))
-            return 0;
-        std::optional<std::uint64_t> announced = connection.ContentLength();
-        if (announced && target.BytesWritten() != *announced) {
-            code = DownloadErr_ReadFailed;
-            return 0;
-        }
-        return 1;
+        return CopyRest(static_cast<std::uint64_t>(r));
     }
 
     if (!ParseList(std::string(chunk.data())))

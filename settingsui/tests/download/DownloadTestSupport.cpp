@@ -1,9 +1,10 @@
 #include "DownloadTestSupport.h"
 
+#include "platform/Files.h"
+#include "testsupport/TestData.h"
+
 #include <algorithm>
 #include <atomic>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace settingsui::test {
@@ -44,17 +45,13 @@ ScratchFolder::ScratchFolder() {
 ScratchFolder::~ScratchFolder() { RemoveTree(m_Path); }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
+    testsupport::WriteAll(path, bytes);
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!platform::FileExists(path))
         return std::nullopt;
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
+    return testsupport::ReadAll(path);
 }
 
 std::string ListFolder(const std::string& path) {

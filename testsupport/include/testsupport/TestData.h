@@ -13,5 +13,8 @@ std::string TestTempDir();
 std::string ReadAll(const std::string& path);
 // Writes bytes to a file, creating or replacing it. False on failure.
 bool WriteAll(const std::string& path, const std::string& bytes);
+// The path of `name` in the folder of the running test program (windows build: the DLLs and programs the
+// test loads or starts lie there).
+std::string BesideProgram(const std::string& name);
 
 } // namespace testsupport
