@@ -139,10 +139,7 @@ void CPropColor::StoreCheckedToRecord(ddb::CPrintOption* record) {
         return;
     if (m_hWnd != nullptr)
         UpdateData(true);
-    const sheet::BindingEnv env = GetBindingEnv();
-    for (const sheet::PageBinding& binding : GetBindings())
-        if (binding.controlId != IDC_COLOR_ADJUST && IsControlLumpChecked(binding.controlId))
-            sheet::StoreBinding(binding, BindingValue(binding.controlId), *record, env);
+    pages::StoreCheckedBindings(*this, record, {IDC_COLOR_ADJUST});
     if (IsControlLumpChecked(IDC_COLOR_BRIGHTNESS))
         StoreBrightness(record);
 }

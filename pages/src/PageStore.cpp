@@ -5,16 +5,18 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 
 namespace pages {
 
-void StoreCheckedBindings(CPrintOptionPropPage& page, ddb::CPrintOption* record) {
+void StoreCheckedBindings(CPrintOptionPropPage& page, ddb::CPrintOption* record, std::initializer_list<int> except) {
     if (record == nullptr)
         return;
     const sheet::BindingEnv env = page.GetBindingEnv();
     for (const sheet::PageBinding& binding : page.GetBindings())
-        if (page.IsControlLumpChecked(binding.controlId))
+        if (std::find(except.begin(), except.end(), binding.controlId) == except.end() &&
+            page.IsControlLumpChecked(binding.controlId))
             sheet::StoreBinding(binding, page.BindingValue(binding.controlId), *record, env);
 }
 

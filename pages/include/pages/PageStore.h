@@ -2,13 +2,15 @@
 // What the option pages share beyond the page base.
 #include "sheet/PrintOptionPropPage.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace pages {
 
 // The bulk-edit store of the binding rows: each row whose control's check-column box is ticked writes the
-// value its control shows (no exchange with the controls first).
-void StoreCheckedBindings(CPrintOptionPropPage& page, ddb::CPrintOption* record);
+// value its control shows (no exchange with the controls first); the rows of `except` are never written.
+void StoreCheckedBindings(CPrintOptionPropPage& page, ddb::CPrintOption* record,
+                          std::initializer_list<int> except = {});
 
 // The integer of an option of the record (-1 for an unset or unknown one).
 int RecordValue(const ddb::CPrintOption* record, std::string_view key);
