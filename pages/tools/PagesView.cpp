@@ -1,12 +1,13 @@
 // Shows one option page in the settings sheet for a person to look at (scripts/screenshot.sh takes the
 // picture; not part of the deliverables).
 //
-//   pagesview [--ready FILE] [--seconds N] page PAGEINFO PAGETYPE [MODE [COLOURMODE [MODEL]]]
+//   pagesview [--ready FILE] [--seconds N] page PAGEINFO PAGETYPE [MODE [COLOURMODE [MODEL]]] [KEY=VALUE...]
 //
 // The sheet is built over the page-information file PAGEINFO (a Windows path) in sheet mode MODE (default
 // 1) with the pages of this folder, on a record with the factory defaults of printer model 13, and shows the
 // page of PAGETYPE. COLOURMODE sets the record's colour mode (the panes of the colour detail pages follow
-// it), MODEL the printer model type (default 13).
+// it), MODEL the printer model type (default 13). Each KEY=VALUE sets an option of the record (text form),
+// e.g. OUT_BKLP=1 for the booklet pane of the layout output page.
 #include "pages/PageStore.h"
 
 #include "optionmodel/Defaults.h"
@@ -27,7 +28,7 @@ public:
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: pagesview [--ready FILE] [--seconds N] page PAGEINFO PAGETYPE [MODE [COLOURMODE [MODEL]]]\n");
+    std::fprintf(stderr, "usage: pagesview [--ready FILE] [--seconds N] page PAGEINFO PAGETYPE [MODE [COLOURMODE [MODEL]]] [KEY=VALUE...]\n");
     return 2;
 }
 
@@ -39,6 +40,14 @@ int main(int argc, char** argv) {
     unsigned seconds = 60;
     if (!platform::ui::test::TakeViewerOptions(args, readyFile, seconds) || args.size() < 3 || args[0] != "page")
         return Usage();
+    std::vector<std::string> options;
+    for (auto it = args.begin() + 3; it != args.end();)
+        if (it->find('=') != std::string::npos) {
+            options.push_back(*it);
+            it = args.erase(it);
+        } else {
+            ++it;
+        }
     const int pageType = std::atoi(args[2].c_str());
     const auto mode = static_cast<SheetModeT>(args.size() > 3 ? std::atoi(args[3].c_str()) : 1);
     pages::RegisterOptionPages();
@@ -47,6 +56,8 @@ int main(int argc, char** argv) {
     record.m_Extension.Set_USR_NAME("yamada");
     if (args.size() > 4)
         SetOptionValue(&record, args[4], "CL_CMODE");
+    for (const std::string& option : options)
+        SetOptionValue(&record, option.substr(option.find('=') + 1), option.substr(0, option.find('=')));
     ddb::CPrintOptionTemplate defaults;
     defaults.m_Record = record.m_Record;
     const int models[] = {args.size() > 5 ? std::atoi(args[5].c_str()) : 13};
