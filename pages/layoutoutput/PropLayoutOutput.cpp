@@ -379,8 +379,7 @@ void CPropLayoutOutput::LoadFromRecord() {
     m_BookletRange.Load(m_Record, false); // a range outside 0 to 2 shows no entry
     m_CoverTray.Load(m_Record, true);
     // An unlisted body tray shows the automatic entry, not the first ("same as the cover").
-    m_BodyTray.index = m_BodyTray.loaded =
-        m_BodyTray.values.empty() ? -1 : IndexOfIntKey(m_BodyTray.values, GetBodyTrayValue());
+    m_BodyTray.LoadOr(m_Record, 0);
     m_ManualSide.Load(m_Record, true);
     ShowBookletCustomSize();
     LoadCoverStock();

@@ -10,6 +10,7 @@
 #include "sheet/PrintOptionPropPage.h"
 #include "sheet/PrintOptionPropSheet.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace pages {
@@ -183,15 +184,20 @@ void OwnChoice::Fill(CWnd* page, const std::vector<int>& newValues, const std::v
         combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+int OwnChoice::IndexIn(const ddb::CPrintOption* record) const {
+    const auto found = std::find(values.begin(), values.end(), RecordValue(record, key));
+    return found != values.end() ? static_cast<int>(found - values.begin()) : absentIndex;
+}
+
 void OwnChoice::Load(const ddb::CPrintOption* record, bool firstWhenAbsent) {
-    const int value = RecordValue(record, key);
-    index = -1;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (values[i] == value && index < 0)
-            index = static_cast<int>(i);
-    if (index < 0 && firstWhenAbsent && !values.empty())
-        index = 0;
-    loaded = index;
+    absentIndex = firstWhenAbsent && !values.empty() ? 0 : -1;
+    index = loaded = IndexIn(record);
+}
+
+void OwnChoice::LoadOr(const ddb::CPrintOption* record, int absentValue) {
+    const auto found = std::find(values.begin(), values.end(), absentValue);
+    absentIndex = values.empty() ? -1 : found != values.end() ? static_cast<int>(found - values.begin()) : 0;
+    index = loaded = IndexIn(record);
 }
 
 void OwnChoice::Exchange(CDataExchange* dx) {
@@ -204,7 +210,7 @@ int OwnChoice::Value() const {
 }
 
 void OwnChoice::Store(ddb::CPrintOption* record, bool always) const {
-    if (record != nullptr && Value() != -1 && (always || Changed()))
+    if (record != nullptr && Value() != -1 && (always || index != IndexIn(record)))
         WriteRecordValue(record, key, Value());
 }
 

@@ -67,19 +67,25 @@ struct StockField {
     void Store(CPrintOptionPropPage& page, ddb::CPrintOption* record, int comboId, bool always);
 };
 
-// A combo whose entries stand for the values of a list the page builds. The index shown at load is kept, so
-// that a store writes only a choice the user changed (or, in the bulk-edit store, whatever is shown).
+// A combo whose entries stand for the values of a list the page builds. A store writes the shown value only
+// when it is not what the target record shows already (or, in the bulk-edit store, always), so a value the
+// list cannot show stays as it is until the user chooses another entry.
 struct OwnChoice {
     int controlId = 0;
     std::string_view key;
     std::vector<int> values;
     int index = -1;
     int loaded = -1;
+    int absentIndex = -1; // the entry a value the list lacks shows (-1: none)
 
     // Fills the combo with the texts and keeps the values.
     void Fill(CWnd* page, const std::vector<int>& newValues, const std::vector<std::string>& texts);
     // index := the position of the record's value; when absent, the first entry (firstWhenAbsent) or none.
     void Load(const ddb::CPrintOption* record, bool firstWhenAbsent);
+    // index := the position of the record's value; when absent, the entry of absentValue (or the first).
+    void LoadOr(const ddb::CPrintOption* record, int absentValue);
+    // The entry that shows the record's value.
+    int IndexIn(const ddb::CPrintOption* record) const;
     void Exchange(CDataExchange* dx);
     bool Changed() const { return index != loaded; }
     // The value the combo shows (-1 for none).

@@ -220,6 +220,7 @@ TEST_F(LayoutOutputPage, BookletRecordShowsInThePane) {
          13,
          {{"OUT_BKLOT", "5"}, {"OUT_BKLA", "7"}, {"OUT_BKLY", "5000.00"}},
          [](CPropLayoutOutput& page, HWND p) {
+             EXPECT_EQ(page.GetBodyTrayValue(), 0);
              EXPECT_EQ(ComboSel(p, IDC_BKL_BODY_TRAY), PositionOf(page.m_BodyTray.values, 0));
              EXPECT_EQ(ComboSel(p, IDC_BKL_RANGE), -1);
              EXPECT_EQ(Text(p, IDC_BKL_LENGTH), "420.00");
@@ -345,6 +346,31 @@ TEST_F(LayoutOutputPage, BookletPaneStores) {
     EXPECT_EQ(Value(out, "OUT_BKLF"), 1);
     EXPECT_EQ(Value(out, "OUT_IMSR"), 5);
     EXPECT_EQ(Value(out, "OUT_IMPSIZE"), 999);
+}
+
+// The restore-defaults button shows and stores the defaults of the current pane's options only.
+TEST_F(LayoutOutputPage, RestoreDefaultsTakesThePaneDefaults) {
+    const ddb::CPrintOption defaults = Record({});
+    const ddb::CPrintOption original = Record({{"OUT_IMPO", "1"},
+                                               {"OUT_IMSR", "3"},
+                                               {"OUT_IMSN", "4"},
+                                               {"OUT_IMFI", "4"},
+                                               {"OUT_IMPSIZE", "20"},
+                                               {"OUT_IMTR", "2"},
+                                               {"OUT_IMADX", "0"},
+                                               {"OUT_BKLA", "2"}});
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, original);
+    sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
+    sheet.Run([&](CPropLayoutOutput& page, HWND window) {
+        ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
+        PumpMessages();
+        EXPECT_EQ(ComboSel(PaneOf(page), IDC_IMPO_RANGE), 0);
+    });
+    const ddb::CPrintOption& out = sheet.Sheet().m_WorkingOption;
+    for (const char* key : {"OUT_IMSR", "OUT_IMFI", "OUT_IMPSIZE", "OUT_IMTR", "OUT_IMADX"})
+        EXPECT_EQ(Value(out, key), Value(defaults, key)) << key;
+    EXPECT_EQ(TextOf(out, "OUT_IMSN"), TextOf(defaults, "OUT_IMSN"));
+    EXPECT_EQ(Value(out, "OUT_BKLA"), 2) << "the booklet pane is not shown";
 }
 
 // A custom size typed as the shown (rounded) limit stores the exact limit, in every unit.
