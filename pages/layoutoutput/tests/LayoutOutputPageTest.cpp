@@ -120,6 +120,67 @@ TEST_F(LayoutOutputPage, LayoutChosenElsewhereShowsAtTheNextActivation) {
     EXPECT_EQ(TextOf(out, "OUT_IMSN"), "2-4");
 }
 
+// The notices stand hidden; the page-information item of the APPE notice shows it while the RIP type is
+// APPE, and the perfect-binding notice, which has no item, stays hidden.
+TEST_F(LayoutOutputPage, NoticesFollowThePageInformation) {
+    for (const char* rip : {"0", "1"}) {
+        SCOPED_TRACE(rip);
+        PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput,
+                                           Record({{"OUT_IMPO", "1"}, {"BS_RIPMODE", rip}}));
+        sheet.Run(
+            [&](CPropLayoutOutput& page, HWND) {
+                EXPECT_EQ(::IsWindowVisible(::GetDlgItem(PaneOf(page), IDC_LAYOUTOUT_APPE_NOTICE)) != FALSE,
+                          std::string(rip) == "1");
+                EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(PaneOf(page), IDC_LAYOUTOUT_BINDING_NOTICE)));
+            },
+            PSBTN_CANCEL);
+    }
+}
+
+// With a check column the empty pane's two notes move up and left once, and never beyond the pane's corner.
+TEST_F(LayoutOutputPage, EmptyPaneNotesMoveOnceForTheCheckColumn) {
+    for (SheetModeT mode : {SheetMode_Printer, SheetMode_TempEdit}) {
+        SCOPED_TRACE(mode);
+        PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, Record({}));
+        sheet.Run(
+            [&](CPropLayoutOutput& page, HWND) {
+                const auto place = [&](int id) {
+                    RECT rect{};
+                    HWND label = ::GetDlgItem(page.GetPane(0)->m_hWnd, id);
+                    ::GetWindowRect(label, &rect);
+                    ::MapWindowPoints(nullptr, page.GetPane(0)->m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+                    return rect;
+                };
+                const RECT first = place(IDC_LAYOUTOUT_NONE_LABEL);
+                EXPECT_EQ(first.left == 0, mode == SheetMode_TempEdit) << first.left;
+                EXPECT_GE(first.top, 0);
+                ASSERT_TRUE(sheet.LeavePage());
+                ASSERT_TRUE(sheet.ShowPage());
+                const RECT again = place(IDC_LAYOUTOUT_NONE_LABEL);
+                EXPECT_EQ(again.left, first.left);
+                EXPECT_EQ(again.top, first.top);
+            },
+            PSBTN_CANCEL);
+    }
+}
+
+// A refill from the printer profile keeps the chosen entry of each tray list.
+TEST_F(LayoutOutputPage, RefillKeepsTheChosenTrays) {
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({{"OUT_BKLP", "1"}}));
+    sheet.Sheet().m_ProfileEnabled = 1;
+    sheet.Run(
+        [&](CPropLayoutOutput& page, HWND) {
+            SelectComboIndex(PaneOf(page), IDC_BKL_COVER_TRAY, 2);
+            SelectComboIndex(PaneOf(page), IDC_BKL_BODY_TRAY, 3);
+            PumpMessages();
+            page.RefillLists();
+            EXPECT_EQ(ComboSel(PaneOf(page), IDC_BKL_COVER_TRAY), 2);
+            EXPECT_EQ(ComboSel(PaneOf(page), IDC_BKL_BODY_TRAY), 3);
+            EXPECT_EQ(ComboCount(PaneOf(page), IDC_BKL_BODY_TRAY), static_cast<int>(page.m_BodyTray.values.size()));
+        },
+        PSBTN_CANCEL);
+}
+
 // ---- Record in, controls out
 // ------------------------------------------------------------------------------------------
 
