@@ -576,7 +576,8 @@ int RunPrintJob(const HostOptions& options, std::ostream& report) {
         return kHostSetupFailed;
     }
     CJobSink sink(device, render.Get(), hooks, report);
-    const PsJobResultT result = WritePsJob(document, options.Title, sink, WriteFeatureCode(features, job.DriverPart()));
+    const PsJobResultT result =
+        WritePsJob(document, options.Title, sink, WriteFeatureCode(features, job.DriverPart()));
     ::CloseHandle(device.Output);
     render->DisablePDEV(&device.Device);
     render->DisableDriver();
