@@ -2,13 +2,14 @@
 // picture; not part of the deliverables).
 //
 //   pagesview [--ready FILE] [--seconds N] [--profile CPS] [--set KEY=VALUE]... page PAGEINFO PAGETYPE
-//            [MODE [COLOURMODE [MODEL]]]
+//            [MODE [COLOURMODE [MODEL]]] [KEY=VALUE...]
 //
 // The sheet is built over the page-information file PAGEINFO (a Windows path) in sheet mode MODE (default
 // 1) with the pages of this folder, on a record with the factory defaults of printer model 13, and shows the
 // page of PAGETYPE. COLOURMODE sets the record's colour mode (the panes of the colour detail pages follow
 // it), MODEL the printer model type (default 13). CPS (a Windows path) is the sheet's selected printer
-// profile; each --set gives an option of the record its value (text form).
+// profile; each --set KEY=VALUE or trailing KEY=VALUE gives an option of the record its value (text
+// form), e.g. OUT_BKLP=1 for the booklet pane of the layout output page.
 #include "pages/PageStore.h"
 
 #include "optionmodel/Defaults.h"
@@ -31,8 +32,7 @@ public:
 
 int Usage() {
     std::fprintf(stderr, "usage: pagesview [--ready FILE] [--seconds N] [--profile CPS] [--set KEY=VALUE]... "
-                         "page PAGEINFO PAGETYPE "
-                         "[MODE [COLOURMODE [MODEL]]]\n");
+                         "page PAGEINFO PAGETYPE [MODE [COLOURMODE [MODEL]]] [KEY=VALUE...]\n");
     return 2;
 }
 
@@ -57,6 +57,13 @@ int main(int argc, char** argv) {
         return Usage();
     if (args.size() < 3 || args[0] != "page")
         return Usage();
+    for (auto it = args.begin() + 3; it != args.end();)
+        if (it->find('=') != std::string::npos) {
+            settings.push_back(*it);
+            it = args.erase(it);
+        } else {
+            ++it;
+        }
     const int pageType = std::atoi(args[2].c_str());
     const auto mode = static_cast<SheetModeT>(args.size() > 3 ? std::atoi(args[3].c_str()) : 1);
     pages::RegisterOptionPages();
