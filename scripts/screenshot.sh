@@ -11,6 +11,9 @@
 #                                                              e.g. tool controlsview slider-preview
 #   scripts/screenshot.sh OUT.png sheet PAGEINFO [MODE [PAGE]]  the settings sheet with its page list
 #   scripts/screenshot.sh OUT.png settings PAGEINFO PROFILEFOLDER [PROFILE]   the settings window
+#   scripts/screenshot.sh OUT.png document-properties [PRINTER]   the driver's document properties with the
+#                                                              plug-in's page, as driverhost.exe shows them
+#                                                              (printer added when missing)
 #
 # MODULE is a path on this machine (e.g. build/windows/settingsui/MorvekUI.dll). Needs the windows build
 # (MORVEK_BUILD_DIR, default build/) and the display packages: MORVEK_WITH_DISPLAY=1 scripts/setup-deps.sh.
@@ -30,6 +33,9 @@ for tool in Xvfb xvfb-run import wine; do
 done
 [ -f "$build/CMakeCache.txt" ] || { echo "no windows build in $build: run scripts/build.sh windows" >&2; exit 1; }
 viewer_target=uiview
+if [ "$1" = document-properties ]; then
+    viewer_target=driverhost
+fi
 if [ "$1" = tool ]; then
     [ $# -ge 3 ] || { echo "usage: screenshot.sh OUT.png tool TARGET ARGS..." >&2; exit 2; }
     viewer_target="$2"
@@ -65,6 +71,26 @@ if [ "${args[0]}" = dialog ] || [ "${args[0]}" = pages ]; then
     [ ${#args[@]} -eq 3 ] || { echo "usage: screenshot.sh OUT.png ${args[0]} MODULE ID" >&2; exit 2; }
     args[1]="$(winepath -w "$(cd "$(dirname "${args[1]}")" && pwd)/$(basename "${args[1]}")")"
     wineserver -w # the Wine processes started outside the X server must be gone before the viewer starts
+fi
+
+if [ "${args[0]}" = document-properties ]; then
+    # The stand-in's printer with the sample description and the settings library's page information in its
+    # driver folder (the arguments of scripts/document-properties.sh), the sheet only, waiting for a person.
+    files="$build/document-properties"
+    mkdir -p "$files"
+    for name in POptUI_PageInfo_Printer_Morvek_disable POptUI_PageInfo_Printer_Morvek_W8_disable; do
+        cp "$src/data/pageinfo/POptUI_PageInfo_Printer" "$files/$name"
+    done
+    win() { winepath -w "$1" 2>/dev/null; }
+    args=(print --install-printer --printer "${args[1]:-Morvek Document Properties}"
+        --printer-options "$(win "$src/data/host/sample_printer.txt")"
+        --job-options "$(win "$src/data/host/sample_job.txt")"
+        --ppd "$(win "$src/data/host/sample_printer.ppd")"
+        --document-properties --sheet-only
+        --driver-file "$(win "$files/POptUI_PageInfo_Printer_Morvek_disable")"
+        --driver-file "$(win "$files/POptUI_PageInfo_Printer_Morvek_W8_disable")"
+        --output "$(win "$files/picture.ps")")
+    wineserver -w
 fi
 
 work="$(mktemp -d)"

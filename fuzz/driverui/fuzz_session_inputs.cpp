@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -18,9 +19,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
 
     // The driver's items of whatever the text describes, with selections taken from the input's bytes.
-    CDriverItems items(ReadPpdFeatures(text));
+    const std::vector<PpdFeature> features = ReadPpdFeatures(text);
+    CDriverItems items(features);
     for (std::uint32_t i = 0; i < items.Count(); ++i)
         items.Items()[i].Sel = size ? static_cast<std::int8_t>(data[i % size]) : 0;
+    // The driver keeps those selections in its part and writes the chosen options' code; every choice it
+    // keeps names an option of its feature.
+    StandInDriverDevMode driverPart{};
+    items.StoreChoices(driverPart);
+    for (std::size_t i = 0; i < driverPart.FeatureCount; ++i)
+        if (driverPart.Choice[i] >= features[i].Options.size())
+            std::abort();
+    WriteFeatureCode(features, driverPart);
+    CDriverItems reloaded(features);
+    reloaded.LoadChoices(driverPart);
     COEMDevMode part{};
     part.SetDefaults(kOemDevModeSize);
     std::memcpy(reinterpret_cast<char*>(&part) + 12, data, std::min<std::size_t>(size, 256));

@@ -1,7 +1,9 @@
 #include "host/DriverItems.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <sstream>
 
 namespace {
 
@@ -15,7 +17,7 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// "*Keyword Option/Text: ..." -> keyword, option, text.
+// "*Keyword Option/Text: value" -> keyword, option, text (the value is left to the caller).
 bool SplitOptionLine(std::string_view line, std::string_view& keyword, std::string_view& option,
                      std::string_view& text) {
     if (line.size() < 2 || line[0] != '*')
@@ -32,61 +34,141 @@ bool SplitOptionLine(std::string_view line, std::string_view& keyword, std::stri
     return !keyword.empty() && !option.empty();
 }
 
-// The standard document settings of the driver, in the order its tree shows them.
+// The section names of *OrderDependency.
+struct SectionName {
+    std::string_view Name;
+    PpdSectionT Section;
+};
+constexpr SectionName kSections[] = {
+    {"AnySetup", PpdSectionT::AnySetup},   {"DocumentSetup", PpdSectionT::DocumentSetup},
+    {"PageSetup", PpdSectionT::PageSetup}, {"Prolog", PpdSectionT::Prolog},
+    {"JCLSetup", PpdSectionT::JclSetup},   {"ExitServer", PpdSectionT::ExitServer},
+};
+
+struct OrderDependency {
+    std::string Keyword;
+    double Order;
+    PpdSectionT Section;
+};
+
+// "*OrderDependency: 10 AnySetup *Keyword [Option]".
+std::optional<OrderDependency> ParseOrderDependency(std::string_view value) {
+    std::istringstream words{std::string(value)};
+    double order = 0;
+    std::string section, keyword;
+    if (!(words >> order >> section >> keyword) || keyword.size() < 2 || keyword[0] != '*')
+        return std::nullopt;
+    for (const SectionName& known : kSections)
+        if (known.Name == section)
+            return OrderDependency{keyword.substr(1), order, known.Section};
+    return std::nullopt;
+}
+
+// The standard document settings of the driver, in the order its tree shows them, with the feature of the
+// printer description each one stands for (none: the colour item).
 struct StandardItemRow {
     std::uint8_t DMPubID;
     const char* Name;
     std::uint8_t Type;
     std::uint16_t Options;
     std::int32_t Selection;
+    const char* Feature;
 };
 constexpr StandardItemRow kStandardItems[] = {
-    {DMPUB_ORIENTATION, "Orientation", TVOT_LISTBOX, 2, 0},
-    {DMPUB_SCALE, "Scaling", TVOT_UDARROW, 2, 100},
-    {DMPUB_COPIES_COLLATE, "Copy Count", TVOT_UDARROW, 2, 1},
-    {DMPUB_DEFSOURCE, "Paper Source", TVOT_LISTBOX, 5, 0},
-    {DMPUB_PRINTQUALITY, "Print Quality", TVOT_LISTBOX, 2, 0},
-    {DMPUB_COLOR, "Color", TVOT_2STATES, 2, 1},
-    {DMPUB_DUPLEX, "Duplex", TVOT_LISTBOX, 3, 0},
-    {DMPUB_TTOPTION, "TrueType Font", TVOT_LISTBOX, 2, 0},
-    {DMPUB_FORMNAME, "Paper Size", TVOT_LISTBOX, 10, 0},
-    {DMPUB_ICMMETHOD, "ICM Method", TVOT_LISTBOX, 4, 0},
-    {DMPUB_ICMINTENT, "ICM Intent", TVOT_LISTBOX, 4, 0},
-    {DMPUB_MEDIATYPE, "Media", TVOT_LISTBOX, 5, 0},
-    {DMPUB_NUP, "Pages per Sheet", TVOT_LISTBOX, 6, 0},
-    {DMPUB_PAGEORDER, "Page Order", TVOT_LISTBOX, 2, 0},
+    {DMPUB_ORIENTATION, "Orientation", TVOT_LISTBOX, 2, 0, "Orientation"},
+    {DMPUB_SCALE, "Scaling", TVOT_UDARROW, 2, 100, "Scale"},
+    {DMPUB_COPIES_COLLATE, "Copy Count", TVOT_UDARROW, 2, 1, "Copies"},
+    {DMPUB_DEFSOURCE, "Paper Source", TVOT_LISTBOX, 5, 0, "Source"},
+    {DMPUB_PRINTQUALITY, "Print Quality", TVOT_LISTBOX, 2, 0, "Resolution"},
+    {DMPUB_COLOR, "Color", TVOT_2STATES, 2, 1, nullptr},
+    {DMPUB_DUPLEX, "Duplex", TVOT_LISTBOX, 3, 0, "Duplex"},
+    {DMPUB_TTOPTION, "TrueType Font", TVOT_LISTBOX, 2, 0, "TTOption"},
+    {DMPUB_FORMNAME, "Paper Size", TVOT_LISTBOX, 10, 0, "PageSize"},
+    {DMPUB_ICMMETHOD, "ICM Method", TVOT_LISTBOX, 4, 0, "ICMMethod"},
+    {DMPUB_ICMINTENT, "ICM Intent", TVOT_LISTBOX, 4, 0, "ICMIntent"},
+    {DMPUB_MEDIATYPE, "Media", TVOT_LISTBOX, 5, 0, "MediaType"},
+    {DMPUB_NUP, "Pages per Sheet", TVOT_LISTBOX, 6, 0, "NUP"},
+    {DMPUB_PAGEORDER, "Page Order", TVOT_LISTBOX, 2, 0, "PageOrder"},
 };
+// The copies item's check box stands for this feature ("True" when checked).
+constexpr std::string_view kCollateFeature = "Collate";
+// The first level-2 item: after the standard items and the group item.
+constexpr std::size_t kFirstFeatureItem = std::size(kStandardItems) + 1;
+
+// The position of the option of a feature with this name.
+std::optional<std::size_t> OptionNamed(const PpdFeature& feature, std::string_view name) {
+    for (std::size_t i = 0; i < feature.Options.size(); ++i)
+        if (feature.Options[i].Name == name)
+            return i;
+    return std::nullopt;
+}
 
 } // namespace
 
 std::vector<PpdFeature> ReadPpdFeatures(std::string_view text) {
     std::vector<PpdFeature> features;
+    std::vector<OrderDependency> orders;
     PpdFeature* open = nullptr;
     std::string defaultName;
+    // A quoted value that runs over several lines, and the option it belongs to (none: another statement).
+    bool quoteOpen = false, quoteTooLong = false;
+    std::optional<PpdOption> pending;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (quoteOpen) {
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            const std::size_t quote = line.find('"');
+            const std::string_view part = line.substr(0, quote);
+            if (pending && !quoteTooLong) {
+                quoteTooLong = pending->Code.size() + 1 + part.size() > kPpdMaxCode;
+                if (!quoteTooLong)
+                    pending->Code.append("\n").append(part);
+            }
+            if (quote == std::string_view::npos)
+                continue;
+            quoteOpen = false;
+            if (pending && !quoteTooLong && open && open->Options.size() < kPpdMaxOptions)
+                open->Options.push_back(std::move(*pending));
+            pending.reset();
+            continue;
+        }
         if (line.size() > kPpdMaxLine)
             continue;
         line = Trim(line);
+        // A statement whose quoted value does not end on its line: the lines up to the closing quote.
+        std::string_view value;
+        if (const std::size_t colon = line.find(':');
+            line.starts_with("*") && colon != std::string_view::npos) {
+            value = Trim(line.substr(colon + 1));
+            if (value.starts_with("\"") && value.find('"', 1) == std::string_view::npos) {
+                quoteOpen = true;
+                quoteTooLong = false;
+            }
+        }
+        if (line.starts_with("*OrderDependency:")) {
+            if (auto order = ParseOrderDependency(value))
+                orders.push_back(std::move(*order));
+            continue;
+        }
         if (line.starts_with("*OpenUI") && !open) {
             std::string_view rest = Trim(line.substr(7));
             const std::size_t stop = rest.find_first_of("/:");
             if (rest.empty() || rest[0] != '*' || stop == std::string_view::npos ||
                 features.size() >= kPpdMaxFeatures)
                 continue;
-            features.push_back(PpdFeature{std::string(Trim(rest.substr(1, stop - 1))), {}, 0});
-            open = &features.back();
+            open = &features.emplace_back();
+            open->Keyword = std::string(Trim(rest.substr(1, stop - 1)));
             defaultName.clear();
             continue;
         }
         if (!open)
             continue;
         if (line.starts_with("*CloseUI")) {
-            for (std::size_t i = 0; i < open->Options.size(); ++i)
-                if (open->Options[i].Name == defaultName)
-                    open->Default = i;
+            if (const auto position = OptionNamed(*open, defaultName))
+                open->Default = *position;
             if (open->Options.empty())
                 features.pop_back();
             open = nullptr;
@@ -98,13 +180,73 @@ std::vector<PpdFeature> ReadPpdFeatures(std::string_view text) {
             continue;
         }
         std::string_view keyword, option, optionText;
-        if (SplitOptionLine(line, keyword, option, optionText) && keyword == open->Keyword &&
-            open->Options.size() < kPpdMaxOptions)
-            open->Options.push_back(PpdOption{std::string(option), std::string(optionText)});
+        if (!SplitOptionLine(line, keyword, option, optionText) || keyword != open->Keyword)
+            continue;
+        PpdOption read{std::string(option), std::string(optionText), {}};
+        if (value.starts_with("\"")) {
+            value.remove_prefix(1);
+            read.Code = std::string(value.substr(0, value.find('"')));
+        }
+        if (quoteOpen)
+            pending = std::move(read);
+        else if (open->Options.size() < kPpdMaxOptions)
+            open->Options.push_back(std::move(read));
     }
     if (open)
         features.pop_back(); // a block without its end is not a feature
+    for (const OrderDependency& order : orders)
+        for (PpdFeature& feature : features)
+            if (feature.Keyword == order.Keyword) {
+                feature.Order = order.Order;
+                feature.Section = order.Section;
+            }
     return features;
+}
+
+std::size_t ChosenOption(const std::vector<PpdFeature>& features, std::size_t index,
+                         const StandInDriverDevMode& part) noexcept {
+    const PpdFeature& feature = features[index];
+    if (part.FeatureCount == features.size() && index < kPpdMaxFeatures &&
+        part.Choice[index] < feature.Options.size())
+        return part.Choice[index];
+    return feature.Default;
+}
+
+PsDriverFeatureCode WriteFeatureCode(const std::vector<PpdFeature>& features,
+                                     const StandInDriverDevMode& part) {
+    std::vector<std::size_t> order(features.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return features[a].Order < features[b].Order; });
+    PsDriverFeatureCode code;
+    for (const std::size_t index : order) {
+        const PpdFeature& feature = features[index];
+        std::string* section = nullptr;
+        switch (feature.Section) {
+            case PpdSectionT::AnySetup:
+            case PpdSectionT::DocumentSetup:
+                section = &code.Setup;
+                break;
+            case PpdSectionT::PageSetup:
+                section = &code.PageSetup;
+                break;
+            case PpdSectionT::Prolog:
+                section = &code.Prolog;
+                break;
+            case PpdSectionT::JclSetup:
+            case PpdSectionT::ExitServer:
+                continue;
+        }
+        const PpdOption& option = feature.Options[ChosenOption(features, index, part)];
+        std::string& out = *section;
+        out += "featurebegin{\n%%BeginFeature: *" + feature.Keyword + " " + option.Name + "\n";
+        out += option.Code;
+        if (!option.Code.empty() && option.Code.back() != '\n')
+            out += '\n';
+        out += "%%EndFeature\n}featurecleanup\n";
+    }
+    return code;
 }
 
 CDriverItems::CDriverItems(const std::vector<PpdFeature>& features) : m_Ppd(features) {
@@ -203,6 +345,74 @@ const PpdFeature* CDriverItems::Feature(std::string_view keyword) const noexcept
         if (feature.Keyword == keyword)
             return &feature;
     return nullptr;
+}
+
+void CDriverItems::LoadChoices(const StandInDriverDevMode& part) noexcept {
+    if (part.FeatureCount != m_Ppd.size())
+        return;
+    for (std::size_t i = 0; i < m_Ppd.size(); ++i)
+        m_Items[kFirstFeatureItem + i].Sel = static_cast<std::int32_t>(ChosenOption(m_Ppd, i, part));
+    for (std::size_t row = 0; row < std::size(kStandardItems); ++row) {
+        const StandardItemRow& standard = kStandardItems[row];
+        OPTITEM& item = m_Items[row];
+        const PpdFeature* feature = standard.Feature ? Feature(standard.Feature) : nullptr;
+        if (!feature)
+            continue;
+        const std::size_t chosen =
+            ChosenOption(m_Ppd, static_cast<std::size_t>(feature - m_Ppd.data()), part);
+        if (standard.Type == TVOT_UDARROW) {
+            const std::string& name = feature->Options[chosen].Name;
+            std::int32_t number = 0;
+            const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+            if (error == std::errc{} && end == name.data() + name.size() && number > 0)
+                item.Sel = number;
+        } else if (chosen < item.pOptType->Count) {
+            item.Sel = static_cast<std::int32_t>(chosen);
+        }
+        if (standard.DMPubID == DMPUB_COPIES_COLLATE) {
+            if (const PpdFeature* collate = Feature(kCollateFeature)) {
+                const std::size_t index = static_cast<std::size_t>(collate - m_Ppd.data());
+                if (collate->Options[ChosenOption(m_Ppd, index, part)].Name == "True")
+                    item.Flags |= OPTIF_ECB_CHECKED;
+                else
+                    item.Flags &= ~OPTIF_ECB_CHECKED;
+            }
+        }
+    }
+}
+
+void CDriverItems::StoreChoices(StandInDriverDevMode& part) const noexcept {
+    const std::size_t count = std::min(m_Ppd.size(), kPpdMaxFeatures);
+    part.FeatureCount = static_cast<std::uint32_t>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int32_t selection = m_Items[kFirstFeatureItem + i].Sel;
+        part.Choice[i] = static_cast<std::uint16_t>(selection >= 0 && static_cast<std::size_t>(selection) <
+                                                                          m_Ppd[i].Options.size()
+                                                        ? selection
+                                                        : m_Ppd[i].Default);
+    }
+    auto store = [&](std::string_view keyword, std::optional<std::size_t> position) {
+        const PpdFeature* feature = Feature(keyword);
+        if (!feature || !position || *position >= feature->Options.size())
+            return;
+        if (const auto index = static_cast<std::size_t>(feature - m_Ppd.data()); index < count)
+            part.Choice[index] = static_cast<std::uint16_t>(*position);
+    };
+    for (std::size_t row = 0; row < std::size(kStandardItems); ++row) {
+        const StandardItemRow& standard = kStandardItems[row];
+        const OPTITEM& item = m_Items[row];
+        const PpdFeature* feature = standard.Feature ? Feature(standard.Feature) : nullptr;
+        if (!feature)
+            continue;
+        if (standard.Type == TVOT_UDARROW)
+            store(feature->Keyword, OptionNamed(*feature, std::to_string(item.Sel)));
+        else if (item.Sel >= 0)
+            store(feature->Keyword, static_cast<std::size_t>(item.Sel));
+        if (standard.DMPubID == DMPUB_COPIES_COLLATE)
+            if (const PpdFeature* collate = Feature(kCollateFeature))
+                store(kCollateFeature,
+                      OptionNamed(*collate, item.Flags & OPTIF_ECB_CHECKED ? "True" : "False"));
+    }
 }
 
 driverkit::HResult CDriverItems::UpdateUISetting(void* uiObject, OPTITEM* item, std::uint32_t previous,

@@ -104,7 +104,8 @@ PsInputDocument SamplePsInput() {
     return document;
 }
 
-PsJobResultT WritePsJob(const PsInputDocument& document, std::string_view title, CPsJobSink& sink) {
+PsJobResultT WritePsJob(const PsInputDocument& document, std::string_view title, CPsJobSink& sink,
+                        const PsDriverFeatureCode& features) {
     const std::string pages = std::to_string(document.Pages.size());
     std::string header = "%!PS-Adobe-3.0\n%%Title: ";
     header += document.Title.empty() ? std::string(title) : document.Title;
@@ -117,8 +118,10 @@ PsJobResultT WritePsJob(const PsInputDocument& document, std::string_view title,
 
     std::string prolog = "%%EndComments\n%%BeginProlog\n";
     prolog += kProcset;
+    prolog += features.Prolog;
     prolog += document.Prolog;
     prolog += "%%EndProlog\n%%BeginSetup\n";
+    prolog += features.Setup;
     prolog += document.Setup;
     if (!sink.WriteDocument(prolog) || !sink.Inject(PSINJECT_ENDSETUP) || !sink.WriteDocument("%%EndSetup\n"))
         return PsJobResultT::Stopped;
@@ -126,8 +129,11 @@ PsJobResultT WritePsJob(const PsInputDocument& document, std::string_view title,
     for (std::size_t i = 0; i < document.Pages.size(); ++i) {
         const int page = static_cast<int>(i) + 1;
         const std::string number = std::to_string(page);
-        if (!sink.StartPage(page) || !sink.WriteDocument("%%Page: " + number + " " + number + "\n") ||
-            !sink.WriteDocument(document.Pages[i]) || !sink.SendPage(page))
+        std::string head = "%%Page: " + number + " " + number + "\n";
+        if (!features.PageSetup.empty())
+            head += "%%BeginPageSetup\n" + features.PageSetup + "%%EndPageSetup\n";
+        if (!sink.StartPage(page) || !sink.WriteDocument(head) || !sink.WriteDocument(document.Pages[i]) ||
+            !sink.SendPage(page))
             return PsJobResultT::Stopped;
     }
     if (!sink.WriteDocument("%%Trailer\n%%EOF\n"))

@@ -102,6 +102,149 @@ TEST(SamplePrinterDescription, OutsideInputIsBounded) {
     EXPECT_TRUE(ReadPpdFeatures("").empty());
 }
 
+// Invocations over several lines, query statements passed over, order dependencies before and after their
+// feature, and the feature code by section and order.
+constexpr char kOrderedDescription[] = "*OpenUI *Late/Late: PickOne\n"
+                                       "*OrderDependency: 50 AnySetup *Late\n"
+                                       "*DefaultLate: B\n"
+                                       "*Late A/A: \"(a) pop\"\n"
+                                       "*Late B/Bee: \"1 dict begin\r\n"
+                                       "  /x 1 def\r\n"
+                                       "end\"\r\n"
+                                       "*End\n"
+                                       "*?Late: \"\n"
+                                       "*Late Q/Query: (not an option)\n"
+                                       "\"\n"
+                                       "*End\n"
+                                       "*CloseUI: *Late\n"
+                                       "*OpenUI *Early: Boolean\n"
+                                       "*DefaultEarly: False\n"
+                                       "*Early True: \"true pop\"\n"
+                                       "*Early False: \"false pop\"\n"
+                                       "*CloseUI: *Early\n"
+                                       "*OrderDependency: 5 DocumentSetup *Early\n"
+                                       "*OpenUI *PerPage: PickOne\n"
+                                       "*OrderDependency: 20 PageSetup *PerPage\n"
+                                       "*PerPage X: \"(x) pop\"\n"
+                                       "*CloseUI: *PerPage\n"
+                                       "*OpenUI *Pro: PickOne\n"
+                                       "*OrderDependency: 1 Prolog *Pro\n"
+                                       "*Pro X: \"(p) pop\"\n"
+                                       "*CloseUI: *Pro\n"
+                                       "*OpenUI *Jcl: PickOne\n"
+                                       "*OrderDependency: 10 JCLSetup *Jcl\n"
+                                       "*Jcl On: \"@PJL SET X=ON\"\n"
+                                       "*CloseUI: *Jcl\n"
+                                       "*OpenUI *NoOrder: PickOne\n"
+                                       "*NoOrder Only: \"\"\n"
+                                       "*CloseUI: *NoOrder\n";
+
+std::string Block(const std::string& keyword, const std::string& option, const std::string& code) {
+    return "featurebegin{\n%%BeginFeature: *" + keyword + " " + option + "\n" + code +
+           "%%EndFeature\n}featurecleanup\n";
+}
+
+TEST(PrinterDescriptionCode, InvocationsAndOrderDependencies) {
+    const std::vector<PpdFeature> features = ReadPpdFeatures(kOrderedDescription);
+    ASSERT_EQ(features.size(), 6u);
+    const PpdFeature& late = features[0];
+    ASSERT_EQ(late.Options.size(), 2u);
+    EXPECT_EQ(late.Options[0].Code, "(a) pop");
+    EXPECT_EQ(late.Options[1].Code, "1 dict begin\n  /x 1 def\nend");
+    EXPECT_EQ(late.Options[1].Text, "Bee");
+    EXPECT_EQ(late.Default, 1u);
+    EXPECT_EQ(late.Order, 50);
+    EXPECT_EQ(features[1].Order, 5); // given after its block
+    EXPECT_EQ(features[1].Section, PpdSectionT::DocumentSetup);
+    EXPECT_EQ(features[4].Section, PpdSectionT::JclSetup);
+    EXPECT_EQ(features[5].Section, PpdSectionT::AnySetup);
+
+    // The driver's default DEVMODE holds no choices: every feature has its default.
+    StandInDriverDevMode part{};
+    PsDriverFeatureCode code = WriteFeatureCode(features, part);
+    EXPECT_EQ(code.Setup, Block("Early", "False", "false pop\n") +
+                              Block("Late", "B", "1 dict begin\n  /x 1 def\nend\n") +
+                              Block("NoOrder", "Only", ""));
+    EXPECT_EQ(code.PageSetup, Block("PerPage", "X", "(x) pop\n"));
+    EXPECT_EQ(code.Prolog, Block("Pro", "X", "(p) pop\n"));
+
+    // Choices for these features; one outside its feature's options gives the default.
+    part.FeatureCount = 6;
+    part.Choice[0] = 0;
+    part.Choice[1] = 7;
+    code = WriteFeatureCode(features, part);
+    EXPECT_EQ(code.Setup, Block("Early", "False", "false pop\n") + Block("Late", "A", "(a) pop\n") +
+                              Block("NoOrder", "Only", ""));
+    EXPECT_EQ(ChosenOption(features, 1, part), 1u);
+    part.Choice[1] = 0;
+    EXPECT_EQ(ChosenOption(features, 1, part), 0u);
+    // Choices of another description are not these features' choices.
+    part.FeatureCount = 7;
+    EXPECT_EQ(ChosenOption(features, 0, part), 1u);
+}
+
+TEST(PrinterDescriptionCode, AnOverlongInvocationIsPassedOver) {
+    std::string text = "*OpenUI *Big: PickOne\n*Big Long: \"" + std::string(kPpdMaxCode / 2, 'x') + "\n" +
+                       std::string(kPpdMaxCode / 2, 'y') + "\"\n*Big Short: \"(s) pop\"\n*CloseUI: *Big\n";
+    std::vector<PpdFeature> features = ReadPpdFeatures(text);
+    ASSERT_EQ(features.size(), 1u);
+    ASSERT_EQ(features[0].Options.size(), 1u);
+    EXPECT_EQ(features[0].Options[0].Name, "Short");
+    // A quote that never closes swallows the rest: the block has no end and is no feature.
+    features = ReadPpdFeatures("*OpenUI *Open: PickOne\n*Open A: \"(a\n*CloseUI: *Open\n");
+    EXPECT_TRUE(features.empty());
+}
+
+std::size_t FeatureIndex(const std::vector<PpdFeature>& features, std::string_view keyword) {
+    for (std::size_t i = 0; i < features.size(); ++i)
+        if (features[i].Keyword == keyword)
+            return i;
+    ADD_FAILURE() << keyword;
+    return 0;
+}
+
+// The driver keeps its items' selections in its DEVMODE part and builds its items from them again; a standard
+// item carries the choice of the feature it stands for.
+TEST(DriverItemsChoices, TheItemsSelectionsTravelThroughTheDriversPart) {
+    const std::vector<PpdFeature> features = SampleFeatures();
+    CDriverItems items(features);
+    items.FeatureItem("ColorModel")->Sel = 2;
+    items.FeatureItem("QVRGBGamma")->Sel = 99; // past its options: the default
+    items.FeatureItem("Scale")->Sel = 2;
+    items.StandardItem(DMPUB_FORMNAME)->Sel = 1;
+    items.StandardItem(DMPUB_COPIES_COLLATE)->Sel = 3;
+    items.StandardItem(DMPUB_COPIES_COLLATE)->Flags |= OPTIF_ECB_CHECKED;
+    items.StandardItem(DMPUB_SCALE)->Sel = 77; // no option is named 77: the feature keeps its item's choice
+    StandInDriverDevMode part{};
+    items.StoreChoices(part);
+    EXPECT_EQ(part.FeatureCount, features.size());
+    EXPECT_EQ(part.Choice[FeatureIndex(features, "ColorModel")], 2u);
+    EXPECT_EQ(part.Choice[FeatureIndex(features, "QVRGBGamma")], 0u);
+    EXPECT_EQ(part.Choice[FeatureIndex(features, "PageSize")], 1u);
+    EXPECT_EQ(part.Choice[FeatureIndex(features, "Copies")], 2u);  // the option named 3
+    EXPECT_EQ(part.Choice[FeatureIndex(features, "Collate")], 1u); // True
+    EXPECT_EQ(part.Choice[FeatureIndex(features, "Scale")], 2u);
+    const std::string setup = WriteFeatureCode(features, part).Setup;
+    for (const char* chosen : {"*ColorModel V4\n", "*PageSize A3\n", "*Copies 3\n", "*Collate True\n",
+                               "*Scale 200\n", "*QVRGBGamma V5\n"})
+        EXPECT_NE(setup.find(std::string("%%BeginFeature: ") + chosen), std::string::npos) << chosen;
+
+    CDriverItems again(features);
+    again.LoadChoices(part);
+    EXPECT_EQ(again.FeatureItem("ColorModel")->Sel, 2);
+    EXPECT_EQ(again.StandardItem(DMPUB_FORMNAME)->Sel, 1);
+    EXPECT_EQ(again.StandardItem(DMPUB_COPIES_COLLATE)->Sel, 3);
+    EXPECT_TRUE(again.StandardItem(DMPUB_COPIES_COLLATE)->Flags & OPTIF_ECB_CHECKED);
+    EXPECT_EQ(again.StandardItem(DMPUB_SCALE)->Sel, 200);
+
+    // A part of another description leaves the items at the description's defaults.
+    part.FeatureCount = 3;
+    CDriverItems other(features);
+    other.LoadChoices(part);
+    EXPECT_EQ(other.FeatureItem("ColorModel")->Sel, 0);
+    EXPECT_EQ(other.StandardItem(DMPUB_COPIES_COLLATE)->Sel, 1);
+}
+
 TEST(DriverItemsSession, TakesOverEveryFeatureAndStandardItem) {
     CDriverItems items(SampleFeatures());
     SessionOverItems session(items);

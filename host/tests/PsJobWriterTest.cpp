@@ -90,6 +90,33 @@ TEST(PsJob, PartsInTheirOrder) {
                          "%%Trailer\n%%EOF\n");
 }
 
+TEST(PsJob, TheDriverFeatureCodeInItsPlaces) {
+    RecordingSink sink;
+    PsInputDocument document;
+    document.Prolog = "/p {} def\n";
+    document.Setup = "s\n";
+    document.Pages = {"one\n", "two\n"};
+    PsDriverFeatureCode features;
+    features.Prolog = "(prolog feature) pop\n";
+    features.Setup = "(setup feature) pop\n";
+    features.PageSetup = "(page feature) pop\n";
+    EXPECT_EQ(WritePsJob(document, "The job", sink, features), PsJobResultT::Printed);
+    const std::string& text = sink.Text;
+    // After the driver's procedures, before the document's prolog.
+    EXPECT_NE(text.find("%%EndResource\n(prolog feature) pop\n/p {} def\n%%EndProlog\n"), std::string::npos);
+    // First in the set-up; the rendering plug-in's injection follows the document's set-up.
+    EXPECT_NE(text.find("%%BeginSetup\n(setup feature) pop\ns\n<inject 17>\n%%EndSetup\n"),
+              std::string::npos);
+    EXPECT_NE(
+        text.find(
+            "<start 1>\n%%Page: 1 1\n%%BeginPageSetup\n(page feature) pop\n%%EndPageSetup\none\n<send 1>\n"),
+        std::string::npos);
+    EXPECT_NE(
+        text.find(
+            "<start 2>\n%%Page: 2 2\n%%BeginPageSetup\n(page feature) pop\n%%EndPageSetup\ntwo\n<send 2>\n"),
+        std::string::npos);
+}
+
 TEST(PsJob, SamplePageWithoutInput) {
     RecordingSink sink;
     EXPECT_EQ(WritePsJob(SamplePsInput(), "Sample", sink), PsJobResultT::Printed);

@@ -36,5 +36,14 @@ public:
 
 enum class PsJobResultT { Printed, Stopped };
 
-// Writes the whole job to the sink. `title` names the job when the input names none.
-PsJobResultT WritePsJob(const PsInputDocument& document, std::string_view title, CPsJobSink& sink);
+// The driver's feature code of the printer description's chosen options, by where it goes in the job.
+struct PsDriverFeatureCode {
+    std::string Prolog;    // at the end of the prolog, after the driver's procedures
+    std::string Setup;     // at the start of the document set-up
+    std::string PageSetup; // in every page's set-up ("%%BeginPageSetup" ... "%%EndPageSetup" when not empty)
+};
+
+// Writes the whole job to the sink. `title` names the job when the input names none. The rendering plug-in's
+// injection at the end of the set-up follows the driver's feature code, so its blocks come last.
+PsJobResultT WritePsJob(const PsInputDocument& document, std::string_view title, CPsJobSink& sink,
+                        const PsDriverFeatureCode& features = {});

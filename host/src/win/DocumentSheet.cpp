@@ -1,5 +1,7 @@
 #include "DocumentSheet.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <deque>
 #include <sstream>
@@ -186,9 +188,82 @@ void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
     state->steps.pop_front();
 }
 
+// The extent of a page's own controls in its client coordinates, and the left margin of the left-most one.
+struct PageExtent {
+    HWND page;
+    LONG right = 0, bottom = 0, left = LONG_MAX, top = LONG_MAX;
+};
+BOOL CALLBACK MeasureChild(HWND window, LPARAM extent) {
+    auto* e = reinterpret_cast<PageExtent*>(extent);
+    if (::GetParent(window) != e->page)
+        return TRUE;
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    ::MapWindowPoints(nullptr, e->page, reinterpret_cast<POINT*>(&rect), 2);
+    e->right = std::max(e->right, rect.right);
+    e->bottom = std::max(e->bottom, rect.bottom);
+    e->left = std::min(e->left, rect.left);
+    e->top = std::min(e->top, rect.top);
+    return TRUE;
+}
+
+struct SheetGrowth {
+    HWND sheet, tab, page;
+    int dx, dy;
+};
+// The sheet's buttons below the page move with its lower right corner.
+BOOL CALLBACK MoveButton(HWND window, LPARAM growth) {
+    auto* g = reinterpret_cast<SheetGrowth*>(growth);
+    if (::GetParent(window) != g->sheet || window == g->tab || window == g->page)
+        return TRUE;
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    ::MapWindowPoints(nullptr, g->sheet, reinterpret_cast<POINT*>(&rect), 2);
+    ::SetWindowPos(window, nullptr, rect.left + g->dx, rect.top + g->dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    return TRUE;
+}
+
+// The sheet reserves room for a page from the page's template size in the sheet's own dialog font; a page
+// whose template names a larger font (the plug-in's page: 9-point "ＭＳ Ｐゴシック") lays its controls out
+// beyond that room. The sheet grows until the page's controls show with the page's own margins around them.
+void FitSheetToPage(HWND sheet) {
+    HWND page = PropSheet_GetCurrentPageHwnd(sheet);
+    HWND tab = PropSheet_GetTabControl(sheet);
+    if (!page || !tab)
+        return;
+    PageExtent extent{page};
+    ::EnumChildWindows(page, &MeasureChild, reinterpret_cast<LPARAM>(&extent));
+    if (extent.left == LONG_MAX)
+        return;
+    RECT client{};
+    ::GetClientRect(page, &client);
+    SheetGrowth growth{sheet, tab, page, std::max(0L, extent.right + extent.left - client.right),
+                       std::max(0L, extent.bottom + extent.top - client.bottom)};
+    if (growth.dx == 0 && growth.dy == 0)
+        return;
+    ::EnumChildWindows(sheet, &MoveButton, reinterpret_cast<LPARAM>(&growth));
+    for (HWND window : {sheet, tab, page}) {
+        RECT rect{};
+        ::GetWindowRect(window, &rect);
+        ::SetWindowPos(window, nullptr, 0, 0, rect.right - rect.left + growth.dx,
+                       rect.bottom - rect.top + growth.dy, SWP_NOMOVE | SWP_NOZORDER);
+    }
+}
+
+// The sheet's first page is made after the sheet's initialisation: the sheet is fitted to it at the first
+// turn of the message loop.
+constexpr UINT_PTR kFitTimer = 0x4D56;
+void CALLBACK FitOnFirstTurn(HWND sheet, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(sheet, timer);
+    FitSheetToPage(sheet);
+}
+
 int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM) {
-    if (message == PSCB_INITIALIZED && g_Script)
-        g_Script->sheet = sheet;
+    if (message == PSCB_INITIALIZED) {
+        ::SetTimer(sheet, kFitTimer, 0, &FitOnFirstTurn);
+        if (g_Script)
+            g_Script->sheet = sheet;
+    }
     return 0;
 }
 

@@ -129,36 +129,44 @@ public:
     }
 };
 
-// A complete DEVMODE of the stand-in: DEVMODEW, the driver's private part, then the plug-in's part.
+// A complete DEVMODE of the stand-in: DEVMODEW, the driver's private part (with its feature choices), then
+// the plug-in's part.
 class CDevMode {
 public:
     CDevMode(const std::wstring& printer, std::uint32_t oemSize)
-        : m_Bytes(sizeof(DEVMODEW) + sizeof(driverkit::PsDriverPrivateDevMode) + oemSize),
-          m_OemSize(oemSize) {
+        : m_Bytes(sizeof(DEVMODEW) + sizeof(StandInDriverDevMode) + oemSize), m_OemSize(oemSize) {
         auto* dm = Public();
         lstrcpynW(dm->dmDeviceName, printer.c_str(), CCHDEVICENAME);
         dm->dmSpecVersion = DM_SPECVERSION;
         dm->dmDriverVersion = kDriverVersion;
         dm->dmSize = sizeof(DEVMODEW);
-        dm->dmDriverExtra = static_cast<WORD>(sizeof(driverkit::PsDriverPrivateDevMode) + oemSize);
+        dm->dmDriverExtra = static_cast<WORD>(sizeof(StandInDriverDevMode) + oemSize);
         dm->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES;
         dm->dmOrientation = DMORIENT_PORTRAIT;
         dm->dmPaperSize = DMPAPER_A4;
         dm->dmCopies = 1;
-        auto* ps = reinterpret_cast<driverkit::PsDriverPrivateDevMode*>(m_Bytes.data() + sizeof(DEVMODEW));
-        ps->dwSignature = 0x56445350; // 'PSDV'
-        ps->PSLanguageLevel = 2;
+        DriverPart().Ps.dwSignature = 0x56445350; // 'PSDV'
+        DriverPart().Ps.PSLanguageLevel = 2;
     }
     DEVMODEW* Public() { return reinterpret_cast<DEVMODEW*>(m_Bytes.data()); }
+    StandInDriverDevMode& DriverPart() {
+        return *reinterpret_cast<StandInDriverDevMode*>(m_Bytes.data() + sizeof(DEVMODEW));
+    }
     void* OemPart() { return m_Bytes.data() + m_Bytes.size() - m_OemSize; }
     COEMDevMode* Part() {
         return m_OemSize == sizeof(COEMDevMode) ? static_cast<COEMDevMode*>(OemPart()) : nullptr;
+    }
+    // The public DEVMODE and the driver's part of another DEVMODE of the same printer (the plug-in's part
+    // stays: the plug-ins merge theirs).
+    void TakeDriverPart(CDevMode& other) {
+        std::memcpy(m_Bytes.data(), other.m_Bytes.data(), sizeof(DEVMODEW) + sizeof(StandInDriverDevMode));
     }
 
 private:
     std::vector<BYTE> m_Bytes;
     std::uint32_t m_OemSize;
 };
+static_assert(sizeof(DEVMODEW) == driverkit::kDevModeWSize);
 
 // Asks a plug-in's DEVMODE handler; reports a failure.
 template <typename Plugin>
@@ -230,16 +238,18 @@ HANDLE OpenPrinterOfJob(const HostOptions& options, std::ostream& report) {
     driver.pDriverPath = const_cast<wchar_t*>(L"wineps.drv");
     driver.pDataFile = const_cast<wchar_t*>(L"wineps.drv");
     driver.pConfigFile = const_cast<wchar_t*>(L"wineps.drv");
-    std::wstring uiDriver, settingsLibrary;
+    // A printer with the document properties: the driver (Wine's PostScript driver, which also answers the
+    // spooler's own document-properties calls while a printer is added) with the user-interface plug-in and
+    // the settings library as its dependent files, as a driver installation lists its plug-ins. The plug-in
+    // must not be the configuration file: it is no driver user interface (no DrvDocumentPropertySheets), and
+    // the spooler calls that entry of the configuration file for every printer it adds.
+    std::wstring dependentFiles;
     if (options.DocumentProperties) {
-        uiDriver = options.UiPlugin;
-        settingsLibrary = uiDriver.substr(0, uiDriver.find_last_of(L"\\/") + 1) + L"MorvekUI.dll";
-        settingsLibrary.push_back(L'\0'); // the list of dependent files ends with an empty name
+        const std::wstring folder = options.UiPlugin.substr(0, options.UiPlugin.find_last_of(L"\\/") + 1);
+        dependentFiles = options.UiPlugin + L'\0' + folder + L"MorvekUI.dll" + L'\0';
+        dependentFiles.push_back(L'\0'); // the list ends with an empty name
         driver.pName = const_cast<wchar_t*>(kStandInUiDriver);
-        driver.pDriverPath = uiDriver.data();
-        driver.pDataFile = uiDriver.data();
-        driver.pConfigFile = uiDriver.data();
-        driver.pDependentFiles = settingsLibrary.data();
+        driver.pDependentFiles = dependentFiles.data();
     }
     if (!::AddPrinterDriverExW(nullptr, 3, reinterpret_cast<BYTE*>(&driver),
                                options.DocumentProperties ? APD_COPY_ALL_FILES : APD_COPY_NEW_FILES) &&
@@ -386,14 +396,11 @@ int ShowDocumentSheet(IPrintOemUI* ui, const HostOptions& options, HANDLE printe
 // user-interface plug-in (first the count query of the plug-in's own items, then the items), which may take
 // them over; every update it makes to them is recorded and checked by the items. Reports what happened.
 int OfferDocumentProperties(IPrintOemUI* ui, CDriverServicesUI& services, const HostOptions& options,
-                            HANDLE printer, CDevMode& document, std::ostream& report) {
+                            const std::vector<PpdFeature>& features, HANDLE printer, CDevMode& document,
+                            std::ostream& report) {
     const std::wstring& ppd = options.Ppd;
-    std::string text;
-    if (!ReadInputFile(ppd, text)) {
-        report << "driverhost: cannot read " << platform::ToAnsi(ppd) << "\n";
-        return kHostSetupFailed;
-    }
-    CDriverItems items(ReadPpdFeatures(text));
+    CDriverItems items(features);
+    items.LoadChoices(document.DriverPart());
     services.SetItems(&items);
     OEMCUIPPARAM params = items.Params(document.OemPart());
     params.hPrinter = printer;
@@ -411,6 +418,10 @@ int OfferDocumentProperties(IPrintOemUI* ui, CDriverServicesUI& services, const 
     int outcome = kHostPrinted;
     if (options.DocumentProperties)
         outcome = ShowDocumentSheet(ui, options, printer, params, report);
+    // The driver keeps its items' selections in its part of the DEVMODE (which replaces the document's only
+    // when the sheet was confirmed).
+    if (outcome == kHostPrinted)
+        items.StoreChoices(document.DriverPart());
     services.SetItems(nullptr);
     return outcome;
 }
@@ -480,11 +491,23 @@ int RunPrintJob(const HostOptions& options, std::ostream& report) {
     CallDevMode(ui, OEMDM_MERGE, printer.get(), converted.OemPart(), document_devmode.OemPart(), report,
                 "merge of the user-interface plug-in");
 
+    // The printer description whose features the driver offers and writes into the job.
+    std::vector<PpdFeature> features;
+    if (!options.Ppd.empty()) {
+        std::string text;
+        if (!ReadInputFile(options.Ppd, text)) {
+            report << "driverhost: cannot read " << platform::ToAnsi(options.Ppd) << "\n";
+            return kHostSetupFailed;
+        }
+        features = ReadPpdFeatures(text);
+    }
+
     // The document's DEVMODE as the application keeps it; the sheet works on a copy, which replaces it only
     // when the sheet is confirmed.
     if (!options.Ppd.empty()) {
         CDevMode edited = document_devmode;
-        const int outcome = OfferDocumentProperties(ui.Get(), uiServices, options, printer.get(), edited, report);
+        const int outcome =
+            OfferDocumentProperties(ui.Get(), uiServices, options, features, printer.get(), edited, report);
         if (outcome == kHostSetupFailed)
             return outcome;
         if (outcome == kHostPrinted)
@@ -510,6 +533,7 @@ int RunPrintJob(const HostOptions& options, std::ostream& report) {
         return kHostSetupFailed;
     }
     CDevMode job(options.Printer, oemSize);
+    job.TakeDriverPart(document_devmode);
     CallDevMode(render, OEMDM_DEFAULT, printer.get(), nullptr, job.OemPart(), report, "default DEVMODE");
     CallDevMode(render, OEMDM_MERGE, printer.get(), document_devmode.OemPart(), job.OemPart(), report,
                 "merge of the rendering plug-in");
@@ -552,7 +576,8 @@ int RunPrintJob(const HostOptions& options, std::ostream& report) {
         return kHostSetupFailed;
     }
     CJobSink sink(device, render.Get(), hooks, report);
-    const PsJobResultT result = WritePsJob(document, options.Title, sink);
+    const PsJobResultT result =
+        WritePsJob(document, options.Title, sink, WriteFeatureCode(features, job.DriverPart()));
     ::CloseHandle(device.Output);
     render->DisablePDEV(&device.Device);
     render->DisableDriver();

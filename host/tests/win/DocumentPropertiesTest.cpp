@@ -1,6 +1,7 @@
 // The document properties end to end: driverhost.exe shows the driver's property sheet with the plug-in's
-// page (the real settings library beside the plug-in in the printer's driver folder), a script acts in it as a
-// user would (favorites, job name), and the job printed afterwards carries what the sheet left in the DEVMODE.
+// page (the real settings library beside the plug-in in the printer's driver folder), a script acts in it as
+// a user would (favorites, job name), and the job printed afterwards carries what the sheet left in the
+// DEVMODE.
 #include "platform/WideText.h"
 #include "testsupport/TestData.h"
 
@@ -8,6 +9,7 @@
 
 #include <windows.h>
 #include <shlobj.h>
+#include <winspool.h>
 
 #include <string>
 
@@ -33,8 +35,8 @@ DWORD RunProgram(std::wstring command, const std::string& report) {
     startup.hStdOutput = log;
     startup.hStdError = log;
     PROCESS_INFORMATION process{};
-    const BOOL started = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                          &startup, &process);
+    const BOOL started = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                          nullptr, &startup, &process);
     ::CloseHandle(log);
     if (!started)
         return 0xFFFFFFFF;
@@ -62,8 +64,8 @@ protected:
         // The settings window's page information, as the driver folder holds it (the "_W8" name on Windows
         // later than 6.1, which Wine reports).
         for (const char* name : {kPageInfo, kPageInfoW8})
-            testsupport::WriteAll(m_Temp + "\\" + name,
-                                  testsupport::ReadAll(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_Printer")));
+            testsupport::WriteAll(m_Temp + "\\" + name, testsupport::ReadAll(testsupport::TestDataPath(
+                                                            "pageinfo/POptUI_PageInfo_Printer")));
     }
     ~DocumentProperties() override {
         for (const char* name : {"E2E One", "E2E Two"})
@@ -71,16 +73,18 @@ protected:
     }
 
     // Runs the stand-in with the document properties and the script; answers its exit code.
-    DWORD RunSheet(const std::string& script, const std::string& output) {
+    DWORD RunSheet(const std::string& script, const std::string& output,
+                   const std::string& printer = "Morvek Sheet Test") {
         const std::string scriptFile = m_Temp + "\\sheet-script.txt";
         testsupport::WriteAll(scriptFile, script);
-        return RunProgram(L"\"" + ProgramFolder() + L"driverhost.exe\" print --install-printer --printer \"Morvek Sheet Test\"" +
-                   L" --ppd \"" + ToWide(testsupport::TestDataPath("host/sample_printer.ppd")) + L"\"" +
-                   L" --input \"" + ToWide(testsupport::TestDataPath("host/sample_input.ps")) + L"\"" +
-                   L" --document-properties --sheet-script \"" + ToWide(scriptFile) + L"\"" + L" --driver-file \"" +
-                   ToWide(m_Temp + "\\" + kPageInfo) + L"\" --driver-file \"" + ToWide(m_Temp + "\\" + kPageInfoW8) +
-                   L"\" --output \"" +
-                   ToWide(output) + L"\"",
+        return RunProgram(L"\"" + ProgramFolder() + L"driverhost.exe\" print --install-printer --printer \"" +
+                              ToWide(printer) + L"\"" + L" --ppd \"" +
+                              ToWide(testsupport::TestDataPath("host/sample_printer.ppd")) + L"\"" +
+                              L" --input \"" + ToWide(testsupport::TestDataPath("host/sample_input.ps")) +
+                              L"\"" + L" --document-properties --sheet-script \"" + ToWide(scriptFile) +
+                              L"\"" + L" --driver-file \"" + ToWide(m_Temp + "\\" + kPageInfo) +
+                              L"\" --driver-file \"" + ToWide(m_Temp + "\\" + kPageInfoW8) +
+                              L"\" --output \"" + ToWide(output) + L"\"",
                           m_Temp + "\\sheet-report.txt");
     }
 
@@ -91,7 +95,8 @@ protected:
 
 // Saves favorite "E2E One", chooses it, types a job name, opens the settings window (MorvekUI.dll), shows its
 // user information page (the eleventh of the pages built) and types a comment there, confirms it, saves a
-// second favorite, and confirms the sheet.
+// second favorite, chooses the third colour mode, the second printer mode and the third spool option on the
+// page, and confirms the sheet.
 constexpr char kConfirmedScript[] = R"(click 1214
 text 1226 E2E One
 text 1227 made by the end-to-end test
@@ -110,8 +115,20 @@ ok
 click 1214
 text 1226 E2E Two
 ok
+select 1036 2
+select 8002 1
+click 1082
 ok
 )";
+
+// The driver's feature code in the document set-up, before the rendering plug-in's options.
+std::string DriverFeatures(const std::string& printed) {
+    const std::size_t setup = printed.find("%%BeginSetup\n");
+    const std::size_t options = printed.find("%QV_BeginInjectOptions\n");
+    if (setup == std::string::npos || options == std::string::npos || options < setup)
+        return {};
+    return printed.substr(setup, options - setup);
+}
 
 TEST_F(DocumentProperties, ConfirmedSheetTravelsIntoThePostScript) {
     const std::string output = m_Temp + "\\docprops.ps";
@@ -121,6 +138,15 @@ TEST_F(DocumentProperties, ConfirmedSheetTravelsIntoThePostScript) {
     EXPECT_NE(printed.find("%QV_PrintOption: JobName \"E2E-Job\""), std::string::npos);
     // The option changed on a page of the settings window travelled through the DEVMODE into the job.
     EXPECT_NE(printed.find("%%PrintOption: Comment \"E2E-Comment\""), std::string::npos) << Report();
+    // The three common settings of the page reached the driver's feature choices: the chosen options' code of
+    // the printer description stands in the set-up (options V4, V4 and V2 of the three features).
+    const std::string features = DriverFeatures(printed);
+    EXPECT_NE(
+        features.find("%%BeginFeature: *ColorModel V4\n<< /ColorModel (V4) >> setpagedevice\n%%EndFeature\n"),
+        std::string::npos)
+        << Report();
+    EXPECT_NE(features.find("%%BeginFeature: *QVPrinterMode V4\n"), std::string::npos);
+    EXPECT_NE(features.find("%%BeginFeature: *QVSpoolOption V2\n"), std::string::npos);
     const std::string favorite = testsupport::ReadAll(FavoriteFile("E2E One"));
     EXPECT_NE(favorite.find("Comment=made by the end-to-end test"), std::string::npos);
     EXPECT_FALSE(testsupport::ReadAll(FavoriteFile("E2E Two")).empty());
@@ -137,7 +163,32 @@ TEST_F(DocumentProperties, CancelledSheetChangesNothing) {
     EXPECT_EQ(printed.find("E2E-Job"), std::string::npos);
     EXPECT_EQ(printed.find("E2E-Comment"), std::string::npos);
     EXPECT_NE(printed.find("%QV_PrintOption: SpecificJobName False"), std::string::npos);
+    // The printer description's defaults.
+    const std::string features = DriverFeatures(printed);
+    EXPECT_NE(features.find("%%BeginFeature: *ColorModel V1\n"), std::string::npos);
+    EXPECT_NE(features.find("%%BeginFeature: *QVSpoolOption V1\n"), std::string::npos);
     EXPECT_TRUE(printed == testsupport::ReadAll(untouched)) << "the cancelled sheet changed the job";
+}
+
+// A printer the spooler does not know yet is added with the driver and its plug-ins, and shows the page.
+TEST_F(DocumentProperties, ANewPrinterShowsThePage) {
+    const std::string printer = "Morvek New Printer " + std::to_string(::GetCurrentProcessId()) + "-" +
+                                std::to_string(::GetTickCount64());
+    struct Removal {
+        std::string Name;
+        ~Removal() {
+            HANDLE handle = nullptr;
+            PRINTER_DEFAULTSA access{nullptr, nullptr, PRINTER_ALL_ACCESS};
+            if (::OpenPrinterA(Name.data(), &handle, &access)) {
+                ::DeletePrinter(handle);
+                ::ClosePrinter(handle);
+            }
+        }
+    } removal{printer};
+    const std::string output = m_Temp + "\\new-printer.ps";
+    ASSERT_EQ(RunSheet("cancel\n", output, printer), 0u) << Report();
+    EXPECT_NE(Report().find("added 1 page(s)"), std::string::npos) << Report();
+    EXPECT_NE(testsupport::ReadAll(output).find("%%BeginFeature: *ColorModel V1\n"), std::string::npos);
 }
 
 } // namespace

@@ -69,9 +69,28 @@ TEST_F(MainJob, PrintsTheSampleJobAsTheGoldenFile) {
 }
 
 TEST_F(MainJob, OffersTheDriverItemsOfThePrinterDescription) {
-    // The document properties come before the job: the printed job stays the same.
+    // The document properties come before the job; the job is the same but for the driver's feature code of
+    // the description's default options at the start of the document set-up: one block per feature, in the
+    // order of the description.
     ASSERT_EQ(RunHost(ToWide(Output), L"--ppd \"" + Data("host/sample_printer.ppd") + L"\""), 0u);
-    EXPECT_TRUE(testsupport::ReadAll(Output) == Golden);
+    const std::string printed = testsupport::ReadAll(Output);
+    const std::size_t setup = Golden.find("%%BeginSetup\n") + 13;
+    ASSERT_GT(printed.size(), Golden.size());
+    EXPECT_EQ(printed.substr(0, setup), Golden.substr(0, setup));
+    EXPECT_EQ(printed.substr(printed.size() - (Golden.size() - setup)), Golden.substr(setup));
+    const std::string features = printed.substr(setup, printed.size() - Golden.size());
+    EXPECT_EQ(features.rfind("featurebegin{\n%%BeginFeature: *QVRGBGamma V5\n"
+                             "<< /QVRGBGamma (V5) >> setpagedevice\n%%EndFeature\n}featurecleanup\n",
+                             0),
+              0u);
+    EXPECT_TRUE(features.ends_with("featurebegin{\n%%BeginFeature: *PageSize A4\n"
+                                   "<< /PageSize (A4) >> setpagedevice\n%%EndFeature\n}featurecleanup\n"));
+    std::size_t blocks = 0;
+    for (std::size_t at = features.find("%%BeginFeature: "); at != std::string::npos;
+         at = features.find("%%BeginFeature: ", at + 1))
+        ++blocks;
+    EXPECT_EQ(blocks, 257u); // keywords 0 to 256 of the sample description
+    EXPECT_NE(features.find("%%BeginFeature: *QVSpoolOption V1\n"), std::string::npos);
 }
 
 TEST_F(MainJob, AFailedMarkerWriteStopsTheJob) {
