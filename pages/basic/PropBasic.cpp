@@ -423,10 +423,7 @@ void CPropBasic::OnStockSelected() {
 }
 
 void CPropBasic::OnEditStock() {
-    if (!UpdateData(true))
-        return;
     m_Stock.Edit(*this);
-    UpdateData(false);
 }
 
 // ---- Leaving, OK, defaults, printer change

@@ -498,10 +498,7 @@ void CPropLayoutOutput::OnStockChanged() {
 }
 
 void CPropLayoutOutput::OnEditStock(pages::StockField& stock) {
-    if (!UpdateData(true))
-        return;
     stock.Edit(*this);
-    UpdateData(false);
 }
 
 // ---- Validation and the range conflict

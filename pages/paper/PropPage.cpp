@@ -381,10 +381,7 @@ void CPropPage::OnPaperSizeChanged() {
 }
 
 void CPropPage::OnEditStock() {
-    if (!UpdateData(true))
-        return;
     m_Stock.Edit(*this);
-    UpdateData(false);
 }
 
 // ---- Refresh, OK, printer change

@@ -154,12 +154,15 @@ void StockField::Load(CPrintOptionPropPage& page, const ddb::CPrintOption& recor
 }
 
 void StockField::Edit(CPrintOptionPropPage& page) {
+    if (!page.UpdateData(true))
+        return;
     const std::string nameBefore(stock.m_Name.View());
     const std::string textBefore = text;
     stock.m_Name.AssignBytes(text);
     page.EditPaperStock(&stock, &text);
     if (stock.m_Name.View() != nameBefore || text != textBefore)
         edited = 1;
+    page.UpdateData(false);
 }
 
 void StockField::Store(CPrintOptionPropPage& page, ddb::CPrintOption* record, int comboId, bool always) {

@@ -137,4 +137,14 @@ private:
     std::optional<sheettest::SheetFixture> m_Fixture;
 };
 
+// Shows the page over the record in the sheet mode, leaves it, shows it again and ends with OK: true when the
+// page showed and let itself be left, and every byte of the record came back as it was.
+template <typename Page>
+bool VisitKeepsEveryByte(SheetModeT mode, int pageType, const ddb::CPrintOption& original, int model = 13) {
+    PageSheet<Page> sheet(mode, pageType, original, model);
+    bool visited = false;
+    sheet.Run([&](Page&, HWND) { visited = sheet.LeavePage() && sheet.ShowPage(); });
+    return visited && SameBytes(sheet.Record(), original);
+}
+
 } // namespace pagetest

@@ -94,7 +94,8 @@ protected:
 };
 
 // Saves favorite "E2E One", chooses it, types a job name, opens the settings window (MorvekUI.dll), shows its
-// user information page (the eleventh of the pages built) and types a comment there, confirms it, saves a
+// user information page (the twelfth of the pages built: the page list counts every page class the library
+// registers, so a new page before it moves it) and types a comment there, confirms it, saves a
 // second favorite, chooses the third colour mode, the second printer mode and the third spool option on the
 // page, and confirms the sheet.
 constexpr char kConfirmedScript[] = R"(click 1214
@@ -108,7 +109,7 @@ text 1224 E2E-Job
 ok
 click 1035
 wait
-page 10
+page 11
 wait
 text 16504 E2E-Comment
 ok

@@ -61,7 +61,8 @@ struct StockField {
     int edited = 0;
 
     void Load(CPrintOptionPropPage& page, const ddb::CPrintOption& record);
-    // The edit button: the page's stock editor on the stock with the typed name.
+    // The edit button: reads the page's controls, runs the page's stock editor on the stock with the typed
+    // name and shows the text it gives back.
     void Edit(CPrintOptionPropPage& page);
     // comboId: the job modes' stock combo, whose listed names keep the stock's attributes.
     void Store(CPrintOptionPropPage& page, ddb::CPrintOption* record, int comboId, bool always);

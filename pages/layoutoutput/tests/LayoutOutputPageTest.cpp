@@ -748,15 +748,8 @@ TEST_F(LayoutOutputPage, UntouchedRecordKeepsEveryByte) {
                 ddb::CPrintOption original = Record(values, model);
                 if (std::string(name) == "none")
                     original = ddb::CPrintOption{};
-                PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, original, model);
-                bool shown = false;
-                sheet.Run([&](CPropLayoutOutput&, HWND) {
-                    shown = true;
-                    EXPECT_TRUE(sheet.LeavePage());
-                    EXPECT_TRUE(sheet.ShowPage());
-                });
-                EXPECT_TRUE(shown) << name << " mode " << mode;
-                EXPECT_TRUE(SameBytes(sheet.Record(), original)) << name << " mode " << mode << " model " << model;
+                EXPECT_TRUE(VisitKeepsEveryByte<CPropLayoutOutput>(mode, kLayoutOutput, original, model))
+                    << name << " mode " << mode << " model " << model;
             }
         }
     }
