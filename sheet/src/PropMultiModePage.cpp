@@ -291,7 +291,11 @@ int CPropMultiModePage::IsControlEnabled(int controlId) {
     return control != nullptr && control->IsWindowEnabled() ? 1 : 0;
 }
 
+// The pane changes before the reloaded values are shown, so that they are shown in the pane the refresh then
+// reads back (shown in the pane that was current, the refresh would read the other pane's old values).
 int CPropMultiModePage::UpdateDataAndFlag() {
+    if (HasPanes() && !IsSingleTemplate())
+        SetCurrentPane(GetPaneIndex());
     const int result = CPrintOptionPropPage::UpdateDataAndFlag();
     if (HasPanes() && !IsSingleTemplate()) {
         SetCurrentPane(GetPaneIndex());

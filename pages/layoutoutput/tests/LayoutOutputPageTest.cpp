@@ -181,6 +181,31 @@ TEST_F(LayoutOutputPage, RefillKeepsTheChosenTrays) {
         PSBTN_CANCEL);
 }
 
+// A reload of the record while the page is shown takes the pane of the layout mode now, with the reloaded
+// values (also in a pane shown before with other values), and leaving stores nothing the user did not change.
+TEST_F(LayoutOutputPage, ReloadShowsThePaneOfTheReloadedRecord) {
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput,
+                                       Record({{"OUT_BKLP", "1"}, {"OUT_BKLA", "0"}, {"OUT_BKLF", "2"}}));
+    sheet.Run([&](CPropLayoutOutput& page, HWND window) {
+        ASSERT_EQ(page.GetCurrentPane(), 2);
+        ASSERT_TRUE(sheet.LeavePage());
+        ddb::CPrintOption& working = sheet.Sheet().m_WorkingOption;
+        working = Record({{"OUT_IMPO", "1"}});
+        sheet.Sheet().m_InitialLayoutMode = 1;
+        ASSERT_TRUE(sheet.ShowPage());
+        ASSERT_EQ(page.GetCurrentPane(), 1);
+        working = Record({{"OUT_BKLP", "1"}, {"OUT_BKLA", "2"}, {"OUT_BKLF", "1"}});
+        sheet.Sheet().m_InitialLayoutMode = 2;
+        ::SendMessageA(window, UM_RELOADPAGE, 0, 0);
+        EXPECT_EQ(page.GetCurrentPane(), 2);
+        EXPECT_EQ(ComboSel(PaneOf(page), IDC_BKL_RANGE), 2);
+        EXPECT_EQ(ComboSel(PaneOf(page), IDC_BKL_SIDE), 1);
+        const ddb::CPrintOption reloaded = working;
+        ASSERT_TRUE(sheet.LeavePage());
+        EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, reloaded));
+    });
+}
+
 // ---- Record in, controls out
 // ------------------------------------------------------------------------------------------
 
