@@ -162,10 +162,18 @@ void CPropLayoutOutput::SubclassPaneControls() {
     for (CStockComboBox* combo : {&m_OutputStockCombo, &m_CoverStockCombo, &m_BodyStockCombo})
         if (combo->m_hWnd != nullptr)
             combo->SendMessage(CB_LIMITTEXT, kStockNameBytes);
-    for (const auto& [pane, id] : {std::pair{imposition, IDC_IMPO_STOCK_EDIT},
-                                   {booklet, IDC_BKL_COVER_STOCK_EDIT}, {booklet, IDC_BKL_BODY_STOCK_EDIT}})
-        if (CWnd* edit = pane->GetDlgItem(id))
+    // The stock name is typed into the edit, or in the job modes chosen in the combo at the same place.
+    const bool jobMode = IsJobMode() != 0;
+    for (const auto& [pane, stock] : {std::pair{imposition, &m_OutputStock}, {booklet, &m_CoverStock},
+                                      {booklet, &m_BodyStock}}) {
+        const StockControls& ids = ControlsOf(*stock);
+        if (CWnd* edit = pane->GetDlgItem(ids.editId)) {
             edit->SendMessage(EM_LIMITTEXT, kStockNameBytes);
+            edit->ShowWindow(jobMode ? SW_HIDE : SW_SHOW);
+        }
+        if (CWnd* combo = pane->GetDlgItem(ids.comboId))
+            combo->ShowWindow(jobMode ? SW_SHOW : SW_HIDE);
+    }
 }
 
 void CPropLayoutOutput::UnsubclassPaneControls() {
@@ -470,7 +478,7 @@ void CPropLayoutOutput::Refresh() {
     pages::FollowEnabledState(m_OutputTrayCombo);
     pages::FollowEnabledState(m_CoverTrayCombo);
     pages::FollowEnabledState(m_BodyTrayCombo);
-    // A stock name is typed into the edit, or in the job modes chosen in the combo at the same place.
+    // Only the stock control of the sheet mode shows (the page information may show the other).
     for (pages::StockField* stock : {&m_OutputStock, &m_CoverStock, &m_BodyStock}) {
         const StockControls& ids = ControlsOf(*stock);
         if (CWnd* unused = GetControl(IsJobMode() ? ids.editId : ids.comboId))

@@ -680,6 +680,25 @@ TEST_F(LayoutOutputPage, StockNamesWriteTheirGroups) {
     }
 }
 
+// In the job modes the stock name stands in the combo at the edit's place, and is read from there.
+TEST_F(LayoutOutputPage, JobModesTakeTheStockFromTheCombo) {
+    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit}) {
+        SCOPED_TRACE(mode);
+        const bool job = mode == SheetMode_JobEdit;
+        PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, Record({{"OUT_IMPO", "1"}, {"ST_ISNAME", "Matt"}}));
+        sheet.Run([&](CPropLayoutOutput& page, HWND) {
+            HWND p = PaneOf(page);
+            EXPECT_EQ(::IsWindowVisible(::GetDlgItem(p, IDC_IMPO_STOCK_COMBO)) != FALSE, job);
+            EXPECT_EQ(::IsWindowVisible(::GetDlgItem(p, IDC_IMPO_STOCK_EDIT)) != FALSE, !job);
+            const int shownId = job ? IDC_IMPO_STOCK_COMBO : IDC_IMPO_STOCK_EDIT;
+            EXPECT_EQ(Text(p, shownId), "Matt");
+            SetEditText(p, shownId, "Gloss");
+            PumpMessages();
+        });
+        EXPECT_EQ(TextOf(sheet.Sheet().m_WorkingOption, "ST_ISNAME"), "Gloss");
+    }
+}
+
 // ---- Bulk edit
 // ------------------------------------------------------------------------------------------------------
 
