@@ -728,6 +728,84 @@ TEST_F(LayoutOutputPage, BulkStoreWritesOnlyTheShownPane) {
     EXPECT_EQ(Value(shown, "OUT_BKLA"), 0) << "the booklet pane is not shown";
 }
 
+// The printer's page information with a bulk-edit box beside every option of this page (cell 24).
+const std::string& PageInfoWithBulkBoxes() {
+    static const std::string path = [] {
+        std::string out;
+        std::string rest = testsupport::ReadAll(PageInfoCopy());
+        for (std::size_t end = rest.find('\n'); !rest.empty(); end = rest.find('\n')) {
+            std::string line = rest.substr(0, end == std::string::npos ? rest.size() : end + 1);
+            rest.erase(0, line.size());
+            std::vector<std::string> cells;
+            for (std::size_t from = 0;;) {
+                const std::size_t tab = line.find('\t', from);
+                cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+                if (tab == std::string::npos)
+                    break;
+                from = tab + 1;
+            }
+            if (cells.size() > 24 && cells[0] == "P" && cells[2] == "41" && !cells[21].empty()) {
+                cells[24] = "1";
+                line.clear();
+                for (std::size_t i = 0; i < cells.size(); ++i)
+                    line += (i == 0 ? "" : "\t") + cells[i];
+            }
+            out += line;
+        }
+        const std::string copy = testsupport::TestTempDir() + "\\POptUI_PageInfo_BulkBoxes";
+        testsupport::WriteAll(copy, out);
+        return copy;
+    }();
+    return path;
+}
+
+// With bulk-edit boxes the store takes only the ticked options (the custom size under the width's box).
+TEST_F(LayoutOutputPage, BulkStoreTakesTheTickedOptions) {
+    const ddb::CPrintOption original = Record({{"OUT_IMPO", "1"},
+                                               {"OUT_IMSR", "3"},
+                                               {"OUT_IMSN", "5"},
+                                               {"OUT_IMFI", "4"},
+                                               {"OUT_IMPSIZE", "20"},
+                                               {"OUT_IMPSIZEX", "150.00"},
+                                               {"OUT_IMPSIZEY", "250.00"}});
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_JobBulkEdit, kLayoutOutput, original, 13,
+                                       PageInfoWithBulkBoxes());
+    const ddb::CPrintOption target = Record({});
+    ddb::CPrintOption stored = target;
+    sheet.Run(
+        [&](CPropLayoutOutput& page, HWND window) {
+            HWND p = PaneOf(page);
+            ASSERT_EQ(page.GetCurrentPane(), 1);
+            ASSERT_NE(::GetDlgItem(p, IDC_IMPO_RANGE + 200), nullptr) << "the range's box";
+            EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(window, IDC_PAGE_NOTE_BAND)));
+            for (int box : {IDC_IMPO_RANGE, IDC_IMPO_WIDTH})
+                ClickButton(p, box + 200);
+            PumpMessages();
+            page.StoreCheckedToRecord(&stored);
+        },
+        PSBTN_CANCEL);
+    EXPECT_EQ(Value(stored, "OUT_IMSR"), 3);
+    EXPECT_EQ(stored.m_Record.OUT_IMPSIZEX, 15000u);
+    EXPECT_EQ(stored.m_Record.OUT_IMPSIZEY, 25000u) << "under the width's box";
+    for (const char* key : {"OUT_IMFI", "OUT_IMPSIZE"})
+        EXPECT_EQ(Value(stored, key), Value(target, key)) << key << " is not ticked";
+    EXPECT_EQ(TextOf(stored, "OUT_IMSN"), TextOf(target, "OUT_IMSN"));
+
+}
+
+// The check column's note bar stands only over the panes that have options.
+TEST_F(LayoutOutputPage, BulkColumnStandsOnlyOverPanesWithOptions) {
+    PageSheet<CPropLayoutOutput> none(SheetMode_JobBulkEdit, kLayoutOutput, Record({}), 13,
+                                      PageInfoWithBulkBoxes());
+    none.Run(
+        [&](CPropLayoutOutput& page, HWND window) {
+            EXPECT_EQ(page.GetCurrentPane(), 0);
+            HWND band = ::GetDlgItem(window, IDC_PAGE_NOTE_BAND);
+            EXPECT_TRUE(band == nullptr || !::IsWindowVisible(band));
+        },
+        PSBTN_CANCEL);
+}
+
 TEST_F(LayoutOutputPage, PageWithoutWindowStoresNothing) {
     CPropLayoutOutput page;
     const ddb::CPrintOption original = Record({{"OUT_IMPO", "1"}});
