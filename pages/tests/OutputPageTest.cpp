@@ -655,4 +655,36 @@ TEST_F(OutputPage, BulkEditStoreWritesTheTickedOptionsOnly) {
     }
 }
 
+// The finished size: a stored size outside 119.7 to 226.6 mm shows 202.0 mm (in the sheet's unit); typing
+// the upper bound as the page shows it stores exactly 226.6 mm in every unit (trimming goes with saddle
+// stitching).
+TEST_F(OutputPage, FinishedSizeShowsAndStoresInTheSheetsUnit) {
+    struct Case {
+        int unit; // 1 mm, 3 inch
+        const char* stored;
+        const char* shown;
+        const char* typed;
+        int storedAfter; // hundredths of a millimetre
+    };
+    const std::vector<Case> cases = {
+        {1, "0.00", "202.00", "226.60", 22660},   {1, "300.00", "202.00", "119.70", 11970},
+        {1, "150.00", "150.00", "150.00", 15000}, {3, "0.00", "7.953", "8.921", 22660},
+        {3, "150.00", "5.906", "4.713", 11970},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.unit << " " << c.stored << " " << c.typed);
+        PageSheet<CPropOutPut> sheet(
+            SheetMode_Printer, kOutput,
+            WithValues({{"OUT_STPL", "9"}, {"OUT_TRM", "1"}, {"OUT_TRMF", c.stored}}), 15);
+        sheet.Sheet().m_LengthUnit = c.unit;
+        sheet.Run([&](CPropOutPut&, HWND page) {
+            EXPECT_EQ(Text(page, IDC_OUT_FINISHED_SIZE), c.shown);
+            if (!Enabled(page, IDC_OUT_FINISHED_SIZE))
+                GTEST_SKIP() << "the finished size is off by the availability rules";
+            SetEditText(page, IDC_OUT_FINISHED_SIZE, c.typed);
+        });
+        EXPECT_EQ(sheet.Record().m_Record.OUT_TRMF, c.storedAfter);
+    }
+}
+
 } // namespace

@@ -1,14 +1,15 @@
 // Shows one option page in the settings sheet for a person to look at (scripts/screenshot.sh takes the
 // picture; not part of the deliverables).
 //
-//   pagesview [--ready FILE] [--seconds N] [--profile CPS] [--set KEY=VALUE]... page PAGEINFO PAGETYPE
-//            [MODE [COLOURMODE [MODEL]]]
+//   pagesview [--ready FILE] [--seconds N] [--profile CPS] page PAGEINFO PAGETYPE [MODE [COLOURMODE [MODEL]]]
+//             [KEY=VALUE...]
 //
 // The sheet is built over the page-information file PAGEINFO (a Windows path) in sheet mode MODE (default
 // 1) with the pages of this folder, on a record with the factory defaults of printer model 13, and shows the
 // page of PAGETYPE. COLOURMODE sets the record's colour mode (the panes of the colour detail pages follow
-// it), MODEL the printer model type (default 13). CPS (a Windows path) is the sheet's selected printer
-// profile; each --set gives an option of the record its value (text form).
+// it), MODEL the printer model type (default 13). Each KEY=VALUE sets an option of the record (text form),
+// e.g. OUT_BKLP=1 for the booklet pane of the layout output page. CPS (a Windows path) is the sheet's selected
+// printer profile.
 #include "pages/PageStore.h"
 
 #include "optionmodel/Defaults.h"
@@ -25,14 +26,11 @@ namespace {
 
 class CShownSheet : public CPrintOptionPropSheet {
 public:
-    CShownSheet(SheetModeT mode, const std::string& pageInfo)
-        : CPrintOptionPropSheet(mode, pageInfo, nullptr) {}
+    CShownSheet(SheetModeT mode, const std::string& pageInfo) : CPrintOptionPropSheet(mode, pageInfo, nullptr) {}
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: pagesview [--ready FILE] [--seconds N] [--profile CPS] [--set KEY=VALUE]... "
-                         "page PAGEINFO PAGETYPE "
-                         "[MODE [COLOURMODE [MODEL]]]\n");
+    std::fprintf(stderr, "usage: pagesview [--ready FILE] [--seconds N] [--profile CPS] page PAGEINFO PAGETYPE [MODE [COLOURMODE [MODEL]]] [KEY=VALUE...]\n");
     return 2;
 }
 
@@ -43,20 +41,22 @@ int main(int argc, char** argv) {
     std::string readyFile;
     unsigned seconds = 60;
     std::string profile;
-    std::vector<std::string> settings;
-    for (std::size_t i = 0; i + 1 < args.size();) { // the page's own options, wherever they stand
-        if (args[i] == "--profile" || args[i] == "--set") {
-            (args[i] == "--profile" ? profile : settings.emplace_back()) = args[i + 1];
-            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-                       args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-        } else {
-            ++i;
+    for (auto it = args.begin(); it != args.end() && it + 1 != args.end(); ++it) // wherever it stands
+        if (*it == "--profile") {
+            profile = *(it + 1);
+            args.erase(it, it + 2);
+            break;
         }
-    }
-    if (!platform::ui::test::TakeViewerOptions(args, readyFile, seconds))
+    if (!platform::ui::test::TakeViewerOptions(args, readyFile, seconds) || args.size() < 3 || args[0] != "page")
         return Usage();
-    if (args.size() < 3 || args[0] != "page")
-        return Usage();
+    std::vector<std::string> options;
+    for (auto it = args.begin() + 3; it != args.end();)
+        if (it->find('=') != std::string::npos) {
+            options.push_back(*it);
+            it = args.erase(it);
+        } else {
+            ++it;
+        }
     const int pageType = std::atoi(args[2].c_str());
     const auto mode = static_cast<SheetModeT>(args.size() > 3 ? std::atoi(args[3].c_str()) : 1);
     pages::RegisterOptionPages();
@@ -65,9 +65,8 @@ int main(int argc, char** argv) {
     record.m_Extension.Set_USR_NAME("yamada");
     if (args.size() > 4)
         SetOptionValue(&record, args[4], "CL_CMODE");
-    for (const std::string& setting : settings)
-        if (const std::size_t equals = setting.find('='); equals != std::string::npos)
-            SetOptionValue(&record, setting.substr(equals + 1), setting.substr(0, equals));
+    for (const std::string& option : options)
+        SetOptionValue(&record, option.substr(option.find('=') + 1), option.substr(0, option.find('=')));
     ddb::CPrintOptionTemplate defaults;
     defaults.m_Record = record.m_Record;
     const int models[] = {args.size() > 5 ? std::atoi(args[5].c_str()) : 13};
