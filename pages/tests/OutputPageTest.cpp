@@ -687,4 +687,51 @@ TEST_F(OutputPage, FinishedSizeShowsAndStoresInTheSheetsUnit) {
     }
 }
 
+// Choosing a perfect-binding setting while a staple and a fold (an allowed pair) are set: one question that
+// names the fold (the last option set) as the one to reset; OK resets both, Cancel returns to the combination
+// before.
+TEST_F(OutputPage, PerfectBindingChoiceResetsStapleAndFold) {
+    for (int answer : {IDOK, IDCANCEL}) {
+        SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
+        PageSheet<CPropOutPut> sheet(
+            SheetMode_JobEdit, kOutput,
+            WithValues({{"OUT_STPL", "1"}, {"OUT_PNCH", "0"}, {"OUT_FOLD", "7"}, {"OUT_PBSTF", "0"}}), 15);
+        UseProfile(sheet, kBinderProfile);
+        services.messageBoxes.clear();
+        services.AnswerMessageBox(answer);
+        sheet.Run([&](CPropOutPut& out, HWND page) {
+            SelectComboIndex(page, IDC_OUT_PB, 2);
+            ASSERT_EQ(services.messageBoxes.size(), 1u);
+            EXPECT_EQ(services.messageBoxes[0].text,
+                      testsupport::Cp932(
+                          "くるみ製本「設定ファイル2」と紙折り「Z 折り（右とじ/上とじ）」を同時に指定"
+                          "できません。\n紙折り「Z 折り（右とじ/上とじ）」を「しない」に変更しますか？"));
+            const rules::FinishingValues after = out.CurrentFinishing();
+            EXPECT_EQ(after.perfectBinding, answer == IDOK ? 2 : 0);
+            EXPECT_EQ(after.staple, answer == IDOK ? 0 : 1);
+            EXPECT_EQ(after.fold, answer == IDOK ? 0 : 7);
+            EXPECT_EQ(ComboSel(page, IDC_OUT_PB), answer == IDOK ? 2 : 0);
+        });
+        EXPECT_EQ(sheet.Record().m_Record.OUT_PBSTF, answer == IDOK ? 2 : 0);
+        EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, answer == IDOK ? 0 : 1);
+        EXPECT_EQ(sheet.Record().m_Record.OUT_FOLD, answer == IDOK ? 0 : 7);
+    }
+}
+
+// A model without a folder offers no fold: the list stays empty, the record's fold is kept and the finishing
+// rules see no fold.
+TEST_F(OutputPage, ModelWithoutFolderKeepsTheFold) {
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput,
+                                 WithValues({{"OUT_STPL", "2"}, {"OUT_FOLD", "8"}, {"OUT_PNCH", "0"}}), 1);
+    sheet.Run([&](CPropOutPut& out, HWND page) {
+        EXPECT_EQ(ComboCount(page, IDC_OUT_FOLD), 0);
+        EXPECT_EQ(out.CurrentFinishing().fold, -1);
+        EXPECT_EQ(out.PreviewLayers(), (std::vector<int>{16080, 16112, 16133}));
+        SelectComboIndex(page, IDC_OUT_STAPLE, 1);
+        EXPECT_TRUE(services.messageBoxes.empty());
+    });
+    EXPECT_EQ(sheet.Record().m_Record.OUT_FOLD, 8);
+    EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, 1);
+}
+
 } // namespace
