@@ -734,4 +734,28 @@ TEST_F(OutputPage, ModelWithoutFolderKeepsTheFold) {
     EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, 1);
 }
 
+// "標準に戻す" shows the sheet's defaults and writes them, the page's own lists included.
+TEST_F(OutputPage, RestoreDefaultsWritesTheDefaults) {
+    PageSheet<CPropOutPut> sheet(
+        SheetMode_Printer, kOutput,
+        WithValues(
+            {{"OUT_STPL", "1"}, {"OUT_PNCH", "1"}, {"OUT_BOTH", "1"}, {"OUT_TRAY", "8"}, {"OUT_OFST", "1"}}),
+        15);
+    sheet.Sheet().m_Defaults.m_Record =
+        WithValues(
+            {{"OUT_STPL", "2"}, {"OUT_PNCH", "0"}, {"OUT_BOTH", "2"}, {"OUT_TRAY", "0"}, {"OUT_OFST", "0"}})
+            .m_Record;
+    sheet.Run([&](CPropOutPut& out, HWND page) {
+        ASSERT_NE(::GetDlgItem(page, IDC_PAGE_RESTORE_DEFAULTS), nullptr);
+        ClickButton(page, IDC_PAGE_RESTORE_DEFAULTS);
+        EXPECT_EQ(out.CurrentFinishing().staple, 2);
+        EXPECT_EQ(ComboSel(page, IDC_OUT_DUPLEX), 2);
+    });
+    EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, 2);
+    EXPECT_EQ(sheet.Record().m_Record.OUT_PNCH, 0);
+    EXPECT_EQ(sheet.Record().m_Record.OUT_BOTH, 2);
+    EXPECT_EQ(sheet.Record().m_Record.OUT_TRAY, 2);
+    EXPECT_EQ(sheet.Record().m_Record.OUT_OFST, 0);
+}
+
 } // namespace
