@@ -758,4 +758,47 @@ TEST_F(OutputPage, RestoreDefaultsWritesTheDefaults) {
     EXPECT_EQ(sheet.Record().m_Record.OUT_OFST, 0);
 }
 
+// Another printer profile chosen in the settings window: the lists that follow the profile are filled
+// again and keep their positions.
+TEST_F(OutputPage, ProfileChangeRefillsTheLists) {
+    PageSheet<CPropOutPut> sheet(
+        SheetMode_JobEdit, kOutput,
+        WithValues({{"OUT_PBSTF", "2"}, {"OUT_STPL", "0"}, {"OUT_PNCH", "0"}, {"OUT_FOLD", "0"}}), 15);
+    UseProfile(sheet, kBinderProfile);
+    sheet.Run(
+        [&](CPropOutPut&, HWND page) {
+            ASSERT_EQ(ComboCount(page, IDC_OUT_PB), 4);
+            EXPECT_FALSE(IconEntries(page, IDC_OUT_STAPLE).at(1).marked);
+            UseProfile(sheet, {"PerfectBind1=x", "PerfectBind2=y", "HasOption_QVStaple=false"});
+            ::SendMessageA(page, UM_PROFILECHANGED, 0, 0);
+            EXPECT_EQ(
+                IconEntries(page, IDC_OUT_PB),
+                (std::vector<IconEntry>{Entry("しない", false), Entry("1-x", false), Entry("2-y", false)}));
+            EXPECT_EQ(ComboSel(page, IDC_OUT_PB), 2);
+            EXPECT_TRUE(IconEntries(page, IDC_OUT_STAPLE).at(1).marked);
+            EXPECT_EQ(ComboSel(page, IDC_OUT_STAPLE), 0);
+        },
+        PSBTN_CANCEL);
+}
+
+// Counts outside their ranges show as 1 (and a visit leaves them as stored, see the untouched-record tests).
+TEST_F(OutputPage, CountsOutsideTheirRangesShowOne) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        int id;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"OUT_FLDN", "0", IDC_OUT_FOLD_SHEETS, "1"},   {"OUT_FLDN", "16", IDC_OUT_FOLD_SHEETS, "1"},
+        {"OUT_FLDN", "15", IDC_OUT_FOLD_SHEETS, "15"}, {"OUT_OFSTUT", "10000", IDC_OUT_OFFSET_UNIT, "1"},
+        {"OUT_OFSTUT", "0", IDC_OUT_OFFSET_UNIT, "1"}, {"OUT_OFSTUT", "9999", IDC_OUT_OFFSET_UNIT, "9999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << "=" << c.stored);
+        PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({{c.key, c.stored}}), 15);
+        sheet.Run([&](CPropOutPut&, HWND page) { EXPECT_EQ(Text(page, c.id), c.shown); }, PSBTN_CANCEL);
+    }
+}
+
 } // namespace
