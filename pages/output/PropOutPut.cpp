@@ -48,8 +48,9 @@ constexpr sheet::PageBinding kBindings[] = {
     sheet::CheckBinding(IDC_OUT_AUTO_DISTRIBUTE, "OUT_ATSL", sheet::CheckLoadT::Raw,
                         sheet::CheckStoreT::State),
     sheet::CheckBinding(IDC_OUT_TRIM, "OUT_TRM", sheet::CheckLoadT::Raw, sheet::CheckStoreT::State),
-    sheet::LengthEditBinding(IDC_OUT_FINISHED_SIZE, "OUT_TRMF", kFinishedSizeMin, kFinishedSizeMax,
-                             kFinishedSizeFallback, IDS_OUTPUT_FINISHED_SIZE_RANGE, 6),
+    sheet::WithFallbackOutside(sheet::LengthEditBinding(IDC_OUT_FINISHED_SIZE, "OUT_TRMF", kFinishedSizeMin,
+                                                        kFinishedSizeMax, kFinishedSizeFallback,
+                                                        IDS_OUTPUT_FINISHED_SIZE_RANGE, 6)),
     sheet::CheckBinding(IDC_OUT_SQUARE_FOLD, "OUT_SQF", sheet::CheckLoadT::Raw, sheet::CheckStoreT::State),
     sheet::ChoiceBinding(IDC_OUT_STRENGTH, "OUT_SQFS", sheet::ChoicePolicyT::RawIndex),
 };
