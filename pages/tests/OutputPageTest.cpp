@@ -600,21 +600,26 @@ TEST_F(OutputPage, UntouchedRecordWithProfileKeepsEveryByte) {
     }
 }
 
-// The bulk-edit store writes each option whose own check-column box is ticked, and nothing else: neither
-// the options without a box nor those whose box is clear (the perfect-binding setting and the trimming and
-// square-fold options included).
-TEST_F(OutputPage, BulkEditStoreWritesTheTickedOptionsOnly) {
-    const std::string boxes = PageInfoWith(
-        "PageInfo_Boxes", {{"16550", 24, "1"}, {"16546", 24, "1"}, {"17059", 24, "1"}, {"17416", 24, "1"}});
+// The bulk-edit store writes each option whose own check-column box is ticked, and the perfect-binding
+// setting always; never the trimming and square-fold options, whatever their boxes say.
+TEST_F(OutputPage, BulkEditStoreWritesTheTickedOptionsAndPerfectBinding) {
+    const std::string boxes =
+        PageInfoWith("PageInfo_Boxes", {{"16550", 24, "1"},
+                                        {"16546", 24, "1"},
+                                        {"17059", 24, "1"},
+                                        {"17416", 24, "1"},
+                                        {"17351", 24, "1"},
+                                        {"17357", 24, "1"}});
     struct Case {
         const char* name;
         std::vector<int> ticked; // controls whose boxes are ticked
         std::vector<const char*> written;
     };
     const std::vector<Case> cases = {
-        {"staple and face", {IDC_OUT_STAPLE, IDC_OUT_FACE}, {"OUT_STPL", "OUT_FACE"}},
+        {"staple and face", {IDC_OUT_STAPLE, IDC_OUT_FACE}, {"OUT_STPL", "OUT_FACE", "OUT_PBSTF"}},
         {"perfect binding and punch", {IDC_OUT_PB, IDC_OUT_PUNCH}, {"OUT_PBSTF", "OUT_PNCH"}},
-        {"none", {}, {}},
+        {"trimming and strength", {IDC_OUT_TRIM, IDC_OUT_STRENGTH}, {"OUT_PBSTF"}},
+        {"none", {}, {"OUT_PBSTF"}},
     };
     const ddb::CPrintOption shown = WithValues({{"OUT_STPL", "1"},
                                                 {"OUT_FACE", "1"},
