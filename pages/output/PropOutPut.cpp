@@ -48,8 +48,9 @@ constexpr sheet::PageBinding kBindings[] = {
     sheet::CheckBinding(IDC_OUT_AUTO_DISTRIBUTE, "OUT_ATSL", sheet::CheckLoadT::Raw,
                         sheet::CheckStoreT::State),
     sheet::CheckBinding(IDC_OUT_TRIM, "OUT_TRM", sheet::CheckLoadT::Raw, sheet::CheckStoreT::State),
-    sheet::LengthEditBinding(IDC_OUT_FINISHED_SIZE, "OUT_TRMF", kFinishedSizeMin, kFinishedSizeMax,
-                             kFinishedSizeFallback, IDS_OUTPUT_FINISHED_SIZE_RANGE, 6),
+    sheet::WithFallbackOutside(sheet::LengthEditBinding(IDC_OUT_FINISHED_SIZE, "OUT_TRMF", kFinishedSizeMin,
+                                                        kFinishedSizeMax, kFinishedSizeFallback,
+                                                        IDS_OUTPUT_FINISHED_SIZE_RANGE, 6)),
     sheet::CheckBinding(IDC_OUT_SQUARE_FOLD, "OUT_SQF", sheet::CheckLoadT::Raw, sheet::CheckStoreT::State),
     sheet::ChoiceBinding(IDC_OUT_STRENGTH, "OUT_SQFS", sheet::ChoicePolicyT::RawIndex),
 };
@@ -402,21 +403,28 @@ void CPropOutPut::StoreToRecord(ddb::CPrintOption* record) {
 void CPropOutPut::StoreCheckedToRecord(ddb::CPrintOption* record) {
     if (record == nullptr || !m_EverLoaded)
         return;
+    // The finisher, distribution, trimming and square-fold options are never written in a bulk edit, whatever
+    // their boxes say; the perfect-binding setting always is (see StoreOwnValues).
     if (IsPunchHoleItemOff())
-        pages::StoreCheckedBindings(*this, record, {IDC_OUT_HOLES});
+        pages::StoreCheckedBindings(*this, record,
+                                    {IDC_OUT_FINISHER, IDC_OUT_AUTO_DISTRIBUTE, IDC_OUT_TRIM, IDC_OUT_FINISHED_SIZE,
+                                     IDC_OUT_SQUARE_FOLD, IDC_OUT_STRENGTH, IDC_OUT_HOLES});
     else
-        pages::StoreCheckedBindings(*this, record);
+        pages::StoreCheckedBindings(*this, record,
+                                    {IDC_OUT_FINISHER, IDC_OUT_AUTO_DISTRIBUTE, IDC_OUT_TRIM, IDC_OUT_FINISHED_SIZE,
+                                     IDC_OUT_SQUARE_FOLD, IDC_OUT_STRENGTH});
     StoreOwnValues(record, true);
 }
 
 // The page's own lists: written when the entry shown differs from what the record's value shows; in the
-// bulk-edit store only when the list's check-column box is ticked.
+// bulk-edit store only when the list's check-column box is ticked, but for the perfect-binding setting, which
+// the bulk edit always writes.
 void CPropOutPut::StoreOwnValues(ddb::CPrintOption* record, bool checked) {
     for (const OwnList& list : OwnLists()) {
         const int position = this->*list.position;
         if (position < 0 || position == PositionOf(list, pages::RecordValue(record, list.key)))
             continue;
-        if (checked && !IsControlLumpChecked(list.controlId))
+        if (checked && list.controlId != IDC_OUT_PB && !IsControlLumpChecked(list.controlId))
             continue;
         pages::WriteRecordValue(record, list.key, ValueIn(this->*list.values, position));
     }

@@ -600,21 +600,26 @@ TEST_F(OutputPage, UntouchedRecordWithProfileKeepsEveryByte) {
     }
 }
 
-// The bulk-edit store writes each option whose own check-column box is ticked, and nothing else: neither
-// the options without a box nor those whose box is clear (the perfect-binding setting and the trimming and
-// square-fold options included).
-TEST_F(OutputPage, BulkEditStoreWritesTheTickedOptionsOnly) {
-    const std::string boxes = PageInfoWith(
-        "PageInfo_Boxes", {{"16550", 24, "1"}, {"16546", 24, "1"}, {"17059", 24, "1"}, {"17416", 24, "1"}});
+// The bulk-edit store writes each option whose own check-column box is ticked, and the perfect-binding
+// setting always; never the trimming and square-fold options, whatever their boxes say.
+TEST_F(OutputPage, BulkEditStoreWritesTheTickedOptionsAndPerfectBinding) {
+    const std::string boxes =
+        PageInfoWith("PageInfo_Boxes", {{"16550", 24, "1"},
+                                        {"16546", 24, "1"},
+                                        {"17059", 24, "1"},
+                                        {"17416", 24, "1"},
+                                        {"17351", 24, "1"},
+                                        {"17357", 24, "1"}});
     struct Case {
         const char* name;
         std::vector<int> ticked; // controls whose boxes are ticked
         std::vector<const char*> written;
     };
     const std::vector<Case> cases = {
-        {"staple and face", {IDC_OUT_STAPLE, IDC_OUT_FACE}, {"OUT_STPL", "OUT_FACE"}},
+        {"staple and face", {IDC_OUT_STAPLE, IDC_OUT_FACE}, {"OUT_STPL", "OUT_FACE", "OUT_PBSTF"}},
         {"perfect binding and punch", {IDC_OUT_PB, IDC_OUT_PUNCH}, {"OUT_PBSTF", "OUT_PNCH"}},
-        {"none", {}, {}},
+        {"trimming and strength", {IDC_OUT_TRIM, IDC_OUT_STRENGTH}, {"OUT_PBSTF"}},
+        {"none", {}, {"OUT_PBSTF"}},
     };
     const ddb::CPrintOption shown = WithValues({{"OUT_STPL", "1"},
                                                 {"OUT_FACE", "1"},
@@ -652,6 +657,152 @@ TEST_F(OutputPage, BulkEditStoreWritesTheTickedOptionsOnly) {
                                  }) != c.written.end();
             EXPECT_EQ(GetOptionValue(&target, key), GetOptionValue(written ? &shown : &job, key)) << key;
         }
+    }
+}
+
+// The finished size: a stored size outside 119.7 to 226.6 mm shows 202.0 mm (in the sheet's unit); typing
+// the upper bound as the page shows it stores exactly 226.6 mm in every unit (trimming goes with saddle
+// stitching).
+TEST_F(OutputPage, FinishedSizeShowsAndStoresInTheSheetsUnit) {
+    struct Case {
+        int unit; // 1 mm, 3 inch
+        const char* stored;
+        const char* shown;
+        const char* typed;
+        int storedAfter; // hundredths of a millimetre
+    };
+    const std::vector<Case> cases = {
+        {1, "0.00", "202.00", "226.60", 22660},   {1, "300.00", "202.00", "119.70", 11970},
+        {1, "150.00", "150.00", "150.00", 15000}, {3, "0.00", "7.953", "8.921", 22660},
+        {3, "150.00", "5.906", "4.713", 11970},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.unit << " " << c.stored << " " << c.typed);
+        PageSheet<CPropOutPut> sheet(
+            SheetMode_Printer, kOutput,
+            WithValues({{"OUT_STPL", "9"}, {"OUT_TRM", "1"}, {"OUT_TRMF", c.stored}}), 15);
+        sheet.Sheet().m_LengthUnit = c.unit;
+        sheet.Run([&](CPropOutPut&, HWND page) {
+            EXPECT_EQ(Text(page, IDC_OUT_FINISHED_SIZE), c.shown);
+            if (!Enabled(page, IDC_OUT_FINISHED_SIZE))
+                GTEST_SKIP() << "the finished size is off by the availability rules";
+            SetEditText(page, IDC_OUT_FINISHED_SIZE, c.typed);
+        });
+        EXPECT_EQ(sheet.Record().m_Record.OUT_TRMF, c.storedAfter);
+    }
+}
+
+// Choosing a perfect-binding setting while a staple and a fold (an allowed pair) are set: one question that
+// names the fold (the last option set) as the one to reset; OK resets both, Cancel returns to the combination
+// before.
+TEST_F(OutputPage, PerfectBindingChoiceResetsStapleAndFold) {
+    for (int answer : {IDOK, IDCANCEL}) {
+        SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
+        PageSheet<CPropOutPut> sheet(
+            SheetMode_JobEdit, kOutput,
+            WithValues({{"OUT_STPL", "1"}, {"OUT_PNCH", "0"}, {"OUT_FOLD", "7"}, {"OUT_PBSTF", "0"}}), 15);
+        UseProfile(sheet, kBinderProfile);
+        services.messageBoxes.clear();
+        services.AnswerMessageBox(answer);
+        sheet.Run([&](CPropOutPut& out, HWND page) {
+            SelectComboIndex(page, IDC_OUT_PB, 2);
+            ASSERT_EQ(services.messageBoxes.size(), 1u);
+            EXPECT_EQ(services.messageBoxes[0].text,
+                      testsupport::Cp932(
+                          "くるみ製本「設定ファイル2」と紙折り「Z 折り（右とじ/上とじ）」を同時に指定"
+                          "できません。\n紙折り「Z 折り（右とじ/上とじ）」を「しない」に変更しますか？"));
+            const rules::FinishingValues after = out.CurrentFinishing();
+            EXPECT_EQ(after.perfectBinding, answer == IDOK ? 2 : 0);
+            EXPECT_EQ(after.staple, answer == IDOK ? 0 : 1);
+            EXPECT_EQ(after.fold, answer == IDOK ? 0 : 7);
+            EXPECT_EQ(ComboSel(page, IDC_OUT_PB), answer == IDOK ? 2 : 0);
+        });
+        EXPECT_EQ(sheet.Record().m_Record.OUT_PBSTF, answer == IDOK ? 2 : 0);
+        EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, answer == IDOK ? 0 : 1);
+        EXPECT_EQ(sheet.Record().m_Record.OUT_FOLD, answer == IDOK ? 0 : 7);
+    }
+}
+
+// A model without a folder offers no fold: the list stays empty, the record's fold is kept and the finishing
+// rules see no fold.
+TEST_F(OutputPage, ModelWithoutFolderKeepsTheFold) {
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput,
+                                 WithValues({{"OUT_STPL", "2"}, {"OUT_FOLD", "8"}, {"OUT_PNCH", "0"}}), 1);
+    sheet.Run([&](CPropOutPut& out, HWND page) {
+        EXPECT_EQ(ComboCount(page, IDC_OUT_FOLD), 0);
+        EXPECT_EQ(out.CurrentFinishing().fold, -1);
+        EXPECT_EQ(out.PreviewLayers(), (std::vector<int>{16080, 16112, 16133}));
+        SelectComboIndex(page, IDC_OUT_STAPLE, 1);
+        EXPECT_TRUE(services.messageBoxes.empty());
+    });
+    EXPECT_EQ(sheet.Record().m_Record.OUT_FOLD, 8);
+    EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, 1);
+}
+
+// "標準に戻す" shows the sheet's defaults and writes them, the page's own lists included.
+TEST_F(OutputPage, RestoreDefaultsWritesTheDefaults) {
+    PageSheet<CPropOutPut> sheet(
+        SheetMode_Printer, kOutput,
+        WithValues(
+            {{"OUT_STPL", "1"}, {"OUT_PNCH", "1"}, {"OUT_BOTH", "1"}, {"OUT_TRAY", "8"}, {"OUT_OFST", "1"}}),
+        15);
+    sheet.Sheet().m_Defaults.m_Record =
+        WithValues(
+            {{"OUT_STPL", "2"}, {"OUT_PNCH", "0"}, {"OUT_BOTH", "2"}, {"OUT_TRAY", "0"}, {"OUT_OFST", "0"}})
+            .m_Record;
+    sheet.Run([&](CPropOutPut& out, HWND page) {
+        ASSERT_NE(::GetDlgItem(page, IDC_PAGE_RESTORE_DEFAULTS), nullptr);
+        ClickButton(page, IDC_PAGE_RESTORE_DEFAULTS);
+        EXPECT_EQ(out.CurrentFinishing().staple, 2);
+        EXPECT_EQ(ComboSel(page, IDC_OUT_DUPLEX), 2);
+    });
+    EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, 2);
+    EXPECT_EQ(sheet.Record().m_Record.OUT_PNCH, 0);
+    EXPECT_EQ(sheet.Record().m_Record.OUT_BOTH, 2);
+    EXPECT_EQ(sheet.Record().m_Record.OUT_TRAY, 2);
+    EXPECT_EQ(sheet.Record().m_Record.OUT_OFST, 0);
+}
+
+// Another printer profile chosen in the settings window: the lists that follow the profile are filled
+// again and keep their positions.
+TEST_F(OutputPage, ProfileChangeRefillsTheLists) {
+    PageSheet<CPropOutPut> sheet(
+        SheetMode_JobEdit, kOutput,
+        WithValues({{"OUT_PBSTF", "2"}, {"OUT_STPL", "0"}, {"OUT_PNCH", "0"}, {"OUT_FOLD", "0"}}), 15);
+    UseProfile(sheet, kBinderProfile);
+    sheet.Run(
+        [&](CPropOutPut&, HWND page) {
+            ASSERT_EQ(ComboCount(page, IDC_OUT_PB), 4);
+            EXPECT_FALSE(IconEntries(page, IDC_OUT_STAPLE).at(1).marked);
+            UseProfile(sheet, {"PerfectBind1=x", "PerfectBind2=y", "HasOption_QVStaple=false"});
+            ::SendMessageA(page, UM_PROFILECHANGED, 0, 0);
+            EXPECT_EQ(
+                IconEntries(page, IDC_OUT_PB),
+                (std::vector<IconEntry>{Entry("しない", false), Entry("1-x", false), Entry("2-y", false)}));
+            EXPECT_EQ(ComboSel(page, IDC_OUT_PB), 2);
+            EXPECT_TRUE(IconEntries(page, IDC_OUT_STAPLE).at(1).marked);
+            EXPECT_EQ(ComboSel(page, IDC_OUT_STAPLE), 0);
+        },
+        PSBTN_CANCEL);
+}
+
+// Counts outside their ranges show as 1 (and a visit leaves them as stored, see the untouched-record tests).
+TEST_F(OutputPage, CountsOutsideTheirRangesShowOne) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        int id;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"OUT_FLDN", "0", IDC_OUT_FOLD_SHEETS, "1"},   {"OUT_FLDN", "16", IDC_OUT_FOLD_SHEETS, "1"},
+        {"OUT_FLDN", "15", IDC_OUT_FOLD_SHEETS, "15"}, {"OUT_OFSTUT", "10000", IDC_OUT_OFFSET_UNIT, "1"},
+        {"OUT_OFSTUT", "0", IDC_OUT_OFFSET_UNIT, "1"}, {"OUT_OFSTUT", "9999", IDC_OUT_OFFSET_UNIT, "9999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << "=" << c.stored);
+        PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({{c.key, c.stored}}), 15);
+        sheet.Run([&](CPropOutPut&, HWND page) { EXPECT_EQ(Text(page, c.id), c.shown); }, PSBTN_CANCEL);
     }
 }
 

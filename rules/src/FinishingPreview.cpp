@@ -196,7 +196,7 @@ std::vector<std::string> PerfectBindingMarkedNames(const std::vector<std::string
 }
 
 namespace {
-// Per missing piece of hardware, trays whose names stand for it (stacker: "スタッカートレイ",
+// Per missing kind of hardware, trays whose names stand for it (stacker: "スタッカートレイ",
 // "スタッカートレイ(自動切り替え)", "スタッカー排出トレイ"; second stacker: "スタッカートレイ2",
 // "スタッカー排出トレイ2"; finisher: "フィニッシャートレイ", "フィニッシャー排出トレイ"; external finisher:
 // "外部フィニッシャー").
