@@ -7,7 +7,6 @@
 
 #include "catalog/AllowedValues.h"
 #include "catalog/ValueTexts.h"
-#include "controls/ComboRules.h"
 #include "device/LayoutMode.h"
 #include "optionmodel/OptionFlags.h"
 #include "optionmodel/OptionValues.h"
