@@ -28,12 +28,15 @@ constexpr wchar_t kStandInDriver[] = L"Morvek PostScript Stand-in";
 constexpr wchar_t kStandInUiDriver[] = L"Morvek PostScript Stand-in UI";
 constexpr WORD kDriverVersion = 0x0502;
 
-// The stand-in's input files (settings texts, the PostScript input), whole or not at all.
+// The stand-in's input files (settings texts, the PostScript input, the printer description, the sheet's
+// script), whole or not at all; a file that cannot be read is reported.
 constexpr std::size_t kMaxInputBytes = 64u << 20;
-bool ReadInputFile(const std::wstring& path, std::string& bytes) {
+bool ReadInputFile(const std::wstring& path, std::string& bytes, std::ostream& report) {
     std::optional<std::string> read = platform::ReadFileBytes(platform::ToAnsi(path), kMaxInputBytes);
-    if (!read)
+    if (!read) {
+        report << "driverhost: cannot read " << platform::ToAnsi(path) << "\n";
         return false;
+    }
     bytes = std::move(*read);
     return true;
 }
@@ -190,10 +193,8 @@ bool ApplySettings(COEMDevMode* part, const std::wstring& path, std::ostream& re
     if (path.empty())
         return true;
     std::string text;
-    if (!ReadInputFile(path, text)) {
-        report << "driverhost: cannot read " << platform::ToAnsi(path) << "\n";
+    if (!ReadInputFile(path, text, report))
         return false;
-    }
     if (!part) {
         report << "driverhost: the plug-in's private DEVMODE part has an unknown size\n";
         return false;
@@ -354,10 +355,8 @@ int ShowDocumentSheet(IPrintOemUI* ui, const HostOptions& options, HANDLE printe
     std::vector<SheetStep> script;
     if (!options.SheetScript.empty()) {
         std::string text;
-        if (!ReadInputFile(options.SheetScript, text)) {
-            report << "driverhost: cannot read " << platform::ToAnsi(options.SheetScript) << "\n";
+        if (!ReadInputFile(options.SheetScript, text, report))
             return kHostSetupFailed;
-        }
         script = ParseSheetScript(text);
     }
     InstallDriverFiles(printer, options, report);
@@ -432,10 +431,8 @@ int RunPrintJob(const HostOptions& options, std::ostream& report) {
     PsInputDocument document = SamplePsInput();
     if (!options.Input.empty()) {
         std::string input;
-        if (!ReadInputFile(options.Input, input)) {
-            report << "driverhost: cannot read " << platform::ToAnsi(options.Input) << "\n";
+        if (!ReadInputFile(options.Input, input, report))
             return kHostSetupFailed;
-        }
         document = ParsePsInput(input);
     }
 
@@ -495,10 +492,8 @@ int RunPrintJob(const HostOptions& options, std::ostream& report) {
     std::vector<PpdFeature> features;
     if (!options.Ppd.empty()) {
         std::string text;
-        if (!ReadInputFile(options.Ppd, text)) {
-            report << "driverhost: cannot read " << platform::ToAnsi(options.Ppd) << "\n";
+        if (!ReadInputFile(options.Ppd, text, report))
             return kHostSetupFailed;
-        }
         features = ReadPpdFeatures(text);
     }
 
