@@ -10,6 +10,7 @@
 #include <windows.h>
 #include <shlobj.h>
 #include <winspool.h>
+#undef DocumentProperties // the spooler's ANSI/wide name, not the fixture below
 
 #include <string>
 
