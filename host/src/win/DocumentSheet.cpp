@@ -17,7 +17,8 @@ std::vector<SheetStep> ParseSheetScript(const std::string& text) {
         SheetStep step;
         if (!(words >> step.Action) || step.Action.front() == '#')
             continue;
-        if (step.Action == "click" || step.Action == "select" || step.Action == "choose" || step.Action == "text")
+        if (step.Action == "click" || step.Action == "select" || step.Action == "choose" || step.Action == "text" ||
+            step.Action == "expect")
             words >> step.Id;
         std::getline(words >> std::ws, step.Argument);
         steps.push_back(step);
@@ -115,6 +116,12 @@ bool Run(const SheetStep& step, HWND dialog, ScriptState& state) {
         ::PostMessageA(control, BM_CLICK, 0, 0);
     } else if (step.Action == "text") {
         ::SetWindowTextA(control, step.Argument.c_str());
+    } else if (step.Action == "expect") {
+        char shown[512] = {};
+        ::GetWindowTextA(control, shown, sizeof shown);
+        if (step.Argument != shown)
+            report << "driverhost: script: mismatch: control " << step.Id << " shows \"" << shown
+                   << "\", not \"" << step.Argument << "\"\n";
     } else if (step.Action == "select" || step.Action == "choose") {
         const LRESULT index =
             step.Action == "select"

@@ -96,8 +96,9 @@ protected:
 
 // Saves favorite "E2E One", chooses it, types a job name, opens the settings window (MorvekUI.dll), shows its
 // user information page (the eleventh of the pages built) and types a comment there, confirms it, saves a
-// second favorite, chooses the third colour mode, the second printer mode and the third spool option on the
-// page, and confirms the sheet.
+// second favorite; a colour mode other than the favorite's marks it changed, the favorite's own takes the
+// mark away again ("<変更>" in CP932); then the third colour mode, the second printer mode and the third spool
+// option, and confirms the sheet.
 constexpr char kConfirmedScript[] = R"(click 1214
 text 1226 E2E One
 text 1227 made by the end-to-end test
@@ -116,6 +117,11 @@ ok
 click 1214
 text 1226 E2E Two
 ok
+expect 1057 E2E Two
+select 1036 2
+expect 1057 )" "<\x95\xcf\x8d\x58>" R"(E2E Two
+select 1036 0
+expect 1057 E2E Two
 select 1036 2
 select 8002 1
 click 1082
@@ -139,6 +145,13 @@ TEST_F(DocumentProperties, ConfirmedSheetTravelsIntoThePostScript) {
     EXPECT_NE(printed.find("%QV_PrintOption: JobName \"E2E-Job\""), std::string::npos);
     // The option changed on a page of the settings window travelled through the DEVMODE into the job.
     EXPECT_NE(printed.find("%%PrintOption: Comment \"E2E-Comment\""), std::string::npos) << Report();
+    // The preset's changed mark came and went with the colour mode.
+    EXPECT_EQ(Report().find("mismatch"), std::string::npos) << Report();
+    std::size_t checks = 0;
+    for (std::size_t at = Report().find("script: expect 1057"); at != std::string::npos;
+         at = Report().find("script: expect 1057", at + 1))
+        ++checks;
+    EXPECT_EQ(checks, 3u);
     // The three common settings of the page reached the driver's feature choices: the chosen options' code of
     // the printer description stands in the set-up (options V4, V4 and V2 of the three features).
     const std::string features = DriverFeatures(printed);
