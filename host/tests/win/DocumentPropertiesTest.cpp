@@ -60,7 +60,7 @@ std::string FavoriteFile(const std::string& name) {
 class DocumentProperties : public testing::Test {
 protected:
     DocumentProperties() {
-        for (const char* name : {"E2E One", "E2E Two"})
+        for (const char* name : {"E2E One", "E2E Two", "E2E Three"})
             ::DeleteFileA(FavoriteFile(name).c_str());
         // The settings window's page information, as the driver folder holds it (the "_W8" name on Windows
         // later than 6.1, which Wine reports).
@@ -69,7 +69,7 @@ protected:
                                                             "pageinfo/POptUI_PageInfo_Printer")));
     }
     ~DocumentProperties() override {
-        for (const char* name : {"E2E One", "E2E Two"})
+        for (const char* name : {"E2E One", "E2E Two", "E2E Three"})
             ::DeleteFileA(FavoriteFile(name).c_str());
     }
 
@@ -97,8 +97,8 @@ protected:
 // Saves favorite "E2E One", chooses it, types a job name, opens the settings window (MorvekUI.dll), shows its
 // user information page (the eleventh of the pages built) and types a comment there, confirms it, saves a
 // second favorite; a colour mode other than the favorite's marks it changed, the favorite's own takes the
-// mark away again ("<変更>" in CP932); then the third colour mode, the second printer mode and the third spool
-// option, and confirms the sheet.
+// mark away again ("<変更>" in CP932); then the third colour mode, the second printer mode and the third
+// spool option, and confirms the sheet.
 constexpr char kConfirmedScript[] = R"(click 1214
 text 1226 E2E One
 text 1227 made by the end-to-end test
@@ -119,7 +119,9 @@ text 1226 E2E Two
 ok
 expect 1057 E2E Two
 select 1036 2
-expect 1057 )" "<\x95\xcf\x8d\x58>" R"(E2E Two
+expect 1057 )"
+                                    "<\x95\xcf\x8d\x58>"
+                                    R"(E2E Two
 select 1036 0
 expect 1057 E2E Two
 select 1036 2
@@ -182,6 +184,39 @@ TEST_F(DocumentProperties, CancelledSheetChangesNothing) {
     EXPECT_NE(features.find("%%BeginFeature: *ColorModel V1\n"), std::string::npos);
     EXPECT_NE(features.find("%%BeginFeature: *QVSpoolOption V1\n"), std::string::npos);
     EXPECT_TRUE(printed == testsupport::ReadAll(untouched)) << "the cancelled sheet changed the job";
+}
+
+// The presets of the page: saving with the standard entry selected proposes no name; the saved favorite is
+// selected; a change marks it; saving the changed entry proposes the favorite's name and comment, and keeping
+// the name overwrites the favorite (its file too).
+TEST_F(DocumentProperties, PresetsOfThePage) {
+    const std::string changed = "<\x95\xcf\x8d\x58>"; // "<変更>"
+    const std::string script = "click 1214\n"
+                               "expect 1226\n"
+                               "text 1226 E2E Three\n"
+                               "text 1227 first comment\n"
+                               "ok\n"
+                               "expect 1057 E2E Three\n"
+                               "select 1036 2\n"
+                               "expect 1057 " +
+                               changed +
+                               "E2E Three\n"
+                               "click 1214\n"
+                               "expect 1226 E2E Three\n"
+                               "expect 1227 first comment\n"
+                               "text 1227 second comment\n"
+                               "ok\n"
+                               "expect 1057 E2E Three\n"
+                               "ok\n";
+    const std::string output = m_Temp + "\\presets.ps";
+    ASSERT_EQ(RunSheet(script, output), 0u) << Report();
+    EXPECT_EQ(Report().find("mismatch"), std::string::npos) << Report();
+    EXPECT_EQ(Report().find("no control"), std::string::npos) << Report();
+    EXPECT_NE(testsupport::ReadAll(FavoriteFile("E2E Three")).find("Comment=second comment"),
+              std::string::npos);
+    // The job carries the colour mode chosen on the page.
+    EXPECT_NE(DriverFeatures(testsupport::ReadAll(output)).find("%%BeginFeature: *ColorModel V4\n"),
+              std::string::npos);
 }
 
 // A printer the spooler does not know yet is added with the driver and its plug-ins, and shows the page.
