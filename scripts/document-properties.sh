@@ -98,6 +98,7 @@ args=(print --install-printer --printer "$printer"
     --document-properties
     --driver-file "$(win "$work/POptUI_PageInfo_Printer_Morvek_disable")"
     --driver-file "$(win "$work/POptUI_PageInfo_Printer_Morvek_W8_disable")"
+    --driver-file "$(win "$src/data/host/Morvek_def")"
     --output "$(win "$output")")
 if [ -n "$script" ]; then
     args+=(--sheet-script "$(win "$script")")

@@ -85,6 +85,7 @@ protected:
                               L"\"" + L" --document-properties --sheet-script \"" + ToWide(scriptFile) +
                               L"\"" + L" --driver-file \"" + ToWide(m_Temp + "\\" + kPageInfo) +
                               L"\" --driver-file \"" + ToWide(m_Temp + "\\" + kPageInfoW8) +
+                              L"\" --driver-file \"" + ToWide(testsupport::TestDataPath("host/Morvek_def")) +
                               L"\" --output \"" + ToWide(output) + L"\"",
                           m_Temp + "\\sheet-report.txt");
     }
@@ -188,9 +189,11 @@ TEST_F(DocumentProperties, CancelledSheetChangesNothing) {
 
 // The presets of the page: saving with the standard entry selected proposes no name; the saved favorite is
 // selected; a change marks it; saving the changed entry proposes the favorite's name and comment, and keeping
-// the name overwrites the favorite (its file too).
+// the name overwrites the favorite (its file too); the standard entry puts the driver's defaults back (the
+// defaults file beside the driver) and is no longer marked changed.
 TEST_F(DocumentProperties, PresetsOfThePage) {
     const std::string changed = "<\x95\xcf\x8d\x58>"; // "<変更>"
+    const std::string standard = "\x95\x57\x8f\x80";  // "標準"
     const std::string script = "click 1214\n"
                                "expect 1226\n"
                                "text 1226 E2E Three\n"
@@ -207,6 +210,12 @@ TEST_F(DocumentProperties, PresetsOfThePage) {
                                "text 1227 second comment\n"
                                "ok\n"
                                "expect 1057 E2E Three\n"
+                               "choose 1057 " +
+                               standard +
+                               "\n"
+                               "expect 1057 " +
+                               standard +
+                               "\n"
                                "ok\n";
     const std::string output = m_Temp + "\\presets.ps";
     ASSERT_EQ(RunSheet(script, output), 0u) << Report();
@@ -214,8 +223,9 @@ TEST_F(DocumentProperties, PresetsOfThePage) {
     EXPECT_EQ(Report().find("no control"), std::string::npos) << Report();
     EXPECT_NE(testsupport::ReadAll(FavoriteFile("E2E Three")).find("Comment=second comment"),
               std::string::npos);
-    // The job carries the colour mode chosen on the page.
-    EXPECT_NE(DriverFeatures(testsupport::ReadAll(output)).find("%%BeginFeature: *ColorModel V4\n"),
+    // The favorite keeps the colour mode chosen on the page; the job has the defaults' (CL_CMODE=1).
+    EXPECT_NE(testsupport::ReadAll(FavoriteFile("E2E Three")).find("CL_CMODE="), std::string::npos);
+    EXPECT_NE(DriverFeatures(testsupport::ReadAll(output)).find("%%BeginFeature: *ColorModel V1\n"),
               std::string::npos);
 }
 
