@@ -23,15 +23,15 @@ void BuildMarkImageList(CImageList& list) {
     }
 }
 
-// An item with its image given even when it is -1: an item without an image index would show image 0, the
-// mark.
+// An item with its image given even when it has none (-1): an item without an image index would show image
+// 0, the mark, and so would -1 itself (I_IMAGECALLBACK, which asks the parent), so none is I_IMAGENONE.
 int InsertImageItem(CComboBoxEx& combo, int index, const std::string& text, int image) {
     COMBOBOXEXITEMA item{};
     item.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_SELECTEDIMAGE;
     item.iItem = index;
     item.pszText = const_cast<char*>(text.c_str());
-    item.iImage = image;
-    item.iSelectedImage = image;
+    item.iImage = image < 0 ? I_IMAGENONE : image;
+    item.iSelectedImage = item.iImage;
     return combo.InsertItem(&item);
 }
 

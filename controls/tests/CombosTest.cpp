@@ -38,7 +38,10 @@ protected:
         item.iItem = index;
         EXPECT_TRUE(combo.GetItem(&item));
         EXPECT_EQ(item.iImage, item.iSelectedImage);
-        return item.iImage;
+        // An entry without a mark says so (I_IMAGECALLBACK would ask the parent, and shows image 0
+        // unanswered).
+        EXPECT_NE(item.iImage, I_IMAGECALLBACK);
+        return item.iImage == I_IMAGENONE ? -1 : item.iImage;
     }
     static std::string TextOf(const CComboBoxEx& combo, int index) {
         char buffer[256] = {};

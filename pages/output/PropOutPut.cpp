@@ -6,7 +6,9 @@
 #include "pages/PageStore.h"
 
 #include "catalog/AllowedValues.h"
+#include "catalog/ChoiceLists.h"
 #include "catalog/ValueTexts.h"
+#include "controls/ControlResources.h"
 #include "device/LayoutMode.h"
 #include "optionmodel/OptionValues.h"
 #include "platform/Strings.h"
@@ -19,7 +21,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace {
 
@@ -33,7 +37,6 @@ constexpr int kFoldSheetsMax = 15;
 
 constexpr sheet::PageBinding kBindings[] = {
     sheet::ChoiceBinding(IDC_OUT_FACE, "OUT_FACE", sheet::ChoicePolicyT::RawIndex),
-    sheet::ChoiceBinding(IDC_OUT_TRAY, "OUT_TRAY"),
     sheet::ChoiceBinding(IDC_OUT_OFFSET, "OUT_OFST", sheet::ChoicePolicyT::RawIndex),
     sheet::IntEditBinding(IDC_OUT_OFFSET_UNIT, "OUT_OFSTUT", 1, 9999, 1, IDS_OUTPUT_OFFSET_UNIT_RANGE, 4),
     sheet::CheckBinding(IDC_OUT_COLLATE, "OUT_COLT", sheet::CheckLoadT::Raw, sheet::CheckStoreT::State),
@@ -45,13 +48,14 @@ constexpr sheet::PageBinding kBindings[] = {
     sheet::CheckBinding(IDC_OUT_AUTO_DISTRIBUTE, "OUT_ATSL", sheet::CheckLoadT::Raw,
                         sheet::CheckStoreT::State),
     sheet::CheckBinding(IDC_OUT_TRIM, "OUT_TRM", sheet::CheckLoadT::Raw, sheet::CheckStoreT::State),
-    sheet::LengthEditBinding(IDC_OUT_FINISHED_SIZE, "OUT_TRMF", kFinishedSizeMin, kFinishedSizeMax,
-                             kFinishedSizeFallback, IDS_OUTPUT_FINISHED_SIZE_RANGE, 6),
+    sheet::WithFallbackOutside(sheet::LengthEditBinding(IDC_OUT_FINISHED_SIZE, "OUT_TRMF", kFinishedSizeMin,
+                                                        kFinishedSizeMax, kFinishedSizeFallback,
+                                                        IDS_OUTPUT_FINISHED_SIZE_RANGE, 6)),
     sheet::CheckBinding(IDC_OUT_SQUARE_FOLD, "OUT_SQF", sheet::CheckLoadT::Raw, sheet::CheckStoreT::State),
     sheet::ChoiceBinding(IDC_OUT_STRENGTH, "OUT_SQFS", sheet::ChoicePolicyT::RawIndex),
 };
 
-// The finishing lists: option, control, key.
+// The finishing lists: option, control, key, in the order validation checks them.
 struct FinishingList {
     FinishingOptionT option;
     int controlId;
@@ -61,6 +65,7 @@ constexpr FinishingList kFinishingLists[] = {
     {FinishingOptionT::Staple, IDC_OUT_STAPLE, "OUT_STPL"},
     {FinishingOptionT::Punch, IDC_OUT_PUNCH, "OUT_PNCH"},
     {FinishingOptionT::Fold, IDC_OUT_FOLD, "OUT_FOLD"},
+    {FinishingOptionT::PerfectBinding, IDC_OUT_PB, "OUT_PBSTF"},
 };
 const FinishingList& ListOf(FinishingOptionT option) {
     for (const FinishingList& list : kFinishingLists)
@@ -69,14 +74,16 @@ const FinishingList& ListOf(FinishingOptionT option) {
     return kFinishingLists[0];
 }
 
+// The perfect-binding controls, shown together in the job and job-building modes.
+constexpr int kPerfectBindingControls[] = {IDC_OUT_PB, IDC_OUT_PB_COMMENT, IDC_OUT_PB_LABEL, IDC_OUT_PB_EDIT};
+
 CPrintOptionPropSheet* Sheet() {
     return g_PrintOptionPropSheet;
 }
-
-// The position that shows value in list: -1 for an empty list, 0 for a value the list does not hold.
-int PositionIn(const OptionValueList& list, int value) {
-    return list.empty() ? -1 : pages::IndexOfValue(list, value);
+int SheetMode() {
+    return Sheet() != nullptr ? static_cast<int>(Sheet()->m_SheetMode) : SheetMode_Printer;
 }
+
 // The value at a shown position; -1 when nothing is shown.
 int ValueIn(const OptionValueList& list, int position) {
     return position >= 0 && position < static_cast<int>(list.size())
@@ -84,13 +91,20 @@ int ValueIn(const OptionValueList& list, int position) {
                : -1;
 }
 
-void FillCombo(CWnd* combo, const OptionValueList& values, std::string (*text)(std::int32_t, PrinterModelT),
-               PrinterModelT model) {
-    if (combo == nullptr)
+// The entry of values whose value is 0 ("しない"), or an empty text.
+std::string NoneText(const OptionValueList& values, const catalog::StringList& names) {
+    for (std::size_t i = 0; i < values.size() && i < names.size(); ++i)
+        if (values[i] == 0)
+            return names[i];
+    return {};
+}
+
+void Setup(CIOTIconComboBox& combo, const catalog::StringList& names,
+           const std::vector<std::string>& marked) {
+    if (combo.m_hWnd == nullptr)
         return;
-    combo->SendMessage(CB_RESETCONTENT);
-    for (int value : values)
-        combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text(value, model).c_str()));
+    combo.Setup(names, marked);
+    combo.FitDroppedWidth(marked.empty() ? 0 : 1, 0);
 }
 
 std::string FinishingValueText(FinishingOptionT option, int value) {
@@ -105,7 +119,7 @@ std::string FinishingValueText(FinishingOptionT option, int value) {
         case FinishingOptionT::PerfectBinding:
             break;
     }
-    return value <= 0 ? platform::LoadResString(IDS_OFF) : GetValueText_OUT_PBSTF(value, model);
+    return GetValueText_OUT_PBSTF(std::max(value, 0), model);
 }
 
 } // namespace
@@ -117,14 +131,44 @@ UI_MESSAGE_MAP(CPropOutPut, CPrintOptionPropPage,
                Control<&CPropOutPut::OnStapleChanged>(CBN_SELCHANGE, IDC_OUT_STAPLE),
                Control<&CPropOutPut::OnPunchChanged>(CBN_SELCHANGE, IDC_OUT_PUNCH),
                Control<&CPropOutPut::OnPunchHolesChanged>(CBN_SELCHANGE, IDC_OUT_HOLES),
+               Control<&CPropOutPut::OnPerfectBindingChanged>(CBN_SELCHANGE, IDC_OUT_PB),
+               Control<&CPropOutPut::OnEditPerfectBinding>(BN_CLICKED, IDC_OUT_PB_EDIT),
+               CtlColor<&CPropOutPut::OnCtlColor>(),
                Control<&CPropOutPut::OnControlChanged>(BN_CLICKED, IDC_OUT_TRIM),
                Control<&CPropOutPut::OnControlChanged>(BN_CLICKED, IDC_OUT_SQUARE_FOLD),
                Control<&CPropOutPut::OnControlChanged>(CBN_SELCHANGE, IDC_OUT_OFFSET))
 
-CPropOutPut::CPropOutPut() : CPrintOptionPropPage(IDD_PROP_OUTPUT) {}
+CPropOutPut::CPropOutPut() : CPrintOptionPropPage(IDD_PROP_OUTPUT) {
+    m_PerfectBindingValues.resize(101);
+    std::iota(m_PerfectBindingValues.begin(), m_PerfectBindingValues.end(), 0);
+}
 
 std::span<const sheet::PageBinding> CPropOutPut::GetBindings() const {
     return kBindings;
+}
+
+std::span<const CPropOutPut::OwnList> CPropOutPut::OwnLists() {
+    static const OwnList lists[] = {
+        {IDC_OUT_DUPLEX, "OUT_BOTH", &CPropOutPut::m_DuplexValues, &CPropOutPut::m_Duplex, true},
+        {IDC_OUT_TRAY, "OUT_TRAY", &CPropOutPut::m_TrayValues, &CPropOutPut::m_Tray, false},
+        {IDC_OUT_STAPLE, "OUT_STPL", &CPropOutPut::m_StapleValues, &CPropOutPut::m_Staple, false},
+        {IDC_OUT_PUNCH, "OUT_PNCH", &CPropOutPut::m_PunchValues, &CPropOutPut::m_Punch, false},
+        {IDC_OUT_FOLD, "OUT_FOLD", &CPropOutPut::m_FoldValues, &CPropOutPut::m_Fold, false},
+        {IDC_OUT_PB, "OUT_PBSTF", &CPropOutPut::m_PerfectBindingValues, &CPropOutPut::m_PerfectBinding,
+         false},
+    };
+    return lists;
+}
+
+// -1 for an empty list; a value the list lacks shows the first entry, or none for the duplex list (whose
+// "use the job's setting" and unknown values must not read as "しない").
+int CPropOutPut::PositionOf(const OwnList& list, int value) const {
+    const OptionValueList& values = this->*list.values;
+    if (values.empty())
+        return -1;
+    int found = 0;
+    const int position = pages::IndexOfValue(values, value, &found);
+    return found == 0 && list.blankWhenAbsent ? -1 : position;
 }
 
 // ---- Initialisation
@@ -133,15 +177,25 @@ std::span<const sheet::PageBinding> CPropOutPut::GetBindings() const {
 BOOL CPropOutPut::OnInitDialog() {
     AttachRecord();
     m_Preview.SubclassDlgItem(IDC_OUT_PREVIEW, this);
+    m_TrayCombo.SubclassDlgItem(IDC_OUT_TRAY, this);
+    m_StapleCombo.SubclassDlgItem(IDC_OUT_STAPLE, this);
+    m_PunchCombo.SubclassDlgItem(IDC_OUT_PUNCH, this);
+    m_FoldCombo.SubclassDlgItem(IDC_OUT_FOLD, this);
+    m_PerfectBindingCombo.SubclassDlgItem(IDC_OUT_PB, this);
     PlacePreview();
     DetectExtendedValues();
     FillDuplexList();
+    FillOutputTrayList();
     FillStapleList();
     FillPunchList();
     FillFoldList();
+    FillPerfectBindingList();
     ::SendDlgItemMessageA(m_hWnd, IDC_OUT_FOLD_SHEETS_SPIN, UDM_SETRANGE32, 1, kFoldSheetsMax);
     SetupFinishedSizeRange();
     const BOOL result = CPrintOptionPropPage::OnInitDialog();
+    if (IsPunchHoleItemOff())
+        ::SendDlgItemMessageA(m_hWnd, IDC_OUT_HOLES, CB_RESETCONTENT, 0, 0);
+    ShowFinishingIcons();
     UpdateFinishingPreview();
     return result;
 }
@@ -157,37 +211,118 @@ void CPropOutPut::PlacePreview() {
     ::SetWindowPos(m_Preview.m_hWnd, nullptr, r.right + 10, r.top, 280, 160, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The trimming and square-fold icons, where the page's items show them.
+void CPropOutPut::ShowFinishingIcons() {
+    const std::pair<int, UINT> icons[] = {{IDC_OUT_TRIM_ICON, IDI_OUT_TRIMMING},
+                                          {IDC_OUT_SQUARE_FOLD_ICON, IDI_OUT_SQUARE_FOLD}};
+    for (const auto& [controlId, iconId] : icons) {
+        PageInfoItem item;
+        if (GetOptionItem(controlId, &item) != 0 && item.Visibility != 0)
+            ShowIcon(static_cast<CStatic*>(GetDlgItem(controlId)), iconId, 1);
+    }
+}
+
 void CPropOutPut::DetectExtendedValues() {
     const int duplex = pages::RecordValue(m_Record, "OUT_BOTH");
     const int staple = pages::RecordValue(m_Record, "OUT_STPL");
     const int punch = pages::RecordValue(m_Record, "OUT_PNCH");
+    const int fold = pages::RecordValue(m_Record, "OUT_FOLD");
     m_DuplexFlag = duplex == 3 || duplex == 4 ? 1 : 0;
     m_StapleFlag = staple >= 18 && staple <= 35 ? 1 : 0;
     m_PunchFlag = punch >= 9 && punch <= 12 ? 1 : 0;
+    m_FoldFlag = fold == 9 || fold == 10 ? 1 : 0;
 }
 
 void CPropOutPut::FillDuplexList() {
-    OptionValueList values;
-    GetAllowedValues_OUT_BOTH(values, m_DuplexFlag, 0);
-    FillCombo(GetDlgItem(IDC_OUT_DUPLEX), values, &GetValueText_OUT_BOTH, 0);
+    m_DuplexValues.clear();
+    GetAllowedValues_OUT_BOTH(m_DuplexValues, m_DuplexFlag, 0);
+    CWnd* combo = GetDlgItem(IDC_OUT_DUPLEX);
+    if (combo == nullptr)
+        return;
+    combo->SendMessage(CB_RESETCONTENT);
+    catalog::StringList names;
+    FillChoiceList_OUT_BOTH(&names, m_DuplexFlag, 0);
+    for (const std::string& name : names)
+        combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+}
+
+// Trays the printer profile does not confirm (stacker, second stacker, finisher, external finisher) carry the
+// warning icon; every tray named like one of them does.
+void CPropOutPut::FillOutputTrayList() {
+    const PrinterModelT model = GetPrinterModel();
+    m_TrayValues.clear();
+    GetAllowedValues_OUT_TRAY(m_TrayValues, model);
+    catalog::StringList names;
+    FillChoiceList_OUT_TRAY(&names, model);
+    std::vector<std::string> marked;
+    rules::OutputTrayHardware hardware;
+    int done = 0;
+    if (Sheet() != nullptr &&
+        Sheet()->GetOutputFinisherCaps("OUT_TRAY", &hardware.stacker, &hardware.stacker2, &hardware.finisher,
+                                       &hardware.externalFinisher, &done) == 1)
+        for (int code : rules::MarkedOutputTrayCodes(hardware))
+            if (std::string name = GetValueText_OUT_TRAY(code, model); !name.empty())
+                marked.push_back(std::move(name));
+    Setup(m_TrayCombo, names, marked);
+}
+
+std::vector<std::string> CPropOutPut::FinishingMarks(std::string_view key,
+                                                     const std::vector<std::string>& names,
+                                                     const std::string& noneText) {
+    int found = 0;
+    if (Sheet() == nullptr || Sheet()->GetProfileBool(key, &found) != 0 || found == 0)
+        return {};
+    return rules::MarkAllButNone(names, noneText);
 }
 
 void CPropOutPut::FillStapleList() {
     m_StapleValues.clear();
     GetAllowedValues_OUT_STPL(m_StapleValues, GetPrinterModel(), m_StapleFlag);
-    FillCombo(GetDlgItem(IDC_OUT_STAPLE), m_StapleValues, &GetValueText_OUT_STPL, GetPrinterModel());
+    catalog::StringList names;
+    FillChoiceList_OUT_STPL(&names, GetPrinterModel(), m_StapleFlag);
+    Setup(m_StapleCombo, names, FinishingMarks("OUT_STPL", names, NoneText(m_StapleValues, names)));
 }
 
 void CPropOutPut::FillPunchList() {
     m_PunchValues.clear();
     GetAllowedValues_OUT_PNCH(m_PunchValues, GetPrinterModel(), m_PunchFlag);
-    FillCombo(GetDlgItem(IDC_OUT_PUNCH), m_PunchValues, &GetValueText_OUT_PNCH, GetPrinterModel());
+    catalog::StringList names;
+    FillChoiceList_OUT_PNCH(&names, GetPrinterModel(), m_PunchFlag);
+    Setup(m_PunchCombo, names, FinishingMarks("OUT_PNCH", names, NoneText(m_PunchValues, names)));
 }
 
+// A model without a folder has no fold values: the list stays empty and nothing else is done.
 void CPropOutPut::FillFoldList() {
     m_FoldValues.clear();
     GetAllowedValues_OUT_FOLD(m_FoldValues, GetPrinterModel());
-    FillCombo(GetDlgItem(IDC_OUT_FOLD), m_FoldValues, &GetValueText_OUT_FOLD, GetPrinterModel());
+    if (m_FoldValues.empty())
+        return;
+    catalog::StringList names;
+    FillChoiceList_OUT_FOLD(&names, GetPrinterModel());
+    Setup(m_FoldCombo, names, FinishingMarks("OUT_FOLD", names, NoneText(m_FoldValues, names)));
+}
+
+std::vector<std::string> CPropOutPut::ProfileList(std::string_view key) const {
+    catalog::StringList list;
+    if (Sheet() != nullptr)
+        Sheet()->FillValueListFromProfile(nullptr, key, &list, 1);
+    return list;
+}
+
+// "しない" and the printer profile's settings; a setting is marked when the profile lacks the binder, else
+// when the setting trims.
+void CPropOutPut::FillPerfectBindingList() {
+    const std::string none = GetValueText_OUT_PBSTF(0, GetPrinterModel());
+    std::vector<std::string> names = ProfileList("OUT_PBSTF");
+    int found = 0;
+    const bool missing =
+        Sheet() != nullptr && Sheet()->GetProfileBool("OUT_PBSTF", &found) == 0 && found != 0;
+    const std::vector<std::string> marked = rules::PerfectBindingMarkedNames(
+        names, missing ? std::vector<std::string>{} : ProfileList("PA_PBETR"), missing, none,
+        platform::LoadResString(IDS_PB_TRIMS));
+    names.insert(names.begin(), none);
+    Setup(m_PerfectBindingCombo, names, marked);
+    UpdatePerfectBindingComment();
 }
 
 void CPropOutPut::SetupFinishedSizeRange() {
@@ -195,45 +330,57 @@ void CPropOutPut::SetupFinishedSizeRange() {
                   1);
 }
 
+// After a profile change: the lists that depend on the profile, each keeping its position.
 void CPropOutPut::RefillLists() {
-    const auto refill = [this](int id, void (CPropOutPut::*fill)()) {
+    if (Sheet() == nullptr || Sheet()->m_ProfileEnabled == 0)
+        return;
+    const std::pair<int, void (CPropOutPut::*)()> lists[] = {
+        {IDC_OUT_STAPLE, &CPropOutPut::FillStapleList},     {IDC_OUT_PUNCH, &CPropOutPut::FillPunchList},
+        {IDC_OUT_FOLD, &CPropOutPut::FillFoldList},         {IDC_OUT_TRAY, &CPropOutPut::FillOutputTrayList},
+        {IDC_OUT_PB, &CPropOutPut::FillPerfectBindingList},
+    };
+    for (const auto& [id, fill] : lists) {
         if (GetDlgItem(id) == nullptr)
-            return;
+            continue;
         const int position = static_cast<int>(::SendDlgItemMessageA(m_hWnd, id, CB_GETCURSEL, 0, 0));
         (this->*fill)();
         ::SendDlgItemMessageA(m_hWnd, id, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
-    };
-    refill(IDC_OUT_STAPLE, &CPropOutPut::FillStapleList);
-    refill(IDC_OUT_PUNCH, &CPropOutPut::FillPunchList);
-    refill(IDC_OUT_FOLD, &CPropOutPut::FillFoldList);
-    CPrintOptionPropPage::RefillLists();
+    }
+}
+
+int CPropOutPut::IsPunchHoleItemOff() {
+    PageInfoItem item;
+    return GetOptionItem(IDC_OUT_HOLES, &item) != 0 && item.Visibility == 0 ? 1 : 0;
+}
+
+int CPropOutPut::GetPunchHoleIndex() {
+    return IsPunchHoleItemOff() ? 0 : BindingNumber(IDC_OUT_HOLES);
 }
 
 // ---- Exchange, load and store
 // --------------------------------------------------------------------------------------
 
+// A position the list cannot show (a perfect-binding setting of a profile that is not loaded) reads back as
+// no entry; the page keeps it rather than losing the value.
 void CPropOutPut::DoDataExchange(CDataExchange* dx) {
     CPrintOptionPropPage::DoDataExchange(dx);
-    DDX_CBIndex(dx, IDC_OUT_DUPLEX, m_Duplex);
-    DDX_CBIndex(dx, IDC_OUT_STAPLE, m_Staple);
-    DDX_CBIndex(dx, IDC_OUT_PUNCH, m_Punch);
-    DDX_CBIndex(dx, IDC_OUT_FOLD, m_Fold);
+    for (const OwnList& list : OwnLists()) {
+        int& position = this->*list.position;
+        int shown = position;
+        DDX_CBIndex(dx, list.controlId, shown);
+        const int count = static_cast<int>(::SendDlgItemMessageA(m_hWnd, list.controlId, CB_GETCOUNT, 0, 0));
+        if (dx->m_bSaveAndValidate && !(shown < 0 && position >= count))
+            position = shown;
+    }
 }
 
 void CPropOutPut::LoadFromRecord() {
     CPrintOptionPropPage::LoadFromRecord();
     if (m_Record == nullptr)
         return;
-    // The duplex position is the value; a value the list does not offer shows no entry.
-    const int duplex = pages::RecordValue(m_Record, "OUT_BOTH");
-    const int duplexCount = m_DuplexFlag != 0 ? 5 : 3;
-    m_Duplex = duplex >= 0 && duplex < duplexCount ? duplex : -1;
-    m_Staple = PositionIn(m_StapleValues, pages::RecordValue(m_Record, "OUT_STPL"));
-    m_Punch = PositionIn(m_PunchValues, pages::RecordValue(m_Record, "OUT_PNCH"));
-    m_Fold = PositionIn(m_FoldValues, pages::RecordValue(m_Record, "OUT_FOLD"));
-    m_PerfectBinding = pages::RecordValue(m_Record, "OUT_PBSTF");
-    m_Loaded = {m_Duplex, m_Staple, m_Punch, m_Fold, m_PerfectBinding};
-    m_Accepted = m_Loaded;
+    for (const OwnList& list : OwnLists())
+        this->*list.position = PositionOf(list, pages::RecordValue(m_Record, list.key));
+    m_Accepted = {m_Duplex, m_Staple, m_Punch, m_Fold, m_PerfectBinding};
     m_EverLoaded = true;
 }
 
@@ -244,41 +391,50 @@ void CPropOutPut::StoreToRecord(ddb::CPrintOption* record) {
         return;
     if (m_hWnd != nullptr && !UpdateData(true))
         return;
+    const int holes = pages::RecordValue(record, "OUT_PNCHL");
     CPrintOptionPropPage::StoreToRecord(record);
+    if (IsPunchHoleItemOff() && pages::RecordValue(record, "OUT_PNCHL") != holes)
+        pages::WriteRecordValue(record, "OUT_PNCHL", holes); // the page does not show the hole count
     StoreOwnValues(record, false);
 }
 
+// Bulk edit: each option whose check-column box is ticked, by its own box (the hole count not while its line
+// is off).
 void CPropOutPut::StoreCheckedToRecord(ddb::CPrintOption* record) {
     if (record == nullptr || !m_EverLoaded)
         return;
-    pages::StoreCheckedBindings(*this, record);
+    // The finisher, distribution, trimming and square-fold options are never written in a bulk edit, whatever
+    // their boxes say; the perfect-binding setting always is (see StoreOwnValues).
+    if (IsPunchHoleItemOff())
+        pages::StoreCheckedBindings(*this, record,
+                                    {IDC_OUT_FINISHER, IDC_OUT_AUTO_DISTRIBUTE, IDC_OUT_TRIM, IDC_OUT_FINISHED_SIZE,
+                                     IDC_OUT_SQUARE_FOLD, IDC_OUT_STRENGTH, IDC_OUT_HOLES});
+    else
+        pages::StoreCheckedBindings(*this, record,
+                                    {IDC_OUT_FINISHER, IDC_OUT_AUTO_DISTRIBUTE, IDC_OUT_TRIM, IDC_OUT_FINISHED_SIZE,
+                                     IDC_OUT_SQUARE_FOLD, IDC_OUT_STRENGTH});
     StoreOwnValues(record, true);
 }
 
-// The page's own lists: written when the user chose another entry; in the bulk-edit store only when the
-// list's check-column box is ticked. The perfect-binding setting changes only by a finishing conflict.
+// The page's own lists: written when the entry shown differs from what the record's value shows; in the
+// bulk-edit store only when the list's check-column box is ticked, but for the perfect-binding setting, which
+// the bulk edit always writes.
 void CPropOutPut::StoreOwnValues(ddb::CPrintOption* record, bool checked) {
-    const auto wanted = [&](int controlId, int now, int loaded) {
-        return now >= 0 && now != loaded && (!checked || IsControlLumpChecked(controlId));
-    };
-    if (wanted(IDC_OUT_DUPLEX, m_Duplex, m_Loaded.duplex))
-        pages::WriteRecordValue(record, "OUT_BOTH", m_Duplex);
-    if (wanted(IDC_OUT_STAPLE, m_Staple, m_Loaded.staple))
-        pages::WriteRecordValue(record, "OUT_STPL", ValueIn(m_StapleValues, m_Staple));
-    if (wanted(IDC_OUT_PUNCH, m_Punch, m_Loaded.punch))
-        pages::WriteRecordValue(record, "OUT_PNCH", ValueIn(m_PunchValues, m_Punch));
-    if (wanted(IDC_OUT_FOLD, m_Fold, m_Loaded.fold))
-        pages::WriteRecordValue(record, "OUT_FOLD", ValueIn(m_FoldValues, m_Fold));
-    if (m_PerfectBinding != m_Loaded.perfectBinding)
-        pages::WriteRecordValue(record, "OUT_PBSTF", m_PerfectBinding);
+    for (const OwnList& list : OwnLists()) {
+        const int position = this->*list.position;
+        if (position < 0 || position == PositionOf(list, pages::RecordValue(record, list.key)))
+            continue;
+        if (checked && list.controlId != IDC_OUT_PB && !IsControlLumpChecked(list.controlId))
+            continue;
+        pages::WriteRecordValue(record, list.key, ValueIn(this->*list.values, position));
+    }
 }
 
 BOOL CPropOutPut::OnSetActive() {
     // Duplex is edited on other pages too: show the record's value again.
     if (m_Record != nullptr && m_hWnd != nullptr) {
-        const int duplex = pages::RecordValue(m_Record, "OUT_BOTH");
-        m_Duplex = duplex >= 0 && duplex < (m_DuplexFlag != 0 ? 5 : 3) ? duplex : -1;
-        m_Loaded.duplex = m_Accepted.duplex = m_Duplex;
+        m_Duplex = PositionOf(OwnLists()[0], pages::RecordValue(m_Record, "OUT_BOTH"));
+        m_Accepted.duplex = m_Duplex;
         if (!UpdateData(false))
             return FALSE;
     }
@@ -292,7 +448,59 @@ void CPropOutPut::Refresh() {
     if (!UpdateData(true))
         return;
     CPrintOptionPropPage::Refresh();
+    for (CWnd* combo : {static_cast<CWnd*>(&m_TrayCombo), static_cast<CWnd*>(&m_StapleCombo),
+                        static_cast<CWnd*>(&m_PunchCombo), static_cast<CWnd*>(&m_FoldCombo),
+                        static_cast<CWnd*>(&m_PerfectBindingCombo)})
+        pages::FollowEnabledState(*combo);
     UpdateFinishingPreview();
+    ApplyPerfectBindingVisibility();
+}
+
+// The perfect-binding controls are shown in the job and job-building modes (disabled while a building job
+// is edited), the edit button not in the building modes nor for a host that asks so; elsewhere they stay
+// hidden (the list's item alone would show it).
+void CPropOutPut::ApplyPerfectBindingVisibility() {
+    const int mode = SheetMode();
+    const bool shown = mode == SheetMode_JobEdit || mode == SheetMode_BuildOpt ||
+                       mode == SheetMode_BuildEdit || mode == SheetMode_JobBulkEdit;
+    for (int id : kPerfectBindingControls)
+        if (CWnd* control = GetDlgItem(id))
+            control->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    if (!shown)
+        return;
+    UpdatePerfectBindingComment();
+    if (mode == SheetMode_BuildEdit) {
+        for (int id : kPerfectBindingControls)
+            if (CWnd* control = GetDlgItem(id))
+                control->EnableWindow(false);
+        pages::FollowEnabledState(m_PerfectBindingCombo);
+    }
+    const bool noButton = mode == SheetMode_BuildOpt || mode == SheetMode_BuildEdit ||
+                          (Sheet() != nullptr && Sheet()->GetHostValue2() != 0);
+    if (CWnd* button = GetDlgItem(IDC_OUT_PB_EDIT); button != nullptr && noButton)
+        button->ShowWindow(SW_HIDE);
+}
+
+void CPropOutPut::UpdatePerfectBindingComment() {
+    CWnd* comment = GetDlgItem(IDC_OUT_PB_COMMENT);
+    CWnd* button = GetDlgItem(IDC_OUT_PB_EDIT);
+    if (comment == nullptr || button == nullptr)
+        return;
+    if (m_PerfectBinding <= 0) {
+        comment->SetWindowText("");
+        button->EnableWindow(false);
+        return;
+    }
+    button->EnableWindow(true);
+    comment->SetWindowText(rules::PerfectBindingCommentText(rules::ProfileEntryValue(
+        ProfileList("PA_PBCMT"), ValueIn(m_PerfectBindingValues, m_PerfectBinding))));
+}
+
+int CPropOutPut::GetPerfectBindingImage() {
+    if (m_PerfectBinding <= 0)
+        return -1;
+    return rules::GetPerfectBindingImage(
+        rules::ProfileEntryValue(ProfileList("PA_PBSIM"), ValueIn(m_PerfectBindingValues, m_PerfectBinding)));
 }
 
 void CPropOutPut::ShowDefaults() {
@@ -308,14 +516,15 @@ int CPropOutPut::UpdateDataAndFlag() {
 
 rules::FinishingValues CPropOutPut::CurrentFinishing() const {
     return {ValueIn(m_StapleValues, m_Staple), ValueIn(m_PunchValues, m_Punch), ValueIn(m_FoldValues, m_Fold),
-            m_PerfectBinding};
+            ValueIn(m_PerfectBindingValues, m_PerfectBinding)};
 }
 
 void CPropOutPut::SetFinishing(const rules::FinishingValues& values) {
-    m_Staple = PositionIn(m_StapleValues, values.staple);
-    m_Punch = PositionIn(m_PunchValues, values.punch);
-    m_Fold = PositionIn(m_FoldValues, values.fold);
-    m_PerfectBinding = values.perfectBinding;
+    const std::span<const OwnList> lists = OwnLists();
+    m_Staple = PositionOf(lists[2], values.staple);
+    m_Punch = PositionOf(lists[3], values.punch);
+    m_Fold = PositionOf(lists[4], values.fold);
+    m_PerfectBinding = PositionOf(lists[5], values.perfectBinding);
 }
 
 void CPropOutPut::AcceptFinishing() {
@@ -325,23 +534,19 @@ void CPropOutPut::AcceptFinishing() {
     m_Accepted.perfectBinding = m_PerfectBinding;
 }
 
-int CPropOutPut::GetPunchHoleIndex() {
-    return BindingNumber(IDC_OUT_HOLES);
-}
-
 void CPropOutPut::UpdateFinishingPreview() {
     if (m_hWnd == nullptr || !UpdateData(true))
         return;
     const rules::FinishingValues values = CurrentFinishing();
-    // This page offers no perfect-binding summaries of a printer profile: a chosen setting shows the frame.
-    m_PreviewLayers = rules::ChooseFinishingPreviewLayers(values, GetPunchHoleIndex(), -1);
+    m_PreviewLayers = rules::ChooseFinishingPreviewLayers(
+        values, GetPunchHoleIndex(), values.perfectBinding > 0 ? GetPerfectBindingImage() : -1);
     if (m_Preview.m_hWnd != nullptr) {
         m_Preview.ClearLayers();
         for (int layer : m_PreviewLayers)
             m_Preview.AddLayer(layer);
         m_Preview.LoadLayers();
     }
-    const int mode = Sheet() != nullptr ? static_cast<int>(Sheet()->m_SheetMode) : SheetMode_Printer;
+    const int mode = SheetMode();
     const bool templateMode = mode == SheetMode_TempEdit || mode == SheetMode_OneBitTemp;
     const bool notice = !templateMode && !rules::AreFinishingValuesCompatible(values);
     if (CWnd* text = GetDlgItem(IDC_OUT_CONFLICT_NOTICE)) {
@@ -349,6 +554,16 @@ void CPropOutPut::UpdateFinishingPreview() {
             text->SetWindowText(platform::LoadResString(IDS_FINISHING_CONFLICT_NOTICE));
         text->ShowWindow(notice ? SW_SHOW : SW_HIDE);
     }
+}
+
+// The conflict notice is drawn without a background of its own.
+HBRUSH CPropOutPut::OnCtlColor(HDC dc, HWND control, UINT type) {
+    const HBRUSH brush = CPrintOptionPropPage::OnCtlColor(dc, control, type);
+    if (control != nullptr && ::GetDlgCtrlID(control) == IDC_OUT_CONFLICT_NOTICE) {
+        ::SetBkMode(dc, TRANSPARENT);
+        return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+    }
+    return brush;
 }
 
 // ---- Conflicts
@@ -412,7 +627,8 @@ void CPropOutPut::OnFinishingChanged(FinishingOptionT option) {
     const FinishingList& list = ListOf(option);
     int& position = option == FinishingOptionT::Staple  ? m_Staple
                     : option == FinishingOptionT::Punch ? m_Punch
-                                                        : m_Fold;
+                    : option == FinishingOptionT::Fold  ? m_Fold
+                                                        : m_PerfectBinding;
     const int previous = position; // still the position from before the change
     if (CheckFinishingConflict(list.key)) {
         ResolveFinishingConflicts(list.controlId);
@@ -423,6 +639,21 @@ void CPropOutPut::OnFinishingChanged(FinishingOptionT option) {
         UpdateData(false);
     }
     Refresh();
+}
+
+void CPropOutPut::OnEditPerfectBinding() {
+    if (m_PerfectBinding <= 0)
+        return;
+    const int selection = static_cast<int>(m_PerfectBindingCombo.SendMessage(CB_GETCURSEL));
+    m_PerfectBinding = -1;
+    if (Sheet() != nullptr) {
+        Sheet()->ReloadStockList(1);
+        Sheet()->ReloadOverviewLists();
+    }
+    FillPerfectBindingList();
+    m_PerfectBindingCombo.SendMessage(CB_SETCURSEL, static_cast<WPARAM>(selection));
+    Refresh();
+    UpdatePerfectBindingComment();
 }
 
 int CPropOutPut::CheckDuplexAgainstPaper(int side) {

@@ -10,46 +10,68 @@
 #include "sheet/PrintOptionPropPage.h"
 #include "sheet/PrintOptionPropSheet.h"
 
+#include <cstdint>
+
 namespace pages {
 
-ddb::StockEditRecord LoadStockRecord(const ddb::CPrintOption& record) {
+namespace {
+
+std::string StockKey(std::string_view group, std::string_view field) {
+    return std::string(group) + std::string(field);
+}
+
+// A size of the group in hundredths of a millimetre (the key reads as the stored number; its text form, which
+// the write takes, is in millimetres with two decimals).
+std::uint32_t StockSize(const ddb::CPrintOption& record, const std::string& key) {
+    return static_cast<std::uint32_t>(RecordValue(&record, key));
+}
+
+void WriteStockSize(ddb::CPrintOption* record, const std::string& key, std::uint32_t hundredths) {
+    SetOptionValue(record, std::to_string(hundredths / 100u) + "." + std::to_string(hundredths % 100u / 10u) +
+                               std::to_string(hundredths % 10u),
+                   key);
+}
+
+} // namespace
+
+ddb::StockEditRecord LoadStockRecord(const ddb::CPrintOption& record, std::string_view group) {
     ddb::StockEditRecord stock;
-    const auto text = [&](std::string_view key) { return GetOptionValue(&record, key); };
-    const auto number = [&](std::string_view key) { return RecordValue(&record, key); };
-    stock.m_Name.AssignBytes(text("ST_NAME"));
-    stock.m_FileName.AssignBytes(text("ST_FNAME"));
-    stock.m_Tray = number("ST_TRAY");
-    stock.m_SizeCode = number("ST_PPSIZE");
-    stock.m_Color = number("ST_PPCLR");
-    stock.m_PaperType = number("ST_PPTYP");
-    stock.m_Order = number("ST_ORDER");
-    stock.m_Drilled = number("ST_DRILLED");
-    stock.m_Weight = number("ST_WIGHT");
-    stock.m_Coating = number("ST_COAT");
-    stock.m_CoatingType = number("ST_CTTYP");
-    stock.m_ColorName.AssignBytes(text("ST_PPCCLR"));
-    stock.m_PaperTypeName.AssignBytes(text("ST_CPPTYP"));
-    stock.m_Width = record.m_Record.ST_.PPSIZEX / 10u * 10u;
-    stock.m_Length = record.m_Record.ST_.PPSIZEY / 10u * 10u;
+    const auto text = [&](std::string_view field) { return GetOptionValue(&record, StockKey(group, field)); };
+    const auto number = [&](std::string_view field) { return RecordValue(&record, StockKey(group, field)); };
+    stock.m_Name.AssignBytes(text("NAME"));
+    stock.m_FileName.AssignBytes(text("FNAME"));
+    stock.m_Tray = number("TRAY");
+    stock.m_SizeCode = number("PPSIZE");
+    stock.m_Color = number("PPCLR");
+    stock.m_PaperType = number("PPTYP");
+    stock.m_Order = number("ORDER");
+    stock.m_Drilled = number("DRILLED");
+    stock.m_Weight = number("WIGHT");
+    stock.m_Coating = number("COAT");
+    stock.m_CoatingType = number("CTTYP");
+    stock.m_ColorName.AssignBytes(text("PPCCLR"));
+    stock.m_PaperTypeName.AssignBytes(text("CPPTYP"));
+    stock.m_Width = StockSize(record, StockKey(group, "PPSIZEX")) / 10u * 10u;
+    stock.m_Length = StockSize(record, StockKey(group, "PPSIZEY")) / 10u * 10u;
     return stock;
 }
 
-void WriteStockRecord(ddb::CPrintOption* record, const ddb::StockEditRecord& stock) {
-    SetOptionValue(record, stock.m_Name.View(), "ST_NAME");
-    SetOptionValue(record, stock.m_FileName.View(), "ST_FNAME");
-    SetOptionValue(record, stock.m_ColorName.View(), "ST_PPCCLR");
-    SetOptionValue(record, stock.m_PaperTypeName.View(), "ST_CPPTYP");
-    WriteRecordValue(record, "ST_TRAY", stock.m_Tray);
-    WriteRecordValue(record, "ST_PPSIZE", stock.m_SizeCode);
-    WriteRecordValue(record, "ST_PPCLR", stock.m_Color);
-    WriteRecordValue(record, "ST_PPTYP", stock.m_PaperType);
-    WriteRecordValue(record, "ST_ORDER", stock.m_Order);
-    WriteRecordValue(record, "ST_DRILLED", stock.m_Drilled);
-    WriteRecordValue(record, "ST_WIGHT", stock.m_Weight);
-    WriteRecordValue(record, "ST_COAT", stock.m_Coating);
-    WriteRecordValue(record, "ST_CTTYP", stock.m_CoatingType);
-    record->m_Record.ST_.PPSIZEX = stock.m_Width;
-    record->m_Record.ST_.PPSIZEY = stock.m_Length;
+void WriteStockRecord(ddb::CPrintOption* record, const ddb::StockEditRecord& stock, std::string_view group) {
+    SetOptionValue(record, stock.m_Name.View(), StockKey(group, "NAME"));
+    SetOptionValue(record, stock.m_FileName.View(), StockKey(group, "FNAME"));
+    SetOptionValue(record, stock.m_ColorName.View(), StockKey(group, "PPCCLR"));
+    SetOptionValue(record, stock.m_PaperTypeName.View(), StockKey(group, "CPPTYP"));
+    WriteRecordValue(record, StockKey(group, "TRAY"), stock.m_Tray);
+    WriteRecordValue(record, StockKey(group, "PPSIZE"), stock.m_SizeCode);
+    WriteRecordValue(record, StockKey(group, "PPCLR"), stock.m_Color);
+    WriteRecordValue(record, StockKey(group, "PPTYP"), stock.m_PaperType);
+    WriteRecordValue(record, StockKey(group, "ORDER"), stock.m_Order);
+    WriteRecordValue(record, StockKey(group, "DRILLED"), stock.m_Drilled);
+    WriteRecordValue(record, StockKey(group, "WIGHT"), stock.m_Weight);
+    WriteRecordValue(record, StockKey(group, "COAT"), stock.m_Coating);
+    WriteRecordValue(record, StockKey(group, "CTTYP"), stock.m_CoatingType);
+    WriteStockSize(record, StockKey(group, "PPSIZEX"), stock.m_Width);
+    WriteStockSize(record, StockKey(group, "PPSIZEY"), stock.m_Length);
 }
 
 void ApplyStockText(ddb::StockEditRecord& stock, const std::string& text, bool foundInCombo) {
@@ -73,6 +95,19 @@ std::vector<int> SetupTrayList(CTrayComboBox& combo, bool withInstalledMarks, in
     combo.ResetContent();
     combo.Setup(sheet->m_Devices, sheet->m_CurrentPrinter, sheet->m_DefaultTrays, installed, 0,
                 sheet->m_ManualTrayOffered, 0, sheet->m_LengthUnit, 0, 0, nullptr, nullptr, withStock, 0);
+    return combo.shownCodes;
+}
+
+std::vector<int> SetupTrayList(CTrayComboBox& combo, const TrayChoices& choices) {
+    CPrintOptionPropSheet* sheet = g_PrintOptionPropSheet;
+    if (combo.m_hWnd == nullptr || sheet == nullptr)
+        return {};
+    std::vector<int> installed;
+    sheet->GetInstalledTrays(&installed);
+    combo.ResetContent();
+    combo.Setup(sheet->m_Devices, sheet->m_CurrentPrinter, sheet->m_DefaultTrays, installed, 0, choices.bypass,
+                choices.special, sheet->m_LengthUnit, choices.automatic, choices.sameAsCover, nullptr, nullptr,
+                choices.stock, 0);
     return combo.shownCodes;
 }
 
@@ -112,7 +147,7 @@ void TakeCopiesBoxState(CPrintOptionPropPage& page, int boxId) {
 }
 
 void StockField::Load(CPrintOptionPropPage& page, const ddb::CPrintOption& record) {
-    stock = LoadStockRecord(record);
+    stock = LoadStockRecord(record, group);
     text = loadedText = page.GetStockAttributeText(stock.m_Name.View());
     edited = 0;
 }
@@ -131,11 +166,11 @@ void StockField::Store(CPrintOptionPropPage& page, ddb::CPrintOption* record, in
         return;
     bool found = false;
     if (page.IsJobMode())
-        if (CWnd* combo = page.GetDlgItem(comboId))
+        if (CWnd* combo = page.GetControl(comboId))
             found = combo->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                        reinterpret_cast<LPARAM>(text.c_str())) >= 0;
     ApplyStockText(stock, text, found);
-    WriteStockRecord(record, stock);
+    WriteStockRecord(record, stock, group);
 }
 
 void OwnChoice::Fill(CWnd* page, const std::vector<int>& newValues, const std::vector<std::string>& texts) {

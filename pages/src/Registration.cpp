@@ -7,6 +7,7 @@
 #include "../colour/PropColorDetailRGB.h"
 #include "../indexprint/PropIndexPrint.h"
 #include "../layout/PropLayout.h"
+#include "../layoutoutput/PropLayoutOutput.h"
 #include "../output/PropOutPut.h"
 #include "../paper/PropPage.h"
 #include "../paper/PropPaperSetting.h"
@@ -37,6 +38,7 @@ void RegisterOptionPages() {
     Register<CPropPage>(3);
     Register<CPropOutPut>(8);
     Register<CPropLayout>(40);
+    Register<CPropLayoutOutput>(41);
     Register<CPropBasic>(36);
     Register<CPropIndexPrint>(37);
     Register<CPropPaperSetting>(38);

@@ -77,7 +77,9 @@ inline const std::string& PageInfoCopy() {
 
 template <typename Page> class PageSheet {
 public:
-    PageSheet(SheetModeT mode, int pageType, const ddb::CPrintOption& record, int model = 13)
+    // pageInfo: another page-information file (default: the printer's, PageInfoCopy).
+    PageSheet(SheetModeT mode, int pageType, const ddb::CPrintOption& record, int model = 13,
+              const std::string& pageInfo = {})
         : m_Record(record), m_Model(model) {
         const int slot = FindPageSlot(pageType, mode);
         m_Registration.emplace(slot, [this](const PageSlot&) -> std::unique_ptr<CPropertyPage> {
@@ -85,8 +87,10 @@ public:
             m_Page = page.get();
             return page;
         });
-        m_Fixture.emplace(sheettest::SheetFixture::Options{
-            .mode = mode, .pageInfoName = PageInfoCopy(), .pageTypes = {kStandInPageType}});
+        m_Fixture.emplace(
+            sheettest::SheetFixture::Options{.mode = mode,
+                                             .pageInfoName = pageInfo.empty() ? PageInfoCopy() : pageInfo,
+                                             .pageTypes = {kStandInPageType}});
         m_Defaults.m_Record = ddb::CPrintOption{}.m_Record;
         Sheet().SetOptionData(0, &m_Record, &m_Defaults, nullptr, 1, &m_Model, 0, nullptr, nullptr, 1, 0);
         m_PageType = pageType;

@@ -1,12 +1,15 @@
 // Shows one option page in the settings sheet for a person to look at (scripts/screenshot.sh takes the
 // picture; not part of the deliverables).
 //
-//   pagesview [--ready FILE] [--seconds N] page PAGEINFO PAGETYPE [MODE [COLOURMODE [MODEL]]]
+//   pagesview [--ready FILE] [--seconds N] [--profile CPS] [--set KEY=VALUE]... page PAGEINFO PAGETYPE
+//            [MODE [COLOURMODE [MODEL]]] [KEY=VALUE...]
 //
 // The sheet is built over the page-information file PAGEINFO (a Windows path) in sheet mode MODE (default
 // 1) with the pages of this folder, on a record with the factory defaults of printer model 13, and shows the
 // page of PAGETYPE. COLOURMODE sets the record's colour mode (the panes of the colour detail pages follow
-// it), MODEL the printer model type (default 13).
+// it), MODEL the printer model type (default 13). CPS (a Windows path) is the sheet's selected printer
+// profile; each --set KEY=VALUE or trailing KEY=VALUE gives an option of the record its value (text
+// form), e.g. OUT_BKLP=1 for the booklet pane of the layout output page.
 #include "pages/PageStore.h"
 
 #include "optionmodel/Defaults.h"
@@ -23,11 +26,13 @@ namespace {
 
 class CShownSheet : public CPrintOptionPropSheet {
 public:
-    CShownSheet(SheetModeT mode, const std::string& pageInfo) : CPrintOptionPropSheet(mode, pageInfo, nullptr) {}
+    CShownSheet(SheetModeT mode, const std::string& pageInfo)
+        : CPrintOptionPropSheet(mode, pageInfo, nullptr) {}
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: pagesview [--ready FILE] [--seconds N] page PAGEINFO PAGETYPE [MODE [COLOURMODE [MODEL]]]\n");
+    std::fprintf(stderr, "usage: pagesview [--ready FILE] [--seconds N] [--profile CPS] [--set KEY=VALUE]... "
+                         "page PAGEINFO PAGETYPE [MODE [COLOURMODE [MODEL]]] [KEY=VALUE...]\n");
     return 2;
 }
 
@@ -37,8 +42,28 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string readyFile;
     unsigned seconds = 60;
-    if (!platform::ui::test::TakeViewerOptions(args, readyFile, seconds) || args.size() < 3 || args[0] != "page")
+    std::string profile;
+    std::vector<std::string> settings;
+    for (std::size_t i = 0; i + 1 < args.size();) { // the page's own options, wherever they stand
+        if (args[i] == "--profile" || args[i] == "--set") {
+            (args[i] == "--profile" ? profile : settings.emplace_back()) = args[i + 1];
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                       args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        } else {
+            ++i;
+        }
+    }
+    if (!platform::ui::test::TakeViewerOptions(args, readyFile, seconds))
         return Usage();
+    if (args.size() < 3 || args[0] != "page")
+        return Usage();
+    for (auto it = args.begin() + 3; it != args.end();)
+        if (it->find('=') != std::string::npos) {
+            settings.push_back(*it);
+            it = args.erase(it);
+        } else {
+            ++it;
+        }
     const int pageType = std::atoi(args[2].c_str());
     const auto mode = static_cast<SheetModeT>(args.size() > 3 ? std::atoi(args[3].c_str()) : 1);
     pages::RegisterOptionPages();
@@ -47,6 +72,9 @@ int main(int argc, char** argv) {
     record.m_Extension.Set_USR_NAME("yamada");
     if (args.size() > 4)
         SetOptionValue(&record, args[4], "CL_CMODE");
+    for (const std::string& setting : settings)
+        if (const std::size_t equals = setting.find('='); equals != std::string::npos)
+            SetOptionValue(&record, setting.substr(equals + 1), setting.substr(0, equals));
     ddb::CPrintOptionTemplate defaults;
     defaults.m_Record = record.m_Record;
     const int models[] = {args.size() > 5 ? std::atoi(args[5].c_str()) : 13};
@@ -55,6 +83,11 @@ int main(int argc, char** argv) {
     {
         CShownSheet sheet(mode, args[1]);
         sheet.SetOptionData(0, &record, &defaults, nullptr, 1, models, 0, nullptr, nullptr, 1, 0);
+        if (const std::size_t slash = profile.rfind('\\'); slash != std::string::npos) {
+            sheet.m_ProfileEnabled = 1;
+            sheet.m_ProfileFolder = profile.substr(0, slash);
+            sheet.m_ProfileName = profile.substr(slash + 1);
+        }
         for (int i = 0; i < sheet.GetPageCount(); ++i)
             if (sheet.CPropertySheet::GetPage(i) == sheet.GetPageObject(pageType))
                 sheet.m_CurrentPage = i;

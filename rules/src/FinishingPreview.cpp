@@ -148,4 +148,78 @@ std::vector<int> ChooseFinishingPreviewLayers(const FinishingValues& values, int
     return layers;
 }
 
+std::string_view ProfileEntryValue(std::string_view entry) {
+    const std::size_t dash = entry.find('-');
+    return dash == std::string_view::npos ? entry : entry.substr(dash + 1);
+}
+
+std::string ProfileEntryValue(const std::vector<std::string>& list, int n) {
+    if (n < 1 || n > static_cast<int>(list.size()))
+        return {};
+    return std::string(ProfileEntryValue(list[static_cast<std::size_t>(n - 1)]));
+}
+
+std::string PerfectBindingCommentText(std::string_view value) {
+    constexpr std::string_view kBreak = "#xA";
+    std::string text;
+    for (std::size_t i = 0; i < value.size();) {
+        if (value.substr(i, kBreak.size()) == kBreak) {
+            text += "\r\n";
+            i += kBreak.size();
+        } else {
+            text += value[i++];
+        }
+    }
+    return text;
+}
+
+std::vector<std::string> MarkAllButNone(const std::vector<std::string>& names, std::string_view noneText) {
+    std::vector<std::string> marked;
+    for (const std::string& name : names)
+        if (name != noneText)
+            marked.push_back(name);
+    return marked;
+}
+
+std::vector<std::string> PerfectBindingMarkedNames(const std::vector<std::string>& names,
+                                                   const std::vector<std::string>& trims,
+                                                   bool hardwareMissing, std::string_view noneText,
+                                                   std::string_view trueText) {
+    if (hardwareMissing)
+        return MarkAllButNone(names, noneText);
+    std::vector<std::string> marked;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!names[i].empty() && names[i] != noneText &&
+            ProfileEntryValue(trims, static_cast<int>(i) + 1) == trueText)
+            marked.push_back(names[i]);
+    return marked;
+}
+
+namespace {
+// Per missing kind of hardware, trays whose names stand for it (stacker: "スタッカートレイ",
+// "スタッカートレイ(自動切り替え)", "スタッカー排出トレイ"; second stacker: "スタッカートレイ2",
+// "スタッカー排出トレイ2"; finisher: "フィニッシャートレイ", "フィニッシャー排出トレイ"; external finisher:
+// "外部フィニッシャー").
+struct TrayMarks {
+    int OutputTrayHardware::*present;
+    std::array<int, 3> codes; // 0: none
+};
+constexpr TrayMarks kTrayMarks[] = {
+    {&OutputTrayHardware::stacker, {6, 9, 13}},
+    {&OutputTrayHardware::stacker2, {8, 16, 0}},
+    {&OutputTrayHardware::finisher, {3, 15, 0}},
+    {&OutputTrayHardware::externalFinisher, {12, 0, 0}},
+};
+} // namespace
+
+std::vector<int> MarkedOutputTrayCodes(const OutputTrayHardware& hardware) {
+    std::vector<int> codes;
+    for (const TrayMarks& row : kTrayMarks)
+        if (hardware.*row.present == 0)
+            for (int code : row.codes)
+                if (code != 0)
+                    codes.push_back(code);
+    return codes;
+}
+
 } // namespace rules

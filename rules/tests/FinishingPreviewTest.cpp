@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -104,6 +106,68 @@ TEST(FinishingPreview, PerfectBindingSummaryByKey) {
         EXPECT_EQ(rules::GetPerfectBindingImage(key), picture) << key;
     for (const char* key : {"", "top_both", "Top_Both ", "Left", "true"})
         EXPECT_EQ(rules::GetPerfectBindingImage(key), -1) << key;
+}
+
+// The profile lists hold "n-value" entries; gaps and missing entries give empty values.
+TEST(FinishingPreview, ProfileEntryValues) {
+    struct Case {
+        const char* entry;
+        const char* value;
+    };
+    for (const Case& c : {Case{"1-Top_Both", "Top_Both"}, Case{"12-a-b", "a-b"}, Case{"plain", "plain"},
+                          Case{"3-", ""}, Case{"", ""}, Case{"-x", "x"}})
+        EXPECT_EQ(rules::ProfileEntryValue(std::string_view(c.entry)), c.value) << c.entry;
+    const std::vector<std::string> list{"1-true", "PerfectBind_EnableTrim2", "3-false"};
+    EXPECT_EQ(rules::ProfileEntryValue(list, 1), "true");
+    EXPECT_EQ(rules::ProfileEntryValue(list, 2), "PerfectBind_EnableTrim2") << "a gap keeps its placeholder";
+    EXPECT_EQ(rules::ProfileEntryValue(list, 3), "false");
+    for (int n : {0, -1, 4})
+        EXPECT_EQ(rules::ProfileEntryValue(list, n), "") << n;
+}
+
+TEST(FinishingPreview, CommentLineBreaks) {
+    struct Case {
+        const char* value;
+        const char* text;
+    };
+    for (const Case& c : {Case{"A#xAB", "A\r\nB"}, Case{"#xA", "\r\n"}, Case{"A#xA#xAB", "A\r\n\r\nB"},
+                          Case{"#x", "#x"}, Case{"A#XAB", "A#XAB"}, Case{"", ""}, Case{"#xAA", "\r\nA"}})
+        EXPECT_EQ(rules::PerfectBindingCommentText(c.value), c.text) << c.value;
+}
+
+TEST(FinishingPreview, PerfectBindingMarks) {
+    const std::vector<std::string> names{"1-a", "2-b", "", "4-d", "none"};
+    const std::vector<std::string> trims{"1-true", "2-false", "3-true", "4-true"};
+    struct Case {
+        const char* name;
+        bool hardwareMissing;
+        std::vector<std::string> trims;
+        std::vector<std::string> marked;
+    };
+    const Case cases[] = {
+        {"no hardware: every name but none", true, trims, {"1-a", "2-b", "", "4-d"}},
+        {"hardware: the trimming settings", false, trims, {"1-a", "4-d"}},
+        {"a shorter trimming list marks nothing beyond it", false, {"1-true"}, {"1-a"}},
+        {"no trimming list", false, {}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rules::PerfectBindingMarkedNames(names, c.trims, c.hardwareMissing, "none", "true"),
+                  c.marked)
+            << c.name;
+    EXPECT_EQ(rules::MarkAllButNone({"none", "x", "y"}, "none"), (std::vector<std::string>{"x", "y"}));
+}
+
+TEST(FinishingPreview, OutputTrayMarksByMissingHardware) {
+    struct Case {
+        rules::OutputTrayHardware hardware;
+        std::vector<int> codes;
+    };
+    const Case cases[] = {
+        {{1, 1, 1, 1}, {}},      {{0, 1, 1, 1}, {6, 9, 13}}, {{1, 0, 1, 1}, {8, 16}},
+        {{1, 1, 0, 1}, {3, 15}}, {{1, 1, 1, 0}, {12}},       {{0, 0, 0, 0}, {6, 9, 13, 8, 16, 3, 15, 12}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rules::MarkedOutputTrayCodes(c.hardware), c.codes);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // MorvekUI.dll as the driver plug-in uses it: loaded by path, its settings entry called by the decorated name,
 // the window it shows driven as a user would (its own modal loop runs inside the library, so the steps come
 // from a thread timer of this test), and the record handed back.
+#include "optionmodel/Defaults.h"
 #include "optionmodel/PrintOption.h"
 #include "sheet/test/SheetFixture.h"
 #include "testsupport/TestData.h"
@@ -147,6 +148,41 @@ TEST_F(SettingsLibraryWindow, CancelHandsNothingBack) {
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(std::memcmp(&before.m_Record, &current.m_Record, sizeof current.m_Record), 0);
+}
+
+// Visiting every page of the window and pressing OK hands back the record it was given, byte for byte: a page
+// that was only looked at writes nothing. Three records: the factory defaults of two printer types and a
+// record with every option unset.
+TEST_F(SettingsLibraryWindow, VisitingEveryPageAndPressingOkChangesNoByte) {
+    constexpr int kPagesTried = 64; // more than the window has; selecting past the last page does nothing
+    struct Case {
+        const char* name;
+        int model; // -1: the reset record
+    };
+    for (const Case& c : {Case{"defaults of type 13", 13}, Case{"defaults of type 15", 15}, Case{"reset", -1}}) {
+        SCOPED_TRACE(c.name);
+        current = ddb::CPrintOption{};
+        if (c.model >= 0)
+            SetDefaultSettings(current, c.model);
+        const ddb::CPrintOption before = current;
+        int pagesShown = 0;
+        std::vector<std::function<void(HWND)>> steps;
+        for (int i = 0; i < kPagesTried; ++i)
+            steps.push_back([i, &pagesShown](HWND sheet) {
+                if (::SendMessageA(sheet, PSM_SETCURSEL, i, 0) != 0)
+                    ++pagesShown;
+            });
+        steps.push_back([](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0); });
+        EXPECT_EQ(Run(std::move(steps)), 1);
+        EXPECT_GT(pagesShown, 10);
+        std::string changed;
+        const auto* was = reinterpret_cast<const unsigned char*>(&before.m_Record);
+        const auto* is = reinterpret_cast<const unsigned char*>(&current.m_Record);
+        for (std::size_t at = 0; at < sizeof current.m_Record; ++at)
+            if (was[at] != is[at] && changed.size() < 200)
+                changed += std::to_string(at) + " ";
+        EXPECT_EQ(changed, "") << "record bytes changed at these offsets";
+    }
 }
 
 } // namespace

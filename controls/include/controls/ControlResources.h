@@ -9,6 +9,10 @@
 /* Mark of trays not listed as installed and of chosen names in the choice lists (16 x 16). */
 #define IDI_TRAY_MARK 19121
 
+/* Finishing icons of the output page (16 x 16): trimming and square-fold spine finishing. */
+#define IDI_OUT_TRIMMING 16213
+#define IDI_OUT_SQUARE_FOLD 16214
+
 /* Slider and preview user controls (child dialog templates). */
 #define IDD_USER_SLIDER 16054
 #define IDD_USER_PREVIEW 16055

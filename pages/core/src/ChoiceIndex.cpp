@@ -96,6 +96,9 @@ OptionValueList Inserts() {
 OptionValueList ImpositionSorts() {
     return Built([](OptionValueList& l) { GetAllowedValues_OUT_IMSR(l); });
 }
+OptionValueList ManualSides(PrinterModelT model) {
+    return Built([&](OptionValueList& l) { GetAllowedValues_OUT_BKLF(l, model); });
+}
 
 } // namespace
 
@@ -238,6 +241,12 @@ int ValueAt_OUT_IMSR(int index) {
 }
 int IndexOf_OUT_IMSR(int value) {
     return IndexOfValue(ImpositionSorts(), value);
+}
+int ValueAt_OUT_BKLF(PrinterModelT model, int index) {
+    return ValueAtIndex(ManualSides(model), index);
+}
+int IndexOf_OUT_BKLF(PrinterModelT model, int value) {
+    return IndexOfValue(ManualSides(model), value);
 }
 
 } // namespace pages

@@ -90,4 +90,17 @@ TEST(ChoiceIndexMembers, RgbCorrectionWithPhotoCorrection) {
     EXPECT_EQ(found, std::find(rgb.begin(), rgb.end(), 5) != rgb.end() ? 1 : 0) << "looked up unchanged";
 }
 
+// The output range of imposition and the booklet's manual-feed side (model type 13 has automatic duplex, 15
+// has not: its list starts at 1, so a stored 0 shows the first entry).
+TEST(ChoiceIndexMembers, ImpositionRangeAndManualSide) {
+    EXPECT_EQ(pages::ValueAt_OUT_IMSR(1), 3);
+    EXPECT_EQ(pages::IndexOf_OUT_IMSR(3), 1);
+    EXPECT_EQ(pages::IndexOf_OUT_IMSR(2), 0);
+    for (const auto& [model, value, index] : {std::tuple{13, 0, 0}, {13, 2, 2}, {15, 0, 0}, {15, 2, 1}})
+        EXPECT_EQ(pages::IndexOf_OUT_BKLF(model, value), index) << model << " " << value;
+    EXPECT_EQ(pages::ValueAt_OUT_BKLF(15, 0), 1);
+    EXPECT_EQ(pages::ValueAt_OUT_BKLF(13, 0), 0);
+    EXPECT_EQ(pages::ValueAt_OUT_BKLF(15, 5), 1) << "outside the list: the first value";
+}
+
 } // namespace

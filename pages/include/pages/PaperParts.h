@@ -14,16 +14,31 @@ class CPrintOptionPropPage;
 
 namespace pages {
 
-// The record's first paper-stock group, the paper size pair cut down to whole tenths of a millimetre.
-ddb::StockEditRecord LoadStockRecord(const ddb::CPrintOption& record);
-// Writes the stock into the record's first paper-stock group (texts with their changed marks).
-void WriteStockRecord(ddb::CPrintOption* record, const ddb::StockEditRecord& stock);
+// A paper-stock group of the record, named by the prefix of its option keys: "ST_" the first group, "ST_IS"
+// the imposition output stock, "ST_BLFS" and "ST_BLOS" the booklet's cover and body stocks, and so on.
+inline constexpr std::string_view FirstStockGroup = "ST_";
+
+// The record's paper-stock group, the paper size pair cut down to whole tenths of a millimetre.
+ddb::StockEditRecord LoadStockRecord(const ddb::CPrintOption& record, std::string_view group = FirstStockGroup);
+// Writes the stock into the record's paper-stock group (texts with their changed marks).
+void WriteStockRecord(ddb::CPrintOption* record, const ddb::StockEditRecord& stock,
+                      std::string_view group = FirstStockGroup);
 // The stock after the user's stock-name text: "#属性指定" empties the name and keeps the attributes, a name
 // the stock combo lists (job modes: foundInCombo) keeps the attributes, any other text is a new stock.
 void ApplyStockText(ddb::StockEditRecord& stock, const std::string& text, bool foundInCombo);
 
 // Fills a tray list from the sheet's tray order for its current printer; answers the codes in list order.
 std::vector<int> SetupTrayList(CTrayComboBox& combo, bool withInstalledMarks, int withStock);
+// The same with the list's choices: the automatic entry (code 0), the manual-feed tray (5), the special tray
+// (9), "same as cover" (24) first and the stock entry (25) last; the profile's installed trays are marked.
+struct TrayChoices {
+    int automatic = 0;
+    int bypass = 0;
+    int special = 0;
+    int sameAsCover = 0;
+    int stock = 0;
+};
+std::vector<int> SetupTrayList(CTrayComboBox& combo, const TrayChoices& choices);
 
 // The copies edit after the copies box: enabled while copies are given, or whatever the box when the
 // copies item has no check-column box outside the build-edit modes; the spin button follows the edit.
@@ -39,6 +54,7 @@ void TakeCopiesBoxState(CPrintOptionPropPage& page, int boxId);
 // The stock-name field of a page: the stock record, the text shown for it and what load showed; the store
 // writes the stock group only when the text changed or the stock editor changed the stock.
 struct StockField {
+    std::string_view group = FirstStockGroup;
     ddb::StockEditRecord stock;
     std::string text;
     std::string loadedText;

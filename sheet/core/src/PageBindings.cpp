@@ -270,6 +270,8 @@ ControlValue LoadBinding(const PageBinding& binding, const ddb::CPrintOption& re
         }
         case BindingKindT::LengthEdit: {
             int hundredths = HundredthsValue(record, binding.key).value_or(binding.fallback);
+            if (binding.fallbackOutside && (hundredths < binding.minimum || hundredths > binding.maximum))
+                hundredths = binding.fallback;
             if (hundredths < binding.minimum)
                 hundredths = binding.minimum;
             if (hundredths > binding.maximum)

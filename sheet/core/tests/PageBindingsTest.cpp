@@ -188,6 +188,26 @@ TEST(PageBindingsTest, LengthEditInEveryUnit) {
         EXPECT_EQ(sheet::ValidateBinding(binding, ControlValue{0, bad}, Env()), message) << bad;
 }
 
+// With the fallback rule a value outside the bounds shows as the fallback, not as the nearer bound; the
+// untouched-record rule holds for it as for the clamp.
+TEST(PageBindingsTest, LengthEditFallbackOutsideTheBounds) {
+    const PageBinding binding = sheet::WithFallbackOutside(
+        sheet::LengthEditBinding(17021, "OUT_IMPSIZEX", 10000, 30000, 29700, sheet::IDS_RANGE_FORMAT));
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"0.00", "297.00"}, Case{"300.01", "297.00"}, Case{"99.99", "297.00"},
+                          Case{"100.00", "100.00"}, Case{"300.00", "300.00"}, Case{"150.00", "150.00"}}) {
+        ddb::CPrintOption record = RecordWith("OUT_IMPSIZEX", c.stored);
+        const ddb::CPrintOption original = record;
+        const ControlValue shown = sheet::LoadBinding(binding, record, Env());
+        EXPECT_EQ(shown.text, c.shown) << c.stored;
+        sheet::StoreBinding(binding, shown, record, Env());
+        EXPECT_TRUE(SameBytes(record, original)) << c.stored;
+    }
+}
+
 TEST(PageBindingsTest, TextIsCutAtCharacterBoundaries) {
     const PageBinding binding = sheet::TextBinding(16600, "USR_MLAD", 5);
     ddb::CPrintOption record = RecordWith("USR_MLAD", "ab\x82\xa0\x82\xa2"); // "abあい"

@@ -65,5 +65,8 @@ int ValueAt_OUT_STPL(PrinterModelT model, int flag, int index);
 int IndexOf_OUT_STPL(PrinterModelT model, int flag, int value);
 int ValueAt_OUT_IMSR(int index);
 int IndexOf_OUT_IMSR(int value);
+// The booklet's side of the manual-feed tray: the model types without automatic duplex offer 1 and 2 only.
+int ValueAt_OUT_BKLF(PrinterModelT model, int index);
+int IndexOf_OUT_BKLF(PrinterModelT model, int value);
 
 } // namespace pages

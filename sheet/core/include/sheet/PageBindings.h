@@ -114,6 +114,8 @@ struct PageBinding {
     int minimum = 0;
     int maximum = 0;
     int fallback = 0;         // loaded when the record's value lies outside (an unset value included)
+    // LengthEdit: a value outside the bounds loads as the fallback rather than as the nearer bound.
+    bool fallbackOutside = false;
     unsigned messageId = 0;   // validation message: IntEdit "%d" "%d"; LengthEdit two "%s" (FormatLengthText)
     std::size_t maxBytes = 0; // Text and edits: byte limit of the text (0: none)
     int radioCount = 0;       // Radio: number of buttons (values 0 .. count - 1)
@@ -164,6 +166,12 @@ constexpr PageBinding LengthEditBinding(int id, std::string_view key, int minimu
                                         unsigned messageId, std::size_t maxBytes = 0) {
     PageBinding b = IntEditBinding(id, key, minimum, maximum, fallback, messageId, maxBytes);
     b.kind = BindingKindT::LengthEdit;
+    return b;
+}
+// A length edit whose record value outside the bounds shows as the fallback (a stored size the model cannot
+// print shows as a standard size, not as the nearest limit).
+constexpr PageBinding WithFallbackOutside(PageBinding b) {
+    b.fallbackOutside = true;
     return b;
 }
 constexpr PageBinding TextBinding(int id, std::string_view key, std::size_t maxBytes) {
