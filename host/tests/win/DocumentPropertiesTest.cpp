@@ -96,7 +96,7 @@ protected:
 };
 
 // Saves favorite "E2E One", chooses it, types a job name, opens the settings window (MorvekUI.dll), shows its
-// user information page (the eleventh of the pages built) and types a comment there, confirms it, saves a
+// user information page (by its title) and types a comment there, confirms it, saves a
 // second favorite; a colour mode other than the favorite's marks it changed, the favorite's own takes the
 // mark away again ("<変更>" in CP932); then the third colour mode, the second printer mode and the third
 // spool option, and confirms the sheet.
@@ -111,7 +111,9 @@ text 1224 E2E-Job
 ok
 click 1035
 wait
-page 10
+page )"
+                                    "\x83\x86\x81\x5b\x83\x55\x81\x5b\x8f\xee\x95\xf1" // ユーザー情報
+                                    R"(
 wait
 text 16504 E2E-Comment
 ok
