@@ -382,6 +382,14 @@ int ShowDocumentSheet(IPrintOemUI* ui, const HostOptions& options, HANDLE printe
     INT_PTR shown = -1;
     if (SUCCEEDED(added) && info.Result)
         shown = sheet.Show(options.SheetScript.empty() ? nullptr : &script, options.ReadyFile, report);
+    if (shown >= 0) {
+        // The sheet's result goes to every set-up of pages, the plug-in's too, before they are destroyed.
+        SETRESULT_INFO result{sizeof(SETRESULT_INFO), 0, &sheet, shown > 0 ? CPSUI_OK : CPSUI_CANCEL};
+        info.Reason = PROPSHEETUI_REASON_SET_RESULT;
+        ui->DocumentPropertySheets(&info, reinterpret_cast<LPARAM>(&result));
+        report << "driverhost: the user-interface plug-in took the sheet's result " << result.Result
+               << " as its result " << info.Result << "\n";
+    }
     info.Reason = PROPSHEETUI_REASON_DESTROY;
     ui->DocumentPropertySheets(&info, 0);
     report << "driverhost: the document properties were " << (shown > 0 ? "confirmed" : "cancelled")

@@ -150,6 +150,7 @@ TEST_F(DocumentProperties, ConfirmedSheetTravelsIntoThePostScript) {
     EXPECT_NE(printed.find("%QV_PrintOption: JobName \"E2E-Job\""), std::string::npos);
     // The option changed on a page of the settings window travelled through the DEVMODE into the job.
     EXPECT_NE(printed.find("%%PrintOption: Comment \"E2E-Comment\""), std::string::npos) << Report();
+    EXPECT_NE(Report().find("took the sheet's result 1 as its result 1"), std::string::npos) << Report();
     // The preset's changed mark came and went with the colour mode.
     EXPECT_EQ(Report().find("mismatch"), std::string::npos) << Report();
     std::size_t checks = 0;
