@@ -17,8 +17,8 @@
 #      for a script in the build's headless prefix;
 #   3. driverhost adds the printer (default "Morvek Document Properties") to Wine's spooler with Wine's
 #      PostScript driver and the plug-ins as its driver files, the IC-card settings of
-#      data/host/sample_printer.txt as its defaults and the settings window's page information in its driver
-#      folder; builds the job's DEVMODE from data/host/sample_job.txt, shows the document properties over the
+#      data/host/sample_printer.txt as its defaults, and in its driver folder the settings window's page
+#      information and the defaults file of the "標準" preset (data/host/Morvek_def); builds the job's DEVMODE from data/host/sample_job.txt, shows the document properties over the
 #      features of data/host/sample_printer.ppd and prints data/host/sample_input.ps.
 # MORVEK_BUILD_DIR (default build/) holds the build folders; the output goes to
 # <build>/document-properties/job.ps unless --output names another file.
@@ -98,6 +98,7 @@ args=(print --install-printer --printer "$printer"
     --document-properties
     --driver-file "$(win "$work/POptUI_PageInfo_Printer_Morvek_disable")"
     --driver-file "$(win "$work/POptUI_PageInfo_Printer_Morvek_W8_disable")"
+    --driver-file "$(win "$src/data/host/Morvek_def")"
     --output "$(win "$output")")
 if [ -n "$script" ]; then
     args+=(--sheet-script "$(win "$script")")

@@ -89,6 +89,7 @@ if [ "${args[0]}" = document-properties ]; then
         --document-properties --sheet-only
         --driver-file "$(win "$files/POptUI_PageInfo_Printer_Morvek_disable")"
         --driver-file "$(win "$files/POptUI_PageInfo_Printer_Morvek_W8_disable")"
+        --driver-file "$(win "$src/data/host/Morvek_def")"
         --output "$(win "$files/picture.ps")")
     wineserver -w
 fi

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <sstream>
+#include <unordered_map>
 
 namespace {
 
@@ -194,12 +195,14 @@ std::vector<PpdFeature> ReadPpdFeatures(std::string_view text) {
     }
     if (open)
         features.pop_back(); // a block without its end is not a feature
+    std::unordered_map<std::string_view, PpdFeature*> byKeyword;
+    for (PpdFeature& feature : features)
+        byKeyword.emplace(feature.Keyword, &feature);
     for (const OrderDependency& order : orders)
-        for (PpdFeature& feature : features)
-            if (feature.Keyword == order.Keyword) {
-                feature.Order = order.Order;
-                feature.Section = order.Section;
-            }
+        if (const auto found = byKeyword.find(order.Keyword); found != byKeyword.end()) {
+            found->second->Order = order.Order;
+            found->second->Section = order.Section;
+        }
     return features;
 }
 

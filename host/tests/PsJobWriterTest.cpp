@@ -57,12 +57,17 @@ TEST(PsInput, WithoutPageCommentsTheBodyIsOnePage) {
     EXPECT_TRUE(ParsePsInput("").Pages.empty());
 }
 
-TEST(PsJob, PartsInTheirOrder) {
-    RecordingSink sink;
+PsInputDocument TwoPageDocument() {
     PsInputDocument document;
     document.Prolog = "/p {} def\n";
     document.Setup = "s\n";
     document.Pages = {"one\n", "two\n"};
+    return document;
+}
+
+TEST(PsJob, PartsInTheirOrder) {
+    RecordingSink sink;
+    const PsInputDocument document = TwoPageDocument();
     EXPECT_EQ(WritePsJob(document, "The job", sink), PsJobResultT::Printed);
     EXPECT_EQ(sink.Text, "%!PS-Adobe-3.0\n"
                          "%%Title: The job\n"
@@ -92,10 +97,7 @@ TEST(PsJob, PartsInTheirOrder) {
 
 TEST(PsJob, TheDriverFeatureCodeInItsPlaces) {
     RecordingSink sink;
-    PsInputDocument document;
-    document.Prolog = "/p {} def\n";
-    document.Setup = "s\n";
-    document.Pages = {"one\n", "two\n"};
+    const PsInputDocument document = TwoPageDocument();
     PsDriverFeatureCode features;
     features.Prolog = "(prolog feature) pop\n";
     features.Setup = "(setup feature) pop\n";

@@ -17,7 +17,8 @@ std::vector<SheetStep> ParseSheetScript(const std::string& text) {
         SheetStep step;
         if (!(words >> step.Action) || step.Action.front() == '#')
             continue;
-        if (step.Action == "click" || step.Action == "select" || step.Action == "choose" || step.Action == "text")
+        if (step.Action == "click" || step.Action == "select" || step.Action == "choose" || step.Action == "text" ||
+            step.Action == "expect")
             words >> step.Id;
         std::getline(words >> std::ws, step.Argument);
         steps.push_back(step);
@@ -86,6 +87,27 @@ HWND Control(HWND dialog, int id) {
     return search.found;
 }
 
+bool IsNumber(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The position of the page of a property sheet whose title (its tab's text) is `title`; -1 when none is.
+int PageOfTitle(HWND sheet, const std::string& title) {
+    HWND tab = PropSheet_GetTabControl(sheet);
+    const int count = tab ? TabCtrl_GetItemCount(tab) : 0;
+    for (int i = 0; i < count; ++i) {
+        char text[256] = {};
+        TCITEMA item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        if (::SendMessageA(tab, TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item)) &&
+            title == text)
+            return i;
+    }
+    return -1;
+}
+
 // Runs a step; false when its control is not there (yet).
 bool Run(const SheetStep& step, HWND dialog, ScriptState& state) {
     std::ostream& report = *state.report;
@@ -103,8 +125,11 @@ bool Run(const SheetStep& step, HWND dialog, ScriptState& state) {
     if (step.Action == "wait")
         return true;
     if (step.Action == "page") {
-        // Another page of a property sheet (the settings window's pages by their position).
-        const int index = step.Id != 0 ? step.Id : std::atoi(step.Argument.c_str());
+        // Another page of a property sheet: by its position, or by its title.
+        const int index =
+            IsNumber(step.Argument) ? std::atoi(step.Argument.c_str()) : PageOfTitle(dialog, step.Argument);
+        if (index < 0)
+            return false;
         ::SendMessageA(dialog, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
         return true;
     }
@@ -115,6 +140,12 @@ bool Run(const SheetStep& step, HWND dialog, ScriptState& state) {
         ::PostMessageA(control, BM_CLICK, 0, 0);
     } else if (step.Action == "text") {
         ::SetWindowTextA(control, step.Argument.c_str());
+    } else if (step.Action == "expect") {
+        char shown[512] = {};
+        ::GetWindowTextA(control, shown, sizeof shown);
+        if (step.Argument != shown)
+            report << "driverhost: script: mismatch: control " << step.Id << " shows \"" << shown
+                   << "\", not \"" << step.Argument << "\"\n";
     } else if (step.Action == "select" || step.Action == "choose") {
         const LRESULT index =
             step.Action == "select"

@@ -12,7 +12,10 @@
 
 // One step of a script, run on the topmost enabled dialog of the stand-in (the sheet, or a dialog it opened):
 //   click ID | select ID INDEX | choose ID TEXT (the combo box entry of that text) | text ID TEXT | ok |
-//   cancel | wait | page INDEX (shows the page at that position of a property sheet)
+//   cancel | wait | page INDEX | page TITLE (shows the page at that position, or of that title, of a property
+//   sheet) |
+//   expect ID TEXT (the control shows that text; a combo box its selected entry's: a difference is reported
+//   as "driverhost: script: mismatch ...")
 // Controls are found anywhere inside that dialog (the sheet's page included); `ok` and `cancel` press the
 // sheet's buttons when the dialog is the sheet, else the dialog's own OK or Cancel button.
 struct SheetStep {

@@ -28,12 +28,15 @@ constexpr wchar_t kStandInDriver[] = L"Morvek PostScript Stand-in";
 constexpr wchar_t kStandInUiDriver[] = L"Morvek PostScript Stand-in UI";
 constexpr WORD kDriverVersion = 0x0502;
 
-// The stand-in's input files (settings texts, the PostScript input), whole or not at all.
+// The stand-in's input files (settings texts, the PostScript input, the printer description, the sheet's
+// script), whole or not at all; a file that cannot be read is reported.
 constexpr std::size_t kMaxInputBytes = 64u << 20;
-bool ReadInputFile(const std::wstring& path, std::string& bytes) {
+bool ReadInputFile(const std::wstring& path, std::string& bytes, std::ostream& report) {
     std::optional<std::string> read = platform::ReadFileBytes(platform::ToAnsi(path), kMaxInputBytes);
-    if (!read)
+    if (!read) {
+        report << "driverhost: cannot read " << platform::ToAnsi(path) << "\n";
         return false;
+    }
     bytes = std::move(*read);
     return true;
 }
@@ -190,10 +193,8 @@ bool ApplySettings(COEMDevMode* part, const std::wstring& path, std::ostream& re
     if (path.empty())
         return true;
     std::string text;
-    if (!ReadInputFile(path, text)) {
-        report << "driverhost: cannot read " << platform::ToAnsi(path) << "\n";
+    if (!ReadInputFile(path, text, report))
         return false;
-    }
     if (!part) {
         report << "driverhost: the plug-in's private DEVMODE part has an unknown size\n";
         return false;
@@ -354,10 +355,8 @@ int ShowDocumentSheet(IPrintOemUI* ui, const HostOptions& options, HANDLE printe
     std::vector<SheetStep> script;
     if (!options.SheetScript.empty()) {
         std::string text;
-        if (!ReadInputFile(options.SheetScript, text)) {
-            report << "driverhost: cannot read " << platform::ToAnsi(options.SheetScript) << "\n";
+        if (!ReadInputFile(options.SheetScript, text, report))
             return kHostSetupFailed;
-        }
         script = ParseSheetScript(text);
     }
     InstallDriverFiles(printer, options, report);
@@ -383,6 +382,14 @@ int ShowDocumentSheet(IPrintOemUI* ui, const HostOptions& options, HANDLE printe
     INT_PTR shown = -1;
     if (SUCCEEDED(added) && info.Result)
         shown = sheet.Show(options.SheetScript.empty() ? nullptr : &script, options.ReadyFile, report);
+    if (shown >= 0) {
+        // The sheet's result goes to every set-up of pages, the plug-in's too, before they are destroyed.
+        SETRESULT_INFO result{sizeof(SETRESULT_INFO), 0, &sheet, shown > 0 ? CPSUI_OK : CPSUI_CANCEL};
+        info.Reason = PROPSHEETUI_REASON_SET_RESULT;
+        ui->DocumentPropertySheets(&info, reinterpret_cast<LPARAM>(&result));
+        report << "driverhost: the user-interface plug-in took the sheet's result " << result.Result
+               << " as its result " << info.Result << "\n";
+    }
     info.Reason = PROPSHEETUI_REASON_DESTROY;
     ui->DocumentPropertySheets(&info, 0);
     report << "driverhost: the document properties were " << (shown > 0 ? "confirmed" : "cancelled")
@@ -432,10 +439,8 @@ int RunPrintJob(const HostOptions& options, std::ostream& report) {
     PsInputDocument document = SamplePsInput();
     if (!options.Input.empty()) {
         std::string input;
-        if (!ReadInputFile(options.Input, input)) {
-            report << "driverhost: cannot read " << platform::ToAnsi(options.Input) << "\n";
+        if (!ReadInputFile(options.Input, input, report))
             return kHostSetupFailed;
-        }
         document = ParsePsInput(input);
     }
 
@@ -495,10 +500,8 @@ int RunPrintJob(const HostOptions& options, std::ostream& report) {
     std::vector<PpdFeature> features;
     if (!options.Ppd.empty()) {
         std::string text;
-        if (!ReadInputFile(options.Ppd, text)) {
-            report << "driverhost: cannot read " << platform::ToAnsi(options.Ppd) << "\n";
+        if (!ReadInputFile(options.Ppd, text, report))
             return kHostSetupFailed;
-        }
         features = ReadPpdFeatures(text);
     }
 

@@ -10,6 +10,7 @@
 #include <windows.h>
 #include <shlobj.h>
 #include <winspool.h>
+#undef DocumentProperties // the spooler's ANSI/wide name, not the fixture below
 
 #include <string>
 
@@ -59,7 +60,7 @@ std::string FavoriteFile(const std::string& name) {
 class DocumentProperties : public testing::Test {
 protected:
     DocumentProperties() {
-        for (const char* name : {"E2E One", "E2E Two"})
+        for (const char* name : {"E2E One", "E2E Two", "E2E Three"})
             ::DeleteFileA(FavoriteFile(name).c_str());
         // The settings window's page information, as the driver folder holds it (the "_W8" name on Windows
         // later than 6.1, which Wine reports).
@@ -68,7 +69,7 @@ protected:
                                                             "pageinfo/POptUI_PageInfo_Printer")));
     }
     ~DocumentProperties() override {
-        for (const char* name : {"E2E One", "E2E Two"})
+        for (const char* name : {"E2E One", "E2E Two", "E2E Three"})
             ::DeleteFileA(FavoriteFile(name).c_str());
     }
 
@@ -84,6 +85,7 @@ protected:
                               L"\"" + L" --document-properties --sheet-script \"" + ToWide(scriptFile) +
                               L"\"" + L" --driver-file \"" + ToWide(m_Temp + "\\" + kPageInfo) +
                               L"\" --driver-file \"" + ToWide(m_Temp + "\\" + kPageInfoW8) +
+                              L"\" --driver-file \"" + ToWide(testsupport::TestDataPath("host/Morvek_def")) +
                               L"\" --output \"" + ToWide(output) + L"\"",
                           m_Temp + "\\sheet-report.txt");
     }
@@ -94,10 +96,10 @@ protected:
 };
 
 // Saves favorite "E2E One", chooses it, types a job name, opens the settings window (MorvekUI.dll), shows its
-// user information page (the twelfth of the pages built: the page list counts every page class the library
-// registers, so a new page before it moves it) and types a comment there, confirms it, saves a
-// second favorite, chooses the third colour mode, the second printer mode and the third spool option on the
-// page, and confirms the sheet.
+// user information page (by its title) and types a comment there, confirms it, saves a
+// second favorite; a colour mode other than the favorite's marks it changed, the favorite's own takes the
+// mark away again ("<変更>" in CP932); then the third colour mode, the second printer mode and the third
+// spool option, and confirms the sheet.
 constexpr char kConfirmedScript[] = R"(click 1214
 text 1226 E2E One
 text 1227 made by the end-to-end test
@@ -109,13 +111,22 @@ text 1224 E2E-Job
 ok
 click 1035
 wait
-page 11
+page )"
+                                    "\x83\x86\x81\x5b\x83\x55\x81\x5b\x8f\xee\x95\xf1" // ユーザー情報
+                                    R"(
 wait
 text 16504 E2E-Comment
 ok
 click 1214
 text 1226 E2E Two
 ok
+expect 1057 E2E Two
+select 1036 2
+expect 1057 )"
+                                    "<\x95\xcf\x8d\x58>"
+                                    R"(E2E Two
+select 1036 0
+expect 1057 E2E Two
 select 1036 2
 select 8002 1
 click 1082
@@ -139,6 +150,14 @@ TEST_F(DocumentProperties, ConfirmedSheetTravelsIntoThePostScript) {
     EXPECT_NE(printed.find("%QV_PrintOption: JobName \"E2E-Job\""), std::string::npos);
     // The option changed on a page of the settings window travelled through the DEVMODE into the job.
     EXPECT_NE(printed.find("%%PrintOption: Comment \"E2E-Comment\""), std::string::npos) << Report();
+    EXPECT_NE(Report().find("took the sheet's result 1 as its result 1"), std::string::npos) << Report();
+    // The preset's changed mark came and went with the colour mode.
+    EXPECT_EQ(Report().find("mismatch"), std::string::npos) << Report();
+    std::size_t checks = 0;
+    for (std::size_t at = Report().find("script: expect 1057"); at != std::string::npos;
+         at = Report().find("script: expect 1057", at + 1))
+        ++checks;
+    EXPECT_EQ(checks, 3u);
     // The three common settings of the page reached the driver's feature choices: the chosen options' code of
     // the printer description stands in the set-up (options V4, V4 and V2 of the three features).
     const std::string features = DriverFeatures(printed);
@@ -169,6 +188,48 @@ TEST_F(DocumentProperties, CancelledSheetChangesNothing) {
     EXPECT_NE(features.find("%%BeginFeature: *ColorModel V1\n"), std::string::npos);
     EXPECT_NE(features.find("%%BeginFeature: *QVSpoolOption V1\n"), std::string::npos);
     EXPECT_TRUE(printed == testsupport::ReadAll(untouched)) << "the cancelled sheet changed the job";
+}
+
+// The presets of the page: saving with the standard entry selected proposes no name; the saved favorite is
+// selected; a change marks it; saving the changed entry proposes the favorite's name and comment, and keeping
+// the name overwrites the favorite (its file too); the standard entry puts the driver's defaults back (the
+// defaults file beside the driver) and is no longer marked changed.
+TEST_F(DocumentProperties, PresetsOfThePage) {
+    const std::string changed = "<\x95\xcf\x8d\x58>"; // "<変更>"
+    const std::string standard = "\x95\x57\x8f\x80";  // "標準"
+    const std::string script = "click 1214\n"
+                               "expect 1226\n"
+                               "text 1226 E2E Three\n"
+                               "text 1227 first comment\n"
+                               "ok\n"
+                               "expect 1057 E2E Three\n"
+                               "select 1036 2\n"
+                               "expect 1057 " +
+                               changed +
+                               "E2E Three\n"
+                               "click 1214\n"
+                               "expect 1226 E2E Three\n"
+                               "expect 1227 first comment\n"
+                               "text 1227 second comment\n"
+                               "ok\n"
+                               "expect 1057 E2E Three\n"
+                               "choose 1057 " +
+                               standard +
+                               "\n"
+                               "expect 1057 " +
+                               standard +
+                               "\n"
+                               "ok\n";
+    const std::string output = m_Temp + "\\presets.ps";
+    ASSERT_EQ(RunSheet(script, output), 0u) << Report();
+    EXPECT_EQ(Report().find("mismatch"), std::string::npos) << Report();
+    EXPECT_EQ(Report().find("no control"), std::string::npos) << Report();
+    EXPECT_NE(testsupport::ReadAll(FavoriteFile("E2E Three")).find("Comment=second comment"),
+              std::string::npos);
+    // The favorite keeps the colour mode chosen on the page; the job has the defaults' (CL_CMODE=1).
+    EXPECT_NE(testsupport::ReadAll(FavoriteFile("E2E Three")).find("CL_CMODE="), std::string::npos);
+    EXPECT_NE(DriverFeatures(testsupport::ReadAll(output)).find("%%BeginFeature: *ColorModel V1\n"),
+              std::string::npos);
 }
 
 // A printer the spooler does not know yet is added with the driver and its plug-ins, and shows the page.
