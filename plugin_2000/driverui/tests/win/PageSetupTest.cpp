@@ -74,7 +74,10 @@ protected:
         info.pfnComPropSheet = &FakeSheet::Callback;
     }
     ~DocumentSetup() override {
-        // Whatever a failed test left open is closed.
+        // Whatever a test left open is closed: a session set up without a page is given one, so that the
+        // page's destroy frees it as the driver's would (the next test starts without a session).
+        if (GetCurrentSession() != nullptr && GetPageCount() == 0)
+            Sheets(PROPSHEETUI_REASON_INIT);
         info.Reason = PROPSHEETUI_REASON_DESTROY;
         while (GetPageCount() > 0)
             DocumentPropertySheetsHandler(&info, 0, nullptr);
