@@ -174,9 +174,9 @@ int CPropMultiModePage::CreatePanes() {
     return 1;
 }
 
-// The system sheet gives its pages the themed tab body as background (dialog texture), which a dialog the page
-// makes itself does not get, and only after the page's creation: a pane takes the page's background when it is
-// shown, so that a multi-mode page looks like any other page (not a button-face pane on a tab-body page).
+// The system sheet gives its pages the themed tab body as background (dialog texture), once the page exists;
+// a dialog the page makes itself does not get it. A pane takes the page's background when it is shown, so
+// that a multi-mode page looks like any other page, not like a button-face pane on a tab-body page.
 void CPropMultiModePage::ShowCurrentPane() {
     const DWORD texture = ::IsThemeDialogTextureEnabled(m_hWnd) ? ETDT_ENABLETAB : ETDT_DISABLE;
     for (int i = 0; i < static_cast<int>(m_Panes.size()); ++i) {
