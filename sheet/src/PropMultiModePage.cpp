@@ -7,6 +7,8 @@
 #include "rules/Availability.h"
 #include "PageSheetAccess.h"
 
+#include <uxtheme.h>
+
 namespace {
 
 using pageaccess::Sheet;
@@ -172,9 +174,16 @@ int CPropMultiModePage::CreatePanes() {
     return 1;
 }
 
+// The system sheet gives its pages the themed tab body as background (dialog texture), once the page exists;
+// a dialog the page makes itself does not get it. A pane takes the page's background when it is shown, so
+// that a multi-mode page looks like any other page, not like a button-face pane on a tab-body page.
 void CPropMultiModePage::ShowCurrentPane() {
-    for (int i = 0; i < static_cast<int>(m_Panes.size()); ++i)
-        m_Panes[static_cast<std::size_t>(i)]->ShowWindow(i == m_CurrentPane ? SW_SHOW : SW_HIDE);
+    const DWORD texture = ::IsThemeDialogTextureEnabled(m_hWnd) ? ETDT_ENABLETAB : ETDT_DISABLE;
+    for (int i = 0; i < static_cast<int>(m_Panes.size()); ++i) {
+        CMultiModeDialog& pane = *m_Panes[static_cast<std::size_t>(i)];
+        ::EnableThemeDialogTexture(pane.m_hWnd, texture);
+        pane.ShowWindow(i == m_CurrentPane ? SW_SHOW : SW_HIDE);
+    }
 }
 
 void CPropMultiModePage::FillPane(int) {

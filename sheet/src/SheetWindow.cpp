@@ -2,6 +2,7 @@
 // through the list (a page that refuses to be left keeps its row and gets the focus back), Ctrl+Tab, help,
 // and the result written back on OK.
 #include "sheet/PrintOptionPropSheet.h"
+#include "sheet/PageRegistry.h"
 
 #include "SheetPageCalls.h"
 #include "resources/StringIds.h"
@@ -428,9 +429,14 @@ int CPrintOptionPropSheet::FoldedLayoutIndex(int pageType) const {
 }
 
 int CPrintOptionPropSheet::PageTypeAt(int index) const {
-    // The tabs are the store's pages in the store's order.
-    CPageInfo* store = GetPageInfoStore();
-    return store != nullptr ? store->GetPageType(index) : -1;
+    // The tabs are the store's pages in the store's order, less the pages whose class is not built: the type
+    // is the tab's own page's, not the store's page at the same place.
+    const CPropertyPage* page =
+        index >= 0 && index < GetPageCount() ? CPropertySheet::GetPage(index) : nullptr;
+    for (std::size_t i = 0; page != nullptr && i < m_PageObjects.size(); ++i)
+        if (m_PageObjects[i].get() == page)
+            return kPageSlots[static_cast<std::size_t>(m_PageObjectSlots[i])].pageType;
+    return -1;
 }
 
 void CPrintOptionPropSheet::OnPageListItemChanging(NMHDR* header, LRESULT* result) {

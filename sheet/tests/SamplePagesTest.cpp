@@ -385,6 +385,42 @@ TEST(SamplePagesTest, MultiModePaneFollowsTheColourMode) {
     }
 }
 
+// The colour a window's own background erase paints (into a memory bitmap, so nothing shown is touched).
+COLORREF ErasedColour(HWND window) {
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 8, 8);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ old = ::SelectObject(dc, bitmap);
+    RECT all{0, 0, 8, 8};
+    ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    ::SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    const COLORREF colour = ::GetPixel(dc, 4, 4);
+    ::SelectObject(dc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    return colour;
+}
+
+// The panes lie over the page without covering all of it: each pane erases its background in the page's own
+// colour (the sheet's themed page background where the sheet gives one), so the page reads as one surface.
+TEST(SamplePagesTest, MultiModePanesTakeThePageBackground) {
+    ScriptedServices services;
+    PageHarness harness(SampleSheet(SheetMode_Printer, RecordWith({{"CL_CMODE", "1"}})));
+    harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kMultiType)); },
+                 [&](auto&) {
+                     auto* page = harness.Page<CSampleMultiModePage>(kMultiType);
+                     RECT pageRect{}, paneRect{};
+                     ::GetWindowRect(page->m_hWnd, &pageRect);
+                     ::GetWindowRect(page->GetPane(page->GetCurrentPane())->m_hWnd, &paneRect);
+                     ASSERT_LT(paneRect.bottom, pageRect.bottom) << "the page shows below its pane";
+                     const COLORREF background = ErasedColour(page->m_hWnd);
+                     for (int i = 0; i < page->GetPaneCount(); ++i)
+                         EXPECT_EQ(ErasedColour(page->GetPane(i)->m_hWnd), background) << "pane " << i;
+                 },
+                 PageHarness::PressCancel()});
+}
+
 } // namespace
 
 namespace {

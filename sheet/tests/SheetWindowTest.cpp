@@ -151,6 +151,25 @@ TEST_F(SheetWindow, LayoutRowsShowTheLayoutPageOfTheRecordsMode) {
     sheet.DoModal();
 }
 
+// With pages of the store left out (classes not built), a row shows its own page even where the store's page
+// at the same place is a layout page.
+TEST_F(SheetWindow, ARowShowsItsPageWhenStorePagesAreLeftOut) {
+    SheetFixture fixture({.pageTypes = {0, 36, 3, 38, 9, 45, 8, PageType_Layout, PageType_IndexPrint}});
+    CTestPropSheet& sheet = fixture.Sheet();
+    const CPageInfo& store = *sheet.GetPageInfoStore();
+    const int row = sheet.GetPageCount() - 1; // the index print page's
+    ASSERT_EQ(store.GetPageType(row), PageType_Imposition)
+        << "the data file's order changed: choose other pages";
+    ModalScript script;
+    script.Then([&](CWnd&) {
+        ClickRowOfPage(sheet, row);
+        EXPECT_EQ(ActiveType(sheet), PageType_IndexPrint);
+        EXPECT_EQ(SelectedRow(sheet), row);
+        sheet.PressButton(PSBTN_CANCEL);
+    });
+    sheet.DoModal();
+}
+
 TEST_F(SheetWindow, CtrlTabStepsToTheNextPageAndWraps) {
     SheetFixture fixture({.pageTypes = {0, 36, 3}});
     CTestPropSheet& sheet = fixture.Sheet();
