@@ -158,8 +158,7 @@ void CPrintOptionPropSheet::StoreResult() {
 
 bool CPrintOptionPropSheet::OnCmdMsg(UINT id, int code) {
     if (id == IDOK && code == 0) {
-        CPageInfo* store = GetPageInfoStore();
-        const int infoIndex = store != nullptr ? store->FindPageIndex(PageType_InfoTemp, true) : -1;
+        const int infoIndex = TabIndexOfType(PageType_InfoTemp);
         if (infoIndex >= 0) {
             sheetpages::StoreToOwnRecord(GetPageObject(PageType_InfoTemp));
             if (CheckBeforeOk(std::string(m_WorkingTemplate.m_Head.m_TemplateName.View())) == 0) {
@@ -194,9 +193,7 @@ BOOL CPrintOptionPropSheet::OnInitDialog() {
         return FALSE;
     }
     if (m_LayoutPageType != -1) {
-        if (CPageInfo* store = GetPageInfoStore()) {
-            m_CurrentPage = store->FindPageIndex(m_LayoutPageType, true);
-        }
+        m_CurrentPage = FoldedLayoutIndex(m_LayoutPageType);
     }
     if (SelectPage(m_CurrentPage) == 0) {
         return FALSE;
@@ -424,8 +421,19 @@ int CPrintOptionPropSheet::DeactivateCurrentPage() {
 }
 
 int CPrintOptionPropSheet::FoldedLayoutIndex(int pageType) const {
-    CPageInfo* store = GetPageInfoStore();
-    return store != nullptr ? store->FindPageIndex(pageType, true) : -1;
+    return TabIndexOfType(CLayoutMode::IsLayoutPage(pageType) ? static_cast<int>(PageType_Layout) : pageType);
+}
+
+int CPrintOptionPropSheet::TabIndexOfType(int pageType) const {
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (PageTypeAt(i) == pageType)
+            return i;
+    return -1;
+}
+
+int CPrintOptionPropSheet::LayoutModeTabIndex(int layoutMode) const {
+    const int tab = TabIndexOfType(CLayoutMode::LayoutModeToPage(layoutMode));
+    return tab >= 0 ? tab : TabIndexOfType(PageType_Layout);
 }
 
 int CPrintOptionPropSheet::PageTypeAt(int index) const {
@@ -463,7 +471,7 @@ void CPrintOptionPropSheet::OnPageListItemChanging(NMHDR* header, LRESULT* resul
         item.pageKey >= 0) {
         target = item.pageKey;
         if (CLayoutMode::IsLayoutPage(PageTypeAt(target))) {
-            target = CLayoutMode::GetRecordLayoutTabIndex(&m_WorkingOption);
+            target = LayoutModeTabIndex(CLayoutMode::GetLayoutMode(&m_WorkingOption));
         }
     }
     if (target == m_LastListPage) {
@@ -477,7 +485,7 @@ void CPrintOptionPropSheet::OnPageListItemChanging(NMHDR* header, LRESULT* resul
             m_ChangeRefused = 1;
             m_RefusedRow = change->iItem;
             if (m_LastListPage == -1 && CLayoutMode::IsLayoutPage(PageTypeAt(target))) {
-                m_LastListPage = CLayoutMode::GetLayoutTabIndex(LAYOUT_NONE);
+                m_LastListPage = LayoutModeTabIndex(LAYOUT_NONE);
                 m_ChangeRefused = 0;
             }
             if (m_PageList != nullptr) {

@@ -6,6 +6,7 @@
 
 #include "controls/PageListCtrl.h"
 #include "device/PageInfo.h"
+#include "optionmodel/OptionValues.h"
 #include "platform/Process.h"
 #include "platform/Strings.h"
 #include "platform/ui/test/ModalDriver.h"
@@ -168,6 +169,50 @@ TEST_F(SheetWindow, ARowShowsItsPageWhenStorePagesAreLeftOut) {
         sheet.PressButton(PSBTN_CANCEL);
     });
     sheet.DoModal();
+}
+
+// The layout row opens the page of the record's layout mode, or the layout page when the sheet has no page of
+// that mode, also where pages before it in the store are left out (their classes not built).
+TEST_F(SheetWindow, TheLayoutRowOpensTheLayoutPageWhenStorePagesAreLeftOut) {
+    struct Case {
+        const char* name;
+        const char* key; // the layout mode's option set to 1, or null
+        int expected;
+    };
+    for (const Case& c : {Case{"no layout mode", nullptr, PageType_Layout},
+                          Case{"imposition, no imposition page", "OUT_IMPO", PageType_Layout},
+                          Case{"booklet, no booklet page", "OUT_BKLP", PageType_Layout}}) {
+        SCOPED_TRACE(c.name);
+        SheetFixture fixture({.pageTypes = {36, 3, 38, 8, PageType_Layout, 41, 4, 5, 6}});
+        CTestPropSheet& sheet = fixture.Sheet();
+        if (c.key != nullptr)
+            SetOptionValue(&sheet.m_WorkingOption, "1", c.key);
+        int layoutTab = -1;
+        for (int i = 0; i < sheet.GetPageCount(); ++i)
+            if (auto* page = dynamic_cast<CTestSheetPage*>(sheet.CPropertySheet::GetPage(i));
+                page != nullptr && page->m_PageType == PageType_Layout)
+                layoutTab = i;
+        ASSERT_GE(layoutTab, 0);
+        ASSERT_NE(sheet.GetPageInfoStore()->GetPageType(layoutTab), PageType_Layout)
+            << "the store no longer leaves pages out before the layout page: choose other pages";
+        ModalScript script;
+        script.Then([&](CWnd&) {
+            ClickRowOfPage(sheet, layoutTab);
+            EXPECT_EQ(ActiveType(sheet), c.expected);
+            // Ctrl+Tab from the layout page goes on to the page after it.
+            BYTE keys[256] = {};
+            ::GetKeyboardState(keys);
+            keys[VK_CONTROL] = 0x80;
+            ::SetKeyboardState(keys);
+            MSG msg{sheet.GetPageList()->m_hWnd, WM_KEYDOWN, VK_TAB, 0, 0, {}};
+            EXPECT_TRUE(sheet.PreTranslateMessage(&msg));
+            keys[VK_CONTROL] = 0;
+            ::SetKeyboardState(keys);
+            EXPECT_EQ(ActiveType(sheet), 41);
+            sheet.PressButton(PSBTN_CANCEL);
+        });
+        sheet.DoModal();
+    }
 }
 
 TEST_F(SheetWindow, CtrlTabStepsToTheNextPageAndWraps) {

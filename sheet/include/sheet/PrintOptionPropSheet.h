@@ -329,7 +329,11 @@ protected:
 private:
     void Construct();
     void CopyJobInfo(const ddb::CJobInfo& job);
-    int FoldedLayoutIndex(int pageType) const;
+    // Tab indexes (the page list's page keys). The tabs are the store's pages less those whose class is not
+    // built, so a store index is never used as a tab index.
+    int FoldedLayoutIndex(int pageType) const; // a layout page type: the layout page's tab
+    int TabIndexOfType(int pageType) const;    // -1 when the sheet shows no page of that type
+    int LayoutModeTabIndex(int layoutMode) const; // the mode's page, or the layout page without one
     int PageTypeAt(int index) const;
     void FitTabControlToActivePage();
     // The page of a type that the sheet shows (listed by the store and added), or null.
