@@ -5,13 +5,16 @@
 //   settingsview [--ready FILE] [--seconds N] settings PAGEINFO PROFILEFOLDER [PROFILE]
 //
 // sheet: the settings sheet over the page-information file PAGEINFO in sheet mode MODE (default 1), PAGE (a
-// tab position) selected. settings: the settings window as the settings entry shows it, over PAGEINFO, with
-// the profiles of PROFILEFOLDER and PROFILE preselected. The option pages the library registers are shown; a
-// plain page stands in for every page class whose option page is not built. Once the window is drawn, FILE
+// tab position) selected. settings: the settings window as the settings entry shows it for a record with the
+// factory defaults of model type 15, over PAGEINFO, with
+// the profiles of PROFILEFOLDER and PROFILE preselected. The option pages the library registers are shown; in
+// the sheet a plain page stands in for every page class whose option page is not built, while the settings
+// window, like the library's entry, leaves those pages out. Once the window is drawn, FILE
 // gets its rectangle ("left top width height", screen pixels). The window closes after N seconds (default
 // 60), or when the person closes it.
 #include "settingsui/PrintOptionSetting.h"
 
+#include "optionmodel/Defaults.h"
 #include "pages/PageStore.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/test/ViewerSupport.h"
@@ -61,7 +64,10 @@ INT_PTR ShowSheet(const std::vector<std::string>& args) {
 }
 
 INT_PTR ShowSettings(const std::vector<std::string>& args) {
+    // The record a document starts with: the factory defaults of the sample printer's model type.
     ddb::CPrintOption current, defaults;
+    SetDefaultSettings(current, 15);
+    SetDefaultSettings(defaults, 15);
     char profile[260] = {};
     if (args.size() > 3)
         std::strncpy(profile, args[3].c_str(), sizeof(profile) - 1);
@@ -79,7 +85,7 @@ int main(int argc, char** argv) {
         (args[0] != "sheet" && args[0] != "settings") || (args[0] == "settings" && args.size() < 3))
         return Usage();
     pages::RegisterOptionPages(); // the option pages the library registers
-    for (std::size_t slot = 0; slot < kPageSlots.size(); ++slot) {
+    for (std::size_t slot = 0; args[0] == "sheet" && slot < kPageSlots.size(); ++slot) {
         if (!GetPageFactory(static_cast<int>(slot))) {
             RegisterPageFactory(static_cast<int>(slot),
                                 [](const PageSlot& s) -> std::unique_ptr<CPropertyPage> {
