@@ -253,8 +253,11 @@ std::string FormatPaperWeightGsm(std::uint16_t weight) {
 
 std::string GetPaperTypeAndWeightText(std::int32_t paperType, std::int32_t weight, PrinterModelT model) {
     std::string text = GetValueText_PG_PTYPE(paperType, 1);
-    if (weight != -1 && HasPaperWeightChoices(paperType, model))
-        text += "," + GetValueText_PG_MTWT(weight);
+    if (weight != -1 && HasPaperWeightChoices(paperType, model)) {
+        // Appended in two steps: GCC 12's -Wrestrict misreads "," + temporary at -O2.
+        text += ',';
+        text += GetValueText_PG_MTWT(weight);
+    }
     return text;
 }
 
