@@ -306,24 +306,7 @@ int CPropBasic::ValidatePageList() {
 int CPropBasic::CheckDuplexConflicts(int alternate) {
     if (!UpdateData(true))
         return 0;
-    const std::string_view typeKey = alternate != 0 ? "PG_PTYPEB" : "PG_PTYPE";
-    const std::string_view weightKey = alternate != 0 ? "PG_MTWTB" : "PG_MTWT";
-    const ddb::CPrintOption* defaults = Sheet() != nullptr ? Sheet()->GetDefaultOption() : nullptr;
-    for (const std::string_view other : {typeKey, weightKey}) {
-        ddb::CPrintOption scratch;
-        CopyToScratchRecord(&scratch);
-        const ConflictResultT answer =
-            CheckOptionConflict(&scratch, defaults, "OUT_BOTH", other, GetPrinterModel());
-        if (answer == CONFLICT_DECLINED)
-            return RefuseDuplex();
-        if (answer == CONFLICT_RESOLVED) {
-            CopyOptionValue(m_Record, &scratch, other);
-            // An adopted paper type takes the default weight; the weight is then checked on its own.
-            if (other == typeKey)
-                CopyOptionValue(m_Record, defaults, weightKey);
-        }
-    }
-    return 1;
+    return AskDuplexAgainstPaper(alternate) != 0 ? 1 : RefuseDuplex();
 }
 
 int CPropBasic::RefuseDuplex() {

@@ -216,18 +216,13 @@ int CPropLayout::CheckModeAgainst(std::initializer_list<std::string_view> otherK
         return 1;
     ddb::CPrintOption scratch;
     CopyToScratchRecord(&scratch);
-    const ddb::CPrintOption* defaults = Sheet() != nullptr ? Sheet()->GetDefaultOption() : nullptr;
     for (std::string_view other : otherKeys) {
-        const ConflictResultT answer =
-            CheckOptionConflict(&scratch, defaults, layoutKey, other, GetPrinterModel());
-        if (answer == CONFLICT_DECLINED) {
+        if (AskConflict(scratch, layoutKey, other) == CONFLICT_DECLINED) {
             RevertLayoutMode();
             UpdateData(false);
             ShowLayoutModePage(m_LayoutMode);
             return 0;
         }
-        if (answer == CONFLICT_RESOLVED)
-            CopyOptionValue(m_Record, &scratch, other);
     }
     return 1;
 }

@@ -561,19 +561,12 @@ int CPropLayoutOutput::CheckRangeConflict() {
         return 1;
     ddb::CPrintOption scratch;
     CopyToScratchRecord(&scratch);
-    const ddb::CPrintOption* defaults = Sheet() != nullptr ? Sheet()->GetDefaultOption() : nullptr;
-    switch (CheckOptionConflict(&scratch, defaults, "OUT_IMSR", "PG_RECSPC", GetPrinterModel())) {
-        case CONFLICT_RESOLVED:
-            CopyOptionValue(m_Record, &scratch, "PG_RECSPC");
-            return 1;
-        case CONFLICT_NONE:
-            return 1;
-        default:
-            SetPendingFocus(IDC_IMPO_RANGE);
-            m_Range.index = m_LastRangeIndex;
-            UpdateData(false);
-            return 0;
-    }
+    if (AskConflict(scratch, "OUT_IMSR", "PG_RECSPC") != CONFLICT_DECLINED)
+        return 1;
+    SetPendingFocus(IDC_IMPO_RANGE);
+    m_Range.index = m_LastRangeIndex;
+    UpdateData(false);
+    return 0;
 }
 
 // ---- Choice index members

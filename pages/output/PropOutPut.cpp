@@ -574,27 +574,18 @@ int CPropOutPut::CheckFinishingConflict(std::string_view key) {
         return 0;
     ddb::CPrintOption scratch;
     CopyToScratchRecord(&scratch);
-    const ddb::CPrintOption* defaults = Sheet() != nullptr ? Sheet()->GetDefaultOption() : nullptr;
     const int layout = CLayoutMode::GetLayoutMode(&scratch);
     const std::string_view layoutKey = layout == 1 ? "OUT_IMFN" : layout == 2 ? "OUT_BKLT" : "";
     if (!layoutKey.empty()) {
-        const ConflictResultT answer =
-            CheckOptionConflict(&scratch, defaults, key, layoutKey, GetPrinterModel());
+        const ConflictResultT answer = AskConflict(scratch, key, layoutKey);
         if (answer == CONFLICT_DECLINED)
             return 0;
-        if (answer == CONFLICT_RESOLVED) {
-            CopyOptionValue(m_Record, &scratch, layoutKey);
+        if (answer == CONFLICT_RESOLVED)
             if (CPrintOptionPropPage* page =
                     Sheet() != nullptr ? Sheet()->GetPage(layout == 1 ? 29 : 11) : nullptr)
                 page->SetOverviewDirty(1);
-        }
     }
-    const ConflictResultT answer = CheckOptionConflict(&scratch, defaults, key, "OUT_SMX", GetPrinterModel());
-    if (answer == CONFLICT_DECLINED)
-        return 0;
-    if (answer == CONFLICT_RESOLVED)
-        CopyOptionValue(m_Record, &scratch, "OUT_SMX");
-    return 1;
+    return AskConflict(scratch, key, "OUT_SMX") == CONFLICT_DECLINED ? 0 : 1;
 }
 
 int CPropOutPut::ResolveFinishingConflicts(int controlId) {
@@ -659,30 +650,12 @@ void CPropOutPut::OnEditPerfectBinding() {
 int CPropOutPut::CheckDuplexAgainstPaper(int side) {
     if (!UpdateData(true))
         return 0;
-    const std::string_view typeKey = side != 0 ? "PG_PTYPEB" : "PG_PTYPE";
-    const std::string_view weightKey = side != 0 ? "PG_MTWTB" : "PG_MTWT";
-    const ddb::CPrintOption* defaults = Sheet() != nullptr ? Sheet()->GetDefaultOption() : nullptr;
-    ddb::CPrintOption scratch;
-    CopyToScratchRecord(&scratch);
-    for (const std::string_view other : {typeKey, weightKey}) {
-        const ConflictResultT answer =
-            CheckOptionConflict(&scratch, defaults, "OUT_BOTH", other, GetPrinterModel());
-        if (answer == CONFLICT_DECLINED) {
-            SetPendingFocus(IDC_OUT_DUPLEX);
-            m_Duplex = m_Accepted.duplex;
-            UpdateData(false);
-            return 0;
-        }
-        if (answer == CONFLICT_RESOLVED) {
-            CopyOptionValue(m_Record, &scratch, other);
-            // An adopted paper type takes the default weight, and the weight check then sees that weight.
-            if (other == typeKey) {
-                CopyOptionValue(m_Record, defaults, weightKey);
-                CopyOptionValue(&scratch, defaults, weightKey);
-            }
-        }
-    }
-    return 1;
+    if (AskDuplexAgainstPaper(side) != 0)
+        return 1;
+    SetPendingFocus(IDC_OUT_DUPLEX);
+    m_Duplex = m_Accepted.duplex;
+    UpdateData(false);
+    return 0;
 }
 
 void CPropOutPut::OnDuplexChanged() {

@@ -252,15 +252,6 @@ int CPropPage::ValidateRecordNumbers() {
     return FailWithMessage(message, IDC_PAGE_RECSPN);
 }
 
-ConflictResultT CPropPage::AskConflict(ddb::CPrintOption& scratch, std::string_view keyA,
-                                       std::string_view keyB) {
-    const ConflictResultT answer = CheckOptionConflict(
-        &scratch, Sheet() != nullptr ? Sheet()->GetDefaultOption() : nullptr, keyA, keyB, GetPrinterModel());
-    if (answer == CONFLICT_RESOLVED)
-        CopyOptionValue(m_Record, &scratch, keyB);
-    return answer;
-}
-
 int CPropPage::CheckPageRangeConflicts() {
     if (!UpdateData(true))
         return 0;

@@ -68,10 +68,6 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     void BuildBindings();
     std::vector<pages::OwnChoice*> Choices();
-    // CheckOptionConflict of keyA against keyB on the scratch record; a resolved conflict copies keyB into
-    // the page record.
-    ConflictResultT AskConflict(ddb::CPrintOption& scratch, std::string_view keyA, std::string_view keyB);
-
     std::vector<sheet::PageBinding> m_Bindings;
     int m_PreviousRange = -1;
     int m_PreviousRecordDivision = -1;

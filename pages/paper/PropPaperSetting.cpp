@@ -307,16 +307,10 @@ int CPropPaperSetting::CheckPaperConflicts(int bypass) {
         return 0;
     const TrayIds& ids = kTrayIds[bypass];
     Tray& tray = m_Trays[bypass];
-    const ddb::CPrintOption* defaults =
-        g_PrintOptionPropSheet != nullptr ? g_PrintOptionPropSheet->GetDefaultOption() : nullptr;
     ddb::CPrintOption scratch;
     CopyToScratchRecord(&scratch);
     for (const char* key : {ids.typeKey, ids.weightKey}) {
-        const ConflictResultT answer =
-            CheckOptionConflict(&scratch, defaults, key, "OUT_BOTH", GetPrinterModel());
-        if (answer == CONFLICT_RESOLVED) {
-            CopyOptionValue(m_Record, &scratch, "OUT_BOTH");
-        } else if (answer == CONFLICT_DECLINED) {
+        if (AskConflict(scratch, key, "OUT_BOTH") == CONFLICT_DECLINED) {
             const bool typeRefused = key == ids.typeKey;
             if (typeRefused && m_TypeChangePending[bypass] != 0) {
                 // The record takes back the type and weight the refused choice wrote, and the weight list

@@ -87,16 +87,11 @@ void ApplyStockText(ddb::StockEditRecord& stock, const std::string& text, bool f
 }
 
 std::vector<int> SetupTrayList(CTrayComboBox& combo, bool withInstalledMarks, int withStock) {
-    CPrintOptionPropSheet* sheet = g_PrintOptionPropSheet;
-    if (combo.m_hWnd == nullptr || sheet == nullptr)
+    const CPrintOptionPropSheet* sheet = g_PrintOptionPropSheet;
+    if (sheet == nullptr)
         return {};
-    std::vector<int> installed;
-    if (withInstalledMarks)
-        sheet->GetInstalledTrays(&installed);
-    combo.ResetContent();
-    combo.Setup(sheet->m_Devices, sheet->m_CurrentPrinter, sheet->m_DefaultTrays, installed, 0,
-                sheet->m_ManualTrayOffered, 0, sheet->m_LengthUnit, 0, 0, nullptr, nullptr, withStock, 0);
-    return combo.shownCodes;
+    return SetupTrayList(combo, {.bypass = sheet->m_ManualTrayOffered, .stock = withStock,
+                                 .installedMarks = withInstalledMarks});
 }
 
 std::vector<int> SetupTrayList(CTrayComboBox& combo, const TrayChoices& choices) {
@@ -104,7 +99,8 @@ std::vector<int> SetupTrayList(CTrayComboBox& combo, const TrayChoices& choices)
     if (combo.m_hWnd == nullptr || sheet == nullptr)
         return {};
     std::vector<int> installed;
-    sheet->GetInstalledTrays(&installed);
+    if (choices.installedMarks)
+        sheet->GetInstalledTrays(&installed);
     combo.ResetContent();
     combo.Setup(sheet->m_Devices, sheet->m_CurrentPrinter, sheet->m_DefaultTrays, installed, 0, choices.bypass,
                 choices.special, sheet->m_LengthUnit, choices.automatic, choices.sameAsCover, nullptr, nullptr,

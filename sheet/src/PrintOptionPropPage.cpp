@@ -521,6 +521,34 @@ void CPrintOptionPropPage::BuildScratch(ddb::CPrintOption& scratch) {
     CopyToScratchRecord(&scratch);
 }
 
+ConflictResultT CPrintOptionPropPage::AskConflict(ddb::CPrintOption& scratch, std::string_view changedKey,
+                                                  std::string_view otherKey) {
+    const ConflictResultT answer =
+        CheckOptionConflict(&scratch, Sheet() != nullptr ? Sheet()->GetDefaultOption() : nullptr, changedKey,
+                            otherKey, GetPrinterModel());
+    if (answer == CONFLICT_RESOLVED && m_Record != nullptr)
+        CopyOptionValue(m_Record, &scratch, otherKey);
+    return answer;
+}
+
+int CPrintOptionPropPage::AskDuplexAgainstPaper(int side) {
+    const std::string_view typeKey = side != 0 ? "PG_PTYPEB" : "PG_PTYPE";
+    const std::string_view weightKey = side != 0 ? "PG_MTWTB" : "PG_MTWT";
+    const ddb::CPrintOption* defaults = Sheet() != nullptr ? Sheet()->GetDefaultOption() : nullptr;
+    ddb::CPrintOption scratch;
+    CopyToScratchRecord(&scratch);
+    for (const std::string_view other : {typeKey, weightKey}) {
+        const ConflictResultT answer = AskConflict(scratch, "OUT_BOTH", other);
+        if (answer == CONFLICT_DECLINED)
+            return 0;
+        if (answer == CONFLICT_RESOLVED && other == typeKey) {
+            CopyOptionValue(m_Record, defaults, weightKey);
+            CopyOptionValue(&scratch, defaults, weightKey);
+        }
+    }
+    return 1;
+}
+
 int CPrintOptionPropPage::RunConflictChain(std::string_view changedKey,
                                            std::initializer_list<std::string_view> otherKeys) {
     if (m_Record == nullptr)
@@ -528,15 +556,11 @@ int CPrintOptionPropPage::RunConflictChain(std::string_view changedKey,
     for (std::string_view other : otherKeys) {
         ddb::CPrintOption scratch;
         CopyToScratchRecord(&scratch);
-        const ConflictResultT answer =
-            CheckOptionConflict(&scratch, Sheet() != nullptr ? Sheet()->GetDefaultOption() : nullptr,
-                                changedKey, other, GetPrinterModel());
+        const ConflictResultT answer = AskConflict(scratch, changedKey, other);
         if (answer == CONFLICT_DECLINED)
             return 0;
-        if (answer == CONFLICT_RESOLVED) {
-            CopyOptionValue(m_Record, &scratch, other);
+        if (answer == CONFLICT_RESOLVED)
             ReloadBindingsOf({other});
-        }
     }
     return 1;
 }

@@ -27,18 +27,21 @@ void WriteStockRecord(ddb::CPrintOption* record, const ddb::StockEditRecord& sto
 // the stock combo lists (job modes: foundInCombo) keeps the attributes, any other text is a new stock.
 void ApplyStockText(ddb::StockEditRecord& stock, const std::string& text, bool foundInCombo);
 
-// Fills a tray list from the sheet's tray order for its current printer; answers the codes in list order.
-std::vector<int> SetupTrayList(CTrayComboBox& combo, bool withInstalledMarks, int withStock);
-// The same with the list's choices: the automatic entry (code 0), the manual-feed tray (5), the special tray
-// (9), "same as cover" (24) first and the stock entry (25) last; the profile's installed trays are marked.
+// What a tray list offers beside the sheet's trays: the automatic entry (code 0), the manual-feed tray (5),
+// the special tray (9), "same as cover" (24) first and the stock entry (25) last; with installedMarks the
+// trays the printer profile does not list as installed are marked.
 struct TrayChoices {
     int automatic = 0;
     int bypass = 0;
     int special = 0;
     int sameAsCover = 0;
     int stock = 0;
+    bool installedMarks = true;
 };
+// Fills a tray list from the sheet's tray order for its current printer; answers the codes in list order.
 std::vector<int> SetupTrayList(CTrayComboBox& combo, const TrayChoices& choices);
+// The plain form: the manual-feed tray when the sheet offers it, and the stock entry when asked.
+std::vector<int> SetupTrayList(CTrayComboBox& combo, bool withInstalledMarks, int withStock);
 
 // The copies edit after the copies box: enabled while copies are given, or whatever the box when the
 // copies item has no check-column box outside the build-edit modes; the spin button follows the edit.

@@ -22,6 +22,7 @@
 #include "optionmodel/PrinterModel.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/PropertySheet.h"
+#include "rules/ConflictCheck.h"
 #include "rules/PageItemRules.h"
 #include "sheet/PageBindings.h"
 
@@ -246,10 +247,18 @@ public:
     virtual bool IsMultiModePage() const { return false; }
 
     // ---- Shared page helpers ----
+    // One conflict question, `changedKey` against `otherKey`, asked on `scratch` (the page's values over its
+    // record, CopyToScratchRecord); when the user adopts the replacement, `otherKey`'s new value goes into the
+    // page's record (the scratch keeps it too, for the next question).
+    ConflictResultT AskConflict(ddb::CPrintOption& scratch, std::string_view changedKey, std::string_view otherKey);
     // The change path of a control that changed `changedKey`: the scratch copy of the page, the conflict
     // check against each other key in turn (an agreed change is adopted into the page's record). 1 when the
     // change stands; 0 when it was refused (the caller reverts with RevertControl).
     int RunConflictChain(std::string_view changedKey, std::initializer_list<std::string_view> otherKeys);
+    // The page's duplex against the paper type and then the weight of one side (0: PG_PTYPE/PG_MTWT, else
+    // PG_PTYPEB/PG_MTWTB); an adopted paper type brings the default weight, which the weight question then
+    // sees. 1 when the duplex stands; 0 when the user refused (the caller puts its duplex back).
+    int AskDuplexAgainstPaper(int side);
     // Puts a bound control back to the record's value, remembers it as the pending focus and shows it.
     void RevertControl(int controlId);
     // Shows the record's value again in the controls bound to the keys (after a prompt or a conflict check
