@@ -90,8 +90,9 @@ std::vector<int> SetupTrayList(CTrayComboBox& combo, bool withInstalledMarks, in
     const CPrintOptionPropSheet* sheet = g_PrintOptionPropSheet;
     if (sheet == nullptr)
         return {};
-    return SetupTrayList(combo, {.bypass = sheet->m_ManualTrayOffered, .stock = withStock,
-                                 .installedMarks = withInstalledMarks});
+    return SetupTrayList(
+        combo,
+        {.bypass = sheet->m_ManualTrayOffered, .stock = withStock, .installedMarks = withInstalledMarks});
 }
 
 std::vector<int> SetupTrayList(CTrayComboBox& combo, const TrayChoices& choices) {

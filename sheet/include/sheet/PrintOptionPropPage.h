@@ -248,9 +248,10 @@ public:
 
     // ---- Shared page helpers ----
     // One conflict question, `changedKey` against `otherKey`, asked on `scratch` (the page's values over its
-    // record, CopyToScratchRecord); when the user adopts the replacement, `otherKey`'s new value goes into the
-    // page's record (the scratch keeps it too, for the next question).
-    ConflictResultT AskConflict(ddb::CPrintOption& scratch, std::string_view changedKey, std::string_view otherKey);
+    // record, CopyToScratchRecord); when the user adopts the replacement, `otherKey`'s new value goes into
+    // the page's record (the scratch keeps it too, for the next question).
+    ConflictResultT AskConflict(ddb::CPrintOption& scratch, std::string_view changedKey,
+                                std::string_view otherKey);
     // The change path of a control that changed `changedKey`: the scratch copy of the page, the conflict
     // check against each other key in turn (an agreed change is adopted into the page's record). 1 when the
     // change stands; 0 when it was refused (the caller reverts with RevertControl).
