@@ -10,13 +10,10 @@
 #include "platform/ui/Services.h"
 #include "rules/Availability.h"
 #include "rules/LumpCheckManager.h"
-#include "PageSheetAccess.h"
 #include "controls/PageListCtrl.h"
+#include "sheet/PageParts.h"
 
 namespace {
-
-using pageaccess::Sheet;
-using pageaccess::SheetMode;
 
 RECT RectIn(CWnd* control, CWnd* parent) {
     RECT rect{};
@@ -30,7 +27,7 @@ RECT BoxRect(int top) {
 }
 
 HFONT SheetFontOr(CWnd* fallback) {
-    HFONT font = Sheet() != nullptr ? Sheet()->GetDialogFont() : nullptr;
+    HFONT font = g_PrintOptionPropSheet != nullptr ? g_PrintOptionPropSheet->GetDialogFont() : nullptr;
     return font != nullptr ? font : fallback->GetFont();
 }
 
@@ -317,7 +314,10 @@ void CPrintOptionPropPage::MoveControlBy(CWnd* control, int dx, int dy) {
     control->MoveWindow(rect.left + dx, rect.top + dy, rect.right - rect.left, rect.bottom - rect.top);
 }
 
+// The controls are read back first, so the rules see what the page shows.
 void CPrintOptionPropPage::Refresh() {
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return;
     ddb::CPrintOption scratch;
     BuildScratch(scratch);
     if (m_BuildCommonFlag && HasForceWriteCheckBoxes()) {
@@ -362,6 +362,25 @@ void CPrintOptionPropPage::Refresh() {
     m_FirstRefresh = 0;
     m_ValuesLoaded = 0;
     ShowRipTypeLabel(nullptr);
+    ApplyRowLooks();
+}
+
+// What the rows' controls show beyond their values: an extended combo's inner list follows the combo's
+// enabled state, and a stock row shows its edit outside the job modes and its combo in them.
+void CPrintOptionPropPage::ApplyRowLooks() {
+    if (m_hWnd == nullptr)
+        return;
+    for (const sheet::PageBinding& row : GetBindings()) {
+        if (!IsRowPresent(row))
+            continue;
+        if (row.kind == sheet::BindingKindT::Stock) {
+            if (CWnd* unused = GetControl(IsJobMode() ? row.controlId : row.comboId))
+                unused->ShowWindow(SW_HIDE);
+            continue;
+        }
+        if (CWnd* control = RowWindow(row))
+            sheet::FollowEnabledState(*control);
+    }
 }
 
 void CPrintOptionPropPage::RefreshItemsForMode(const PageInfoItem& item, CWnd* control,
@@ -663,7 +682,7 @@ void CPrintOptionPropPage::CreateLumpCheckButton(const PageInfoItem& item, RECT 
     if (parent == nullptr || parent->GetDlgItem(item.ControlId + rules::CheckBoxIdOffset) != nullptr)
         return;
     auto button = std::make_unique<CLumpCheckButton>();
-    if (!button->Create(platform::LoadResString(IDS_CHECK_TEXT), 0x50010003, BoxRect(rect.top), parent,
+    if (!button->Create(platform::LoadResString(IDS_YES), 0x50010003, BoxRect(rect.top), parent,
                         item.ControlId + rules::CheckBoxIdOffset))
         return;
     button->SetFont(SheetFontOr(this));
@@ -696,7 +715,7 @@ void CPrintOptionPropPage::CreateForceWriteCheckBox(int controlId, std::string_v
     if (parent == nullptr)
         return;
     auto box = std::make_unique<CForceWriteCheckBoxManager>();
-    if (!box->Create(platform::LoadResString(IDS_CHECK_TEXT), 0, BoxRect(rect.top), parent,
+    if (!box->Create(platform::LoadResString(IDS_YES), 0, BoxRect(rect.top), parent,
                      static_cast<UINT>(controlId + rules::CheckBoxIdOffset), std::string(key)))
         return;
     m_ForceWriteCreated = 1;

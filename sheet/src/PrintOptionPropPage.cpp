@@ -21,7 +21,7 @@
 #include "rules/Availability.h"
 #include "rules/ConflictCheck.h"
 #include "rules/LumpCheckManager.h"
-#include "PageSheetAccess.h"
+#include "controls/ControlMessages.h"
 #include "controls/PageListCtrl.h"
 
 #include <algorithm>
@@ -29,9 +29,6 @@
 #include <stdexcept>
 
 namespace {
-
-using pageaccess::Sheet;
-using pageaccess::SheetMode;
 
 constexpr int kKindEdit = 2;
 constexpr int kKindGroupHead = 1;
@@ -49,7 +46,8 @@ UI_MESSAGE_MAP(CPrintOptionPropPage, CPropertyPage,
                Message<&CPrintOptionPropPage::OnHelpInfo>(WM_HELP),
                Message<&CPrintOptionPropPage::OnCommitPage>(UM_COMMITPAGE),
                CtlColor<&CPrintOptionPropPage::OnCtlColor>(),
-               Message<&CPrintOptionPropPage::OnPrinterChanged>(UM_PRINTERCHANGED))
+               Message<&CPrintOptionPropPage::OnPrinterChanged>(UM_PRINTERCHANGED),
+               Message<&CPrintOptionPropPage::OnSliderChanged>(UM_USERSLIDERCHANGED))
 
 CPrintOptionPropPage::CPrintOptionPropPage(UINT dialogTemplateId) : CPropertyPage(dialogTemplateId) {
     ResetState();
@@ -83,122 +81,6 @@ void CPrintOptionPropPage::ResetState() {
     if (m_NoteBrush.IsNull())
         m_NoteBrush.CreateSolidBrush(NoteBarColour);
     m_Anchors.reset();
-}
-
-// ---- Bindings ----
-
-sheet::BindingEnv CPrintOptionPropPage::GetBindingEnv() const {
-    sheet::BindingEnv env;
-    env.printerModel = GetPrinterModel();
-    if (Sheet() != nullptr) {
-        env.colourMode = Sheet()->m_ColourMode;
-        env.lengthUnit = Sheet()->m_LengthUnit != 0 ? Sheet()->m_LengthUnit : 1;
-    }
-    return env;
-}
-
-void CPrintOptionPropPage::FillBoundLists() {
-    const sheet::BindingEnv env = GetBindingEnv();
-    for (const sheet::PageBinding& binding : GetBindings()) {
-        if (binding.kind != sheet::BindingKindT::Choice)
-            continue;
-        CWnd* control = GetControl(binding.controlId);
-        if (control == nullptr)
-            continue;
-        const bool isList = control->GetClassName() == "ListBox";
-        control->SendMessage(isList ? LB_RESETCONTENT : CB_RESETCONTENT);
-        for (const std::string& text : sheet::BindingChoiceTexts(binding, env))
-            control->SendMessage(isList ? LB_ADDSTRING : CB_ADDSTRING, 0,
-                                 reinterpret_cast<LPARAM>(text.c_str()));
-    }
-}
-
-// The exchange of the bound controls. It reaches the controls through GetControl, so the controls of a
-// multi-mode page's current pane take part too; a bound control that is not there keeps its value.
-void CPrintOptionPropPage::DoDataExchange(CDataExchange* dx) {
-    CPropertyPage::DoDataExchange(dx);
-    const bool save = dx->m_bSaveAndValidate;
-    for (const sheet::PageBinding& binding : GetBindings()) {
-        sheet::ControlValue& value = m_BindingValues[binding.controlId];
-        CWnd* control = GetControl(binding.controlId);
-        if (control == nullptr)
-            continue;
-        switch (binding.kind) {
-            case sheet::BindingKindT::Choice: {
-                const bool isList = control->GetClassName() == "ListBox";
-                if (save)
-                    value.number =
-                        static_cast<int>(control->SendMessage(isList ? LB_GETCURSEL : CB_GETCURSEL));
-                else
-                    control->SendMessage(isList ? LB_SETCURSEL : CB_SETCURSEL,
-                                         static_cast<WPARAM>(value.number));
-                break;
-            }
-            case sheet::BindingKindT::Check:
-                if (save)
-                    value.number = static_cast<int>(control->SendMessage(BM_GETCHECK));
-                else
-                    control->SendMessage(BM_SETCHECK, static_cast<WPARAM>(value.number));
-                break;
-            case sheet::BindingKindT::Radio:
-                if (save) {
-                    value.number = -1;
-                    for (int i = 0; i < binding.radioCount; ++i) {
-                        CWnd* radio = GetControl(binding.controlId + i);
-                        if (radio != nullptr && radio->SendMessage(BM_GETCHECK) == BST_CHECKED)
-                            value.number = i;
-                    }
-                } else {
-                    for (int i = 0; i < binding.radioCount; ++i)
-                        if (CWnd* radio = GetControl(binding.controlId + i))
-                            radio->SendMessage(BM_SETCHECK, i == value.number ? BST_CHECKED : BST_UNCHECKED);
-                }
-                break;
-            case sheet::BindingKindT::IntEdit:
-            case sheet::BindingKindT::LengthEdit:
-            case sheet::BindingKindT::Text:
-                if (save) {
-                    value.text = sheet::CutText(control->GetWindowText(), binding.maxBytes);
-                } else {
-                    if (binding.maxBytes != 0 && control->GetClassName() == "Edit")
-                        control->SendMessage(EM_LIMITTEXT, binding.maxBytes);
-                    control->SetWindowText(value.text);
-                }
-                break;
-        }
-    }
-}
-
-void CPrintOptionPropPage::LoadFromRecord() {
-    if (m_Record == nullptr)
-        return;
-    const sheet::BindingEnv env = GetBindingEnv();
-    for (const sheet::PageBinding& binding : GetBindings())
-        m_BindingValues[binding.controlId] = sheet::LoadBinding(binding, *m_Record, env);
-}
-
-void CPrintOptionPropPage::StoreToRecord(ddb::CPrintOption* record) {
-    if (record == nullptr)
-        return;
-    if (m_hWnd != nullptr)
-        UpdateData(true);
-    const sheet::BindingEnv env = GetBindingEnv();
-    for (const sheet::PageBinding& binding : GetBindings())
-        sheet::StoreBinding(binding, m_BindingValues[binding.controlId], *record, env);
-}
-
-int CPrintOptionPropPage::Validate() {
-    const sheet::BindingEnv env = GetBindingEnv();
-    for (const sheet::PageBinding& binding : GetBindings()) {
-        CWnd* control = GetControl(binding.controlId);
-        if (control == nullptr || !control->IsWindowVisible() || !control->IsWindowEnabled())
-            continue; // what the user cannot change is not refused
-        if (auto message = sheet::ValidateBinding(binding, m_BindingValues[binding.controlId], env)) {
-            RevertControl(binding.controlId);
-            return FailWithMessage(*message, binding.controlId);
-        }
-    }
-    return 1;
 }
 
 // ---- Life cycle ----
@@ -315,6 +197,8 @@ bool CPrintOptionPropPage::OnCmdMsg(UINT id, int code) {
                 SetModified(true);
         }
     }
+    if (RouteRowCommand(id, code))
+        return true;
     return CPropertyPage::OnCmdMsg(id, code);
 }
 
@@ -324,9 +208,12 @@ int CPrintOptionPropPage::UpdateDataAndFlag() {
     return result;
 }
 
+// After a printer change every list row is filled for the new model and shows the record's value (else the
+// default, else as its rule for a missing value says); with a printer profile the page's lists are refilled.
 void CPrintOptionPropPage::OnOptionChanged(PrinterModelT, int* changed) {
     if (changed != nullptr)
         *changed = 0;
+    RefillRows(true);
     if (Sheet() != nullptr && Sheet()->m_ProfileEnabled != 0)
         RefillLists();
 }
@@ -549,55 +436,12 @@ int CPrintOptionPropPage::AskDuplexAgainstPaper(int side) {
     return 1;
 }
 
-int CPrintOptionPropPage::RunConflictChain(std::string_view changedKey,
-                                           std::initializer_list<std::string_view> otherKeys) {
-    if (m_Record == nullptr)
-        return 1;
-    for (std::string_view other : otherKeys) {
-        ddb::CPrintOption scratch;
-        CopyToScratchRecord(&scratch);
-        const ConflictResultT answer = AskConflict(scratch, changedKey, other);
-        if (answer == CONFLICT_DECLINED)
-            return 0;
-        if (answer == CONFLICT_RESOLVED)
-            ReloadBindingsOf({other});
-    }
-    return 1;
-}
-
-void CPrintOptionPropPage::RevertControl(int controlId) {
-    if (m_Record != nullptr)
-        if (const sheet::PageBinding* binding = sheet::FindBinding(GetBindings(), controlId))
-            m_BindingValues[controlId] = sheet::LoadBinding(*binding, *m_Record, GetBindingEnv());
-    SetPendingFocus(controlId);
-    UpdateData(false);
-}
-
-void CPrintOptionPropPage::ReloadBindingsOf(std::initializer_list<std::string_view> keys) {
-    if (m_Record == nullptr)
-        return;
-    if (m_hWnd != nullptr)
-        UpdateData(true);
-    const sheet::BindingEnv env = GetBindingEnv();
-    for (const sheet::PageBinding& binding : GetBindings())
-        for (std::string_view key : keys)
-            if (binding.key == key)
-                m_BindingValues[binding.controlId] = sheet::LoadBinding(binding, *m_Record, env);
-    if (m_hWnd != nullptr)
-        UpdateData(false);
-    Refresh();
-}
-
 int CPrintOptionPropPage::FailWithMessage(const std::string& message, int controlId) {
     platform::ui::AppMessageBox(message, MB_ICONERROR);
     SetPendingFocus(controlId);
     if (CWnd* control = GetControl(controlId))
         control->SetFocus();
     return 0;
-}
-
-int CPrintOptionPropPage::CheckSpotColourSettings() {
-    return RunConflictChain("CL_SCNU", {"CL_SPOTM"});
 }
 
 void CPrintOptionPropPage::CopyCheckedOptions(ddb::CPrintOption* destination) {
@@ -623,8 +467,6 @@ void CPrintOptionPropPage::CopyCheckedOptions(ddb::CPrintOption* destination) {
             CopyOptionValue(destination, m_Record, item.OptionKey);
     }
 }
-
-void CPrintOptionPropPage::StoreCheckedToRecord(ddb::CPrintOption*) {}
 
 void CPrintOptionPropPage::CopyGroupCheckedOptions(ddb::CPrintOption* destination,
                                                    const ddb::CPrintOption* source) {
@@ -675,10 +517,16 @@ ddb::CPrintOption CPrintOptionPropPage::MakeDefaultsRecord() {
     return defaults;
 }
 
+// The defaults shown and stored: the rows load from the sheet's defaults and the store writes every row that
+// shows something else than the page record (the sheet's colour mode follows a colour-mode row).
 void CPrintOptionPropPage::ShowDefaults() {
     if (m_Record == nullptr)
         return;
     const ddb::CPrintOption defaults = MakeDefaultsRecord();
+    if (Sheet() != nullptr) // the lists that follow the colour mode show the defaults' one
+        for (const sheet::PageBinding& row : GetBindings())
+            if (row.sheetColourMode)
+                Sheet()->m_ColourMode = sheet::RecordInt(defaults, row.key);
     const ddb::PrintOptionRecord savedRecord = m_Record->m_Record;
     const std::uint8_t savedCodePage = m_Record->m_CodePage932;
     const ddb::PrintOptionExtension savedExtension = m_Record->m_Extension;
@@ -886,186 +734,6 @@ void CPrintOptionPropPage::ShowIcon(CStatic* control, UINT iconId, int ownSize) 
                               : platform::ui::LoadIconResource(iconId);
     control->SetIcon(icon);
     control->ShowWindow(SW_SHOW);
-}
-
-// ---- Prompts ----
-
-int CPrintOptionPropPage::AskWarning(unsigned messageId, std::initializer_list<std::string> inserts) {
-    std::string text = platform::LoadResString(messageId);
-    if (inserts.size() == 1)
-        text = platform::FormatPrintf(text, {*inserts.begin()});
-    else if (inserts.size() == 2)
-        text = platform::FormatPrintf(text, {*inserts.begin(), *(inserts.begin() + 1)});
-    return platform::ui::AppMessageBox(text, MB_ICONWARNING | MB_OKCANCEL) == IDOK ? 1 : 0;
-}
-
-namespace {
-// The entry of a list at a position; the framework's invalid-argument error when the list lacks it.
-const std::string& EntryAt(const catalog::StringList& list, int index) {
-    if (index < 0 || index >= static_cast<int>(list.size()))
-        throw std::invalid_argument("choice list position");
-    return list[static_cast<std::size_t>(index)];
-}
-} // namespace
-
-std::string CPrintOptionPropPage::GetRgbCorrectionText(int value) {
-    catalog::StringList list;
-    FillChoiceList_CL_RGBMD(&list, GetPrinterModel());
-    return EntryAt(list, GetChoiceIndex("CL_RGBMD", value));
-}
-
-int CPrintOptionPropPage::GetPhotoCorrectionIndex(int value, int* found) {
-    OptionValueList values;
-    GetAllowedValues_CL_RGBMD_PhotoCorrection(values);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] == value) {
-            if (found != nullptr)
-                *found = 1;
-            return static_cast<int>(i);
-        }
-    }
-    if (found != nullptr)
-        *found = 0;
-    return 0;
-}
-
-// A prompt's value texts: the catalog's entry, or (for a value the list lacks, where the prompt would end
-// in an error out of a control's handler) the value's own display text.
-namespace {
-std::string ColourModeText(CPrintOptionPropPage& page, int value) {
-    catalog::StringList names;
-    page.FilterAllowedNames(&names);
-    const int index = page.GetFilteredColourModeIndex(value);
-    return index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)]
-                                                  : GetValueText_CL_CMODE(value, page.GetPrinterModel());
-}
-std::string PrinterModeText(CPrintOptionPropPage& page, int value) {
-    catalog::StringList names;
-    FillChoiceList_CL_PMODE(&names, page.GetPrinterModel());
-    const int index = page.GetChoiceIndex("CL_PMODE", value);
-    return index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)]
-                                                  : GetValueText_CL_PMODE(value, page.GetPrinterModel());
-}
-std::string RgbText(CPrintOptionPropPage& page, int value) {
-    try {
-        return page.GetRgbCorrectionText(value);
-    } catch (const std::invalid_argument&) {
-        return GetValueText_CL_RGBMD(value, page.GetPrinterModel());
-    }
-}
-bool IsApPECompatibleColourMode(int mode) {
-    return mode == 0 || mode == 1 || mode == 3;
-}
-} // namespace
-
-int CPrintOptionPropPage::CheckColourModeVsApPE(int colourMode) {
-    if (colourMode != 4 || RecordInt("BS_RIPMODE") != 1)
-        return 1;
-    if (!AskWarning(IDS_APPE_VS_COLOUR_MODE, {ColourModeText(*this, colourMode)}))
-        return 0;
-    SetRecordInt("BS_RIPMODE", 0);
-    Refresh();
-    return 1;
-}
-
-int CPrintOptionPropPage::CheckPrinterModeVsApPE(int printerMode) {
-    if ((printerMode != 4 && printerMode != 5) || RecordInt("BS_RIPMODE") != 1)
-        return 1;
-    if (!AskWarning(IDS_APPE_VS_PRINTER_MODE, {PrinterModeText(*this, printerMode)}))
-        return 0;
-    SetRecordInt("BS_RIPMODE", 0);
-    Refresh();
-    return 1;
-}
-
-int CPrintOptionPropPage::CheckRgbCorrectionVsApPE(int rgbCorrection) {
-    if (rgbCorrection != 2 || RecordInt("BS_RIPMODE") != 1)
-        return 1;
-    if (!AskWarning(IDS_APPE_VS_RGB, {RgbText(*this, 2)}))
-        return 0;
-    SetRecordInt("BS_RIPMODE", 0);
-    Refresh();
-    return 1;
-}
-
-int CPrintOptionPropPage::CheckNoiseReductionVsApPE(int noiseReduction) {
-    if (noiseReduction != 2 || RecordInt("BS_RIPMODE") != 1)
-        return 1;
-    if (!AskWarning(IDS_NOISE_VS_APPE, {}))
-        return 0;
-    SetRecordInt("BS_RIPMODE", 0);
-    Refresh();
-    return 1;
-}
-
-int CPrintOptionPropPage::CheckApPEConflicts(int ripType) {
-    if (ripType != 1 || m_Record == nullptr)
-        return 1;
-    const int colourMode = RecordInt("CL_CMODE");
-    const int printerMode = RecordInt("CL_PMODE");
-    const int rgb = RecordInt("CL_RGBMD");
-    const std::string colourText = ColourModeText(*this, colourMode);
-    const std::string printerText = PrinterModeText(*this, printerMode);
-    auto setColourMode = [this](int mode) {
-        SetRecordInt("CL_CMODE", mode);
-        if (Sheet() != nullptr)
-            Sheet()->m_ColourMode = mode;
-    };
-    if (!IsApPECompatibleColourMode(colourMode) && (printerMode == 4 || printerMode == 5)) {
-        if (!AskWarning(IDS_APPE_COLOUR_AND_PRINTER, {colourText, printerText}))
-            return 0;
-        setColourMode(1);
-        SetRecordInt("CL_PMODE", 3);
-        Refresh();
-    }
-    if (!IsApPECompatibleColourMode(RecordInt("CL_CMODE"))) {
-        if (!AskWarning(IDS_APPE_COLOUR_TO_FULL2, {colourText}))
-            return 0;
-        setColourMode(3);
-        Refresh();
-    }
-    for (int pass = 0; pass < 2; ++pass) { // printer modes 4 and 5, each asked once
-        const int now = RecordInt("CL_PMODE");
-        if (now != (pass == 0 ? 4 : 5))
-            continue;
-        if (!AskWarning(IDS_APPE_PRINTER_TO_STANDARD, {printerText}))
-            return 0;
-        SetRecordInt("CL_PMODE", 3);
-        Refresh();
-    }
-    if (rgb == 2) {
-        if (!AskWarning(IDS_APPE_RGB_TO_SRGB, {RgbText(*this, rgb)}))
-            return 0;
-        SetRecordInt("CL_RGBMD", 1);
-        Refresh();
-    }
-    if (RecordInt("OUT_INR") == 2) {
-        if (!AskWarning(IDS_APPE_NOISE_TO_OFF, {}))
-            return 0;
-        SetRecordInt("OUT_INR", 0);
-        Refresh();
-    }
-    return 1;
-}
-
-int CPrintOptionPropPage::CheckAuthenticationVsForm(int formPrinting) {
-    if (formPrinting != 2 || RecordInt("OT_USEICC") == 0)
-        return 1;
-    if (!AskWarning(IDS_FORM_VS_AUTHENTICATION, {}))
-        return 0;
-    SetRecordInt("OT_USEICC", 0);
-    Refresh();
-    return 1;
-}
-
-int CPrintOptionPropPage::CheckFormVsAuthentication(int authenticationOn) {
-    if (authenticationOn == 0 || RecordInt("SP_VARIA") != 2)
-        return 1;
-    if (!AskWarning(IDS_AUTHENTICATION_VS_FORM, {}))
-        return 0;
-    SetRecordInt("SP_VARIA", 0);
-    Refresh();
-    return 1;
 }
 
 void CPrintOptionPropPage::ShowRipTypeLabel(CWnd* label) {

@@ -5,16 +5,10 @@
 #include "optionmodel/OptionValues.h"
 #include "platform/ui/Resources.h"
 #include "rules/Availability.h"
-#include "PageSheetAccess.h"
 
 #include <uxtheme.h>
 
-namespace {
-
-using pageaccess::Sheet;
-using pageaccess::SheetMode;
-
-} // namespace
+namespace {} // namespace
 
 // ---- Panes ----
 
@@ -103,6 +97,20 @@ CWnd* CPropMultiModePage::GetPaneControl(int controlId) {
         return m_hWnd != nullptr ? GetDlgItem(controlId) : nullptr;
     CWnd* pane = GetPane(m_CurrentPane);
     return pane != nullptr && pane->m_hWnd != nullptr ? pane->GetDlgItem(controlId) : nullptr;
+}
+
+int CPropMultiModePage::CurrentPaneIndex() const {
+    return IsSingleTemplate() ? -1 : m_CurrentPane;
+}
+
+std::vector<CWnd*> CPropMultiModePage::GetControlParents() {
+    if (IsSingleTemplate() || m_Panes.empty())
+        return CPrintOptionPropPage::GetControlParents();
+    std::vector<CWnd*> panes;
+    for (const auto& pane : m_Panes)
+        if (pane->m_hWnd != nullptr)
+            panes.push_back(pane.get());
+    return panes;
 }
 
 CWnd* CPropMultiModePage::GetControlParent() {

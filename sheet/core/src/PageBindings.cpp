@@ -10,6 +10,7 @@
 #include "platform/CodePage.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
+#include "resources/StringIds.h"
 
 #include <cmath>
 #include <cstdint>
@@ -225,7 +226,32 @@ int ChoiceMap::IndexOf(int value, bool* found) const {
 }
 
 bool IsTextKind(BindingKindT kind) noexcept {
-    return kind == BindingKindT::IntEdit || kind == BindingKindT::LengthEdit || kind == BindingKindT::Text;
+    switch (kind) {
+        case BindingKindT::IntEdit:
+        case BindingKindT::LengthEdit:
+        case BindingKindT::Text:
+        case BindingKindT::Stock:
+        case BindingKindT::PageList:
+        case BindingKindT::JobName:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsListKind(BindingKindT kind) noexcept {
+    return kind == BindingKindT::Choice || kind == BindingKindT::ValueList || kind == BindingKindT::TrayList;
+}
+
+bool IsRecordKind(BindingKindT kind) noexcept {
+    return kind != BindingKindT::JobName;
+}
+
+int ValueList::IndexOf(int value) const noexcept {
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i] == value)
+            return static_cast<int>(i);
+    return -1;
 }
 
 std::string CutText(std::string_view text, std::size_t maxBytes) {
@@ -240,7 +266,30 @@ catalog::StringList BindingChoiceTexts(const PageBinding& binding, const Binding
     return ChoiceMap(binding.key, env.printerModel, env.colourMode).Texts();
 }
 
-ControlValue LoadBinding(const PageBinding& binding, const ddb::CPrintOption& record, const BindingEnv& env) {
+namespace {
+
+// The position a list row shows for a value: its entry, else as the row's absent rule says.
+int ListIndexFor(const PageBinding& binding, const ValueList& list, int value) {
+    const int index = list.IndexOf(value);
+    if (index >= 0 || list.values.empty())
+        return index;
+    switch (binding.absent) {
+        case AbsentT::Blank:
+            return -1;
+        case AbsentT::First:
+            return 0;
+        case AbsentT::ValueEntry: {
+            const int entry = list.IndexOf(binding.absentValue);
+            return entry >= 0 ? entry : 0;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+ControlValue LoadBinding(const PageBinding& binding, const ddb::CPrintOption& record, const BindingEnv& env,
+                         const ValueList* list) {
     ControlValue out;
     switch (binding.kind) {
         case BindingKindT::Choice: {
@@ -254,12 +303,24 @@ ControlValue LoadBinding(const PageBinding& binding, const ddb::CPrintOption& re
                 out.number = map.IndexOf(value);
             break;
         }
+        case BindingKindT::ValueList:
+        case BindingKindT::TrayList:
+            out.number = list != nullptr ? ListIndexFor(binding, *list, IntValue(record, binding.key)) : -1;
+            break;
         case BindingKindT::Check:
             out.number = CheckStateFrom(binding.checkLoad, IntValue(record, binding.key));
             break;
         case BindingKindT::Radio: {
             const int value = IntValue(record, binding.key);
-            out.number = value >= 0 && value < binding.radioCount ? value : -1;
+            const bool inside = value >= 0 && value < binding.radioCount;
+            out.number = inside ? value : binding.radioFirstWhenOutside ? 0 : -1;
+            break;
+        }
+        case BindingKindT::Slider: {
+            const int position = IntValue(record, binding.key) - binding.fallback;
+            out.number = position >= binding.minimum && position <= binding.maximum
+                             ? position
+                             : binding.absentValue - binding.fallback;
             break;
         }
         case BindingKindT::IntEdit: {
@@ -282,10 +343,41 @@ ControlValue LoadBinding(const PageBinding& binding, const ddb::CPrintOption& re
             break;
         }
         case BindingKindT::Text:
+        case BindingKindT::PageList:
             out.text = CutText(ValueText(record, binding.key), binding.maxBytes);
             break;
+        case BindingKindT::Stock:
+            out.text = CutText(StockText(LoadStockRecord(record, binding.key)), binding.maxBytes);
+            break;
+        case BindingKindT::JobName:
+            break; // not a record option: the page base loads it from the attached job
     }
     return out;
+}
+
+int ListValueAt(const PageBinding& binding, const ControlValue& value, const BindingEnv& env,
+                const ValueList* list) {
+    switch (binding.kind) {
+        case BindingKindT::Choice: {
+            if (binding.choice == ChoicePolicyT::RawIndex)
+                return value.number;
+            const ChoiceMap map(binding.key, env.printerModel, env.colourMode);
+            return map.ValueAt(value.number, binding.choice == ChoicePolicyT::Preflight
+                                                 ? ChoiceMap::OutOfRangeT::FirstValue
+                                                 : ChoiceMap::OutOfRangeT::Unset);
+        }
+        case BindingKindT::ValueList:
+        case BindingKindT::TrayList:
+            if (list == nullptr || value.number < 0 || value.number >= list->Count())
+                return kUnsetValue;
+            return list->values[static_cast<std::size_t>(value.number)];
+        case BindingKindT::Radio:
+            return value.number >= 0 && value.number < binding.radioCount ? value.number : kUnsetValue;
+        case BindingKindT::Slider:
+            return value.number + binding.fallback;
+        default:
+            return kUnsetValue;
+    }
 }
 
 std::optional<std::string> ValidateBinding(const PageBinding& binding, const ControlValue& value,
@@ -307,8 +399,10 @@ std::optional<std::string> ValidateBinding(const PageBinding& binding, const Con
 }
 
 void StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,
-                  const BindingEnv& env) {
-    if (LoadBinding(binding, record, env) == value)
+                  const BindingEnv& env, const ValueList* list) {
+    if (!IsRecordKind(binding.kind) || binding.kind == BindingKindT::Stock)
+        return;
+    if (LoadBinding(binding, record, env, list) == value)
         return; // what the record shows already: leave every byte as it is
     switch (binding.kind) {
         case BindingKindT::Choice: {
@@ -316,20 +410,26 @@ void StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CP
                 WriteInt(record, binding.key, value.number);
                 break;
             }
-            const ChoiceMap map(binding.key, env.printerModel, env.colourMode);
-            const int stored = map.ValueAt(value.number, binding.choice == ChoicePolicyT::Preflight
-                                                             ? ChoiceMap::OutOfRangeT::FirstValue
-                                                             : ChoiceMap::OutOfRangeT::Unset);
+            const int stored = ListValueAt(binding, value, env, list);
             if (stored != kUnsetValue)
                 WriteInt(record, binding.key, stored);
             break;
         }
-        case BindingKindT::Check:
-            WriteInt(record, binding.key, CheckValueFrom(binding.checkStore, value.number));
+        case BindingKindT::ValueList:
+        case BindingKindT::TrayList:
+            if (list != nullptr && value.number >= 0 && value.number < list->Count())
+                WriteInt(record, binding.key, list->values[static_cast<std::size_t>(value.number)]);
             break;
         case BindingKindT::Radio:
             if (value.number >= 0 && value.number < binding.radioCount)
                 WriteInt(record, binding.key, value.number);
+            break;
+        case BindingKindT::Slider:
+            if (value.number >= binding.minimum && value.number <= binding.maximum)
+                WriteInt(record, binding.key, value.number + binding.fallback);
+            break;
+        case BindingKindT::Check:
+            WriteInt(record, binding.key, CheckValueFrom(binding.checkStore, value.number));
             break;
         case BindingKindT::IntEdit: {
             const std::optional<int> number = ParseWholeInt(value.text);
@@ -342,16 +442,110 @@ void StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CP
                 WriteText(record, binding.key, FormatDecimal(*hundredths / 100.0, 2));
             break;
         case BindingKindT::Text:
+        case BindingKindT::PageList:
             WriteText(record, binding.key, CutText(value.text, binding.maxBytes));
+            break;
+        case BindingKindT::Stock:
+        case BindingKindT::JobName:
             break;
     }
 }
 
 const PageBinding* FindBinding(std::span<const PageBinding> bindings, int controlId) noexcept {
+    if (controlId == 0)
+        return nullptr;
     for (const PageBinding& binding : bindings)
-        if (binding.controlId == controlId)
+        if (binding.controlId == controlId ||
+            (binding.kind == BindingKindT::Stock &&
+             (binding.comboId == controlId || binding.buttonId == controlId)))
             return &binding;
     return nullptr;
+}
+
+int RecordInt(const ddb::CPrintOption& record, std::string_view key) {
+    const std::string text = GetOptionValue(&record, key);
+    return text.empty() ? kUnsetValue : optionmodel::ParseOptionInt(text);
+}
+
+void WriteRecordInt(ddb::CPrintOption& record, std::string_view key, int value) {
+    SetOptionValue(&record, std::to_string(value), key);
+}
+
+// ---- Paper-stock blocks
+
+namespace {
+
+std::string StockKey(std::string_view group, std::string_view field) {
+    return std::string(group) + std::string(field);
+}
+
+// A size of the block in hundredths of a millimetre; its text form, which the write takes, is millimetres
+// with two decimals.
+void WriteStockSize(ddb::CPrintOption& record, const std::string& key, std::uint32_t hundredths) {
+    SetOptionValue(&record,
+                   std::to_string(hundredths / 100u) + "." + std::to_string(hundredths % 100u / 10u) +
+                       std::to_string(hundredths % 10u),
+                   key);
+}
+
+} // namespace
+
+ddb::StockEditRecord LoadStockRecord(const ddb::CPrintOption& record, std::string_view group) {
+    ddb::StockEditRecord stock;
+    // The block's numbers as stored (sizes in hundredths of a millimetre), its texts as stored.
+    const auto text = [&](std::string_view field) { return GetOptionValue(&record, StockKey(group, field)); };
+    const auto number = [&](std::string_view field) { return RecordInt(record, StockKey(group, field)); };
+    stock.m_Name.AssignBytes(text("NAME"));
+    stock.m_FileName.AssignBytes(text("FNAME"));
+    stock.m_Tray = number("TRAY");
+    stock.m_SizeCode = number("PPSIZE");
+    stock.m_Color = number("PPCLR");
+    stock.m_PaperType = number("PPTYP");
+    stock.m_Order = number("ORDER");
+    stock.m_Drilled = number("DRILLED");
+    stock.m_Weight = number("WIGHT");
+    stock.m_Coating = number("COAT");
+    stock.m_CoatingType = number("CTTYP");
+    stock.m_ColorName.AssignBytes(text("PPCCLR"));
+    stock.m_PaperTypeName.AssignBytes(text("CPPTYP"));
+    // The sizes are kept as whole tenths of a millimetre (the stock editor's precision).
+    stock.m_Width = static_cast<std::uint32_t>(number("PPSIZEX")) / 10u * 10u;
+    stock.m_Length = static_cast<std::uint32_t>(number("PPSIZEY")) / 10u * 10u;
+    return stock;
+}
+
+void WriteStockRecord(ddb::CPrintOption& record, const ddb::StockEditRecord& stock, std::string_view group) {
+    SetOptionValue(&record, stock.m_Name.View(), StockKey(group, "NAME"));
+    SetOptionValue(&record, stock.m_FileName.View(), StockKey(group, "FNAME"));
+    SetOptionValue(&record, stock.m_ColorName.View(), StockKey(group, "PPCCLR"));
+    SetOptionValue(&record, stock.m_PaperTypeName.View(), StockKey(group, "CPPTYP"));
+    WriteRecordInt(record, StockKey(group, "TRAY"), stock.m_Tray);
+    WriteRecordInt(record, StockKey(group, "PPSIZE"), stock.m_SizeCode);
+    WriteRecordInt(record, StockKey(group, "PPCLR"), stock.m_Color);
+    WriteRecordInt(record, StockKey(group, "PPTYP"), stock.m_PaperType);
+    WriteRecordInt(record, StockKey(group, "ORDER"), stock.m_Order);
+    WriteRecordInt(record, StockKey(group, "DRILLED"), stock.m_Drilled);
+    WriteRecordInt(record, StockKey(group, "WIGHT"), stock.m_Weight);
+    WriteRecordInt(record, StockKey(group, "COAT"), stock.m_Coating);
+    WriteRecordInt(record, StockKey(group, "CTTYP"), stock.m_CoatingType);
+    WriteStockSize(record, StockKey(group, "PPSIZEX"), stock.m_Width);
+    WriteStockSize(record, StockKey(group, "PPSIZEY"), stock.m_Length);
+}
+
+std::string StockText(const ddb::StockEditRecord& stock) {
+    return stock.m_Name.View().empty() ? platform::LoadResString(IDS_STOCK_ATTRIBUTES)
+                                       : std::string(stock.m_Name.View());
+}
+
+void ApplyStockText(ddb::StockEditRecord& stock, const std::string& text, bool foundInCombo) {
+    if (text == stock.m_Name.View() || foundInCombo)
+        return; // the job modes' stock list is never set: a listed name keeps the stock as it is
+    if (text == platform::LoadResString(IDS_STOCK_ATTRIBUTES)) {
+        stock.m_Name.Clear();
+        return;
+    }
+    stock = ddb::StockEditRecord{};
+    stock.m_Name.AssignBytes(text);
 }
 
 } // namespace sheet

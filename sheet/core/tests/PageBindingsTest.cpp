@@ -6,6 +6,7 @@
 #include "optionmodel/OptionValues.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
+#include "resources/StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,7 @@ TEST(PageBindingsTest, ChoicePolicies) {
 }
 
 TEST(PageBindingsTest, IntegerEdit) {
-    constexpr unsigned kMessage = sheet::IDS_RANGE_FORMAT;
+    constexpr unsigned kMessage = IDS_RANGE_FORMAT;
     const PageBinding binding = sheet::IntEditBinding(16600, "OUT_COLT", 1, 999, 5, kMessage);
     ddb::CPrintOption record;
     EXPECT_EQ(sheet::LoadBinding(binding, record, Env()).text, "5") << "unset loads the fallback";
@@ -159,7 +160,7 @@ TEST(PageBindingsTest, IntegerEdit) {
 TEST(PageBindingsTest, LengthEditInEveryUnit) {
     // 0 to 25 mm, fallback 10 mm, held in hundredths.
     const PageBinding binding =
-        sheet::LengthEditBinding(16600, "OUT_BKLM", 0, 2500, 1000, sheet::IDS_RANGE_FORMAT);
+        sheet::LengthEditBinding(16600, "OUT_BKLM", 0, 2500, 1000, IDS_RANGE_FORMAT);
     struct Case {
         int unit;
         const char* stored; // millimetres, option text form
@@ -182,7 +183,7 @@ TEST(PageBindingsTest, LengthEditInEveryUnit) {
         sheet::StoreBinding(binding, ControlValue{0, c.typed}, record, Env(c.unit));
         EXPECT_EQ(GetPrintOptionByKey("OUT_BKLM", record, false), c.written) << c.unit << " " << c.typed;
     }
-    const std::string message = sheet::FormatLengthText(sheet::IDS_RANGE_FORMAT, 0.0, 25.0, 1);
+    const std::string message = sheet::FormatLengthText(IDS_RANGE_FORMAT, 0.0, 25.0, 1);
     EXPECT_FALSE(message.empty());
     for (const char* bad : {"25.01", "-1", "", "1.2.3", "1e3", "abc"})
         EXPECT_EQ(sheet::ValidateBinding(binding, ControlValue{0, bad}, Env()), message) << bad;
@@ -192,7 +193,7 @@ TEST(PageBindingsTest, LengthEditInEveryUnit) {
 // untouched-record rule holds for it as for the clamp.
 TEST(PageBindingsTest, LengthEditFallbackOutsideTheBounds) {
     const PageBinding binding = sheet::WithFallbackOutside(
-        sheet::LengthEditBinding(17021, "OUT_IMPSIZEX", 10000, 30000, 29700, sheet::IDS_RANGE_FORMAT));
+        sheet::LengthEditBinding(17021, "OUT_IMPSIZEX", 10000, 30000, 29700, IDS_RANGE_FORMAT));
     struct Case {
         const char* stored;
         const char* shown;
@@ -227,8 +228,8 @@ TEST(PageBindingsTest, UntouchedRecordKeepsEveryByte) {
         sheet::CheckBinding(4, "OUT_COLT", CheckLoadT::NotZero),
         sheet::CheckBinding(5, "OT_COMPO", CheckLoadT::EqualsZero, CheckStoreT::Inverted),
         sheet::RadioBinding(6, "PG_NUMBR", 3),
-        sheet::IntEditBinding(7, "OUT_IMPO", 1, 9, 3, sheet::IDS_RANGE_FORMAT),
-        sheet::LengthEditBinding(8, "OUT_BKLM", 100, 2500, 1000, sheet::IDS_RANGE_FORMAT),
+        sheet::IntEditBinding(7, "OUT_IMPO", 1, 9, 3, IDS_RANGE_FORMAT),
+        sheet::LengthEditBinding(8, "OUT_BKLM", 100, 2500, 1000, IDS_RANGE_FORMAT),
         sheet::TextBinding(9, "USR_MLAD", 3),
     };
     ddb::CPrintOption unset;

@@ -1,21 +1,28 @@
 #pragma once
 // The page base of every option page of the settings sheet (windows build).
 //
-// A page is its binding table (GetBindings: control id, option key, binding kind; sheet/PageBindings.h) plus
-// what its own rules add. The base loads, shows, reads, validates and stores every bound control through the
-// table, runs the life cycle (first display, activation, commit on leave, OK, reload, printer and profile
-// change), turns the page-information items into control states (the item rules of rules/PageItemRules.h,
-// evaluated once in Refresh), keeps the check column of the template, build-option and bulk-edit modes, and
-// offers the shared change path (scratch copy, conflict check, adopt or revert), the prompts between options
-// that exclude each other, and the unit and catalog helpers.
+// A page is its binding table (GetBindings: one row per control, sheet/PageBindings.h) plus what its own
+// rules add. The base owns the page's life cycle and does the common work once, through the table:
+//   - binding exchange (PageBindingExchange.cpp): fills every list row (catalog lists, the lists a row's
+//     supplier computes, tray lists, profile names), loads, shows, reads, validates and stores every row,
+//     stores the bulk-edit rows by their attribute, refills lists keeping their selection, and runs every
+//     row's change through one path: the option questions, the conflict check against the row's keys on a
+//     scratch copy (an adopted value goes into the record and its rows are shown again), the page's own check
+//     (CheckBindingChange), and on a refusal the control put back with the pending focus; then Refresh.
+//   - item states (PageItemStates.cpp): Refresh turns the page-information items into control states (the
+//     item rules of rules/PageItemRules.h, evaluated by one function) after reading the controls back.
+//   - check column and flags (PageCheckColumn.cpp): the bulk-edit and force-write boxes, their captions and
+//     note bar, and the option flags they write.
+//   - option questions and prompts (PageQuestions.cpp): the questions of rules/OptionQuestions.h, the
+//     conflict question, the unit and catalog helpers.
 //
-// The page reaches the sheet only through g_PrintOptionPropSheet (its state members and services); it holds
-// no sheet pointer. The record the page edits is the sheet's working record (m_Record, not owned). Ownership:
-// the page owns its descriptor copy, its check-column boxes, caption labels, bitmaps, brush and statics.
+// Stores compare each control with the TARGET record (never with a copy taken at load time): a visit that
+// changes nothing writes nothing, and after "標準に戻す" the store writes exactly what the page shows.
 //
-// Untouched records: loading a page and leaving it without user action changes no byte of the record (the
-// bindings write only values the user changed; flag bits are written only from visible boxes in the modes
-// that have them).
+// The page reaches the sheet through Sheet() (the open sheet, g_PrintOptionPropSheet); it holds no sheet
+// pointer. The record the page edits is the sheet's working record (m_Record, not owned). Ownership: the
+// page owns its descriptor copy, the control objects it subclasses for its rows, its check-column boxes,
+// caption labels, brush and statics.
 #include "controls/CheckColumn.h"
 #include "device/PageInfo.h"
 #include "optionmodel/PrintOption.h"
@@ -23,8 +30,10 @@
 #include "platform/ui/Gdi.h"
 #include "platform/ui/PropertySheet.h"
 #include "rules/ConflictCheck.h"
+#include "rules/OptionQuestions.h"
 #include "rules/PageItemRules.h"
 #include "sheet/PageBindings.h"
+#include "sheet/PrintOptionPropSheet.h"
 
 #include <initializer_list>
 #include <map>
@@ -48,29 +57,6 @@ inline constexpr UINT IDB_CHECK_COLUMN_ON = 19002;
 inline constexpr UINT IDB_CHECK_COLUMN_OFF = 19003;
 inline constexpr COLORREF NoteBarColour = 0x828282;
 
-inline constexpr unsigned IDS_CHECK_TEXT = 18900;            // "する"
-inline constexpr unsigned IDS_RESTORE_DEFAULTS = 18557;      // "標準に戻す(&D)"
-inline constexpr unsigned IDS_COLUMN_TEMPLATE = 18652;       // "テンプレートを優先"
-inline constexpr unsigned IDS_COLUMN_COMMON = 18663;         // "共通設定"
-inline constexpr unsigned IDS_COLUMN_BULK = 18565;           // "一括編集"
-inline constexpr unsigned IDS_NOTE_COMMON = 18660;           // modes 4 and 8
-inline constexpr unsigned IDS_NOTE_BULK = 18661;             // modes 7 and 10
-inline constexpr unsigned IDS_NOTE_TEMPLATE = 18662;         // modes 3 and 11
-inline constexpr unsigned IDS_COMMON_SETTING_LOCKED = 18589; // build-option refusal
-inline constexpr unsigned IDS_STOCK_ATTRIBUTES = 18627;      // "#属性指定"
-inline constexpr unsigned IDS_RIP_TYPE_LABEL = 18693;
-inline constexpr unsigned IDS_APPE_VS_COLOUR_MODE = 18694;
-inline constexpr unsigned IDS_APPE_VS_PRINTER_MODE = 18696;
-inline constexpr unsigned IDS_APPE_VS_RGB = 18697;
-inline constexpr unsigned IDS_APPE_RGB_TO_SRGB = 18698;
-inline constexpr unsigned IDS_APPE_COLOUR_TO_FULL2 = 18707;
-inline constexpr unsigned IDS_APPE_PRINTER_TO_STANDARD = 18991;
-inline constexpr unsigned IDS_APPE_COLOUR_AND_PRINTER = 18992;
-inline constexpr unsigned IDS_APPE_NOISE_TO_OFF = 19511;
-inline constexpr unsigned IDS_NOISE_VS_APPE = 19512;
-inline constexpr unsigned IDS_FORM_VS_AUTHENTICATION = 19513;
-inline constexpr unsigned IDS_AUTHENTICATION_VS_FORM = 19514;
-
 // The label that carries the caption of a group head (the head's own text is emptied, so that the group's
 // check box can stand right after the caption).
 struct AnchorEntry {
@@ -79,7 +65,7 @@ struct AnchorEntry {
     int controlId = 0;
 };
 
-class CPrintOptionPropPage : public CPropertyPage {
+class CPrintOptionPropPage : public CPropertyPage, public sheet::ListSource {
 public:
     explicit CPrintOptionPropPage(UINT dialogTemplateId);
     ~CPrintOptionPropPage() override;
@@ -92,21 +78,38 @@ public:
     bool OnCmdMsg(UINT id, int code) override;
 
     // ---- The binding table ----
-    // The page's rows; the base loads, shows, reads, validates and stores each of them.
+    // The page's rows; the base fills, loads, shows, reads, validates and stores each of them.
     virtual std::span<const sheet::PageBinding> GetBindings() const { return {}; }
-    // The control value of a bound control (what the data exchange shows and reads).
-    sheet::ControlValue& BindingValue(int controlId) { return m_BindingValues[controlId]; }
-    int BindingNumber(int controlId) { return m_BindingValues[controlId].number; }
-    const std::string& BindingText(int controlId) { return m_BindingValues[controlId].text; }
+    // The control value of the row of a control (on a multi-mode page: the row of the current pane).
+    sheet::ControlValue& BindingValue(int controlId);
+    int BindingNumber(int controlId) { return BindingValue(controlId).number; }
+    const std::string& BindingText(int controlId) { return BindingValue(controlId).text; }
+    // The row of a control (on a multi-mode page: the row of the current pane first), or null.
+    const sheet::PageBinding* FindRow(int controlId) const;
+    // The entries of a list row as last filled (empty for other rows).
+    const sheet::ValueList& RowList(int controlId) const;
+    // The record value a list, radio or slider row shows now (-1 for none).
+    int RowValue(int controlId);
+    // The control object the base subclassed for a row (tray and icon lists, page-list and job-name edits),
+    // on the current pane; null for rows of plain controls.
+    CWnd* RowControl(int controlId);
     // What the bindings read of the sheet (model, colour mode, unit).
-    sheet::BindingEnv GetBindingEnv() const;
-    // Fills the lists of the Choice bindings (their selection is shown by the next exchange).
+    sheet::BindingEnv GetBindingEnv() const override;
+    const ddb::CPrintOption* GetListRecord() const override { return m_Record; }
+    // Fills the lists of every list row whose control is there (their selection is shown by the next
+    // exchange).
     void FillBoundLists();
+    // Shows the record's value again in the rows bound to the keys (after a question or a conflict check
+    // changed those options in the record); every other control keeps what it holds. Then Refresh.
+    void ReloadBindingsOf(std::initializer_list<std::string_view> keys);
+    void ReloadBindingsOf(std::span<const std::string_view> keys);
+    // Puts a row's control back to the record's value, remembers it as the pending focus and shows it.
+    void RevertControl(int controlId);
 
     // ---- Life cycle (the Part's operations, in slot order) ----
     virtual void ResetState();
     virtual void InitPage();
-    // Base: the binding table. Pages that keep values outside the table load them after calling the base.
+    // Base: every row from the page record. Pages that keep values outside the table load them after it.
     virtual void LoadFromRecord();
     virtual void ShowRipTypeLabel(CWnd* label);
     void SetPageInfo(const PageInfoPage& page) { m_PageInfo = page; }
@@ -133,6 +136,8 @@ public:
     virtual void EnableByRules(CWnd* control, std::string_view key, const ddb::CPrintOption* record);
     virtual int HasChanges(const ddb::CPrintOption* other);
     virtual void CopyCheckedOptions(ddb::CPrintOption* destination);
+    // The bulk-edit store: every row by its bulk attribute (see sheet::BulkT); a page adds what its Part
+    // adds.
     virtual void StoreCheckedToRecord(ddb::CPrintOption* record);
     virtual void CopyGroupCheckedOptions(ddb::CPrintOption* destination, const ddb::CPrintOption* source);
     virtual void Refresh();
@@ -185,7 +190,8 @@ public:
     virtual void CreateCheckColumnCaption();
     virtual void ShiftForCheckColumn(const PageInfoItem& item, CWnd* control);
     virtual void MarkDependentPages();
-    virtual void RefillLists() {}
+    // Refills the list rows (and what the page fills itself), keeping each list's selection.
+    virtual void RefillLists();
     virtual void ShowIcon(CStatic* control, UINT iconId, int ownSize);
     virtual void AttachRecord();
     virtual void ApplyPageTitle();
@@ -246,25 +252,33 @@ public:
     // Whether the page is a multi-mode page (its controls live in panes).
     virtual bool IsMultiModePage() const { return false; }
 
-    // ---- Shared page helpers ----
+    // ---- The change path ----
+    // A row's control changed (the base routes every row's change notification here): reads the controls,
+    // asks the option questions of the row's key (all agreed: their changes go into the record; one refused:
+    // none do), checks the row's key against its conflict keys on a scratch copy (an adopted value goes into
+    // the record and its rows show it), runs the page's CheckBindingChange, then OnBindingChanged and
+    // Refresh. A refusal puts the control back to what it showed before, with the pending focus.
+    void OnRowChanged(const sheet::PageBinding& row);
+    // The page's own check of a row's change, after the questions and conflict checks: 0 refuses it (the
+    // base puts the control back). `before` is what the control showed before.
+    virtual int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before);
+    // What the page does once a row's change stands (before the base's Refresh).
+    virtual void OnBindingChanged(const sheet::PageBinding&) {}
     // One conflict question, `changedKey` against `otherKey`, asked on `scratch` (the page's values over its
     // record, CopyToScratchRecord); when the user adopts the replacement, `otherKey`'s new value goes into
     // the page's record (the scratch keeps it too, for the next question).
     ConflictResultT AskConflict(ddb::CPrintOption& scratch, std::string_view changedKey,
                                 std::string_view otherKey);
-    // The change path of a control that changed `changedKey`: the scratch copy of the page, the conflict
-    // check against each other key in turn (an agreed change is adopted into the page's record). 1 when the
-    // change stands; 0 when it was refused (the caller reverts with RevertControl).
-    int RunConflictChain(std::string_view changedKey, std::initializer_list<std::string_view> otherKeys);
+    // The conflict check of `changedKey` against each other key in turn on a scratch copy of the page; an
+    // agreed change is adopted into the record and shown. 1 when the change stands, 0 when it was refused.
+    int RunConflictChain(std::string_view changedKey, std::span<const std::string_view> otherKeys);
+    // The option questions a change of `key` to `value` raises, asked in turn; 1 when every one was agreed
+    // to (their changes are then in the record and shown), 0 when one was refused (nothing changed).
+    int AskOptionQuestions(std::string_view key, int value);
     // The page's duplex against the paper type and then the weight of one side (0: PG_PTYPE/PG_MTWT, else
     // PG_PTYPEB/PG_MTWTB); an adopted paper type brings the default weight, which the weight question then
     // sees. 1 when the duplex stands; 0 when the user refused (the caller puts its duplex back).
     int AskDuplexAgainstPaper(int side);
-    // Puts a bound control back to the record's value, remembers it as the pending focus and shows it.
-    void RevertControl(int controlId);
-    // Shows the record's value again in the controls bound to the keys (after a prompt or a conflict check
-    // changed those options in the record); every other control keeps what it holds. Then Refresh.
-    void ReloadBindingsOf(std::initializer_list<std::string_view> keys);
     // Shows the message (error icon), focuses the control (and remembers it) and answers 0: the return of a
     // refusing Validate.
     int FailWithMessage(const std::string& message, int controlId);
@@ -288,6 +302,12 @@ public:
 protected:
     void DoDataExchange(CDataExchange* dx) override;
 
+    // The open sheet (null in a page without one); the page answers as in printer mode then.
+    static CPrintOptionPropSheet* Sheet() { return g_PrintOptionPropSheet; }
+    static int SheetMode() {
+        return Sheet() != nullptr ? static_cast<int>(Sheet()->m_SheetMode) : SheetMode_Printer;
+    }
+
     // Handlers of the page's messages.
     LRESULT OnFocusOption(WPARAM controlId, LPARAM);
     LRESULT OnOptionCheckClicked(WPARAM boxId, LPARAM);
@@ -298,6 +318,7 @@ protected:
     LRESULT OnCommitPage(WPARAM, LPARAM);
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT type);
     LRESULT OnPrinterChanged(WPARAM, LPARAM);
+    LRESULT OnSliderChanged(WPARAM controlId, LPARAM position);
 
     // A scratch record: a fresh record with the page's record copied in, then the controls stored into it.
     void BuildScratch(ddb::CPrintOption& scratch);
@@ -307,11 +328,50 @@ protected:
     // The defaults record of ShowDefaults: a fresh record with the sheet's defaults settings block.
     static ddb::CPrintOption MakeDefaultsRecord();
     int AskWarning(unsigned messageId, std::initializer_list<std::string> inserts);
+    int AskWarning(unsigned messageId, const std::vector<std::string>& inserts);
+    // The display text of an option value in a question.
+    std::string QuestionValueText(std::string_view key, int value);
+    // A row's change notification or stock button: handled by the change path (true), or not a row's.
+    bool RouteRowCommand(UINT id, int code);
+    // The pane whose rows stand for their controls now (-1: a page without panes).
+    virtual int CurrentPaneIndex() const;
+    // The windows that hold the page's controls (the page, or a multi-mode page's panes).
+    virtual std::vector<CWnd*> GetControlParents();
     void SetRecordInt(std::string_view key, int value);
     int RecordInt(std::string_view key) const;
     // A page-information item's control moved by (dx, dy) pixels, size kept.
     void MoveControlBy(CWnd* control, int dx, int dy);
     void RefreshItemsForMode(const PageInfoItem& item, CWnd* control, const ddb::CPrintOption& scratch);
+
+    // ---- Binding state ----
+    // One row's state: what its control shows, the entries of a list row, whether it was loaded, and a
+    // stock row's stock with whether the edit button changed it.
+    struct RowState {
+        sheet::ControlValue value;
+        sheet::ValueList list;
+        bool loaded = false;
+        ddb::StockEditRecord stock;
+        bool stockEdited = false;
+    };
+    // The row's position in the table, or -1.
+    int RowIndex(const sheet::PageBinding& row) const;
+    RowState& StateOf(const sheet::PageBinding& row);
+    // The row's control on the page or the current pane (for a stock row: the edit, or the combo in the job
+    // modes); null when the page or pane has none.
+    CWnd* RowWindow(const sheet::PageBinding& row);
+    // Whether the row stands for its control now (a multi-mode page's row of another pane does not).
+    bool IsRowPresent(const sheet::PageBinding& row);
+    void SubclassRowControls();
+    void FillRowList(const sheet::PageBinding& row);
+    void LoadRow(const sheet::PageBinding& row, const ddb::CPrintOption& record);
+    void StoreRow(const sheet::PageBinding& row, ddb::CPrintOption& record);
+    void ExchangeRow(CDataExchange* dx, const sheet::PageBinding& row);
+    int ValidateRow(const sheet::PageBinding& row);
+    // The shown job name of the attached job (its name, title or file name, "<不明>" when all are empty).
+    std::string JobNameText(const sheet::PageBinding& row) const;
+    void EditRowStock(const sheet::PageBinding& row);
+    void RefillRows(bool toRecord);
+    void ApplyRowLooks();
 
     ddb::CPrintOption* m_Record = nullptr;
     ddb::CJobInfo* m_JobInfo = nullptr;
@@ -338,5 +398,7 @@ protected:
     int m_ValuesLoaded = 1;
     int m_PrinterChanged = 0;
     std::unique_ptr<std::vector<AnchorEntry>> m_Anchors;
-    std::map<int, sheet::ControlValue> m_BindingValues;
+    std::vector<RowState> m_Rows;                     // by row position; sized by the first load
+    std::vector<std::unique_ptr<CWnd>> m_RowControls; // the control objects subclassed for rows
+    mutable RowState m_SpareRow;                      // answered for a control without a row
 };

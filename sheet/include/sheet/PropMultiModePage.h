@@ -65,6 +65,8 @@ public:
     CWnd* GetMainPane() override { return GetPane(0); }
     CWnd* GetPaneOfControl(int controlId) override;
     bool IsMultiModePage() const override { return true; }
+    int CurrentPaneIndex() const override;
+    std::vector<CWnd*> GetControlParents() override;
 
     // ---- The multi-mode operations (slot order) ----
     // Attach the page's own control members to the panes' controls; the base attaches none.

@@ -7,16 +7,22 @@
 // Portable: the control side is a ControlValue (a list or radio index, a check state, or the text of an
 // edit), so the same rows are tested natively and on real controls.
 //
-// The untouched-record rule: StoreBinding writes an option only when the control's value differs from what
-// LoadBinding makes of the record's present value. Showing a page and leaving it without user action
-// therefore changes no byte of the record, also where loading maps an unset or unlisted value to a
-// substitute (the first list entry, a fallback number, a clamped length).
+// The store rule: StoreBinding writes an option only when the control's value differs from what LoadBinding
+// makes of the TARGET record's present value (never from a copy taken when the page was loaded). So showing
+// a page and leaving it without user action changes no byte of the record, also where loading maps an unset
+// or unlisted value to a substitute (the first list entry, a fallback number, a clamped length); and after
+// the restore-defaults button has shown the defaults, the store writes exactly what the page shows.
+//
+// Besides the value, a row carries its change path (the options a change is checked against, whether the
+// option questions apply), its bulk-edit rule and, on a multi-mode page, its pane: the page base runs every
+// row's change through one handler.
 #include "catalog/StringList.h"
 #include "optionmodel/PrintOption.h"
 #include "optionmodel/PrinterModel.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,8 +57,6 @@ std::string FormatRangeText(double lowMm, double highMm, int lengthUnit, bool wi
 // Every millimetre unit name of text replaced by the unit's name.
 std::string ReplaceUnitName(std::string_view text, int lengthUnit);
 
-inline constexpr unsigned IDS_RANGE_FORMAT = 18608; // "(%s～%s)"
-
 // --- Choice map
 // ---------------------------------------------------------------------------------------------
 
@@ -78,6 +82,40 @@ private:
     catalog::StringList m_Texts;
 };
 
+// --- Page-computed value lists
+// ---------------------------------------------------------------------------------------
+
+// The entries of a list the page computes (from the catalog, the record, the sheet or the printer profile):
+// the option value behind each entry, the entry texts and the entries that carry the warning mark.
+struct ValueList {
+    std::vector<int> values;
+    catalog::StringList texts;       // one per value; empty where the control names its own entries (trays)
+    std::vector<std::string> marked; // texts of the entries an icon list marks
+    // The position of the value; -1 when absent.
+    int IndexOf(int value) const noexcept;
+    int Count() const noexcept { return static_cast<int>(values.size()); }
+};
+
+// What a list shows for a stored value it lacks.
+enum class AbsentT : std::uint8_t {
+    Blank,      // no entry
+    First,      // the first entry
+    ValueEntry, // the entry of the row's absentValue, else the first entry
+};
+
+// What a value list's supplier reads: the bindings' environment and the page record. The page base is one;
+// suppliers that need the sheet (reference job, printer profile) are written on the windows side and reach
+// the page through it.
+class ListSource {
+public:
+    virtual BindingEnv GetBindingEnv() const = 0;
+    virtual const ddb::CPrintOption* GetListRecord() const = 0;
+
+protected:
+    ~ListSource() = default;
+};
+using ListSupplier = ValueList (*)(const ListSource& source);
+
 // --- Binding rows
 // -------------------------------------------------------------------------------------------
 
@@ -88,6 +126,12 @@ enum class BindingKindT : std::uint8_t {
     IntEdit,    // edit: a whole number within a range
     LengthEdit, // edit: a length in the sheet's unit; the option holds millimetres
     Text,       // edit or static: a text option, cut to its field without splitting a character
+    ValueList,  // combo or list: index into the list the row's supplier computes
+    TrayList,   // tray combo: index into the tray codes the sheet offers (the page base fills it)
+    Stock,      // paper-stock block: the stock name typed (or, in the job modes, chosen) with an edit button
+    PageList,   // edit: a page-list text, checked only while the governing row shows its value
+    Slider,     // slider: position + offset is the value; unset loads the neutral value
+    JobName,    // edit: the attached job's name (not a record option)
 };
 
 // How a choice index becomes the option value and back.
@@ -103,6 +147,25 @@ enum class CheckLoadT : std::uint8_t { Raw, EqualsOne, NotZero, EqualsZero };
 // Storing: the state, 0/1 (1 for any tick), or inverted (1 when unticked).
 enum class CheckStoreT : std::uint8_t { State, ZeroOne, Inverted };
 
+// Which rows the bulk-edit store writes: those whose check-column box is ticked (the row's own control's box,
+// or the box of `bulkBox`), never, or always.
+enum class BulkT : std::uint8_t { Box, Never, Always };
+
+// Names given to a list's entries by the printer profile (the sheet replaces a numbered entry by the
+// profile's name): none, "%d-name", or "name (%d)".
+enum class ProfileNamesT : std::uint8_t { None, Numbered, Suffixed };
+
+// What a tray list offers beside the sheet's trays.
+enum TrayOfferT : std::uint8_t {
+    TrayOffer_Automatic = 1,   // the automatic entry
+    TrayOffer_Special = 2,     // the special tray (9)
+    TrayOffer_SameAsCover = 4, // "same as cover" (24) first
+    TrayOffer_Stock = 8,       // the stock entry (25) last, when the page offers stocks
+    TrayOffer_NoMarks = 16,    // no marks for trays the printer profile does not list as installed
+};
+
+inline constexpr std::size_t MaxConflictKeys = 3;
+
 struct PageBinding {
     int controlId = 0;
     std::string_view key;
@@ -110,15 +173,50 @@ struct PageBinding {
     ChoicePolicyT choice = ChoicePolicyT::IndexValue;
     CheckLoadT checkLoad = CheckLoadT::EqualsOne;
     CheckStoreT checkStore = CheckStoreT::ZeroOne;
-    // IntEdit: the values; LengthEdit: hundredths of a millimetre (what the option's text form gives x 100).
+    // IntEdit: the values; LengthEdit: hundredths of a millimetre (what the option's text form gives x 100);
+    // Slider: the positions.
     int minimum = 0;
     int maximum = 0;
-    int fallback = 0;         // loaded when the record's value lies outside (an unset value included)
+    int fallback = 0; // loaded when the record's value lies outside (an unset value included)
     // LengthEdit: a value outside the bounds loads as the fallback rather than as the nearer bound.
     bool fallbackOutside = false;
     unsigned messageId = 0;   // validation message: IntEdit "%d" "%d"; LengthEdit two "%s" (FormatLengthText)
     std::size_t maxBytes = 0; // Text and edits: byte limit of the text (0: none)
     int radioCount = 0;       // Radio: number of buttons (values 0 .. count - 1)
+    // Radio: a value outside loads as the first button (else none is checked).
+    bool radioFirstWhenOutside = false;
+
+    // ValueList: the entries; AbsentT for a value the list lacks (TrayList: always the first entry).
+    ListSupplier list = nullptr;
+    AbsentT absent = AbsentT::Blank;
+    int absentValue = -1;
+    bool icons = false; // ValueList: an icon list whose marked entries carry the warning mark
+    ProfileNamesT profileNames = ProfileNamesT::None; // Choice and ValueList
+    std::uint8_t trayOffer = 0;                       // TrayList: TrayOfferT bits
+
+    // Stock: the key prefix of the stock block ("ST_", "ST_IS", ...); the job modes' combo and the edit
+    // button.
+    int comboId = 0;
+    int buttonId = 0;
+    // PageList: the row whose shown value (index or state) `governorValue` makes the list apply.
+    int governorId = 0;
+    int governorValue = 0;
+    // IntEdit: the up-down control whose range is the row's.
+    int spinId = 0;
+
+    // The change path: the keys a change of this row is checked against, in order; whether the option
+    // questions (rules/OptionQuestions.h) of the row's key are asked; whether the shown value is the sheet's
+    // colour mode.
+    std::array<std::string_view, MaxConflictKeys> conflicts{};
+    bool questions = false;
+    bool sheetColourMode = false;
+
+    // The bulk-edit store.
+    BulkT bulk = BulkT::Box;
+    int bulkBox = 0; // 0: the row's own control
+
+    // Multi-mode pages: the pane whose template holds the control (-1: the page itself or any pane).
+    int pane = -1;
 };
 
 constexpr PageBinding ChoiceBinding(int id, std::string_view key,
@@ -139,6 +237,10 @@ constexpr PageBinding CheckBinding(int id, std::string_view key, CheckLoadT load
     b.checkLoad = load;
     b.checkStore = store;
     return b;
+}
+// A check box that shows the value as it is (0, 1, 2) and stores its state.
+constexpr PageBinding StateCheckBinding(int id, std::string_view key) {
+    return CheckBinding(id, key, CheckLoadT::Raw, CheckStoreT::State);
 }
 constexpr PageBinding RadioBinding(int firstId, std::string_view key, int count) {
     PageBinding b;
@@ -182,34 +284,178 @@ constexpr PageBinding TextBinding(int id, std::string_view key, std::size_t maxB
     b.maxBytes = maxBytes;
     return b;
 }
+// A list whose entries the supplier computes; `absent` says what a stored value the list lacks shows.
+constexpr PageBinding ListBinding(int id, std::string_view key, ListSupplier supplier,
+                                  AbsentT absent = AbsentT::Blank, int absentValue = -1) {
+    PageBinding b;
+    b.controlId = id;
+    b.key = key;
+    b.kind = BindingKindT::ValueList;
+    b.list = supplier;
+    b.absent = absent;
+    b.absentValue = absentValue;
+    return b;
+}
+// The tray list of a key (tray codes; a code the list lacks selects the first entry).
+constexpr PageBinding TrayBinding(int id, std::string_view key, std::uint8_t offer = 0) {
+    PageBinding b;
+    b.controlId = id;
+    b.key = key;
+    b.kind = BindingKindT::TrayList;
+    b.trayOffer = offer;
+    b.absent = AbsentT::First;
+    return b;
+}
+// The paper-stock block of `group`: the name edit (outside the job modes), the stock combo at its place (job
+// modes) and the edit button.
+constexpr PageBinding StockBinding(int editId, int comboId, int buttonId, std::string_view group) {
+    PageBinding b;
+    b.controlId = editId;
+    b.key = group;
+    b.kind = BindingKindT::Stock;
+    b.comboId = comboId;
+    b.buttonId = buttonId;
+    b.maxBytes = 510;
+    b.bulkBox = buttonId;
+    return b;
+}
+// A page-list text (PG_RTEXT and the like), checked while row `governorId` shows `governorValue`.
+constexpr PageBinding PageListBinding(int id, std::string_view key, std::size_t maxBytes, int governorId,
+                                      int governorValue) {
+    PageBinding b = TextBinding(id, key, maxBytes);
+    b.kind = BindingKindT::PageList;
+    b.governorId = governorId;
+    b.governorValue = governorValue;
+    return b;
+}
+// A slider over positions minimum .. maximum; the value is the position + offset (fallback), and an unset or
+// outside value shows the position of `neutral`.
+constexpr PageBinding SliderBinding(int id, std::string_view key, int minimum, int maximum, int offset,
+                                    int neutral) {
+    PageBinding b;
+    b.controlId = id;
+    b.key = key;
+    b.kind = BindingKindT::Slider;
+    b.minimum = minimum;
+    b.maximum = maximum;
+    b.fallback = offset;
+    b.absentValue = neutral;
+    return b;
+}
+// The attached job's name, cut to maxBytes.
+constexpr PageBinding JobNameBinding(int id, std::size_t maxBytes) {
+    PageBinding b;
+    b.controlId = id;
+    b.kind = BindingKindT::JobName;
+    b.maxBytes = maxBytes;
+    return b;
+}
+
+// ---- Row attributes (each answers the row with one attribute changed)
+constexpr PageBinding CheckedAgainst(PageBinding b, std::string_view first, std::string_view second = {},
+                                     std::string_view third = {}) {
+    b.conflicts = {first, second, third};
+    return b;
+}
+constexpr PageBinding WithQuestions(PageBinding b) {
+    b.questions = true;
+    return b;
+}
+constexpr PageBinding SheetColourMode(PageBinding b) {
+    b.sheetColourMode = true;
+    return b;
+}
+constexpr PageBinding BulkNever(PageBinding b) {
+    b.bulk = BulkT::Never;
+    return b;
+}
+constexpr PageBinding BulkAlways(PageBinding b) {
+    b.bulk = BulkT::Always;
+    return b;
+}
+constexpr PageBinding BulkUnder(PageBinding b, int boxControlId) {
+    b.bulk = BulkT::Box;
+    b.bulkBox = boxControlId;
+    return b;
+}
+constexpr PageBinding OnPane(PageBinding b, int pane) {
+    b.pane = pane;
+    return b;
+}
+constexpr PageBinding WithSpin(PageBinding b, int spinId) {
+    b.spinId = spinId;
+    return b;
+}
+constexpr PageBinding WithIcons(PageBinding b) {
+    b.icons = true;
+    return b;
+}
+constexpr PageBinding WithProfileNames(PageBinding b, ProfileNamesT names = ProfileNamesT::Numbered) {
+    b.profileNames = names;
+    return b;
+}
+constexpr PageBinding FirstWhenOutside(PageBinding b) {
+    b.radioFirstWhenOutside = true;
+    return b;
+}
+constexpr PageBinding WithMaxBytes(PageBinding b, std::size_t maxBytes) {
+    b.maxBytes = maxBytes;
+    return b;
+}
 
 // The control side of one binding.
 struct ControlValue {
-    int number = 0;   // Choice / Radio index, Check state
-    std::string text; // edits and texts
+    int number = 0;   // Choice / ValueList / TrayList / Radio index, Check state, Slider position
+    std::string text; // edits, texts and the stock name
     bool operator==(const ControlValue&) const = default;
 };
 
-// Whether the kind's control value is the number (index, state) or the text.
+// Whether the kind's control value is the number (index, state, position) or the text.
 bool IsTextKind(BindingKindT kind) noexcept;
+// Whether the kind is a list (its control's entries are filled by the page base).
+bool IsListKind(BindingKindT kind) noexcept;
+// Whether the row stands for a record option (every kind but the job name).
+bool IsRecordKind(BindingKindT kind) noexcept;
 
 // The entries a Choice binding's list shows (empty for other kinds).
 catalog::StringList BindingChoiceTexts(const PageBinding& binding, const BindingEnv& env);
-// The control value that shows the record's option.
-ControlValue LoadBinding(const PageBinding& binding, const ddb::CPrintOption& record, const BindingEnv& env);
+// The control value that shows the record's option. `list`: the entries of a ValueList or TrayList row (the
+// row shows nothing without them).
+ControlValue LoadBinding(const PageBinding& binding, const ddb::CPrintOption& record, const BindingEnv& env,
+                         const ValueList* list = nullptr);
 // The message that refuses the control value (edits outside their range or without a number); nullopt when
 // the value is acceptable.
 std::optional<std::string> ValidateBinding(const PageBinding& binding, const ControlValue& value,
                                            const BindingEnv& env);
 // Writes the control value into the record, unless it is what the record shows already (see above). An
-// edit whose text does not validate writes nothing.
+// edit whose text does not validate writes nothing; a list position outside its list writes nothing. Stock
+// and job-name rows are stored by the page base (they need the stock state and the job).
 void StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,
-                  const BindingEnv& env);
+                  const BindingEnv& env, const ValueList* list = nullptr);
+// The record value a list row's control value stands for (-1 for none).
+int ListValueAt(const PageBinding& binding, const ControlValue& value, const BindingEnv& env,
+                const ValueList* list = nullptr);
 
 // A text cut to maxBytes without splitting a double-byte character (no limit for 0).
 std::string CutText(std::string_view text, std::size_t maxBytes);
 
-// The binding of a control in a table, or null.
+// The binding of a control in a table, or null (a stock row is found by its edit, combo and button).
 const PageBinding* FindBinding(std::span<const PageBinding> bindings, int controlId) noexcept;
+
+// The number of the record's option (-1 for an unset or unknown one) and its setter.
+int RecordInt(const ddb::CPrintOption& record, std::string_view key);
+void WriteRecordInt(ddb::CPrintOption& record, std::string_view key, int value);
+
+// ---- Paper-stock blocks
+// The record's paper-stock block `group` (key prefix), the paper size pair cut down to whole tenths of a
+// millimetre.
+ddb::StockEditRecord LoadStockRecord(const ddb::CPrintOption& record, std::string_view group);
+// Writes the stock into the block (texts with their changed marks).
+void WriteStockRecord(ddb::CPrintOption& record, const ddb::StockEditRecord& stock, std::string_view group);
+// The text a stock shows: its name, or "#属性指定" when it has none.
+std::string StockText(const ddb::StockEditRecord& stock);
+// The stock after the user's stock-name text: "#属性指定" empties the name and keeps the attributes, a name
+// the job modes' stock combo lists (foundInCombo) keeps the attributes, any other text is a new stock.
+void ApplyStockText(ddb::StockEditRecord& stock, const std::string& text, bool foundInCombo);
 
 } // namespace sheet

@@ -1,0 +1,48 @@
+#pragma once
+// Parts of the option pages that the page base fills and reads for its rows, and that pages with controls of
+// their own use the same way (windows build): the tray list of the sheet's trays, a plain or extended combo
+// as the sheet's profile-name fill sees it, and the enabled state of an extended combo's inner list.
+#include "catalog/NameLists.h"
+
+#include <vector>
+
+class CWnd;
+class CTrayComboBox;
+
+namespace sheet {
+
+// What a tray list offers beside the sheet's trays: the automatic entry (code 0 kept), the manual-feed tray
+// (5), the special tray (9), "same as cover" (24) first and the stock entry (25) last; with installedMarks
+// the trays the printer profile does not list as installed are marked.
+struct TrayChoices {
+    bool automatic = false;
+    bool bypass = false;
+    bool special = false;
+    bool sameAsCover = false;
+    bool stock = false;
+    bool installedMarks = true;
+};
+// Fills a tray list from the open sheet's tray order for its current printer; answers the codes in list order
+// (empty without a sheet or a window).
+std::vector<int> SetupTrayList(CTrayComboBox& combo, const TrayChoices& choices);
+
+// A page's combo box (plain or extended) as the sheet's profile-name fill sees it (no ownership; the combo
+// outlives it).
+class ComboNameList final : public catalog::CNameListComboBox {
+public:
+    explicit ComboNameList(CWnd* combo) : m_Combo(combo) {}
+    int GetCurSel() const override;
+    void SetCurSel(int index) override;
+    int FindStringExact(std::string_view text) const override;
+    void DeleteString(int index) override;
+    void InsertString(int index, std::string_view text) override;
+
+private:
+    CWnd* m_Combo;
+};
+
+// Gives an extended combo box's inner list the enabled state of the box (the inner list does not follow by
+// itself, so a disabled box would still look and act enabled). Nothing for another control.
+void FollowEnabledState(CWnd& control);
+
+} // namespace sheet

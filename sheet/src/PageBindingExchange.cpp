@@ -1,0 +1,632 @@
+// The page base's binding exchange: the row state, filling the list rows, load, data exchange, validation,
+// store and bulk store of every row, refills that keep the selection, and the one change path of every row.
+#include "sheet/PrintOptionPropPage.h"
+
+#include "controls/Combos.h"
+#include "controls/ControlMessages.h"
+#include "controls/Edits.h"
+#include "controls/UserControls.h"
+#include "device/JobRecords.h"
+#include "optionmodel/OptionValues.h"
+#include "optionmodel/TextChecks.h"
+#include "platform/Strings.h"
+#include "resources/StringIds.h"
+#include "sheet/PageParts.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using sheet::BindingKindT;
+using sheet::ControlValue;
+using sheet::PageBinding;
+
+bool IsListBox(CWnd* control) {
+    return control->GetClassName() == "ListBox";
+}
+
+// The notification of a row's control that changes its value.
+bool IsChangeNotification(const PageBinding& row, UINT id, int code) {
+    switch (row.kind) {
+        case BindingKindT::Check:
+            return code == BN_CLICKED && id == static_cast<UINT>(row.controlId);
+        case BindingKindT::Radio:
+            return code == BN_CLICKED && id >= static_cast<UINT>(row.controlId) &&
+                   id < static_cast<UINT>(row.controlId + row.radioCount);
+        case BindingKindT::Choice:
+        case BindingKindT::ValueList:
+        case BindingKindT::TrayList:
+            return code == CBN_SELCHANGE && id == static_cast<UINT>(row.controlId); // LBN_SELCHANGE too
+        default:
+            return false;
+    }
+}
+
+bool RowHasId(const PageBinding& row, int controlId) {
+    if (row.controlId == controlId)
+        return true;
+    if (row.kind == BindingKindT::Stock)
+        return row.comboId == controlId || row.buttonId == controlId;
+    if (row.kind == BindingKindT::Radio)
+        return controlId > row.controlId && controlId < row.controlId + row.radioCount;
+    return false;
+}
+
+sheet::TrayChoices TrayChoicesOf(const PageBinding& row, const CPrintOptionPropSheet* sheet) {
+    sheet::TrayChoices choices;
+    choices.automatic = (row.trayOffer & sheet::TrayOffer_Automatic) != 0;
+    choices.special = (row.trayOffer & sheet::TrayOffer_Special) != 0;
+    choices.sameAsCover = (row.trayOffer & sheet::TrayOffer_SameAsCover) != 0;
+    choices.stock = (row.trayOffer & sheet::TrayOffer_Stock) != 0;
+    choices.installedMarks = (row.trayOffer & sheet::TrayOffer_NoMarks) == 0;
+    choices.bypass = sheet != nullptr && sheet->m_ManualTrayOffered != 0;
+    return choices;
+}
+
+// The control class the base subclasses a row's control with; null for plain controls.
+std::unique_ptr<CWnd> MakeRowControl(const PageBinding& row) {
+    switch (row.kind) {
+        case BindingKindT::TrayList:
+            return std::make_unique<CTrayComboBox>();
+        case BindingKindT::ValueList:
+            if (row.icons)
+                return std::make_unique<CIOTIconComboBox>();
+            return nullptr;
+        case BindingKindT::PageList:
+            return std::make_unique<CPrintOptPageEdit>();
+        case BindingKindT::JobName:
+            return std::make_unique<CPrintOptionPropEdit>();
+        default:
+            return nullptr;
+    }
+}
+
+void FillPlainList(CWnd& control, const catalog::StringList& texts) {
+    const bool isList = IsListBox(&control);
+    control.SendMessage(isList ? LB_RESETCONTENT : CB_RESETCONTENT);
+    for (const std::string& text : texts)
+        control.SendMessage(isList ? LB_ADDSTRING : CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+} // namespace
+
+// ---- Rows and their state ----
+
+int CPrintOptionPropPage::CurrentPaneIndex() const {
+    return -1;
+}
+
+std::vector<CWnd*> CPrintOptionPropPage::GetControlParents() {
+    if (m_hWnd == nullptr)
+        return {};
+    return {this};
+}
+
+int CPrintOptionPropPage::RowIndex(const PageBinding& row) const {
+    const std::span<const PageBinding> rows = GetBindings();
+    if (!rows.empty() && &row >= rows.data() && &row < rows.data() + rows.size())
+        return static_cast<int>(&row - rows.data());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].controlId == row.controlId && rows[i].pane == row.pane)
+            return static_cast<int>(i);
+    return -1;
+}
+
+CPrintOptionPropPage::RowState& CPrintOptionPropPage::StateOf(const PageBinding& row) {
+    const int index = RowIndex(row);
+    if (index < 0) {
+        m_SpareRow = RowState{};
+        return m_SpareRow;
+    }
+    const std::size_t count = GetBindings().size();
+    if (m_Rows.size() < count)
+        m_Rows.resize(count);
+    return m_Rows[static_cast<std::size_t>(index)];
+}
+
+const PageBinding* CPrintOptionPropPage::FindRow(int controlId) const {
+    const int pane = CurrentPaneIndex();
+    const PageBinding* any = nullptr;
+    for (const PageBinding& row : GetBindings()) {
+        if (!RowHasId(row, controlId))
+            continue;
+        if (row.pane >= 0 && row.pane == pane)
+            return &row;
+        if (any == nullptr || (any->pane >= 0 && any->pane != pane && row.pane < 0))
+            any = &row;
+    }
+    return any;
+}
+
+sheet::ControlValue& CPrintOptionPropPage::BindingValue(int controlId) {
+    const PageBinding* row = FindRow(controlId);
+    if (row == nullptr) {
+        m_SpareRow = RowState{};
+        return m_SpareRow.value;
+    }
+    return StateOf(*row).value;
+}
+
+const sheet::ValueList& CPrintOptionPropPage::RowList(int controlId) const {
+    const PageBinding* row = FindRow(controlId);
+    if (row == nullptr)
+        return m_SpareRow.list;
+    const int index = RowIndex(*row);
+    return index >= 0 && index < static_cast<int>(m_Rows.size())
+               ? m_Rows[static_cast<std::size_t>(index)].list
+               : m_SpareRow.list;
+}
+
+int CPrintOptionPropPage::RowValue(int controlId) {
+    const PageBinding* row = FindRow(controlId);
+    if (row == nullptr)
+        return -1;
+    const RowState& state = StateOf(*row);
+    if (row->kind == BindingKindT::Check)
+        return state.value.number;
+    return sheet::ListValueAt(*row, state.value, GetBindingEnv(), &state.list);
+}
+
+CWnd* CPrintOptionPropPage::RowWindow(const PageBinding& row) {
+    if (m_hWnd == nullptr)
+        return nullptr;
+    if (row.kind == BindingKindT::Stock)
+        return GetControl(IsJobMode() ? row.comboId : row.controlId);
+    return GetControl(row.controlId);
+}
+
+CWnd* CPrintOptionPropPage::RowControl(int controlId) {
+    const PageBinding* row = FindRow(controlId);
+    CWnd* window = row != nullptr ? RowWindow(*row) : nullptr;
+    return window != nullptr ? CWnd::FromHandlePermanent(window->m_hWnd) : nullptr;
+}
+
+bool CPrintOptionPropPage::IsRowPresent(const PageBinding& row) {
+    if (row.pane >= 0 && row.pane != CurrentPaneIndex())
+        return false;
+    if (m_hWnd == nullptr)
+        return true; // a page without a window stands for the values it loaded
+    return RowWindow(row) != nullptr;
+}
+
+sheet::BindingEnv CPrintOptionPropPage::GetBindingEnv() const {
+    sheet::BindingEnv env;
+    env.printerModel = GetPrinterModel();
+    if (Sheet() != nullptr) {
+        env.colourMode = Sheet()->m_ColourMode;
+        env.lengthUnit = Sheet()->m_LengthUnit != 0 ? Sheet()->m_LengthUnit : 1;
+    }
+    return env;
+}
+
+// ---- Controls and lists ----
+
+// Subclasses the controls of the rows that need a control class of their own, on the page and on every pane;
+// controls that already have an object are left as they are, so this may run again after panes were made.
+void CPrintOptionPropPage::SubclassRowControls() {
+    for (const PageBinding& row : GetBindings()) {
+        for (CWnd* parent : GetControlParents()) {
+            if (parent == nullptr || parent->m_hWnd == nullptr)
+                continue;
+            CWnd* window = parent->GetDlgItem(row.controlId);
+            if (window == nullptr || CWnd::FromHandlePermanent(window->m_hWnd) != nullptr)
+                continue;
+            if (std::unique_ptr<CWnd> control = MakeRowControl(row)) {
+                if (control->SubclassDlgItem(static_cast<UINT>(row.controlId), parent))
+                    m_RowControls.push_back(std::move(control));
+            }
+        }
+        if (row.spinId != 0)
+            for (CWnd* parent : GetControlParents())
+                if (CWnd* spin = parent != nullptr ? parent->GetDlgItem(row.spinId) : nullptr)
+                    spin->SendMessage(UDM_SETRANGE32, static_cast<WPARAM>(row.minimum),
+                                      static_cast<LPARAM>(row.maximum));
+        if (row.kind == BindingKindT::Stock)
+            for (CWnd* parent : GetControlParents()) {
+                if (parent == nullptr)
+                    continue;
+                const bool jobMode = IsJobMode() != 0;
+                if (CWnd* combo = parent->GetDlgItem(row.comboId)) {
+                    if (jobMode)
+                        FillStockCombo(static_cast<CComboBox*>(combo));
+                    combo->SendMessage(CB_LIMITTEXT, row.maxBytes);
+                    combo->ShowWindow(jobMode ? SW_SHOW : SW_HIDE);
+                }
+                if (CWnd* edit = parent->GetDlgItem(row.controlId)) {
+                    edit->SendMessage(EM_LIMITTEXT, row.maxBytes);
+                    edit->ShowWindow(jobMode ? SW_HIDE : SW_SHOW);
+                }
+            }
+    }
+}
+
+void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
+    CWnd* window = RowWindow(row);
+    if (window == nullptr)
+        return;
+    RowState& state = StateOf(row);
+    const sheet::BindingEnv env = GetBindingEnv();
+    switch (row.kind) {
+        case BindingKindT::Choice:
+            state.list = {};
+            FillPlainList(*window, sheet::BindingChoiceTexts(row, env));
+            break;
+        case BindingKindT::ValueList:
+            state.list = row.list != nullptr ? row.list(*this) : sheet::ValueList{};
+            if (auto* icons = dynamic_cast<CIOTIconComboBox*>(CWnd::FromHandlePermanent(window->m_hWnd)))
+                icons->Setup(state.list.texts, state.list.marked);
+            else
+                FillPlainList(*window, state.list.texts);
+            break;
+        case BindingKindT::TrayList:
+            state.list = {};
+            if (auto* trays = dynamic_cast<CTrayComboBox*>(CWnd::FromHandlePermanent(window->m_hWnd)))
+                state.list.values = sheet::SetupTrayList(*trays, TrayChoicesOf(row, Sheet()));
+            break;
+        default:
+            return;
+    }
+    if (row.profileNames != sheet::ProfileNamesT::None && Sheet() != nullptr &&
+        Sheet()->m_ProfileEnabled != 0) {
+        sheet::ComboNameList names(window);
+        Sheet()->FillValueListFromProfile(&names, row.key, nullptr,
+                                          row.profileNames == sheet::ProfileNamesT::Numbered ? 1 : 0);
+    }
+}
+
+void CPrintOptionPropPage::FillBoundLists() {
+    SubclassRowControls();
+    for (const PageBinding& row : GetBindings())
+        if (sheet::IsListKind(row.kind) && IsRowPresent(row))
+            FillRowList(row);
+}
+
+// Fills the list rows again. The selection each list shows afterwards: the value it showed (toRecord false,
+// a refill from the printer profile), or the record's value, else the default, else as the row's rule for a
+// value the list lacks says (toRecord true, after the printer changed).
+void CPrintOptionPropPage::RefillRows(bool toRecord) {
+    if (m_hWnd == nullptr || m_Record == nullptr)
+        return;
+    UpdateData(true);
+    const sheet::BindingEnv env = GetBindingEnv();
+    for (const PageBinding& row : GetBindings()) {
+        if (!sheet::IsListKind(row.kind) || !IsRowPresent(row))
+            continue;
+        int value = toRecord ? sheet::RecordInt(*m_Record, row.key) : RowValue(row.controlId);
+        const bool shownNothing = !toRecord && StateOf(row).value.number < 0;
+        FillRowList(row);
+        RowState& state = StateOf(row);
+        if (shownNothing) {
+            state.value.number = -1;
+            continue;
+        }
+        ddb::CPrintOption shown;
+        shown.m_Record = m_Record->m_Record;
+        sheet::WriteRecordInt(shown, row.key, value);
+        ControlValue control = sheet::LoadBinding(row, shown, env, &state.list);
+        if (toRecord && sheet::ListValueAt(row, control, env, &state.list) != value) {
+            value = GetDefaultValue(row.key);
+            sheet::WriteRecordInt(shown, row.key, value);
+            control = sheet::LoadBinding(row, shown, env, &state.list);
+        }
+        state.value = control;
+    }
+    UpdateData(false);
+}
+
+void CPrintOptionPropPage::RefillLists() {
+    if (Sheet() == nullptr || Sheet()->m_ProfileEnabled == 0)
+        return;
+    RefillRows(false);
+}
+
+// ---- Load, exchange, validation, store ----
+
+std::string CPrintOptionPropPage::JobNameText(const PageBinding& row) const {
+    if (m_JobInfo == nullptr)
+        return {};
+    const std::string name(m_JobInfo->m_Head.m_JobName.View());
+    return name.empty() ? platform::LoadResString(IDS_UNKNOWN_SIZE)
+                        : sheet::CutText(name, row.maxBytes != 0 ? row.maxBytes : 255);
+}
+
+void CPrintOptionPropPage::LoadRow(const PageBinding& row, const ddb::CPrintOption& record) {
+    RowState& state = StateOf(row);
+    switch (row.kind) {
+        case BindingKindT::JobName:
+            state.value.text = JobNameText(row);
+            break;
+        case BindingKindT::Stock:
+            state.stock = sheet::LoadStockRecord(record, row.key);
+            state.stockEdited = false;
+            state.value.text = sheet::CutText(sheet::StockText(state.stock), row.maxBytes);
+            break;
+        default:
+            state.value = sheet::LoadBinding(row, record, GetBindingEnv(), &state.list);
+            break;
+    }
+    state.loaded = true;
+}
+
+void CPrintOptionPropPage::LoadFromRecord() {
+    if (m_Record == nullptr)
+        return;
+    for (const PageBinding& row : GetBindings())
+        LoadRow(row, *m_Record);
+}
+
+void CPrintOptionPropPage::ExchangeRow(CDataExchange* dx, const PageBinding& row) {
+    CWnd* control = RowWindow(row);
+    if (control == nullptr)
+        return;
+    const bool save = dx->m_bSaveAndValidate;
+    ControlValue& value = StateOf(row).value;
+    switch (row.kind) {
+        case BindingKindT::Choice:
+        case BindingKindT::ValueList:
+        case BindingKindT::TrayList: {
+            const bool isList = IsListBox(control);
+            if (save)
+                value.number = static_cast<int>(control->SendMessage(isList ? LB_GETCURSEL : CB_GETCURSEL));
+            else
+                control->SendMessage(isList ? LB_SETCURSEL : CB_SETCURSEL, static_cast<WPARAM>(value.number));
+            break;
+        }
+        case BindingKindT::Check:
+            if (save)
+                value.number = static_cast<int>(control->SendMessage(BM_GETCHECK));
+            else
+                control->SendMessage(BM_SETCHECK, static_cast<WPARAM>(value.number));
+            break;
+        case BindingKindT::Radio:
+            if (save) {
+                value.number = -1;
+                for (int i = 0; i < row.radioCount; ++i) {
+                    CWnd* radio = GetControl(row.controlId + i);
+                    if (radio != nullptr && radio->SendMessage(BM_GETCHECK) == BST_CHECKED)
+                        value.number = i;
+                }
+            } else {
+                for (int i = 0; i < row.radioCount; ++i)
+                    if (CWnd* radio = GetControl(row.controlId + i))
+                        radio->SendMessage(BM_SETCHECK, i == value.number ? BST_CHECKED : BST_UNCHECKED);
+            }
+            break;
+        case BindingKindT::Slider:
+            if (auto* slider = dynamic_cast<CUserSliderCtrl*>(CWnd::FromHandlePermanent(control->m_hWnd))) {
+                if (save)
+                    value.number = slider->GetPos();
+                else
+                    slider->SetPos(value.number);
+            }
+            break;
+        case BindingKindT::IntEdit:
+        case BindingKindT::LengthEdit:
+        case BindingKindT::Text:
+        case BindingKindT::PageList:
+        case BindingKindT::JobName:
+        case BindingKindT::Stock:
+            if (save) {
+                value.text = sheet::CutText(control->GetWindowText(), row.maxBytes);
+            } else {
+                if (row.maxBytes != 0 && control->GetClassName() == "Edit")
+                    control->SendMessage(EM_LIMITTEXT, row.maxBytes);
+                control->SetWindowText(value.text);
+            }
+            break;
+    }
+}
+
+// The exchange of the rows. It reaches the controls through GetControl, so the rows of a multi-mode page's
+// current pane take part; a row whose control is not there keeps its value.
+void CPrintOptionPropPage::DoDataExchange(CDataExchange* dx) {
+    CPropertyPage::DoDataExchange(dx);
+    for (const PageBinding& row : GetBindings())
+        if (IsRowPresent(row))
+            ExchangeRow(dx, row);
+}
+
+int CPrintOptionPropPage::ValidateRow(const PageBinding& row) {
+    CWnd* control = RowWindow(row);
+    if (control == nullptr || !control->IsWindowVisible() || !control->IsWindowEnabled())
+        return 1; // what the user cannot change is not refused
+    const RowState& state = StateOf(row);
+    if (row.kind == BindingKindT::PageList) {
+        const PageBinding* governor = FindRow(row.governorId);
+        if (governor != nullptr && StateOf(*governor).value.number != row.governorValue)
+            return 1;
+        auto* edit = dynamic_cast<CPrintOptPageEdit*>(CWnd::FromHandlePermanent(control->m_hWnd));
+        std::string message = GetItemCaption(row.controlId);
+        if (edit == nullptr || edit->ValidatePages(message, nullptr, nullptr, nullptr))
+            return 1;
+        // Refused whether or not the sheet window is visible: a malformed list is never stored.
+        return FailWithMessage(message, row.controlId);
+    }
+    if (auto message = sheet::ValidateBinding(row, state.value, GetBindingEnv())) {
+        RevertControl(row.controlId);
+        return FailWithMessage(*message, row.controlId);
+    }
+    return 1;
+}
+
+int CPrintOptionPropPage::Validate() {
+    for (const PageBinding& row : GetBindings())
+        if (IsRowPresent(row) && !ValidateRow(row))
+            return 0;
+    return 1;
+}
+
+void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& record) {
+    RowState& state = StateOf(row);
+    switch (row.kind) {
+        case BindingKindT::JobName:
+            // The job name goes to the attached job, and only with the page's own record.
+            if (&record == m_Record && m_JobInfo != nullptr && state.value.text != JobNameText(row))
+                m_JobInfo->m_Head.m_JobName.AssignBytes(sheet::CutText(state.value.text, row.maxBytes));
+            break;
+        case BindingKindT::Stock: {
+            // The block is written when its text differs from what the target record shows, or when the
+            // edit button changed the stock.
+            const std::string shown =
+                sheet::CutText(sheet::StockText(sheet::LoadStockRecord(record, row.key)), row.maxBytes);
+            if (state.value.text == shown && !state.stockEdited)
+                break;
+            bool listed = false;
+            if (IsJobMode())
+                if (CWnd* combo = GetControl(row.comboId))
+                    listed = combo->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                reinterpret_cast<LPARAM>(state.value.text.c_str())) >= 0;
+            ddb::StockEditRecord stock = state.stock;
+            sheet::ApplyStockText(stock, state.value.text, listed);
+            sheet::WriteStockRecord(record, stock, row.key);
+            break;
+        }
+        default:
+            sheet::StoreBinding(row, state.value, record, GetBindingEnv(), &state.list);
+            break;
+    }
+}
+
+void CPrintOptionPropPage::StoreToRecord(ddb::CPrintOption* record) {
+    if (record == nullptr)
+        return;
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return;
+    for (const PageBinding& row : GetBindings())
+        if (StateOf(row).loaded && IsRowPresent(row))
+            StoreRow(row, *record);
+}
+
+void CPrintOptionPropPage::StoreCheckedToRecord(ddb::CPrintOption* record) {
+    if (record == nullptr)
+        return;
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return;
+    for (const PageBinding& row : GetBindings()) {
+        if (!StateOf(row).loaded || !IsRowPresent(row) || row.bulk == sheet::BulkT::Never)
+            continue;
+        if (row.bulk == sheet::BulkT::Box &&
+            !IsControlLumpChecked(row.bulkBox != 0 ? row.bulkBox : row.controlId))
+            continue;
+        StoreRow(row, *record);
+    }
+}
+
+// ---- Showing the record again ----
+
+void CPrintOptionPropPage::ReloadBindingsOf(std::span<const std::string_view> keys) {
+    if (m_Record == nullptr)
+        return;
+    if (m_hWnd != nullptr)
+        UpdateData(true);
+    for (const PageBinding& row : GetBindings())
+        if (std::find(keys.begin(), keys.end(), row.key) != keys.end() && sheet::IsRecordKind(row.kind))
+            LoadRow(row, *m_Record);
+    if (m_hWnd != nullptr)
+        UpdateData(false);
+    Refresh();
+}
+
+void CPrintOptionPropPage::ReloadBindingsOf(std::initializer_list<std::string_view> keys) {
+    ReloadBindingsOf(std::span<const std::string_view>(keys.begin(), keys.size()));
+}
+
+void CPrintOptionPropPage::RevertControl(int controlId) {
+    if (const PageBinding* row = FindRow(controlId); row != nullptr && m_Record != nullptr)
+        LoadRow(*row, *m_Record);
+    SetPendingFocus(controlId);
+    if (m_hWnd != nullptr)
+        UpdateData(false);
+}
+
+// ---- The change path ----
+
+int CPrintOptionPropPage::CheckBindingChange(const PageBinding&, const ControlValue&) {
+    return 1;
+}
+
+void CPrintOptionPropPage::OnRowChanged(const PageBinding& row) {
+    const ControlValue before = StateOf(row).value;
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return;
+    const int value = RowValue(row.controlId);
+    bool stands = true;
+    if (row.questions)
+        stands = AskOptionQuestions(row.key, value) != 0;
+    if (stands && !row.conflicts[0].empty())
+        stands = RunConflictChain(row.key, row.conflicts) != 0;
+    if (stands)
+        stands = CheckBindingChange(row, before) != 0;
+    if (!stands) {
+        StateOf(row).value = before;
+        SetPendingFocus(row.controlId);
+        if (m_hWnd != nullptr)
+            UpdateData(false);
+        Refresh();
+        return;
+    }
+    if (row.sheetColourMode && Sheet() != nullptr && value != -1)
+        Sheet()->m_ColourMode = value;
+    OnBindingChanged(row);
+    Refresh();
+}
+
+int CPrintOptionPropPage::RunConflictChain(std::string_view changedKey,
+                                           std::span<const std::string_view> otherKeys) {
+    if (m_Record == nullptr)
+        return 1;
+    for (std::string_view other : otherKeys) {
+        if (other.empty())
+            continue;
+        ddb::CPrintOption scratch;
+        CopyToScratchRecord(&scratch);
+        const ConflictResultT answer = AskConflict(scratch, changedKey, other);
+        if (answer == CONFLICT_DECLINED)
+            return 0;
+        if (answer == CONFLICT_RESOLVED)
+            ReloadBindingsOf({other});
+    }
+    return 1;
+}
+
+LRESULT CPrintOptionPropPage::OnSliderChanged(WPARAM controlId, LPARAM) {
+    const PageBinding* row = FindRow(static_cast<int>(controlId));
+    if (row == nullptr || row->kind != BindingKindT::Slider)
+        return 0;
+    OnRowChanged(*row);
+    return 1;
+}
+
+// Every row's change notification goes to the change path, and a stock row's button to the stock editor;
+// other commands go to the page's message map.
+bool CPrintOptionPropPage::RouteRowCommand(UINT id, int code) {
+    const PageBinding* row = FindRow(static_cast<int>(id));
+    if (row == nullptr || !IsRowPresent(*row))
+        return false;
+    if (row->kind == BindingKindT::Stock && static_cast<int>(id) == row->buttonId && code == BN_CLICKED) {
+        EditRowStock(*row);
+        return true;
+    }
+    if (!IsChangeNotification(*row, id, code))
+        return false;
+    OnRowChanged(*row);
+    return true;
+}
+
+void CPrintOptionPropPage::EditRowStock(const PageBinding& row) {
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return;
+    RowState& state = StateOf(row);
+    const std::string nameBefore(state.stock.m_Name.View());
+    const std::string textBefore = state.value.text;
+    state.stock.m_Name.AssignBytes(state.value.text);
+    EditPaperStock(&state.stock, &state.value.text);
+    if (state.stock.m_Name.View() != nameBefore || state.value.text != textBefore)
+        state.stockEdited = true;
+    if (m_hWnd != nullptr)
+        UpdateData(false);
+}

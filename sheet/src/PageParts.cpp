@@ -1,0 +1,55 @@
+// The tray list, the profile-name view of a combo and the enabled state of an extended combo.
+#include "sheet/PageParts.h"
+
+#include "controls/Combos.h"
+#include "sheet/PrintOptionPropSheet.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace sheet {
+
+std::vector<int> SetupTrayList(CTrayComboBox& combo, const TrayChoices& choices) {
+    CPrintOptionPropSheet* sheet = g_PrintOptionPropSheet;
+    if (combo.m_hWnd == nullptr || sheet == nullptr)
+        return {};
+    std::vector<int> installed;
+    if (choices.installedMarks)
+        sheet->GetInstalledTrays(&installed);
+    combo.ResetContent();
+    combo.Setup(sheet->m_Devices, sheet->m_CurrentPrinter, sheet->m_DefaultTrays, installed, 0,
+                choices.bypass ? 1 : 0, choices.special ? 1 : 0, sheet->m_LengthUnit,
+                choices.automatic ? 1 : 0, choices.sameAsCover ? 1 : 0, nullptr, nullptr,
+                choices.stock ? 1 : 0, 0);
+    return combo.shownCodes;
+}
+
+int ComboNameList::GetCurSel() const {
+    return static_cast<int>(m_Combo->SendMessage(CB_GETCURSEL));
+}
+void ComboNameList::SetCurSel(int index) {
+    m_Combo->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index));
+}
+int ComboNameList::FindStringExact(std::string_view text) const {
+    const std::string copy(text);
+    return static_cast<int>(m_Combo->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                 reinterpret_cast<LPARAM>(copy.c_str())));
+}
+void ComboNameList::DeleteString(int index) {
+    m_Combo->SendMessage(CB_DELETESTRING, static_cast<WPARAM>(index));
+}
+void ComboNameList::InsertString(int index, std::string_view text) {
+    const std::string copy(text);
+    m_Combo->SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(copy.c_str()));
+}
+
+void FollowEnabledState(CWnd& control) {
+    if (control.m_hWnd == nullptr || control.GetClassName() != WC_COMBOBOXEXA)
+        return;
+    const HWND inner = reinterpret_cast<HWND>(control.SendMessage(CBEM_GETCOMBOCONTROL));
+    if (inner != nullptr)
+        ::EnableWindow(inner, control.IsWindowEnabled());
+}
+
+} // namespace sheet
