@@ -274,9 +274,7 @@ TEST_F(BasicPage, ColourModeApPEQuestionBothAnswers) {
         services.AnswerMessageBox(answer);
         int fourAt = -1;
         sheet.Run([&](CPropBasic& basic, HWND page) {
-            for (std::size_t i = 0; i < basic.m_ColourModes.size(); ++i)
-                if (basic.m_ColourModes[i] == 4)
-                    fourAt = static_cast<int>(i);
+            fourAt = basic.RowList(IDC_BASIC_COLOUR).IndexOf(4);
             if (fourAt < 0)
                 return;
             const int before = ComboSel(page, IDC_BASIC_COLOUR);

@@ -35,8 +35,12 @@ bool IsChangeNotification(const PageBinding& row, UINT id, int code) {
         case BindingKindT::Check:
             return code == BN_CLICKED && id == static_cast<UINT>(row.controlId);
         case BindingKindT::Radio:
-            return code == BN_CLICKED && id >= static_cast<UINT>(row.controlId) &&
-                   id < static_cast<UINT>(row.controlId + row.radioCount);
+            if (code != BN_CLICKED)
+                return false;
+            for (int i = 0; i < row.radioCount; ++i)
+                if (id == static_cast<UINT>(sheet::RadioButtonId(row, i)))
+                    return true;
+            return false;
         case BindingKindT::Choice:
         case BindingKindT::ValueList:
         case BindingKindT::TrayList:
@@ -52,7 +56,9 @@ bool RowHasId(const PageBinding& row, int controlId) {
     if (row.kind == BindingKindT::Stock)
         return row.comboId == controlId || row.buttonId == controlId;
     if (row.kind == BindingKindT::Radio)
-        return controlId > row.controlId && controlId < row.controlId + row.radioCount;
+        for (int i = 1; i < row.radioCount; ++i)
+            if (controlId == sheet::RadioButtonId(row, i))
+                return true;
     return false;
 }
 
@@ -204,6 +210,16 @@ sheet::BindingEnv CPrintOptionPropPage::GetBindingEnv() const {
 }
 
 // ---- Controls and lists ----
+
+sheet::ValueList CPrintOptionPropPage::ColourModeList(sheet::ListSource& source) {
+    auto& page = static_cast<CPrintOptionPropPage&>(source);
+    sheet::ValueList list;
+    page.FilterAllowedValues(&list.values);
+    page.FilterAllowedNames(&list.texts);
+    if (Sheet() != nullptr && Sheet()->HasReferenceJob() && Sheet()->GetReferenceJob() != nullptr)
+        list.absentValue = sheet::RecordInt(*Sheet()->GetReferenceJob(), "CL_CMODE");
+    return list;
+}
 
 // Subclasses the controls of the rows that need a control class of their own, on the page and on every pane;
 // controls that already have an object are left as they are, so this may run again after panes were made.
@@ -386,13 +402,13 @@ void CPrintOptionPropPage::ExchangeRow(CDataExchange* dx, const PageBinding& row
             if (save) {
                 value.number = -1;
                 for (int i = 0; i < row.radioCount; ++i) {
-                    CWnd* radio = GetControl(row.controlId + i);
+                    CWnd* radio = GetControl(sheet::RadioButtonId(row, i));
                     if (radio != nullptr && radio->SendMessage(BM_GETCHECK) == BST_CHECKED)
                         value.number = i;
                 }
             } else {
                 for (int i = 0; i < row.radioCount; ++i)
-                    if (CWnd* radio = GetControl(row.controlId + i))
+                    if (CWnd* radio = GetControl(sheet::RadioButtonId(row, i)))
                         radio->SendMessage(BM_SETCHECK, i == value.number ? BST_CHECKED : BST_UNCHECKED);
             }
             break;

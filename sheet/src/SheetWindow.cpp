@@ -132,12 +132,19 @@ INT_PTR CPrintOptionPropSheet::DoModal() {
     return result;
 }
 
+// In the build-edit modes a reference job given with flag 0 replaced the record's colour mode; the result
+// carries the colour mode from before it. Without any reference job there is none to put back, and the
+// record keeps its own (writing the never-set previous mode, -1, would lose the record's colour mode).
+bool CPrintOptionPropSheet::RestoresPreviousColourMode() const {
+    return (m_SheetMode == SheetMode_BuildEdit || m_SheetMode == SheetMode_BuildBulkEdit) &&
+           m_HasReferenceJob == 0 && m_ReferenceJob != nullptr;
+}
+
 void CPrintOptionPropSheet::StoreResult() {
     // The paper and basic pages say whether the copy count is left unspecified; until they are built no page
     // asks for it, so the count is kept as the user left it.
     if (m_EditedOption != nullptr) {
-        if ((m_SheetMode == SheetMode_BuildEdit || m_SheetMode == SheetMode_BuildBulkEdit) &&
-            m_HasReferenceJob == 0) {
+        if (RestoresPreviousColourMode()) {
             m_WorkingOption.m_Record.CL_CMODE = m_PreviousColourMode;
         }
         m_EditedOption->m_Record = m_WorkingOption.m_Record;
@@ -149,8 +156,7 @@ void CPrintOptionPropSheet::StoreResult() {
         m_EditedTemplate->m_CodePage932 = m_WorkingTemplate.m_CodePage932;
         m_EditedTemplate->m_Head = m_WorkingTemplate.m_Head;
         m_EditedTemplate->m_Record = m_WorkingOption.m_Record;
-        if ((m_SheetMode == SheetMode_BuildEdit || m_SheetMode == SheetMode_BuildBulkEdit) &&
-            m_HasReferenceJob == 0) {
+        if (RestoresPreviousColourMode()) {
             m_EditedTemplate->m_Record.CL_CMODE = m_PreviousColourMode;
         }
     }

@@ -257,6 +257,19 @@ TEST_F(SheetData, ReferenceColourModeInTheBuildModes) {
     EXPECT_EQ(record.m_Record.CL_CMODE, 4);
 }
 
+// Without any reference job there is no earlier colour mode to put back: the build-edit modes store the
+// record's own (they used to write the never-set previous mode, -1, over it).
+TEST_F(SheetData, BuildEditWithoutReferenceKeepsTheColourMode) {
+    for (SheetModeT mode : {SheetMode_BuildEdit, SheetMode_BuildBulkEdit}) {
+        SheetFixture fixture({.mode = mode});
+        ddb::CPrintOption record;
+        record.m_Record.CL_CMODE = 3;
+        fixture.Sheet().SetOptionData(0, &record, nullptr, nullptr, 1, nullptr, 0, nullptr, nullptr, 1, 0);
+        fixture.Sheet().StoreResult();
+        EXPECT_EQ(record.m_Record.CL_CMODE, 3) << mode;
+    }
+}
+
 TEST_F(SheetData, TemplateDataWorksOnTheTemplateAndStoresItsHead) {
     SheetFixture fixture({.mode = SheetMode_TempEdit});
     CPrintOptionPropSheet& sheet = fixture.Sheet();

@@ -273,6 +273,10 @@ int ListIndexFor(const PageBinding& binding, const ValueList& list, int value) {
     const int index = list.IndexOf(value);
     if (index >= 0 || list.values.empty())
         return index;
+    if (list.absentValue) {
+        const int entry = list.IndexOf(*list.absentValue);
+        return entry >= 0 ? entry : 0;
+    }
     switch (binding.absent) {
         case AbsentT::Blank:
             return -1;

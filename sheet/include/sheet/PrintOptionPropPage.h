@@ -88,6 +88,8 @@ public:
     const sheet::PageBinding* FindRow(int controlId) const;
     // The entries of a list row as last filled (empty for other rows).
     const sheet::ValueList& RowList(int controlId) const;
+    // Whether the row stands for its control now (a multi-mode page's row of another pane does not).
+    bool IsRowPresent(const sheet::PageBinding& row);
     // The record value a list, radio or slider row shows now (-1 for none).
     int RowValue(int controlId);
     // The control object the base subclassed for a row (tray and icon lists, page-list and job-name edits),
@@ -96,6 +98,9 @@ public:
     // What the bindings read of the sheet (model, colour mode, unit).
     sheet::BindingEnv GetBindingEnv() const override;
     const ddb::CPrintOption* GetListRecord() const override { return m_Record; }
+    // The colour modes the sheet offers (the reference job's filter, else the model's list), as a list row's
+    // supplier; a stored mode the list lacks shows the reference job's mode, else the first entry.
+    static sheet::ValueList ColourModeList(sheet::ListSource& source);
     // Fills the lists of every list row whose control is there (their selection is shown by the next
     // exchange).
     void FillBoundLists();
@@ -359,8 +364,6 @@ protected:
     // The row's control on the page or the current pane (for a stock row: the edit, or the combo in the job
     // modes); null when the page or pane has none.
     CWnd* RowWindow(const sheet::PageBinding& row);
-    // Whether the row stands for its control now (a multi-mode page's row of another pane does not).
-    bool IsRowPresent(const sheet::PageBinding& row);
     void SubclassRowControls();
     void FillRowList(const sheet::PageBinding& row);
     void LoadRow(const sheet::PageBinding& row, const ddb::CPrintOption& record);

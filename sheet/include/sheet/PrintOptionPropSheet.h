@@ -134,6 +134,9 @@ public:
     virtual void ShiftChildren(int dy);
     // Writes the working record back into the host's object.
     virtual void StoreResult();
+    // Whether the result carries m_PreviousColourMode as its colour mode (build-edit modes, a reference job
+    // given with flag 0).
+    bool RestoresPreviousColourMode() const;
     virtual int CommitAndStoreResult();
 
     // ---- Services to the pages ----

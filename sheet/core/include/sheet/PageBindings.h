@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -91,6 +92,9 @@ struct ValueList {
     std::vector<int> values;
     catalog::StringList texts;       // one per value; empty where the control names its own entries (trays)
     std::vector<std::string> marked; // texts of the entries an icon list marks
+    // The value whose entry a stored value the list lacks shows, when the list itself knows it (a colour-mode
+    // list filtered by a reference job shows the job's mode); it overrides the row's AbsentT.
+    std::optional<int> absentValue;
     // The position of the value; -1 when absent.
     int IndexOf(int value) const noexcept;
     int Count() const noexcept { return static_cast<int>(values.size()); }
@@ -114,7 +118,7 @@ public:
 protected:
     ~ListSource() = default;
 };
-using ListSupplier = ValueList (*)(const ListSource& source);
+using ListSupplier = ValueList (*)(ListSource& source);
 
 // --- Binding rows
 // -------------------------------------------------------------------------------------------
@@ -183,6 +187,8 @@ struct PageBinding {
     unsigned messageId = 0;   // validation message: IntEdit "%d" "%d"; LengthEdit two "%s" (FormatLengthText)
     std::size_t maxBytes = 0; // Text and edits: byte limit of the text (0: none)
     int radioCount = 0;       // Radio: number of buttons (values 0 .. count - 1)
+    // Radio: the buttons' ids where they are not controlId, controlId + 1, ... (at most six buttons then).
+    std::array<int, 6> radioIds{};
     // Radio: a value outside loads as the first button (else none is checked).
     bool radioFirstWhenOutside = false;
 
@@ -249,6 +255,23 @@ constexpr PageBinding RadioBinding(int firstId, std::string_view key, int count)
     b.kind = BindingKindT::Radio;
     b.radioCount = count;
     return b;
+}
+// A radio group whose buttons' ids do not follow one another: value i is button ids[i].
+constexpr PageBinding RadioGroupBinding(std::string_view key, std::initializer_list<int> ids) {
+    PageBinding b;
+    b.kind = BindingKindT::Radio;
+    b.key = key;
+    int count = 0;
+    for (int id : ids)
+        if (count < static_cast<int>(b.radioIds.size()))
+            b.radioIds[static_cast<std::size_t>(count++)] = id;
+    b.controlId = b.radioIds[0];
+    b.radioCount = count;
+    return b;
+}
+// The id of radio button i of a radio row.
+constexpr int RadioButtonId(const PageBinding& b, int i) {
+    return b.radioIds[0] != 0 ? b.radioIds[static_cast<std::size_t>(i)] : b.controlId + i;
 }
 constexpr PageBinding IntEditBinding(int id, std::string_view key, int minimum, int maximum, int fallback,
                                      unsigned messageId, std::size_t maxBytes = 0) {
