@@ -31,7 +31,7 @@ bool IsListBox(CWnd* control) {
 
 // The notification of a row's control that changes its value.
 bool IsChangeNotification(const PageBinding& row, UINT id, int code) {
-    switch (row.kind) {
+    switch (sheet::ShownKind(row)) {
         case BindingKindT::Check:
             return code == BN_CLICKED && id == static_cast<UINT>(row.controlId);
         case BindingKindT::Radio:
@@ -55,7 +55,7 @@ bool RowHasId(const PageBinding& row, int controlId) {
         return true;
     if (row.kind == BindingKindT::Stock)
         return row.comboId == controlId || row.buttonId == controlId;
-    if (row.kind == BindingKindT::Radio)
+    if (sheet::ShownKind(row) == BindingKindT::Radio)
         for (int i = 1; i < row.radioCount; ++i)
             if (controlId == sheet::RadioButtonId(row, i))
                 return true;
@@ -172,7 +172,7 @@ int CPrintOptionPropPage::RowValue(int controlId) {
     if (row == nullptr)
         return -1;
     const RowState& state = StateOf(*row);
-    if (row->kind == BindingKindT::Check)
+    if (sheet::ShownKind(*row) == BindingKindT::Check || row->kind == BindingKindT::Custom)
         return state.value.number;
     return sheet::ListValueAt(*row, state.value, GetBindingEnv(), &state.list);
 }
@@ -361,6 +361,9 @@ void CPrintOptionPropPage::LoadRow(const PageBinding& row, const ddb::CPrintOpti
             state.stockEdited = false;
             state.value.text = sheet::CutText(sheet::StockText(state.stock), row.maxBytes);
             break;
+        case BindingKindT::Custom:
+            state.value = row.customLoad != nullptr ? row.customLoad(*this, record) : ControlValue{};
+            break;
         default:
             state.value = sheet::LoadBinding(row, record, GetBindingEnv(), &state.list);
             break;
@@ -381,7 +384,7 @@ void CPrintOptionPropPage::ExchangeRow(CDataExchange* dx, const PageBinding& row
         return;
     const bool save = dx->m_bSaveAndValidate;
     ControlValue& value = StateOf(row).value;
-    switch (row.kind) {
+    switch (sheet::ShownKind(row)) {
         case BindingKindT::Choice:
         case BindingKindT::ValueList:
         case BindingKindT::TrayList: {
@@ -426,6 +429,7 @@ void CPrintOptionPropPage::ExchangeRow(CDataExchange* dx, const PageBinding& row
         case BindingKindT::PageList:
         case BindingKindT::JobName:
         case BindingKindT::Stock:
+        case BindingKindT::Custom:
             if (save) {
                 value.text = sheet::CutText(control->GetWindowText(), row.maxBytes);
             } else {
@@ -501,6 +505,11 @@ void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& r
             sheet::WriteStockRecord(record, stock, row.key);
             break;
         }
+        case BindingKindT::Custom:
+            if (row.customLoad != nullptr && row.customStore != nullptr &&
+                !(row.customLoad(*this, record) == state.value))
+                row.customStore(*this, state.value, record);
+            break;
         default:
             sheet::StoreBinding(row, state.value, record, GetBindingEnv(), &state.list);
             break;

@@ -247,6 +247,10 @@ bool IsRecordKind(BindingKindT kind) noexcept {
     return kind != BindingKindT::JobName;
 }
 
+BindingKindT ShownKind(const PageBinding& binding) noexcept {
+    return binding.kind == BindingKindT::Custom ? binding.shownAs : binding.kind;
+}
+
 int ValueList::IndexOf(int value) const noexcept {
     for (std::size_t i = 0; i < values.size(); ++i)
         if (values[i] == value)
@@ -354,7 +358,8 @@ ControlValue LoadBinding(const PageBinding& binding, const ddb::CPrintOption& re
             out.text = CutText(StockText(LoadStockRecord(record, binding.key)), binding.maxBytes);
             break;
         case BindingKindT::JobName:
-            break; // not a record option: the page base loads it from the attached job
+        case BindingKindT::Custom:
+            break; // not one record option: the page base loads it
     }
     return out;
 }
@@ -404,7 +409,8 @@ std::optional<std::string> ValidateBinding(const PageBinding& binding, const Con
 
 void StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,
                   const BindingEnv& env, const ValueList* list) {
-    if (!IsRecordKind(binding.kind) || binding.kind == BindingKindT::Stock)
+    if (!IsRecordKind(binding.kind) || binding.kind == BindingKindT::Stock ||
+        binding.kind == BindingKindT::Custom)
         return;
     if (LoadBinding(binding, record, env, list) == value)
         return; // what the record shows already: leave every byte as it is
@@ -451,6 +457,7 @@ void StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CP
             break;
         case BindingKindT::Stock:
         case BindingKindT::JobName:
+        case BindingKindT::Custom:
             break;
     }
 }

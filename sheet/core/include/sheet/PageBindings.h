@@ -120,6 +120,12 @@ protected:
 };
 using ListSupplier = ValueList (*)(ListSource& source);
 
+struct ControlValue;
+// A custom row's control value from a record, and its store into a record (the page base stores only when the
+// value differs from what the row loads from the target record).
+using CustomLoad = ControlValue (*)(ListSource& source, const ddb::CPrintOption& record);
+using CustomStore = void (*)(ListSource& source, const ControlValue& value, ddb::CPrintOption& record);
+
 // --- Binding rows
 // -------------------------------------------------------------------------------------------
 
@@ -136,6 +142,7 @@ enum class BindingKindT : std::uint8_t {
     PageList,   // edit: a page-list text, checked only while the governing row shows its value
     Slider,     // slider: position + offset is the value; unset loads the neutral value
     JobName,    // edit: the attached job's name (not a record option)
+    Custom, // any control whose value is not one option: the row's own load and store (shownAs: its control)
 };
 
 // How a choice index becomes the option value and back.
@@ -223,6 +230,12 @@ struct PageBinding {
 
     // Multi-mode pages: the pane whose template holds the control (-1: the page itself or any pane).
     int pane = -1;
+
+    // Custom: how the value is loaded and stored, and the kind of control that shows it (Check, Radio,
+    // Choice or Text; its exchange is that kind's).
+    CustomLoad customLoad = nullptr;
+    CustomStore customStore = nullptr;
+    BindingKindT shownAs = BindingKindT::Text;
 };
 
 constexpr PageBinding ChoiceBinding(int id, std::string_view key,
@@ -374,6 +387,24 @@ constexpr PageBinding JobNameBinding(int id, std::size_t maxBytes) {
     return b;
 }
 
+// A control whose value is not one option of the record (several options, a packed field): the row's own
+// load and store; shownAs is the kind of its control (for a radio group set radioCount or radioIds).
+constexpr PageBinding CustomBinding(int id, std::string_view key, BindingKindT shownAs, CustomLoad load,
+                                    CustomStore store) {
+    PageBinding b;
+    b.controlId = id;
+    b.key = key;
+    b.kind = BindingKindT::Custom;
+    b.shownAs = shownAs;
+    b.customLoad = load;
+    b.customStore = store;
+    return b;
+}
+constexpr PageBinding WithRadioCount(PageBinding b, int count) {
+    b.radioCount = count;
+    return b;
+}
+
 // ---- Row attributes (each answers the row with one attribute changed)
 constexpr PageBinding CheckedAgainst(PageBinding b, std::string_view first, std::string_view second = {},
                                      std::string_view third = {}) {
@@ -439,6 +470,8 @@ bool IsTextKind(BindingKindT kind) noexcept;
 bool IsListKind(BindingKindT kind) noexcept;
 // Whether the row stands for a record option (every kind but the job name).
 bool IsRecordKind(BindingKindT kind) noexcept;
+// The kind of the row's control (a custom row's shownAs).
+BindingKindT ShownKind(const PageBinding& binding) noexcept;
 
 // The entries a Choice binding's list shows (empty for other kinds).
 catalog::StringList BindingChoiceTexts(const PageBinding& binding, const BindingEnv& env);
