@@ -27,63 +27,10 @@ constexpr int kBasic = 36;
 
 using namespace pagetest;
 
-// Factory defaults with this page's options set away from their first entries, texts and a stock.
-ddb::CPrintOption PopulatedRecord() {
-    ddb::CPrintOption record;
-    SetDefaultSettings(record, 13);
-    for (const auto& [key, value] : {std::pair{"PG_NUMBR", "25"},
-                                     {"OUT_COLT", "1"},
-                                     {"OUT_BOTH", "2"},
-                                     {"SP_SPOPT", "1"},
-                                     {"SP_SPRIP", "1"},
-                                     {"CL_PMODE", "1"},
-                                     {"PG_RANGE", "3"},
-                                     {"PG_RTEXT", "1,3,5-12"},
-                                     {"ST_NAME", "Stock A"},
-                                     {"ST_PPSIZEX", "210.55"},
-                                     {"ST_PPCCLR", "blue"}})
-        SetOptionValue(&record, value, key);
-    return record;
-}
-
-// Values the page cannot show: outside every list, unset, out of range.
-ddb::CPrintOption OddRecord() {
-    ddb::CPrintOption record;
-    for (const auto& [key, value] : {std::pair{"PG_NUMBR", "0"},
-                                     {"OUT_COLT", "7"},
-                                     {"OUT_BOTH", "9"},
-                                     {"SP_SPOPT", "5"},
-                                     {"SP_SPRIP", "-1"},
-                                     {"CL_CMODE", "99"},
-                                     {"CL_PMODE", "77"},
-                                     {"PG_PTRAY", "88"},
-                                     {"PG_RANGE", "12"}})
-        SetOptionValue(&record, value, key);
-    return record;
-}
-
 class BasicPage : public ::testing::Test {
 protected:
     ScriptedServices services;
 };
-
-TEST_F(BasicPage, UntouchedRecordKeepsEveryByteInEveryMode) {
-    const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {
-        {"reset", ddb::CPrintOption{}}, {"populated", PopulatedRecord()}, {"odd", OddRecord()}};
-    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt,
-                            SheetMode_JobBulkEdit, SheetMode_OneBitTemp}) {
-        for (const auto& [name, original] : records) {
-            PageSheet<CPropBasic> sheet(mode, kBasic, original);
-            sheet.Run([&](CPropBasic&, HWND) {
-                EXPECT_TRUE(sheet.LeavePage()) << name << " mode " << mode;
-                EXPECT_TRUE(sheet.ShowPage());
-            });
-            EXPECT_TRUE(SameBytes(sheet.Record(), original)) << name << " mode " << mode;
-            EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, original)) << name << " mode " << mode;
-        }
-    }
-    EXPECT_TRUE(services.messageBoxes.empty());
-}
 
 TEST_F(BasicPage, RecordShowsInTheControls) {
     struct Case {
@@ -121,20 +68,45 @@ TEST_F(BasicPage, RecordShowsInTheControls) {
          [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_STOCK_EDIT), platform::LoadResString(18627)); }},
         {"ST_NAME", "Stock A", [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_STOCK_EDIT), "Stock A"); }},
     };
-    for (const Case& c : cases) {
-        ddb::CPrintOption record;
-        SetOptionValue(&record, c.value, c.key);
-        PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
-        bool shown = false;
-        sheet.Run(
-            [&](CPropBasic&, HWND page) {
-                shown = true;
+    PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, ddb::CPrintOption{});
+    int shown = 0;
+    sheet.Run(
+        [&](CPropBasic&, HWND page) {
+            for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+                ddb::CPrintOption record;
+                SetOptionValue(&record, c.value, c.key);
+                sheet.Reload(record);
                 c.check(page);
-            },
-            PSBTN_CANCEL);
-        EXPECT_TRUE(shown) << c.key;
-    }
+                ++shown;
+            }
+        },
+        PSBTN_CANCEL);
+    EXPECT_EQ(shown, static_cast<int>(cases.size()));
+}
+
+// "標準に戻す" then OK stores what the page shows, also for the lists whose entries the page computes (the
+// duplex, spool and page-range values used to stay as they were while the lists showed the defaults).
+TEST_F(BasicPage, RestoreDefaultsStoresWhatIsShown) {
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, 13);
+    for (const auto& [key, value] : {std::pair{"OUT_BOTH", "2"},
+                                     {"PG_RANGE", "2"},
+                                     {"SP_SPOPT", "1"},
+                                     {"PG_NUMBR", "7"},
+                                     {"ST_NAME", "Stock A"}})
+        SetOptionValue(&record, value, key);
+    PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
+    ddb::CPrintOption defaults;
+    SetDefaultSettings(defaults, 13);
+    sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
+    sheet.Run([&](CPropBasic&, HWND page) {
+        ClickButton(page, IDC_PAGE_RESTORE_DEFAULTS);
+        EXPECT_EQ(ComboSel(page, IDC_BASIC_DUPLEX), defaults.m_Record.OUT_BOTH);
+        EXPECT_EQ(Checked(page, IDC_BASIC_SPOOL_NONE), BST_CHECKED);
+    });
+    for (const char* key : {"OUT_BOTH", "PG_RANGE", "SP_SPOPT", "PG_NUMBR", "ST_NAME"})
+        EXPECT_EQ(GetOptionValue(&sheet.Record(), key), GetOptionValue(&defaults, key)) << key;
 }
 
 TEST_F(BasicPage, SpoolOptionGovernsKeepingRipData) {

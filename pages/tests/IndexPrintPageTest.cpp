@@ -105,9 +105,9 @@ namespace {
 // every box counts as ticked); a model without weights writes -1 as the weight.
 TEST_F(IndexPrintPage, BulkEditStoreWritesTheFourOptionsTogether) {
     for (int model : {13, 15}) {
-        PageSheet<CPropIndexPrint> sheet(SheetMode_JobBulkEdit, kIndexPrint,
-                                         WithValues({{"OUT_IDXPRN", "1"}, {"OUT_IDXSTF", "7"}, {"OUT_IDXWT", "2"}}),
-                                         model);
+        PageSheet<CPropIndexPrint> sheet(
+            SheetMode_JobBulkEdit, kIndexPrint,
+            WithValues({{"OUT_IDXPRN", "1"}, {"OUT_IDXSTF", "7"}, {"OUT_IDXWT", "2"}}), model);
         ddb::CPrintOption target;
         sheet.Run([&](CPropIndexPrint& page, HWND) { page.StoreCheckedToRecord(&target); }, PSBTN_CANCEL);
         EXPECT_EQ(target.m_Record.OUT_IDXPRN, 1) << model;

@@ -603,13 +603,12 @@ TEST_F(OutputPage, UntouchedRecordWithProfileKeepsEveryByte) {
 // The bulk-edit store writes each option whose own check-column box is ticked, and the perfect-binding
 // setting always; never the trimming and square-fold options, whatever their boxes say.
 TEST_F(OutputPage, BulkEditStoreWritesTheTickedOptionsAndPerfectBinding) {
-    const std::string boxes =
-        PageInfoWith("PageInfo_Boxes", {{"16550", 24, "1"},
-                                        {"16546", 24, "1"},
-                                        {"17059", 24, "1"},
-                                        {"17416", 24, "1"},
-                                        {"17351", 24, "1"},
-                                        {"17357", 24, "1"}});
+    const std::string boxes = PageInfoWith("PageInfo_Boxes", {{"16550", 24, "1"},
+                                                              {"16546", 24, "1"},
+                                                              {"17059", 24, "1"},
+                                                              {"17416", 24, "1"},
+                                                              {"17351", 24, "1"},
+                                                              {"17357", 24, "1"}});
     struct Case {
         const char* name;
         std::vector<int> ticked; // controls whose boxes are ticked

@@ -2,6 +2,10 @@
 // Test harness of the option pages: the settings sheet in a chosen mode holding one real page (registered
 // for its page type) and, before it, a plain stand-in page, so a test can show the page, leave it and come
 // back. Steps run while the sheet is open (ModalScript); the sheet ends with OK or Cancel.
+//
+// A case table runs in one sheet: each case hands the sheet its record (Load, as a host does), shows the
+// page, acts, and confirms (Confirm: the page is committed and takes OK, the sheet hands the record back to
+// Record()); building a sheet per case costs a Wine window each.
 #include "sheet/PageRegistry.h"
 #include "sheet/PrintOptionPropSheet.h"
 #include "sheet/test/SheetFixture.h"
@@ -64,7 +68,8 @@ inline const std::string& PageInfoCopy() {
     static const std::string path = [] {
         const std::string copy = testsupport::TestTempDir() + "\\POptUI_PageInfo_Printer";
         std::string bytes;
-        for (int attempt = 0; attempt < 50 && bytes.empty(); ++attempt) { // another program may hold it a moment
+        for (int attempt = 0; attempt < 50 && bytes.empty();
+             ++attempt) { // another program may hold it a moment
             bytes = testsupport::ReadAll(sheettest::PrinterPageInfoPath());
             if (bytes.empty())
                 ::Sleep(20);
@@ -97,6 +102,25 @@ public:
     }
 
     sheettest::CTestPropSheet& Sheet() { return m_Fixture->Sheet(); }
+    // The sheet takes a record over as the host hands it one (also while it is open: leave the page first,
+    // then show it, and it shows the record); the result of Confirm goes to Record().
+    void Load(const ddb::CPrintOption& record) {
+        m_Record = record;
+        Sheet().SetOptionData(0, &m_Record, &m_Defaults, nullptr, 1, &m_Model, 0, nullptr, nullptr, 1, 0);
+    }
+    // The shown page shows another record, as after the sheet's reload (no commit of what it showed).
+    void Reload(const ddb::CPrintOption& record) {
+        Load(record);
+        m_Page->SendMessage(UM_RELOADPAGE);
+    }
+    // What OK does to the shown page: commit (false when the page refuses to be left) and OK, the record
+    // handed back to Record().
+    bool Confirm() {
+        if (!m_Page->OnKillActive())
+            return false;
+        m_Page->OnOK();
+        return true;
+    }
     Page& GetPage() { return *m_Page; }
     HWND PageWindow() { return m_Page->m_hWnd; }
     ddb::CPrintOption& Record() { return m_Record; }

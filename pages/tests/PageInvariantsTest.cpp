@@ -166,8 +166,9 @@ ddb::CPrintOption OddRecord(CPrintOptionPropPage& page) {
     return record;
 }
 
-// Every byte but the option flags. In build-option mode a committed page writes the flags of its common-setting
-// boxes (and those of the imposition keys) whatever they were: the one mode whose visit writes flags.
+// Every byte but the option flags. In build-option mode a committed page writes the flags of its
+// common-setting boxes (and those of the imposition keys) whatever they were: the one mode whose visit writes
+// flags.
 bool SameBytesButFlags(ddb::CPrintOption a, ddb::CPrintOption b) {
     std::memset(&a.m_Record.OptionFlagArray, 0, sizeof a.m_Record.OptionFlagArray);
     std::memset(&b.m_Record.OptionFlagArray, 0, sizeof b.m_Record.OptionFlagArray);

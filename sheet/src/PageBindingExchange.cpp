@@ -371,9 +371,16 @@ void CPrintOptionPropPage::LoadRow(const PageBinding& row, const ddb::CPrintOpti
     state.loaded = true;
 }
 
+// The catalog lists and the lists the page computes are filled again first: their entries may follow the
+// record (extra values offered while the record holds one) or the sheet's colour mode, which other pages
+// change. Tray lists follow the printer and its profile (RefillLists, OnOptionChanged).
 void CPrintOptionPropPage::LoadFromRecord() {
     if (m_Record == nullptr)
         return;
+    for (const PageBinding& row : GetBindings())
+        if ((row.kind == BindingKindT::Choice || row.kind == BindingKindT::ValueList) && IsRowPresent(row) &&
+            RowWindow(row) != nullptr)
+            FillRowList(row);
     for (const PageBinding& row : GetBindings())
         LoadRow(row, *m_Record);
 }

@@ -416,7 +416,7 @@ void StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CP
         return; // what the record shows already: leave every byte as it is
     switch (binding.kind) {
         case BindingKindT::Choice: {
-            if (binding.choice == ChoicePolicyT::RawIndex) {
+            if (binding.choice == ChoicePolicyT::RawIndex || value.number == -1) {
                 WriteInt(record, binding.key, value.number);
                 break;
             }
@@ -427,11 +427,13 @@ void StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CP
         }
         case BindingKindT::ValueList:
         case BindingKindT::TrayList:
-            if (list != nullptr && value.number >= 0 && value.number < list->Count())
+            if (value.number == -1)
+                WriteInt(record, binding.key, kUnsetValue);
+            else if (list != nullptr && value.number >= 0 && value.number < list->Count())
                 WriteInt(record, binding.key, list->values[static_cast<std::size_t>(value.number)]);
             break;
         case BindingKindT::Radio:
-            if (value.number >= 0 && value.number < binding.radioCount)
+            if (value.number >= -1 && value.number < binding.radioCount)
                 WriteInt(record, binding.key, value.number);
             break;
         case BindingKindT::Slider:

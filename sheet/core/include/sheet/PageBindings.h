@@ -484,7 +484,9 @@ ControlValue LoadBinding(const PageBinding& binding, const ddb::CPrintOption& re
 std::optional<std::string> ValidateBinding(const PageBinding& binding, const ControlValue& value,
                                            const BindingEnv& env);
 // Writes the control value into the record, unless it is what the record shows already (see above). An
-// edit whose text does not validate writes nothing; a list position outside its list writes nothing. Stock
+// edit whose text does not validate writes nothing; a list position outside its list writes nothing; a list
+// or radio group that shows no entry, where the record shows one, writes the unset value -1 (what the
+// restore-defaults button shows for a default that is not set). Stock
 // and job-name rows are stored by the page base (they need the stock state and the job).
 void StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,
                   const BindingEnv& env, const ValueList* list = nullptr);
