@@ -1,43 +1,19 @@
-// The invariants every option page keeps, over every page class the registry makes, in every sheet mode that
-// shows it, on real controls under Wine:
-//   (a) a visit that changes nothing (show, leave, show, leave, OK) keeps every byte of the record;
-//   (b) "標準に戻す" then OK stores exactly what the page shows: the page shown again over the stored record
-//       shows what it showed after the restore (printer mode, where the button is);
-//   (c) refilling the lists keeps what each list shows.
-// Each page runs in one sheet per mode over three records: a reset record, a record with every row of the
-// page set to a value it can show (its last list entry, the top of its range, a text), and a record with
-// every row set to a value it cannot show (outside its list or range, too long). The records come from the
-// page's own binding table, so a page is covered by registering it.
+// The invariants of every page class the settings library registers, in every sheet mode that shows it (the
+// checks are the framework's, sheet/pagetest/PageInvariants.h): a page is covered by registering it.
 #include "PageHarness.h"
 
 #include "pages/PageStore.h"
 
-#include "optionmodel/Defaults.h"
-#include "optionmodel/OptionValues.h"
-#include "platform/ui/test/ModalDriver.h"
-#include "platform/ui/test/ScriptedServices.h"
 #include "sheet/PageRegistry.h"
-#include "sheet/PrintOptionPropPage.h"
-#include "sheet/test/SheetFixture.h"
-#include "testsupport/Cp932.h"
+#include "sheet/pagetest/PageInvariants.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-using namespace platform::ui::test;
-using pagetest::SameBytes;
-using sheet::BindingKindT;
-using sheet::PageBinding;
-
-constexpr PrinterModelT kModel = 13;
 
 // Every registered page class with its slot, taken from the settings library's registration; the registry is
 // left empty again, so each run registers only the page under test.
@@ -45,7 +21,7 @@ struct RegisteredPage {
     int slot;
     PageFactory factory;
 };
-std::vector<RegisteredPage> RegisteredPages() {
+const std::vector<RegisteredPage>& RegisteredPages() {
     static const std::vector<RegisteredPage> pages = [] {
         pages::RegisterOptionPages();
         std::vector<RegisteredPage> found;
@@ -57,274 +33,17 @@ std::vector<RegisteredPage> RegisteredPages() {
     return pages;
 }
 
-std::string Mm(int hundredths) {
-    std::ostringstream text;
-    text << hundredths / 100 << "." << (hundredths % 100) / 10 << hundredths % 10;
-    return text.str();
-}
-
-// A record where every row of the page shows a value other than its first: the last entry of each list, the
-// top of each range, a checked box, a text with double-byte characters, a stock with a name and attributes.
-ddb::CPrintOption PopulatedRecord(CPrintOptionPropPage& page) {
-    ddb::CPrintOption record;
-    SetDefaultSettings(record, kModel);
-    const sheet::BindingEnv env = page.GetBindingEnv();
-    for (const PageBinding& row : page.GetBindings()) {
-        const std::string key(row.key);
-        switch (row.kind) {
-            case BindingKindT::Choice: {
-                const sheet::ChoiceMap map(row.key, env.printerModel, env.colourMode);
-                if (map.Count() > 0)
-                    SetOptionValue(&record,
-                                   std::to_string(row.choice == sheet::ChoicePolicyT::RawIndex
-                                                      ? map.Count() - 1
-                                                      : map.ValueAt(map.Count() - 1)),
-                                   key);
-                break;
-            }
-            case BindingKindT::ValueList:
-            case BindingKindT::TrayList: {
-                const sheet::ValueList& list = page.RowList(row.controlId);
-                if (!list.values.empty())
-                    SetOptionValue(&record, std::to_string(list.values.back()), key);
-                break;
-            }
-            case BindingKindT::Check:
-                SetOptionValue(&record, "1", key);
-                break;
-            case BindingKindT::Radio:
-                SetOptionValue(&record, std::to_string(row.radioCount - 1), key);
-                break;
-            case BindingKindT::Slider:
-                SetOptionValue(&record, std::to_string(row.maximum + row.fallback), key);
-                break;
-            case BindingKindT::IntEdit:
-                SetOptionValue(&record, std::to_string(row.maximum), key);
-                break;
-            case BindingKindT::LengthEdit:
-                SetOptionValue(&record, Mm(row.maximum), key);
-                break;
-            case BindingKindT::Text:
-                SetOptionValue(&record, testsupport::Cp932("テスト text"), key);
-                break;
-            case BindingKindT::PageList:
-                SetOptionValue(&record, "1", key);
-                break;
-            case BindingKindT::Stock:
-                SetOptionValue(&record, "Stock A", key + "NAME");
-                SetOptionValue(&record, "blue", key + "PPCCLR");
-                SetOptionValue(&record, "210.50", key + "PPSIZEX");
-                break;
-            case BindingKindT::JobName:
-                break;
-        }
-    }
-    return record;
-}
-
-// A record where every row holds a value the page cannot show.
-ddb::CPrintOption OddRecord(CPrintOptionPropPage& page) {
-    ddb::CPrintOption record;
-    const std::string longText = std::string(300, 'x') + testsupport::Cp932("漢字");
-    for (const PageBinding& row : page.GetBindings()) {
-        const std::string key(row.key);
-        switch (row.kind) {
-            case BindingKindT::Choice:
-            case BindingKindT::ValueList:
-            case BindingKindT::TrayList:
-                SetOptionValue(&record, "9999", key);
-                break;
-            case BindingKindT::Check:
-                SetOptionValue(&record, "7", key);
-                break;
-            case BindingKindT::Radio:
-                SetOptionValue(&record, std::to_string(row.radioCount + 3), key);
-                break;
-            case BindingKindT::Slider:
-                SetOptionValue(&record, std::to_string(row.maximum + row.fallback + 50), key);
-                break;
-            case BindingKindT::IntEdit:
-                SetOptionValue(&record, std::to_string(row.maximum + 1), key);
-                break;
-            case BindingKindT::LengthEdit:
-                SetOptionValue(&record, Mm(row.maximum + 1000), key);
-                break;
-            case BindingKindT::Text:
-                SetOptionValue(&record, longText, key);
-                break;
-            case BindingKindT::PageList:
-                SetOptionValue(&record, ",,-", key);
-                break;
-            case BindingKindT::Stock:
-                SetOptionValue(&record, longText, key + "NAME");
-                SetOptionValue(&record, "-5", key + "TRAY");
-                break;
-            case BindingKindT::JobName:
-                break;
-        }
-    }
-    return record;
-}
-
-// Every byte but the option flags. In build-option mode a committed page writes the flags of its
-// common-setting boxes (and those of the imposition keys) whatever they were: the one mode whose visit writes
-// flags.
-bool SameBytesButFlags(ddb::CPrintOption a, ddb::CPrintOption b) {
-    std::memset(&a.m_Record.OptionFlagArray, 0, sizeof a.m_Record.OptionFlagArray);
-    std::memset(&b.m_Record.OptionFlagArray, 0, sizeof b.m_Record.OptionFlagArray);
-    return SameBytes(a, b);
-}
-
-// What the page's rows show now (their controls read back); a row without its control (another pane's) shows
-// nothing.
-std::vector<sheet::ControlValue> Shown(CPrintOptionPropPage& page) {
-    page.UpdateData(true);
-    std::vector<sheet::ControlValue> values;
-    for (const PageBinding& row : page.GetBindings())
-        values.push_back(page.IsRowPresent(row) ? page.BindingValue(row.controlId)
-                                                : sheet::ControlValue{-99, {}});
-    return values;
-}
-
-std::string Describe(CPrintOptionPropPage& page, const std::vector<sheet::ControlValue>& a,
-                     const std::vector<sheet::ControlValue>& b) {
-    std::string out;
-    const auto rows = page.GetBindings();
-    for (std::size_t i = 0; i < rows.size() && i < a.size() && i < b.size(); ++i)
-        if (!(a[i] == b[i]))
-            out += std::string(rows[i].key) + "(" + std::to_string(rows[i].controlId) +
-                   "): " + std::to_string(a[i].number) + "/'" + a[i].text + "' vs " +
-                   std::to_string(b[i].number) + "/'" + b[i].text + "'; ";
-    return out;
-}
-
-// One page in one sheet of one mode, driven record after record.
-class PageRun {
-public:
-    PageRun(const RegisteredPage& registered, SheetModeT mode) : m_Mode(mode) {
-        m_Registration.emplace(registered.slot, [this, &registered](const PageSlot& slot) {
-            std::unique_ptr<CPropertyPage> page = registered.factory(slot);
-            m_Page = dynamic_cast<CPrintOptionPropPage*>(page.get());
-            return page;
-        });
-        m_Fixture.emplace(sheettest::SheetFixture::Options{.mode = mode,
-                                                           .pageInfoName = pagetest::PageInfoCopy(),
-                                                           .pageTypes = {pagetest::kStandInPageType}});
-        ddb::CPrintOption defaults;
-        SetDefaultSettings(defaults, kModel);
-        m_Defaults.m_Record = defaults.m_Record;
-        Load(ddb::CPrintOption{});
-    }
-
-    sheettest::CTestPropSheet& Sheet() { return m_Fixture->Sheet(); }
-    CPrintOptionPropPage* Page() { return m_Page; }
-    ddb::CPrintOption& Caller() { return m_Caller; }
-
-    // The sheet takes the record over as the host hands it one.
-    void Load(const ddb::CPrintOption& record) {
-        m_Caller = record;
-        Sheet().SetOptionData(0, &m_Caller, &m_Defaults, nullptr, 1, &m_ModelTable, 0, nullptr, nullptr, 1,
-                              0);
-    }
-    int PagePosition() {
-        for (int i = 0; i < Sheet().GetPageCount(); ++i)
-            if (Sheet().CPropertySheet::GetPage(i) == m_Page)
-                return i;
-        return -1;
-    }
-    bool Show() { return Sheet().SelectPage(PagePosition()) != 0 && Sheet().GetActivePage() == m_Page; }
-    bool Leave() {
-        Sheet().SelectPage(0);
-        return Sheet().GetActivePage() != m_Page;
-    }
-    // What OK does to the page and the record: the page is committed and takes OK, the sheet hands the record
-    // back to the caller.
-    bool Confirm() {
-        if (!m_Page->OnKillActive())
-            return false;
-        m_Page->OnOK();
-        return true;
-    }
-
-private:
-    SheetModeT m_Mode;
-    ddb::CPrintOption m_Caller;
-    ddb::CPrintOptionTemplate m_Defaults;
-    int m_ModelTable = kModel;
-    CPrintOptionPropPage* m_Page = nullptr;
-    std::optional<ScopedPageRegistration> m_Registration;
-    std::optional<sheettest::SheetFixture> m_Fixture;
-};
-
 class PageInvariants : public ::testing::TestWithParam<int> {};
 
 TEST_P(PageInvariants, InEverySheetMode) {
-    ScriptedServices services;
-    const std::vector<RegisteredPage> pages = RegisteredPages();
+    const auto& pages = RegisteredPages();
     const auto found = std::find_if(pages.begin(), pages.end(),
                                     [](const RegisteredPage& page) { return page.slot == GetParam(); });
     ASSERT_NE(found, pages.end());
-    const RegisteredPage& registered = *found;
-    const PageSlot& slot = kPageSlots[static_cast<std::size_t>(registered.slot)];
-    for (int mode = SheetMode_Sendwell; mode <= SheetMode_OneBitTemp; ++mode) {
-        if (!PageSlotServesMode(slot, mode))
-            continue;
-        SCOPED_TRACE(std::string(slot.className) + " in sheet mode " + std::to_string(mode));
-        PageRun run(registered, static_cast<SheetModeT>(mode));
-        ModalScript script;
-        script.Then([&](CWnd&) {
-            ASSERT_TRUE(run.Show());
-            CPrintOptionPropPage& page = *run.Page();
-            const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {
-                {"reset", ddb::CPrintOption{}},
-                {"populated", PopulatedRecord(page)},
-                {"odd", OddRecord(page)}};
-            for (const auto& [name, record] : records) {
-                SCOPED_TRACE(name);
-                // (a) a visit that changes nothing
-                ASSERT_TRUE(run.Leave());
-                run.Load(record);
-                ASSERT_TRUE(run.Show());
-                EXPECT_TRUE(run.Leave());
-                EXPECT_TRUE(run.Show());
-                EXPECT_TRUE(run.Confirm());
-                EXPECT_TRUE(mode == SheetMode_BuildOpt ? SameBytesButFlags(run.Caller(), record)
-                                                       : SameBytes(run.Caller(), record))
-                    << "a visit changed the record";
-
-                // (c) a refill keeps what the lists show
-                ASSERT_TRUE(run.Show());
-                const std::vector<sheet::ControlValue> before = Shown(page);
-                const int profileEnabled = run.Sheet().m_ProfileEnabled;
-                run.Sheet().m_ProfileEnabled = 1;
-                page.RefillLists();
-                run.Sheet().m_ProfileEnabled = profileEnabled;
-                const std::vector<sheet::ControlValue> after = Shown(page);
-                EXPECT_TRUE(before == after) << "a refill changed " << Describe(page, before, after);
-
-                // (b) restore defaults, then OK, stores what the page shows
-                if (mode != SheetMode_Printer)
-                    continue;
-                ASSERT_NE(page.RestoreDefaultsButton().m_hWnd, nullptr);
-                ClickButton(page.m_hWnd, IDC_PAGE_RESTORE_DEFAULTS);
-                const std::vector<sheet::ControlValue> defaults = Shown(page);
-                EXPECT_TRUE(run.Confirm());
-                const ddb::CPrintOption stored = run.Caller();
-                ASSERT_TRUE(run.Leave());
-                run.Load(stored);
-                ASSERT_TRUE(run.Show());
-                const std::vector<sheet::ControlValue> reopened = Shown(page);
-                EXPECT_TRUE(defaults == reopened)
-                    << "restore defaults then OK stored something else than shown: "
-                    << Describe(page, defaults, reopened);
-            }
-            EXPECT_TRUE(services.messageBoxes.empty());
-            services.messageBoxes.clear();
-            run.Sheet().PressButton(PSBTN_CANCEL);
-        });
-        run.Sheet().DoModal();
-        EXPECT_TRUE(script.Finished());
-    }
+    pagetest::ExpectPageInvariants({.factory = found->factory,
+                                    .slot = found->slot,
+                                    .pageInfoPath = pagetest::PageInfoCopy(),
+                                    .standInPageType = pagetest::kStandInPageType});
 }
 
 std::vector<int> RegisteredSlots() {

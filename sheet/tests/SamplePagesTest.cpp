@@ -1,6 +1,7 @@
 // The framework's two sample pages on real controls in several sheet modes: record in -> control states,
 // control actions -> record out, prompts answered by script, and the untouched-record invariant.
 #include "sheet/pagetest/PageHarness.h"
+#include "sheet/pagetest/PageInvariants.h"
 #include "sheet/pagetest/SamplePages.h"
 
 #include "optionmodel/OptionAccess.h"
@@ -27,6 +28,7 @@ using platform::ui::test::ScriptedServices;
 
 constexpr int kPlainType = PageType_Memo;
 constexpr int kMultiType = PageType_ColorDetail;
+constexpr int kStandInType = PageType_Spool;
 
 ddb::CPrintOption RecordWith(std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
     ddb::CPrintOption record;
@@ -251,30 +253,34 @@ TEST(SamplePagesTest, RefusedCommitChangesNothing) {
     }
 }
 
-// Showing the pages and leaving them without any user action changes no byte of the record, in every
-// mode; in build-option mode the commit sets the two flags of the build job's pagination, as it must.
-TEST(SamplePagesTest, UntouchedRecordKeepsEveryByte) {
-    ScriptedServices services;
+// The framework's invariants over both samples in every mode: untouched visits keep every byte (a record with
+// a flag bit set, values outside the lists and a text longer than its field among them), restore defaults
+// stores what is shown, refills keep the selection.
+TEST(SamplePagesTest, InvariantsOfBothSamples) {
     ddb::CPrintOption record =
         RecordWith({{"CL_CMODE", "77"}, {"OUT_BKLM", "99.99"}, {"USR_MLAD", "abcdefghijklmnopqrstuvwxyz"}});
     SetOptionFlag(&record, "CL_CMODE", 2);
-    for (int mode = 0; mode < 12; ++mode) {
-        for (const ddb::CPrintOption& input : {ddb::CPrintOption{}, record}) {
-            PageHarness harness(SampleSheet(static_cast<SheetModeT>(mode), input));
-            harness.Run(
-                {[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
-                 [&](auto&) { ASSERT_TRUE(harness.ShowPage(kMultiType)); },
-                 [&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
-                 [&](auto&) { EXPECT_EQ(harness.Sheet().GetActivePage()->SendMessage(UM_COMMITPAGE), 1); },
-                 PageHarness::PressCancel()});
-            if (mode == SheetMode_BuildOpt) {
-                EXPECT_TRUE(SameBytesButFlags(harness.Working(), input)) << mode;
-            } else {
-                EXPECT_TRUE(SameBytes(harness.Working(), input)) << mode;
-            }
-        }
-    }
-    EXPECT_TRUE(services.messageBoxes.empty());
+    PageInfoPage standIn;
+    standIn.Name = "Stand-in";
+    standIn.PageType = kStandInType;
+    standIn.CaptionPath = "Stand-in";
+    standIn.Items = {pagetest::Item(sheettest::IDC_TESTPAGE_EDIT, "")};
+    const std::string pageInfo =
+        pagetest::WritePageInfo("SampleInvariants", {standIn, PlainPage(), MultiPage()});
+    pagetest::ExpectPageInvariants(
+        {.factory = [](const PageSlot&) { return std::make_unique<CSampleOptionsPage>(); },
+         .slot = FindPageSlot(kPlainType, SheetMode_Printer),
+         .pageInfoPath = pageInfo,
+         .standInPageType = kStandInType,
+         .model = 15,
+         .moreRecords = {record}});
+    pagetest::ExpectPageInvariants(
+        {.factory = [](const PageSlot&) { return std::make_unique<CSampleMultiModePage>(); },
+         .slot = FindPageSlot(kMultiType, SheetMode_Printer),
+         .pageInfoPath = pageInfo,
+         .standInPageType = kStandInType,
+         .model = 15,
+         .moreRecords = {record}});
 }
 
 // The APPE prompts answered by script: OK changes the partner options, Cancel puts the RIP radio back.
@@ -322,6 +328,15 @@ TEST(SamplePagesTest, RipTypePromptsAnsweredByScript) {
          "3",
          "-1",
          "1"},
+        // One click changes all it asked for or nothing: the noise question refused, the colour mode the
+        // first question had changed goes back too, with the RIP kind (a record half switched used to stay).
+        {"SecondRefusedUndoesTheFirst",
+         RecordWith({{"CL_CMODE", "4"}, {"OUT_INR", "2"}, {"BS_RIPMODE", "0"}}),
+         {IDOK, IDCANCEL},
+         {IDS_APPE_COLOUR_TO_FULL2, IDS_APPE_NOISE_TO_OFF},
+         "4",
+         "-1",
+         "0"},
     };
     for (const Case& c : cases) {
         ScriptedServices services;

@@ -6,26 +6,21 @@
 #include <array>
 
 // ---- The plain sample page ----
+// Every control is a row; the questions between colour mode, RIP kind and printer mode are row attributes, so
+// the page has no handler of its own.
 
 namespace {
 using namespace sheet;
 constexpr std::array kOptionsBindings = {
-    ChoiceBinding(IDC_SAMPLE_COLOUR_MODE, "CL_CMODE"),
+    WithQuestions(ChoiceBinding(IDC_SAMPLE_COLOUR_MODE, "CL_CMODE")),
     CheckBinding(IDC_SAMPLE_COLLATE, "OUT_COLT"),
     IntEditBinding(IDC_SAMPLE_COPIES, "PG_NUMBR", 1, 999, 1, IDS_SAMPLE_COPIES_RANGE, 3),
     LengthEditBinding(IDC_SAMPLE_MARGIN, "OUT_BKLM", 0, 2500, 1000, IDS_SAMPLE_MARGIN_RANGE, 8),
-    RadioBinding(IDC_SAMPLE_RIP_CPSI, "BS_RIPMODE", 2),
+    WithQuestions(RadioBinding(IDC_SAMPLE_RIP_CPSI, "BS_RIPMODE", 2)),
     CheckBinding(IDC_SAMPLE_COMPOSITE, "OT_COMPO", CheckLoadT::EqualsZero, CheckStoreT::Inverted),
     TextBinding(IDC_SAMPLE_MAIL, "USR_MLAD", 20),
 };
 } // namespace
-
-UI_MESSAGE_MAP(CSampleOptionsPage, CPrintOptionPropPage,
-               Control<&CSampleOptionsPage::OnColourModeChanged>(CBN_SELCHANGE, IDC_SAMPLE_COLOUR_MODE),
-               Control<&CSampleOptionsPage::OnRipTypeChanged>(BN_CLICKED, IDC_SAMPLE_RIP_CPSI),
-               Control<&CSampleOptionsPage::OnRipTypeChanged>(BN_CLICKED, IDC_SAMPLE_RIP_APPE),
-               Control<&CSampleOptionsPage::OnControlChanged>(BN_CLICKED, IDC_SAMPLE_COLLATE),
-               Control<&CSampleOptionsPage::OnControlChanged>(BN_CLICKED, IDC_SAMPLE_COMPOSITE))
 
 CSampleOptionsPage::CSampleOptionsPage() : CPrintOptionPropPage(IDD_SAMPLE_OPTIONS) {}
 
@@ -33,40 +28,16 @@ std::span<const sheet::PageBinding> CSampleOptionsPage::GetBindings() const {
     return kOptionsBindings;
 }
 
-// Colour mode 4 cannot stand with the APPE RIP: the prompt offers to switch the RIP, or the pick is undone.
-void CSampleOptionsPage::OnColourModeChanged() {
-    UpdateData(true);
-    const sheet::ChoiceMap colourModes("CL_CMODE", GetPrinterModel());
-    if (!CheckColourModeVsApPE(colourModes.ValueAt(BindingNumber(IDC_SAMPLE_COLOUR_MODE)))) {
-        RevertControl(IDC_SAMPLE_COLOUR_MODE);
-        return;
-    }
-    ReloadBindingsOf({"BS_RIPMODE"});
-}
-
-// Choosing APPE asks to change every option that cannot stand with it; a refusal undoes the choice.
-void CSampleOptionsPage::OnRipTypeChanged() {
-    UpdateData(true);
-    if (!CheckApPEConflicts(BindingNumber(IDC_SAMPLE_RIP_CPSI)))
-        RevertControl(IDC_SAMPLE_RIP_CPSI);
-    // Show what the prompts changed (a refusal keeps what earlier prompts changed).
-    ReloadBindingsOf({"CL_CMODE", "CL_PMODE", "CL_RGBMD", "OUT_INR"});
-}
-
 // ---- The multi-mode sample page ----
 
 namespace {
 constexpr std::array<UINT, 2> kPanes = {IDD_SAMPLE_PANE_STANDARD, IDD_SAMPLE_PANE_EXTENDED};
 constexpr std::array kMultiBindings = {
-    ChoiceBinding(IDC_SAMPLE_PRINTER_MODE, "CL_PMODE"),
-    ChoiceBinding(IDC_SAMPLE_RGB, "CL_RGBMD"),
+    OnPane(WithQuestions(ChoiceBinding(IDC_SAMPLE_PRINTER_MODE, "CL_PMODE")), 0),
+    OnPane(ChoiceBinding(IDC_SAMPLE_RGB, "CL_RGBMD"), 1),
     CheckBinding(IDC_SAMPLE_NOISE, "OUT_INR", CheckLoadT::NotZero),
 };
 } // namespace
-
-UI_MESSAGE_MAP(CSampleMultiModePage, CPropMultiModePage,
-               Control<&CSampleMultiModePage::OnPrinterModeChanged>(CBN_SELCHANGE, IDC_SAMPLE_PRINTER_MODE),
-               Control<&CSampleMultiModePage::OnControlChanged>(BN_CLICKED, IDC_SAMPLE_NOISE))
 
 CSampleMultiModePage::CSampleMultiModePage() {
     SetPaneTemplates(kPanes);
@@ -92,14 +63,4 @@ BOOL CSampleMultiModePage::OnSetActive() {
     UpdateModeLabel();
     OnPaneLoaded();
     return CPropMultiModePage::OnSetActive();
-}
-
-void CSampleMultiModePage::OnPrinterModeChanged() {
-    UpdateData(true);
-    const sheet::ChoiceMap printerModes("CL_PMODE", GetPrinterModel());
-    if (!CheckPrinterModeVsApPE(printerModes.ValueAt(BindingNumber(IDC_SAMPLE_PRINTER_MODE)))) {
-        RevertControl(IDC_SAMPLE_PRINTER_MODE);
-        return;
-    }
-    Refresh();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Two sample option pages built only on the page framework (tests and pictures only): a plain page and a
-// multi-mode page. They show the pattern of the option pages: a binding table, the page's own rules in a
-// few handlers, everything else from the base. Their templates are in sheet/pagetest/res/SamplePages.rc.
+// multi-mode page. They show the pattern of the option pages: a binding table with its rows' attributes (the
+// questions a change asks, the pane of a row), and everything else from the base. Their templates are in sheet/pagetest/res/SamplePages.rc.
 #include "sheet/PropMultiModePage.h"
 
 // Dialog templates and control ids of the samples (control ids lie in the page-information range).
@@ -26,11 +26,6 @@ class CSampleOptionsPage : public CPrintOptionPropPage {
 public:
     CSampleOptionsPage();
     std::span<const sheet::PageBinding> GetBindings() const override;
-    UI_DECLARE_MESSAGE_MAP()
-
-private:
-    void OnColourModeChanged();
-    void OnRipTypeChanged();
 };
 
 class CSampleMultiModePage : public CPropMultiModePage {
@@ -40,8 +35,4 @@ public:
     int GetPaneIndex() override;
     void UpdateModeLabel() override;
     BOOL OnSetActive() override;
-    UI_DECLARE_MESSAGE_MAP()
-
-private:
-    void OnPrinterModeChanged();
 };

@@ -1,0 +1,35 @@
+#pragma once
+// The invariants every option page keeps, checked on real controls under Wine (tests only):
+//   (a) a visit that changes nothing (show, leave, show, OK) keeps every byte of the record (in build-option
+//       mode every byte but the option flags, which the commit writes there from the common-setting boxes);
+//   (b) "標準に戻す" then OK stores exactly what the page shows: the page shown again over the stored record
+//       shows what it showed after the restore (printer mode, where the button is);
+//   (c) refilling the lists keeps what each list shows.
+// The page runs in one sheet per sheet mode over three records: a reset record, a record with every row of
+// the page set to a value it can show (its last list entry, the top of its range, a text), and a record with
+// every row set to a value it cannot show (outside its list or range, too long). The records come from the
+// page's binding table, so any page class is covered by running it here.
+#include "sheet/PageRegistry.h"
+#include "optionmodel/PrintOption.h"
+#include "optionmodel/PrinterModel.h"
+
+#include <string>
+#include <vector>
+
+namespace pagetest {
+
+struct InvariantSubject {
+    PageFactory factory; // makes the page under test
+    int slot = -1;       // the registry slot it is made for (its page type)
+    // A page-information file with the page's type and the stand-in's type (a plain page to leave to).
+    std::string pageInfoPath;
+    int standInPageType = 0;
+    std::vector<int> modes; // the sheet modes to run; empty: every mode the slot serves
+    PrinterModelT model = 13;
+    std::vector<ddb::CPrintOption> moreRecords; // run after the three generated ones
+};
+
+// Runs the page through the invariants; failures are the test's.
+void ExpectPageInvariants(const InvariantSubject& subject);
+
+} // namespace pagetest

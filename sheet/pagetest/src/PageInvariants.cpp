@@ -1,0 +1,313 @@
+// The invariants of an option page: the records made from its binding table, one sheet per mode, and the
+// three checks.
+#include "sheet/pagetest/PageInvariants.h"
+
+#include "optionmodel/Defaults.h"
+#include "optionmodel/OptionValues.h"
+#include "platform/ui/test/ModalDriver.h"
+#include "platform/ui/test/ScriptedServices.h"
+#include "sheet/PrintOptionPropPage.h"
+#include "sheet/test/SheetFixture.h"
+#include "testsupport/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace pagetest {
+namespace {
+
+using namespace platform::ui::test;
+using sheet::BindingKindT;
+using sheet::PageBinding;
+
+bool SameBytes(const ddb::CPrintOption& a, const ddb::CPrintOption& b) {
+    return std::memcmp(&a.m_Record, &b.m_Record, sizeof a.m_Record) == 0 &&
+           std::memcmp(&a.m_Extension, &b.m_Extension, sizeof a.m_Extension) == 0;
+}
+
+std::string Mm(int hundredths) {
+    std::ostringstream text;
+    text << hundredths / 100 << "." << (hundredths % 100) / 10 << hundredths % 10;
+    return text.str();
+}
+
+// A record where every row of the page shows a value other than its first: the last entry of each list, the
+// top of each range, a checked box, a text with double-byte characters, a stock with a name and attributes.
+ddb::CPrintOption PopulatedRecord(CPrintOptionPropPage& page, PrinterModelT model) {
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, model);
+    const sheet::BindingEnv env = page.GetBindingEnv();
+    for (const PageBinding& row : page.GetBindings()) {
+        const std::string key(row.key);
+        switch (row.kind) {
+            case BindingKindT::Choice: {
+                const sheet::ChoiceMap map(row.key, env.printerModel, env.colourMode);
+                if (map.Count() > 0)
+                    SetOptionValue(&record,
+                                   std::to_string(row.choice == sheet::ChoicePolicyT::RawIndex
+                                                      ? map.Count() - 1
+                                                      : map.ValueAt(map.Count() - 1)),
+                                   key);
+                break;
+            }
+            case BindingKindT::ValueList:
+            case BindingKindT::TrayList: {
+                const sheet::ValueList& list = page.RowList(row.controlId);
+                if (!list.values.empty())
+                    SetOptionValue(&record, std::to_string(list.values.back()), key);
+                break;
+            }
+            case BindingKindT::Check:
+                SetOptionValue(&record, "1", key);
+                break;
+            case BindingKindT::Radio:
+                SetOptionValue(&record, std::to_string(row.radioCount - 1), key);
+                break;
+            case BindingKindT::Slider:
+                SetOptionValue(&record, std::to_string(row.maximum + row.fallback), key);
+                break;
+            case BindingKindT::IntEdit:
+                SetOptionValue(&record, std::to_string(row.maximum), key);
+                break;
+            case BindingKindT::LengthEdit:
+                SetOptionValue(&record, Mm(row.maximum), key);
+                break;
+            case BindingKindT::Text:
+                SetOptionValue(&record, testsupport::Cp932("テスト text"), key);
+                break;
+            case BindingKindT::PageList:
+                SetOptionValue(&record, "1", key);
+                break;
+            case BindingKindT::Stock:
+                SetOptionValue(&record, "Stock A", key + "NAME");
+                SetOptionValue(&record, "blue", key + "PPCCLR");
+                SetOptionValue(&record, "210.50", key + "PPSIZEX");
+                break;
+            case BindingKindT::JobName:
+                break;
+        }
+    }
+    return record;
+}
+
+// A record where every row holds a value the page cannot show.
+ddb::CPrintOption OddRecord(CPrintOptionPropPage& page) {
+    ddb::CPrintOption record;
+    const std::string longText = std::string(300, 'x') + testsupport::Cp932("漢字");
+    for (const PageBinding& row : page.GetBindings()) {
+        const std::string key(row.key);
+        switch (row.kind) {
+            case BindingKindT::Choice:
+            case BindingKindT::ValueList:
+            case BindingKindT::TrayList:
+                SetOptionValue(&record, "9999", key);
+                break;
+            case BindingKindT::Check:
+                SetOptionValue(&record, "7", key);
+                break;
+            case BindingKindT::Radio:
+                SetOptionValue(&record, std::to_string(row.radioCount + 3), key);
+                break;
+            case BindingKindT::Slider:
+                SetOptionValue(&record, std::to_string(row.maximum + row.fallback + 50), key);
+                break;
+            case BindingKindT::IntEdit:
+                SetOptionValue(&record, std::to_string(row.maximum + 1), key);
+                break;
+            case BindingKindT::LengthEdit:
+                SetOptionValue(&record, Mm(row.maximum + 1000), key);
+                break;
+            case BindingKindT::Text:
+                SetOptionValue(&record, longText, key);
+                break;
+            case BindingKindT::PageList:
+                SetOptionValue(&record, ",,-", key);
+                break;
+            case BindingKindT::Stock:
+                SetOptionValue(&record, longText, key + "NAME");
+                SetOptionValue(&record, "-5", key + "TRAY");
+                break;
+            case BindingKindT::JobName:
+                break;
+        }
+    }
+    return record;
+}
+
+// Every byte but the option flags. In build-option mode a committed page writes the flags of its
+// common-setting boxes (and those of the imposition keys) whatever they were: the one mode whose visit writes
+// flags.
+bool SameBytesButFlags(ddb::CPrintOption a, ddb::CPrintOption b) {
+    std::memset(&a.m_Record.OptionFlagArray, 0, sizeof a.m_Record.OptionFlagArray);
+    std::memset(&b.m_Record.OptionFlagArray, 0, sizeof b.m_Record.OptionFlagArray);
+    return SameBytes(a, b);
+}
+
+// What the page's rows show now (their controls read back); a row without its control (another pane's) shows
+// nothing.
+std::vector<sheet::ControlValue> Shown(CPrintOptionPropPage& page) {
+    page.UpdateData(true);
+    std::vector<sheet::ControlValue> values;
+    for (const PageBinding& row : page.GetBindings())
+        values.push_back(page.IsRowPresent(row) ? page.BindingValue(row.controlId)
+                                                : sheet::ControlValue{-99, {}});
+    return values;
+}
+
+std::string Describe(CPrintOptionPropPage& page, const std::vector<sheet::ControlValue>& a,
+                     const std::vector<sheet::ControlValue>& b) {
+    std::string out;
+    const auto rows = page.GetBindings();
+    for (std::size_t i = 0; i < rows.size() && i < a.size() && i < b.size(); ++i)
+        if (!(a[i] == b[i]))
+            out += std::string(rows[i].key) + "(" + std::to_string(rows[i].controlId) +
+                   "): " + std::to_string(a[i].number) + "/'" + a[i].text + "' vs " +
+                   std::to_string(b[i].number) + "/'" + b[i].text + "'; ";
+    return out;
+}
+
+// One page in one sheet of one mode, driven record after record.
+class PageRun {
+public:
+    PageRun(const InvariantSubject& subject, SheetModeT mode, const ddb::CPrintOption& first)
+        : m_Model(subject.model) {
+        m_Registration.emplace(subject.slot, [this, &subject](const PageSlot& slot) {
+            std::unique_ptr<CPropertyPage> page = subject.factory(slot);
+            m_Page = dynamic_cast<CPrintOptionPropPage*>(page.get());
+            return page;
+        });
+        m_Fixture.emplace(sheettest::SheetFixture::Options{
+            .mode = mode, .pageInfoName = subject.pageInfoPath, .pageTypes = {subject.standInPageType}});
+        ddb::CPrintOption defaults;
+        SetDefaultSettings(defaults, m_Model);
+        m_Defaults.m_Record = defaults.m_Record;
+        Load(first);
+    }
+
+    sheettest::CTestPropSheet& Sheet() { return m_Fixture->Sheet(); }
+    CPrintOptionPropPage* Page() { return m_Page; }
+    ddb::CPrintOption& Caller() { return m_Caller; }
+
+    // The sheet takes the record over as the host hands it one.
+    void Load(const ddb::CPrintOption& record) {
+        m_Caller = record;
+        Sheet().SetOptionData(0, &m_Caller, &m_Defaults, nullptr, 1, &m_Model, 0, nullptr, nullptr, 1, 0);
+    }
+    int PagePosition() {
+        for (int i = 0; i < Sheet().GetPageCount(); ++i)
+            if (Sheet().CPropertySheet::GetPage(i) == m_Page)
+                return i;
+        return -1;
+    }
+    bool Show() { return Sheet().SelectPage(PagePosition()) != 0 && Sheet().GetActivePage() == m_Page; }
+    bool Leave() {
+        for (int i = 0; i < Sheet().GetPageCount(); ++i)
+            if (Sheet().CPropertySheet::GetPage(i) != m_Page) {
+                Sheet().SelectPage(i);
+                break;
+            }
+        return Sheet().GetActivePage() != m_Page;
+    }
+    // What OK does to the page and the record: the page is committed and takes OK, the sheet hands the record
+    // back to the caller.
+    bool Confirm() {
+        if (!m_Page->OnKillActive())
+            return false;
+        m_Page->OnOK();
+        return true;
+    }
+
+private:
+    ddb::CPrintOption m_Caller;
+    ddb::CPrintOptionTemplate m_Defaults;
+    int m_Model;
+    CPrintOptionPropPage* m_Page = nullptr;
+    std::optional<ScopedPageRegistration> m_Registration;
+    std::optional<sheettest::SheetFixture> m_Fixture;
+};
+
+} // namespace
+
+void ExpectPageInvariants(const InvariantSubject& subject) {
+    ScriptedServices services;
+    ASSERT_GE(subject.slot, 0);
+    const PageSlot& slot = kPageSlots[static_cast<std::size_t>(subject.slot)];
+    for (int mode = SheetMode_Sendwell; mode <= SheetMode_OneBitTemp; ++mode) {
+        if (!PageSlotServesMode(slot, mode) ||
+            (!subject.modes.empty() &&
+             std::find(subject.modes.begin(), subject.modes.end(), mode) == subject.modes.end()))
+            continue;
+        SCOPED_TRACE(std::string(slot.className) + " in sheet mode " + std::to_string(mode));
+        // The generated records share one sheet; each further record gets a sheet of its own, since the
+        // check column's boxes take the record's flags when the sheet opens.
+        for (int sheetRun = -1; sheetRun < static_cast<int>(subject.moreRecords.size()); ++sheetRun) {
+            const ddb::CPrintOption first =
+                sheetRun < 0 ? ddb::CPrintOption{} : subject.moreRecords[static_cast<std::size_t>(sheetRun)];
+            PageRun run(subject, static_cast<SheetModeT>(mode), first);
+            ModalScript script;
+            script.Then([&](CWnd&) {
+                ASSERT_TRUE(run.Show());
+                CPrintOptionPropPage& page = *run.Page();
+                std::vector<std::pair<std::string, ddb::CPrintOption>> records;
+                if (sheetRun < 0)
+                    records = {{"reset", ddb::CPrintOption{}},
+                               {"populated", PopulatedRecord(page, subject.model)},
+                               {"odd", OddRecord(page)}};
+                else
+                    records = {{"record " + std::to_string(sheetRun), first}};
+                for (const auto& [name, record] : records) {
+                    SCOPED_TRACE(name);
+                    // (a) a visit that changes nothing
+                    ASSERT_TRUE(run.Leave());
+                    run.Load(record);
+                    ASSERT_TRUE(run.Show());
+                    EXPECT_TRUE(run.Leave());
+                    EXPECT_TRUE(run.Show());
+                    EXPECT_TRUE(run.Confirm());
+                    EXPECT_TRUE(mode == SheetMode_BuildOpt ? SameBytesButFlags(run.Caller(), record)
+                                                           : SameBytes(run.Caller(), record))
+                        << "a visit changed the record";
+
+                    // (c) a refill keeps what the lists show
+                    ASSERT_TRUE(run.Show());
+                    const std::vector<sheet::ControlValue> before = Shown(page);
+                    const int profileEnabled = run.Sheet().m_ProfileEnabled;
+                    run.Sheet().m_ProfileEnabled = 1;
+                    page.RefillLists();
+                    run.Sheet().m_ProfileEnabled = profileEnabled;
+                    const std::vector<sheet::ControlValue> after = Shown(page);
+                    EXPECT_TRUE(before == after) << "a refill changed " << Describe(page, before, after);
+
+                    // (b) restore defaults, then OK, stores what the page shows
+                    if (mode != SheetMode_Printer)
+                        continue;
+                    ASSERT_NE(page.RestoreDefaultsButton().m_hWnd, nullptr);
+                    ClickButton(page.m_hWnd, IDC_PAGE_RESTORE_DEFAULTS);
+                    const std::vector<sheet::ControlValue> defaults = Shown(page);
+                    EXPECT_TRUE(run.Confirm());
+                    const ddb::CPrintOption stored = run.Caller();
+                    ASSERT_TRUE(run.Leave());
+                    run.Load(stored);
+                    ASSERT_TRUE(run.Show());
+                    const std::vector<sheet::ControlValue> reopened = Shown(page);
+                    EXPECT_TRUE(defaults == reopened)
+                        << "restore defaults then OK stored something else than shown: "
+                        << Describe(page, defaults, reopened);
+                }
+                EXPECT_TRUE(services.messageBoxes.empty());
+                services.messageBoxes.clear();
+                run.Sheet().PressButton(PSBTN_CANCEL);
+            });
+            run.Sheet().DoModal();
+            EXPECT_TRUE(script.Finished());
+        }
+    }
+}
+
+} // namespace pagetest
