@@ -21,6 +21,8 @@
 #include "rules/Availability.h"
 #include "rules/ConflictCheck.h"
 #include "rules/LumpCheckManager.h"
+#include "controls/ComboRules.h"
+#include "controls/Combos.h"
 #include "controls/ControlMessages.h"
 #include "controls/PageListCtrl.h"
 
@@ -661,33 +663,33 @@ int CPrintOptionPropPage::GetFilteredColourModeIndex(int colourMode) {
 
 // ---- Trays and stocks ----
 
-void CPrintOptionPropPage::FillTrayComboBox(CComboBox* combo, std::vector<int>* codes, int automatic,
-                                            int withCover, int withSpecial, int withBypass, int withStock,
-                                            int currentTray) {
+// A plain tray list in the sheet's tray order (the codes a tray row shows, controls::BuildShownTrayCodes),
+// or, when the sheet has no tray order, the device's trays. The codes are appended to `codes` (not emptied
+// first), one per entry.
+void CPrintOptionPropPage::FillTrayComboBox(CDeviceList* devices, int printerIndex, CComboBox* combo,
+                                            std::vector<int>* codes, int autoKind, int offerManual,
+                                            int offerSpecial, int lengthUnit, int keepCodeZero,
+                                            int addSameAsCover, CDevice::TrayPredicate filter,
+                                            void* filterData, int appendStock, int addJobSame) {
     if (combo == nullptr)
         return;
     combo->ResetContent();
-    if (codes == nullptr || Sheet() == nullptr)
+    if (Sheet() == nullptr || Sheet()->m_DefaultTrays.empty()) {
+        FillTrayCombo(devices, printerIndex, combo, codes, autoKind, offerManual, offerSpecial, lengthUnit,
+                      filter, filterData, addSameAsCover, appendStock, addJobSame);
         return;
-    codes->clear();
-    auto add = [&](int code, int wording) {
-        combo->AddString(GetValueText_PG_PTRAY(code, 0, wording));
-        codes->push_back(code);
-    };
-    if (automatic)
-        add(20, 1);
-    bool first = true;
-    for (int code : Sheet()->m_DefaultTrays) {
-        if ((code == 9 && !withSpecial) || (code == 5 && !withBypass) || (code == 0 && currentTray == 0) ||
-            code == 25)
-            continue;
-        if (first && withCover)
-            add(24, 0);
-        first = false;
-        add(code, 0);
     }
-    if (withStock)
-        add(25, 0);
+    const controls::TrayListFlags flags{.allowBypass = offerManual,
+                                        .allowSpecial = offerSpecial,
+                                        .allowAuto = keepCodeZero,
+                                        .addSameAsCover = addSameAsCover,
+                                        .addStock = appendStock,
+                                        .addJobSame = addJobSame};
+    for (int code : controls::BuildShownTrayCodes(&Sheet()->m_DefaultTrays, flags)) {
+        combo->AddString(GetValueText_PG_PTRAY(code, 0, code == 20 ? 1 : 0));
+        if (codes != nullptr)
+            codes->push_back(code);
+    }
 }
 
 std::string CPrintOptionPropPage::GetStockAttributeText(std::string_view name) {

@@ -12,6 +12,7 @@
 #include "catalog/ValueTexts.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
+#include "rules/LumpCheckManager.h"
 #include "sheet/PageBindings.h"
 
 #include <gtest/gtest.h>
@@ -582,6 +583,105 @@ TEST(SamplePagesTest, ContextHelpOfTheItemAtThePoint) {
         EXPECT_EQ(services.helpCalls[0].command, static_cast<UINT>(HELP_CONTEXTPOPUP));
         EXPECT_EQ(services.helpCalls[0].data, std::string(colourMode) == "0" ? 10069u : 10055u);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The base's operations that the later pages call (the spot colour, RIP, form and security, cover and image
+// quality pages), on the plain sample in one sheet.
+TEST(SamplePagesTest, BaseOperationsForTheLaterPages) {
+    ScriptedServices services;
+    PageHarness::Options options = SampleSheet(
+        SheetMode_Printer,
+        RecordWith({{"OUT_COLT", "1"}, {"PG_NUMBR", "9"}, {"BS_RIPMODE", "1"}, {"SP_VARIA", "2"}}));
+    options.defaults.m_Record = RecordWith({{"OUT_COLT", "0"}, {"PG_NUMBR", "9"}}).m_Record;
+    PageHarness harness(std::move(options));
+    harness.Run(
+        {[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+         [&](auto& sheet) {
+             CSampleOptionsPage& page = *Plain(harness);
+             // Against the sheet's defaults.
+             EXPECT_EQ(page.DiffersFromDefault("OUT_COLT"), 1);
+             EXPECT_EQ(page.DiffersFromDefault("PG_NUMBR"), 0);
+             // The value of a choice entry, for a key the catalog converts ("全面" 0, "画像のみ" 1); an index
+             // beyond the list, or a key without conversion, has none.
+             EXPECT_EQ(page.GetValueOfChoice("OT_SHRPNA", 0), 0);
+             EXPECT_EQ(page.GetValueOfChoice("OT_SHRPNA", 1), 1);
+             EXPECT_EQ(page.GetValueOfChoice("OT_SHRPNA", 5), -1);
+             EXPECT_EQ(page.GetValueOfChoice("OT_SHRPNA", -1), -1);
+             EXPECT_EQ(page.GetChoiceIndex("OT_SHRPNA", 1), 1);
+             // The options of the ticked keys are copied, the others are not.
+             CLumpCheckManager::GetInstance()->AddKey("CL_CMODE", "");
+             CLumpCheckManager::GetInstance()->SetChecked("CL_CMODE", 1);
+             CLumpCheckManager::GetInstance()->AddKey("OUT_COLT", "");
+             CLumpCheckManager::GetInstance()->SetChecked("OUT_COLT", 0);
+             ddb::CPrintOption source = RecordWith({{"CL_CMODE", "3"}, {"OUT_COLT", "1"}});
+             ddb::CPrintOption destination = RecordWith({{"CL_CMODE", "0"}, {"OUT_COLT", "0"}});
+             page.CopyGroupCheckedOptions(&destination, &source);
+             EXPECT_EQ(GetOptionValue(&destination, "CL_CMODE"), "3");
+             EXPECT_EQ(GetOptionValue(&destination, "OUT_COLT"), "0");
+             page.CopyGroupCheckedOptions(nullptr, &source); // nothing without a destination
+             // A plain tray list in the sheet's tray order; the codes are appended, the flags add and keep.
+             sheet.m_DefaultTrays = {0, 1, 2, 5, 9, 25};
+             CComboBox combo;
+             ASSERT_TRUE(combo.Create(CBS_DROPDOWNLIST | WS_CHILD, RECT{0, 0, 100, 200}, &page, 9999));
+             std::vector<int> codes = {77};
+             page.FillTrayComboBox(nullptr, 0, &combo, &codes, 0, 1, 0, 1, 0, 1, nullptr, nullptr, 0, 1);
+             EXPECT_EQ(codes, (std::vector<int>{77, 20, 24, 1, 2, 5, 25}));
+             EXPECT_EQ(combo.GetCount(), 6);
+             codes.clear();
+             page.FillTrayComboBox(nullptr, 0, &combo, &codes, 0, 0, 1, 1, 1, 0, nullptr, nullptr, 1, 0);
+             EXPECT_EQ(codes, (std::vector<int>{0, 1, 2, 9, 8, 25, 25}));
+             combo.DestroyWindow();
+         },
+         // The questions between options, each forward answered Cancel (0, nothing changes) and OK (1, the
+         // other option changes).
+         [&](auto&) {
+             CSampleOptionsPage& page = *Plain(harness);
+             struct Case {
+                 int (CSampleOptionsPage::*check)(int);
+                 int value;
+                 unsigned message;
+                 const char* key;
+                 const char* after;
+             };
+             const Case cases[] = {
+                 {&CSampleOptionsPage::CheckColourModeVsApPE, 4, IDS_APPE_VS_COLOUR_MODE, "BS_RIPMODE", "0"},
+                 {&CSampleOptionsPage::CheckPrinterModeVsApPE, 5, IDS_APPE_VS_PRINTER_MODE, "BS_RIPMODE",
+                  "0"},
+                 {&CSampleOptionsPage::CheckRgbCorrectionVsApPE, 2, IDS_APPE_VS_RGB, "BS_RIPMODE", "0"},
+                 {&CSampleOptionsPage::CheckNoiseReductionVsApPE, 2, IDS_NOISE_VS_APPE, "BS_RIPMODE", "0"},
+                 {&CSampleOptionsPage::CheckFormVsAuthentication, 1, IDS_AUTHENTICATION_VS_FORM, "SP_VARIA",
+                  "0"},
+                 {&CSampleOptionsPage::CheckAuthenticationVsForm, 2, IDS_FORM_VS_AUTHENTICATION, "OT_USEICC",
+                  "0"},
+             };
+             for (const Case& c : cases) {
+                 for (int answer : {IDCANCEL, IDOK}) {
+                     ddb::CPrintOption* record = page.GetRecord();
+                     SetOptionValue(record, "1", "BS_RIPMODE");
+                     SetOptionValue(record, "2", "SP_VARIA");
+                     SetOptionValue(record, "1", "OT_USEICC");
+                     const std::string before = GetOptionValue(record, c.key);
+                     services.messageBoxes.clear();
+                     services.AnswerMessageBox(answer);
+                     EXPECT_EQ((page.*c.check)(c.value), answer == IDOK ? 1 : 0) << c.message;
+                     ASSERT_EQ(services.messageBoxes.size(), 1u) << c.message;
+                     EXPECT_EQ(services.messageBoxes[0].text.substr(0, 4),
+                               platform::LoadResString(c.message).substr(0, 4))
+                         << c.message;
+                     EXPECT_EQ(GetOptionValue(record, c.key), answer == IDOK ? c.after : before) << c.message;
+                 }
+             }
+             // A change that raises no question stands without one.
+             services.messageBoxes.clear();
+             EXPECT_EQ(page.CheckColourModeVsApPE(1), 1);
+             EXPECT_EQ(page.CheckSpotColourSettings(), 1);
+             EXPECT_TRUE(services.messageBoxes.empty());
+         },
+         PageHarness::PressCancel()});
 }
 
 } // namespace

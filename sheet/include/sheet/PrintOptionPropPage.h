@@ -24,6 +24,7 @@
 // page owns its descriptor copy, the control objects it subclasses for its rows, its check-column boxes,
 // caption labels, brush and statics.
 #include "controls/CheckColumn.h"
+#include "device/Device.h"
 #include "device/PageInfo.h"
 #include "optionmodel/PrintOption.h"
 #include "optionmodel/PrinterModel.h"
@@ -187,8 +188,11 @@ public:
     virtual int CheckColourModeVsApPE(int colourMode);
     virtual std::string GetRgbCorrectionText(int value);
     virtual int GetPhotoCorrectionIndex(int value, int* found);
-    virtual void FillTrayComboBox(CComboBox* combo, std::vector<int>* codes, int automatic, int withCover,
-                                  int withSpecial, int withBypass, int withStock, int currentTray);
+    virtual void FillTrayComboBox(CDeviceList* devices, int printerIndex, CComboBox* combo,
+                                  std::vector<int>* codes, int autoKind, int offerManual, int offerSpecial,
+                                  int lengthUnit, int keepCodeZero, int addSameAsCover,
+                                  CDevice::TrayPredicate filter, void* filterData, int appendStock,
+                                  int addJobSame);
     virtual void EditPaperStock(ddb::StockEditRecord* stock, std::string* attributeText);
     virtual std::string GetStockAttributeText(std::string_view name);
     virtual int GetStockFlag() { return 0; }
