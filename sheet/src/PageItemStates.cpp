@@ -11,6 +11,7 @@
 #include "rules/Availability.h"
 #include "rules/LumpCheckManager.h"
 #include "controls/PageListCtrl.h"
+#include "resources/StringIds.h"
 #include "sheet/PageParts.h"
 
 namespace {
@@ -1029,7 +1030,7 @@ LRESULT CPrintOptionPropPage::OnHelpInfo(WPARAM, LPARAM lParam) {
                                       : std::string();
     platform::ui::HelpCall call;
     call.owner = static_cast<HWND>(info->hItemHandle);
-    call.helpFile = folder + platform::LoadResString(18570) + extension;
+    call.helpFile = folder + platform::LoadResString(IDS_CONTEXT_HELP_FILE) + extension;
     call.command = HELP_CONTEXTPOPUP;
     call.data = context;
     return platform::ui::Services().ShowHelp(call) ? 1 : 0;
