@@ -13,6 +13,7 @@
 #include <winspool.h>
 #undef DocumentProperties // the spooler's ANSI/wide name, not the fixture below
 
+#include <sstream>
 #include <string>
 
 namespace {
@@ -169,6 +170,22 @@ std::string ConfirmedScript() {
            "ok\n";
 }
 
+// The report's lines of script steps that went wrong: a read that differed, a control (or entry, or page)
+// that was not found, a step the stand-in does not know.
+std::string ScriptTrouble(const std::string& report) {
+    std::string trouble;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+        for (const char* kind : {"script: mismatch", "script: no control", "script: unknown step"}) {
+            if (line.find(kind) != std::string::npos) {
+                trouble += line + "\n";
+                break;
+            }
+        }
+    }
+    return trouble;
+}
+
 // How many times the report lists a script step that begins with `step`.
 std::size_t StepsDone(const std::string& report, const std::string& step) {
     std::size_t count = 0;
@@ -197,8 +214,7 @@ TEST_F(DocumentProperties, ConfirmedSheetTravelsIntoThePostScript) {
     EXPECT_NE(printed.find("%%PrintOption: Comment \"E2E-Comment\""), std::string::npos) << Report();
     EXPECT_NE(Report().find("took the sheet's result 1 as its result 1"), std::string::npos) << Report();
     // Every control showed what was expected: the preset's changed mark came and went with the colour mode.
-    EXPECT_EQ(Report().find("mismatch"), std::string::npos) << Report();
-    EXPECT_EQ(Report().find("no control"), std::string::npos) << Report();
+    EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
     EXPECT_EQ(StepsDone(Report(), "expect"), 23u) << Report();
     EXPECT_EQ(StepsDone(Report(), "expect 1057"), 4u);
     // The three common settings of the page reached the driver's feature choices: the chosen options' code of
@@ -271,8 +287,7 @@ TEST_F(DocumentProperties, PresetsOfThePage) {
                                "ok\n";
     const std::string output = m_Temp + "\\presets.ps";
     ASSERT_EQ(RunSheet(script, output), 0u) << Report();
-    EXPECT_EQ(Report().find("mismatch"), std::string::npos) << Report();
-    EXPECT_EQ(Report().find("no control"), std::string::npos) << Report();
+    EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
     EXPECT_NE(testsupport::ReadAll(FavoriteFile("E2E Three")).find("Comment=second comment"),
               std::string::npos);
     // The favorite keeps the colour mode chosen on the page; the job has the defaults' (CL_CMODE=1).
@@ -300,8 +315,7 @@ TEST_F(DocumentProperties, FavoriteNamesNoFileCanHoldAreRefused) {
         script += "expect-no-entry 1057 " + name + "\n";
     script += "ok\n";
     ASSERT_EQ(RunSheet(script, m_Temp + "\\names.ps"), 0u) << Report();
-    EXPECT_EQ(Report().find("mismatch"), std::string::npos) << Report();
-    EXPECT_EQ(Report().find("no control"), std::string::npos) << Report();
+    EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
     EXPECT_EQ(StepsDone(Report(), "expect 65535"), std::size(names)) << Report();
     EXPECT_EQ(::GetFileAttributesA(FavoriteFile("a..b").c_str()), INVALID_FILE_ATTRIBUTES);
 }
@@ -346,8 +360,7 @@ TEST_F(DocumentProperties, ANameInOtherLetterCaseIsThatFavorite) {
                                "expect-entry 1057 E2E Dup\n"
                                "ok\n";
     ASSERT_EQ(RunSheet(script, m_Temp + "\\dup.ps"), 0u) << Report();
-    EXPECT_EQ(Report().find("mismatch"), std::string::npos) << Report();
-    EXPECT_EQ(Report().find("no control"), std::string::npos) << Report();
+    EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
     // One file for the one name, holding what was saved last.
     const std::string favorite = testsupport::ReadAll(FavoriteFile("E2E Dup"));
     EXPECT_NE(favorite.find("Comment=third"), std::string::npos) << favorite;
