@@ -20,7 +20,8 @@ bool TakesControl(std::string_view action) {
     return false;
 }
 
-// The word at the start of rest (after any blanks) and rest after it and the one blank that ends it.
+// Takes the word at the start of rest (blanks before it skipped) and the one blank after it off rest; answers
+// the word.
 std::string_view TakeWord(std::string_view& rest) {
     const std::size_t start = std::min(rest.find_first_not_of(" \t"), rest.size());
     rest.remove_prefix(start);
@@ -257,6 +258,13 @@ std::string ShownText(HWND control, ControlKind kind) {
     switch (kind) {
         case ControlKind::Combo:
         case ControlKind::ComboEx:
+            // A combo box with an edit field shows what the field holds, typed or chosen.
+            if ((::GetWindowLongA(control, GWL_STYLE) & 3) != CBS_DROPDOWNLIST) {
+                HWND edit = kind == ControlKind::ComboEx
+                                ? reinterpret_cast<HWND>(::SendMessageA(control, CBEM_GETEDITCONTROL, 0, 0))
+                                : control;
+                return WindowText(edit != nullptr ? edit : control);
+            }
             return EntryText(control, kind, static_cast<int>(::SendMessageA(control, CB_GETCURSEL, 0, 0)));
         case ControlKind::List:
             return EntryText(control, kind, static_cast<int>(::SendMessageA(control, LB_GETCURSEL, 0, 0)));

@@ -30,8 +30,9 @@
 //   does nothing for one turn
 // Reading (a difference is reported as "driverhost: script: mismatch: ..." and the script goes on):
 //   expect ID TEXT           the control shows TEXT: an edit field, static text or button its text; a combo
-//                            box, ComboBoxEx or list box its selected entry (empty when none is selected); a
-//                            tree view its selected item; a track bar its position as a decimal number
+//                            box, ComboBoxEx or list box its selected entry (empty when none is selected; a
+//                            combo box with an edit field what the field holds); a tree view its selected
+//                            item; a track bar its position as a decimal number
 //   expect-check ID STATE    a check box or radio button is "checked", "unchecked" or "indeterminate"
 //   expect-enabled ID STATE  the control takes input ("yes") or is greyed ("no")
 //   expect-entry ID TEXT     a combo box, ComboBoxEx, list box or tree view holds an entry of the text TEXT

@@ -58,6 +58,7 @@ enum : int {
     IdList,
     IdTree,
     IdTrack,
+    IdComboEdit,
 };
 
 // The owner's log of what its controls told it.
@@ -126,6 +127,9 @@ protected:
         HWND track = Make(TRACKBAR_CLASSA, "", TBS_HORZ, IdTrack);
         ::SendMessageA(track, TBM_SETRANGE, TRUE, MAKELPARAM(0, 20));
         ::SendMessageA(track, TBM_SETPOS, TRUE, 5);
+        HWND editable = Make(WC_COMBOBOXA, "", CBS_DROPDOWN, IdComboEdit, 100);
+        ::SendMessageA(editable, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("listed"));
+        ::SetWindowTextA(editable, "typed value");
     }
     ~ScriptOnControls() override {
         ::DestroyWindow(m_Dialog);
@@ -195,6 +199,7 @@ TEST_F(ScriptOnControls, ReadsWhatEachControlShows) {
         {"expect " + std::to_string(IdList), false}, // nothing selected
         {"expect " + std::to_string(IdTree), false},
         {"expect " + std::to_string(IdTrack) + " 5", false},
+        {"expect " + std::to_string(IdComboEdit) + " typed value", false}, // what its edit field holds
         {"expect-check " + std::to_string(IdCheck) + " unchecked", false},
         {"expect-check " + std::to_string(IdCheck) + " checked", true},
         {"expect-check " + std::to_string(IdRadio1) + " unchecked", false},
