@@ -109,65 +109,59 @@ protected:
 // favorite's marks it changed, the favorite's own takes the mark away again; then the third colour mode, the
 // second printer mode and the third spool option, each read back as shown, and confirms the sheet.
 std::string ConfirmedScript() {
-    return "expect 1036 " + Cp932("フルカラー1(RGB/CMYK)") + "\n" + "expect 8002 " + Cp932("連続階調(標準)") +
-           "\n"
-           "expect-check 1081 checked\n"
-           "expect-check 1082 unchecked\n"
-           "expect 1225 " +
-           Cp932("自動取得") +
-           "\n"
-           "click 1214\n"
-           "text 1226 E2E One\n"
-           "text 1227 made by the end-to-end test\n"
-           "ok\n"
-           "choose 1057 E2E One\n"
-           "click 1216\n"
-           "expect-check 1221 checked\n"
-           "expect-enabled 1224 no\n"
-           "click 1222\n"
-           "expect-enabled 1224 yes\n"
-           "text 1224  E2E-Job\n"
-           "ok\n"
-           "expect 1225  E2E-Job\n"
-           "click 1035\n"
-           "wait\n"
-           "click 4013\n"
-           "expect-enabled 1 yes\n"
-           "ok\n"
-           "page " +
-           Cp932("ユーザー情報") +
-           "\n"
-           "wait\n"
-           "text 16504 E2E-Comment\n"
-           "ok\n"
-           "click 1214\n"
-           "text 1226 E2E Two\n"
-           "ok\n"
-           "expect 1057 E2E Two\n"
-           "click 1215\n"
-           "expect-entry 4008 E2E One\n"
-           "choose 4008 E2E One\n"
-           "expect 4008 E2E One\n"
-           "expect 4011 E2E One\n"
-           "expect 4012 made by the end-to-end test\n"
-           "expect-enabled 4009 yes\n"
-           "cancel\n"
-           "expect 1057 E2E Two\n"
-           "select 1036 2\n"
-           "expect 1057 " +
-           Cp932("<変更>") +
-           "E2E Two\n"
-           "select 1036 0\n"
-           "expect 1057 E2E Two\n"
-           "select 1036 2\n"
-           "select 8002 1\n"
-           "click 1082\n"
-           "expect 1036 " +
-           Cp932("フルカラー3(RGB/CMYK)") + "\n" + "expect 8002 " + Cp932("連続階調(K100%高精細)") +
-           "\n"
-           "expect-check 1082 checked\n"
-           "expect-check 1081 unchecked\n"
-           "ok\n";
+    return Cp932(R"(expect 1036 フルカラー1(RGB/CMYK)
+expect 8002 連続階調(標準)
+expect-check 1081 checked
+expect-check 1082 unchecked
+expect 1225 自動取得
+click 1214
+text 1226 E2E One
+text 1227 made by the end-to-end test
+ok
+choose 1057 E2E One
+click 1216
+expect-check 1221 checked
+expect-enabled 1224 no
+click 1222
+expect-enabled 1224 yes
+text 1224  E2E-Job
+ok
+expect 1225  E2E-Job
+click 1035
+wait
+click 4013
+expect-enabled 1 yes
+ok
+page ユーザー情報
+wait
+text 16504 E2E-Comment
+ok
+click 1214
+text 1226 E2E Two
+ok
+expect 1057 E2E Two
+click 1215
+expect-entry 4008 E2E One
+choose 4008 E2E One
+expect 4008 E2E One
+expect 4011 E2E One
+expect 4012 made by the end-to-end test
+expect-enabled 4009 yes
+cancel
+expect 1057 E2E Two
+select 1036 2
+expect 1057 <変更>E2E Two
+select 1036 0
+expect 1057 E2E Two
+select 1036 2
+select 8002 1
+click 1082
+expect 1036 フルカラー3(RGB/CMYK)
+expect 8002 連続階調(K100%高精細)
+expect-check 1082 checked
+expect-check 1081 unchecked
+ok
+)");
 }
 
 // The report's lines of script steps that went wrong: a read that differed, a control (or entry, or page)
@@ -326,39 +320,34 @@ TEST_F(DocumentProperties, FavoriteNamesNoFileCanHoldAreRefused) {
 // Saving under another favorite's name, in any letters, makes a new entry whose file replaces that favorite's
 // (both stay listed until the favorites are read again from the folder).
 TEST_F(DocumentProperties, ANameInOtherLetterCaseIsThatFavorite) {
-    const std::string script = "click 1214\n"
-                               "text 1226 E2E Dup\n"
-                               "text 1227 first\n"
-                               "ok\n"
-                               "expect 1057 E2E Dup\n"
-                               "select 1036 2\n"
-                               "expect 1057 " +
-                               Cp932("<変更>") +
-                               "E2E Dup\n"
-                               "click 1214\n"
-                               "expect 1226 E2E Dup\n"
-                               "expect 1227 first\n"
-                               "text 1226 e2e dup\n"
-                               "text 1227 second\n"
-                               "ok\n"
-                               "expect 1057 E2E Dup\n"
-                               "expect-no-entry 1057 e2e dup\n"
-                               "expect-no-entry 1057 " +
-                               Cp932("<変更>") +
-                               "E2E Dup\n"
-                               "click 1214\n"
-                               "expect 1227 second\n"
-                               "cancel\n"
-                               "choose 1057 " +
-                               Cp932("標準") +
-                               "\n"
-                               "click 1214\n"
-                               "text 1226 E2E DUP\n"
-                               "text 1227 third\n"
-                               "ok\n"
-                               "expect 1057 E2E DUP\n"
-                               "expect-entry 1057 E2E Dup\n"
-                               "ok\n";
+    const std::string script = Cp932(R"(click 1214
+text 1226 E2E Dup
+text 1227 first
+ok
+expect 1057 E2E Dup
+select 1036 2
+expect 1057 <変更>E2E Dup
+click 1214
+expect 1226 E2E Dup
+expect 1227 first
+text 1226 e2e dup
+text 1227 second
+ok
+expect 1057 E2E Dup
+expect-no-entry 1057 e2e dup
+expect-no-entry 1057 <変更>E2E Dup
+click 1214
+expect 1227 second
+cancel
+choose 1057 標準
+click 1214
+text 1226 E2E DUP
+text 1227 third
+ok
+expect 1057 E2E DUP
+expect-entry 1057 E2E Dup
+ok
+)");
     ASSERT_EQ(RunSheet(script, m_Temp + "\\dup.ps"), 0u) << Report();
     EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
     // One file for the one name, holding what was saved last.
