@@ -3,6 +3,7 @@
 #include "device/PageInfo.h"
 #include "favorites/FavoriteFile.h"
 #include "favorites/FavoriteKeys.h"
+#include "favorites/FavoriteName.h"
 #include "catalog/NameLists.h"
 #include "optionmodel/TextChecks.h"
 #include "platform/CodePage.h"
@@ -23,9 +24,7 @@ using platform::ui::FileDialogCall;
 using platform::ui::Services;
 
 constexpr int kPrinterModel = 15;          // the printer model whose settings the tree shows
-constexpr std::size_t kNameLimit = 27;     // bytes of a favorite name
 constexpr std::size_t kCommentLimit = 255; // bytes of a comment
-constexpr std::string_view kForbiddenNameChars = "\\/:*?\"<>|";
 constexpr const char* kFileFilter = "*.pfj|*.pfj|All files(*.*)|*.*|";
 
 // The query the window hands to the notification window; one instance, reused.
@@ -98,13 +97,9 @@ void CFavoriteSummaryDialog::OnOK() {
 }
 
 bool CFavoriteSummaryDialog::IsValidFavoriteName(std::string_view name) {
-    if (name.empty() || name.size() > kNameLimit || IsBlankText(name))
-        return false;
-    for (const char c : kForbiddenNameChars) {
-        if (platform::FindByte(name, c) != std::string_view::npos)
-            return false;
-    }
-    return true;
+    // The plug-in writes every favorite of the list back under its name: the writer's rule, so that no
+    // favorite is accepted here that could not be written there.
+    return favorites::IsValidFavoriteName(name);
 }
 
 CFavoriteSetting* CFavoriteSummaryDialog::FavoriteOfEntry(int index) {

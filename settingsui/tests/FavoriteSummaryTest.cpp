@@ -227,7 +227,7 @@ TEST_F(FavoriteSummary, CommentOf255BytesIsKeptAnd256Refused) {
     EXPECT_EQ(arrays.list[0].m_Comment.View(), std::string(255, 'c'));
 }
 
-TEST(FavoriteNames, ByteLengthBlanksAndForbiddenCharacters) {
+TEST(FavoriteNames, ByteLengthBlanksForbiddenCharactersAndNamesNoFileCanHold) {
     struct Case {
         std::string name;
         bool valid;
@@ -247,6 +247,12 @@ TEST(FavoriteNames, ByteLengthBlanksAndForbiddenCharacters) {
         {Cp932("表"), true}, // trail byte 0x5C
         {Cp932("ポ"), true}, // trail byte 0x7C
         {"Office A", true},
+        // The plug-in writes every favorite of the list back under its name and cannot write these: a
+        // rename or an import under one of them lost the favorite.
+        {"CON", false},
+        {"lpt1", false},
+        {"a..b", false},
+        {"tab\there", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CFavoriteSummaryDialog::IsValidFavoriteName(c.name), c.valid) << c.name;

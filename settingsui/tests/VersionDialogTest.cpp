@@ -116,9 +116,15 @@ TEST_F(VersionDialog, TheSettingsWindowsButtonLinesUpAndOpensIt) {
         })
         .Then([&](CWnd& modal) {
             opened = modal.GetDlgItem(IDC_VERSION_TEXT) != nullptr;
+            // Made without a parent, the dialog sits over the settings window, which takes no input
+            // meanwhile.
+            EXPECT_EQ(::GetWindow(modal.m_hWnd, GW_OWNER), sheet.m_hWnd);
+            EXPECT_FALSE(sheet.IsWindowEnabled());
             ClickButton(modal.m_hWnd, IDOK);
         })
-        .Then([&](CWnd&) {
+        .Then([&](CWnd& modal) {
+            EXPECT_EQ(&modal, &sheet);
+            EXPECT_TRUE(sheet.IsWindowEnabled());
             sheet.PostMessage(WM_COMMAND, MAKEWPARAM(IDC_GET_PROFILE_BUTTON, BN_CLICKED),
                               reinterpret_cast<LPARAM>(::GetDlgItem(sheet.m_hWnd, IDC_GET_PROFILE_BUTTON)));
         })

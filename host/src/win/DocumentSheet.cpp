@@ -5,6 +5,33 @@
 #include <cstdlib>
 #include <deque>
 #include <sstream>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// The actions whose first word after them is a control id.
+bool TakesControl(std::string_view action) {
+    for (std::string_view name : {"click", "select", "choose", "text", "expect", "expect-check",
+                                  "expect-enabled", "expect-entry", "expect-no-entry"}) {
+        if (action == name)
+            return true;
+    }
+    return false;
+}
+
+// Takes the word at the start of rest (blanks before it skipped) and the one blank after it off rest; answers
+// the word.
+std::string_view TakeWord(std::string_view& rest) {
+    const std::size_t start = std::min(rest.find_first_not_of(" \t"), rest.size());
+    rest.remove_prefix(start);
+    const std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
+    const std::string_view word = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    return word;
+}
+
+} // namespace
 
 std::vector<SheetStep> ParseSheetScript(const std::string& text) {
     std::vector<SheetStep> steps;
@@ -13,14 +40,14 @@ std::vector<SheetStep> ParseSheetScript(const std::string& text) {
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        std::istringstream words(line);
+        std::string_view rest = line;
         SheetStep step;
-        if (!(words >> step.Action) || step.Action.front() == '#')
+        step.Action = std::string(TakeWord(rest));
+        if (step.Action.empty() || step.Action.front() == '#')
             continue;
-        if (step.Action == "click" || step.Action == "select" || step.Action == "choose" || step.Action == "text" ||
-            step.Action == "expect")
-            words >> step.Id;
-        std::getline(words >> std::ws, step.Argument);
+        if (TakesControl(step.Action))
+            step.Id = std::atoi(std::string(TakeWord(rest)).c_str());
+        step.Argument = std::string(rest);
         steps.push_back(step);
     }
     return steps;
@@ -108,10 +135,201 @@ int PageOfTitle(HWND sheet, const std::string& title) {
     return -1;
 }
 
-// Runs a step; false when its control is not there (yet).
-bool Run(const SheetStep& step, HWND dialog, ScriptState& state) {
-    std::ostream& report = *state.report;
-    const bool isSheet = dialog == state.sheet;
+// The kinds of control a script reads and drives, by window class.
+enum class ControlKind { Button, Combo, ComboEx, List, Tree, TrackBar, Other };
+
+ControlKind KindOf(HWND control) {
+    char name[64] = {};
+    ::GetClassNameA(control, name, sizeof name);
+    const std::pair<const char*, ControlKind> kinds[] = {
+        {WC_BUTTONA, ControlKind::Button},      {WC_COMBOBOXA, ControlKind::Combo},
+        {WC_COMBOBOXEXA, ControlKind::ComboEx}, {WC_LISTBOXA, ControlKind::List},
+        {WC_TREEVIEWA, ControlKind::Tree},      {TRACKBAR_CLASSA, ControlKind::TrackBar}};
+    for (const auto& [className, kind] : kinds) {
+        if (::lstrcmpiA(name, className) == 0)
+            return kind;
+    }
+    return ControlKind::Other;
+}
+
+std::string WindowText(HWND window) {
+    std::string text(static_cast<std::size_t>(::GetWindowTextLengthA(window)) + 1, '\0');
+    text.resize(
+        static_cast<std::size_t>(::GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// The items of a tree view in its order: each parent before its children.
+std::vector<HTREEITEM> TreeItems(HWND tree) {
+    std::vector<HTREEITEM> items;
+    std::vector<HTREEITEM> pending{TreeView_GetRoot(tree)};
+    while (!pending.empty()) {
+        HTREEITEM item = pending.back();
+        pending.pop_back();
+        if (item == nullptr)
+            continue;
+        items.push_back(item);
+        pending.push_back(TreeView_GetNextSibling(tree, item));
+        pending.push_back(TreeView_GetChild(tree, item));
+    }
+    return items;
+}
+
+std::string TreeItemText(HWND tree, HTREEITEM item) {
+    char text[512] = {};
+    TVITEMA data{};
+    data.mask = TVIF_TEXT;
+    data.hItem = item;
+    data.pszText = text;
+    data.cchTextMax = sizeof text;
+    ::SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&data));
+    return text;
+}
+
+// The number of entries of a list-like control (0 for other kinds) and the text of one.
+int EntryCount(HWND control, ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Combo:
+        case ControlKind::ComboEx:
+            return static_cast<int>(::SendMessageA(control, CB_GETCOUNT, 0, 0));
+        case ControlKind::List:
+            return static_cast<int>(::SendMessageA(control, LB_GETCOUNT, 0, 0));
+        case ControlKind::Tree:
+            return static_cast<int>(TreeItems(control).size());
+        default:
+            return 0;
+    }
+}
+
+std::string EntryText(HWND control, ControlKind kind, int index) {
+    if (index < 0)
+        return {};
+    const auto at = static_cast<WPARAM>(index);
+    switch (kind) {
+        case ControlKind::Combo: {
+            const LRESULT length = ::SendMessageA(control, CB_GETLBTEXTLEN, at, 0);
+            std::string text(length > 0 ? static_cast<std::size_t>(length) + 1 : 1, '\0');
+            const LRESULT got =
+                ::SendMessageA(control, CB_GETLBTEXT, at, reinterpret_cast<LPARAM>(text.data()));
+            text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+            return text;
+        }
+        case ControlKind::ComboEx: {
+            // The entries of a ComboBoxEx live in the control itself; its window text is not the selection's.
+            char text[512] = {};
+            COMBOBOXEXITEMA item{};
+            item.mask = CBEIF_TEXT;
+            item.iItem = index;
+            item.pszText = text;
+            item.cchTextMax = sizeof text;
+            ::SendMessageA(control, CBEM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+            return text;
+        }
+        case ControlKind::List: {
+            const LRESULT length = ::SendMessageA(control, LB_GETTEXTLEN, at, 0);
+            std::string text(length > 0 ? static_cast<std::size_t>(length) + 1 : 1, '\0');
+            const LRESULT got =
+                ::SendMessageA(control, LB_GETTEXT, at, reinterpret_cast<LPARAM>(text.data()));
+            text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+            return text;
+        }
+        case ControlKind::Tree: {
+            const std::vector<HTREEITEM> items = TreeItems(control);
+            return static_cast<std::size_t>(index) < items.size() ? TreeItemText(control, items[at])
+                                                                  : std::string();
+        }
+        default:
+            return {};
+    }
+}
+
+// The position of the entry of exactly that text, or -1.
+int FindEntry(HWND control, ControlKind kind, const std::string& text) {
+    const int count = EntryCount(control, kind);
+    for (int i = 0; i < count; ++i) {
+        if (EntryText(control, kind, i) == text)
+            return i;
+    }
+    return -1;
+}
+
+// What the control shows as its text (see `expect`).
+std::string ShownText(HWND control, ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Combo:
+        case ControlKind::ComboEx:
+            // A combo box with an edit field shows what the field holds, typed or chosen.
+            if ((::GetWindowLongA(control, GWL_STYLE) & 3) != CBS_DROPDOWNLIST) {
+                HWND edit = kind == ControlKind::ComboEx
+                                ? reinterpret_cast<HWND>(::SendMessageA(control, CBEM_GETEDITCONTROL, 0, 0))
+                                : control;
+                return WindowText(edit != nullptr ? edit : control);
+            }
+            return EntryText(control, kind, static_cast<int>(::SendMessageA(control, CB_GETCURSEL, 0, 0)));
+        case ControlKind::List:
+            return EntryText(control, kind, static_cast<int>(::SendMessageA(control, LB_GETCURSEL, 0, 0)));
+        case ControlKind::Tree: {
+            HTREEITEM selected = TreeView_GetSelection(control);
+            return selected ? TreeItemText(control, selected) : std::string();
+        }
+        case ControlKind::TrackBar:
+            return std::to_string(::SendMessageA(control, TBM_GETPOS, 0, 0));
+        default:
+            return WindowText(control);
+    }
+}
+
+// Makes entry (or position) `index` the control's choice and tells its owner as the control tells it of a
+// user's choice; false when there is no such entry.
+bool Choose(HWND control, ControlKind kind, int index) {
+    HWND owner = ::GetParent(control);
+    const int id = ::GetDlgCtrlID(control);
+    const auto handle = reinterpret_cast<LPARAM>(control);
+    switch (kind) {
+        case ControlKind::Combo:
+        case ControlKind::ComboEx:
+            if (index < 0 || index >= EntryCount(control, kind))
+                return false;
+            ::SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+            ::PostMessageA(owner, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), handle);
+            ::PostMessageA(owner, WM_COMMAND, MAKEWPARAM(id, CBN_SELENDOK), handle);
+            return true;
+        case ControlKind::List:
+            if (index < 0 || index >= EntryCount(control, kind))
+                return false;
+            ::SendMessageA(control, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+            ::PostMessageA(owner, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), handle);
+            return true;
+        case ControlKind::Tree: {
+            // The tree view notifies its owner itself (TVN_SELCHANGING, TVN_SELCHANGED).
+            const std::vector<HTREEITEM> items = TreeItems(control);
+            if (index < 0 || static_cast<std::size_t>(index) >= items.size())
+                return false;
+            TreeView_SelectItem(control, items[static_cast<std::size_t>(index)]);
+            return true;
+        }
+        case ControlKind::TrackBar: {
+            ::SendMessageA(control, TBM_SETPOS, TRUE, index);
+            const UINT scroll =
+                (::GetWindowLongA(control, GWL_STYLE) & TBS_VERT) != 0 ? WM_VSCROLL : WM_HSCROLL;
+            const int position = static_cast<int>(::SendMessageA(control, TBM_GETPOS, 0, 0));
+            ::PostMessageA(owner, scroll, MAKEWPARAM(TB_THUMBPOSITION, position), handle);
+            ::PostMessageA(owner, scroll, MAKEWPARAM(TB_ENDTRACK, 0), handle);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+const char* CheckName(LRESULT state) {
+    return state == BST_CHECKED ? "checked" : state == BST_INDETERMINATE ? "indeterminate" : "unchecked";
+}
+
+} // namespace
+
+bool RunSheetStep(const SheetStep& step, HWND dialog, HWND sheet, std::ostream& report) {
+    const bool isSheet = dialog == sheet;
     if (step.Action == "ok" || step.Action == "cancel") {
         const bool ok = step.Action == "ok";
         if (isSheet)
@@ -136,34 +354,41 @@ bool Run(const SheetStep& step, HWND dialog, ScriptState& state) {
     HWND control = Control(dialog, step.Id);
     if (!control)
         return false;
+    const ControlKind kind = KindOf(control);
+    const auto mismatch = [&]() -> std::ostream& {
+        return report << "driverhost: script: mismatch: control " << step.Id << " ";
+    };
     if (step.Action == "click") {
         ::PostMessageA(control, BM_CLICK, 0, 0);
     } else if (step.Action == "text") {
         ::SetWindowTextA(control, step.Argument.c_str());
+    } else if (step.Action == "select") {
+        return IsNumber(step.Argument) && Choose(control, kind, std::atoi(step.Argument.c_str()));
+    } else if (step.Action == "choose") {
+        return Choose(control, kind, FindEntry(control, kind, step.Argument));
     } else if (step.Action == "expect") {
-        char shown[512] = {};
-        ::GetWindowTextA(control, shown, sizeof shown);
-        if (step.Argument != shown)
-            report << "driverhost: script: mismatch: control " << step.Id << " shows \"" << shown
-                   << "\", not \"" << step.Argument << "\"\n";
-    } else if (step.Action == "select" || step.Action == "choose") {
-        const LRESULT index =
-            step.Action == "select"
-                ? std::atoi(step.Argument.c_str())
-                : ::SendMessageA(control, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                 reinterpret_cast<LPARAM>(step.Argument.c_str()));
-        if (index < 0)
-            return false;
-        ::SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        HWND parent = ::GetParent(control);
-        const int id = ::GetDlgCtrlID(control);
-        ::PostMessageA(parent, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(control));
-        ::PostMessageA(parent, WM_COMMAND, MAKEWPARAM(id, CBN_SELENDOK), reinterpret_cast<LPARAM>(control));
+        const std::string shown = ShownText(control, kind);
+        if (shown != step.Argument)
+            mismatch() << "shows \"" << shown << "\", not \"" << step.Argument << "\"\n";
+    } else if (step.Action == "expect-check") {
+        const char* state = CheckName(::SendMessageA(control, BM_GETCHECK, 0, 0));
+        if (step.Argument != state)
+            mismatch() << "is " << state << ", not " << step.Argument << "\n";
+    } else if (step.Action == "expect-enabled") {
+        const char* state = ::IsWindowEnabled(control) ? "yes" : "no";
+        if (step.Argument != state)
+            mismatch() << "takes input: " << state << ", not " << step.Argument << "\n";
+    } else if (step.Action == "expect-entry" || step.Action == "expect-no-entry") {
+        const bool wanted = step.Action == "expect-entry";
+        if ((FindEntry(control, kind, step.Argument) >= 0) != wanted)
+            mismatch() << (wanted ? "has no entry \"" : "has the entry \"") << step.Argument << "\"\n";
     } else {
         report << "driverhost: script: unknown step \"" << step.Action << "\"\n";
     }
     return true;
 }
+
+namespace {
 
 void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
     ScriptState* state = g_Script;
@@ -193,11 +418,11 @@ void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
         if (!state->ended)
             *state->report << "driverhost: script: a dialog waits after the last step; it is cancelled\n";
         state->ended = true;
-        Run({"cancel", 0, {}}, dialog, *state);
+        RunSheetStep({"cancel", 0, {}}, dialog, state->sheet, *state->report);
         return;
     }
     // A control that is not there yet is looked for again at the next ticks (for about five seconds).
-    if (!Run(state->steps.front(), dialog, *state) && ++state->misses < 50)
+    if (!RunSheetStep(state->steps.front(), dialog, state->sheet, *state->report) && ++state->misses < 50)
         return;
     {
         char title[128] = {};

@@ -10,20 +10,46 @@
 #include <string>
 #include <vector>
 
-// One step of a script, run on the topmost enabled dialog of the stand-in (the sheet, or a dialog it opened):
-//   click ID | select ID INDEX | choose ID TEXT (the combo box entry of that text) | text ID TEXT | ok |
-//   cancel | wait | page INDEX | page TITLE (shows the page at that position, or of that title, of a property
-//   sheet) |
-//   expect ID TEXT (the control shows that text; a combo box its selected entry's: a difference is reported
-//   as "driverhost: script: mismatch ...")
-// Controls are found anywhere inside that dialog (the sheet's page included); `ok` and `cancel` press the
-// sheet's buttons when the dialog is the sheet, else the dialog's own OK or Cancel button.
+// A script acts in the sheet in place of a person and reads back what a person would see. One step a line
+// (empty lines and lines beginning with "#" are skipped); a step runs on the topmost enabled dialog of the
+// stand-in (the sheet, or a dialog it opened: a message box, the settings window, a dialog of the plug-in),
+// whose controls it finds anywhere inside it (the sheet's page included). The argument is everything after
+// the one blank that follows the action or the control id, blanks at its start and end included.
+//
+// Acting:
+//   click ID                 presses a button (a check box or radio button as a click does)
+//   select ID INDEX          a combo box, ComboBoxEx or list box: the entry at INDEX (from 0); a tree view:
+//   the
+//                            item at INDEX counted through the whole tree in its order (parents before their
+//                            children); a track bar: the position INDEX. The control's owner is notified as
+//                            by a user's choice.
+//   choose ID TEXT           the same, for the entry (tree item) whose text is TEXT, byte for byte
+//   text ID TEXT             puts TEXT into an edit field (or any control's text)
+//   ok | cancel              presses the sheet's OK or Cancel when the dialog is the sheet, else the dialog's
+//   own page INDEX | page TITLE  shows the page at that position, or of that title, of a property sheet wait
+//   does nothing for one turn
+// Reading (a difference is reported as "driverhost: script: mismatch: ..." and the script goes on):
+//   expect ID TEXT           the control shows TEXT: an edit field, static text or button its text; a combo
+//                            box, ComboBoxEx or list box its selected entry (empty when none is selected; a
+//                            combo box with an edit field what the field holds); a tree view its selected
+//                            item; a track bar its position as a decimal number
+//   expect-check ID STATE    a check box or radio button is "checked", "unchecked" or "indeterminate"
+//   expect-enabled ID STATE  the control takes input ("yes") or is greyed ("no")
+//   expect-entry ID TEXT     a combo box, ComboBoxEx, list box or tree view holds an entry of the text TEXT
+//   expect-no-entry ID TEXT  it holds none
+// A step whose control, entry or page is not there yet is tried again at the next ticks for a while, then
+// reported as "driverhost: script: no control ...".
 struct SheetStep {
     std::string Action;
     int Id = 0;
     std::string Argument;
 };
 std::vector<SheetStep> ParseSheetScript(const std::string& text);
+
+// Runs one step in `dialog`; `sheet` is the property sheet of the script (the target of ok and cancel when
+// it is the dialog). False when the step's control, entry or page is not there (yet); reads report their
+// differences to `report`.
+bool RunSheetStep(const SheetStep& step, HWND dialog, HWND sheet, std::ostream& report);
 
 class CDocumentSheet {
 public:

@@ -3,6 +3,7 @@
 // a user would (favorites, job name), and the job printed afterwards carries what the sheet left in the
 // DEVMODE.
 #include "platform/WideText.h"
+#include "testsupport/Cp932.h"
 #include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +13,19 @@
 #include <winspool.h>
 #undef DocumentProperties // the spooler's ANSI/wide name, not the fixture below
 
+#include <sstream>
 #include <string>
 
 namespace {
 
 using platform::ToWide;
+using testsupport::Cp932;
 
 constexpr const char* kPageInfo = "POptUI_PageInfo_Printer_Morvek_disable";
 constexpr const char* kPageInfoW8 = "POptUI_PageInfo_Printer_Morvek_W8_disable";
+
+// The favorites the tests save; none is left behind.
+constexpr const char* kFavorites[] = {"E2E One", "E2E Two", "E2E Three", "E2E Dup"};
 
 std::wstring ProgramFolder() {
     return ToWide(testsupport::BesideProgram(""));
@@ -60,7 +66,7 @@ std::string FavoriteFile(const std::string& name) {
 class DocumentProperties : public testing::Test {
 protected:
     DocumentProperties() {
-        for (const char* name : {"E2E One", "E2E Two", "E2E Three"})
+        for (const char* name : kFavorites)
             ::DeleteFileA(FavoriteFile(name).c_str());
         // The settings window's page information, as the driver folder holds it (the "_W8" name on Windows
         // later than 6.1, which Wine reports).
@@ -69,7 +75,7 @@ protected:
                                                             "pageinfo/POptUI_PageInfo_Printer")));
     }
     ~DocumentProperties() override {
-        for (const char* name : {"E2E One", "E2E Two", "E2E Three"})
+        for (const char* name : kFavorites)
             ::DeleteFileA(FavoriteFile(name).c_str());
     }
 
@@ -95,25 +101,38 @@ protected:
     std::string m_Temp = testsupport::TestTempDir();
 };
 
-// Saves favorite "E2E One", chooses it, types a job name, opens the settings window (MorvekUI.dll), shows its
-// user information page (by its title) and types a comment there, confirms it, saves a
-// second favorite; a colour mode other than the favorite's marks it changed, the favorite's own takes the
-// mark away again ("<変更>" in CP932); then the third colour mode, the second printer mode and the third
-// spool option, and confirms the sheet.
-constexpr char kConfirmedScript[] = R"(click 1214
+// Reads the page as it opens (the document's settings: the printer description's defaults, no job name),
+// saves favorite "E2E One", chooses it, types a job name that begins with a blank, opens the settings window
+// (MorvekUI.dll), shows its version dialog (which keeps the window behind it from input) and its user
+// information page (by its title), types a comment there, confirms it, saves a second favorite; the favorites
+// summary shows the first favorite's name and comment when its entry is chosen; a colour mode other than the
+// favorite's marks it changed, the favorite's own takes the mark away again; then the third colour mode, the
+// second printer mode and the third spool option, each read back as shown, and confirms the sheet.
+std::string ConfirmedScript() {
+    return Cp932(R"(expect 1036 フルカラー1(RGB/CMYK)
+expect 8002 連続階調(標準)
+expect-check 1081 checked
+expect-check 1082 unchecked
+expect 1225 自動取得
+click 1214
 text 1226 E2E One
 text 1227 made by the end-to-end test
 ok
 choose 1057 E2E One
 click 1216
+expect-check 1221 checked
+expect-enabled 1224 no
 click 1222
-text 1224 E2E-Job
+expect-enabled 1224 yes
+text 1224  E2E-Job
 ok
+expect 1225  E2E-Job
 click 1035
 wait
-page )"
-                                    "\x83\x86\x81\x5b\x83\x55\x81\x5b\x8f\xee\x95\xf1" // ユーザー情報
-                                    R"(
+click 4013
+expect-enabled 1 yes
+ok
+page ユーザー情報
 wait
 text 16504 E2E-Comment
 ok
@@ -121,17 +140,54 @@ click 1214
 text 1226 E2E Two
 ok
 expect 1057 E2E Two
+click 1215
+expect-entry 4008 E2E One
+choose 4008 E2E One
+expect 4008 E2E One
+expect 4011 E2E One
+expect 4012 made by the end-to-end test
+expect-enabled 4009 yes
+cancel
+expect 1057 E2E Two
 select 1036 2
-expect 1057 )"
-                                    "<\x95\xcf\x8d\x58>"
-                                    R"(E2E Two
+expect 1057 <変更>E2E Two
 select 1036 0
 expect 1057 E2E Two
 select 1036 2
 select 8002 1
 click 1082
+expect 1036 フルカラー3(RGB/CMYK)
+expect 8002 連続階調(K100%高精細)
+expect-check 1082 checked
+expect-check 1081 unchecked
 ok
-)";
+)");
+}
+
+// The report's lines of script steps that went wrong: a read that differed, a control (or entry, or page)
+// that was not found, a step the stand-in does not know.
+std::string ScriptTrouble(const std::string& report) {
+    std::string trouble;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+        for (const char* kind : {"script: mismatch", "script: no control", "script: unknown step"}) {
+            if (line.find(kind) != std::string::npos) {
+                trouble += line + "\n";
+                break;
+            }
+        }
+    }
+    return trouble;
+}
+
+// How many times the report lists a script step that begins with `step`.
+std::size_t StepsDone(const std::string& report, const std::string& step) {
+    std::size_t count = 0;
+    for (std::size_t at = report.find("script: " + step); at != std::string::npos;
+         at = report.find("script: " + step, at + 1))
+        ++count;
+    return count;
+}
 
 // The driver's feature code in the document set-up, before the rendering plug-in's options.
 std::string DriverFeatures(const std::string& printed) {
@@ -144,20 +200,17 @@ std::string DriverFeatures(const std::string& printed) {
 
 TEST_F(DocumentProperties, ConfirmedSheetTravelsIntoThePostScript) {
     const std::string output = m_Temp + "\\docprops.ps";
-    ASSERT_EQ(RunSheet(kConfirmedScript, output), 0u) << Report();
+    ASSERT_EQ(RunSheet(ConfirmedScript(), output), 0u) << Report();
     const std::string printed = testsupport::ReadAll(output);
     EXPECT_NE(printed.find("%QV_PrintOption: SpecificJobName True"), std::string::npos);
-    EXPECT_NE(printed.find("%QV_PrintOption: JobName \"E2E-Job\""), std::string::npos);
+    EXPECT_NE(printed.find("%QV_PrintOption: JobName \" E2E-Job\""), std::string::npos);
     // The option changed on a page of the settings window travelled through the DEVMODE into the job.
     EXPECT_NE(printed.find("%%PrintOption: Comment \"E2E-Comment\""), std::string::npos) << Report();
     EXPECT_NE(Report().find("took the sheet's result 1 as its result 1"), std::string::npos) << Report();
-    // The preset's changed mark came and went with the colour mode.
-    EXPECT_EQ(Report().find("mismatch"), std::string::npos) << Report();
-    std::size_t checks = 0;
-    for (std::size_t at = Report().find("script: expect 1057"); at != std::string::npos;
-         at = Report().find("script: expect 1057", at + 1))
-        ++checks;
-    EXPECT_EQ(checks, 3u);
+    // Every control showed what was expected: the preset's changed mark came and went with the colour mode.
+    EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
+    EXPECT_EQ(StepsDone(Report(), "expect"), 23u) << Report();
+    EXPECT_EQ(StepsDone(Report(), "expect 1057"), 4u);
     // The three common settings of the page reached the driver's feature choices: the chosen options' code of
     // the printer description stands in the set-up (options V4, V4 and V2 of the three features).
     const std::string features = DriverFeatures(printed);
@@ -175,7 +228,7 @@ TEST_F(DocumentProperties, ConfirmedSheetTravelsIntoThePostScript) {
 TEST_F(DocumentProperties, CancelledSheetChangesNothing) {
     const std::string untouched = m_Temp + "\\untouched.ps";
     ASSERT_EQ(RunSheet("cancel\n", untouched), 0u) << Report();
-    std::string script = kConfirmedScript;
+    std::string script = ConfirmedScript();
     script.replace(script.rfind("ok\n"), 3, "cancel\n");
     const std::string cancelled = m_Temp + "\\cancelled.ps";
     ASSERT_EQ(RunSheet(script, cancelled), 0u) << Report();
@@ -213,23 +266,101 @@ TEST_F(DocumentProperties, PresetsOfThePage) {
                                "text 1227 second comment\n"
                                "ok\n"
                                "expect 1057 E2E Three\n"
+                               "expect 1036 " +
+                               Cp932("フルカラー3(RGB/CMYK)") +
+                               "\n"
                                "choose 1057 " +
                                standard +
                                "\n"
                                "expect 1057 " +
                                standard +
                                "\n"
+                               "expect 1036 " +
+                               Cp932("フルカラー1(RGB/CMYK)") +
+                               "\n"
                                "ok\n";
     const std::string output = m_Temp + "\\presets.ps";
     ASSERT_EQ(RunSheet(script, output), 0u) << Report();
-    EXPECT_EQ(Report().find("mismatch"), std::string::npos) << Report();
-    EXPECT_EQ(Report().find("no control"), std::string::npos) << Report();
+    EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
     EXPECT_NE(testsupport::ReadAll(FavoriteFile("E2E Three")).find("Comment=second comment"),
               std::string::npos);
     // The favorite keeps the colour mode chosen on the page; the job has the defaults' (CL_CMODE=1).
     EXPECT_NE(testsupport::ReadAll(FavoriteFile("E2E Three")).find("CL_CMODE="), std::string::npos);
     EXPECT_NE(DriverFeatures(testsupport::ReadAll(output)).find("%%BeginFeature: *ColorModel V1\n"),
               std::string::npos);
+}
+
+// Names the file system cannot hold as a favorite's file are refused by the save dialog with the invalid-name
+// message (read from the message box), and no such favorite stands in the preset list afterwards. Once they
+// were taken, listed for the session and never written.
+TEST_F(DocumentProperties, FavoriteNamesNoFileCanHoldAreRefused) {
+    const std::string invalid =
+        Cp932("[名前]に無効な文字列が設定されています。1から27バイト(半角27/全角13文字)までの"
+              "範囲内で設定してください。");
+    const std::string names[] = {"CON",  "con", "AUX",           "LPT1",     "lpt1",
+                                 "a..b", "..",  Cp932("表..ソ"), "tab\tname"};
+    // The document's settings are not the standard ones: the standard entry is shown changed.
+    const std::string standard = Cp932("<変更>標準");
+    std::string script = "expect 1057 " + standard + "\nclick 1214\n";
+    for (const std::string& name : names)
+        script += "text 1226 " + name + "\nok\nexpect 65535 " + invalid + "\nok\n";
+    script += "expect 1226 tab\tname\ncancel\nexpect 1057 " + standard + "\n";
+    for (const std::string& name : names)
+        script += "expect-no-entry 1057 " + name + "\n";
+    script += "ok\n";
+    ASSERT_EQ(RunSheet(script, m_Temp + "\\names.ps"), 0u) << Report();
+    EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
+    EXPECT_EQ(StepsDone(Report(), "expect 65535"), std::size(names)) << Report();
+    EXPECT_EQ(::GetFileAttributesA(FavoriteFile("a..b").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// A name that differs from an existing favorite's only in letter case is that favorite's name. Saving the
+// changed entry of "E2E Dup" as "e2e dup" overwrites "E2E Dup" (which keeps its name, its file's) and lists
+// no second favorite; before, "e2e dup" was listed beside it while its settings went into the same file.
+// Saving under another favorite's name, in any letters, makes a new entry whose file replaces that favorite's
+// (both stay listed until the favorites are read again from the folder).
+TEST_F(DocumentProperties, ANameInOtherLetterCaseIsThatFavorite) {
+    const std::string script = Cp932(R"(click 1214
+text 1226 E2E Dup
+text 1227 first
+ok
+expect 1057 E2E Dup
+select 1036 2
+expect 1057 <変更>E2E Dup
+click 1214
+expect 1226 E2E Dup
+expect 1227 first
+text 1226 e2e dup
+text 1227 second
+ok
+expect 1057 E2E Dup
+expect-no-entry 1057 e2e dup
+expect-no-entry 1057 <変更>E2E Dup
+click 1214
+expect 1227 second
+cancel
+choose 1057 標準
+click 1214
+text 1226 E2E DUP
+text 1227 third
+ok
+expect 1057 E2E DUP
+expect-entry 1057 E2E Dup
+ok
+)");
+    ASSERT_EQ(RunSheet(script, m_Temp + "\\dup.ps"), 0u) << Report();
+    EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
+    // One file for the one name, holding what was saved last.
+    const std::string favorite = testsupport::ReadAll(FavoriteFile("E2E Dup"));
+    EXPECT_NE(favorite.find("Comment=third"), std::string::npos) << favorite;
+    WIN32_FIND_DATAA found{};
+    int files = 0;
+    HANDLE search = ::FindFirstFileA(FavoriteFile("E2E D*").c_str(), &found);
+    for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = ::FindNextFileA(search, &found))
+        ++files;
+    if (search != INVALID_HANDLE_VALUE)
+        ::FindClose(search);
+    EXPECT_EQ(files, 1);
 }
 
 // A printer the spooler does not know yet is added with the driver and its plug-ins, and shows the page.

@@ -103,9 +103,7 @@ INT_PTR CDialog::DoModal() {
     const std::vector<std::byte> bytes = ResolveTemplate();
     if (bytes.empty())
         return -1;
-    HWND owner = m_pParentWnd != nullptr && m_pParentWnd->m_hWnd != nullptr
-                     ? ::GetAncestor(m_pParentWnd->m_hWnd, GA_ROOT)
-                     : nullptr;
+    HWND owner = platform::ui::FindModalOwner(m_pParentWnd);
     const bool disableOwner = owner != nullptr && ::IsWindowEnabled(owner);
     if (disableOwner)
         ::EnableWindow(owner, FALSE);

@@ -346,9 +346,7 @@ bool CPropertySheet::Create(CWnd* parent, DWORD style, DWORD exStyle) {
 }
 
 INT_PTR CPropertySheet::DoModal() {
-    HWND owner = m_pParentWnd != nullptr && m_pParentWnd->m_hWnd != nullptr
-                     ? ::GetAncestor(m_pParentWnd->m_hWnd, GA_ROOT)
-                     : nullptr;
+    HWND owner = platform::ui::FindModalOwner(m_pParentWnd);
     const bool disableOwner = owner != nullptr && ::IsWindowEnabled(owner);
     if (disableOwner)
         ::EnableWindow(owner, FALSE);

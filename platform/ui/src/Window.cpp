@@ -135,6 +135,12 @@ CWnd* GetCurrentModalWindow() {
     return stack.empty() ? nullptr : stack.back();
 }
 
+HWND FindModalOwner(const CWnd* parent) {
+    HWND start = parent != nullptr && parent->m_hWnd != nullptr ? parent->m_hWnd : ::GetActiveWindow();
+    // A child (a page, a control) owns nothing: its top-level window does.
+    return start != nullptr ? ::GetAncestor(start, GA_ROOT) : nullptr;
+}
+
 void EnsureCommonControls() {
     static const bool registered = [] {
         INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_USEREX_CLASSES |

@@ -172,6 +172,40 @@ TEST_F(Dialogs, TheOwnerIsDisabledWhileTheDialogRunsAndTheLoopsNest) {
     EXPECT_EQ(platform::ui::GetCurrentModalWindow(), nullptr);
 }
 
+// A dialog made without a parent (the version dialog over the settings window) is owned by the window that
+// was active when it started, and that window takes no input until it ends; ownerless, the window behind it
+// stayed clickable and its OK and Cancel could not end it while the nested loop ran.
+TEST_F(Dialogs, ADialogWithoutAParentIsOwnedByTheActiveWindowWhichItDisables) {
+    CDialog window;
+    ASSERT_TRUE(window.Create(IDD_SAMPLE_HOST));
+    window.ShowWindow(SW_SHOW);
+    ::SetActiveWindow(window.m_hWnd);
+    ASSERT_EQ(::GetActiveWindow(), window.m_hWnd);
+    CSampleDialog outer;
+    CSampleDialog inner;
+    ModalScript script;
+    script
+        .Then([&](CWnd& modal) {
+            EXPECT_EQ(&modal, &outer);
+            EXPECT_EQ(::GetWindow(outer.m_hWnd, GW_OWNER), window.m_hWnd);
+            EXPECT_FALSE(window.IsWindowEnabled());
+            EXPECT_EQ(inner.DoModal(), IDOK); // runs the next step
+            EXPECT_TRUE(outer.IsWindowEnabled()) << "the inner dialog gave its owner back";
+            EXPECT_FALSE(window.IsWindowEnabled());
+        })
+        .Then([&](CWnd& modal) {
+            EXPECT_EQ(&modal, &inner);
+            EXPECT_EQ(::GetWindow(inner.m_hWnd, GW_OWNER), outer.m_hWnd)
+                << "the active window: the outer dialog";
+            EXPECT_FALSE(outer.IsWindowEnabled());
+            ClickButton(modal, IDOK);
+        })
+        .Then([&](CWnd& modal) { ClickButton(modal, IDCANCEL); });
+    EXPECT_EQ(outer.DoModal(), IDCANCEL);
+    EXPECT_TRUE(window.IsWindowEnabled());
+    window.DestroyWindow();
+}
+
 TEST_F(Dialogs, AnInMemoryTemplateRunsModally) {
     const std::string caption = "\x83\x65\x83\x58\x83\x67"; // テスト
     const auto bytes =

@@ -287,6 +287,24 @@ TEST_F(Sheets, TheOwnerIsDisabledWhileTheSheetRuns) {
     EXPECT_TRUE(owner.IsWindowEnabled());
 }
 
+TEST_F(Sheets, ASheetWithoutAParentIsOwnedByTheActiveWindowWhichItDisables) {
+    CSampleDialog dialog;
+    ModalScript script;
+    script
+        .Then([&](CWnd& modal) {
+            EXPECT_EQ(&modal, &dialog);
+            EXPECT_EQ(sheet.DoModal(), IDOK); // runs the next step
+            EXPECT_TRUE(dialog.IsWindowEnabled());
+        })
+        .Then([&](CWnd&) {
+            EXPECT_EQ(::GetWindow(sheet.m_hWnd, GW_OWNER), dialog.m_hWnd);
+            EXPECT_FALSE(dialog.IsWindowEnabled());
+            sheet.PressButton(PSBTN_OK);
+        })
+        .Then([&](CWnd& modal) { ClickButton(modal, IDCANCEL); });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 TEST_F(Sheets, AModelessSheetWorksWithoutAModalLoop) {
     ASSERT_TRUE(sheet.Create());
     EXPECT_EQ(Events(), (std::vector<std::string>{"init:1", "set:1"}));

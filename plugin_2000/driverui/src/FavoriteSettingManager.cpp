@@ -3,6 +3,7 @@
 #include "driverui/DataFolders.h"
 #include "driverui/FolderListing.h"
 #include "favorites/FavoriteFile.h"
+#include "favorites/FavoriteName.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 
@@ -33,12 +34,6 @@ bool SameFolder(std::string_view a, std::string_view b) {
     return true;
 }
 
-// A name that stays a file name inside its folder.
-bool IsSafeFileName(std::string_view name) {
-    return !name.empty() && !HasForbiddenChar(name, kFavoriteNameForbiddenChars) &&
-           name.find("..") == std::string_view::npos;
-}
-
 std::string PathOf(const ::CFavoriteSetting& favorite) {
     return favorites::MakeFavoritePath(favorite.m_Folder.View(), favorite.m_Name.View());
 }
@@ -59,7 +54,7 @@ std::string ComparisonText(const ddb::CPrintOption& option, const std::vector<st
 } // namespace
 
 int ReadFavoriteFile(::CFavoriteSetting& favorite) {
-    if (!IsSafeFileName(favorite.m_Name.View()))
+    if (!favorites::IsValidFavoriteName(favorite.m_Name.View()))
         return 0;
     favorites::CFavoriteFile file;
     return file.Open(PathOf(favorite)) && file.Read(&favorite) ? 1 : 0;
@@ -67,7 +62,7 @@ int ReadFavoriteFile(::CFavoriteSetting& favorite) {
 
 int WriteFavoriteFile(::CFavoriteSetting& favorite, const std::vector<std::string>& keys,
                       bool moveIntoFavoriteFolder) {
-    if (!IsSafeFileName(favorite.m_Name.View()))
+    if (!favorites::IsValidFavoriteName(favorite.m_Name.View()))
         return 0;
     if (moveIntoFavoriteFolder) {
         const std::string folder = GetFavoriteFolder();
@@ -80,7 +75,7 @@ int WriteFavoriteFile(::CFavoriteSetting& favorite, const std::vector<std::strin
 }
 
 void DeleteFavoriteFile(const ::CFavoriteSetting& favorite, bool onlyInsideFavoriteFolder) {
-    if (!IsSafeFileName(favorite.m_Name.View()))
+    if (!favorites::IsValidFavoriteName(favorite.m_Name.View()))
         return;
     if (onlyInsideFavoriteFolder && !SameFolder(favorite.m_Folder.View(), GetFavoriteFolder()))
         return;
@@ -102,7 +97,7 @@ int EnumFavoriteFiles(std::vector<std::string>& names) {
             !SameFolder(std::string_view(file).substr(file.size() - extension.size()), extension))
             continue;
         const std::string name = file.substr(0, file.size() - extension.size());
-        if (name.size() > kFavoriteNameMax)
+        if (name.size() > favorites::NameLimit)
             continue;
         ::CFavoriteSetting favorite;
         favorite.m_Name.AssignBytes(name);

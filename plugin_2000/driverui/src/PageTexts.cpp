@@ -1,7 +1,6 @@
 #include "driverui/PageTexts.h"
 
-#include "driverui/DataFolders.h"
-#include "optionmodel/TextChecks.h"
+#include "favorites/FavoriteName.h"
 #include "platform/CodePage.h"
 
 #include <cstring>
@@ -11,8 +10,7 @@ bool IsJobNameAcceptable(std::string_view text) {
 }
 
 FavoriteNameCheckT CheckFavoriteName(std::string_view name, std::string_view standardName) {
-    if (name.empty() || name.size() > kFavoriteNameMaxBytes ||
-        HasForbiddenChar(name, kFavoriteNameForbiddenChars) || IsBlankText(name))
+    if (!favorites::IsValidFavoriteName(name))
         return FavoriteNameCheckT::Invalid;
     if (name == standardName)
         return FavoriteNameCheckT::Reserved;

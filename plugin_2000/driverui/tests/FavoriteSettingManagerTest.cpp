@@ -2,10 +2,12 @@
 // through the shared favorites file, the comparison behind the changed mark, and files from elsewhere.
 #include "driverui/DataFolders.h"
 #include "driverui/FavoriteSettingManager.h"
+#include "driverui/PageTexts.h"
 #include "favorites/FavoriteFile.h"
 #include "optionmodel/OptionAccess.h"
 #include "optionmodel/Scrambler.h"
 #include "platform/Files.h"
+#include "testsupport/Cp932.h"
 #include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +161,40 @@ TEST_F(Presets, DeletesOnlyInsideTheFavoriteFolderAndOnlySafeNames) {
         EXPECT_EQ(WriteFavoriteFile(favorite, Keys, false), 0) << name;
     }
     EXPECT_TRUE(platform::FileExists(outside));
+}
+
+// The save dialog takes a name only when the writer writes it: a name taken there and refused here stood in
+// the preset list for the session and was gone the next time, without a message.
+TEST_F(Presets, TheSaveDialogTakesTheNamesTheWriterWrites) {
+    CFavoriteSettingManager& manager = Manager();
+    const std::string standard = testsupport::Cp932("標準");
+    const std::string names[] = {"CON",
+                                 "con",
+                                 "AUX",
+                                 "LPT1",
+                                 "lpt1",
+                                 "con.x",
+                                 "a..b",
+                                 "..",
+                                 testsupport::Cp932("表..ソ"),
+                                 "a\tb",
+                                 "Fine",
+                                 " lead",
+                                 "CONSOLE",
+                                 testsupport::Cp932("表ソ"),
+                                 std::string(27, 'n')};
+    for (const std::string& name : names) {
+        morvek::CFavoriteSetting favorite;
+        favorite.m_Name.AssignBytes(name);
+        favorite.m_Folder.AssignBytes(GetFavoriteFolder());
+        favorite.m_HeaderValue1 = 2;
+        favorite.m_HeaderValue2 = 15;
+        const bool taken = CheckFavoriteName(name, standard) == FavoriteNameCheckT::Accepted;
+        EXPECT_EQ(WriteFavoriteFile(favorite, manager.OptionKeys(), false) == 1, taken) << name;
+        if (taken) { // (a device name "exists" as a file under Windows)
+            EXPECT_TRUE(platform::FileExists(FavoritePath(name))) << name;
+        }
+    }
 }
 
 TEST_F(Presets, ComparisonSeesPlainPasswordsAndTheChangedMarkFollowsTheSession) {

@@ -4,6 +4,7 @@
 // "favorite", "profile", "SpotColor" and "SpotColor\User". Paths are process code-page bytes, at most 259
 // bytes; a part that would make a path longer is left off. An empty path means the base folder could not be
 // had.
+#include "favorites/FavoriteName.h"
 #include "platform/Override.h"
 
 #include <string>
@@ -34,7 +35,7 @@ bool CreateFolder(const std::string& path);
 // 0.
 int HasForbiddenChar(std::string_view text, std::string_view set);
 // The characters a favorite name must not hold.
-inline constexpr std::string_view kFavoriteNameForbiddenChars = "\\/:*?\"<>|";
+inline constexpr std::string_view kFavoriteNameForbiddenChars = favorites::NameForbiddenChars;
 
 // The base folder: the system's answer unless a test set another; empty when it cannot be had.
 std::string GetDataBaseFolder();

@@ -5,8 +5,8 @@
 //
 // Files go through the one favorites reader and writer of the system (favorites/FavoriteFile.h): the
 // authentication settings are never written, and files from elsewhere are read within its limits. A
-// favorite's name becomes its file name; a name that could leave the favorite folder (a path separator, a
-// drive colon or "..") is neither written nor deleted.
+// favorite's name becomes its file name; a file is read, written or deleted only for a name a favorite may
+// carry (favorites/FavoriteName.h: nothing that leaves the favorite folder or opens a device).
 #include "driverui/FavoriteSetting.h"
 
 #include <cstddef>
@@ -15,8 +15,6 @@
 #include <string_view>
 #include <vector>
 
-// The longest name of a favorite that the folder scan lists.
-inline constexpr std::size_t kFavoriteNameMax = 27;
 // Line 2 of the plug-in's favorites.
 inline constexpr std::int32_t kFavoriteFormatNumber = 15;
 

@@ -14,12 +14,12 @@ inline constexpr std::size_t kJobNameMaxBytes = 255;
 inline constexpr std::string_view kJobNameUnknown = "<\x95\x73\x96\xbe>"; // "<不明>" in code page 932
 bool IsJobNameAcceptable(std::string_view text);
 
-// A favorite's name and comment as the save dialog takes them.
-inline constexpr std::size_t kFavoriteNameMaxBytes = 27;
+// A favorite's name and comment as the save dialog takes them. The name is refused by the rule of the
+// favorites writer (favorites/FavoriteName.h), so that no name is accepted here that could not be written.
 inline constexpr std::size_t kFavoriteCommentMaxBytes = 255;
 enum class FavoriteNameCheckT {
     Accepted,
-    Invalid,  // length, a forbidden character or only blanks
+    Invalid,  // no name a favorite may carry (length, a forbidden character, only blanks, a device name, ...)
     Reserved, // the name of the standard entry
 };
 FavoriteNameCheckT CheckFavoriteName(std::string_view name, std::string_view standardName);

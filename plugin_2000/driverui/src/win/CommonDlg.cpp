@@ -7,6 +7,7 @@
 #include "driverui/PageTexts.h"
 #include "driverui/win/PageDialogs.h"
 #include "driverui/win/SettingsLibrary.h"
+#include "favorites/FavoriteName.h"
 #include "optionmodel/OptionValues.h"
 #include "platform/MessageBox.h"
 #include "resources/StringIds.h"
@@ -376,7 +377,7 @@ void CCommonDlg::OnSavePreset() {
     manager->m_Current.ReadFromSession();
     const std::string proposed = ProposedFavoriteName(SelectedPresetText());
     const int existing = manager->FindFavoriteSettingIndex(proposed);
-    char name[kFavoriteNameMaxBytes + 1] = {};
+    char name[favorites::NameLimit + 1] = {};
     char comment[kFavoriteCommentMaxBytes + 1] = {};
     SetText(name, sizeof name, proposed);
     if (existing >= 0)
@@ -384,8 +385,12 @@ void CCommonDlg::OnSavePreset() {
     CSavePresetDlg dialog;
     if (dialog.DoModal(name, comment) == IDOK) {
         int index = existing;
-        if (existing >= 0 && proposed == name) {
+        // The file system does not tell letter case apart: the proposed name in other letters is the proposed
+        // favorite, which keeps its name (its file's). Any other name, also one of another favorite, makes a
+        // new favorite, whose file replaces that favorite's.
+        if (existing >= 0 && favorites::IsSameFavoriteName(proposed, name)) {
             morvek::CFavoriteSetting& favorite = manager->GetFavoriteSetting(existing);
+            SetText(name, sizeof name, favorite.m_Name.View());
             favorite.m_Comment.AssignBytes(comment);
             favorite.m_PrintOption = manager->m_Current.m_PrintOption;
             CopyIcCardSettings(favorite.m_PrintOption, manager->m_Default.m_PrintOption);

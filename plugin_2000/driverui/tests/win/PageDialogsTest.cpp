@@ -184,4 +184,36 @@ TEST_F(SavePresetDialog, RefusalsKeepTheDialogAndTheBuffers) {
     EXPECT_EQ(std::string(m_Comment), "two sided");
 }
 
+// Names the file system cannot hold as a favorite's file, each refused with the invalid-name message before
+// anything reaches the caller; once accepted here, such a favorite stood in the preset list and was never
+// written. The whole table runs in one dialog.
+TEST_F(SavePresetDialog, NamesNoFileCanHoldAreRefusedAsInvalid) {
+    const std::string names[] = {"CON",     "con",  "AUX", "LPT1",          "lpt1",
+                                 "nul.txt", "a..b", "..",  Cp932("表..ソ"), "tab\there"};
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        m_Services.AnswerMessageBox(IDOK);
+    for (const std::string& name : names) {
+        m_Script.Then([&name](HWND d) {
+            SetText(d, IDC_PRESET_NAME, name);
+            Click(d, IDOK);
+        });
+    }
+    m_Script.Then([](HWND d) {
+        EXPECT_EQ(Text(d, IDC_PRESET_NAME), "tab\there") << "the dialog stays with the refused name";
+        Click(d, IDCANCEL);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    ASSERT_EQ(m_Services.messageBoxes.size(), std::size(names));
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        EXPECT_EQ(
+            m_Services.messageBoxes[i].text,
+            Cp932("[名前]に無効な文字列が設定されています。1から27バイト(半角27/全角13文字)までの範囲内で"
+                  "設定してください。"))
+            << names[i];
+        EXPECT_EQ(m_Services.messageBoxes[i].caption, Cp932("警告")) << names[i];
+    }
+    EXPECT_EQ(std::string(m_Name), "Office");
+    EXPECT_EQ(std::string(m_Comment), "two sided");
+}
+
 } // namespace

@@ -14,7 +14,8 @@ public:
         : m_TemplateId(templateId), m_pParentWnd(parent) {}
 
     // Modal: IDOK, IDCANCEL or the value given to EndDialog; -1 when the window could not be created.
-    // The owner (the parent's top-level window) is disabled while the dialog runs; no parent: ownerless.
+    // The owner (platform::ui::FindModalOwner: the parent's top-level window, with no parent the thread's
+    // active window) is disabled while the dialog runs.
     virtual INT_PTR DoModal();
     // Makes the next DoModal use this in-memory template instead of the resource.
     void InitModalIndirect(std::vector<std::byte> dialogTemplate, CWnd* parent = nullptr);

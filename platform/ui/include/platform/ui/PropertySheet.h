@@ -102,7 +102,8 @@ public:
     // Ends a modal run with the result without asking the pages.
     void EndDialog(int result);
 
-    // Modal: IDOK or IDCANCEL (or EndDialog's value); -1 when the window could not be created.
+    // Modal: IDOK or IDCANCEL (or EndDialog's value); -1 when the window could not be created. The owner
+    // (platform::ui::FindModalOwner) is disabled while the sheet runs.
     virtual INT_PTR DoModal();
     // Modeless: the sheet window without a modal loop.
     virtual bool Create(CWnd* parent = nullptr, DWORD style = static_cast<DWORD>(-1), DWORD exStyle = 0);

@@ -188,6 +188,12 @@ private:
 // The innermost window of the thread that runs our modal loop, or null.
 CWnd* GetCurrentModalWindow();
 
+// The owner of a modal dialog or sheet, which the dialog disables while it runs: the top-level window of the
+// parent; with no parent (or a parent without a window), the thread's active window. So a dialog opened
+// without a parent from within another window (the version dialog over the settings window) keeps that window
+// from taking input until it is closed. Null when the thread has no active window.
+HWND FindModalOwner(const CWnd* parent);
+
 // Registers the common control classes (tree and list views, trackbar, up-down, ComboBoxEx, tab, tool bar)
 // once per process; windows of the framework call it before they create controls.
 void EnsureCommonControls();

@@ -1,0 +1,121 @@
+#include "favorites/FavoriteName.h"
+
+#include "platform/CodePage.h"
+#include "testsupport/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using testsupport::Cp932;
+
+namespace {
+
+class FavoriteName : public ::testing::Test {
+protected:
+    platform::ScopedAnsiCodePage m_CodePage{932};
+};
+
+// Names a user may type, and whether a favorite can carry them. The device names, ".." and the tab were
+// accepted by the save dialog once and then never written: the favorite was gone the next time.
+TEST_F(FavoriteName, TheNamesAFavoriteMayCarry) {
+    struct Case {
+        std::string name;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"Office", true},
+        {std::string(27, 'a'), true},
+        {std::string(28, 'a'), false},
+        {Cp932("あいうえおかきくけこさしす"), true},    // 13 double-byte characters: 26 bytes
+        {Cp932("あいうえおかきくけこさしすせ"), false}, // 28 bytes
+        {"", false},
+        {"  ", false},
+        {Cp932("　　"), false},
+        {" lead", true}, // blanks at the ends of a name are part of the file name
+        {"trail ", true},
+        {"a/b", false},
+        {"a\\b", false},
+        {"a:b", false},
+        {"a*b", false},
+        {"a?b", false},
+        {"a\"b", false},
+        {"a<b", false},
+        {"a>b", false},
+        {"a|b", false},
+        {Cp932("ソ表ポ"), true}, // trail bytes 0x5C and 0x7C are no backslash and no bar
+        {"a\tb", false},
+        {"a\nb", false},
+        {"a\x1f"
+         "b",
+         false},
+        {"a\x7f"
+         "b",
+         true},
+        {"CON", false},
+        {"con", false},
+        {"AUX", false},
+        {"NUL", false},
+        {"PRN", false},
+        {"LPT1", false},
+        {"lpt1", false},
+        {"Com9", false},
+        {"COM0", false},
+        {"conin$", false},
+        {"CONOUT$", false},
+        {"con.x", false},
+        {"CON ", false},
+        {"CON .x", false},
+        {"CONSOLE", true},
+        {"LPT10", true},
+        {"xCON", true},
+        {" CON", true},
+        {"a..b", false},
+        {"..", false},
+        {".", true},
+        {"a.b", true},
+        {"trailing.", true},
+        {Cp932("表..ソ"), false},
+        {"\x82", false}, // a lead byte without its trail byte
+        {Cp932("表") + "\x82", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(favorites::IsValidFavoriteName(c.name), c.valid) << c.name;
+}
+
+TEST_F(FavoriteName, NamesThatDifferOnlyInLetterCaseAreOneName) {
+    struct Case {
+        std::string a, b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"Dup", "dup", true},
+        {"Dup", "DUP", true},
+        {"Dup", "Dup", true},
+        {"Dup", "Dup ", false},
+        {"Dup", "Dupe", false},
+        {"a_1", "A_1", true},
+        {"@[`{", "@[`{", true},
+        {"@", "`", false}, // 0x40 and 0x60 are no letters
+        {"[", "{", false},
+        {Cp932("ｄｕｐ"), Cp932("ＤＵＰ"), true},
+        {Cp932("ａ"), Cp932("Ａ"), true},
+        {Cp932("ｚ"), Cp932("Ｚ"), true},
+        {Cp932("ａ"), "A", false}, // full and half width are two characters
+        {Cp932("αω"), Cp932("ΑΩ"), true},
+        {Cp932("аняё"), Cp932("АНЯЁ"), true},
+        {Cp932("о"), Cp932("О"), true}, // the lower-case Cyrillic letters after the gap at 0x847F
+        {Cp932("ⅰⅹ"), Cp932("ⅠⅩ"), true},
+        {"\xEE\xEF", Cp932("Ⅰ"), true}, // the second code of "ⅰ"
+        {"\xFA\x4A", Cp932("Ⅰ"), true}, // the second code of "Ⅰ"
+        // Trail bytes in the range of the single-byte letters are not letters: "ア" 0x8341, "ヂ" 0x8361.
+        {Cp932("ア"), Cp932("ヂ"), false},
+        {Cp932("ソ"), Cp932("ソ"), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(favorites::IsSameFavoriteName(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(favorites::IsSameFavoriteName(c.b, c.a), c.same) << c.b << " / " << c.a;
+    }
+}
+
+} // namespace

@@ -1,0 +1,270 @@
+// The stand-in's sheet script: how its lines read, and its steps on every kind of control the pages use, in
+// one window: what each read sees, and that each act reaches the control's owner as a user's would.
+#include "../../src/win/DocumentSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(SheetScript, LinesReadIntoSteps) {
+    struct Case {
+        std::string line;
+        std::string action;
+        int id;
+        std::string argument;
+    };
+    const Case cases[] = {
+        {"click 1214", "click", 1214, ""},
+        {"text 1226 E2E One", "text", 1226, "E2E One"},
+        {"text 1226  lead", "text", 1226, " lead"}, // the text after the one blank that ends the id
+        {"text 1226 trail  ", "text", 1226, "trail  "},
+        {"text 1226 a\tb", "text", 1226, "a\tb"},
+        {"text 1226\tcr\r", "text", 1226, "cr"},
+        {"expect 1226", "expect", 1226, ""},
+        {"  select 1036 2", "select", 1036, "2"},
+        {"expect-check 1080 checked", "expect-check", 1080, "checked"},
+        {"expect-no-entry 1057 dup", "expect-no-entry", 1057, "dup"},
+        {"page User info", "page", 0, "User info"},
+        {"ok", "ok", 0, ""},
+    };
+    for (const Case& c : cases) {
+        const std::vector<SheetStep> steps = ParseSheetScript(c.line + "\n");
+        ASSERT_EQ(steps.size(), 1u) << c.line;
+        EXPECT_EQ(steps[0].Action, c.action) << c.line;
+        EXPECT_EQ(steps[0].Id, c.id) << c.line;
+        EXPECT_EQ(steps[0].Argument, c.argument) << c.line;
+    }
+    EXPECT_TRUE(ParseSheetScript("# a comment\n\n   \n").empty());
+}
+
+enum : int {
+    IdPush = 100,
+    IdCheck,
+    IdRadio1,
+    IdRadio2,
+    IdThreeState,
+    IdEdit,
+    IdStatic,
+    IdCombo,
+    IdComboEx,
+    IdList,
+    IdTree,
+    IdTrack,
+    IdComboEdit,
+};
+
+// The owner's log of what its controls told it.
+std::vector<std::string>* g_Notes = nullptr;
+
+INT_PTR CALLBACK OwnerProc(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!g_Notes)
+        return FALSE;
+    if (message == WM_COMMAND && lParam != 0)
+        g_Notes->push_back("command " + std::to_string(LOWORD(wParam)) + " " +
+                           std::to_string(HIWORD(wParam)));
+    else if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == TVN_SELCHANGEDA)
+        g_Notes->push_back("tree selected");
+    else if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == TVN_SELCHANGEDW)
+        g_Notes->push_back("tree selected");
+    else if (message == WM_HSCROLL)
+        g_Notes->push_back("scroll " + std::to_string(LOWORD(wParam)) + " " + std::to_string(HIWORD(wParam)));
+    return FALSE;
+}
+
+class ScriptOnControls : public ::testing::Test {
+protected:
+    ScriptOnControls() {
+        INITCOMMONCONTROLSEX init{sizeof init, ICC_STANDARD_CLASSES | ICC_USEREX_CLASSES |
+                                                   ICC_TREEVIEW_CLASSES | ICC_BAR_CLASSES};
+        ::InitCommonControlsEx(&init);
+        // An empty dialog of 300 x 200 units; the controls are made below.
+        struct {
+            DLGTEMPLATE header;
+            WORD menu, windowClass, title;
+        } empty{};
+        empty.header.style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
+        empty.header.cx = 300;
+        empty.header.cy = 200;
+        g_Notes = &m_Notes;
+        m_Dialog =
+            ::CreateDialogIndirectParamA(::GetModuleHandleA(nullptr), &empty.header, nullptr, &OwnerProc, 0);
+        Make(WC_BUTTONA, "Push", BS_PUSHBUTTON, IdPush);
+        Make(WC_BUTTONA, "Check", BS_AUTOCHECKBOX, IdCheck);
+        Make(WC_BUTTONA, "One", BS_AUTORADIOBUTTON | WS_GROUP, IdRadio1);
+        Make(WC_BUTTONA, "Two", BS_AUTORADIOBUTTON, IdRadio2);
+        Make(WC_BUTTONA, "Three", BS_AUTO3STATE | WS_GROUP, IdThreeState);
+        Make(WC_EDITA, "typed", ES_AUTOHSCROLL, IdEdit);
+        Make(WC_STATICA, "\x83\x89\x83\x78\x83\x8b", SS_LEFT, IdStatic); // ラベル
+        HWND combo = Make(WC_COMBOBOXA, "", CBS_DROPDOWNLIST, IdCombo, 100);
+        for (const char* text : {"zero", "one", "two"})
+            ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+        ::SendMessageA(combo, CB_SETCURSEL, 1, 0);
+        HWND comboEx = Make(WC_COMBOBOXEXA, "", CBS_DROPDOWNLIST, IdComboEx, 100);
+        const std::array<const char*, 3> colours = {"\x83\x4a\x83\x89\x81\x5b", "Mono", "Auto"}; // カラー
+        for (int i = 0; i < 3; ++i) {
+            COMBOBOXEXITEMA item{};
+            item.mask = CBEIF_TEXT;
+            item.iItem = i;
+            item.pszText = const_cast<char*>(colours[static_cast<std::size_t>(i)]);
+            ::SendMessageA(comboEx, CBEM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        }
+        ::SendMessageA(comboEx, CB_SETCURSEL, 0, 0);
+        HWND list = Make(WC_LISTBOXA, "", LBS_NOTIFY | WS_VSCROLL, IdList, 60);
+        for (const char* text : {"<current>", "Standard", "Dup"})
+            ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+        HWND tree = Make(WC_TREEVIEWA, "", TVS_HASLINES, IdTree, 60);
+        HTREEITEM root = Insert(tree, TVI_ROOT, "Paper");
+        Insert(tree, root, "Size : A4");
+        Insert(tree, TVI_ROOT, "Colour");
+        HWND track = Make(TRACKBAR_CLASSA, "", TBS_HORZ, IdTrack);
+        ::SendMessageA(track, TBM_SETRANGE, TRUE, MAKELPARAM(0, 20));
+        ::SendMessageA(track, TBM_SETPOS, TRUE, 5);
+        HWND editable = Make(WC_COMBOBOXA, "", CBS_DROPDOWN, IdComboEdit, 100);
+        ::SendMessageA(editable, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("listed"));
+        ::SetWindowTextA(editable, "typed value");
+    }
+    ~ScriptOnControls() override {
+        ::DestroyWindow(m_Dialog);
+        g_Notes = nullptr;
+    }
+
+    HWND Make(const char* windowClass, const char* text, DWORD style, int id, int height = 14) {
+        HWND control =
+            ::CreateWindowExA(0, windowClass, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, 0, m_Next,
+                              200, height, m_Dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                              ::GetModuleHandleA(nullptr), nullptr);
+        m_Next += height + 2;
+        return control;
+    }
+    static HTREEITEM Insert(HWND tree, HTREEITEM parent, const char* text) {
+        TVINSERTSTRUCTA insert{};
+        insert.hParent = parent;
+        insert.hInsertAfter = TVI_LAST;
+        insert.item.mask = TVIF_TEXT;
+        insert.item.pszText = const_cast<char*>(text);
+        return reinterpret_cast<HTREEITEM>(
+            ::SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+    }
+    // Runs one script line; answers whether it found what it needed.
+    bool Step(const std::string& line) {
+        const std::vector<SheetStep> steps = ParseSheetScript(line);
+        return !steps.empty() && RunSheetStep(steps[0], m_Dialog, nullptr, m_Report);
+    }
+    // The owner's notes of the messages the steps posted, and forgets them.
+    std::vector<std::string> Notes() {
+        MSG msg{};
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (!::IsDialogMessageA(m_Dialog, &msg)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageA(&msg);
+            }
+        }
+        return std::exchange(m_Notes, {});
+    }
+    HWND Item(int id) const { return ::GetDlgItem(m_Dialog, id); }
+
+    HWND m_Dialog = nullptr;
+    int m_Next = 0;
+    std::vector<std::string> m_Notes;
+    std::ostringstream m_Report;
+};
+
+std::string Command(int id, int code) {
+    return "command " + std::to_string(id) + " " + std::to_string(code);
+}
+
+TEST_F(ScriptOnControls, ReadsWhatEachControlShows) {
+    ASSERT_NE(m_Dialog, nullptr);
+    struct Case {
+        std::string line;
+        bool mismatch;
+    };
+    const Case cases[] = {
+        {"expect " + std::to_string(IdEdit) + " typed", false},
+        {"expect " + std::to_string(IdEdit) + " other", true},
+        {"expect " + std::to_string(IdStatic) + " \x83\x89\x83\x78\x83\x8b", false},
+        {"expect " + std::to_string(IdPush) + " Push", false},
+        {"expect " + std::to_string(IdCombo) + " one", false},
+        {"expect " + std::to_string(IdCombo) + " zero", true},
+        {"expect " + std::to_string(IdComboEx) + " \x83\x4a\x83\x89\x81\x5b", false},
+        {"expect " + std::to_string(IdComboEx) + " Mono", true},
+        {"expect " + std::to_string(IdList), false}, // nothing selected
+        {"expect " + std::to_string(IdTree), false},
+        {"expect " + std::to_string(IdTrack) + " 5", false},
+        {"expect " + std::to_string(IdComboEdit) + " typed value", false}, // what its edit field holds
+        {"expect-check " + std::to_string(IdCheck) + " unchecked", false},
+        {"expect-check " + std::to_string(IdCheck) + " checked", true},
+        {"expect-check " + std::to_string(IdRadio1) + " unchecked", false},
+        {"expect-enabled " + std::to_string(IdEdit) + " yes", false},
+        {"expect-enabled " + std::to_string(IdEdit) + " no", true},
+        {"expect-entry " + std::to_string(IdCombo) + " two", false},
+        {"expect-entry " + std::to_string(IdCombo) + " TWO", true}, // byte for byte, not the control's search
+        {"expect-no-entry " + std::to_string(IdList) + " dup", false},
+        {"expect-entry " + std::to_string(IdList) + " Dup", false},
+        {"expect-entry " + std::to_string(IdComboEx) + " Mono", false},
+        {"expect-no-entry " + std::to_string(IdComboEx) + " Auto", true},
+        {"expect-entry " + std::to_string(IdTree) + " Size : A4", false},
+    };
+    for (const Case& c : cases) {
+        m_Report.str({});
+        EXPECT_TRUE(Step(c.line)) << c.line;
+        EXPECT_EQ(m_Report.str().find("mismatch") != std::string::npos, c.mismatch)
+            << c.line << m_Report.str();
+    }
+    EXPECT_FALSE(Step("expect 999 x")) << "no such control";
+}
+
+TEST_F(ScriptOnControls, ActsAsAUserAndReadsTheOutcomeBack) {
+    ASSERT_NE(m_Dialog, nullptr);
+    const std::string check = std::to_string(IdCheck);
+    EXPECT_TRUE(Step("click " + check));
+    EXPECT_EQ(Notes(), (std::vector<std::string>{Command(IdCheck, BN_CLICKED)}));
+    EXPECT_EQ(::SendMessageA(Item(IdCheck), BM_GETCHECK, 0, 0), BST_CHECKED);
+
+    EXPECT_TRUE(Step("click " + std::to_string(IdRadio2)));
+    Notes();
+    EXPECT_TRUE(Step("click " + std::to_string(IdThreeState)));
+    EXPECT_TRUE(Step("click " + std::to_string(IdThreeState)));
+    Notes();
+    EXPECT_TRUE(Step("text " + std::to_string(IdEdit) + "  two  blanks"));
+    Notes();
+
+    EXPECT_TRUE(Step("select " + std::to_string(IdCombo) + " 2"));
+    EXPECT_EQ(Notes(),
+              (std::vector<std::string>{Command(IdCombo, CBN_SELCHANGE), Command(IdCombo, CBN_SELENDOK)}));
+    EXPECT_FALSE(Step("select " + std::to_string(IdCombo) + " 3")) << "no fourth entry";
+    EXPECT_TRUE(Step("choose " + std::to_string(IdComboEx) + " Auto"));
+    EXPECT_EQ(Notes(), (std::vector<std::string>{Command(IdComboEx, CBN_SELCHANGE),
+                                                 Command(IdComboEx, CBN_SELENDOK)}));
+    EXPECT_FALSE(Step("choose " + std::to_string(IdComboEx) + " auto"))
+        << "entries are matched byte for byte";
+    EXPECT_TRUE(Step("choose " + std::to_string(IdList) + " Dup"));
+    EXPECT_EQ(Notes(), (std::vector<std::string>{Command(IdList, LBN_SELCHANGE)}));
+    EXPECT_FALSE(Step("choose " + std::to_string(IdList) + " dup"));
+    EXPECT_TRUE(Step("select " + std::to_string(IdTree) + " 1"));
+    EXPECT_EQ(Notes(), (std::vector<std::string>{"tree selected"}));
+    EXPECT_TRUE(Step("select " + std::to_string(IdTrack) + " 12"));
+    EXPECT_EQ(Notes(), (std::vector<std::string>{"scroll " + std::to_string(TB_THUMBPOSITION) + " 12",
+                                                 "scroll " + std::to_string(TB_ENDTRACK) + " 0"}));
+
+    m_Report.str({});
+    for (const std::string& line :
+         {"expect-check " + check + " checked", "expect-check " + std::to_string(IdRadio1) + " unchecked",
+          "expect-check " + std::to_string(IdRadio2) + " checked",
+          "expect-check " + std::to_string(IdThreeState) + " indeterminate",
+          "expect " + std::to_string(IdEdit) + "  two  blanks", "expect " + std::to_string(IdCombo) + " two",
+          "expect " + std::to_string(IdComboEx) + " Auto", "expect " + std::to_string(IdList) + " Dup",
+          "expect " + std::to_string(IdTree) + " Size : A4", "expect " + std::to_string(IdTrack) + " 12"})
+        EXPECT_TRUE(Step(line)) << line;
+    EXPECT_EQ(m_Report.str(), "");
+}
+
+} // namespace
