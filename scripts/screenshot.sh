@@ -85,6 +85,7 @@ if [ "${args[0]}" = document-properties ]; then
     mkdir -p "$files"
     for name in POptUI_PageInfo_Printer_Morvek_disable POptUI_PageInfo_Printer_Morvek_W8_disable; do
         cp "$src/data/pageinfo/POptUI_PageInfo_Printer" "$files/$name"
+        cp "$src/data/pageinfo/POptUI_PageInfo_PrinterENU" "$files/${name}ENU"
     done
     win() { winepath -w "$1" 2>/dev/null; }
     args=(print --install-printer --printer "${args[1]:-Morvek Document Properties}"
@@ -94,6 +95,9 @@ if [ "${args[0]}" = document-properties ]; then
         --document-properties --sheet-only
         --driver-file "$(win "$files/POptUI_PageInfo_Printer_Morvek_disable")"
         --driver-file "$(win "$files/POptUI_PageInfo_Printer_Morvek_W8_disable")"
+        --driver-file "$(win "$files/POptUI_PageInfo_Printer_Morvek_disableENU")"
+        --driver-file "$(win "$files/POptUI_PageInfo_Printer_Morvek_W8_disableENU")"
+        --driver-file "$(win "$build/settingsui/MorvekUIENU.dll")"
         --driver-file "$(win "$src/data/host/Morvek_def")"
         --output "$(win "$files/picture.ps")")
     wineserver -w
