@@ -4,12 +4,14 @@
 #   build.sh windows   everything as Windows x86-64 binaries (mingw-w64), tests run under Wine
 #   build.sh win32     the rendering plug-in for Windows i686, compile and link only
 #   build.sh bench     portable core, Release, with the benchmarks
+#   build.sh winbench  the Windows binaries optimised (with debug information), no tests: the settings-window
+#                      benchmark (settingsui/bench) is run from here under Wine
 #   build.sh fuzz      portable core with clang and the libFuzzer targets
 # Arguments after the kind go to `cmake --build` (e.g. --target uiview). MORVEK_BUILD_DIR (default build/)
 # holds one folder per build. MORVEK_QUIET=1 keeps the output to itself unless the build fails; then all of
 # it is shown, so a broken build shows its errors and not only an exit code.
 set -euo pipefail
-kind="${1:?native|windows|win32|bench|fuzz}"
+kind="${1:?native|windows|win32|bench|winbench|fuzz}"
 shift
 src="$(cd "$(dirname "$0")/.." && pwd)"
 root="${MORVEK_BUILD_DIR:-$src/build}"
@@ -20,6 +22,8 @@ case "$kind" in
     windows) args+=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_TOOLCHAIN_FILE="$src/cmake/toolchain-mingw64.cmake") ;;
     win32)   args+=(-DCMAKE_BUILD_TYPE=Release -DMORVEK_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE="$src/cmake/toolchain-mingw32.cmake") ;;
     bench)   args+=(-DCMAKE_BUILD_TYPE=Release -DMORVEK_TESTS=OFF -DMORVEK_BENCH=ON) ;;
+    winbench) args+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVEK_TESTS=OFF
+                    -DCMAKE_TOOLCHAIN_FILE="$src/cmake/toolchain-mingw64.cmake") ;;
     fuzz)    args+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVEK_TESTS=OFF -DMORVEK_FUZZ=ON
                     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
     *) echo "unknown build: $kind" >&2; exit 2 ;;

@@ -66,9 +66,11 @@ mkdir -p "$work"
 output="$(cd "$(dirname "$output")" && pwd)/$(basename "$output")"
 rm -f "$output"
 # The settings window reads its page information from the driver folder, under the name for Windows up to
-# 6.1 and the name for later versions (Wine reports Windows 10).
+# 6.1 and the name for later versions (Wine reports Windows 10); a user whose interface language is not
+# Japanese gets the English module beside the library and the English set (the names with "ENU").
 for name in POptUI_PageInfo_Printer_Morvek_disable POptUI_PageInfo_Printer_Morvek_W8_disable; do
     cp "$src/data/pageinfo/POptUI_PageInfo_Printer" "$work/$name"
+    cp "$src/data/pageinfo/POptUI_PageInfo_PrinterENU" "$work/${name}ENU"
 done
 
 if [ -z "$script" ]; then
@@ -98,6 +100,9 @@ args=(print --install-printer --printer "$printer"
     --document-properties
     --driver-file "$(win "$work/POptUI_PageInfo_Printer_Morvek_disable")"
     --driver-file "$(win "$work/POptUI_PageInfo_Printer_Morvek_W8_disable")"
+    --driver-file "$(win "$work/POptUI_PageInfo_Printer_Morvek_disableENU")"
+    --driver-file "$(win "$work/POptUI_PageInfo_Printer_Morvek_W8_disableENU")"
+    --driver-file "$(win "$build/settingsui/MorvekUIENU.dll")"
     --driver-file "$(win "$src/data/host/Morvek_def")"
     --output "$(win "$output")")
 if [ -n "$script" ]; then

@@ -11,9 +11,14 @@
 #                                                              e.g. tool controlsview slider-preview
 #   scripts/screenshot.sh OUT.png sheet PAGEINFO [MODE [PAGE]]  the settings sheet with its page list
 #   scripts/screenshot.sh OUT.png settings PAGEINFO PROFILEFOLDER [PROFILE]   the settings window
+#                                                              (PAGEINFO names the Japanese set; see below)
 #   scripts/screenshot.sh OUT.png document-properties [PRINTER]   the driver's document properties with the
 #                                                              plug-in's page, as driverhost.exe shows them
 #                                                              (printer added when missing)
+#
+# MORVEK_UI_LOCALE=en_US.UTF-8 runs the viewer as a user whose interface language is that locale's (the ANSI
+# code page stays 932): the settings sheet and window then take the English module, as the library does, and
+# Wine's own texts (the property sheet's Cancel) are English too.
 #
 # MODULE is a path on this machine (e.g. build/windows/settingsui/MorvekUI.dll). Needs the windows build
 # (MORVEK_BUILD_DIR, default build/) and the display packages: MORVEK_WITH_DISPLAY=1 scripts/setup-deps.sh.
@@ -80,6 +85,7 @@ if [ "${args[0]}" = document-properties ]; then
     mkdir -p "$files"
     for name in POptUI_PageInfo_Printer_Morvek_disable POptUI_PageInfo_Printer_Morvek_W8_disable; do
         cp "$src/data/pageinfo/POptUI_PageInfo_Printer" "$files/$name"
+        cp "$src/data/pageinfo/POptUI_PageInfo_PrinterENU" "$files/${name}ENU"
     done
     win() { winepath -w "$1" 2>/dev/null; }
     args=(print --install-printer --printer "${args[1]:-Morvek Document Properties}"
@@ -89,6 +95,9 @@ if [ "${args[0]}" = document-properties ]; then
         --document-properties --sheet-only
         --driver-file "$(win "$files/POptUI_PageInfo_Printer_Morvek_disable")"
         --driver-file "$(win "$files/POptUI_PageInfo_Printer_Morvek_W8_disable")"
+        --driver-file "$(win "$files/POptUI_PageInfo_Printer_Morvek_disableENU")"
+        --driver-file "$(win "$files/POptUI_PageInfo_Printer_Morvek_W8_disableENU")"
+        --driver-file "$(win "$build/settingsui/MorvekUIENU.dll")"
         --driver-file "$(win "$src/data/host/Morvek_def")"
         --output "$(win "$files/picture.ps")")
     wineserver -w
@@ -103,8 +112,13 @@ set -u
 out="$1"; ready="$2"; viewer="$3"; shift 3
 # A viewer started while Wine's session on the new display is still coming up can fail to make its window
 # and end at once: start it again, a few times.
+# The user's interface language: Wine takes it from LC_MESSAGES (the code page stays LC_CTYPE's).
+language=()
+if [ -n "${MORVEK_UI_LOCALE:-}" ]; then
+    language=(env -u LC_ALL LANG="$LC_ALL" LC_MESSAGES="$MORVEK_UI_LOCALE")
+fi
 for attempt in 1 2 3 4; do
-    wine "$viewer" --ready "$(winepath -w "$ready")" --seconds 120 "$@" &
+    "${language[@]}" wine "$viewer" --ready "$(winepath -w "$ready")" --seconds 120 "$@" &
     pid=$!
     for _ in $(seq 1 600); do
         [ -s "$ready" ] && break

@@ -1,12 +1,12 @@
 #include "device/LayoutMode.h"
 
-#include "ModuleSwitch.h"
 #include "PageInfoRows.h"
 
 #include "device/PageInfo.h"
 #include "optionmodel/PrintOption.h"
 #include "platform/Files.h"
 #include "platform/Strings.h"
+#include "testsupport/EnglishModule.h"
 #include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +109,7 @@ TEST(LayoutMode, TitlesOfTheLayoutPagesFoldIntoOne) {
 }
 
 TEST(LayoutMode, TheEnglishModuleSuppliesTheEnglishTitles) {
-    pageinfo_test::EnglishModule english;
+    testsupport::EnglishLibrary english;
     ASSERT_TRUE(english.Loaded());
     EXPECT_EQ(CLayoutMode::NormalizeLayoutTitle("Booklet"), "Layout");
     EXPECT_TRUE(CLayoutMode::IsLayoutTitle("Repeat"));

@@ -5,13 +5,12 @@
 #include "device/LayoutMode.h"
 #include "device/PageInfo.h"
 
-#include "ModuleSwitch.h"
-
 #include "optionmodel/CsvReader.h"
 #include "optionmodel/OptionKeyTable.h"
 #include "optionmodel/TextUtilities.h"
 #include "platform/CodePage.h"
 #include "platform/TextFile.h"
+#include "testsupport/EnglishModule.h"
 #include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
@@ -186,7 +185,7 @@ TEST_P(PrinterPageInfo, ReadsWithoutMalformedRows) {
 }
 
 TEST_P(PrinterPageInfo, LayoutPagesStandTogetherInTheirOrder) {
-    std::optional<pageinfo_test::EnglishModule> english;
+    std::optional<testsupport::EnglishLibrary> english;
     if (GetParam().english) {
         english.emplace();
         ASSERT_TRUE(english->Loaded());

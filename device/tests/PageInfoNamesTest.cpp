@@ -1,9 +1,8 @@
 #include "device/PageInfoNames.h"
 
-#include "ModuleSwitch.h"
-
 #include "optionmodel/TextUtilities.h"
 #include "platform/Files.h"
+#include "testsupport/EnglishModule.h"
 #include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +71,7 @@ TEST(PageInfoNames, SheetModesHaveTheirBareNames) {
 }
 
 TEST(PageInfoNames, TheEnglishModuleAddsItsSuffixToTheBaseName) {
-    pageinfo_test::EnglishModule english;
+    testsupport::EnglishLibrary english;
     ASSERT_TRUE(english.Loaded());
     struct Case {
         const char* path;
@@ -101,7 +100,7 @@ TEST(PageInfoNames, TheEnglishModuleAddsItsSuffixToTheBaseName) {
 }
 
 TEST(PageInfoNames, NoSuffixWhenTheModulesShareNoBeginning) {
-    pageinfo_test::EnglishModule english;
+    testsupport::EnglishLibrary english;
     ASSERT_TRUE(english.Loaded());
     const platform::ScopedOwnModulePath other("C:\\Program Files\\Other\\Other.dll");
     std::string path = "C:\\drv\\POptUI_PageInfo_Printer";
@@ -112,7 +111,7 @@ TEST(PageInfoNames, NoSuffixWhenTheModulesShareNoBeginning) {
 // From the Printers folder the English set on Windows 8 is ..._Morvek_W8ENU; from an application
 // ..._Morvek_W8_disableENU.
 TEST(PageInfoNames, EnglishKeysOnWindows8) {
-    pageinfo_test::EnglishModule english;
+    testsupport::EnglishLibrary english;
     ASSERT_TRUE(english.Loaded());
     for (const auto& [host, key] :
          {std::pair{"C:\\Windows\\explorer.exe", "C:\\drv\\POptUI_PageInfo_Printer_Morvek_W8ENU"},

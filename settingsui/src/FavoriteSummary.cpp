@@ -73,7 +73,6 @@ int RunFavoriteSummary(const FavoriteSummaryRequest& request, FavoriteArrays& ar
         return 0;
     std::vector<CFavoriteSetting> favorites = CopyFavoriteRecords(request.favorites, *request.favoriteCount);
     std::vector<CFavoriteSetting> deleted = CopyFavoriteRecords(request.deleted, *request.deletedCount);
-    // The key comes already pointed at the files of the resource module in use.
     std::string pageInfoKey;
     if (!BuildPageInfoKey(pageInfoKey, request.driverDir))
         return 0;

@@ -6,6 +6,7 @@
 #include "favorites/FavoriteName.h"
 #include "catalog/NameLists.h"
 #include "optionmodel/TextChecks.h"
+#include "optionmodel/TextUtilities.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
@@ -66,6 +67,8 @@ CFavoriteSummaryDialog::CFavoriteSummaryDialog(std::vector<CFavoriteSetting>* fa
 
 BOOL CFavoriteSummaryDialog::OnInitDialog() {
     CDialog::OnInitDialog();
+    // The files of the resource module in use: the English set carries its suffix.
+    AppendResourceModuleSuffix(m_PageInfoKey);
     m_Tree->SetPrinterModel(kPrinterModel);
     m_Tree->SetPageInfoName(m_PageInfoKey);
     m_Tree->SetComparePrintOption(m_Defaults);

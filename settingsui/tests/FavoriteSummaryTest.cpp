@@ -3,6 +3,7 @@
 #include "settingsui/FavoriteSummaryDialog.h"
 #include "settingsui/FavoriteSummaryIds.h"
 
+#include "device/PageInfo.h"
 #include "favorites/FavoriteFile.h"
 #include "optionmodel/OptionAccess.h"
 #include "platform/Files.h"
@@ -12,14 +13,17 @@
 #include "platform/ui/test/ScriptedServices.h"
 #include "resources/StringIds.h"
 #include "testsupport/Cp932.h"
+#include "testsupport/EnglishModule.h"
 #include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
 
 #include <commdlg.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,6 +159,34 @@ TEST_F(FavoriteSummary, ListsCurrentStandardAndFavoritesAndShowsTheSelectedEntry
     EXPECT_EQ(Names(arrays.list, 2), (std::vector<std::string>{"Office A", "Night"}));
     EXPECT_EQ(deletedCountValue, 0);
     ASSERT_NE(arrays.deleted, nullptr);
+}
+
+// The entry's key names the Japanese set of the driver folder; with the English module the window's tree
+// shows the pages of the English set (the window adds the module's suffix once).
+TEST_F(FavoriteSummary, TheEnglishModuleShowsThePagesOfTheEnglishSet) {
+    std::vector<std::string> roots[2];
+    for (const bool inEnglish : {false, true}) {
+        // The tree takes the store that is open: each language as a fresh process meets it.
+        CPageInfo::DeleteInstance();
+        std::optional<testsupport::EnglishLibrary> english;
+        if (inEnglish) {
+            english.emplace();
+            ASSERT_TRUE(english->Loaded());
+        }
+        std::vector<CFavoriteSetting> input = {Favorite("Office A")};
+        std::vector<std::string>& shown = roots[inEnglish ? 1 : 0];
+        EXPECT_EQ(Run(input, {[&](CFavoriteSummaryDialog& d) {
+                          for (HTREEITEM item = d.m_Tree->GetRootItem(); item != nullptr;
+                               item = d.m_Tree->GetNextSiblingItem(item))
+                              shown.push_back(d.m_Tree->GetItemText(item));
+                          ClickButton(d.m_hWnd, IDCANCEL);
+                      }}),
+                  0);
+    }
+    ASSERT_FALSE(roots[0].empty());
+    EXPECT_EQ(roots[0].size(), roots[1].size());
+    EXPECT_NE(std::find(roots[0].begin(), roots[0].end(), Cp932("基本")), roots[0].end());
+    EXPECT_NE(std::find(roots[1].begin(), roots[1].end(), "Basic"), roots[1].end());
 }
 
 TEST_F(FavoriteSummary, RenameRulesAndTheDeletedCopyUnderTheOldName) {

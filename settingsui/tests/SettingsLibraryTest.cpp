@@ -1,9 +1,15 @@
-// MorvekUI.dll as the driver plug-in uses it: loaded by path, its settings entry called by the decorated name,
-// the window it shows driven as a user would (its own modal loop runs inside the library, so the steps come
-// from a thread timer of this test), and the record handed back.
+// MorvekUI.dll as the driver plug-in uses it: loaded by path, its settings entry called by the decorated
+// name, the window it shows driven as a user would (its own modal loop runs inside the library, so the steps
+// come from a thread timer of this test), and the record handed back. The library picks its resources when it
+// is loaded: with a Japanese interface its own, with any other MorvekUIENU.dll and the English
+// page-information files of the driver folder.
 #include "optionmodel/Defaults.h"
 #include "optionmodel/PrintOption.h"
+#include "platform/Strings.h"
+#include "resources/StringIds.h"
 #include "sheet/test/SheetFixture.h"
+#include "testsupport/EnglishModule.h"
+#include "testsupport/SystemUILanguage.h"
 #include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +20,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,28 +75,71 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
     script.steps[script.next++](sheet);
 }
 
+// The user-interface languages the library is tried with: its text of the OK button tells which resources
+// it took (the English module's, or its own, which are this program's Japanese ones). The library chooses
+// them when it is first loaded and then stays loaded with this thread (its window hook), so each language has
+// its own copy of the library: the one beside this program, first loaded under the Japanese interface the
+// tests run in, and a copy in "english" with the English module beside it.
+struct Language {
+    const char* name;
+    LANGID id;
+    bool english;
+    const char* folder; // of the library, in this program's folder
+};
+constexpr Language kJapanese{"Japanese", 0x0411, false, ""};
+constexpr Language kLanguages[] = {kJapanese, {"English", 0x0409, true, "english\\"}};
+
+std::string ExpectedText(const Language& language, unsigned id) {
+    if (!language.english)
+        return platform::LoadResString(id);
+    const testsupport::LoadedEnglishModule english;
+    return platform::LoadResString(english.get(), id);
+}
+
+std::string WindowText(HWND window) {
+    char text[256] = {};
+    ::GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
 class SettingsLibraryWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        library = ::LoadLibraryA((ProgramFolder() + "MorvekUI.dll").c_str());
-        ASSERT_NE(library, nullptr);
-        entry = reinterpret_cast<Entry>(reinterpret_cast<void*>(
-            ::GetProcAddress(library, "_Z18PrintOptionSettingPN3ddb12CPrintOptionES1_PcS2_S2_S2_P6HWND__")));
-        ASSERT_NE(entry, nullptr);
-        // The page-information set of the driver folder under every name the entry may look for.
+        // The page-information sets of the driver folder under every name the entry may look for: the
+        // Japanese set, and the English one with the English module's suffix.
         driverDir = testsupport::TestTempDir() + "\\dlldriver\\";
         profileDir = testsupport::TestTempDir() + "\\dllprofiles";
         ::CreateDirectoryA(driverDir.c_str(), nullptr);
         ::CreateDirectoryA(profileDir.c_str(), nullptr);
-        const std::string pageInfo = testsupport::ReadAll(sheettest::PrinterPageInfoPath());
-        for (const char* variant : {"_Morvek", "_Morvek_W8", "_Morvek_disable", "_Morvek_W8_disable"})
-            testsupport::WriteAll(driverDir + "POptUI_PageInfo_Printer" + variant, pageInfo);
+        const std::string japanese = testsupport::ReadAll(sheettest::PrinterPageInfoPath());
+        const std::string english = testsupport::ReadAll(sheettest::EnglishPrinterPageInfoPath());
+        ASSERT_FALSE(english.empty());
+        for (const char* variant : {"_Morvek", "_Morvek_W8", "_Morvek_disable", "_Morvek_W8_disable"}) {
+            testsupport::WriteAll(driverDir + "POptUI_PageInfo_Printer" + variant, japanese);
+            testsupport::WriteAll(driverDir + "POptUI_PageInfo_Printer" + variant + "ENU", english);
+        }
         current.m_Record.PG_NUMBR = 2;
         std::strcpy(profileName, "");
     }
-    void TearDown() override {
+    void TearDown() override { Unload(); }
+
+    // Loads the library as a user of the language meets it (it chooses its resources when it is loaded).
+    void Load(const Language& language) {
+        Unload();
+        uiLanguage.emplace(language.id);
+        ASSERT_TRUE(uiLanguage->Active()) << "the interface language cannot be set for the library";
+        library = ::LoadLibraryA((ProgramFolder() + language.folder + "MorvekUI.dll").c_str());
+        ASSERT_NE(library, nullptr);
+        entry = reinterpret_cast<Entry>(reinterpret_cast<void*>(
+            ::GetProcAddress(library, "_Z18PrintOptionSettingPN3ddb12CPrintOptionES1_PcS2_S2_S2_P6HWND__")));
+        ASSERT_NE(entry, nullptr);
+    }
+    void Unload() {
         if (library != nullptr)
             ::FreeLibrary(library);
+        library = nullptr;
+        entry = nullptr;
+        uiLanguage.reset();
     }
 
     // Runs the entry with the steps; answers what it answered.
@@ -116,6 +166,7 @@ protected:
         ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, EN_CHANGE), reinterpret_cast<LPARAM>(edit));
     }
 
+    std::optional<testsupport::ScopedSystemUILanguage> uiLanguage;
     HMODULE library = nullptr;
     Entry entry = nullptr;
     std::string driverDir, profileDir;
@@ -124,6 +175,7 @@ protected:
 };
 
 TEST_F(SettingsLibraryWindow, AnOptionChangedOnAPageComesBackOnOk) {
+    ASSERT_NO_FATAL_FAILURE(Load(kJapanese));
     const ddb::CPrintOption before = current;
     const int result = Run({
         // The first page shown is the basic page (the overview has no class yet); switch away and back.
@@ -141,6 +193,7 @@ TEST_F(SettingsLibraryWindow, AnOptionChangedOnAPageComesBackOnOk) {
 }
 
 TEST_F(SettingsLibraryWindow, CancelHandsNothingBack) {
+    ASSERT_NO_FATAL_FAILURE(Load(kJapanese));
     const ddb::CPrintOption before = current;
     const int result = Run({
         [](HWND sheet) { TypeIntoPage(sheet, kCopiesEdit, "9"); },
@@ -151,37 +204,51 @@ TEST_F(SettingsLibraryWindow, CancelHandsNothingBack) {
 }
 
 // Visiting every page of the window and pressing OK hands back the record it was given, byte for byte: a page
-// that was only looked at writes nothing. Three records: the factory defaults of two printer types and a
-// record with every option unset.
+// that was only looked at writes nothing. Three records (the factory defaults of two printer types and a
+// record with every option unset), in each interface language; both languages show the same pages.
 TEST_F(SettingsLibraryWindow, VisitingEveryPageAndPressingOkChangesNoByte) {
     constexpr int kPagesTried = 64; // more than the window has; selecting past the last page does nothing
     struct Case {
         const char* name;
         int model; // -1: the reset record
     };
-    for (const Case& c : {Case{"defaults of type 13", 13}, Case{"defaults of type 15", 15}, Case{"reset", -1}}) {
-        SCOPED_TRACE(c.name);
-        current = ddb::CPrintOption{};
-        if (c.model >= 0)
-            SetDefaultSettings(current, c.model);
-        const ddb::CPrintOption before = current;
-        int pagesShown = 0;
-        std::vector<std::function<void(HWND)>> steps;
-        for (int i = 0; i < kPagesTried; ++i)
-            steps.push_back([i, &pagesShown](HWND sheet) {
-                if (::SendMessageA(sheet, PSM_SETCURSEL, i, 0) != 0)
-                    ++pagesShown;
-            });
-        steps.push_back([](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0); });
-        EXPECT_EQ(Run(std::move(steps)), 1);
-        EXPECT_GT(pagesShown, 10);
-        std::string changed;
-        const auto* was = reinterpret_cast<const unsigned char*>(&before.m_Record);
-        const auto* is = reinterpret_cast<const unsigned char*>(&current.m_Record);
-        for (std::size_t at = 0; at < sizeof current.m_Record; ++at)
-            if (was[at] != is[at] && changed.size() < 200)
-                changed += std::to_string(at) + " ";
-        EXPECT_EQ(changed, "") << "record bytes changed at these offsets";
+    std::optional<int> japanesePages;
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        ASSERT_NO_FATAL_FAILURE(Load(language));
+        const std::string okText = ExpectedText(language, IDS_SETTINGS_OK);
+        for (const Case& c :
+             {Case{"defaults of type 13", 13}, Case{"defaults of type 15", 15}, Case{"reset", -1}}) {
+            SCOPED_TRACE(c.name);
+            current = ddb::CPrintOption{};
+            if (c.model >= 0)
+                SetDefaultSettings(current, c.model);
+            const ddb::CPrintOption before = current;
+            int pagesShown = 0;
+            std::string shownOkText;
+            std::vector<std::function<void(HWND)>> steps;
+            steps.push_back(
+                [&shownOkText](HWND sheet) { shownOkText = WindowText(::GetDlgItem(sheet, IDOK)); });
+            for (int i = 0; i < kPagesTried; ++i)
+                steps.push_back([i, &pagesShown](HWND sheet) {
+                    if (::SendMessageA(sheet, PSM_SETCURSEL, i, 0) != 0)
+                        ++pagesShown;
+                });
+            steps.push_back([](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0); });
+            EXPECT_EQ(Run(std::move(steps)), 1);
+            EXPECT_EQ(shownOkText, okText) << "the window's texts come from the language's resources";
+            EXPECT_GT(pagesShown, 10);
+            if (!japanesePages)
+                japanesePages = pagesShown;
+            EXPECT_EQ(pagesShown, *japanesePages);
+            std::string changed;
+            const auto* was = reinterpret_cast<const unsigned char*>(&before.m_Record);
+            const auto* is = reinterpret_cast<const unsigned char*>(&current.m_Record);
+            for (std::size_t at = 0; at < sizeof current.m_Record; ++at)
+                if (was[at] != is[at] && changed.size() < 200)
+                    changed += std::to_string(at) + " ";
+            EXPECT_EQ(changed, "") << "record bytes changed at these offsets";
+        }
     }
 }
 

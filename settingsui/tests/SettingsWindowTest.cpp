@@ -10,6 +10,7 @@
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
 #include "sheet/test/SheetFixture.h"
+#include "testsupport/EnglishModule.h"
 #include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,33 @@ TEST_F(SettingsEntry, PageInfoKeyNamesTheDriverFolderSetAndHost) {
     os.emplace(6, 2);
     ASSERT_EQ(BuildPageInfoKey(key, "C:\\drv\\"), 1);
     EXPECT_EQ(key, "C:\\drv\\POptUI_PageInfo_Printer_Morvek_W8_disable");
+}
+
+// The key names the Japanese set; with the English module the window and the option list read the English set
+// of the driver folder, whose name carries the module's suffix once.
+TEST_F(SettingsEntry, TheEnglishModuleReadsTheEnglishSetOfTheDriverFolder) {
+    const std::string japaneseSet = driverDir + "POptUI_PageInfo_Printer_Morvek_disable";
+    ASSERT_TRUE(::DeleteFileA(japaneseSet.c_str()));
+    testsupport::WriteAll(japaneseSet + "ENU", testsupport::ReadAll(sheettest::EnglishPrinterPageInfoPath()));
+    const testsupport::EnglishLibrary english;
+    ASSERT_TRUE(english.Loaded());
+    std::string key;
+    ASSERT_EQ(BuildPageInfoKey(key, driverDir.c_str()), 1);
+    EXPECT_EQ(key, japaneseSet);
+    ModalScript script;
+    script.Then([&](CWnd& modal) {
+        auto& sheet = dynamic_cast<CPrintOptionSettingSheet&>(modal);
+        EXPECT_EQ(sheet.GetPageInfoName(), japaneseSet + "ENU");
+        EXPECT_GT(sheet.GetPageCount(), 10);
+        EXPECT_EQ(TextOf(::GetDlgItem(sheet.m_hWnd, IDOK)), platform::LoadResString(english.get(), 4128));
+        sheet.PressButton(PSBTN_CANCEL);
+    });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(script.Finished()) << "the window did not open";
+    EXPECT_TRUE(services.messageBoxes.empty()) << services.messageBoxes.front().text;
+    int count = 0;
+    EXPECT_EQ(RunGetPrintOptionList(nullptr, driverDir.c_str(), 0, &count), 0);
+    EXPECT_GT(count, 100) << "the keys of the English set";
 }
 
 TEST_F(SettingsEntry, OkCopiesTheWorkingRecordAndTheChosenProfileBack) {

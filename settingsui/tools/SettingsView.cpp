@@ -12,10 +12,18 @@
 // window, like the library's entry, leaves those pages out. Once the window is drawn, FILE
 // gets its rectangle ("left top width height", screen pixels). The window closes after N seconds (default
 // 60), or when the person closes it.
+//
+// The viewer takes its resources as the library does, by the user's interface language: the English module
+// beside the library (MorvekUIENU.dll) for any language but Japanese. It stands in for the library under the
+// library's name, so that PAGEINFO (the name of the Japanese set) is read with the English module's suffix
+// ("ENU"), as the window adds it.
 #include "settingsui/PrintOptionSetting.h"
 
 #include "optionmodel/Defaults.h"
 #include "pages/PageStore.h"
+#include "platform/Language.h"
+#include "platform/Process.h"
+#include "platform/Strings.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/test/ViewerSupport.h"
 #include "sheet/PageRegistry.h"
@@ -56,6 +64,31 @@ int Usage() {
     return 2;
 }
 
+// The resources of the library for the user's interface language, as the library picks them when it starts,
+// with this program standing in for the library beside it.
+class LibraryResources {
+public:
+    explicit LibraryResources(const std::string& libraryPath)
+        : m_OwnPath(libraryPath), m_Module(platform::SelectResourceModule(libraryPath)) {
+        platform::SetResourceInstance(m_Module);
+    }
+    ~LibraryResources() {
+        platform::SetResourceInstance(platform::GetOwnResourceModule());
+        platform::FreeResourceModule(m_Module);
+    }
+    LibraryResources(const LibraryResources&) = delete;
+    LibraryResources& operator=(const LibraryResources&) = delete;
+
+private:
+    platform::ScopedOwnModulePath m_OwnPath;
+    platform::ResourceModule m_Module;
+};
+
+std::string BesideViewer(const std::string& name) {
+    const std::string viewer = platform::GetHostModulePath();
+    return viewer.substr(0, viewer.find_last_of("\\/") + 1) + name;
+}
+
 INT_PTR ShowSheet(const std::vector<std::string>& args) {
     const auto mode = static_cast<SheetModeT>(args.size() > 2 ? std::atoi(args[2].c_str()) : 1);
     CShownSheet sheet(mode, args[1]);
@@ -84,6 +117,7 @@ int main(int argc, char** argv) {
     if (!platform::ui::test::TakeViewerOptions(args, readyFile, seconds) || args.size() < 2 ||
         (args[0] != "sheet" && args[0] != "settings") || (args[0] == "settings" && args.size() < 3))
         return Usage();
+    const LibraryResources resources(BesideViewer("MorvekUI.dll"));
     pages::RegisterOptionPages(); // the option pages the library registers
     for (std::size_t slot = 0; args[0] == "sheet" && slot < kPageSlots.size(); ++slot) {
         if (!GetPageFactory(static_cast<int>(slot))) {

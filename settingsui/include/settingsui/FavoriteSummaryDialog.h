@@ -24,7 +24,8 @@ public:
     static constexpr int CurrentEntry = -2;
     static constexpr int StandardEntry = -1;
 
-    // The lists and option objects are borrowed and must outlive the window.
+    // The lists and option objects are borrowed and must outlive the window. pageInfoKey names the Japanese
+    // page-information set (BuildPageInfoKey); the window adds the resource module's suffix when it opens.
     CFavoriteSummaryDialog(std::vector<CFavoriteSetting>* favorites, const ddb::CPrintOption* current,
                            const ddb::CPrintOption* defaults, std::string pageInfoKey,
                            std::string favoriteDir, std::vector<CFavoriteSetting>* deleted,

@@ -13,8 +13,10 @@
 
 // The page-information key for a driver folder (ending with a separator): the folder, the printer set's
 // name, "_Morvek", "_W8" on Windows 6.2 or later, "_disable" unless the host program is exactly
-// "explorer.exe" or "mmc.exe"; then the resource module's suffix. 1 on success; 0 (key empty) when the host
-// program is not found on disk or the version cannot be had.
+// "explorer.exe" or "mmc.exe". 1 on success; 0 (key empty) when the host program is not found on disk or the
+// version cannot be had. The key names the Japanese set: whoever opens the file adds the resource module's
+// suffix (AppendResourceModuleSuffix) once, the settings sheet on its page-information name, the option list
+// and the favorites summary on their keys.
 int BuildPageInfoKey(std::string& key, const char* driverDir);
 
 // Runs the settings window modally over a copy of *current with the record of *defaults as defaults; on OK

@@ -8,10 +8,10 @@ int RunGetPrintOptionList(std::string* keysOut, const char* pageInfoSource, int 
     std::string key;
     if (sourceIsName != 0) {
         key = pageInfoSource != nullptr ? pageInfoSource : "";
-        AppendResourceModuleSuffix(key);
     } else if (BuildPageInfoKey(key, pageInfoSource) == 0) {
         return 0;
     }
+    AppendResourceModuleSuffix(key);
     // The store of the set asked about: an open store of another set is read anew from this set's file.
     bool found = false;
     std::vector<std::string> keys;

@@ -4,7 +4,6 @@
 
 #include "controls/PngImages.h"
 #include "device/PageInfoNames.h"
-#include "optionmodel/TextUtilities.h"
 #include "platform/CodePage.h"
 
 #include <cstring>
@@ -27,7 +26,6 @@ int BuildPageInfoKey(std::string& key, const char* driverDir) {
     if (!built) {
         return 0;
     }
-    AppendResourceModuleSuffix(*built);
     key = std::move(*built);
     return 1;
 }

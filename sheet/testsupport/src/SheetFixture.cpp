@@ -93,21 +93,33 @@ std::string WritePageInfoFile(const std::string& fileName, const std::vector<Tes
     return path;
 }
 
-std::string PrinterPageInfoPath() {
-    // A private copy: the store reads its file unshared, so test programs running side by side must not read
-    // one file. The data file itself may be held by another program for a moment; the copy waits for it.
-    static const std::string copy = [] {
-        const std::string path = testsupport::TestTempDir() + "\\POptUI_PageInfo_Printer";
-        std::string bytes;
-        for (int attempt = 0; attempt < 50 && bytes.empty(); ++attempt) {
-            bytes = testsupport::ReadAll(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_Printer"));
-            if (bytes.empty()) {
-                ::Sleep(20);
-            }
+namespace {
+
+// A private copy of data/pageinfo/<name>: the store reads its file unshared, so test programs running side by
+// side must not read one file. The data file itself may be held by another program for a moment; the copy
+// waits for it.
+std::string CopyPageInfoFile(const std::string& name) {
+    const std::string path = testsupport::TestTempDir() + "\\" + name;
+    std::string bytes;
+    for (int attempt = 0; attempt < 50 && bytes.empty(); ++attempt) {
+        bytes = testsupport::ReadAll(testsupport::TestDataPath("pageinfo/" + name));
+        if (bytes.empty()) {
+            ::Sleep(20);
         }
-        testsupport::WriteAll(path, bytes);
-        return path;
-    }();
+    }
+    testsupport::WriteAll(path, bytes);
+    return path;
+}
+
+} // namespace
+
+std::string PrinterPageInfoPath() {
+    static const std::string copy = CopyPageInfoFile("POptUI_PageInfo_Printer");
+    return copy;
+}
+
+std::string EnglishPrinterPageInfoPath() {
+    static const std::string copy = CopyPageInfoFile("POptUI_PageInfo_PrinterENU");
     return copy;
 }
 

@@ -3,6 +3,7 @@
 // morvek_use_english_module(<test>) (cmake/Morvek.cmake), which defines MORVEK_ENGLISH_MODULE_PATH: on Windows
 // the build's MorvekUIENU.dll as Wine sees it, natively the English table linked into the program under its
 // module name.
+#include "platform/Process.h"
 #include "platform/Strings.h"
 
 #include <string>
@@ -63,6 +64,20 @@ public:
 private:
     LoadedEnglishModule m_Module;
     ScopedResourceModule m_Current{m_Module.get()};
+};
+
+// The English module as the settings library meets it: this program's own module named as the library
+// (MorvekUI.dll), so that the English module's suffix ("ENU", what its base name adds to the library's) is
+// appended to page-information names, and the English module current, for the scope.
+class EnglishLibrary {
+public:
+    bool Loaded() const { return m_Module.Loaded(); }
+    platform::ResourceModule get() const { return m_Module.get(); }
+    static std::string OwnLibraryPath() { return "C:\\Program Files\\Morvek\\MorvekUI.dll"; }
+
+private:
+    platform::ScopedOwnModulePath m_OwnPath{OwnLibraryPath()};
+    EnglishModule m_Module;
 };
 
 } // namespace testsupport

@@ -66,6 +66,8 @@ std::string WritePageInfoFile(const std::string& fileName, const std::vector<Tes
 // A private copy (in the test program's temporary folder) of the printer mode's page-information file of the
 // project's data.
 std::string PrinterPageInfoPath();
+// The same of the English set (the file the English resource module's suffix names).
+std::string EnglishPrinterPageInfoPath();
 
 class SheetFixture {
 public:
