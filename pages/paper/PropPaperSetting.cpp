@@ -105,9 +105,16 @@ BOOL CPropPaperSetting::OnInitDialog() {
     if (CWnd* limits = GetDlgItem(IDC_PAPER_SHEETS_LIMITS))
         limits->SetWindowText(
             platform::FormatPrintf(platform::LoadResString(IDS_SHEETS_RANGE_TEXT), {kSheetsMin, kSheetsMax}));
+    LoadCustomPaperNames();
     const BOOL result = CPrintOptionPropPage::OnInitDialog();
     ShowOverlappingControls();
     return result;
+}
+
+// The custom paper names are read again for the new printer's profile before the lists follow the model.
+void CPropPaperSetting::OnOptionChanged(PrinterModelT model, int* changed) {
+    LoadCustomPaperNames();
+    CPrintOptionPropPage::OnOptionChanged(model, changed);
 }
 
 // Of the controls that share a place (the weight list or the weight number, the tab-paper list or the
@@ -145,8 +152,7 @@ void CPropPaperSetting::LoadCustomPaperNames() {
 }
 
 ValueList CPropPaperSetting::PaperTypeList(ListSource& source) {
-    auto& page = static_cast<CPropPaperSetting&>(source);
-    page.LoadCustomPaperNames();
+    const auto& page = static_cast<CPropPaperSetting&>(source);
     const ChoiceMap types("PG_PTYPE", source.GetBindingEnv().printerModel);
     ValueList list;
     list.texts = types.Texts();

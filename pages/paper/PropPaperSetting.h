@@ -23,10 +23,12 @@ public:
     BOOL OnInitDialog() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
     int Validate() override;
+    void OnOptionChanged(PrinterModelT model, int* changed) override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
 
     // ---- The page's own operations ----
-    // The model's paper types, custom types named by the printer profile.
+    // The model's paper types, custom types by the names the printer profile gave them (read when the page
+    // is made and after a printer change).
     static sheet::ValueList PaperTypeList(sheet::ListSource& source);
     // The weights of the page record's paper type of the automatic tray (PG_PTYPE) and the bypass tray
     // (PG_PTYPEB).

@@ -11,6 +11,7 @@
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionValues.h"
 #include "testsupport/Cp932.h"
+#include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,40 @@ TEST_F(PaperSettingPage, NumbersOutsideTheirRangeAreRefused) {
                 ASSERT_EQ(services.messageBoxes.size(), 1u);
                 EXPECT_EQ(services.messageBoxes[0].text, testsupport::Cp932(c.message));
                 EXPECT_EQ(page.GetPendingFocus(), c.controlId);
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// The printer profile names custom paper types ("CustomPaperName3" is paper type 22) in both paper type
+// lists; an empty entry keeps the catalog's text.
+TEST_F(PaperSettingPage, ProfileNamesCustomPaperTypes) {
+    std::string profile;
+    for (const char* line : {"PrinterName=test", "CustomPaperName3=Special stock", "CustomPaperName4="})
+        profile += std::string(line) + "\r\n";
+    ASSERT_TRUE(testsupport::WriteAll(testsupport::TestTempDir() + "\\paper_setting.cps", profile));
+    PageSheet<CPropPaperSetting> sheet(SheetMode_Printer, PageType_PaperSetting, WithValues({}));
+    sheet.Sheet().m_ProfileEnabled = 1;
+    sheet.Sheet().m_ProfileFolder = testsupport::TestTempDir();
+    sheet.Sheet().m_ProfileName = "paper_setting.cps";
+    const auto entry = [](HWND page, int id, int index) {
+        char text[256] = {};
+        ::SendDlgItemMessageA(page, id, CB_GETLBTEXT, static_cast<WPARAM>(index),
+                              reinterpret_cast<LPARAM>(text));
+        return std::string(text);
+    };
+    sheet.Run(
+        [&](CPropPaperSetting& paper, HWND page) {
+            const sheet::ValueList& types = paper.RowList(IDC_PAPER_TYPE);
+            const int named = types.IndexOf(22);
+            const int unnamed = types.IndexOf(23);
+            ASSERT_GE(named, 0) << "model 13 offers the custom paper types";
+            for (int id : {IDC_PAPER_TYPE, IDC_PAPER_BYPASS_TYPE}) {
+                EXPECT_EQ(entry(page, id, named), "Special stock") << id;
+                if (unnamed >= 0) {
+                    EXPECT_EQ(entry(page, id, unnamed), types.texts[static_cast<std::size_t>(unnamed)]);
+                    EXPECT_NE(entry(page, id, unnamed), "");
+                }
             }
         },
         PSBTN_CANCEL);
