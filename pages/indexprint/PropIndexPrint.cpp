@@ -33,23 +33,6 @@ ValueList CPropIndexPrint::WeightList(ListSource& source) {
     return pages::ValueListOf(weights, [model](int v) { return GetValueText_PG_MTWT(v, model); });
 }
 
-void CPropIndexPrint::FillRowOf(int controlId) {
-    if (const PageBinding* row = FindRow(controlId))
-        FillRowList(*row);
-}
-
-void CPropIndexPrint::FillSettingFiles() {
-    FillRowOf(IDC_INDEX_FILE);
-}
-
-void CPropIndexPrint::FillTrays() {
-    FillRowOf(IDC_INDEX_TRAY);
-}
-
-void CPropIndexPrint::FillWeights() {
-    FillRowOf(IDC_INDEX_WEIGHT);
-}
-
 void CPropIndexPrint::Refresh() {
     CPrintOptionPropPage::Refresh();
     const bool on = BindingNumber(IDC_INDEX_ON) == BST_CHECKED;

@@ -19,12 +19,4 @@ public:
     // The paper weights of the printer model for any paper type (none for models without weights); a stored
     // weight the list lacks shows the first entry.
     static sheet::ValueList WeightList(sheet::ListSource& source);
-    // Fill the setting-file, tray and weight lists again (the setting files with the printer profile's
-    // names).
-    virtual void FillSettingFiles();
-    virtual void FillTrays();
-    virtual void FillWeights();
-
-protected:
-    void FillRowOf(int controlId);
 };

@@ -163,10 +163,6 @@ int CPropPage::CheckRecordSpecConflicts() {
     return RunConflictChain("PG_RECSPC", FindRow(IDC_PAGE_RECSPC)->conflicts);
 }
 
-int CPropPage::CheckPageRangeConflicts() {
-    return RunConflictChain("PG_RANGE", FindRow(IDC_PAGE_RANGE)->conflicts);
-}
-
 int CPropPage::CheckPaperSizeConflicts() {
     return RunConflictChain("PG_PSIZE", FindRow(IDC_PAGE_SIZE)->conflicts);
 }

@@ -35,10 +35,10 @@ public:
     virtual void LoadCustomSize();
     // The record division against the record's layout (imposition as its offset key); 1 when it stands.
     virtual int CheckRecordDivisionConflicts();
-    // The chosen records against the page range and the imposition, and the page range against the chosen
-    // records; 1 when the change stands (an adopted value is in the record and shown).
+    // The chosen records against the page range and the imposition, the paper size against the sheet
+    // size: 1 when the change stands (an adopted value is in the record and shown). Each row's change runs
+    // its check through the table; leaving the page runs them again for what the user changed.
     virtual int CheckRecordSpecConflicts();
-    virtual int CheckPageRangeConflicts();
     virtual int CheckPaperSizeConflicts();
     virtual int CheckTray() { return 1; }
     virtual int IsCopiesUnspecified();

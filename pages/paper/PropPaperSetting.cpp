@@ -165,11 +165,6 @@ ValueList CPropPaperSetting::PaperTypeList(ListSource& source) {
     return list;
 }
 
-void CPropPaperSetting::FillPaperTypeCombo(int comboId) {
-    if (const PageBinding* row = FindRow(comboId))
-        FillRowList(*row);
-}
-
 ValueList CPropPaperSetting::AutomaticTrayWeights(ListSource& source) {
     return WeightsOf(source, kTrays[0].typeKey);
 }

@@ -41,8 +41,6 @@ public:
     // Paper types 20 to 29 named by the printer profile's "CustomPaperName1" .. "CustomPaperName10"; a name
     // once read stays (names are added or replaced, never removed).
     virtual void LoadCustomPaperNames();
-    // Fills a tray's paper type list (combo 16583 or 16584) again.
-    virtual void FillPaperTypeCombo(int comboId);
     // The weight number and the sheets per set within their ranges; 0 refuses (message, focus).
     virtual int ValidateNumbers();
     // The tray's paper type and then its weight against duplex (0 automatic, 1 bypass tray): 1 when both
