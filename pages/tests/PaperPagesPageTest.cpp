@@ -247,8 +247,9 @@ TEST_F(PaperPagesPage, CustomWidthOutsideItsLimitsIsRefused) {
         PSBTN_CANCEL);
 }
 
-// The questions of the record options: the page range against the chosen records, the chosen records
-// against the page range. OK adopts the other option's replacement; Cancel puts the control back with the
+// The questions of the record options and the paper size: the page range against the chosen records, the
+// chosen records against the page range, the record division against the record's layout, the paper size
+// against the sheet size. OK adopts the other option's replacement; Cancel puts the control back with the
 // focus on it.
 TEST_F(PaperPagesPage, ConflictQuestionsBothAnswers) {
     struct Case {
@@ -261,6 +262,8 @@ TEST_F(PaperPagesPage, ConflictQuestionsBothAnswers) {
     };
     const auto chooseOddPages = [](HWND p) { SelectComboIndex(p, IDC_PAGE_RANGE, 1); };
     const auto chooseRecords = [](HWND p) { ClickButton(p, IDC_PAGE_RECSPC); };
+    const auto chooseRecordDivision = [](HWND p) { SelectComboIndex(p, IDC_PAGE_RECDV, 1); };
+    const auto chooseSecondSize = [](HWND p) { SelectComboIndex(p, IDC_PAGE_SIZE, 1); };
     const Values chosenRecords = {
         {"PG_RANGE", "0"}, {"PG_RECSPC", "1"}, {"PG_RECDV", "1"}, {"PG_RECPG", "4"}, {"PG_RECSPN", "1"}};
     const Values oddPages = {
@@ -290,6 +293,33 @@ TEST_F(PaperPagesPage, ConflictQuestionsBothAnswers) {
          IDCANCEL,
          IDC_PAGE_RECSPC,
          {{"PG_RANGE", "1"}, {"PG_RECSPC", "0"}}},
+        {"record division against a booklet OK",
+         {{"PG_RECDV", "0"}, {"OUT_BKLP", "1"}},
+         chooseRecordDivision,
+         IDOK,
+         IDC_PAGE_RECDV,
+         {{"PG_RECDV", "1"}, {"OUT_BKLP", "0"}}},
+        {"record division against a booklet Cancel",
+         {{"PG_RECDV", "0"}, {"OUT_BKLP", "1"}},
+         chooseRecordDivision,
+         IDCANCEL,
+         IDC_PAGE_RECDV,
+         {{"PG_RECDV", "0"}, {"OUT_BKLP", "1"}}},
+        // Imposition is checked by its offset key: the imposition itself stays on.
+        {"record division against imposition OK",
+         {{"PG_RECDV", "0"}, {"OUT_IMPO", "1"}, {"OUT_IMOF", "1"}},
+         chooseRecordDivision,
+         IDOK,
+         IDC_PAGE_RECDV,
+         {{"PG_RECDV", "1"}, {"OUT_IMOF", "0"}, {"OUT_IMPO", "1"}}},
+        // Mixed paper sizes only tell why a paper size cannot be chosen: the size goes back whatever the
+        // answer.
+        {"paper size against mixed sizes",
+         {{"PG_PSIZE", "0"}, {"OUT_SMX", "1"}},
+         chooseSecondSize,
+         IDOK,
+         IDC_PAGE_SIZE,
+         {{"PG_PSIZE", "0"}, {"OUT_SMX", "1"}}},
     };
     PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, WithValues({}));
     sheet.Run(
@@ -299,14 +329,18 @@ TEST_F(PaperPagesPage, ConflictQuestionsBothAnswers) {
                 const ddb::CPrintOption record = RecordOf(c.record);
                 sheet.Reload(record);
                 sheet.Sheet().m_Defaults.m_Record = record.m_Record;
-                sheet.Sheet().m_Defaults.m_Record.PG_RECSPC = 0;
-                sheet.Sheet().m_Defaults.m_Record.PG_RANGE = 0;
+                ddb::PrintOptionRecord& defaults = sheet.Sheet().m_Defaults.m_Record;
+                ddb::CPrintOption packed; // OUT_SMX is a field of a packed word
+                packed.m_Record = defaults;
+                SetOptionValue(&packed, "0", "OUT_SMX");
+                defaults = packed.m_Record;
+                defaults.PG_RECSPC = defaults.PG_RANGE = defaults.OUT_BKLP = defaults.OUT_IMOF = 0;
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(c.answer);
                 page.ClearPendingFocus();
                 c.act(window);
                 EXPECT_EQ(services.messageBoxes.size(), 1u);
-                if (c.answer != IDOK) {
+                if (c.answer != IDOK || c.controlId == IDC_PAGE_SIZE) {
                     EXPECT_EQ(page.GetPendingFocus(), c.controlId);
                 }
                 ASSERT_TRUE(sheet.Confirm());
