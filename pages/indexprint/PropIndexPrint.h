@@ -1,41 +1,22 @@
 #pragma once
 // The index print page (page type 37): index printing on or off, its setting file, the tray and the paper
-// weight of the index sheets. The switch and the setting file are rows of the binding table; the page adds
-// the tray and weight lists, whose entries come from the sheet's printer and the model. The four options
-// travel together under the one check-column box of the switch.
-#include "controls/Combos.h"
+// weight of the index sheets. Every control is a row of the binding table; the four options travel
+// together under the one check-column box of the switch. The page adds the enabling of the text-input
+// label and button, which follow the switch.
 #include "sheet/PrintOptionPropPage.h"
 
-#include <vector>
+#include <span>
 
 class CPropIndexPrint : public CPrintOptionPropPage {
 public:
     CPropIndexPrint();
 
-    BOOL OnInitDialog() override;
+    // ---- Page-base overrides ----
     std::span<const sheet::PageBinding> GetBindings() const override;
-    void LoadFromRecord() override;
-    void StoreToRecord(ddb::CPrintOption* record) override;
-    void StoreCheckedToRecord(ddb::CPrintOption* record) override;
     void Refresh() override;
-    void RefillLists() override;
 
-    virtual void FillSettingFiles();
-    virtual void FillTrays();
-    virtual void FillWeights();
-
-    int m_TrayIndex = -1;
-    int m_WeightIndex = -1;
-    std::vector<int> m_TrayCodes;
-    std::vector<int> m_Weights;
-
-    UI_DECLARE_MESSAGE_MAP()
-
-protected:
-    void DoDataExchange(CDataExchange* dx) override;
-    void StoreLists(ddb::CPrintOption* record, bool checked);
-
-    int m_LoadedTray = -1;
-    int m_LoadedWeight = -1;
-    CTrayComboBox m_TrayCombo;
+    // ---- The page's own operations ----
+    // The paper weights of the printer model for any paper type (none for models without weights); a stored
+    // weight the list lacks shows the first entry.
+    static sheet::ValueList WeightList(sheet::ListSource& source);
 };

@@ -3,78 +3,54 @@
 // division of variable-data jobs, the output paper size with a custom size, fitting and centring, and the
 // document's orientation.
 //
-// Copies, page list, pages per record, chosen records and numbers, centring and the custom size are
-// rows of the binding table (the custom size's limits are the printer model's, so the table is built with
-// the page); the page adds the lists it fills itself, the stock, and the conflict checks between the page
-// range, the record options, the layout and the paper size. Direction (GR_DIRCT) and PG_PDFTS have no
-// control here and are left as the record has them.
-#include "controls/Combos.h"
-#include "controls/Edits.h"
-#include "pages/PaperParts.h"
-#include "rules/ConflictCheck.h"
+// Every control is a row of the binding table (the custom size's limits are the printer model's, so the
+// table is built with the page and again after a printer change). The page adds the conflict check of the
+// record division against the record's layout, the copies box the sheet shares with the basic page, and
+// what OK does with unspecified copies. Direction (GR_DIRCT) and PG_PDFTS have no control here and are left
+// as the record has them.
 #include "sheet/PrintOptionPropPage.h"
 
-#include <string>
-#include <string_view>
+#include <span>
 #include <vector>
 
 class CPropPage : public CPrintOptionPropPage {
 public:
     CPropPage();
 
+    // ---- Page-base overrides ----
     BOOL OnInitDialog() override;
     void OnOK() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
-    void LoadFromRecord() override;
     int Validate() override;
-    void StoreToRecord(ddb::CPrintOption* record) override;
-    void StoreCheckedToRecord(ddb::CPrintOption* record) override;
     void Refresh() override;
-    void RefillLists() override;
     void OnOptionChanged(PrinterModelT model, int* changed) override;
+    int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
+    void OnBindingChanged(const sheet::PageBinding& row) override;
 
-    virtual void SetupTrayCombo();
-    virtual void FillPaperSizeCombo();
+    // ---- The page's own operations ----
+    // The output paper sizes of the model, with the leading "unchanged" entry, the custom size and the marked
+    // sizes; a stored size the list lacks shows the first entry.
+    static sheet::ValueList PaperSizeList(sheet::ListSource& source);
+    // The limits texts of the custom size in the sheet's unit.
     virtual void LoadCustomSize();
-    virtual int ValidatePageList();
-    virtual int ValidateRecordNumbers();
-    virtual int CheckPageRangeConflicts();
-    virtual int CheckRecordSpecConflicts();
+    // The record division against the record's layout (imposition as its offset key); 1 when it stands.
     virtual int CheckRecordDivisionConflicts();
+    // The chosen records against the page range and the imposition, the paper size against the sheet
+    // size: 1 when the change stands (an adopted value is in the record and shown). Each row's change runs
+    // its check through the table; leaving the page runs them again for what the user changed.
+    virtual int CheckRecordSpecConflicts();
     virtual int CheckPaperSizeConflicts();
+    virtual int CheckTray() { return 1; }
     virtual int IsCopiesUnspecified();
 
     void OnCopiesCheckClicked();
-    void OnTrayChanged();
-    void OnPageRangeChanged();
-    void OnRecordDivisionChanged();
-    void OnRecordSpecClicked();
-    void OnPaperSizeChanged();
-    void OnEditStock();
-
-    pages::OwnChoice m_Tray{IDC_TRAY_COMBO, "PG_PTRAY"};
-    pages::OwnChoice m_Range{17097, "PG_RANGE"};
-    pages::OwnChoice m_RecordDivision{17031, "PG_RECDV"};
-    pages::OwnChoice m_PaperSize{16589, "PG_PSIZE"};
-    pages::OwnChoice m_Fit{17056, "PG_FITTN"};
-    pages::OwnChoice m_Orientation{17091, "DOCOR_TAG"};
-    pages::StockField m_Stock;
 
     UI_DECLARE_MESSAGE_MAP()
 
 protected:
-    static constexpr int IDC_TRAY_COMBO = 16582;
-
-    void DoDataExchange(CDataExchange* dx) override;
     void BuildBindings();
-    std::vector<pages::OwnChoice*> Choices();
+    // Whether the row shows something else than the page record holds (a change the user made here).
+    bool RowChanged(int controlId);
+
     std::vector<sheet::PageBinding> m_Bindings;
-    int m_PreviousRange = -1;
-    int m_PreviousRecordDivision = -1;
-    int m_PreviousRecordSpec = 0;
-    int m_LoadedRecordSpec = 0;
-    int m_PreviousTray = -1;
-    CTrayComboBox m_TrayCombo;
-    CPrintOptPageEdit m_PageListEdit;
-    CPrintOptPageEdit m_RecordNumbersEdit;
 };

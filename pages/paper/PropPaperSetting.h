@@ -3,69 +3,62 @@
 // paper, punched holes, sheets per set) and of the bypass tray (type, weight, colour, manual duplex), and
 // whether the automatic tray's settings apply to the bypass tray.
 //
-// Paper types, preprinted paper, punched holes, the apply-to-bypass box and the sheets per set are rows of
-// the binding table; the page adds the weight lists (which follow the record's paper type), the colour and
-// manual-duplex lists, the weight number, the printer profile's custom paper names and the duplex conflict
-// checks of a paper change.
+// Every control is a row of the binding table. The page adds the paper type lists with the printer
+// profile's custom paper names, the weight lists (which follow the page record's paper type of their tray),
+// the weight number's load rule, what a paper type choice does (it writes the type and its default weight
+// into the record at once) and the duplex conflict checks of a paper change, and which of the controls that
+// share a place are shown. The bulk-edit store writes the automatic tray's type, weight and colour, and
+// nothing else, whatever the check column says.
 #include "sheet/PrintOptionPropPage.h"
 
 #include <map>
+#include <span>
 #include <string>
 
 class CPropPaperSetting : public CPrintOptionPropPage {
 public:
     CPropPaperSetting();
 
+    // ---- Page-base overrides ----
     BOOL OnInitDialog() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
-    void LoadFromRecord() override;
     int Validate() override;
-    void StoreToRecord(ddb::CPrintOption* record) override;
-    void StoreCheckedToRecord(ddb::CPrintOption* record) override;
-    void Refresh() override;
     void OnOptionChanged(PrinterModelT model, int* changed) override;
+    int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
 
-    virtual void FillPaperTypeCombo(int comboId);
-    virtual void FillPaperWeightCombo(int bypass);
-    virtual void FillPaperColourCombo(int comboId);
-    virtual void FillManualDuplexCombo();
-    virtual void LoadWeightValue();
+    // ---- The page's own operations ----
+    // The model's paper types, custom types by the names the printer profile gave them (read when the page
+    // is made and after a printer change).
+    static sheet::ValueList PaperTypeList(sheet::ListSource& source);
+    // The weights of the page record's paper type of the automatic tray (PG_PTYPE) and the bypass tray
+    // (PG_PTYPEB).
+    static sheet::ValueList AutomaticTrayWeights(sheet::ListSource& source);
+    static sheet::ValueList BypassTrayWeights(sheet::ListSource& source);
+    // The weight number (PG_MTWTV): below the range it shows the lowest weight, above it 90 g/m2.
+    static sheet::ControlValue LoadWeightValue(sheet::ListSource& source, const ddb::CPrintOption& record);
+    static void StoreWeightValue(sheet::ListSource& source, const sheet::ControlValue& value,
+                                 ddb::CPrintOption& record);
+    // Paper types 20 to 29 named by the printer profile's "CustomPaperName1" .. "CustomPaperName10"; a name
+    // once read stays (names are added or replaced, never removed).
     virtual void LoadCustomPaperNames();
-    virtual void ApplyCustomPaperName(int comboId, int index);
+    // The weight number and the sheets per set within their ranges; 0 refuses (message, focus).
     virtual int ValidateNumbers();
+    // The tray's paper type and then its weight against duplex (0 automatic, 1 bypass tray): 1 when both
+    // stand (an adopted duplex is in the record); 0 when the user refused one, whose control is then
+    // RefusedPaperControl().
     virtual int CheckPaperConflicts(int bypass);
+    int RefusedPaperControl() const { return m_RefusedPaperControl; }
 
-    void OnPaperTypeChanged() { OnTypeChanged(0); }
-    void OnBypassPaperTypeChanged() { OnTypeChanged(1); }
-    void OnPaperWeightChanged() { OnWeightChanged(0); }
-    void OnBypassPaperWeightChanged() { OnWeightChanged(1); }
-
-    // One tray's lists kept by the page (0 automatic, 1 bypass).
-    struct Tray {
-        int weightIndex = -1;
-        int colourIndex = -1;
-        int loadedWeight = -1;
-        int loadedColour = -1;
-        int previousType = -1;
-        int previousWeight = -1;
-    };
-    Tray m_Trays[2];
-    int m_ManualDuplex = -1;
-    int m_LoadedManualDuplex = -1;
-    std::string m_WeightText;
-    std::string m_LoadedWeightText;
     std::map<int, std::string> m_CustomPaperNames; // paper type 20-29 -> the profile's name
 
-    UI_DECLARE_MESSAGE_MAP()
-
 protected:
-    void DoDataExchange(CDataExchange* dx) override;
-    void OnTypeChanged(int bypass);
-    void OnWeightChanged(int bypass);
-    int PaperTypeOf(int bypass) const;
-    void StoreTrays(ddb::CPrintOption* record, bool always);
+    // A paper type chosen for the tray: the type and its default weight go into the record, the weight list
+    // follows, and both are checked against duplex. 0 when the type was refused (the record takes back its
+    // type and weight); a refused weight puts back the record's weight only.
+    int ChoosePaperType(int bypass);
+    // The tray's weight list filled for the record's paper type, showing the record's weight.
+    void ShowWeights(int bypass);
     void ShowOverlappingControls();
 
-    ddb::CPrintOption m_SavedBeforeTypeChange; // the page record before the last paper type choice
-    int m_TypeChangePending[2] = {0, 0};       // a paper type choice whose conflict check is running
+    int m_RefusedPaperControl = 0;
 };

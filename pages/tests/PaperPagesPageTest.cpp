@@ -1,15 +1,19 @@
-// The paper and pages page on real controls under Wine.
+// The paper and pages page on real controls under Wine: what a record shows, what the controls store,
+// refusals with their messages and focus, the conflict questions of the record options, restore defaults and
+// the bulk-edit store. Each table runs in one sheet.
 #include "../paper/PropPage.h"
 #include "PageHarness.h"
 
 #include "pages/PageResources.h"
 
+#include "optionmodel/OptionValues.h"
 #include "platform/Strings.h"
+#include "resources/StringIds.h"
 #include "testsupport/Cp932.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,139 +22,370 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-constexpr int kPaperPages = 3;
+using Values = std::vector<std::pair<const char*, const char*>>;
+
+// Factory defaults of printer model 13 with the values set.
+ddb::CPrintOption RecordOf(const Values& values) {
+    ddb::CPrintOption record = WithValues({});
+    for (const auto& [key, value] : values)
+        SetOptionValue(&record, value, key);
+    return record;
+}
 
 class PaperPagesPage : public ::testing::Test {
 protected:
     ScriptedServices services;
 };
 
-TEST_F(PaperPagesPage, UntouchedRecordKeepsEveryByte) {
-    ddb::CPrintOption odd = WithValues({{"PG_NUMBR", "0"},
-                                        {"PG_PTRAY", "88"},
-                                        {"PG_RANGE", "9"},
-                                        {"PG_RECDV", "7"},
-                                        {"PG_PSIZE", "999"},
-                                        {"PG_FITTN", "3"},
-                                        {"DOCOR_TAG", "-1"},
-                                        {"GR_DIRCT", "-1"},
-                                        {"PG_CSIZX", "99999"},
-                                        {"PG_CSIZY", "1"}});
-    std::memset(static_cast<void*>(&odd.m_Record.PG_RTEXT), '7',
-                sizeof odd.m_Record.PG_RTEXT); // no terminator
-    const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {
-        {"reset", ddb::CPrintOption{}},
-        {"populated", WithValues({{"PG_NUMBR", "12"},
-                                  {"PG_RANGE", "3"},
-                                  {"PG_RTEXT", "1-4"},
-                                  {"PG_RECDV", "1"},
-                                  {"PG_RECPG", "4"},
-                                  {"PG_RECSPC", "1"},
-                                  {"PG_RECSPN", "2,3"},
-                                  {"PG_PSIZE", "20"},
-                                  {"PG_CSIZX", "250.5"},
-                                  {"PG_CSIZY", "300.25"},
-                                  {"PG_FITTN", "4"},
-                                  {"PG_CENTR", "1"},
-                                  {"DOCOR_TAG", "2"},
-                                  {"ST_NAME", "Stock"}})},
-        {"odd", odd}};
-    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt,
-                            SheetMode_JobBulkEdit}) {
-        for (const auto& [name, original] : records) {
-            PageSheet<CPropPage> sheet(mode, kPaperPages, original);
-            bool shown = false;
-            sheet.Run([&](CPropPage&, HWND) {
-                shown = true;
-                EXPECT_TRUE(sheet.LeavePage()) << name << " mode " << mode;
-                EXPECT_TRUE(sheet.ShowPage());
-            });
-            EXPECT_TRUE(shown);
-            EXPECT_TRUE(SameBytes(sheet.Record(), original)) << name << " mode " << mode;
-        }
-    }
+TEST_F(PaperPagesPage, RecordShowsInTheControls) {
+    struct Case {
+        const char* key;
+        const char* value;
+        std::function<void(CPropPage&, HWND)> check;
+    };
+    const std::vector<Case> cases = {
+        {"PG_NUMBR", "-1", [](CPropPage&, HWND p) { EXPECT_EQ(Text(p, IDC_PAGE_COPIES), "1"); }},
+        {"PG_NUMBR", "0", [](CPropPage&, HWND p) { EXPECT_EQ(Text(p, IDC_PAGE_COPIES), "1"); }},
+        {"PG_NUMBR", "250", [](CPropPage&, HWND p) { EXPECT_EQ(Text(p, IDC_PAGE_COPIES), "250"); }},
+        {"PG_RANGE", "1",
+         [](CPropPage&, HWND p) {
+             EXPECT_EQ(ComboSel(p, IDC_PAGE_RANGE), 1);
+             EXPECT_FALSE(Enabled(p, IDC_PAGE_LIST)) << "odd pages: no page list";
+         }},
+        {"PG_RANGE", "3", [](CPropPage&, HWND p) { EXPECT_TRUE(Enabled(p, IDC_PAGE_LIST)); }},
+        {"PG_RANGE", "12", [](CPropPage&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_PAGE_RANGE), -1); }},
+        {"PG_FITTN", "4",
+         [](CPropPage&, HWND p) {
+             EXPECT_EQ(ComboCount(p, IDC_PAGE_FIT), 3);
+             EXPECT_EQ(ComboSel(p, IDC_PAGE_FIT), 2);
+         }},
+        {"PG_FITTN", "3", [](CPropPage&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_PAGE_FIT), 0); }},
+        {"DOCOR_TAG", "2", [](CPropPage&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_PAGE_ORIENT), 2); }},
+        {"PG_RECDV", "2", [](CPropPage&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_PAGE_RECDV), 2); }},
+        {"ST_NAME", "",
+         [](CPropPage&, HWND p) {
+             EXPECT_EQ(Text(p, IDC_PAGE_STOCK_EDIT), platform::LoadResString(IDS_STOCK_ATTRIBUTES));
+         }},
+        {"ST_NAME", "Stock A",
+         [](CPropPage&, HWND p) { EXPECT_EQ(Text(p, IDC_PAGE_STOCK_EDIT), "Stock A"); }},
+        {"PG_PSIZE", "999",
+         [](CPropPage&, HWND p) {
+             EXPECT_GT(ComboCount(p, IDC_PAGE_SIZE), 1);
+             EXPECT_EQ(ComboSel(p, IDC_PAGE_SIZE), 0) << "an unlisted size shows the first entry";
+         }},
+        {"PG_PSIZE", "20",
+         [](CPropPage& page, HWND p) {
+             EXPECT_EQ(ComboSel(p, IDC_PAGE_SIZE), page.RowList(IDC_PAGE_SIZE).IndexOf(20));
+         }},
+        {"PG_PTRAY", "88", [](CPropPage&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_PAGE_TRAY), 0); }},
+        {"PG_CSIZX", "99999",
+         [](CPropPage&, HWND p) {
+             EXPECT_EQ(Text(p, IDC_PAGE_WIDTH), sheet::FormatNumberWithUnit(297.0, 1, false))
+                 << "a width outside the model's limits shows 297 mm";
+         }},
+        {"PG_CSIZY", "1",
+         [](CPropPage&, HWND p) {
+             EXPECT_EQ(Text(p, IDC_PAGE_LENGTH), sheet::FormatNumberWithUnit(210.0, 1, false));
+         }},
+        {"PG_RECSPN", "2,3", [](CPropPage&, HWND p) { EXPECT_EQ(Text(p, IDC_PAGE_RECSPN), "2,3"); }},
+    };
+    PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, WithValues({}));
+    int shown = 0;
+    sheet.Run(
+        [&](CPropPage& page, HWND window) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+                sheet.Reload(WithValues({{c.key, c.value}}));
+                c.check(page, window);
+                ++shown;
+            }
+        },
+        PSBTN_CANCEL);
+    EXPECT_EQ(shown, static_cast<int>(cases.size()));
 }
 
-TEST_F(PaperPagesPage, RecordShowsInTheControls) {
-    PageSheet<CPropPage> sheet(SheetMode_Printer, kPaperPages,
-                               WithValues({{"PG_NUMBR", "-1"},
-                                           {"PG_RANGE", "1"},
-                                           {"PG_FITTN", "4"},
-                                           {"DOCOR_TAG", "2"},
-                                           {"PG_RECDV", "2"},
-                                           {"ST_NAME", ""}}));
+TEST_F(PaperPagesPage, ControlActionsStoreIntoTheRecord) {
+    struct Case {
+        const char* name;
+        Values record;
+        std::function<void(HWND)> act;
+        Values stored;
+    };
+    const std::string attributes = platform::LoadResString(IDS_STOCK_ATTRIBUTES);
+    const std::vector<Case> cases = {
+        {"copies",
+         {{"PG_NUMBR", "1"}},
+         [](HWND p) { SetEditText(p, IDC_PAGE_COPIES, "12"); },
+         {{"PG_NUMBR", "12"}}},
+        {"page range and list",
+         {{"PG_RANGE", "0"}},
+         [](HWND p) {
+             SelectComboIndex(p, IDC_PAGE_RANGE, 3);
+             SetEditText(p, IDC_PAGE_LIST, "2-5");
+         },
+         {{"PG_RANGE", "3"}, {"PG_RTEXT", "2-5"}}},
+        {"orientation",
+         {{"DOCOR_TAG", "0"}},
+         [](HWND p) { SelectComboIndex(p, IDC_PAGE_ORIENT, 1); },
+         {{"DOCOR_TAG", "1"}}},
+        {"fit",
+         {{"PG_FITTN", "0"}},
+         [](HWND p) { SelectComboIndex(p, IDC_PAGE_FIT, 2); },
+         {{"PG_FITTN", "4"}}},
+        {"centre", {{"PG_CENTR", "0"}}, [](HWND p) { ClickButton(p, IDC_PAGE_CENTRE); }, {{"PG_CENTR", "1"}}},
+        {"record division",
+         {{"PG_RECDV", "0"}, {"PG_RECPG", "1"}},
+         [](HWND p) {
+             SelectComboIndex(p, IDC_PAGE_RECDV, 1);
+             SetEditText(p, IDC_PAGE_RECPG, "4");
+         },
+         {{"PG_RECDV", "1"}, {"PG_RECPG", "4"}}},
+        {"custom width",
+         {{"PG_PSIZE", "20"}, {"PG_CSIZX", "210"}},
+         [](HWND p) { SetEditText(p, IDC_PAGE_WIDTH, "250.5"); },
+         {{"PG_CSIZX", "25050"}}}, // hundredths of a millimetre
+        {"stock attributes",
+         {{"ST_NAME", "Old"}, {"ST_PPCCLR", "red"}},
+         [&](HWND p) { SetEditText(p, IDC_PAGE_STOCK_EDIT, attributes); },
+         {{"ST_NAME", ""}, {"ST_PPCCLR", "red"}}},
+        {"new stock",
+         {{"ST_NAME", "Old"}, {"ST_PPCCLR", "red"}},
+         [](HWND p) { SetEditText(p, IDC_PAGE_STOCK_EDIT, "New stock"); },
+         {{"ST_NAME", "New stock"}, {"ST_PPCCLR", ""}}},
+    };
+    PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, WithValues({}));
     sheet.Run(
         [&](CPropPage&, HWND page) {
-            EXPECT_EQ(Text(page, IDC_PAGE_COPIES), "1");
-            EXPECT_EQ(ComboSel(page, IDC_PAGE_RANGE), 1);
-            EXPECT_FALSE(Enabled(page, IDC_PAGE_LIST)) << "odd pages: no page list";
-            EXPECT_EQ(ComboCount(page, IDC_PAGE_FIT), 3);
-            EXPECT_EQ(ComboSel(page, IDC_PAGE_FIT), 2);
-            EXPECT_EQ(ComboSel(page, IDC_PAGE_ORIENT), 2);
-            EXPECT_EQ(ComboSel(page, IDC_PAGE_RECDV), 2);
-            EXPECT_EQ(Text(page, IDC_PAGE_STOCK_EDIT), platform::LoadResString(18627));
-            EXPECT_GT(ComboCount(page, IDC_PAGE_SIZE), 1);
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(RecordOf(c.record));
+                c.act(page);
+                ASSERT_TRUE(sheet.Confirm());
+                for (const auto& [key, value] : c.stored)
+                    EXPECT_EQ(GetOptionValue(&sheet.Record(), key), value) << key;
+            }
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(services.messageBoxes.empty());
+}
+
+// A refused value keeps the page, shows its message (error icon) and puts the focus on its control.
+TEST_F(PaperPagesPage, RefusalsShowTheMessageAndFocusTheControl) {
+    struct Case {
+        Values record;
+        int controlId;
+        const char* text;
+        std::string message; // empty: accepted; "{caption}" stands for the control's item caption
+    };
+    const std::string caption = "{caption}";
+    const std::vector<Case> cases = {
+        {{}, IDC_PAGE_COPIES, "0", "部数は1～9999を指定してください。"},
+        {{}, IDC_PAGE_COPIES, "", "部数は1～9999を指定してください。"},
+        {{{"PG_RANGE", "3"}}, IDC_PAGE_LIST, "", caption + "を入力してください。"},
+        {{{"PG_RANGE", "3"}}, IDC_PAGE_LIST, ",,", caption + "の指定が正しくありません。"},
+        {{{"PG_RANGE", "3"}}, IDC_PAGE_LIST, "1,3,5-12", ""},
+        {{{"PG_RANGE", "0"}}, IDC_PAGE_LIST, ",,", ""},
+        {{{"PG_RECDV", "1"}}, IDC_PAGE_RECPG, "0", "ページ数は1～9999を指定してください。"},
+        // Record numbers are checked as records (ranges must ascend), not as a page list's characters.
+        {{{"PG_RECDV", "1"}, {"PG_RECSPC", "1"}},
+         IDC_PAGE_RECSPN,
+         "5-3",
+         caption + "の指定が正しくありません。"},
+        {{{"PG_RECDV", "1"}, {"PG_RECSPC", "1"}}, IDC_PAGE_RECSPN, "", caption + "を入力してください。"},
+        {{{"PG_RECDV", "1"}, {"PG_RECSPC", "1"}}, IDC_PAGE_RECSPN, "1,3-4", ""},
+        {{{"PG_RECDV", "1"}, {"PG_RECSPC", "0"}}, IDC_PAGE_RECSPN, "5-3", ""},
+    };
+    PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, WithValues({}));
+    sheet.Run(
+        [&](CPropPage& page, HWND window) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::to_string(c.controlId) + " '" + c.text + "'");
+                sheet.Reload(RecordOf(c.record));
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(IDOK);
+                if (Enabled(window, c.controlId))
+                    SetEditText(window, c.controlId, c.text);
+                else
+                    ::SetDlgItemTextA(window, c.controlId, c.text);
+                page.ClearPendingFocus();
+                const bool left = sheet.LeavePage();
+                EXPECT_EQ(left, c.message.empty());
+                if (left) {
+                    EXPECT_TRUE(services.messageBoxes.empty());
+                    ASSERT_TRUE(sheet.ShowPage());
+                    continue;
+                }
+                EXPECT_EQ(page.GetPendingFocus(), c.controlId);
+                ASSERT_EQ(services.messageBoxes.size(), 1u);
+                std::string expected = testsupport::Cp932(c.message);
+                if (expected.starts_with(caption))
+                    expected.replace(0, caption.size(), page.GetItemCaption(c.controlId));
+                EXPECT_EQ(services.messageBoxes[0].text, expected);
+                EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
+            }
         },
         PSBTN_CANCEL);
 }
 
-TEST_F(PaperPagesPage, ControlsStoreAndRefusals) {
-    PageSheet<CPropPage> sheet(
-        SheetMode_Printer, kPaperPages,
-        WithValues({{"PG_RANGE", "0"}, {"DOCOR_TAG", "0"}, {"ST_NAME", "Old"}, {"ST_PPCCLR", "red"}}));
+// The custom size's message names the model's limits in the sheet's unit.
+TEST_F(PaperPagesPage, CustomWidthOutsideItsLimitsIsRefused) {
+    PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, WithValues({{"PG_PSIZE", "20"}}));
     services.AnswerMessageBox(IDOK);
-    services.AnswerMessageBox(IDOK);
-    sheet.Run([&](CPropPage&, HWND page) {
-        SetEditText(page, IDC_PAGE_COPIES, "0");
-        EXPECT_FALSE(sheet.LeavePage());
-        ASSERT_EQ(services.messageBoxes.size(), 1u);
-        EXPECT_EQ(services.messageBoxes[0].text, testsupport::Cp932("部数は1～9999を指定してください。"));
-        SetEditText(page, IDC_PAGE_COPIES, "3");
-        SelectComboIndex(page, IDC_PAGE_RANGE, 3);
-        SetEditText(page, IDC_PAGE_LIST, "");
-        EXPECT_FALSE(sheet.LeavePage());
-        ASSERT_EQ(services.messageBoxes.size(), 2u);
-        EXPECT_EQ(services.messageBoxes[1].text,
-                  sheet.GetPage().GetItemCaption(IDC_PAGE_LIST) + testsupport::Cp932("を入力してください。"));
-        SetEditText(page, IDC_PAGE_LIST, "2-5");
-        SelectComboIndex(page, IDC_PAGE_ORIENT, 1);
-        SetEditText(page, IDC_PAGE_STOCK_EDIT, platform::LoadResString(18627));
-    });
-    const ddb::CPrintOption& r = sheet.Record();
-    EXPECT_EQ(r.m_Record.PG_NUMBR, 3);
-    EXPECT_EQ(r.m_Record.PG_RANGE, 3);
-    EXPECT_EQ(GetOptionValue(&r, "PG_RTEXT"), "2-5");
-    EXPECT_EQ(r.m_Record.DOCOR_TAG, 1);
-    EXPECT_EQ(GetOptionValue(&r, "ST_NAME"), "") << "#属性指定 empties the name";
-    EXPECT_EQ(GetOptionValue(&r, "ST_PPCCLR"), "red") << "and keeps the attributes";
+    sheet.Run(
+        [&](CPropPage& page, HWND window) {
+            ASSERT_TRUE(Enabled(window, IDC_PAGE_WIDTH));
+            SetEditText(window, IDC_PAGE_WIDTH, "5");
+            EXPECT_FALSE(sheet.LeavePage());
+            const sheet::PageBinding* width = page.FindRow(IDC_PAGE_WIDTH);
+            ASSERT_NE(width, nullptr);
+            ASSERT_EQ(services.messageBoxes.size(), 1u);
+            EXPECT_EQ(services.messageBoxes[0].text,
+                      sheet::FormatLengthText(IDS_CUSTOM_WIDTH_RANGE, width->minimum / 100.0,
+                                              width->maximum / 100.0, 1));
+            EXPECT_EQ(page.GetPendingFocus(), IDC_PAGE_WIDTH);
+        },
+        PSBTN_CANCEL);
 }
 
-// The page range against the chosen records: both answers of the question.
-TEST_F(PaperPagesPage, PageRangeAgainstChosenRecordsBothAnswers) {
-    for (int answer : {IDOK, IDCANCEL}) {
-        SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
-        const ddb::CPrintOption original = WithValues({{"PG_RANGE", "0"},
-                                                       {"PG_RECSPC", "1"},
-                                                       {"PG_RECDV", "1"},
-                                                       {"PG_RECPG", "4"},
-                                                       {"PG_RECSPN", "1"}});
-        PageSheet<CPropPage> sheet(SheetMode_Printer, kPaperPages, original);
-        sheet.Sheet().m_Defaults.m_Record = original.m_Record;
-        sheet.Sheet().m_Defaults.m_Record.PG_RECSPC = 0;
-        services.messageBoxes.clear();
-        services.AnswerMessageBox(answer);
-        sheet.Run([&](CPropPage& page, HWND window) {
-            SelectComboIndex(window, IDC_PAGE_RANGE, 1);
-            EXPECT_EQ(services.messageBoxes.size(), 1u);
-            EXPECT_EQ(ComboSel(window, IDC_PAGE_RANGE), answer == IDOK ? 1 : 0);
-            EXPECT_EQ(Checked(window, IDC_PAGE_RECSPC), answer == IDOK ? BST_UNCHECKED : BST_CHECKED);
-            if (answer != IDOK) {
-                EXPECT_EQ(page.GetPendingFocus(), IDC_PAGE_RANGE);
+// The questions of the record options and the paper size: the page range against the chosen records, the
+// chosen records against the page range, the record division against the record's layout, the paper size
+// against the sheet size. OK adopts the other option's replacement; Cancel puts the control back with the
+// focus on it.
+TEST_F(PaperPagesPage, ConflictQuestionsBothAnswers) {
+    struct Case {
+        const char* name;
+        Values record;
+        std::function<void(HWND)> act;
+        int answer;
+        int controlId; // the control acted on (the pending focus after Cancel)
+        Values stored;
+    };
+    const auto chooseOddPages = [](HWND p) { SelectComboIndex(p, IDC_PAGE_RANGE, 1); };
+    const auto chooseRecords = [](HWND p) { ClickButton(p, IDC_PAGE_RECSPC); };
+    const auto chooseRecordDivision = [](HWND p) { SelectComboIndex(p, IDC_PAGE_RECDV, 1); };
+    const auto chooseSecondSize = [](HWND p) { SelectComboIndex(p, IDC_PAGE_SIZE, 1); };
+    const Values chosenRecords = {
+        {"PG_RANGE", "0"}, {"PG_RECSPC", "1"}, {"PG_RECDV", "1"}, {"PG_RECPG", "4"}, {"PG_RECSPN", "1"}};
+    const Values oddPages = {
+        {"PG_RANGE", "1"}, {"PG_RECSPC", "0"}, {"PG_RECDV", "1"}, {"PG_RECPG", "4"}, {"PG_RECSPN", "1"}};
+    const std::vector<Case> cases = {
+        {"range OK",
+         chosenRecords,
+         chooseOddPages,
+         IDOK,
+         IDC_PAGE_RANGE,
+         {{"PG_RANGE", "1"}, {"PG_RECSPC", "0"}}},
+        {"range Cancel",
+         chosenRecords,
+         chooseOddPages,
+         IDCANCEL,
+         IDC_PAGE_RANGE,
+         {{"PG_RANGE", "0"}, {"PG_RECSPC", "1"}}},
+        {"records OK",
+         oddPages,
+         chooseRecords,
+         IDOK,
+         IDC_PAGE_RECSPC,
+         {{"PG_RANGE", "0"}, {"PG_RECSPC", "1"}}},
+        {"records Cancel",
+         oddPages,
+         chooseRecords,
+         IDCANCEL,
+         IDC_PAGE_RECSPC,
+         {{"PG_RANGE", "1"}, {"PG_RECSPC", "0"}}},
+        {"record division against a booklet OK",
+         {{"PG_RECDV", "0"}, {"OUT_BKLP", "1"}},
+         chooseRecordDivision,
+         IDOK,
+         IDC_PAGE_RECDV,
+         {{"PG_RECDV", "1"}, {"OUT_BKLP", "0"}}},
+        {"record division against a booklet Cancel",
+         {{"PG_RECDV", "0"}, {"OUT_BKLP", "1"}},
+         chooseRecordDivision,
+         IDCANCEL,
+         IDC_PAGE_RECDV,
+         {{"PG_RECDV", "0"}, {"OUT_BKLP", "1"}}},
+        // Imposition is checked by its offset key: the imposition itself stays on.
+        {"record division against imposition OK",
+         {{"PG_RECDV", "0"}, {"OUT_IMPO", "1"}, {"OUT_IMOF", "1"}},
+         chooseRecordDivision,
+         IDOK,
+         IDC_PAGE_RECDV,
+         {{"PG_RECDV", "1"}, {"OUT_IMOF", "0"}, {"OUT_IMPO", "1"}}},
+        // Mixed paper sizes only tell why a paper size cannot be chosen: the size goes back whatever the
+        // answer.
+        {"paper size against mixed sizes",
+         {{"PG_PSIZE", "0"}, {"OUT_SMX", "1"}},
+         chooseSecondSize,
+         IDOK,
+         IDC_PAGE_SIZE,
+         {{"PG_PSIZE", "0"}, {"OUT_SMX", "1"}}},
+    };
+    PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, WithValues({}));
+    sheet.Run(
+        [&](CPropPage& page, HWND window) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                const ddb::CPrintOption record = RecordOf(c.record);
+                sheet.Reload(record);
+                sheet.Sheet().m_Defaults.m_Record = record.m_Record;
+                ddb::PrintOptionRecord& defaults = sheet.Sheet().m_Defaults.m_Record;
+                ddb::CPrintOption packed; // OUT_SMX is a field of a packed word
+                packed.m_Record = defaults;
+                SetOptionValue(&packed, "0", "OUT_SMX");
+                defaults = packed.m_Record;
+                defaults.PG_RECSPC = defaults.PG_RANGE = defaults.OUT_BKLP = defaults.OUT_IMOF = 0;
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(c.answer);
+                page.ClearPendingFocus();
+                c.act(window);
+                EXPECT_EQ(services.messageBoxes.size(), 1u);
+                if (c.answer != IDOK || c.controlId == IDC_PAGE_SIZE) {
+                    EXPECT_EQ(page.GetPendingFocus(), c.controlId);
+                }
+                ASSERT_TRUE(sheet.Confirm());
+                for (const auto& [key, value] : c.stored)
+                    EXPECT_EQ(GetOptionValue(&sheet.Record(), key), value) << key;
             }
-        });
-        EXPECT_EQ(sheet.Record().m_Record.PG_RANGE, answer == IDOK ? 1 : 0);
-        EXPECT_EQ(sheet.Record().m_Record.PG_RECSPC, answer == IDOK ? 0 : 1);
-    }
+        },
+        PSBTN_CANCEL);
+}
+
+// "標準に戻す" then OK stores what the page shows, also for the lists the page used to fill itself and for
+// the stock (they used to keep the record's values while the page showed the defaults).
+TEST_F(PaperPagesPage, RestoreDefaultsStoresWhatIsShown) {
+    const Values values = {{"PG_RANGE", "2"},  {"PG_RECDV", "2"}, {"DOCOR_TAG", "2"},    {"PG_FITTN", "4"},
+                           {"PG_PSIZE", "20"}, {"PG_NUMBR", "7"}, {"ST_NAME", "Stock A"}};
+    const ddb::CPrintOption record = RecordOf(values);
+    PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, record);
+    const ddb::CPrintOption defaults = WithValues({});
+    sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
+    sheet.Run([&](CPropPage&, HWND page) {
+        ClickButton(page, IDC_PAGE_RESTORE_DEFAULTS);
+        EXPECT_EQ(Text(page, IDC_PAGE_STOCK_EDIT), platform::LoadResString(IDS_STOCK_ATTRIBUTES));
+    });
+    for (const auto& entry : values)
+        EXPECT_EQ(GetOptionValue(&sheet.Record(), entry.first), GetOptionValue(&defaults, entry.first))
+            << entry.first;
+}
+
+// The bulk-edit store writes what the page shows into each job's record (no check column here: every group
+// counts as ticked).
+TEST_F(PaperPagesPage, BulkEditStoreWritesTheShownGroups) {
+    const Values shown = {{"PG_NUMBR", "5"}, {"PG_RANGE", "3"},  {"PG_RTEXT", "1-2"},  {"PG_RECDV", "1"},
+                          {"PG_RECPG", "3"}, {"DOCOR_TAG", "1"}, {"ST_NAME", "Stock"}, {"PG_CENTR", "1"}};
+    PageSheet<CPropPage> sheet(SheetMode_JobBulkEdit, PageType_Page, RecordOf(shown));
+    ddb::CPrintOption target = WithValues({{"PG_NUMBR", "9"},
+                                           {"PG_RANGE", "0"},
+                                           {"PG_RTEXT", "7"},
+                                           {"PG_RECDV", "0"},
+                                           {"PG_RECPG", "8"},
+                                           {"DOCOR_TAG", "2"},
+                                           {"ST_NAME", "Other"},
+                                           {"PG_CENTR", "0"}});
+    sheet.Run([&](CPropPage& page, HWND) { page.StoreCheckedToRecord(&target); }, PSBTN_CANCEL);
+    for (const auto& [key, value] : shown)
+        EXPECT_EQ(GetOptionValue(&target, key), value) << key;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The user information page on real controls under Wine.
+// The user information page on real controls under Wine: what a record shows, the edits' character rules,
+// the extension's user name and account, restore defaults and the bulk-edit store.
 #include "../userinfo/PropUserInfo2.h"
 #include "PageHarness.h"
 
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-
 #include <string>
 #include <vector>
 
@@ -17,8 +17,6 @@ namespace {
 
 using namespace platform::ui::test;
 using namespace pagetest;
-
-constexpr int kUserInfo = 39;
 
 class UserInfoPage : public ::testing::Test {
 protected:
@@ -35,32 +33,37 @@ ddb::CPrintOption Populated() {
     return record;
 }
 
-TEST_F(UserInfoPage, UntouchedRecordKeepsEveryByte) {
+// The extension's fields are rows of their own (the invariant table's records leave them empty): a visit
+// that changes nothing keeps them, also a user name that fills its field without a terminator.
+TEST_F(UserInfoPage, UntouchedVisitKeepsTheExtensionFields) {
     ddb::CPrintOption odd;
     SetOptionValue(&odd, "7", "BS_PRINT");
     std::memset(static_cast<void*>(&odd.m_Extension.USR_NAME), 'x',
                 sizeof odd.m_Extension.USR_NAME); // no terminator
-    const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {
-        {"reset", ddb::CPrintOption{}}, {"populated", Populated()}, {"odd", odd}};
-    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt,
-                            SheetMode_JobBulkEdit, SheetMode_OneBitTemp}) {
-        for (const auto& [name, original] : records) {
-            PageSheet<CPropUserInfo2> sheet(mode, kUserInfo, original);
-            bool shown = false;
-            sheet.Run([&](CPropUserInfo2&, HWND) {
-                shown = true;
-                EXPECT_TRUE(sheet.LeavePage());
-                EXPECT_TRUE(sheet.ShowPage());
-            });
-            EXPECT_TRUE(shown);
-            EXPECT_TRUE(SameBytes(sheet.Record(), original)) << name << " mode " << mode;
-        }
+    const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {{"populated", Populated()},
+                                                                            {"odd", odd}};
+    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_JobBulkEdit}) {
+        PageSheet<CPropUserInfo2> sheet(mode, PageType_UserInfo2, ddb::CPrintOption{});
+        sheet.Run(
+            [&](CPropUserInfo2&, HWND) {
+                for (const auto& [name, original] : records) {
+                    SCOPED_TRACE(std::string(name) + " mode " + std::to_string(mode));
+                    ASSERT_TRUE(sheet.LeavePage());
+                    sheet.Load(original);
+                    ASSERT_TRUE(sheet.ShowPage());
+                    EXPECT_TRUE(sheet.LeavePage());
+                    ASSERT_TRUE(sheet.ShowPage());
+                    ASSERT_TRUE(sheet.Confirm());
+                    EXPECT_TRUE(SameBytes(sheet.Record(), original));
+                }
+            },
+            PSBTN_CANCEL);
     }
 }
 
 TEST_F(UserInfoPage, RecordShowsAndUserFieldsAreEditableOnlyInPrinterMode) {
     for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit}) {
-        PageSheet<CPropUserInfo2> sheet(mode, kUserInfo, Populated());
+        PageSheet<CPropUserInfo2> sheet(mode, PageType_UserInfo2, Populated());
         sheet.Run(
             [&](CPropUserInfo2&, HWND page) {
                 EXPECT_EQ(Text(page, IDC_USER_NAME), "yamada");
@@ -80,7 +83,7 @@ TEST_F(UserInfoPage, RecordShowsAndUserFieldsAreEditableOnlyInPrinterMode) {
 TEST_F(UserInfoPage, TypedTextsAndTheirCharacterRules) {
     ddb::CPrintOption record;
     SetOptionValue(&record, "-1", "BS_PRINT");
-    PageSheet<CPropUserInfo2> sheet(SheetMode_Printer, kUserInfo, record);
+    PageSheet<CPropUserInfo2> sheet(SheetMode_Printer, PageType_UserInfo2, record);
     sheet.Run([&](CPropUserInfo2&, HWND page) {
         EXPECT_EQ(Checked(page, IDC_USER_COVER), BST_UNCHECKED);
         TypeChars(::GetDlgItem(page, IDC_USER_ACCOUNT), "ab\x82\xa0"
@@ -94,6 +97,34 @@ TEST_F(UserInfoPage, TypedTextsAndTheirCharacterRules) {
     EXPECT_EQ(sheet.Record().m_Extension.USR_ACNT.View(), "ab9");
     EXPECT_EQ(GetOptionValue(&sheet.Record(), "USR_COMT"), "hello");
     EXPECT_EQ(sheet.Record().m_Record.BS_PRINT, -1) << "an unset cover-page switch is kept";
+}
+
+// "標準に戻す" then OK stores what the page shows: the user name and account, which the page used to keep
+// itself, stayed as they were while their fields showed them empty.
+TEST_F(UserInfoPage, RestoreDefaultsStoresWhatIsShown) {
+    PageSheet<CPropUserInfo2> sheet(SheetMode_Printer, PageType_UserInfo2, Populated());
+    ddb::CPrintOption defaults;
+    SetOptionValue(&defaults, "0", "BS_PRINT");
+    sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
+    sheet.Run([&](CPropUserInfo2&, HWND page) {
+        ClickButton(page, IDC_PAGE_RESTORE_DEFAULTS);
+        EXPECT_EQ(Text(page, IDC_USER_NAME), "");
+        EXPECT_EQ(Checked(page, IDC_USER_COVER), BST_UNCHECKED);
+    });
+    EXPECT_EQ(sheet.Record().m_Extension.USR_NAME.View(), "");
+    EXPECT_EQ(sheet.Record().m_Extension.USR_ACNT.View(), "");
+    EXPECT_EQ(GetOptionValue(&sheet.Record(), "USR_COMT"), GetOptionValue(&defaults, "USR_COMT"));
+    EXPECT_EQ(sheet.Record().m_Record.BS_PRINT, 0);
+}
+
+// The page writes nothing in the bulk-edit store.
+TEST_F(UserInfoPage, BulkEditStoreWritesNothing) {
+    PageSheet<CPropUserInfo2> sheet(SheetMode_JobBulkEdit, PageType_UserInfo2, Populated());
+    ddb::CPrintOption target;
+    target.m_Extension.Set_USR_NAME("other");
+    const ddb::CPrintOption before = target;
+    sheet.Run([&](CPropUserInfo2& page, HWND) { page.StoreCheckedToRecord(&target); }, PSBTN_CANCEL);
+    EXPECT_TRUE(SameBytes(target, before));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -468,7 +469,13 @@ int CPrintOptionPropPage::ValidateRow(const PageBinding& row) {
             return 1;
         auto* edit = dynamic_cast<CPrintOptPageEdit*>(CWnd::FromHandlePermanent(control->m_hWnd));
         std::string message = GetItemCaption(row.controlId);
-        if (edit == nullptr || edit->ValidatePages(message, nullptr, nullptr, nullptr))
+        int recordsMode = 2; // the edit's check of record numbers in units of pages
+        int pagesPerRecord = 1;
+        if (row.unitCountId != 0)
+            pagesPerRecord = std::max(1, std::atoi(BindingText(row.unitCountId).c_str()));
+        if (edit == nullptr ||
+            edit->ValidatePages(message, nullptr, row.unitCountId != 0 ? &recordsMode : nullptr,
+                                row.unitCountId != 0 ? &pagesPerRecord : nullptr))
             return 1;
         // Refused whether or not the sheet window is visible: a malformed list is never stored.
         return FailWithMessage(message, row.controlId);

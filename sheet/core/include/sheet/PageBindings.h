@@ -214,6 +214,9 @@ struct PageBinding {
     // PageList: the row whose shown value (index or state) `governorValue` makes the list apply.
     int governorId = 0;
     int governorValue = 0;
+    // PageList: the integer-edit row whose number is the pages of one record; the list then names records
+    // (each within that count, 1 when the number is 0 or less) instead of pages. 0: a plain page list.
+    int unitCountId = 0;
     // IntEdit: the up-down control whose range is the row's.
     int spinId = 0;
 
@@ -362,6 +365,12 @@ constexpr PageBinding PageListBinding(int id, std::string_view key, std::size_t 
     b.kind = BindingKindT::PageList;
     b.governorId = governorId;
     b.governorValue = governorValue;
+    return b;
+}
+// A page-list row that names records of `unitCountId`'s number of pages each (record numbers of a
+// variable-data job), checked against that count.
+constexpr PageBinding CountedInRecordsOf(PageBinding b, int unitCountId) {
+    b.unitCountId = unitCountId;
     return b;
 }
 // A slider over positions minimum .. maximum; the value is the position + offset (fallback), and an unset or
