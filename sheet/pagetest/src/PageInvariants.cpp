@@ -89,6 +89,12 @@ ddb::CPrintOption PopulatedRecord(CPrintOptionPropPage& page, PrinterModelT mode
                 SetOptionValue(&record, "blue", key + "PPCCLR");
                 SetOptionValue(&record, "210.50", key + "PPSIZEX");
                 break;
+            case BindingKindT::Custom:
+                // A custom row over one text option (the extension's user fields) is filled as a text; the
+                // others stand for several options and keep the defaults.
+                if (row.shownAs == BindingKindT::Text && !row.key.empty())
+                    SetOptionValue(&record, testsupport::Cp932("テスト"), key);
+                break;
             case BindingKindT::JobName:
                 break;
         }
@@ -132,6 +138,10 @@ ddb::CPrintOption OddRecord(CPrintOptionPropPage& page) {
             case BindingKindT::Stock:
                 SetOptionValue(&record, longText, key + "NAME");
                 SetOptionValue(&record, "-5", key + "TRAY");
+                break;
+            case BindingKindT::Custom:
+                if (row.shownAs == BindingKindT::Text && !row.key.empty())
+                    SetOptionValue(&record, longText, key);
                 break;
             case BindingKindT::JobName:
                 break;
