@@ -1,7 +1,7 @@
 # Sourced: the Wine environment of one build folder ($1, the windows build folder).
 # Private prefix inside the build folder, no debug output, no Mono/Gecko prompts, code page 932.
-_morvek_build="${1:?build folder}"
-export WINEPREFIX="$(cd "$_morvek_build" && pwd)/wineprefix"
+_morvek_build="$(cd "${1:?build folder}" && pwd)"
+export WINEPREFIX="$_morvek_build/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
@@ -36,6 +36,24 @@ morvek_wine_init() {
         done
         wineserver -w
         touch "$WINEPREFIX/.morvek-fonts"
+    fi
+}
+
+# Starts the prefix's wineserver for a run of several programs and keeps it until morvek_wine_stop:
+#  - Wine's own services start now, with their output going nowhere: a service started by the first program
+#    would inherit that program's output pipe and keep a caller that reads it (CTest) waiting for it to close;
+#  - the desktop is started and held by the build's desktop keeper (bin/desktopkeeper.exe) for the same
+#    reason: Wine ends an unused desktop after a second and starts it again for the next program that makes a
+#    window, which would then be counted as running until the desktop ends. The keeper tells when the
+#    desktop is up, so no program starts before it.
+morvek_wine_start() {
+    wineserver -p
+    wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+    local keeper="$_morvek_build/bin/desktopkeeper.exe"
+    if [ -f "$keeper" ]; then
+        wine "$keeper" >/dev/null 2>&1 </dev/null &
+        wine "$keeper" --wait >/dev/null 2>&1 </dev/null ||
+            echo "wine-env: the desktop keeper did not start; a program may be counted as running too long" >&2
     fi
 }
 
