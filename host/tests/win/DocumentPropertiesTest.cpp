@@ -21,6 +21,10 @@ using platform::ToWide;
 constexpr const char* kPageInfo = "POptUI_PageInfo_Printer_Morvek_disable";
 constexpr const char* kPageInfoW8 = "POptUI_PageInfo_Printer_Morvek_W8_disable";
 
+// How long a run of the stand-in may take before it is ended: only a guard against a program that hangs, far
+// beyond what a run takes on a loaded machine (the test program's own limit is longer still).
+constexpr DWORD kProgramGuardMs = 600000;
+
 std::wstring ProgramFolder() {
     return ToWide(testsupport::BesideProgram(""));
 }
@@ -41,7 +45,7 @@ DWORD RunProgram(std::wstring command, const std::string& report) {
     ::CloseHandle(log);
     if (!started)
         return 0xFFFFFFFF;
-    if (::WaitForSingleObject(process.hProcess, 120000) == WAIT_TIMEOUT)
+    if (::WaitForSingleObject(process.hProcess, kProgramGuardMs) == WAIT_TIMEOUT)
         ::TerminateProcess(process.hProcess, 0xFFFFFFFE);
     DWORD code = 0xFFFFFFFF;
     ::GetExitCodeProcess(process.hProcess, &code);

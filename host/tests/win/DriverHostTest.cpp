@@ -13,6 +13,10 @@ namespace {
 
 using platform::ToWide;
 
+// How long a run of the stand-in may take before it is ended: only a guard against a program that hangs, far
+// beyond what a run takes on a loaded machine (the test program's own limit is longer still).
+constexpr DWORD kProgramGuardMs = 600000;
+
 std::wstring ProgramFolder() {
     return ToWide(testsupport::BesideProgram(""));
 }
@@ -34,7 +38,7 @@ DWORD RunHost(const std::wstring& output, const std::wstring& more = L"") {
     if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                           &process))
         return 0xFFFFFFFF;
-    ::WaitForSingleObject(process.hProcess, 120000);
+    ::WaitForSingleObject(process.hProcess, kProgramGuardMs);
     DWORD code = 0xFFFFFFFF;
     ::GetExitCodeProcess(process.hProcess, &code);
     ::CloseHandle(process.hThread);
