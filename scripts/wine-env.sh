@@ -57,6 +57,27 @@ morvek_wine_start() {
     fi
 }
 
+# The prefix of CTest's slot N ($1) beside the build's prefix: a copy of the prepared prefix, made when missing
+# or older than it. Test programs running side by side each get a slot, so they do not queue on one wineserver
+# and do not share one desktop (focus, activation, broadcast messages). The program and library files are
+# hard links (Wine only reads them); everything else (registry, settings, the users' folders) is copied.
+morvek_wine_slot_prefix() {
+    local base="$_morvek_build/wineprefix" slot="$_morvek_build/wineprefix-slot$1"
+    if [ ! -f "$slot/.morvek-ready" ] || [ "$base/.morvek-fonts" -nt "$slot/.morvek-ready" ]; then
+        rm -rf "$slot" "$slot.new"
+        cp -a -l "$base" "$slot.new"
+        # The files that are not programs or libraries again as copies of their own (tar unlinks each link
+        # before it writes the file), in one pass.
+        (cd "$base" && find . -type f ! -iname '*.dll' ! -iname '*.exe' ! -iname '*.drv' ! -iname '*.sys' \
+            ! -iname '*.acm' ! -iname '*.ocx' ! -iname '*.cpl' ! -iname '*.tlb' ! -iname '*.nls' -print0 |
+            tar --null -T - --warning=no-file-changed -cf -) | (cd "$slot.new" && tar -xf - --unlink-first) ||
+            true # unlinking changes the status of the file tar reads, which it reports and counts as a change
+        mv "$slot.new" "$slot"
+        touch "$slot/.morvek-ready"
+    fi
+    echo "$slot"
+}
+
 # Stops the prefix's wineserver and waits until it is gone, so that a run started right after cannot meet the
 # dying server.
 morvek_wine_stop() {
