@@ -55,8 +55,6 @@ TEST_F(MainJob, PrintsTheSampleJobAsTheGoldenFile) {
     ASSERT_FALSE(Golden.empty());
     ASSERT_EQ(RunHost(ToWide(Output)), 0u);
     const std::string printed = testsupport::ReadAll(Output);
-    if (const char* out = std::getenv("MORVEK_GOLDEN_OUT"); out && *out)
-        testsupport::WriteAll(std::string(out) + "\\sample_job.ps", printed);
     EXPECT_EQ(printed.size(), Golden.size());
     EXPECT_TRUE(printed == Golden) << "the printed job differs from golden/host/sample_job.ps";
     // The options stand between the markers inside the document set-up, with the printer's IC card.
