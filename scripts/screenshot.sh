@@ -104,9 +104,11 @@ out="$1"; ready="$2"; viewer="$3"; shift 3
 # A viewer started while Wine's session on the new display is still coming up can fail to make its window
 # and end at once: start it again, a few times.
 for attempt in 1 2 3 4; do
-    wine "$viewer" --ready "$(winepath -w "$ready")" --seconds 120 "$@" &
+    wine "$viewer" --ready "$(winepath -w "$ready")" --seconds 600 "$@" &
     pid=$!
-    for _ in $(seq 1 600); do
+    # The viewer writes the file once its window is drawn; the count only guards against a viewer that hangs
+    # (five minutes, far beyond what a loaded machine takes).
+    for _ in $(seq 1 3000); do
         [ -s "$ready" ] && break
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
