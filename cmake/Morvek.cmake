@@ -52,6 +52,19 @@ if(MORVEK_TESTS)
     endif()
 endif()
 
+# The limit of one test program: only a guard against a program that hangs. A loaded machine (every program of
+# the windows suite at once beside a build) takes far longer than an idle one, so the limit is far beyond what
+# a program takes there too, and below the time a whole CI run may take.
+set(MORVEK_TEST_TIMEOUT 3600)
+
+# morvek_wine_test_slot(<test>): a windows test takes one slot of the resource "wineprefix" when CTest runs
+# with the slots' resource file (scripts/wine-ctest.sh), which gives it a Wine prefix of its own.
+function(morvek_wine_test_slot name)
+    if(MORVEK_WINDOWS)
+        set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "wineprefix:1")
+    endif()
+endfunction()
+
 # morvek_add_test(<name> SOURCES <files...> [LIBS <targets...>] [RESOURCES <rc files...>])
 # One executable and one CTest entry (each Wine start costs time, so one entry per executable).
 function(morvek_add_test name)
@@ -65,7 +78,8 @@ function(morvek_add_test name)
     endif()
     target_link_libraries(${name} PRIVATE ${T_LIBS} testsupport gmock gtest_main)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${MORVEK_TEST_TIMEOUT})
+    morvek_wine_test_slot(${name})
 endfunction()
 
 # morvek_add_bench(<name> SOURCES <files...> [LIBS <targets...>]): Google Benchmark program, native only.

@@ -118,9 +118,11 @@ if [ -n "${MORVEK_UI_LOCALE:-}" ]; then
     language=(env -u LC_ALL LANG="$LC_ALL" LC_MESSAGES="$MORVEK_UI_LOCALE")
 fi
 for attempt in 1 2 3 4; do
-    "${language[@]}" wine "$viewer" --ready "$(winepath -w "$ready")" --seconds 120 "$@" &
+    "${language[@]}" wine "$viewer" --ready "$(winepath -w "$ready")" --seconds 600 "$@" &
     pid=$!
-    for _ in $(seq 1 600); do
+    # The viewer writes the file once its window is drawn; the count only guards against a viewer that hangs
+    # (five minutes, far beyond what a loaded machine takes).
+    for _ in $(seq 1 3000); do
         [ -s "$ready" ] && break
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1

@@ -3,12 +3,16 @@
 # that gives Wine the ANSI code page 932. Does nothing for what is already there.
 set -euo pipefail
 
+# The fonts are the same for the tests and for the pictures, so both see one machine: the Japanese font the
+# dialogs' faces are drawn with (fonts-ipafont-gothic) and Wine's own fonts (fonts-wine; without them the
+# caption buttons' symbol font is missing and the close box shows a letter).
 packages=(cmake ninja-build g++ ccache python3 locales
           g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64
-          wine wine64 googletest libgtest-dev libgmock-dev libbenchmark-dev clang libfuzzer-14-dev
+          wine wine64 fonts-wine fonts-ipafont-gothic
+          googletest libgtest-dev libgmock-dev libbenchmark-dev clang libfuzzer-14-dev
           liblcms2-dev pkg-config libcups2-dev) # lcms2, cups: benchmarks measure beside them
 if [ "${MORVEK_WITH_DISPLAY:-0}" = 1 ]; then
-    packages+=(xvfb xauth fonts-ipafont-gothic imagemagick)
+    packages+=(xvfb xauth imagemagick)
 fi
 
 missing=()

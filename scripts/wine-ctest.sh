@@ -1,14 +1,49 @@
 #!/usr/bin/env bash
-# Runs the windows build's tests under Wine: one wineserver for the whole run, stopped at the end.
+# Runs the windows build's tests under Wine, several programs at once (MORVEK_JOBS, default the number of
+# cores). Each program runs in a Wine prefix of its own CTest slot (a copy of the build's prepared prefix, see
+# morvek_wine_slot_prefix), so side-by-side programs neither queue on one wineserver nor share one desktop; each
+# slot's wineserver runs for the whole run and is stopped at the end. MORVEK_WINE_SLOTS=0 runs every program in
+# the build's one prefix instead.
 set -eu
 build="${1:?windows build folder}"; shift
 here="$(cd "$(dirname "$0")" && pwd)"
+jobs="${MORVEK_JOBS:-$(nproc)}"
+slots="${MORVEK_WINE_SLOTS:-$jobs}"
 # shellcheck source=wine-env.sh
 . "$here/wine-env.sh" "$build"
 morvek_wine_init
-wineserver -p
-# Start Wine's own services now, with their output going nowhere: a service started by the first test would
-# inherit that test's output pipe and keep CTest waiting for it to close.
-wine cmd /c exit >/dev/null 2>&1 </dev/null || true
-trap morvek_wine_stop EXIT
-ctest --test-dir "$build" --output-on-failure -j "${MORVEK_JOBS:-$(nproc)}" "$@"
+base="$WINEPREFIX"
+prefixes=()
+if [ "$slots" -gt 0 ]; then
+    for slot in $(seq 1 "$slots"); do
+        prefixes+=("$(morvek_wine_slot_prefix "$slot")")
+    done
+else
+    prefixes=("$base")
+fi
+stop_all() {
+    for prefix in "${prefixes[@]}"; do
+        WINEPREFIX="$prefix" morvek_wine_stop
+    done
+}
+trap stop_all EXIT
+for prefix in "${prefixes[@]}"; do
+    WINEPREFIX="$prefix" morvek_wine_start &
+done
+wait
+args=()
+if [ "$slots" -gt 0 ]; then
+    # CTest hands each program one slot of the resource "wineprefix" (RESOURCE_GROUPS of every windows test);
+    # scripts/wine-run.sh turns it into the slot's prefix.
+    spec="$_morvek_build/wine-slots.json"
+    {
+        printf '{"version": {"major": 1, "minor": 0}, "local": [{"wineprefix": ['
+        for slot in $(seq 1 "$slots"); do
+            [ "$slot" -gt 1 ] && printf ', '
+            printf '{"id": "%s", "slots": 1}' "$slot"
+        done
+        printf ']}]}\n'
+    } >"$spec"
+    args+=(--resource-spec-file "$spec")
+fi
+ctest --test-dir "$build" --output-on-failure -j "$jobs" "${args[@]}" "$@"

@@ -1,7 +1,7 @@
 # Sourced: the Wine environment of one build folder ($1, the windows build folder).
 # Private prefix inside the build folder, no debug output, no Mono/Gecko prompts, code page 932.
-_morvek_build="${1:?build folder}"
-export WINEPREFIX="$(cd "$_morvek_build" && pwd)/wineprefix"
+_morvek_build="$(cd "${1:?build folder}" && pwd)"
+export WINEPREFIX="$_morvek_build/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
@@ -37,6 +37,45 @@ morvek_wine_init() {
         wineserver -w
         touch "$WINEPREFIX/.morvek-fonts"
     fi
+}
+
+# Starts the prefix's wineserver for a run of several programs and keeps it until morvek_wine_stop:
+#  - Wine's own services start now, with their output going nowhere: a service started by the first program
+#    would inherit that program's output pipe and keep a caller that reads it (CTest) waiting for it to close;
+#  - the desktop is started and held by the build's desktop keeper (bin/desktopkeeper.exe) for the same
+#    reason: Wine ends an unused desktop after a second and starts it again for the next program that makes a
+#    window, which would then be counted as running until the desktop ends. The keeper tells when the
+#    desktop is up, so no program starts before it.
+morvek_wine_start() {
+    wineserver -p
+    wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+    local keeper="$_morvek_build/bin/desktopkeeper.exe"
+    if [ -f "$keeper" ]; then
+        wine "$keeper" >/dev/null 2>&1 </dev/null &
+        wine "$keeper" --wait >/dev/null 2>&1 </dev/null ||
+            echo "wine-env: the desktop keeper did not start; a program may be counted as running too long" >&2
+    fi
+}
+
+# The prefix of CTest's slot N ($1) beside the build's prefix: a copy of the prepared prefix, made when missing
+# or older than it. Test programs running side by side each get a slot, so they do not queue on one wineserver
+# and do not share one desktop (focus, activation, broadcast messages). The program and library files are
+# hard links (Wine only reads them); everything else (registry, settings, the users' folders) is copied.
+morvek_wine_slot_prefix() {
+    local base="$_morvek_build/wineprefix" slot="$_morvek_build/wineprefix-slot$1"
+    if [ ! -f "$slot/.morvek-ready" ] || [ "$base/.morvek-fonts" -nt "$slot/.morvek-ready" ]; then
+        rm -rf "$slot" "$slot.new"
+        cp -a -l "$base" "$slot.new"
+        # The files that are not programs or libraries again as copies of their own (tar unlinks each link
+        # before it writes the file), in one pass.
+        (cd "$base" && find . -type f ! -iname '*.dll' ! -iname '*.exe' ! -iname '*.drv' ! -iname '*.sys' \
+            ! -iname '*.acm' ! -iname '*.ocx' ! -iname '*.cpl' ! -iname '*.tlb' ! -iname '*.nls' -print0 |
+            tar --null -T - --warning=no-file-changed -cf -) | (cd "$slot.new" && tar -xf - --unlink-first) ||
+            true # unlinking changes the status of the file tar reads, which it reports and counts as a change
+        mv "$slot.new" "$slot"
+        touch "$slot/.morvek-ready"
+    fi
+    echo "$slot"
 }
 
 # Stops the prefix's wineserver and waits until it is gone, so that a run started right after cannot meet the

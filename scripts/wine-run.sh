@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
-# CTest's emulator for the windows build: runs one Windows program under Wine in the build folder's prefix.
+# CTest's emulator for the windows build: runs one Windows program under Wine in the build folder's prefix, or,
+# when CTest gave the program a slot of the resource "wineprefix" (scripts/wine-ctest.sh), in that slot's
+# prefix, whose wineserver the run has started.
 set -eu
 exe="$1"
-if [ -z "${WINEPREFIX:-}" ]; then
+if [ -n "${CTEST_RESOURCE_GROUP_0_WINEPREFIX:-}" ]; then
+    dir="$(cd "$(dirname "$exe")" && pwd)"
+    while [ "$dir" != / ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir="$(dirname "$dir")"; done
+    # shellcheck source=wine-env.sh
+    . "$(dirname "$0")/wine-env.sh" "$dir"
+    slot="${CTEST_RESOURCE_GROUP_0_WINEPREFIX#id:}"
+    slot="${slot%%,*}"
+    export WINEPREFIX="$dir/wineprefix-slot$slot"
+elif [ -z "${WINEPREFIX:-}" ]; then
     dir="$(cd "$(dirname "$exe")" && pwd)"
     while [ "$dir" != / ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir="$(dirname "$dir")"; done
     # shellcheck source=wine-env.sh

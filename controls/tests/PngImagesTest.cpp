@@ -6,6 +6,7 @@
 
 #include <platform/ui/Dialog.h>
 #include <platform/ui/Resources.h>
+#include <platform/ui/test/Pixels.h>
 #include <platform/ui/test/SampleIds.h>
 
 #include <gtest/gtest.h>
@@ -209,24 +210,17 @@ TEST_F(PngImages, ColouredBackgroundFrameAndCentredText) {
     EXPECT_EQ(::GetPixel(dc, 0, 0), RGB(0, 0, 0)) << "the frame";
     EXPECT_EQ(::GetPixel(dc, 99, 39), RGB(0, 0, 0));
     EXPECT_EQ(::GetPixel(dc, 50, 2), RGB(200, 220, 240)) << "the fill";
-    // The text: one line, vertically centred, starting 2 pixels in.
-    auto rowHasText = [&](int y) {
-        for (int x = 1; x < 99; ++x)
-            if (::GetPixel(dc, x, y) != RGB(200, 220, 240))
-                return true;
-        return false;
-    };
-    auto columnHasText = [&](int x) {
-        for (int y = 1; y < 39; ++y)
-            if (::GetPixel(dc, x, y) != RGB(200, 220, 240))
-                return true;
-        return false;
-    };
-    EXPECT_TRUE(rowHasText(20));
-    EXPECT_FALSE(rowHasText(3));
-    EXPECT_FALSE(rowHasText(36));
-    EXPECT_FALSE(columnHasText(1));
-    EXPECT_TRUE(columnHasText(3) || columnHasText(4));
+    // The text: one line across the middle row, clear of the top and bottom, starting 2 pixels in (plus the
+    // first glyph's own margin, which depends on the font the machine draws with).
+    const RECT text = platform::ui::test::InkBounds(dc, RECT{1, 1, 99, 39}, ::GetSysColor(COLOR_WINDOWTEXT),
+                                                    RGB(200, 220, 240));
+    ASSERT_TRUE(platform::ui::test::HasInk(text)) << "no text drawn";
+    EXPECT_LE(text.top, 20);
+    EXPECT_GT(text.bottom, 20);
+    EXPECT_GT(text.top, 3);
+    EXPECT_LT(text.bottom, 36);
+    EXPECT_GE(text.left, 2);
+    EXPECT_LE(text.left, 6);
     ::SelectObject(dc, old);
     ::DeleteObject(bitmap);
     ::DeleteDC(dc);

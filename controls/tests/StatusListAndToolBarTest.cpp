@@ -4,6 +4,7 @@
 #include "controls/StatusListCtrl.h"
 #include "controls/ToolBar.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/test/Pixels.h"
 #include "platform/ui/test/SampleIds.h"
 #include "resources/StringIds.h"
 
@@ -81,12 +82,10 @@ TEST_F(Strip, ColumnTextsAreDrawnAtTheirColumnsOnTheBackground) {
     draw.rcItem = bounds;
     list.DrawItem(&draw);
     const int third = list.GetColumnWidth(0) + list.GetColumnWidth(1);
+    // Text-coloured pixels, whichever font the machine draws with.
     auto textIn = [&](int from, int to) {
-        for (int x = from; x < to; ++x)
-            for (int y = bounds.top; y < bounds.bottom; ++y)
-                if ((::GetPixel(dc, x, y) & 0xFFFFFF) == RGB(255, 255, 0))
-                    return true;
-        return false;
+        return platform::ui::test::HasInk(platform::ui::test::InkBounds(
+            dc, RECT{from, bounds.top, to, bounds.bottom}, RGB(255, 255, 0), RGB(0, 0, 128)));
     };
     EXPECT_TRUE(textIn(third + 5, third + 60)) << "the third text at its own column";
     EXPECT_FALSE(textIn(0, third)) << "empty columns draw nothing";

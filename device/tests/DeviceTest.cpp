@@ -11,6 +11,7 @@
 namespace {
 
 using devicetest::FakeHostDevice;
+using devicetest::FinishesWhileHeldElsewhere;
 using devicetest::RunWhileHeldElsewhere;
 
 template <typename T> std::string BytesOf(const T& record) {
@@ -130,26 +131,33 @@ TEST(DeviceList, LooksDevicesUpUnderItsLock) {
     EXPECT_EQ(list.m_Lock.HeldDepth(), 0);
 
     list.m_Count = 3;
-    const auto [atFinished, at] = RunWhileHeldElsewhere(list.m_Lock, [&] { return list.GetAt(1); });
-    EXPECT_FALSE(atFinished);
-    EXPECT_EQ(at, &b.device);
-    const auto [byIdFinished, byId] = RunWhileHeldElsewhere(list.m_Lock, [&] { return list.FindById(10); });
-    EXPECT_FALSE(byIdFinished);
-    EXPECT_EQ(byId, &a.device);
+    // Changed while another thread holds the lock: a lookup under the lock sees the change.
+    EXPECT_EQ(RunWhileHeldElsewhere(
+                  list.m_Lock, [&] { return list.GetAt(1); }, [&] { list.m_Devices[1] = &c.device; }),
+              &c.device);
+    EXPECT_EQ(RunWhileHeldElsewhere(
+                  list.m_Lock, [&] { return list.FindById(10); },
+                  [&] {
+                      a.device.m_Id = 30;
+                      c.device.m_Id = 10;
+                  }),
+              &c.device);
 }
 
 TEST(Device, ModelTypeAndBypassTray) {
     FakeHostDevice d(15);
     EXPECT_EQ(d.device.GetModelType(), 15);
     EXPECT_EQ(d.device.HasBypassTray(), 0);
-    const auto [finished, model] =
-        RunWhileHeldElsewhere(d.device.m_Lock, [&] { return d.device.GetModelType(); });
-    EXPECT_FALSE(finished);
-    EXPECT_EQ(model, 15);
+    EXPECT_EQ(RunWhileHeldElsewhere(
+                  d.device.m_Lock, [&] { return d.device.GetModelType(); },
+                  [&] { d.device.m_Info.m_ModelType = 16; }),
+              16)
+        << "read under the lock";
+    d.device.m_Info.m_ModelType = 15;
 
     d.device.m_Id = -1; // answers without taking the lock
     const auto [negFinished, negModel] =
-        RunWhileHeldElsewhere(d.device.m_Lock, [&] { return d.device.GetModelType(); });
+        FinishesWhileHeldElsewhere(d.device.m_Lock, [&] { return d.device.GetModelType(); });
     EXPECT_TRUE(negFinished);
     EXPECT_EQ(negModel, 0);
     EXPECT_EQ(d.device.HasBypassTray(), 1);

@@ -44,10 +44,13 @@ struct FakeHostDevice {
     CDevice device;
 };
 
-// Runs `call` while another thread holds `lock`; answers whether the call finished before the lock was
-// released (it cannot when it takes the lock itself), and the call's result.
-template <typename Call>
-std::pair<bool, decltype(std::declval<Call>()())> RunWhileHeldElsewhere(CDeviceLock& lock, Call call) {
+// Whether `call` takes `lock`, without racing the clock: another thread holds the lock while `call` runs on a
+// third thread, and `change` alters the guarded state before the lock is released. A call that takes the lock
+// reads only after the release, so it answers from the changed state, however slowly any thread runs. The
+// short wait before the change only gives a call that reads without the lock the chance to show it (it then
+// answers from the state before); it is no limit the right behaviour has to meet.
+template <typename Call, typename Change>
+auto RunWhileHeldElsewhere(CDeviceLock& lock, Call call, Change change) -> decltype(call()) {
     std::promise<void> held;
     std::promise<void> release;
     std::thread holder([&] {
@@ -58,11 +61,32 @@ std::pair<bool, decltype(std::declval<Call>()())> RunWhileHeldElsewhere(CDeviceL
     });
     held.get_future().wait();
     auto result = std::async(std::launch::async, call);
-    const bool finishedWhileHeld =
-        result.wait_for(std::chrono::milliseconds(100)) == std::future_status::ready;
+    result.wait_for(std::chrono::milliseconds(100));
+    change();
     release.set_value();
     holder.join();
-    return {finishedWhileHeld, result.get()};
+    return result.get();
+}
+
+// Runs `call` while another thread holds `lock`: whether it finished without the lock, and its answer. The
+// limit only keeps a call that does wait for the lock from hanging the test; a call that needs no lock
+// finishes long before it on any machine.
+template <typename Call>
+std::pair<bool, decltype(std::declval<Call>()())> FinishesWhileHeldElsewhere(CDeviceLock& lock, Call call) {
+    std::promise<void> held;
+    std::promise<void> release;
+    std::thread holder([&] {
+        lock.lock();
+        held.set_value();
+        release.get_future().wait();
+        lock.unlock();
+    });
+    held.get_future().wait();
+    auto result = std::async(std::launch::async, call);
+    const bool finished = result.wait_for(std::chrono::minutes(2)) == std::future_status::ready;
+    release.set_value();
+    holder.join();
+    return {finished, result.get()};
 }
 
 } // namespace devicetest

@@ -12,7 +12,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-    CProfileInfo profile;
+    // One reader for every input: each read starts from the key table again, so nothing of an earlier input
+    // survives, and the table's strings are reused instead of made anew per input.
+    static CProfileInfo profile;
     profile.UpdateProfileFromText(text);
     for (const ProfileItem& item : profile.Items())
         if (item.Value.size() > kProfileValueMax)

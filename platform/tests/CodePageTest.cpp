@@ -70,6 +70,13 @@ TEST(CodePage, SearchSkipsTrailBytes) {
     EXPECT_EQ(platform::FindLastByte(kHyou + "a\\" + kHyou, '\\'), 3u);
     EXPECT_EQ(platform::FindText(text, "\\" + kMinus), 2u);
     EXPECT_EQ(platform::FindText("a" + kHyou, "\\"), std::string::npos);
+    // A byte match that starts on a trail byte is passed over for the next one at a boundary.
+    EXPECT_EQ(platform::FindText(kHyou + "x\\x", "\\x"), 3u);
+    EXPECT_EQ(platform::FindText(kHyou + "x\\x", "\\x", 4), std::string::npos);
+    EXPECT_EQ(platform::FindText("ab" + kHyou + "ab", "ab", 1), 4u);
+    EXPECT_EQ(platform::FindText("ab", "", 2), 2u);
+    EXPECT_EQ(platform::FindText("ab", "", 3), std::string::npos);
+    EXPECT_EQ(platform::FindText("a\x95", "\x95"), 1u) << "a lead byte at the end stands alone";
 }
 
 TEST(CodePage, FieldTextStopsAtTheFieldEnd) {

@@ -35,7 +35,11 @@ std::string ProgramFolder() {
 }
 
 // The steps run one per timer tick while the library's window is up; the window is the visible top-level
-// property sheet of this thread.
+// property sheet of this thread. The window has no idle hook this test could reach (the library runs its own
+// copy of the modal loop), hence the ticks; no step waits for time to pass. The script gives up only when no
+// step could run for kStallGuard: a guard against a window that nobody can end, far beyond what a loaded
+// machine takes for a step.
+constexpr auto kStallGuard = std::chrono::minutes(5);
 struct WindowScript {
     std::vector<std::function<void(HWND sheet)>> steps;
     std::size_t next = 0;
@@ -73,6 +77,7 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
     if (sheet == nullptr || script.next >= script.steps.size())
         return;
     script.steps[script.next++](sheet);
+    script.deadline = std::chrono::steady_clock::now() + kStallGuard;
 }
 
 // The user-interface languages the library is tried with: its text of the OK button tells which resources
@@ -144,7 +149,7 @@ protected:
 
     // Runs the entry with the steps; answers what it answered.
     int Run(std::vector<std::function<void(HWND)>> steps) {
-        WindowScript script{std::move(steps), 0, std::chrono::steady_clock::now() + std::chrono::seconds(60)};
+        WindowScript script{std::move(steps), 0, std::chrono::steady_clock::now() + kStallGuard};
         g_Script = &script;
         const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &Tick);
         std::string spot = "C:\\Spot";

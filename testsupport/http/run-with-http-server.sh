@@ -4,18 +4,16 @@
 #   run-with-http-server.sh COMMAND [ARGS...]
 set -eu
 here="$(cd "$(dirname "$0")" && pwd)"
-portfile="$(mktemp -u)"
-python3 "$here/scripted_http_server.py" --port-file "$portfile" &
-server=$!
-trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true; rm -f "$portfile"' EXIT
-for _ in $(seq 100); do
-    [ -s "$portfile" ] && break
-    sleep 0.1
-done
-if [ ! -s "$portfile" ]; then
+# The server prints its port once it listens; a server that dies first ends the read with nothing.
+coproc SERVER { exec python3 "$here/scripted_http_server.py"; }
+server=$SERVER_PID
+trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
+port=""
+read -r port <&"${SERVER[0]}" || true
+if [ -z "$port" ]; then
     echo "the test HTTP server did not start" >&2
     exit 1
 fi
-MORVEK_HTTP_TEST_PORT="$(cat "$portfile")"
+MORVEK_HTTP_TEST_PORT="$port"
 export MORVEK_HTTP_TEST_PORT
 "$@"

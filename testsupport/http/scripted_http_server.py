@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""A scripted HTTP server for the download tests: listens on 127.0.0.1 only, on a free port it writes to
---port-file, and answers each path as the test scripted it.
+"""A scripted HTTP server for the download tests: listens on 127.0.0.1 only, on a free port it prints as the
+first line of its output, and answers each path as the test scripted it. It stops when asked (/__quit), when
+killed, or when the process that started it has ended (so a server left behind by a killed run goes too).
 
 Control requests (from the test itself):
   POST /__script   body: lines "PATH<TAB>KEY=VALUE<TAB>KEY=VALUE...", replacing every route; PATH is matched
                    against the request's path with its query ("*" matches any path not scripted otherwise)
                    keys: status (200), body (percent-encoded bytes), repeat (body repeated N times),
                    delay (seconds before the reply), cut (send only that many body bytes, then close),
-                   length (Content-Length to announce; default the body's), chunked (1: chunked reply)
+                   length (Content-Length to announce; default the body's), chunked (1: chunked reply),
+                   hang (1: read the request and never answer), stall (1: after the body, keep the connection
+                   open without ending the reply); a hung or stalled connection is held until the client
+                   closes it or the server stops, so the client's own time limit or size cap ends it
   GET  /__log      the requests since the last script, a line each: METHOD<TAB>PATH<TAB>BODY (percent-encoded)
   POST /__quit     stops the server
 Requests for paths nobody scripted get 404.
@@ -82,6 +86,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if route is None:
             return self.reply(404, b'not found')
         payload = urllib.parse.unquote_to_bytes(route.get('body', '')) * int(route.get('repeat', '1'))
+        if route.get('hang') == '1':
+            return self.hold()
         time.sleep(float(route.get('delay', '0')))
         status = int(route.get('status', '200'))
         self.send_response(status)
@@ -92,6 +98,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             for i in range(0, len(payload), 1000):
                 piece = payload[i:i + 1000]
                 self.wfile.write(b'%x\r\n' % len(piece) + piece + b'\r\n')
+            if route.get('stall') == '1':
+                return self.hold()
             self.wfile.write(b'0\r\n\r\n')
             return
         self.send_header('Content-Length', route.get('length', str(len(payload))))
@@ -102,6 +110,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
             return
         self.wfile.write(payload)
+        if route.get('stall') == '1':
+            self.hold()
+
+    def hold(self):
+        """Keeps the connection open, sending nothing, until the client closes it (or the server stops)."""
+        self.wfile.flush()
+        self.close_connection = True
+        try:
+            while self.connection.recv(4096):
+                pass
+        except OSError:
+            pass
 
     def do_GET(self):
         self.handle_any('GET')
@@ -121,17 +141,19 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
         super().handle_error(request, client_address)
 
 
+def stop_with_parent(server):
+    """Stops the server once the process that started it has ended (the parent then changes)."""
+    parent = os.getppid()
+    while os.getppid() == parent:
+        time.sleep(1)
+    server.shutdown()
+
+
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument('--port-file', required=True)
-    parser.add_argument('--lifetime', type=float, default=1800, help='seconds before the server stops itself')
-    args = parser.parse_args()
+    argparse.ArgumentParser(description=__doc__.splitlines()[0]).parse_args()
     server = Server(('127.0.0.1', 0), Handler)
-    tmp = args.port_file + '.tmp'
-    with open(tmp, 'w') as f:
-        f.write(str(server.server_address[1]))
-    os.replace(tmp, args.port_file)
-    threading.Timer(args.lifetime, server.shutdown).start()
+    print(server.server_address[1], flush=True)
+    threading.Thread(target=stop_with_parent, args=(server,), daemon=True).start()
     server.serve_forever()
     return 0
 

@@ -6,6 +6,10 @@
 #include <sstream>
 #include <system_error>
 
+#ifdef MORVEK_WINDOWS
+#include <windows.h>
+#endif
+
 namespace testsupport {
 
 namespace {
@@ -56,6 +60,23 @@ std::string TestTempDir() {
 }
 
 std::string ReadAll(const std::string& path) {
+#ifdef MORVEK_WINDOWS
+    // Another program may hold the file without sharing for a moment (the page-information store reads its
+    // file so): a sharing violation is waited out rather than read as an empty file. Nothing signals that
+    // another process closed a file, so this looks again every few milliseconds; the limit only keeps a file
+    // held for good from hanging the test.
+    for (DWORD waited = 0; waited < 120000; waited += 10) {
+        HANDLE probe = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (probe != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(probe);
+            break;
+        }
+        if (::GetLastError() != ERROR_SHARING_VIOLATION)
+            break;
+        ::Sleep(10);
+    }
+#endif
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();

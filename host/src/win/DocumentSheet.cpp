@@ -76,7 +76,7 @@ struct ScriptState {
     HWND sheet = nullptr;
     std::ostream* report = nullptr;
     bool ended = false;
-    int misses = 0;
+    ULONGLONG firstMiss = 0; // tick count of the first look that did not find the step's control; 0: none
     bool scripted = false;
     std::wstring readyFile; // written once, then cleared
 };
@@ -421,9 +421,19 @@ void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
         RunSheetStep({"cancel", 0, {}}, dialog, state->sheet, *state->report);
         return;
     }
-    // A control that is not there yet is looked for again at the next ticks (for about five seconds).
-    if (!RunSheetStep(state->steps.front(), dialog, state->sheet, *state->report) && ++state->misses < 50)
-        return;
+    // A control that is not there yet (a dialog still coming up, a page still being made) is looked for
+    // again at the next ticks. The step is given up only after kControlWait: a guard against a script that
+    // names a control no dialog has, far beyond what a dialog takes to come up on a loaded machine.
+    constexpr ULONGLONG kControlWait = 120000;
+    bool missed = false;
+    if (!RunSheetStep(state->steps.front(), dialog, state->sheet, *state->report)) {
+        const ULONGLONG now = ::GetTickCount64();
+        if (state->firstMiss == 0)
+            state->firstMiss = now;
+        if (now - state->firstMiss < kControlWait)
+            return;
+        missed = true;
+    }
     {
         char title[128] = {};
         ::GetWindowTextA(dialog, title, sizeof title);
@@ -431,8 +441,7 @@ void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
         *state->report << "driverhost: script: " << done.Action << " " << done.Id << " " << done.Argument << " in \""
                        << title << "\"\n";
     }
-    if (state->misses >= 50)
-    {
+    if (missed) {
         char title[256] = {};
         char text[512] = {};
         ::GetWindowTextA(dialog, title, sizeof title);
@@ -440,7 +449,7 @@ void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
         *state->report << "driverhost: script: no control " << state->steps.front().Id << " in the dialog \""
                        << title << "\" " << text << "\n";
     }
-    state->misses = 0;
+    state->firstMiss = 0;
     state->steps.pop_front();
 }
 

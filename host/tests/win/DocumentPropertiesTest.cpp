@@ -27,6 +27,10 @@ constexpr const char* kPageInfoW8 = "POptUI_PageInfo_Printer_Morvek_W8_disable";
 // The favorites the tests save; none is left behind.
 constexpr const char* kFavorites[] = {"E2E One", "E2E Two", "E2E Three", "E2E Dup"};
 
+// How long a run of the stand-in may take before it is ended: only a guard against a program that hangs, far
+// beyond what a run takes on a loaded machine (the test program's own limit is longer still).
+constexpr DWORD kProgramGuardMs = 600000;
+
 std::wstring ProgramFolder() {
     return ToWide(testsupport::BesideProgram(""));
 }
@@ -47,7 +51,7 @@ DWORD RunProgram(std::wstring command, const std::string& report) {
     ::CloseHandle(log);
     if (!started)
         return 0xFFFFFFFF;
-    if (::WaitForSingleObject(process.hProcess, 120000) == WAIT_TIMEOUT)
+    if (::WaitForSingleObject(process.hProcess, kProgramGuardMs) == WAIT_TIMEOUT)
         ::TerminateProcess(process.hProcess, 0xFFFFFFFE);
     DWORD code = 0xFFFFFFFF;
     ::GetExitCodeProcess(process.hProcess, &code);

@@ -13,6 +13,10 @@ namespace {
 
 using platform::ToWide;
 
+// How long a run of the stand-in may take before it is ended: only a guard against a program that hangs, far
+// beyond what a run takes on a loaded machine (the test program's own limit is longer still).
+constexpr DWORD kProgramGuardMs = 600000;
+
 std::wstring ProgramFolder() {
     return ToWide(testsupport::BesideProgram(""));
 }
@@ -34,7 +38,7 @@ DWORD RunHost(const std::wstring& output, const std::wstring& more = L"") {
     if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                           &process))
         return 0xFFFFFFFF;
-    ::WaitForSingleObject(process.hProcess, 120000);
+    ::WaitForSingleObject(process.hProcess, kProgramGuardMs);
     DWORD code = 0xFFFFFFFF;
     ::GetExitCodeProcess(process.hProcess, &code);
     ::CloseHandle(process.hThread);
@@ -51,8 +55,6 @@ TEST_F(MainJob, PrintsTheSampleJobAsTheGoldenFile) {
     ASSERT_FALSE(Golden.empty());
     ASSERT_EQ(RunHost(ToWide(Output)), 0u);
     const std::string printed = testsupport::ReadAll(Output);
-    if (const char* out = std::getenv("MORVEK_GOLDEN_OUT"); out && *out)
-        testsupport::WriteAll(std::string(out) + "\\sample_job.ps", printed);
     EXPECT_EQ(printed.size(), Golden.size());
     EXPECT_TRUE(printed == Golden) << "the printed job differs from golden/host/sample_job.ps";
     // The options stand between the markers inside the document set-up, with the printer's IC card.

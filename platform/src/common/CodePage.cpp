@@ -62,10 +62,16 @@ std::size_t FindLastByte(std::string_view s, char c) {
 std::size_t FindText(std::string_view s, std::string_view what, std::size_t from) {
     if (what.empty())
         return from <= s.size() ? from : std::string_view::npos;
-    for (std::size_t i = 0; i < s.size();) {
-        if (i >= from && s.compare(i, what.size(), what) == 0)
-            return i;
-        i += (IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
+    // Byte matches are found by the library's search; only a match's start is checked against the character
+    // boundaries, which are walked once from the start of the text (a match inside a double-byte character
+    // is passed over). Callers search many keys in long lines, so the walk must not run per position.
+    std::size_t boundary = 0;
+    for (std::size_t at = s.find(what, from); at != std::string_view::npos; at = s.find(what, at + 1)) {
+        while (boundary < at)
+            boundary +=
+                (IsLeadByte(static_cast<unsigned char>(s[boundary])) && boundary + 1 < s.size()) ? 2 : 1;
+        if (boundary == at)
+            return at;
     }
     return std::string_view::npos;
 }

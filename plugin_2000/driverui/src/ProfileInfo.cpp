@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -37,17 +38,45 @@ struct NumberedKeys {
 constexpr std::array<NumberedKeys, 3> kNamedLists{
     {{"CustomPaperName", 20}, {"Watermark", 100}, {"TrappingProfile", 100}}};
 
-std::vector<ProfileItem> KeyTable() {
-    std::vector<ProfileItem> items;
-    items.reserve(kProfileItemCount);
-    for (const std::string_view slot : kInputSlots)
-        items.push_back({"HasOption_InputSlot", ProfileItemPresence, std::string(slot), 0});
-    for (const std::string_view key : kInstalledOptions)
-        items.push_back({std::string(key), ProfileItemPresence, "true", 0});
-    for (const NumberedKeys& list : kNamedLists)
-        for (int n = 1; n <= list.count; ++n)
-            items.push_back({std::string(list.prefix) + std::to_string(n), ProfileItemValue, {}, 0});
-    return items;
+// The key table, made once: a read starts from a copy of it (assigned over the items, so the strings of an
+// earlier read are reused rather than allocated again).
+const std::vector<ProfileItem>& KeyTable() {
+    static const std::vector<ProfileItem> table = [] {
+        std::vector<ProfileItem> items;
+        items.reserve(kProfileItemCount);
+        for (const std::string_view slot : kInputSlots)
+            items.push_back({"HasOption_InputSlot", ProfileItemPresence, std::string(slot), 0});
+        for (const std::string_view key : kInstalledOptions)
+            items.push_back({std::string(key), ProfileItemPresence, "true", 0});
+        for (const NumberedKeys& list : kNamedLists)
+            for (int n = 1; n <= list.count; ++n)
+                items.push_back({std::string(list.prefix) + std::to_string(n), ProfileItemValue, {}, 0});
+        return items;
+    }();
+    return table;
+}
+
+// Every key of the table begins with one of these. A key can only be in a line that holds its beginning, so a
+// line is searched only for the keys whose beginning it holds (most lines of a profile hold none).
+constexpr std::array<std::string_view, 4> kKeyBeginnings{"HasOption_", "CustomPaperName", "Watermark",
+                                                         "TrappingProfile"};
+
+// The beginning of each key of the table, by the key's position.
+const std::vector<std::uint8_t>& KeyBeginnings() {
+    static const std::vector<std::uint8_t> beginnings = [] {
+        std::vector<std::uint8_t> out;
+        for (const ProfileItem& item : KeyTable()) {
+            const auto found =
+                std::find_if(kKeyBeginnings.begin(), kKeyBeginnings.end(), [&](std::string_view b) {
+                    return std::string_view(item.Key).substr(0, b.size()) == b;
+                });
+            if (found == kKeyBeginnings.end())
+                std::abort(); // a key outside the beginnings would never be found: the table is wrong
+            out.push_back(static_cast<std::uint8_t>(found - kKeyBeginnings.begin()));
+        }
+        return out;
+    }();
+    return beginnings;
 }
 
 bool IsUnsafeName(std::string_view name) {
@@ -58,11 +87,11 @@ bool IsUnsafeName(std::string_view name) {
 
 } // namespace
 
-CProfileInfo::CProfileInfo() : m_Items(KeyTable()) {
-    for (ProfileItem& item : m_Items) {
-        item.Key.clear();
-        item.Value.clear();
-    }
+CProfileInfo::CProfileInfo() {
+    // The table's kinds without its texts (no key or value is copied only to be cleared).
+    m_Items.reserve(KeyTable().size());
+    for (const ProfileItem& row : KeyTable())
+        m_Items.push_back({{}, row.Kind, {}, 0});
 }
 
 void CProfileInfo::SetItems() {
@@ -115,7 +144,17 @@ int CProfileInfo::UpdateProfileFromText(std::string_view text) {
 }
 
 void CProfileInfo::ReadLine(std::string_view line) {
-    for (ProfileItem& item : m_Items) {
+    std::array<bool, kKeyBeginnings.size()> holds{};
+    bool holdsAny = false;
+    for (std::size_t i = 0; i < kKeyBeginnings.size(); ++i)
+        holdsAny |= holds[i] = line.find(kKeyBeginnings[i]) != std::string_view::npos;
+    if (!holdsAny)
+        return;
+    const std::vector<std::uint8_t>& beginnings = KeyBeginnings();
+    for (std::size_t i = 0; i < m_Items.size(); ++i) {
+        ProfileItem& item = m_Items[i];
+        if (i < beginnings.size() && !holds[beginnings[i]])
+            continue;
         const std::size_t at = platform::FindText(line, item.Key);
         if (at == std::string_view::npos)
             continue;

@@ -35,10 +35,9 @@ std::string Golden(const std::string& name) {
     return testsupport::ReadAll(testsupport::TestDataPath("golden/render/" + name));
 }
 
-// MORVEK_GOLDEN_OUT names a folder that receives the actual outputs, for reviewing a changed contract.
+// The golden files are made by data/tools/make_render_goldens.py from the part's layout and the line formats,
+// never from this code: a difference is shown at its first byte, and a changed contract is changed there.
 void CompareWithGolden(const std::string& actual, const std::string& name) {
-    if (const char* out = std::getenv("MORVEK_GOLDEN_OUT"); out && *out)
-        testsupport::WriteAll(std::string(out) + "/" + name, actual);
     const std::string golden = Golden(name);
     if (actual == golden)
         return;

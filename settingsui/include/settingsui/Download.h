@@ -129,6 +129,8 @@ protected:
     // of names (spot-colour data).
     static constexpr unsigned FirstChunkBytes = 256;
     using FirstChunk = std::array<char, FirstChunkBytes + 1>;
+    // 0 with `code` DownloadErr_TooLarge when the reply announces more bytes than MaxBytes(); 1 otherwise.
+    int RefuseAnnouncedOverCap();
     // Reads the first chunk and ends it with a zero byte: the bytes read, or -1 with `code` set (34 when the
     // read failed, 33 when there was no reply).
     int ReadFirstChunk(FirstChunk& chunk);

@@ -417,6 +417,17 @@ int CExecute::CopyRest(std::uint64_t already) {
     return 1;
 }
 
+int CExecute::RefuseAnnouncedOverCap() {
+    // A reply whose announced length is over the cap is refused before a byte of it is read (the copy would
+    // refuse it at the cap anyway, after up to the cap's bytes).
+    std::optional<std::uint64_t> announced = connection.ContentLength();
+    if (announced && *announced > MaxBytes()) {
+        code = DownloadErr_TooLarge;
+        return 0;
+    }
+    return 1;
+}
+
 int CExecute::ReadFirstChunk(FirstChunk& chunk) {
     int r = connection.Read(chunk.data(), FirstChunkBytes);
     if (r == -1)
@@ -430,6 +441,8 @@ int CExecute::ReadFirstChunk(FirstChunk& chunk) {
 }
 
 int CExecute::Download() {
+    if (!RefuseAnnouncedOverCap())
+        return 0;
     FirstChunk chunk{};
     int r = ReadFirstChunk(chunk);
     if (r < 0)

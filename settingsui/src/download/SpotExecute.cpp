@@ -58,6 +58,8 @@ int CSpotExecute::CopyReply() {
 }
 
 int CSpotExecute::Download() {
+    if (!listMode && target.IsOpen() && !RefuseAnnouncedOverCap())
+        return 0;
     // The first chunk; in list mode the whole list reply is read as this one chunk.
     FirstChunk chunk{};
     int r = ReadFirstChunk(chunk);

@@ -87,11 +87,25 @@ TEST_F(DownloadJob, ChunkedAndSlowRepliesAreStoredWhole) {
     EXPECT_EQ(ReadFile(folder / "Chunked.cps"), big);
 }
 
+// Time limits of the sessions: a short one where the server never answers (the limit is what the case tests,
+// so no machine can be too slow for it), a generous one where the server answers, which only keeps a faulty
+// client that would wait for more from hanging the test.
+constexpr DWORD kNoAnswerLimitMs = 2000;
+constexpr DWORD kHangGuardMs = 120000;
+
 struct FaultCase {
     const char* label;
     HttpRoute route;
     int code;
+    DWORD timeLimitMs = kHangGuardMs;
 };
+
+// A reply body just over the profile cap: the three header lines and 1 MiB blocks.
+HttpRoute OverTheCap(HttpRoute route) {
+    route.body = "x\r\ny\r\nz\r\n" + std::string(1 << 20, 'h');
+    route.repeat = static_cast<int>(MaxProfileBytes >> 20) + 1;
+    return route;
+}
 
 class DownloadFault : public DownloadJob, public ::testing::WithParamInterface<FaultCase> {};
 
@@ -100,7 +114,7 @@ TEST_P(DownloadFault, KeepsTheOldProfileAndReportsTheCode) {
     WriteFile(folder / "Office.cps", "old profile");
     HttpTestServer::Script({c.route});
     CExecute job;
-    platform::inet::ScopedInternetTimeouts timeouts(2000);
+    platform::inet::ScopedInternetTimeouts timeouts(c.timeLimitMs);
     EXPECT_EQ(RunProfile("Office", job), c.code) << c.label;
     EXPECT_EQ(ReadFile(folder / "Office.cps"), "old profile") << c.label;
     EXPECT_EQ(ListFolder(folder.Path()), "Office.cps") << c.label;
@@ -113,12 +127,22 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"server error", {ProfileUrl3, 500, Header + "broken"}, DownloadErr_HttpStatus},
         FaultCase{"reply cut in the middle", {ProfileUrl3, 200, Header + std::string(2000, 'c'), 1, 0, 700},
                   DownloadErr_ReadFailed},
-        FaultCase{"reply longer than a profile can be",
-                  {ProfileUrl3, 200, "x\r\ny\r\nz\r\n" + std::string(1 << 20, 'h'), 5},
+        // The server announces more than a profile can be and then sends nothing more: refused on the
+        // announcement (a client that waited for the bytes would run into the time limit instead).
+        FaultCase{"announced length over the cap",
+                  {.path = ProfileUrl3,
+                   .body = Header + "p",
+                   .length = static_cast<long long>(MaxProfileBytes) + 1,
+                   .stall = true},
                   DownloadErr_TooLarge},
+        // No length announced, a byte more than the cap, and then the reply never ends: refused when the cap
+        // is passed, however long the bytes took to come (a client that waited for the end would time out).
+        FaultCase{"reply longer than a profile can be",
+                  OverTheCap({.path = ProfileUrl3, .chunked = true, .stall = true}), DownloadErr_TooLarge},
         FaultCase{"fewer than three header lines", {ProfileUrl3, 200, "one\r\ntwo\r\nno third"}, DownloadErr_NoHeader},
         FaultCase{"empty reply", {ProfileUrl3, 200, ""}, DownloadErr_NoHeader},
-        FaultCase{"no reply within the time limit", {ProfileUrl3, 200, Header + "late", 1, 6}, DownloadErr_OpenerOther}),
+        FaultCase{"no reply within the time limit", {.path = ProfileUrl3, .hang = true}, DownloadErr_OpenerOther,
+                  kNoAnswerLimitMs}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(DownloadJob, ConnectionFailuresAreWordedWithTheServer) {
@@ -264,6 +288,23 @@ TEST_F(DownloadJob, EmptyOrUnterminatedListsDownloadNothing) {
     EXPECT_EQ(ListFolder(folder.Path()), "");
 }
 
+TEST_F(DownloadJob, SpotFileAnnouncedOverItsCapIsRefusedBeforeItsBytes) {
+    HttpTestServer::Script({{SpotList, 200, "A\r\n"},
+                            {.path = "/cgi-bin/download.dll?ColorProfile?A",
+                             .body = "x",
+                             .length = static_cast<long long>(MaxSpotDataBytes) + 1,
+                             .stall = true}});
+    WriteFile(folder / "A.dat", "kept");
+    CSpotExecute job;
+    job.SetParams("", HttpTestServer::Address(), folder.Path());
+    platform::inet::ScopedInternetTimeouts timeouts(kHangGuardMs);
+    int code = -1;
+    EXPECT_EQ(job.Run(code, "1"), 0);
+    EXPECT_EQ(code, DownloadErr_TooLarge);
+    EXPECT_EQ(ReadFile(folder / "A.dat"), "kept");
+    EXPECT_EQ(ListFolder(folder.Path()), "A.dat");
+}
+
 TEST_F(DownloadJob, SpotNamesThatWouldLeaveTheFolderStopTheJob) {
     for (const char* list : {"..\\evil\r\n", "sub/evil\r\n", "C:evil\r\n", "..\r\n", "bad\x01name\r\n", "CON\r\n"}) {
         HttpTestServer::Script({{SpotList, 200, std::string("ok\r\n") + list}, {"*", 200, "data"}});
@@ -366,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrinterList, UnreachableServerGoesOnWithPrinterOne) {
     CExecute job;
     std::string printer;
-    platform::inet::ScopedInternetTimeouts timeouts(2000);
+    platform::inet::ScopedInternetTimeouts timeouts(kHangGuardMs); // the refusal comes at once
     // Nothing answers: the web-path request fails, which stops the download quietly (code 26).
     EXPECT_EQ(job.GetPrinterList(HttpTestServer::ClosedAddress(), printer), 0);
     EXPECT_EQ(job.GetCode(), DownloadErr_NameNotResolved);

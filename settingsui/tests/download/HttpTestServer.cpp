@@ -79,6 +79,10 @@ void HttpTestServer::Script(const std::vector<HttpRoute>& routes) {
             script << "\tlength=" << r.length;
         if (r.chunked)
             script << "\tchunked=1";
+        if (r.hang)
+            script << "\thang=1";
+        if (r.stall)
+            script << "\tstall=1";
         script << '\n';
     }
     EXPECT_EQ(Exchange("POST", "/__script", script.str()), "ok");

@@ -15,6 +15,8 @@ struct HttpRoute {
     int cut = -1;       // send only this many body bytes, then close
     long long length = -1; // Content-Length announced (default: the body's)
     bool chunked = false;
+    bool hang = false;  // read the request and never answer
+    bool stall = false; // after the body, keep the connection open without ending the reply
 };
 
 struct HttpRequestSeen {
