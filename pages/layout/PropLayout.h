@@ -11,8 +11,8 @@
 // derived page the derived one, which includes this class's checks), then the switch to the mode's page.
 //
 // The derived pages pass their template to the second constructor, keep the four radios at the top of it,
-// put LayoutModeBinding() first in their own table and chain their own validation and refresh to this
-// class's.
+// put LayoutModeBinding() first in their own table and chain their own validation, refresh and change
+// checks (CheckBindingChange, OnBindingChanged) to this class's.
 #include "LayoutResources.h"
 
 #include "device/LayoutMode.h"
