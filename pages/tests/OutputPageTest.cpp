@@ -212,7 +212,10 @@ TEST_F(OutputPage, PreviewLayersFollowTheLists) {
                                          {"OUT_PNCHL", "0"}}));
                 EXPECT_EQ(out.PreviewLayers(), c.layers);
                 EXPECT_EQ(::IsWindowVisible(::GetDlgItem(page, IDC_OUT_CONFLICT_NOTICE)) != FALSE, c.notice);
-                EXPECT_EQ(out.IsStapleFoldAllowed() != 0, !c.notice);
+                EXPECT_EQ(out.IsStapleFoldAllowed() && out.IsStaplePunchAllowed() &&
+                              out.IsPunchFoldAllowed() && out.IsPerfectBindingAllowed(),
+                          !c.notice)
+                    << "the notice is the pair checks' answer";
             }
         },
         PSBTN_CANCEL);
