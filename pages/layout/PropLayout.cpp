@@ -109,7 +109,6 @@ BOOL CPropLayout::OnSetActive() {
             for (std::string_view key : kModeKeys)
                 any = any || GetOptionFlag(m_Record, key) == 2;
             box->SetChecked(any ? 1 : 0);
-            box->UpdateView();
         }
     }
     return CPrintOptionPropPage::OnSetActive();
