@@ -1,5 +1,5 @@
-// Dialog template and control ids of the layout page (the four mode radios are device/LayoutMode.h's
-// IDC_LAYOUT_*); included by its sources and its resource script (so plain macros).
+// Dialog template and control ids of the layout page; included by its sources and its resource script (so
+// plain macros). The four mode radios carry device/LayoutMode.h's IDC_LAYOUT_* ids, on every layout page.
 #pragma once
 
 #define IDD_PROP_LAYOUT 16063
@@ -9,5 +9,3 @@
 #define IDC_LAYOUT_RADIO_BOOKLET 17191
 #define IDC_LAYOUT_RADIO_REPEAT 17192
 #define IDC_LAYOUT_LINE 17251
-// The check-column box of the mode choice: the "none" radio's id plus the check column's offset of 200.
-#define IDC_LAYOUT_MODE_BOX 17389

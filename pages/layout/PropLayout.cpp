@@ -1,65 +1,105 @@
 #include "PropLayout.h"
 
-#include "LayoutResources.h"
-
-#include "device/LayoutMode.h"
+#include "device/PageInfo.h"
 #include "optionmodel/OptionFlags.h"
 #include "optionmodel/OptionValues.h"
-#include "platform/ui/DataExchange.h"
 #include "resources/StringIds.h"
-#include "rules/ConflictCheck.h"
 #include "sheet/PrintOptionPropSheet.h"
 
 #include <array>
-#include <string_view>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
+
+using sheet::ControlValue;
+using sheet::PageBinding;
+
+static_assert(IDC_LAYOUT_RADIO_NONE == IDC_LAYOUT_NONE &&
+                  IDC_LAYOUT_RADIO_IMPOSITION == IDC_LAYOUT_IMPOSITION &&
+                  IDC_LAYOUT_RADIO_BOOKLET == IDC_LAYOUT_BOOKLET &&
+                  IDC_LAYOUT_RADIO_REPEAT == IDC_LAYOUT_REPEAT,
+              "the template's radios are the layout choice of every layout page");
 
 constexpr std::array<std::string_view, 3> kModeKeys{"OUT_IMPO", "OUT_BKLP", "RPT_RPTP"};
 // The options a mode change may change in the record through its conflict checks.
 constexpr std::array<std::string_view, 5> kCheckedKeys{"PG_RECDV", "BUILD_COVER_FRONT", "BUILD_COVER_REVERSE",
                                                        "BUILD_EXPG", "BUILD_NEW_SHEET"};
-// The page types of the four layout pages, in the order their edited marks are cleared.
-constexpr int kLayoutPageTypes[] = {11, 17, 29, 40};
-constexpr int kImpositionPageType = 29;
+// The four layout pages, in the order their edited marks are cleared.
+constexpr int kLayoutPageTypes[] = {PageType_Booklet, PageType_RepeatPrint, PageType_Imposition,
+                                    PageType_Layout};
 
-CPrintOptionPropSheet* Sheet() {
-    return g_PrintOptionPropSheet;
+constexpr PageBinding kBindings[] = {CPropLayout::LayoutModeBinding()};
+
+// The three mode options as the row's text: "OUT_IMPO OUT_BKLP RPT_RPTP".
+std::string ModeKeysText(int impo, int booklet, int repeat) {
+    return std::to_string(impo) + " " + std::to_string(booklet) + " " + std::to_string(repeat);
 }
-
-int SheetModeNow() {
-    return Sheet() != nullptr ? static_cast<int>(Sheet()->m_SheetMode) : SheetMode_Printer;
+// The mode's own values of the three options (its key 1, the others 0; all 0 for no layout).
+std::string ModeKeysText(int mode) {
+    return ModeKeysText(mode == LAYOUT_IMPOSITION ? 1 : 0, mode == LAYOUT_BOOKLET ? 1 : 0,
+                        mode == LAYOUT_REPEAT ? 1 : 0);
 }
 
 } // namespace
-
-UI_MESSAGE_MAP(CPropLayout, CPrintOptionPropPage,
-               Control<&CPropLayout::OnNoLayout>(BN_CLICKED, IDC_LAYOUT_RADIO_NONE),
-               Control<&CPropLayout::OnImposition>(BN_CLICKED, IDC_LAYOUT_RADIO_IMPOSITION),
-               Control<&CPropLayout::OnBooklet>(BN_CLICKED, IDC_LAYOUT_RADIO_BOOKLET),
-               Control<&CPropLayout::OnRepeatPrint>(BN_CLICKED, IDC_LAYOUT_RADIO_REPEAT))
 
 CPropLayout::CPropLayout() : CPrintOptionPropPage(IDD_PROP_LAYOUT) {}
 
 CPropLayout::CPropLayout(UINT dialogTemplateId) : CPrintOptionPropPage(dialogTemplateId) {}
 
-void CPropLayout::DoDataExchange(CDataExchange* dx) {
-    CPrintOptionPropPage::DoDataExchange(dx);
-    DDX_Radio(dx, IDC_LAYOUT_RADIO_NONE, m_LayoutMode);
+std::span<const PageBinding> CPropLayout::GetBindings() const {
+    return kBindings;
+}
+
+ControlValue CPropLayout::LoadLayoutModeRow(sheet::ListSource&, const ddb::CPrintOption& record) {
+    return {CLayoutMode::GetLayoutMode(&record),
+            ModeKeysText(sheet::RecordInt(record, kModeKeys[0]), sheet::RecordInt(record, kModeKeys[1]),
+                         sheet::RecordInt(record, kModeKeys[2]))};
+}
+
+// The three options as the row's text says, where that text is of the mode shown; else the mode shown as
+// its one key (a radio checked without the text following: the mode shown wins; none for no radio).
+void CPropLayout::StoreLayoutModeRow(sheet::ListSource&, const ControlValue& value,
+                                     ddb::CPrintOption& record) {
+    int keys[3] = {};
+    if (std::sscanf(value.text.c_str(), "%d %d %d", &keys[0], &keys[1], &keys[2]) == 3) {
+        ddb::CPrintOption shown;
+        for (std::size_t i = 0; i < kModeKeys.size(); ++i)
+            sheet::WriteRecordInt(shown, kModeKeys[i], keys[i]);
+        if (CLayoutMode::GetLayoutMode(&shown) == value.number) {
+            for (std::size_t i = 0; i < kModeKeys.size(); ++i)
+                if (sheet::RecordInt(record, kModeKeys[i]) != keys[i])
+                    sheet::WriteRecordInt(record, kModeKeys[i], keys[i]);
+            return;
+        }
+    }
+    CLayoutMode::SetLayoutMode(value.number, &record);
+}
+
+int CPropLayout::LayoutMode() {
+    return BindingNumber(IDC_LAYOUT_RADIO_NONE);
+}
+
+// A mode other than the one shown stands for its own key values; the mode shown keeps the values it stands
+// for (a record shown again keeps its bytes).
+void CPropLayout::SetLayoutMode(int mode) {
+    ControlValue& value = BindingValue(IDC_LAYOUT_RADIO_NONE);
+    if (value.number == mode)
+        return;
+    value.number = mode;
+    value.text = ModeKeysText(mode);
 }
 
 BOOL CPropLayout::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
-    LoadFromRecord();
-    if (!UpdateData(false))
-        return FALSE;
     if (Sheet() != nullptr)
-        Sheet()->m_InitialLayoutMode = m_LayoutMode;
+        Sheet()->m_InitialLayoutMode = LayoutMode();
     return TRUE;
 }
 
 BOOL CPropLayout::OnSetActive() {
-    const int mode = SheetModeNow();
+    const int mode = SheetMode();
     if (mode == SheetMode_JobBulkEdit) {
         if (CWnd* box = GetControl(IDC_LAYOUT_MODE_BOX); box != nullptr && Sheet() != nullptr)
             box->SendMessage(BM_SETCHECK, Sheet()->GetLayoutCheck() != 0 ? BST_CHECKED : BST_UNCHECKED);
@@ -74,20 +114,17 @@ BOOL CPropLayout::OnSetActive() {
     return CPrintOptionPropPage::OnSetActive();
 }
 
-void CPropLayout::LoadFromRecord() {
-    CPrintOptionPropPage::LoadFromRecord();
-    m_LayoutMode = CLayoutMode::GetLayoutMode(m_Record);
-    m_ModeChosen = 0;
-}
-
-// The mode's three keys are written when the user chose a mode or the shown mode differs from the record's:
-// a record the page merely showed keeps its bytes, also where it holds more than one mode key set.
-void CPropLayout::StoreToRecord(ddb::CPrintOption* record) {
-    if (record == nullptr || (m_LayoutMode < 0 && m_ModeChosen == 0)) // never loaded: nothing to store
+void CPropLayout::CreateLumpCheckButton(const PageInfoItem& item, RECT rect) {
+    CPrintOptionPropPage::CreateLumpCheckButton(item, rect);
+    if (item.ControlId != IDC_LAYOUT_RADIO_NONE)
         return;
-    const int mode = m_LayoutMode < 0 ? 0 : m_LayoutMode;
-    if (m_ModeChosen != 0 || mode != CLayoutMode::GetLayoutMode(record))
-        CLayoutMode::SetLayoutMode(mode, record);
+    std::vector<std::string> keys(kModeKeys.begin(), kModeKeys.end());
+    for (const auto& button : m_LumpButtons)
+        if (button->m_hWnd != nullptr && button->GetDlgCtrlID() == IDC_LAYOUT_MODE_BOX) {
+            button->SetCheck(Sheet() != nullptr && Sheet()->GetLayoutCheck() != 0 ? BST_CHECKED
+                                                                                  : BST_UNCHECKED);
+            button->SetKeyList(keys);
+        }
 }
 
 void CPropLayout::CommitForceWriteFlags() {
@@ -109,15 +146,9 @@ void CPropLayout::CopyCheckedOptions(ddb::CPrintOption* destination) {
         CLayoutMode::SetLayoutMode(CLayoutMode::GetLayoutMode(m_Record), destination);
 }
 
-void CPropLayout::Refresh() {
-    if (!UpdateData(true))
-        return;
-    CPrintOptionPropPage::Refresh();
-}
-
 void CPropLayout::ShowDefaults() {
     CPrintOptionPropPage::ShowDefaults();
-    ApplyLayoutMode(m_LayoutMode);
+    ApplyLayoutMode(LayoutMode());
 }
 
 void CPropLayout::ClearEditedMark() {
@@ -141,34 +172,34 @@ int CPropLayout::UpdateDataAndFlag() {
 // ---- Choosing a mode
 // ------------------------------------------------------------------------------------------------
 
-void CPropLayout::OnModeClicked(int mode) {
-    CWnd* radio = GetDlgItem(IDC_LAYOUT_RADIO_NONE + mode);
-    if (radio == nullptr || radio->SendMessage(BM_GETCHECK) != BST_CHECKED)
-        return;
-    m_PrevLayoutMode = m_LayoutMode; // the exchange has not run: still the mode before the click
-    m_ModeChosen = 1;
+// A radio click: the chosen mode stands for its own key; "しない" is taken at once, another mode only when
+// the page's validation passes (else the base shows the mode before again). The sheet's imposition flag of
+// the build-option mode is set by the click, so that the confirmation asks.
+int CPropLayout::CheckBindingChange(const PageBinding& row, const ControlValue& before) {
+    if (row.controlId != IDC_LAYOUT_RADIO_NONE)
+        return 1;
+    const int mode = LayoutMode();
+    if (mode < LAYOUT_NONE)
+        return 1;
+    m_PrevLayoutMode = before.number;
+    BindingValue(IDC_LAYOUT_RADIO_NONE).text = ModeKeysText(mode);
     StoreLayoutCheck();
-    if (mode == LAYOUT_IMPOSITION && SheetModeNow() == SheetMode_BuildOpt && Sheet() != nullptr)
+    if (mode == LAYOUT_IMPOSITION && SheetMode() == SheetMode_BuildOpt && Sheet() != nullptr)
         Sheet()->m_ImpositionForBuild = 1;
-    if (mode == LAYOUT_NONE) {
-        ApplyLayoutMode(LAYOUT_NONE);
-        return;
-    }
-    if (Validate()) {
-        ApplyLayoutMode(mode);
-    } else {
-        m_LayoutMode = m_PrevLayoutMode;
-        UpdateData(false);
-    }
+    return mode == LAYOUT_NONE ? 1 : Validate();
 }
 
+void CPropLayout::OnBindingChanged(const PageBinding& row) {
+    if (row.controlId == IDC_LAYOUT_RADIO_NONE && LayoutMode() >= LAYOUT_NONE)
+        ApplyLayoutMode(LayoutMode());
+}
+
+// The checks may adopt other options into the record; a later refusal undoes what earlier checks of this
+// validation adopted, so a refused mode change leaves the record as it was.
 int CPropLayout::Validate() {
     StoreLayoutCheck();
-    // The mode the radios show now (a radio click validates before the exchange has run).
-    if (!UpdateData(true))
+    if (m_hWnd != nullptr && !UpdateData(true))
         return 0;
-    // The checks may adopt other options into the record; a later refusal undoes what earlier checks of
-    // this validation adopted, so a refused mode change leaves the record as it was.
     ddb::CPrintOption before;
     if (m_Record != nullptr)
         before = *m_Record;
@@ -182,16 +213,17 @@ int CPropLayout::Validate() {
 }
 
 int CPropLayout::ConfirmBuildImposition() {
-    if (SheetModeNow() != SheetMode_BuildOpt || m_LayoutMode != LAYOUT_IMPOSITION || Sheet() == nullptr ||
+    if (SheetMode() != SheetMode_BuildOpt || LayoutMode() != LAYOUT_IMPOSITION || Sheet() == nullptr ||
         Sheet()->m_ImpositionForBuild == 0)
         return 1;
     if (AskWarning(IDS_LAYOUT_BUILD_IMPOSITION, {}) == 0) {
         RevertLayoutMode();
-        UpdateData(false);
-        ShowLayoutModePage(m_LayoutMode);
+        if (m_hWnd != nullptr)
+            UpdateData(false);
+        ShowLayoutModePage(LayoutMode());
         return 0;
     }
-    CPrintOptionPropSheet::SetPageBuildCommonFlag(kImpositionPageType);
+    CPrintOptionPropSheet::SetPageBuildCommonFlag(PageType_Imposition);
     Sheet()->m_ImpositionForBuild = 0;
     return 1;
 }
@@ -209,40 +241,36 @@ int CPropLayout::CheckNewSheetConflict() {
 }
 
 int CPropLayout::CheckModeAgainst(std::initializer_list<std::string_view> otherKeys) {
-    if (!UpdateData(true))
+    if (m_hWnd != nullptr && !UpdateData(true))
         return 0;
-    const std::string layoutKey = CLayoutMode::GetLayoutModeKey(m_LayoutMode);
-    if (layoutKey.empty())
+    const std::string layoutKey = CLayoutMode::GetLayoutModeKey(LayoutMode());
+    if (layoutKey.empty() ||
+        RunConflictChain(layoutKey, std::span<const std::string_view>(otherKeys.begin(), otherKeys.size())))
         return 1;
-    ddb::CPrintOption scratch;
-    CopyToScratchRecord(&scratch);
-    for (std::string_view other : otherKeys) {
-        if (AskConflict(scratch, layoutKey, other) == CONFLICT_DECLINED) {
-            RevertLayoutMode();
-            UpdateData(false);
-            ShowLayoutModePage(m_LayoutMode);
-            return 0;
-        }
-    }
-    return 1;
+    RevertLayoutMode();
+    if (m_hWnd != nullptr)
+        UpdateData(false);
+    ShowLayoutModePage(LayoutMode());
+    return 0;
 }
 
 void CPropLayout::StoreLayoutCheck() {
-    if (SheetModeNow() != SheetMode_JobBulkEdit || Sheet() == nullptr)
+    if (SheetMode() != SheetMode_JobBulkEdit || Sheet() == nullptr)
         return;
     if (CWnd* box = GetControl(IDC_LAYOUT_MODE_BOX))
         Sheet()->SetLayoutCheck(box->SendMessage(BM_GETCHECK) == BST_CHECKED ? 1 : 0);
 }
 
 void CPropLayout::RevertLayoutMode() {
-    m_LayoutMode = SheetModeNow() == SheetMode_JobBulkEdit ? LAYOUT_NONE : m_PrevLayoutMode;
+    SetLayoutMode(SheetMode() == SheetMode_JobBulkEdit ? LAYOUT_NONE : m_PrevLayoutMode);
 }
 
 void CPropLayout::SetModeRadios(int mode, int focus) {
     if (mode < LAYOUT_NONE || mode > LAYOUT_REPEAT || m_hWnd == nullptr)
         return;
+    const PageBinding& radios = kBindings[0];
     for (int i = LAYOUT_NONE; i <= LAYOUT_REPEAT; ++i)
-        if (CWnd* radio = GetDlgItem(IDC_LAYOUT_RADIO_NONE + i)) {
+        if (CWnd* radio = GetDlgItem(sheet::RadioButtonId(radios, i))) {
             radio->SendMessage(BM_SETCHECK, i == mode ? BST_CHECKED : BST_UNCHECKED);
             if (i == mode && focus != 0)
                 radio->SetFocus();
@@ -275,11 +303,12 @@ int CPropLayout::ShowLayoutModePage(int mode) {
 }
 
 void CPropLayout::ApplyLayoutMode(int mode) {
-    m_LayoutMode = mode;
+    SetLayoutMode(mode);
     if (ShowLayoutModePage(mode) == 0) {
-        m_LayoutMode = m_PrevLayoutMode;
-        UpdateData(false);
+        SetLayoutMode(m_PrevLayoutMode);
+        if (m_hWnd != nullptr)
+            UpdateData(false);
     }
     if (Sheet() != nullptr)
-        Sheet()->m_InitialLayoutMode = m_LayoutMode;
+        Sheet()->m_InitialLayoutMode = LayoutMode();
 }

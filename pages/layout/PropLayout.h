@@ -5,27 +5,61 @@
 // covers and exception pages and the new-sheet option of job building, and switches the sheet to the page
 // of that mode; the four pages share one entry of the page list.
 //
-// The derived pages pass their template to the second constructor, keep the four radios at the top of it
-// and chain their own data exchange, load, validation, store and refresh to this class's.
+// The radios are one row of the binding table (LayoutModeBinding): its value is the mode shown and the three
+// options it stands for, so a visit keeps a record that holds more than one mode key as it is, and a mode
+// the user chose is stored as its one key. A radio click runs the change path: the page's Validate (on a
+// derived page the derived one, which includes this class's checks), then the switch to the mode's page.
+//
+// The derived pages pass their template to the second constructor, keep the four radios at the top of it,
+// put LayoutModeBinding() first in their own table and chain their own validation, refresh and change
+// checks (CheckBindingChange, OnBindingChanged) to this class's.
+#include "LayoutResources.h"
+
+#include "device/LayoutMode.h"
+#include "rules/PageItemRules.h"
 #include "sheet/PrintOptionPropPage.h"
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
 
 class CPropLayout : public CPrintOptionPropPage {
 public:
     CPropLayout();
     explicit CPropLayout(UINT dialogTemplateId);
 
+    // The check-column box of the mode radios (the box of the first radio).
+    static constexpr int IDC_LAYOUT_MODE_BOX = IDC_LAYOUT_RADIO_NONE + rules::CheckBoxIdOffset;
+
+    // The row of the four mode radios. Its value: the mode shown (the radio index), and as text the values
+    // of OUT_IMPO, OUT_BKLP and RPT_RPTP it stands for: the record's as loaded, the chosen mode's own (its
+    // key 1, the others 0) once the user chose one. The mode reaches the jobs of a bulk edit through
+    // CopyCheckedOptions, not through the row.
+    static sheet::ControlValue LoadLayoutModeRow(sheet::ListSource& source, const ddb::CPrintOption& record);
+    static void StoreLayoutModeRow(sheet::ListSource& source, const sheet::ControlValue& value,
+                                   ddb::CPrintOption& record);
+    static constexpr sheet::PageBinding LayoutModeBinding() {
+        return sheet::BulkNever(sheet::WithRadioCount(
+            sheet::CustomBinding(IDC_LAYOUT_RADIO_NONE, LayoutModeConditionKey, sheet::BindingKindT::Radio,
+                                 &LoadLayoutModeRow, &StoreLayoutModeRow),
+            4));
+    }
+
     // ---- Page-base overrides ----
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
-    void LoadFromRecord() override;
+    std::span<const sheet::PageBinding> GetBindings() const override;
     int Validate() override;
-    void StoreToRecord(ddb::CPrintOption* record) override;
     void CommitForceWriteFlags() override;
     void CopyCheckedOptions(ddb::CPrintOption* destination) override;
-    void Refresh() override;
     void ShowDefaults() override;
     void ClearEditedMark() override;
     int UpdateDataAndFlag() override;
+    // The check-column box of the mode radios stands for the three mode keys and shows the sheet's layout
+    // check.
+    void CreateLumpCheckButton(const PageInfoItem& item, RECT rect) override;
+    int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
+    void OnBindingChanged(const sheet::PageBinding& row) override;
 
     // ---- The operations the derived pages inherit ----
     virtual int CheckRecordSplitConflict();
@@ -38,21 +72,14 @@ public:
     virtual int ShowLayoutModePage(int mode);
     virtual void ApplyLayoutMode(int mode);
 
-    // Radio handlers.
-    void OnNoLayout() { OnModeClicked(0); }
-    void OnImposition() { OnModeClicked(1); }
-    void OnBooklet() { OnModeClicked(2); }
-    void OnRepeatPrint() { OnModeClicked(3); }
-
-    int m_LayoutMode = -1;    // the mode the radios show (LayoutModeT); -1 until the first load
+    // The mode the radios show (LayoutModeT; -1 before the first load or with no radio checked).
+    int LayoutMode();
+    // Shows a mode in the radios' row (the exchange puts it into the radios).
+    void SetLayoutMode(int mode);
     int m_PrevLayoutMode = 0; // the mode before the last radio click
-    int m_ModeChosen = 0;     // a radio was clicked since the last load
-
-    UI_DECLARE_MESSAGE_MAP()
 
 protected:
-    void DoDataExchange(CDataExchange* dx) override;
-    void OnModeClicked(int mode);
-    // The conflict checks of the chosen mode against other keys, in order; 0 at the first refusal.
+    // The conflict checks of the chosen mode against other keys, in order; 0 at the first refusal (the
+    // radios show the mode before, and the sheet its page).
     int CheckModeAgainst(std::initializer_list<std::string_view> otherKeys);
 };

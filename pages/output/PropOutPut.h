@@ -4,15 +4,17 @@
 // distribution, trimming with its finished size, square-fold spine finishing with its strength, and the
 // perfect-binding settings of the printer profile (shown in the job and job-building modes).
 //
-// The plain options are rows of the binding table. The page keeps the duplex list (its two extra modes are
-// offered only when the record holds one), the output-tray list and the four finishing lists (staple, punch
-// and fold with their extended values likewise, perfect binding from the printer profile); the tray and
-// finishing lists are icon lists whose entries carry the warning icon where the profile lacks the hardware.
-// It checks every finishing change against the layout mode and mixed-size printing and then against the other
-// finishing options (rules/FinishingRules.h), and shows the finished sheet as picture layers. A list value is
-// written only when the shown entry differs from what the record's value shows, so a record the page cannot
-// show stays as it was.
-#include "controls/Combos.h"
+// Every control is a row of the binding table. The page computes the lists whose entries are not a catalog
+// list of the key: the duplex, staple and punch lists with their extended values (offered only when the
+// record held one when the page window was made: the flags stay for the life of the window), the fold and
+// punch-hole lists, the external-finisher settings, the output trays and the perfect-binding settings of the
+// printer profile; the tray and
+// finishing lists mark the entries whose hardware the profile lacks. Beyond the table the page checks every
+// finishing change against the layout mode and mixed-size printing and then against the other finishing
+// options (rules/FinishingRules.h), checks the duplex against the paper, shows the finished sheet as picture
+// layers with the conflict notice, and shows the perfect-binding controls by sheet mode.
+#include "OutputResources.h"
+
 #include "controls/PngImages.h"
 #include "rules/FinishingRules.h"
 #include "sheet/PrintOptionPropPage.h"
@@ -28,67 +30,81 @@ public:
 
     // ---- Page-base overrides ----
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
+    // Base load, then the last accepted finishing combination is what the lists now show.
     void LoadFromRecord() override;
+    // The rows (offset unit, fold sheets, finished size), then the duplex against the paper of both sides,
+    // then each finishing option against the layout mode and mixed sizes, where the page shows a value
+    // other than the record's.
     int Validate() override;
-    void StoreToRecord(ddb::CPrintOption* record) override;
-    void StoreCheckedToRecord(ddb::CPrintOption* record) override;
+    // Base refresh, then the preview and the perfect-binding controls.
     void Refresh() override;
-    void ShowDefaults() override;
-    void RefillLists() override;
     int UpdateDataAndFlag() override;
+    int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
+
+    // ---- The lists the page computes (row suppliers) ----
+    // Duplex: the list position is the value; 3 and 4 with the duplex flag.
+    static sheet::ValueList FillDuplexList(sheet::ListSource& source);
+    // The external-finisher settings.
+    static sheet::ValueList FillExternalFinisherList(sheet::ListSource& source);
+    // Output trays of the model; trays whose hardware the profile does not confirm are marked (every tray
+    // named like one of them).
+    static sheet::ValueList FillOutputTrayList(sheet::ListSource& source);
+    // Staple and punch with their extended values by the page's flags, fold of the model (empty without a
+    // folder); every entry but "しない" marked when the profile lacks the hardware.
+    static sheet::ValueList FillStapleList(sheet::ListSource& source);
+    static sheet::ValueList FillPunchList(sheet::ListSource& source);
+    static sheet::ValueList FillFoldList(sheet::ListSource& source);
+    // The hole counts (the position is the value); empty while the page's items hide the punch-holes line.
+    static sheet::ValueList FillPunchHoleList(sheet::ListSource& source);
+    // "しない" and the printer profile's settings (position n is setting n); a setting is marked when the
+    // profile lacks the binder, else when the setting trims.
+    static sheet::ValueList FillPerfectBindingList(sheet::ListSource& source);
 
     // ---- The page's own operations ----
+    // The four extended-value flags from the page record (done once, when the window is made).
     virtual void DetectExtendedValues();
-    virtual void FillDuplexList();
-    virtual void FillOutputTrayList();
-    virtual void FillStapleList();
-    virtual void FillPunchList();
-    virtual void FillFoldList();
-    virtual void FillPerfectBindingList();
+    // The preview window: 280 x 160 pixels, its top at the staple list's top, 10 pixels right of that list.
+    virtual void CreateFinishingPreview();
     virtual void SetupFinishedSizeRange();
     // 1 when the page's items hide the punch-holes line: the list stays empty, the preview draws two holes
     // and the record's hole count is kept.
     virtual int IsPunchHoleItemOff();
     virtual int GetPunchHoleIndex();
+    // The edits' checks (a disabled edit passes); 0 with the message and the pending focus.
+    int ValidateOffsetUnit() { return ValidateRowOf(IDC_OUT_OFFSET_UNIT); }
+    int ValidateFoldSheetCount() { return ValidateRowOf(IDC_OUT_FOLD_SHEETS); }
+    int ValidateFinishedSize() { return ValidateRowOf(IDC_OUT_FINISHED_SIZE); }
+    // The duplex against the paper type and weight of one side (0 front, 1 back); 0 refused, with the duplex
+    // list as the pending focus.
     virtual int CheckDuplexAgainstPaper(int side);
+    // The pair checks on what the lists show.
+    int IsPunchFoldAllowed();
+    int IsStapleFoldAllowed();
+    int IsStaplePunchAllowed();
+    int IsPerfectBindingAllowed();
     // 1 when the change of key may stand beside the layout mode and mixed-size printing; 0 when refused.
     int CheckFinishingConflict(std::string_view key);
-    // Resets what collides with the changed list (asking first); 0 when the user cancelled.
+    // Resets what collides with the changed list, asking first (Cancel returns the four lists to the last
+    // accepted combination); 0 when the user cancelled.
     virtual int ResolveFinishingConflicts(int controlId);
     virtual void UpdateFinishingPreview();
     // The summary picture of the chosen perfect-binding setting (the profile's picture key); -1 for none.
     virtual int GetPerfectBindingImage();
-    // The comment of the chosen setting in 17418, and the edit button enabled only while one is chosen.
+    // The comment of the chosen setting in its edit, and the edit button enabled only while one is chosen.
     void UpdatePerfectBindingComment();
+    // The edit button. The system has no editor of the settings themselves: the button reads the settings
+    // from the printer profile again (names, marks, picture, comment), so a setting changed in the profile
+    // since the page was opened shows as it now is; the list keeps its choice.
+    void OnEditPerfectBinding();
 
-    // The finishing values the lists show.
-    rules::FinishingValues CurrentFinishing() const;
+    // The finishing values the lists show. A perfect-binding setting the list cannot show (no profile, or
+    // one with fewer settings) is the record's: it still collides with the other finishing options.
+    rules::FinishingValues CurrentFinishing();
     // The preview's layers as last drawn.
     const std::vector<int>& PreviewLayers() const { return m_PreviewLayers; }
 
-    // Handlers.
-    void OnDuplexChanged();
-    void OnStapleChanged() { OnFinishingChanged(rules::FinishingOptionT::Staple); }
-    void OnPunchChanged() { OnFinishingChanged(rules::FinishingOptionT::Punch); }
-    void OnFoldChanged() { OnFinishingChanged(rules::FinishingOptionT::Fold); }
-    void OnPerfectBindingChanged() { OnFinishingChanged(rules::FinishingOptionT::PerfectBinding); }
-    // The edit button. The system has no editor of the settings themselves: the button reads the chosen
-    // setting's data from the printer profile again (names, marks, picture, comment), so a setting changed
-    // in the profile since the page was opened shows as it now is.
-    void OnEditPerfectBinding();
-    void OnPunchHolesChanged();
-
-    // List positions the data exchange shows and reads (-1: no entry shown).
-    int m_Duplex = -1;
-    int m_Tray = -1;
-    int m_Staple = -1;
-    int m_Punch = -1;
-    int m_Fold = -1;
-    int m_PerfectBinding = -1; // the position is the setting number (0: none)
-
-    // Extended values offered because the record held one when the page was made.
+    // Extended values offered because the record held one when the page window was made.
     int m_DuplexFlag = 0;
     int m_StapleFlag = 0;
     int m_PunchFlag = 0;
@@ -97,43 +113,21 @@ public:
     UI_DECLARE_MESSAGE_MAP()
 
 protected:
-    // One list the page keeps itself: its control, option, the values behind its entries and its position.
-    struct OwnList {
-        int controlId;
-        std::string_view key;
-        std::vector<int> CPropOutPut::*values;
-        int CPropOutPut::*position;
-        bool blankWhenAbsent; // a value the list lacks shows no entry (else the first entry)
-    };
-    static std::span<const OwnList> OwnLists();
-    // The position that shows value in the list.
-    int PositionOf(const OwnList& list, int value) const;
-
-    void DoDataExchange(CDataExchange* dx) override;
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT type);
-    void OnFinishingChanged(rules::FinishingOptionT option);
+    int ValidateRowOf(int controlId);
+    // Whether the row shows something else than the page record.
+    bool IsChangedFromRecord(int controlId);
+    // Shows the values in the four finishing lists (a value a list lacks shows no entry).
     void SetFinishing(const rules::FinishingValues& values);
-    void AcceptFinishing();
-    void StoreOwnValues(ddb::CPrintOption* record, bool checked);
-    void PlacePreview();
     void ShowFinishingIcons();
     void ApplyPerfectBindingVisibility();
-    // The marks of a finishing list: every entry but "しない" when the profile lacks the hardware of key.
-    std::vector<std::string> FinishingMarks(std::string_view key, const std::vector<std::string>& names,
-                                            const std::string& noneText);
+    // The value the perfect-binding list shows, the record's setting when it shows none (see
+    // CurrentFinishing).
+    int PerfectBindingValue();
     // The printer profile's entries of a key ("n-value"; empty without a profile).
-    std::vector<std::string> ProfileList(std::string_view key) const;
+    static std::vector<std::string> ProfileList(std::string_view key);
 
-    std::vector<int> m_DuplexValues, m_TrayValues, m_StapleValues, m_PunchValues, m_FoldValues;
-    std::vector<int> m_PerfectBindingValues; // 0 to 100
-
-    // The last accepted finishing combination (and duplex) a refusal or Cancel returns to.
-    struct Shown {
-        int duplex = -1, staple = -1, punch = -1, fold = -1, perfectBinding = -1;
-    } m_Accepted;
-
-    bool m_EverLoaded = false;
-    CIOTIconComboBox m_TrayCombo, m_StapleCombo, m_PunchCombo, m_FoldCombo, m_PerfectBindingCombo;
+    rules::FinishingValues m_Accepted; // the last accepted combination a Cancel returns to
     COverlapPngImage m_Preview;
     std::vector<int> m_PreviewLayers;
 };

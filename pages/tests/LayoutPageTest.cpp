@@ -1,11 +1,18 @@
-// The layout page (the choice of the layout mode) on real controls under Wine.
+// The layout page (the choice of the layout mode) on real controls under Wine: what a record shows, what a
+// chosen mode stores, the imposition confirmation and the conflict questions answered by script, the check
+// column of the mode radios, restore defaults. Each table runs in one sheet per sheet mode.
 #include "../layout/LayoutResources.h"
 #include "../layout/PropLayout.h"
 #include "../output/PropOutPut.h"
 #include "PageHarness.h"
+#include "PageTestData.h"
 
+#include "controls/ControlMessages.h"
+#include "device/PageInfo.h"
 #include "optionmodel/Defaults.h"
+#include "optionmodel/OptionFlags.h"
 #include "optionmodel/OptionValues.h"
+#include "rules/LumpCheckManager.h"
 #include "testsupport/Cp932.h"
 
 #include <gtest/gtest.h>
@@ -18,32 +25,40 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-constexpr int kLayout = 40;
+constexpr int kLayout = PageType_Layout;
+constexpr int kRadios[] = {IDC_LAYOUT_RADIO_NONE, IDC_LAYOUT_RADIO_IMPOSITION, IDC_LAYOUT_RADIO_BOOKLET,
+                           IDC_LAYOUT_RADIO_REPEAT};
 
 class LayoutPage : public ::testing::Test {
 protected:
     ScriptedServices services;
 };
 
-TEST_F(LayoutPage, UntouchedRecordKeepsEveryByte) {
+// Records the invariant table cannot make for the mode radios (their row is not one option): more than one
+// mode key set, and values other than 0 and 1. A visit keeps every byte, in every mode (one sheet each).
+TEST_F(LayoutPage, UntouchedRecordWithSeveralModeKeysKeepsEveryByte) {
     const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {
-        {"reset", ddb::CPrintOption{}},
         {"two modes set", WithValues({{"OUT_IMPO", "1"}, {"OUT_BKLP", "1"}})},
         {"repeat", WithValues({{"RPT_RPTP", "1"}, {"OUT_IMPO", "0"}})},
         {"odd", WithValues({{"OUT_IMPO", "7"}, {"OUT_BKLP", "-1"}, {"RPT_RPTP", "2"}})}};
     for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt,
                             SheetMode_JobBulkEdit, SheetMode_OneBitTemp}) {
-        for (const auto& [name, original] : records) {
-            PageSheet<CPropLayout> sheet(mode, kLayout, original);
-            bool shown = false;
-            sheet.Run([&](CPropLayout&, HWND) {
-                shown = true;
-                EXPECT_TRUE(sheet.LeavePage());
-                EXPECT_TRUE(sheet.ShowPage());
-            });
-            EXPECT_TRUE(shown) << name << " mode " << mode;
-            EXPECT_TRUE(SameBytes(sheet.Record(), original)) << name << " mode " << mode;
-        }
+        PageSheet<CPropLayout> sheet(mode, kLayout, WithValues({}));
+        sheet.Run(
+            [&](CPropLayout&, HWND) {
+                for (const auto& [name, original] : records) {
+                    SCOPED_TRACE(testing::Message() << name << " mode " << mode);
+                    ASSERT_TRUE(sheet.LeavePage());
+                    sheet.Load(original);
+                    ASSERT_TRUE(sheet.ShowPage());
+                    EXPECT_TRUE(sheet.LeavePage());
+                    EXPECT_TRUE(sheet.ShowPage());
+                    ASSERT_TRUE(sheet.Confirm());
+                    EXPECT_TRUE(mode == SheetMode_BuildOpt ? SameBytesButFlags(sheet.Record(), original)
+                                                           : SameBytes(sheet.Record(), original));
+                }
+            },
+            PSBTN_CANCEL);
     }
 }
 
@@ -53,105 +68,199 @@ TEST_F(LayoutPage, RecordModeShowsInTheRadios) {
         int mode;
     };
     const std::vector<Case> cases = {
-        {{{"OUT_IMPO", "1"}, {"OUT_BKLP", "1"}}, 1},
-        {{{"OUT_BKLP", "1"}, {"RPT_RPTP", "1"}}, 2},
-        {{{"RPT_RPTP", "1"}}, 3},
-        {{{"OUT_IMPO", "2"}}, 0},
+        {{{"OUT_IMPO", "1"}, {"OUT_BKLP", "1"}}, LAYOUT_IMPOSITION},
+        {{{"OUT_BKLP", "1"}, {"RPT_RPTP", "1"}}, LAYOUT_BOOKLET},
+        {{{"RPT_RPTP", "1"}}, LAYOUT_REPEAT},
+        {{{"OUT_IMPO", "2"}}, LAYOUT_NONE},
     };
-    for (const Case& c : cases) {
-        PageSheet<CPropLayout> sheet(SheetMode_Printer, kLayout, WithValues(c.values));
-        sheet.Run(
-            [&](CPropLayout& layout, HWND page) {
-                EXPECT_EQ(layout.m_LayoutMode, c.mode);
-                for (int m = 0; m < 4; ++m)
-                    EXPECT_EQ(Checked(page, IDC_LAYOUT_RADIO_NONE + m),
-                              m == c.mode ? BST_CHECKED : BST_UNCHECKED);
-            },
-            PSBTN_CANCEL);
-    }
+    PageSheet<CPropLayout> sheet(SheetMode_Printer, kLayout, WithValues({}));
+    sheet.Run(
+        [&](CPropLayout& layout, HWND page) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.mode);
+                sheet.Reload(WithValues(c.values));
+                EXPECT_EQ(layout.LayoutMode(), c.mode);
+                for (int m = LAYOUT_NONE; m <= LAYOUT_REPEAT; ++m)
+                    EXPECT_EQ(Checked(page, kRadios[m]), m == c.mode ? BST_CHECKED : BST_UNCHECKED);
+                EXPECT_EQ(sheet.Sheet().m_InitialLayoutMode, c.mode) << "the sheet's layout mode follows";
+            }
+        },
+        PSBTN_CANCEL);
 }
 
+// A chosen mode is stored as its one key, also when it is the mode the record showed with a second key set.
 TEST_F(LayoutPage, ChosenModeIsStoredAsItsOneKey) {
-    for (int mode : {0, 1, 2, 3}) {
-        PageSheet<CPropLayout> sheet(SheetMode_Printer, kLayout,
-                                     WithValues({{"OUT_IMPO", "1"}, {"OUT_BKLP", "1"}}));
-        sheet.Run([&](CPropLayout& layout, HWND page) {
-            if (!Enabled(page, IDC_LAYOUT_RADIO_NONE + mode))
-                GTEST_SKIP() << "the mode is off by the availability rules";
-            ClickButton(page, IDC_LAYOUT_RADIO_NONE + mode);
-            EXPECT_EQ(layout.m_LayoutMode, mode);
-        });
-        const auto& r = sheet.Record().m_Record;
-        EXPECT_EQ(r.OUT_IMPO, mode == 1 ? 1 : 0) << mode;
-        EXPECT_EQ(r.OUT_BKLP, mode == 2 ? 1 : 0) << mode;
-        EXPECT_EQ(r.RPT_RPTP, mode == 3 ? 1 : 0) << mode;
-    }
+    PageSheet<CPropLayout> sheet(SheetMode_Printer, kLayout, WithValues({}));
+    sheet.Run([&](CPropLayout& layout, HWND page) {
+        for (int mode = LAYOUT_NONE; mode <= LAYOUT_REPEAT; ++mode) {
+            SCOPED_TRACE(mode);
+            sheet.Reload(WithValues({{"OUT_IMPO", "1"}, {"OUT_BKLP", "1"}}));
+            ASSERT_TRUE(Enabled(page, kRadios[mode])) << "the mode is on by the availability rules";
+            ClickButton(page, kRadios[mode]);
+            EXPECT_EQ(layout.LayoutMode(), mode);
+            ASSERT_TRUE(sheet.Confirm());
+            const auto& r = sheet.Record().m_Record;
+            EXPECT_EQ(r.OUT_IMPO, mode == LAYOUT_IMPOSITION ? 1 : 0);
+            EXPECT_EQ(r.OUT_BKLP, mode == LAYOUT_BOOKLET ? 1 : 0);
+            EXPECT_EQ(r.RPT_RPTP, mode == LAYOUT_REPEAT ? 1 : 0);
+        }
+        EXPECT_TRUE(services.messageBoxes.empty());
+    });
 }
 
 TEST_F(LayoutPage, ImpositionForBuildOptionsAsksOnceBothAnswers) {
-    for (int answer : {IDOK, IDCANCEL}) {
-        PageSheet<CPropLayout> sheet(SheetMode_BuildOpt, kLayout, WithValues({{"OUT_IMPO", "0"}}));
-        services.messageBoxes.clear();
-        services.AnswerMessageBox(answer);
-        sheet.Run([&](CPropLayout& layout, HWND page) {
-            if (!Enabled(page, IDC_LAYOUT_RADIO_IMPOSITION))
-                GTEST_SKIP() << "imposition is off by the availability rules";
+    PageSheet<CPropLayout> sheet(SheetMode_BuildOpt, kLayout, WithValues({}));
+    sheet.Run([&](CPropLayout& layout, HWND page) {
+        for (int answer : {IDOK, IDCANCEL}) {
+            SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
+            ASSERT_TRUE(sheet.ShowPage());
+            sheet.Reload(WithValues({{"OUT_IMPO", "0"}}));
+            services.messageBoxes.clear();
+            services.AnswerMessageBox(answer);
+            ASSERT_TRUE(Enabled(page, IDC_LAYOUT_RADIO_IMPOSITION))
+                << "imposition is on by the availability rules";
             ClickButton(page, IDC_LAYOUT_RADIO_IMPOSITION);
             ASSERT_EQ(services.messageBoxes.size(), 1u);
             EXPECT_EQ(
                 services.messageBoxes[0].text,
                 testsupport::Cp932(
                     "面付けをオンにすると、いくつかのプリントオプションを共通設定にする必要があります。"));
-            EXPECT_EQ(layout.m_LayoutMode, answer == IDOK ? 1 : 0);
+            EXPECT_EQ(layout.LayoutMode(), answer == IDOK ? LAYOUT_IMPOSITION : LAYOUT_NONE);
             EXPECT_EQ(Checked(page, IDC_LAYOUT_RADIO_IMPOSITION),
                       answer == IDOK ? BST_CHECKED : BST_UNCHECKED);
             EXPECT_EQ(sheet.Sheet().m_ImpositionForBuild, answer == IDOK ? 0 : 1) << "Cancel keeps the flag";
-            EXPECT_TRUE(sheet.LeavePage());
+            ASSERT_TRUE(sheet.Confirm());
             EXPECT_EQ(services.messageBoxes.size(), 1u) << "leaving after OK does not ask again";
-        });
-        EXPECT_EQ(sheet.Record().m_Record.OUT_IMPO, answer == IDOK ? 1 : 0);
-    }
+            EXPECT_EQ(sheet.Record().m_Record.OUT_IMPO, answer == IDOK ? 1 : 0);
+        }
+    });
 }
 
 TEST_F(LayoutPage, BookletAgainstRecordSplittingBothAnswers) {
-    for (int answer : {IDOK, IDCANCEL}) {
-        SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
-        PageSheet<CPropLayout> sheet(SheetMode_Printer, kLayout, WithValues({{"PG_RECDV", "1"}}));
-        services.messageBoxes.clear();
-        services.AnswerMessageBox(answer);
-        sheet.Run([&](CPropLayout& layout, HWND page) {
-            if (!Enabled(page, IDC_LAYOUT_RADIO_BOOKLET))
-                GTEST_SKIP() << "booklet is off by the availability rules";
+    PageSheet<CPropLayout> sheet(SheetMode_Printer, kLayout, WithValues({}));
+    sheet.Run([&](CPropLayout& layout, HWND page) {
+        for (int answer : {IDOK, IDCANCEL}) {
+            SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
+            sheet.Reload(WithValues({{"PG_RECDV", "1"}}));
+            layout.ClearPendingFocus();
+            services.messageBoxes.clear();
+            services.AnswerMessageBox(answer);
+            ASSERT_TRUE(Enabled(page, IDC_LAYOUT_RADIO_BOOKLET)) << "booklet is on by the availability rules";
             ClickButton(page, IDC_LAYOUT_RADIO_BOOKLET);
             EXPECT_EQ(services.messageBoxes.size(), 1u);
-            EXPECT_EQ(layout.m_LayoutMode, answer == IDOK ? 2 : 0);
+            EXPECT_EQ(layout.LayoutMode(), answer == IDOK ? LAYOUT_BOOKLET : LAYOUT_NONE);
             EXPECT_EQ(Checked(page, IDC_LAYOUT_RADIO_NONE), answer == IDOK ? BST_UNCHECKED : BST_CHECKED);
-        });
-        EXPECT_EQ(sheet.Record().m_Record.OUT_BKLP, answer == IDOK ? 1 : 0);
-        if (answer == IDOK) {
-            EXPECT_NE(sheet.Record().m_Record.PG_RECDV, 1) << "record splitting gives way to the booklet";
-        } else {
-            EXPECT_EQ(sheet.Record().m_Record.PG_RECDV, 1);
+            EXPECT_EQ(layout.GetPendingFocus(), answer == IDOK ? 0 : IDC_LAYOUT_RADIO_NONE);
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_EQ(sheet.Record().m_Record.OUT_BKLP, answer == IDOK ? 1 : 0);
+            if (answer == IDOK) {
+                EXPECT_NE(sheet.Record().m_Record.PG_RECDV, 1) << "record splitting gives way to the booklet";
+            } else {
+                EXPECT_EQ(sheet.Record().m_Record.PG_RECDV, 1);
+            }
         }
-    }
+    });
 }
 
 // A later refusal undoes what an earlier check of the same mode change adopted.
 TEST_F(LayoutPage, RefusedModeChangeLeavesNoEarlierAdoption) {
-    PageSheet<CPropLayout> sheet(SheetMode_Printer, kLayout,
-                                 WithValues({{"BUILD_COVER_FRONT", "1"}, {"PG_RECDV", "1"}}));
-    const ddb::CPrintOption original = sheet.Record();
+    const ddb::CPrintOption original = WithValues({{"BUILD_COVER_FRONT", "1"}, {"PG_RECDV", "1"}});
+    PageSheet<CPropLayout> sheet(SheetMode_Printer, kLayout, original);
     services.messageBoxes.clear();
     services.AnswerMessageBox(IDOK);     // the cover gives way ...
     services.AnswerMessageBox(IDCANCEL); // ... but record splitting does not
     sheet.Run([&](CPropLayout& layout, HWND page) {
-        if (!Enabled(page, IDC_LAYOUT_RADIO_BOOKLET))
-            GTEST_SKIP() << "booklet is off by the availability rules";
+        ASSERT_TRUE(Enabled(page, IDC_LAYOUT_RADIO_BOOKLET)) << "booklet is on by the availability rules";
         ClickButton(page, IDC_LAYOUT_RADIO_BOOKLET);
-        EXPECT_EQ(layout.m_LayoutMode, 0);
+        EXPECT_EQ(layout.LayoutMode(), LAYOUT_NONE);
     });
     EXPECT_EQ(services.messageBoxes.size(), 2u);
     EXPECT_TRUE(SameBytes(sheet.Record(), original));
+}
+
+// "標準に戻す" then OK stores the default mode as the page shows it.
+TEST_F(LayoutPage, RestoreDefaultsStoresTheDefaultMode) {
+    struct Case {
+        std::initializer_list<std::pair<const char*, const char*>> record, defaults;
+        int mode;
+    };
+    const std::vector<Case> cases = {
+        {{{"OUT_BKLP", "1"}}, {{"OUT_IMPO", "0"}, {"OUT_BKLP", "0"}, {"RPT_RPTP", "0"}}, LAYOUT_NONE},
+        {{{"OUT_IMPO", "0"}}, {{"RPT_RPTP", "1"}, {"OUT_IMPO", "0"}, {"OUT_BKLP", "0"}}, LAYOUT_REPEAT},
+    };
+    PageSheet<CPropLayout> sheet(SheetMode_Printer, kLayout, WithValues({}));
+    sheet.Run([&](CPropLayout& layout, HWND page) {
+        ASSERT_NE(::GetDlgItem(page, IDC_PAGE_RESTORE_DEFAULTS), nullptr);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.mode);
+            sheet.Reload(WithValues(c.record));
+            sheet.Sheet().m_Defaults.m_Record = WithValues(c.defaults).m_Record;
+            ClickButton(page, IDC_PAGE_RESTORE_DEFAULTS);
+            EXPECT_EQ(layout.LayoutMode(), c.mode);
+            EXPECT_EQ(Checked(page, kRadios[c.mode]), BST_CHECKED);
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_EQ(CLayoutMode::GetLayoutMode(&sheet.Record()), c.mode);
+            const auto& r = sheet.Record().m_Record;
+            EXPECT_EQ(r.OUT_IMPO + r.OUT_BKLP + r.RPT_RPTP, c.mode == LAYOUT_NONE ? 0 : 1);
+        }
+    });
+}
+
+// The bulk-edit box of the mode radios stands for the three mode keys and shows the sheet's layout check;
+// a radio click takes the box back into the sheet, and the mode reaches the jobs only while it is ticked.
+TEST_F(LayoutPage, BulkEditBoxIsTheSheetsLayoutCheck) {
+    const std::string boxes =
+        PageInfoWith("PageInfo_LayoutBox", kLayout, {{IDC_LAYOUT_RADIO_NONE, kLumpCheckCell, "1"}});
+    ASSERT_FALSE(boxes.empty());
+    PageSheet<CPropLayout> sheet(SheetMode_JobBulkEdit, kLayout, WithValues({{"OUT_BKLP", "1"}}), 13, boxes);
+    sheet.Sheet().SetLayoutCheck(1);
+    sheet.Run(
+        [&](CPropLayout& layout, HWND page) {
+            HWND box = ::GetDlgItem(page, CPropLayout::IDC_LAYOUT_MODE_BOX);
+            ASSERT_NE(box, nullptr);
+            auto* button = dynamic_cast<CLumpCheckButton*>(CWnd::FromHandlePermanent(box));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->GetKeyList(), (std::vector<std::string>{"OUT_IMPO", "OUT_BKLP", "RPT_RPTP"}));
+            EXPECT_EQ(::SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+
+            ddb::CPrintOption job = WithValues({{"OUT_IMPO", "1"}});
+            layout.CopyCheckedOptions(&job);
+            EXPECT_EQ(CLayoutMode::GetLayoutMode(&job), LAYOUT_BOOKLET) << "ticked: the mode goes to the job";
+
+            ::SendMessageA(box, BM_SETCHECK, BST_UNCHECKED, 0);
+            ClickButton(page, IDC_LAYOUT_RADIO_NONE);
+            EXPECT_EQ(sheet.Sheet().GetLayoutCheck(), 0);
+            job = WithValues({{"OUT_IMPO", "1"}});
+            layout.CopyCheckedOptions(&job);
+            EXPECT_EQ(CLayoutMode::GetLayoutMode(&job), LAYOUT_IMPOSITION)
+                << "unticked: the job keeps its mode";
+        },
+        PSBTN_CANCEL);
+}
+
+// Template editing: the force-write box of the mode radios shows checked when any mode key's flag is set;
+// leaving the page writes the box into the flags of the three keys (a flag that already says so keeps its
+// byte).
+TEST_F(LayoutPage, ForceWriteBoxStandsForTheThreeModeKeys) {
+    const std::string boxes = PageInfoWith("PageInfo_LayoutTemplateBox", kLayout,
+                                           {{IDC_LAYOUT_RADIO_NONE, kTemplateCheckCell, "1"}});
+    ASSERT_FALSE(boxes.empty());
+    ddb::CPrintOption record = WithValues({});
+    SetOptionFlag(&record, "RPT_RPTP", 2);
+    PageSheet<CPropLayout> sheet(SheetMode_TempEdit, kLayout, record, 13, boxes);
+    sheet.Sheet().m_CheckState = 1; // the force-write column is shown
+    sheet.Run([&](CPropLayout& layout, HWND page) {
+        CForceWriteCheckBoxManager* box = layout.FindForceWriteCheckBox(CPropLayout::IDC_LAYOUT_MODE_BOX);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->IsChecked(), 1);
+        EXPECT_EQ(Checked(page, CPropLayout::IDC_LAYOUT_MODE_BOX), BST_CHECKED);
+        ::SendMessageA(page, UM_OPTIONCHECKCLICKED, CPropLayout::IDC_LAYOUT_MODE_BOX, 0); // the box's click
+        EXPECT_EQ(box->IsChecked(), 0);
+        ASSERT_TRUE(sheet.Confirm());
+        EXPECT_EQ(GetOptionFlag(&sheet.Record(), "RPT_RPTP"), 1);
+        for (const char* key : {"OUT_IMPO", "OUT_BKLP"})
+            EXPECT_NE(GetOptionFlag(&sheet.Record(), key), 2) << key;
+    });
 }
 
 // The sheet may store pages the user never opened (bulk edit, commit): they write nothing.

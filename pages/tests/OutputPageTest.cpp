@@ -1,12 +1,21 @@
-// The output and finishing page on real controls under Wine.
+// The output and finishing page on real controls under Wine: what a record shows, what the controls store,
+// refusals with their messages, the finishing and duplex questions, the lists marked by the printer profile,
+// the perfect-binding settings, the preview, restore defaults and the bulk-edit store. Each table runs in one
+// sheet (a sheet per case only where the case is the sheet: its mode, page-information file or the page
+// window's extended-value flags). The untouched-record rule over every mode is the invariant table's
+// (PageInvariantsTest.cpp); this file keeps the cases with a printer profile.
 #include "../output/OutputResources.h"
 #include "../output/PropOutPut.h"
 #include "PageHarness.h"
+#include "PageTestData.h"
 
 #include "catalog/AllowedValues.h"
 #include "catalog/ValueTexts.h"
+#include "controls/ControlMessages.h"
+#include "device/PageInfo.h"
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionValues.h"
+#include "rules/PageItemRules.h"
 #include "testsupport/Cp932.h"
 #include "testsupport/TestData.h"
 
@@ -14,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,79 +34,160 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-constexpr int kOutput = 8;
+constexpr int kOutput = PageType_OutPut;
+constexpr PrinterModelT kModel = 15;
 
 class OutputPage : public ::testing::Test {
 protected:
     ScriptedServices services;
 };
 
-TEST_F(OutputPage, UntouchedRecordKeepsEveryByte) {
-    const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {
-        {"reset", ddb::CPrintOption{}},
-        {"populated", WithValues({{"OUT_BOTH", "3"},
-                                  {"OUT_FACE", "1"},
-                                  {"OUT_OFST", "1"},
-                                  {"OUT_OFSTUT", "12"},
-                                  {"OUT_STPL", "20"},
-                                  {"OUT_PNCH", "10"},
-                                  {"OUT_FOLD", "8"},
-                                  {"OUT_FLDN", "3"},
-                                  {"OUT_TRM", "1"},
-                                  {"OUT_TRMF", "150.00"},
-                                  {"OUT_SQF", "1"},
-                                  {"OUT_SQFS", "3"},
-                                  {"OUT_PNCHL", "2"},
-                                  {"OUT_ATSL", "1"},
-                                  {"OUT_PBSTF", "2"}})},
-        {"odd", WithValues({{"OUT_BOTH", "200"},
-                            {"OUT_STPL", "99"},
-                            {"OUT_PNCH", "7"},
-                            {"OUT_FOLD", "50"},
-                            {"OUT_FLDN", "0"},
-                            {"OUT_OFSTUT", "10000"},
-                            {"OUT_TRMF", "0.00"},
-                            {"OUT_SQFS", "9"},
-                            {"OUT_PNCHL", "5"}})}};
-    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt,
-                            SheetMode_JobBulkEdit, SheetMode_OneBitTemp}) {
-        for (int model : {13, 15, 6}) {
-            for (const auto& [name, original] : records) {
-                PageSheet<CPropOutPut> sheet(mode, kOutput, original, model);
-                bool shown = false;
-                sheet.Run([&](CPropOutPut&, HWND) {
-                    shown = true;
-                    EXPECT_TRUE(sheet.LeavePage());
-                    EXPECT_TRUE(sheet.ShowPage());
-                });
-                EXPECT_TRUE(shown) << name << " mode " << mode;
-                EXPECT_TRUE(SameBytes(sheet.Record(), original))
-                    << name << " mode " << mode << " model " << model;
+// ---- What a record shows ----
+
+TEST_F(OutputPage, RecordShowsInTheControls) {
+    struct Case {
+        std::initializer_list<std::pair<const char*, const char*>> values;
+        std::function<void(CPropOutPut&, HWND)> check;
+    };
+    const std::vector<Case> cases = {
+        // "ジョブ設定を使用" and unknown duplex values show no entry rather than "しない"
+        {{{"OUT_BOTH", "200"}}, [](CPropOutPut&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_OUT_DUPLEX), -1); }},
+        {{{"OUT_BOTH", "2"}}, [](CPropOutPut&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_OUT_DUPLEX), 2); }},
+        // a value a finishing list lacks shows its first entry
+        {{{"OUT_STPL", "99"}}, [](CPropOutPut& o, HWND) { EXPECT_EQ(o.CurrentFinishing().staple, 0); }},
+        {{{"OUT_PNCH", "7"}}, [](CPropOutPut& o, HWND) { EXPECT_EQ(o.CurrentFinishing().punch, 0); }},
+        {{{"OUT_FOLD", "8"}}, [](CPropOutPut& o, HWND) { EXPECT_EQ(o.CurrentFinishing().fold, 8); }},
+        {{{"OUT_FACE", "1"}, {"OUT_OFST", "2"}},
+         [](CPropOutPut&, HWND p) {
+             EXPECT_EQ(ComboSel(p, IDC_OUT_FACE), 1);
+             EXPECT_EQ(ComboSel(p, IDC_OUT_OFFSET), 2);
+         }},
+        {{{"OUT_PNCHL", "2"}, {"OUT_SQFS", "4"}},
+         [](CPropOutPut&, HWND p) {
+             EXPECT_EQ(ComboCount(p, IDC_OUT_HOLES), 3);
+             EXPECT_EQ(ComboSel(p, IDC_OUT_HOLES), 2);
+             EXPECT_EQ(ComboSel(p, IDC_OUT_STRENGTH), 4);
+         }},
+        {{{"OUT_COLT", "1"}, {"OUT_FRST", "0"}, {"OUT_TRM", "1"}},
+         [](CPropOutPut&, HWND p) {
+             EXPECT_EQ(Checked(p, IDC_OUT_COLLATE), BST_CHECKED);
+             EXPECT_EQ(Checked(p, IDC_OUT_REVERSE), BST_UNCHECKED);
+             EXPECT_EQ(Checked(p, IDC_OUT_TRIM), BST_CHECKED);
+         }},
+        // the external-finisher settings 1 to 6 (the key has no catalog choice list)
+        {{{"OUT_DFAS", "3"}},
+         [](CPropOutPut&, HWND p) {
+             EXPECT_EQ(ComboCount(p, IDC_OUT_FINISHER), 6);
+             EXPECT_EQ(ComboSel(p, IDC_OUT_FINISHER), 2);
+         }},
+        {{{"OUT_DFAS", "9"}}, [](CPropOutPut&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_OUT_FINISHER), 0); }},
+        // without a profile the perfect-binding list holds "しない" only: a setting shows no entry
+        {{{"OUT_PBSTF", "2"}},
+         [](CPropOutPut&, HWND p) {
+             EXPECT_EQ(ComboCount(p, IDC_OUT_PB), 1);
+             EXPECT_EQ(ComboSel(p, IDC_OUT_PB), -1);
+         }},
+    };
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
+    int shown = 0;
+    sheet.Run(
+        [&](CPropOutPut& out, HWND page) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message()
+                             << c.values.begin()->first << "=" << c.values.begin()->second);
+                sheet.Reload(WithValues(c.values));
+                c.check(out, page);
+                ++shown;
             }
-        }
-    }
+        },
+        PSBTN_CANCEL);
+    EXPECT_EQ(shown, static_cast<int>(cases.size()));
 }
 
-TEST_F(OutputPage, ExtendedValuesAreOfferedOnlyWhenTheRecordHoldsOne) {
-    struct Case {
-        const char* duplex;
-        const char* staple;
-        int duplexEntries;
-        bool stapleExtended;
+// The extended duplex, staple and punch values are offered only when the record held one when the page window
+// was made; the flags stay for the life of the window (a record reloaded later does not change the lists).
+TEST_F(OutputPage, ExtendedValuesFollowTheRecordTheWindowWasMadeWith) {
+    struct Shown {
+        const char *duplex, *staple, *punch;
+        int duplexSel;
+        int staple1; // staple value shown
     };
-    for (const Case& c : {Case{"3", "20", 5, true}, Case{"1", "1", 3, false}}) {
-        PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput,
-                                     WithValues({{"OUT_BOTH", c.duplex}, {"OUT_STPL", c.staple}}), 15);
+    struct Case {
+        const char* name;
+        const char *duplex, *staple, *punch; // the record the window is made with
+        int duplexEntries;
+        bool extended;
+        std::vector<Shown> reloads;
+    };
+    const std::vector<Case> cases = {
+        {"extended", "3", "20", "10", 5, true, {{"3", "20", "10", 3, 20}, {"1", "1", "0", 1, 1}}},
+        {"plain", "1", "1", "0", 3, false, {{"1", "1", "0", 1, 1}, {"4", "20", "10", -1, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageSheet<CPropOutPut> sheet(
+            SheetMode_Printer, kOutput,
+            WithValues({{"OUT_BOTH", c.duplex}, {"OUT_STPL", c.staple}, {"OUT_PNCH", c.punch}}), kModel);
         sheet.Run(
             [&](CPropOutPut& out, HWND page) {
-                EXPECT_EQ(ComboCount(page, IDC_OUT_DUPLEX), c.duplexEntries);
-                EXPECT_EQ(ComboSel(page, IDC_OUT_DUPLEX), std::atoi(c.duplex));
-                EXPECT_EQ(out.CurrentFinishing().staple, std::atoi(c.staple));
-                EXPECT_EQ(out.m_StapleFlag != 0, c.stapleExtended);
+                EXPECT_EQ(out.m_DuplexFlag != 0, c.extended);
+                EXPECT_EQ(out.m_StapleFlag != 0, c.extended);
+                EXPECT_EQ(out.m_PunchFlag != 0, c.extended);
+                for (const Shown& s : c.reloads) {
+                    SCOPED_TRACE(testing::Message() << "reloaded with " << s.duplex << "/" << s.staple);
+                    sheet.Reload(
+                        WithValues({{"OUT_BOTH", s.duplex}, {"OUT_STPL", s.staple}, {"OUT_PNCH", s.punch}}));
+                    EXPECT_EQ(ComboCount(page, IDC_OUT_DUPLEX), c.duplexEntries);
+                    EXPECT_EQ(ComboSel(page, IDC_OUT_DUPLEX), s.duplexSel);
+                    EXPECT_EQ(out.CurrentFinishing().staple, s.staple1);
+                    EXPECT_EQ(out.RowList(IDC_OUT_PUNCH).IndexOf(10) >= 0, c.extended);
+                }
             },
             PSBTN_CANCEL);
     }
 }
+
+// A record with duplex 3 offers five entries; choosing one stores its position as the value.
+TEST_F(OutputPage, DuplexPositionIsStoredAsTheValue) {
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({{"OUT_BOTH", "3"}}), kModel);
+    sheet.Run([&](CPropOutPut&, HWND page) {
+        for (int position : {4, 0, 3}) {
+            SCOPED_TRACE(position);
+            sheet.Reload(WithValues({{"OUT_BOTH", "3"}}));
+            SelectComboIndex(page, IDC_OUT_DUPLEX, position);
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_EQ(sheet.Record().m_Record.OUT_BOTH, position);
+        }
+        EXPECT_TRUE(services.messageBoxes.empty());
+    });
+}
+
+// Counts outside their ranges show as 1 (and a visit leaves them as stored: the invariant table).
+TEST_F(OutputPage, CountsOutsideTheirRangesShowOne) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        int id;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"OUT_FLDN", "0", IDC_OUT_FOLD_SHEETS, "1"},   {"OUT_FLDN", "16", IDC_OUT_FOLD_SHEETS, "1"},
+        {"OUT_FLDN", "15", IDC_OUT_FOLD_SHEETS, "15"}, {"OUT_OFSTUT", "10000", IDC_OUT_OFFSET_UNIT, "1"},
+        {"OUT_OFSTUT", "0", IDC_OUT_OFFSET_UNIT, "1"}, {"OUT_OFSTUT", "9999", IDC_OUT_OFFSET_UNIT, "9999"},
+    };
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
+    sheet.Run(
+        [&](CPropOutPut&, HWND page) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << c.key << "=" << c.stored);
+                sheet.Reload(WithValues({{c.key, c.stored}}));
+                EXPECT_EQ(Text(page, c.id), c.shown);
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// ---- Preview ----
 
 TEST_F(OutputPage, PreviewLayersFollowTheLists) {
     struct Case {
@@ -109,20 +201,27 @@ TEST_F(OutputPage, PreviewLayersFollowTheLists) {
         {"2", "0", "8", {16080, 16201}, true},
         {"0", "0", "1", {16080, 16108}, false},
     };
-    for (const Case& c : cases) {
-        PageSheet<CPropOutPut> sheet(
-            SheetMode_Printer, kOutput,
-            WithValues(
-                {{"OUT_STPL", c.staple}, {"OUT_PNCH", c.punch}, {"OUT_FOLD", c.fold}, {"OUT_PNCHL", "0"}}),
-            15);
-        sheet.Run(
-            [&](CPropOutPut& out, HWND page) {
-                EXPECT_EQ(out.PreviewLayers(), c.layers) << c.staple << "/" << c.punch << "/" << c.fold;
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
+    sheet.Run(
+        [&](CPropOutPut& out, HWND page) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << c.staple << "/" << c.punch << "/" << c.fold);
+                sheet.Reload(WithValues({{"OUT_STPL", c.staple},
+                                         {"OUT_PNCH", c.punch},
+                                         {"OUT_FOLD", c.fold},
+                                         {"OUT_PNCHL", "0"}}));
+                EXPECT_EQ(out.PreviewLayers(), c.layers);
                 EXPECT_EQ(::IsWindowVisible(::GetDlgItem(page, IDC_OUT_CONFLICT_NOTICE)) != FALSE, c.notice);
-            },
-            PSBTN_CANCEL);
-    }
+                EXPECT_EQ(out.IsStapleFoldAllowed() && out.IsStaplePunchAllowed() &&
+                              out.IsPunchFoldAllowed() && out.IsPerfectBindingAllowed(),
+                          !c.notice)
+                    << "the notice is the pair checks' answer";
+            }
+        },
+        PSBTN_CANCEL);
 }
+
+// ---- Finishing and duplex questions ----
 
 TEST_F(OutputPage, FinishingConflictProposesTheResetBothAnswers) {
     struct Case {
@@ -132,27 +231,23 @@ TEST_F(OutputPage, FinishingConflictProposesTheResetBothAnswers) {
         const char* message; // the question
         int stapleAfter, punchAfter;
     };
+    const char* const resetStaple =
+        "ホチキス「左上１ヵ所」とパンチ「右」を同時に指定できません。\nホチキス「左上１ヵ所」を「しない」に"
+        "変更しますか？";
     const std::vector<Case> cases = {
-        {IDC_OUT_PUNCH, 2, IDOK,
-         "ホチキス「左上１ヵ所」とパンチ「右」を同時に指定できません。\nホチキス「左上１ヵ所」を「しない」に"
-         "変更しますか？",
-         0, 2},
-        {IDC_OUT_PUNCH, 2, IDCANCEL,
-         "ホチキス「左上１ヵ所」とパンチ「右」を同時に指定できません。\nホチキス「左上１ヵ所」を「しない」に"
-         "変更しますか？",
-         1, 0},
+        {IDC_OUT_PUNCH, 2, IDOK, resetStaple, 0, 2},
+        {IDC_OUT_PUNCH, 2, IDCANCEL, resetStaple, 1, 0},
         {IDC_OUT_PUNCH, 3, IDOK, nullptr, 1, 3},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.value);
-        PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput,
-                                     WithValues({{"OUT_STPL", "1"}, {"OUT_PNCH", "0"}, {"OUT_FOLD", "0"}}),
-                                     15);
-        services.messageBoxes.clear();
-        if (c.message != nullptr)
-            services.AnswerMessageBox(c.answer);
-        sheet.Run([&](CPropOutPut& out, HWND page) {
-            SelectComboIndex(page, c.listId, c.value); // punch values 0..4 stand at their own positions
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
+    sheet.Run([&](CPropOutPut& out, HWND page) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.value << (c.answer == IDOK ? " OK" : " Cancel"));
+            sheet.Reload(WithValues({{"OUT_STPL", "1"}, {"OUT_PNCH", "0"}, {"OUT_FOLD", "0"}}));
+            services.messageBoxes.clear();
+            if (c.message != nullptr)
+                services.AnswerMessageBox(c.answer);
+            SelectComboIndex(page, c.listId, out.RowList(c.listId).IndexOf(c.value));
             if (c.message != nullptr) {
                 ASSERT_EQ(services.messageBoxes.size(), 1u);
                 EXPECT_EQ(services.messageBoxes[0].text, testsupport::Cp932(c.message));
@@ -162,68 +257,36 @@ TEST_F(OutputPage, FinishingConflictProposesTheResetBothAnswers) {
             }
             EXPECT_EQ(out.CurrentFinishing().staple, c.stapleAfter);
             EXPECT_EQ(out.CurrentFinishing().punch, c.punchAfter);
-        });
-        EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, c.stapleAfter);
-        EXPECT_EQ(sheet.Record().m_Record.OUT_PNCH, c.punchAfter);
-    }
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, c.stapleAfter);
+            EXPECT_EQ(sheet.Record().m_Record.OUT_PNCH, c.punchAfter);
+        }
+    });
 }
 
-TEST_F(OutputPage, BadEntriesAreRefusedWithTheirMessage) {
-    struct Case {
-        int id;
-        const char* text;
-        const char* message;
-    };
-    const std::vector<Case> cases = {
-        {IDC_OUT_FOLD_SHEETS, "16", "紙折り-枚数は、1～15を指定してください。"},
-        {IDC_OUT_FOLD_SHEETS, "0", "紙折り-枚数は、1～15を指定してください。"},
-        {IDC_OUT_OFFSET_UNIT, "0", "単位は1～9999を指定してください。"},
-        {IDC_OUT_FOLD_SHEETS, "15", nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput,
-                                     WithValues({{"OUT_OFST", "1"}, {"OUT_FOLD", "1"}}), 15);
-        services.messageBoxes.clear();
-        services.AnswerMessageBox(IDOK);
-        sheet.Run(
-            [&](CPropOutPut& out, HWND page) {
-                if (!Enabled(page, c.id))
-                    GTEST_SKIP() << "the control is off by the availability rules";
-                SetEditText(page, c.id, c.text);
-                const bool left = sheet.LeavePage();
-                EXPECT_EQ(left, c.message == nullptr);
-                if (c.message != nullptr) {
-                    ASSERT_EQ(services.messageBoxes.size(), 1u);
-                    EXPECT_EQ(services.messageBoxes[0].text, testsupport::Cp932(c.message));
-                    EXPECT_EQ(out.GetPendingFocus(), c.id);
-                }
-            },
-            PSBTN_CANCEL);
-    }
-}
-
-// A fold change that collides with the perfect binding the record holds: one question; Cancel returns every
-// list to the last accepted combination, OK keeps the fold and drops the perfect binding.
+// A fold change that collides with the perfect binding the record holds (no profile: the list cannot show
+// the setting, the page keeps it): one question; Cancel returns every list to the last accepted
+// combination, OK keeps the fold and drops the perfect binding.
 TEST_F(OutputPage, PerfectBindingResetBothAnswers) {
-    for (int answer : {IDOK, IDCANCEL}) {
-        SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
-        PageSheet<CPropOutPut> sheet(
-            SheetMode_Printer, kOutput,
-            WithValues({{"OUT_STPL", "0"}, {"OUT_PNCH", "0"}, {"OUT_FOLD", "0"}, {"OUT_PBSTF", "2"}}), 15);
-        services.messageBoxes.clear();
-        services.AnswerMessageBox(answer);
-        sheet.Run([&](CPropOutPut& out, HWND page) {
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
+    sheet.Run([&](CPropOutPut& out, HWND page) {
+        for (int answer : {IDOK, IDCANCEL}) {
+            SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
+            sheet.Reload(
+                WithValues({{"OUT_STPL", "0"}, {"OUT_PNCH", "0"}, {"OUT_FOLD", "0"}, {"OUT_PBSTF", "2"}}));
+            services.messageBoxes.clear();
+            services.AnswerMessageBox(answer);
             SelectComboIndex(page, IDC_OUT_FOLD, 1); // the first fold after "しない"
             ASSERT_EQ(services.messageBoxes.size(), 1u);
             EXPECT_NE(services.messageBoxes[0].text.find(testsupport::Cp932("くるみ製本")),
                       std::string::npos);
-            EXPECT_EQ(out.m_PerfectBinding, answer == IDOK ? 0 : 2);
+            EXPECT_EQ(out.CurrentFinishing().perfectBinding, answer == IDOK ? 0 : 2);
             EXPECT_EQ(ComboSel(page, IDC_OUT_FOLD), answer == IDOK ? 1 : 0);
-        });
-        EXPECT_EQ(sheet.Record().m_Record.OUT_PBSTF, answer == IDOK ? 0 : 2);
-        EXPECT_EQ(sheet.Record().m_Record.OUT_FOLD != 0, answer == IDOK);
-    }
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_EQ(sheet.Record().m_Record.OUT_PBSTF, answer == IDOK ? 0 : 2);
+            EXPECT_EQ(sheet.Record().m_Record.OUT_FOLD != 0, answer == IDOK);
+        }
+    });
 }
 
 // A finishing change is first checked against the layout mode's finishing and mixed-size printing: refused,
@@ -245,16 +308,18 @@ TEST_F(OutputPage, FinishingChangeAgainstLayoutAndMixedSizes) {
          true,
          0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ddb::CPrintOption record = WithValues(c.values);
-        SetOptionValue(&record, "0", "OUT_STPL");
-        PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, record, 15);
-        ddb::CPrintOption defaults = WithValues({{"OUT_SMX", "0"}, {"OUT_BKLT", "0"}});
-        sheet.Sheet().m_Defaults.m_Record = defaults.m_Record; // the values a resolved conflict takes
-        services.messageBoxes.clear();
-        services.AnswerMessageBox(c.answer);
-        sheet.Run([&](CPropOutPut& out, HWND page) {
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
+    sheet.Run([&](CPropOutPut& out, HWND page) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            ddb::CPrintOption record = WithValues(c.values);
+            SetOptionValue(&record, "0", "OUT_STPL");
+            sheet.Reload(record);
+            // the values a resolved conflict takes
+            sheet.Sheet().m_Defaults.m_Record = WithValues({{"OUT_SMX", "0"}, {"OUT_BKLT", "0"}}).m_Record;
+            out.ClearPendingFocus();
+            services.messageBoxes.clear();
+            services.AnswerMessageBox(c.answer);
             SelectComboIndex(page, IDC_OUT_STAPLE, 1);
             ASSERT_EQ(services.messageBoxes.size(), 1u) << "the conflict check's message only";
             EXPECT_EQ((services.messageBoxes[0].style & MB_OKCANCEL) != 0, c.question);
@@ -262,11 +327,122 @@ TEST_F(OutputPage, FinishingChangeAgainstLayoutAndMixedSizes) {
             if (c.stapleAfter == 0) {
                 EXPECT_EQ(out.GetPendingFocus(), IDC_OUT_STAPLE);
             }
-        });
-        EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, c.stapleAfter);
-        EXPECT_EQ(sheet.Record().m_Record.OUT_BKLT,
-                  c.question && c.answer == IDOK ? 0 : record.m_Record.OUT_BKLT);
-    }
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, c.stapleAfter);
+            EXPECT_EQ(sheet.Record().m_Record.OUT_BKLT,
+                      c.question && c.answer == IDOK ? 0 : record.m_Record.OUT_BKLT);
+        }
+    });
+}
+
+// Leaving the page checks again only what the page shows other than the record: a record whose finishing
+// collides with mixed-size printing (a staple for mixed sizes without them, a plain staple with them) is left
+// as it came, without a question (the page used to refuse to be left until the user changed it).
+TEST_F(OutputPage, UntouchedFinishingIsNotCheckedAgainOnLeaving) {
+    const std::vector<ddb::CPrintOption> records = {
+        WithValues({{"OUT_STPL", "37"}, {"OUT_SMX", "0"}}),
+        WithValues({{"OUT_STPL", "1"}, {"OUT_SMX", "1"}}),
+    };
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
+    sheet.Run(
+        [&](CPropOutPut&, HWND) {
+            for (const ddb::CPrintOption& original : records) {
+                SCOPED_TRACE(original.m_Record.OUT_STPL);
+                ASSERT_TRUE(sheet.ShowPage());
+                sheet.Reload(original);
+                EXPECT_TRUE(sheet.LeavePage());
+                EXPECT_TRUE(services.messageBoxes.empty());
+                ASSERT_TRUE(sheet.ShowPage());
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_TRUE(SameBytes(sheet.Record(), original));
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// The duplex against the paper type of both sides: OK adopts the default paper type, Cancel puts the duplex
+// back with the focus.
+TEST_F(OutputPage, DuplexAgainstThePaperBothAnswers) {
+    struct Case {
+        const char* typeKey;
+        int answer;
+        int duplexAfter;
+        bool typeChanged;
+    };
+    const std::vector<Case> cases = {
+        {"PG_PTYPE", IDOK, 1, true},
+        {"PG_PTYPE", IDCANCEL, 0, false},
+        {"PG_PTYPEB", IDOK, 1, true},
+        {"PG_PTYPEB", IDCANCEL, 0, false},
+    };
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
+    sheet.Run([&](CPropOutPut& out, HWND page) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.typeKey) + (c.answer == IDOK ? " OK" : " Cancel"));
+            const ddb::CPrintOption record = WithValues({{"OUT_BOTH", "0"},
+                                                         {"PG_ATSB", "0"},
+                                                         {"PG_PTYPE", "0"},
+                                                         {"PG_PTYPEB", "0"},
+                                                         {c.typeKey, "2"}});
+            sheet.Reload(record);
+            ddb::PrintOptionRecord& defaults = sheet.Sheet().m_Defaults.m_Record;
+            defaults = record.m_Record;
+            defaults.PG_PTYPE = 1;
+            defaults.PG_PTYPEB = 1;
+            out.ClearPendingFocus();
+            services.messageBoxes.clear();
+            services.AnswerMessageBox(c.answer);
+            SelectComboIndex(page, IDC_OUT_DUPLEX, 1);
+            EXPECT_EQ(services.messageBoxes.size(), 1u);
+            EXPECT_EQ(ComboSel(page, IDC_OUT_DUPLEX), c.duplexAfter);
+            EXPECT_EQ(out.GetPendingFocus(), c.answer == IDOK ? 0 : IDC_OUT_DUPLEX);
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_EQ(sheet.Record().m_Record.OUT_BOTH, c.duplexAfter);
+            EXPECT_EQ(std::atoi(GetOptionValue(&sheet.Record(), c.typeKey).c_str()), c.typeChanged ? 1 : 2);
+        }
+    });
+}
+
+TEST_F(OutputPage, BadEntriesAreRefusedWithTheirMessage) {
+    struct Case {
+        int id;
+        const char* text;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {IDC_OUT_FOLD_SHEETS, "16", "紙折り-枚数は、1～15を指定してください。"},
+        {IDC_OUT_FOLD_SHEETS, "0", "紙折り-枚数は、1～15を指定してください。"},
+        {IDC_OUT_OFFSET_UNIT, "0", "単位は1～9999を指定してください。"},
+        {IDC_OUT_FINISHED_SIZE, "100", "仕上がりサイズは119.70mm～226.60mmを指定してください。"},
+        {IDC_OUT_FOLD_SHEETS, "15", nullptr},
+    };
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
+    sheet.Run(
+        [&](CPropOutPut& out, HWND page) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.text);
+                ASSERT_TRUE(sheet.ShowPage());
+                sheet.Reload(
+                    WithValues({{"OUT_OFST", "1"}, {"OUT_FOLD", "1"}, {"OUT_STPL", "9"}, {"OUT_TRM", "1"}}));
+                ASSERT_TRUE(Enabled(page, c.id)) << "the control is on by the availability rules";
+                out.ClearPendingFocus();
+                services.messageBoxes.clear();
+                if (c.message != nullptr)
+                    services.AnswerMessageBox(IDOK);
+                SetEditText(page, c.id, c.text);
+                const bool left = sheet.LeavePage();
+                EXPECT_EQ(left, c.message == nullptr);
+                if (c.message != nullptr) {
+                    ASSERT_EQ(services.messageBoxes.size(), 1u);
+                    EXPECT_EQ(services.messageBoxes[0].text, testsupport::Cp932(c.message));
+                    EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
+                    EXPECT_EQ(out.GetPendingFocus(), c.id);
+                } else {
+                    EXPECT_TRUE(services.messageBoxes.empty());
+                }
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 // ---- Lists marked by the printer profile, the perfect-binding settings, icons ----
@@ -347,17 +523,22 @@ TEST_F(OutputPage, PerfectBindingListFromTheProfile) {
           Entry("3-背のみ", true)}},
         {"no profile: only none", {}, false, {Entry("しない", false)}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PageSheet<CPropOutPut> sheet(SheetMode_JobEdit, kOutput, WithValues({{"OUT_PBSTF", "0"}}), 15);
-        if (c.profile) {
-            std::vector<const char*> lines(kBinderProfile);
-            lines.insert(lines.end(), c.extra.begin(), c.extra.end());
-            UseProfile(sheet, lines);
-        }
-        sheet.Run([&](CPropOutPut&, HWND page) { EXPECT_EQ(IconEntries(page, IDC_OUT_PB), c.entries); },
-                  PSBTN_CANCEL);
-    }
+    PageSheet<CPropOutPut> sheet(SheetMode_JobEdit, kOutput, WithValues({}), kModel);
+    sheet.Run(
+        [&](CPropOutPut&, HWND page) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Sheet().m_ProfileEnabled = 0;
+                if (c.profile) {
+                    std::vector<const char*> lines(kBinderProfile);
+                    lines.insert(lines.end(), c.extra.begin(), c.extra.end());
+                    UseProfile(sheet, lines);
+                }
+                sheet.Reload(WithValues({{"OUT_PBSTF", "0"}}));
+                EXPECT_EQ(IconEntries(page, IDC_OUT_PB), c.entries);
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 // Choosing a setting shows its summary picture and its comment (line breaks of the profile's "#xA") and
@@ -377,17 +558,17 @@ TEST_F(OutputPage, PerfectBindingChoiceShowsPictureAndComment) {
         {1, {16080, 16229}, nullptr, true},
         {0, {16080, 16112}, "", false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.position);
-        PageSheet<CPropOutPut> sheet(SheetMode_JobEdit, kOutput,
-                                     WithValues({{"OUT_PBSTF", c.position == 3 ? "2" : "3"},
-                                                 {"OUT_STPL", "0"},
-                                                 {"OUT_PNCH", "0"},
-                                                 {"OUT_FOLD", "0"}}),
-                                     15);
-        UseProfile(sheet, kBinderProfile);
-        sheet.Run([&](CPropOutPut& out, HWND page) {
+    PageSheet<CPropOutPut> sheet(SheetMode_JobEdit, kOutput, WithValues({}), kModel);
+    UseProfile(sheet, kBinderProfile);
+    sheet.Run([&](CPropOutPut& out, HWND page) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.position);
+            sheet.Reload(WithValues({{"OUT_PBSTF", c.position == 3 ? "2" : "3"},
+                                     {"OUT_STPL", "0"},
+                                     {"OUT_PNCH", "0"},
+                                     {"OUT_FOLD", "0"}}));
             EXPECT_EQ(ComboSel(page, IDC_OUT_PB), c.position == 3 ? 2 : 3) << "the record's setting";
+            services.messageBoxes.clear();
             SelectComboIndex(page, IDC_OUT_PB, c.position);
             EXPECT_TRUE(services.messageBoxes.empty());
             EXPECT_EQ(out.PreviewLayers(), c.layers);
@@ -397,15 +578,16 @@ TEST_F(OutputPage, PerfectBindingChoiceShowsPictureAndComment) {
                 EXPECT_NE(Text(page, IDC_OUT_PB_COMMENT), "");
             }
             EXPECT_EQ(Enabled(page, IDC_OUT_PB_EDIT), c.button);
-        });
-        EXPECT_EQ(sheet.Record().m_Record.OUT_PBSTF, c.position);
-    }
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_EQ(sheet.Record().m_Record.OUT_PBSTF, c.position);
+        }
+    });
 }
 
 // The edit button reads the chosen setting from the profile again: a comment changed in the profile since
 // the page was opened shows, and the list keeps its choice.
 TEST_F(OutputPage, EditButtonRereadsTheProfile) {
-    PageSheet<CPropOutPut> sheet(SheetMode_JobEdit, kOutput, WithValues({{"OUT_PBSTF", "2"}}), 15);
+    PageSheet<CPropOutPut> sheet(SheetMode_JobEdit, kOutput, WithValues({{"OUT_PBSTF", "2"}}), kModel);
     UseProfile(sheet, kBinderProfile);
     sheet.Run(
         [&](CPropOutPut& out, HWND page) {
@@ -413,7 +595,7 @@ TEST_F(OutputPage, EditButtonRereadsTheProfile) {
             UseProfile(sheet, {"PerfectBind1=x", "PerfectBind2=y", "PerfectBind_Comment2=C"});
             ClickButton(page, IDC_OUT_PB_EDIT);
             EXPECT_EQ(ComboSel(page, IDC_OUT_PB), 2);
-            EXPECT_EQ(out.m_PerfectBinding, 2);
+            EXPECT_EQ(out.CurrentFinishing().perfectBinding, 2);
             EXPECT_EQ(
                 IconEntries(page, IDC_OUT_PB),
                 (std::vector<IconEntry>{Entry("しない", false), Entry("1-x", false), Entry("2-y", false)}));
@@ -423,6 +605,7 @@ TEST_F(OutputPage, EditButtonRereadsTheProfile) {
         PSBTN_CANCEL);
 }
 
+// One sheet per mode: the mode is the case.
 TEST_F(OutputPage, PerfectBindingControlsBySheetMode) {
     struct Case {
         SheetModeT mode;
@@ -437,7 +620,7 @@ TEST_F(OutputPage, PerfectBindingControlsBySheetMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " host value " << c.hostValue2);
-        PageSheet<CPropOutPut> sheet(c.mode, kOutput, WithValues({{"OUT_PBSTF", "2"}}), 15);
+        PageSheet<CPropOutPut> sheet(c.mode, kOutput, WithValues({{"OUT_PBSTF", "2"}}), kModel);
         UseProfile(sheet, kBinderProfile);
         sheet.Sheet().m_HostInt2 = c.hostValue2;
         sheet.Run(
@@ -475,12 +658,13 @@ TEST_F(OutputPage, ListsMarkWhatTheProfileLacks) {
          {"スタッカートレイ", "スタッカートレイ(自動切り替え)", "スタッカー排出トレイ", "スタッカートレイ2",
           "スタッカー排出トレイ2", "フィニッシャートレイ", "フィニッシャー排出トレイ", "外部フィニッシャー"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), 15);
-        UseProfile(sheet, c.lines);
-        sheet.Run(
-            [&](CPropOutPut&, HWND page) {
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
+    sheet.Run(
+        [&](CPropOutPut&, HWND page) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                UseProfile(sheet, c.lines);
+                sheet.Reload(WithValues({}));
                 for (int id : {IDC_OUT_STAPLE, IDC_OUT_PUNCH, IDC_OUT_FOLD}) {
                     const std::vector<IconEntry> entries = IconEntries(page, id);
                     ASSERT_GT(entries.size(), 1u) << id;
@@ -493,60 +677,27 @@ TEST_F(OutputPage, ListsMarkWhatTheProfileLacks) {
                     if (entry.marked)
                         marked.push_back(entry.text);
                 OptionValueList trays;
-                GetAllowedValues_OUT_TRAY(trays, 15);
+                GetAllowedValues_OUT_TRAY(trays, kModel);
                 std::vector<std::string> expected;
                 for (int code : trays) {
-                    const std::string name = GetValueText_OUT_TRAY(code, 15);
+                    const std::string name = GetValueText_OUT_TRAY(code, kModel);
                     for (const char* want : c.markedTrays)
                         if (name == testsupport::Cp932(want))
                             expected.push_back(name);
                 }
                 EXPECT_EQ(marked, expected);
-            },
-            PSBTN_CANCEL);
-    }
-}
-
-// A copy of the printer page-information file with cells of the output page's items changed: {control id,
-// cell, value}.
-struct CellChange {
-    const char* controlId;
-    std::size_t cell;
-    const char* value;
-};
-std::string PageInfoWith(const std::string& name, std::initializer_list<CellChange> changes) {
-    std::string info = testsupport::ReadAll(PageInfoCopy());
-    for (const CellChange& change : changes) {
-        const std::size_t at = info.find("\t8\t0\t");
-        const std::size_t row = info.find(std::string("\t") + change.controlId + "\t", at);
-        EXPECT_NE(row, std::string::npos) << change.controlId;
-        if (row == std::string::npos)
-            continue;
-        const std::size_t start = info.rfind("\r\n", row) + 2;
-        const std::size_t end = info.find("\r\n", row);
-        std::vector<std::string> cells;
-        for (std::size_t from = start;;) {
-            const std::size_t tab = info.find('\t', from);
-            cells.push_back(info.substr(from, std::min(tab, end) - from));
-            if (tab == std::string::npos || tab > end)
-                break;
-            from = tab + 1;
-        }
-        cells.at(change.cell) = change.value;
-        std::string line;
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            line += (i != 0 ? "\t" : "") + cells[i];
-        info = info.substr(0, start) + line + info.substr(end);
-    }
-    const std::string path = testsupport::TestTempDir() + "\\" + name;
-    EXPECT_TRUE(testsupport::WriteAll(path, info));
-    return path;
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 // The page's items show the trimming and square-fold icons; a page-information file whose punch-holes line
-// is off leaves the hole list empty, draws two holes and keeps the record's hole count.
+// is off leaves the hole list empty, draws two holes and keeps the record's hole count. One sheet per
+// page-information file.
 TEST_F(OutputPage, ItemsShowIconsAndTurnThePunchHolesOff) {
-    const std::string holesOff = PageInfoWith("PageInfo_HolesOff", {{"17067", 19, "0"}});
+    const std::string holesOff =
+        PageInfoWith("PageInfo_HolesOff", kOutput, {{IDC_OUT_HOLES, kVisibilityCell, "0"}});
+    ASSERT_FALSE(holesOff.empty());
     struct Case {
         const char* name;
         std::string pageInfo;
@@ -562,7 +713,7 @@ TEST_F(OutputPage, ItemsShowIconsAndTurnThePunchHolesOff) {
         SCOPED_TRACE(c.name);
         PageSheet<CPropOutPut> sheet(
             SheetMode_Printer, kOutput,
-            WithValues({{"OUT_STPL", "0"}, {"OUT_PNCH", "1"}, {"OUT_FOLD", "0"}, {"OUT_PNCHL", "1"}}), 15,
+            WithValues({{"OUT_STPL", "0"}, {"OUT_PNCH", "1"}, {"OUT_FOLD", "0"}, {"OUT_PNCHL", "1"}}), kModel,
             c.pageInfo);
         sheet.Run([&](CPropOutPut& out, HWND page) {
             for (int id : {IDC_OUT_TRIM_ICON, IDC_OUT_SQUARE_FOLD_ICON}) {
@@ -572,14 +723,15 @@ TEST_F(OutputPage, ItemsShowIconsAndTurnThePunchHolesOff) {
             EXPECT_EQ(ComboCount(page, IDC_OUT_HOLES), c.holeEntries);
             EXPECT_EQ(out.PreviewLayers(), c.layers);
             SelectComboIndex(page, IDC_OUT_PUNCH, 2);
+            EXPECT_EQ(ComboCount(page, IDC_OUT_HOLES), c.holeEntries) << "after the refresh";
         });
         EXPECT_EQ(sheet.Record().m_Record.OUT_PNCH, 2);
         EXPECT_EQ(sheet.Record().m_Record.OUT_PNCHL, c.holesAfter);
     }
 }
 
-// Visiting and leaving with a profile (marks, perfect-binding settings) changes no byte either, also for a
-// setting the profile does not list and a hole line that is off.
+// Visiting and leaving with a profile (marks, perfect-binding settings) changes no byte, also for a setting
+// the profile does not list and one beyond the range. One sheet per mode.
 TEST_F(OutputPage, UntouchedRecordWithProfileKeepsEveryByte) {
     const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {
         {"setting 2", WithValues({{"OUT_PBSTF", "2"}, {"OUT_STPL", "0"}, {"OUT_TRAY", "5"}})},
@@ -588,27 +740,39 @@ TEST_F(OutputPage, UntouchedRecordWithProfileKeepsEveryByte) {
     };
     for (SheetModeT mode :
          {SheetMode_Printer, SheetMode_JobEdit, SheetMode_BuildOpt, SheetMode_JobBulkEdit}) {
-        for (const auto& [name, original] : records) {
-            PageSheet<CPropOutPut> sheet(mode, kOutput, original, 15);
-            UseProfile(sheet, kBinderProfile);
-            sheet.Run([&](CPropOutPut&, HWND) {
-                EXPECT_TRUE(sheet.LeavePage());
-                EXPECT_TRUE(sheet.ShowPage());
-            });
-            EXPECT_TRUE(SameBytes(sheet.Record(), original)) << name << " mode " << mode;
-        }
+        PageSheet<CPropOutPut> sheet(mode, kOutput, WithValues({}), kModel);
+        UseProfile(sheet, kBinderProfile);
+        sheet.Run(
+            [&](CPropOutPut&, HWND) {
+                for (const auto& [name, original] : records) {
+                    SCOPED_TRACE(testing::Message() << name << " mode " << mode);
+                    ASSERT_TRUE(sheet.LeavePage());
+                    sheet.Load(original);
+                    ASSERT_TRUE(sheet.ShowPage());
+                    EXPECT_TRUE(sheet.LeavePage());
+                    EXPECT_TRUE(sheet.ShowPage());
+                    ASSERT_TRUE(sheet.Confirm());
+                    EXPECT_TRUE(mode == SheetMode_BuildOpt ? SameBytesButFlags(sheet.Record(), original)
+                                                           : SameBytes(sheet.Record(), original));
+                }
+            },
+            PSBTN_CANCEL);
     }
 }
 
-// The bulk-edit store writes each option whose own check-column box is ticked, and the perfect-binding
-// setting always; never the trimming and square-fold options, whatever their boxes say.
+// The bulk-edit store writes each option whose own check-column box is ticked (the fold sheet count with the
+// fold's box), and the perfect-binding setting always; never the trimming and square-fold options, whatever
+// their boxes say.
 TEST_F(OutputPage, BulkEditStoreWritesTheTickedOptionsAndPerfectBinding) {
-    const std::string boxes = PageInfoWith("PageInfo_Boxes", {{"16550", 24, "1"},
-                                                              {"16546", 24, "1"},
-                                                              {"17059", 24, "1"},
-                                                              {"17416", 24, "1"},
-                                                              {"17351", 24, "1"},
-                                                              {"17357", 24, "1"}});
+    const std::string boxes = PageInfoWith("PageInfo_Boxes", kOutput,
+                                           {{IDC_OUT_STAPLE, kLumpCheckCell, "1"},
+                                            {IDC_OUT_FACE, kLumpCheckCell, "1"},
+                                            {IDC_OUT_PUNCH, kLumpCheckCell, "1"},
+                                            {IDC_OUT_FOLD, kLumpCheckCell, "1"},
+                                            {IDC_OUT_PB, kLumpCheckCell, "1"},
+                                            {IDC_OUT_TRIM, kLumpCheckCell, "1"},
+                                            {IDC_OUT_STRENGTH, kLumpCheckCell, "1"}});
+    ASSERT_FALSE(boxes.empty());
     struct Case {
         const char* name;
         std::vector<int> ticked; // controls whose boxes are ticked
@@ -617,12 +781,16 @@ TEST_F(OutputPage, BulkEditStoreWritesTheTickedOptionsAndPerfectBinding) {
     const std::vector<Case> cases = {
         {"staple and face", {IDC_OUT_STAPLE, IDC_OUT_FACE}, {"OUT_STPL", "OUT_FACE", "OUT_PBSTF"}},
         {"perfect binding and punch", {IDC_OUT_PB, IDC_OUT_PUNCH}, {"OUT_PBSTF", "OUT_PNCH"}},
+        {"fold with its sheet count", {IDC_OUT_FOLD}, {"OUT_FOLD", "OUT_FLDN", "OUT_PBSTF"}},
         {"trimming and strength", {IDC_OUT_TRIM, IDC_OUT_STRENGTH}, {"OUT_PBSTF"}},
         {"none", {}, {"OUT_PBSTF"}},
     };
+    const std::vector<int> allBoxes = {IDC_OUT_STAPLE, IDC_OUT_FACE, IDC_OUT_PUNCH,   IDC_OUT_FOLD,
+                                       IDC_OUT_PB,     IDC_OUT_TRIM, IDC_OUT_STRENGTH};
     const ddb::CPrintOption shown = WithValues({{"OUT_STPL", "1"},
                                                 {"OUT_FACE", "1"},
                                                 {"OUT_PNCH", "0"},
+                                                {"OUT_FOLD", "11"}, // a fold that leaves the face on
                                                 {"OUT_PBSTF", "0"},
                                                 {"OUT_BOTH", "1"},
                                                 {"OUT_TRM", "1"},
@@ -631,32 +799,36 @@ TEST_F(OutputPage, BulkEditStoreWritesTheTickedOptionsAndPerfectBinding) {
     const ddb::CPrintOption job = WithValues({{"OUT_STPL", "0"},
                                               {"OUT_FACE", "0"},
                                               {"OUT_PNCH", "3"},
+                                              {"OUT_FOLD", "0"},
                                               {"OUT_PBSTF", "2"},
                                               {"OUT_BOTH", "2"},
                                               {"OUT_TRM", "0"},
                                               {"OUT_SQFS", "1"},
                                               {"OUT_FLDN", "1"}});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PageSheet<CPropOutPut> sheet(SheetMode_JobBulkEdit, kOutput, shown, 15, boxes);
-        ddb::CPrintOption target = job;
-        sheet.Run(
-            [&](CPropOutPut& page, HWND window) {
-                for (int id : c.ticked) {
-                    ASSERT_NE(::GetDlgItem(window, id + 200), nullptr) << id;
-                    ::SendDlgItemMessageA(window, id + 200, BM_SETCHECK, BST_CHECKED, 0);
+    PageSheet<CPropOutPut> sheet(SheetMode_JobBulkEdit, kOutput, shown, kModel, boxes);
+    sheet.Run(
+        [&](CPropOutPut& page, HWND window) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                for (int id : allBoxes) {
+                    ASSERT_NE(::GetDlgItem(window, id + rules::CheckBoxIdOffset), nullptr) << id;
+                    const bool tick = std::find(c.ticked.begin(), c.ticked.end(), id) != c.ticked.end();
+                    ::SendDlgItemMessageA(window, id + rules::CheckBoxIdOffset, BM_SETCHECK,
+                                          tick ? BST_CHECKED : BST_UNCHECKED, 0);
                 }
+                ddb::CPrintOption target = job;
                 page.StoreCheckedToRecord(&target);
-            },
-            PSBTN_CANCEL);
-        for (const char* key : {"OUT_STPL", "OUT_FACE", "OUT_PNCH", "OUT_PBSTF", "OUT_BOTH", "OUT_TRM",
-                                "OUT_SQFS", "OUT_FLDN"}) {
-            const bool written = std::find_if(c.written.begin(), c.written.end(), [&](const char* k) {
-                                     return std::string_view(k) == key;
-                                 }) != c.written.end();
-            EXPECT_EQ(GetOptionValue(&target, key), GetOptionValue(written ? &shown : &job, key)) << key;
-        }
-    }
+                for (const char* key : {"OUT_STPL", "OUT_FACE", "OUT_PNCH", "OUT_FOLD", "OUT_PBSTF",
+                                        "OUT_BOTH", "OUT_TRM", "OUT_SQFS", "OUT_FLDN"}) {
+                    const bool written = std::find_if(c.written.begin(), c.written.end(), [&](const char* k) {
+                                             return std::string_view(k) == key;
+                                         }) != c.written.end();
+                    EXPECT_EQ(GetOptionValue(&target, key), GetOptionValue(written ? &shown : &job, key))
+                        << key;
+                }
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 // The finished size: a stored size outside 119.7 to 226.6 mm shows 202.0 mm (in the sheet's unit); typing
@@ -675,35 +847,36 @@ TEST_F(OutputPage, FinishedSizeShowsAndStoresInTheSheetsUnit) {
         {1, "150.00", "150.00", "150.00", 15000}, {3, "0.00", "7.953", "8.921", 22660},
         {3, "150.00", "5.906", "4.713", 11970},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.unit << " " << c.stored << " " << c.typed);
-        PageSheet<CPropOutPut> sheet(
-            SheetMode_Printer, kOutput,
-            WithValues({{"OUT_STPL", "9"}, {"OUT_TRM", "1"}, {"OUT_TRMF", c.stored}}), 15);
-        sheet.Sheet().m_LengthUnit = c.unit;
-        sheet.Run([&](CPropOutPut&, HWND page) {
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
+    sheet.Run([&](CPropOutPut&, HWND page) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.unit << " " << c.stored << " " << c.typed);
+            sheet.Reload(WithValues({{"OUT_STPL", "9"}, {"OUT_TRM", "1"}, {"OUT_TRMF", c.stored}}));
+            sheet.Sheet().m_LengthUnit = c.unit; // the sheet's data set the unit: show the record in this one
+            ::SendMessageA(page, UM_RELOADPAGE, 0, 0);
             EXPECT_EQ(Text(page, IDC_OUT_FINISHED_SIZE), c.shown);
-            if (!Enabled(page, IDC_OUT_FINISHED_SIZE))
-                GTEST_SKIP() << "the finished size is off by the availability rules";
+            ASSERT_TRUE(Enabled(page, IDC_OUT_FINISHED_SIZE))
+                << "the finished size is on with saddle stitching";
             SetEditText(page, IDC_OUT_FINISHED_SIZE, c.typed);
-        });
-        EXPECT_EQ(sheet.Record().m_Record.OUT_TRMF, c.storedAfter);
-    }
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_EQ(sheet.Record().m_Record.OUT_TRMF, c.storedAfter);
+        }
+    });
 }
 
 // Choosing a perfect-binding setting while a staple and a fold (an allowed pair) are set: one question that
 // names the fold (the last option set) as the one to reset; OK resets both, Cancel returns to the combination
 // before.
 TEST_F(OutputPage, PerfectBindingChoiceResetsStapleAndFold) {
-    for (int answer : {IDOK, IDCANCEL}) {
-        SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
-        PageSheet<CPropOutPut> sheet(
-            SheetMode_JobEdit, kOutput,
-            WithValues({{"OUT_STPL", "1"}, {"OUT_PNCH", "0"}, {"OUT_FOLD", "7"}, {"OUT_PBSTF", "0"}}), 15);
-        UseProfile(sheet, kBinderProfile);
-        services.messageBoxes.clear();
-        services.AnswerMessageBox(answer);
-        sheet.Run([&](CPropOutPut& out, HWND page) {
+    PageSheet<CPropOutPut> sheet(SheetMode_JobEdit, kOutput, WithValues({}), kModel);
+    UseProfile(sheet, kBinderProfile);
+    sheet.Run([&](CPropOutPut& out, HWND page) {
+        for (int answer : {IDOK, IDCANCEL}) {
+            SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
+            sheet.Reload(
+                WithValues({{"OUT_STPL", "1"}, {"OUT_PNCH", "0"}, {"OUT_FOLD", "7"}, {"OUT_PBSTF", "0"}}));
+            services.messageBoxes.clear();
+            services.AnswerMessageBox(answer);
             SelectComboIndex(page, IDC_OUT_PB, 2);
             ASSERT_EQ(services.messageBoxes.size(), 1u);
             EXPECT_EQ(services.messageBoxes[0].text,
@@ -715,11 +888,12 @@ TEST_F(OutputPage, PerfectBindingChoiceResetsStapleAndFold) {
             EXPECT_EQ(after.staple, answer == IDOK ? 0 : 1);
             EXPECT_EQ(after.fold, answer == IDOK ? 0 : 7);
             EXPECT_EQ(ComboSel(page, IDC_OUT_PB), answer == IDOK ? 2 : 0);
-        });
-        EXPECT_EQ(sheet.Record().m_Record.OUT_PBSTF, answer == IDOK ? 2 : 0);
-        EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, answer == IDOK ? 0 : 1);
-        EXPECT_EQ(sheet.Record().m_Record.OUT_FOLD, answer == IDOK ? 0 : 7);
-    }
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_EQ(sheet.Record().m_Record.OUT_PBSTF, answer == IDOK ? 2 : 0);
+            EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, answer == IDOK ? 0 : 1);
+            EXPECT_EQ(sheet.Record().m_Record.OUT_FOLD, answer == IDOK ? 0 : 7);
+        }
+    });
 }
 
 // A model without a folder offers no fold: the list stays empty, the record's fold is kept and the finishing
@@ -738,28 +912,39 @@ TEST_F(OutputPage, ModelWithoutFolderKeepsTheFold) {
     EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, 1);
 }
 
-// "標準に戻す" shows the sheet's defaults and writes them, the page's own lists included.
-TEST_F(OutputPage, RestoreDefaultsWritesTheDefaults) {
-    PageSheet<CPropOutPut> sheet(
-        SheetMode_Printer, kOutput,
-        WithValues(
-            {{"OUT_STPL", "1"}, {"OUT_PNCH", "1"}, {"OUT_BOTH", "1"}, {"OUT_TRAY", "8"}, {"OUT_OFST", "1"}}),
-        15);
-    sheet.Sheet().m_Defaults.m_Record =
-        WithValues(
-            {{"OUT_STPL", "2"}, {"OUT_PNCH", "0"}, {"OUT_BOTH", "2"}, {"OUT_TRAY", "0"}, {"OUT_OFST", "0"}})
-            .m_Record;
-    sheet.Run([&](CPropOutPut& out, HWND page) {
+// "標準に戻す" then OK stores what the page shows: the sheet's defaults, the lists the page computes
+// included; a default the page's list cannot show (duplex "ジョブ設定を使用") shows no entry and stores the
+// unset value.
+TEST_F(OutputPage, RestoreDefaultsStoresWhatIsShown) {
+    struct Case {
+        const char* name;
+        std::initializer_list<std::pair<const char*, const char*>> record, defaults, stored;
+    };
+    const std::vector<Case> cases = {
+        {"finishing, tray and duplex",
+         {{"OUT_STPL", "1"}, {"OUT_PNCH", "1"}, {"OUT_BOTH", "1"}, {"OUT_TRAY", "8"}, {"OUT_OFST", "1"}},
+         {{"OUT_STPL", "2"}, {"OUT_PNCH", "0"}, {"OUT_BOTH", "2"}, {"OUT_TRAY", "0"}, {"OUT_OFST", "0"}},
+         // tray 0 is not offered: the first tray shows and is stored
+         {{"OUT_STPL", "2"}, {"OUT_PNCH", "0"}, {"OUT_BOTH", "2"}, {"OUT_TRAY", "2"}, {"OUT_OFST", "0"}}},
+        {"holes, counts, perfect binding",
+         {{"OUT_PNCHL", "2"}, {"OUT_FLDN", "9"}, {"OUT_OFSTUT", "40"}, {"OUT_PBSTF", "0"}, {"OUT_FOLD", "7"}},
+         {{"OUT_PNCHL", "0"}, {"OUT_FLDN", "3"}, {"OUT_OFSTUT", "1"}, {"OUT_PBSTF", "0"}, {"OUT_FOLD", "0"}},
+         {{"OUT_PNCHL", "0"}, {"OUT_FLDN", "3"}, {"OUT_OFSTUT", "1"}, {"OUT_PBSTF", "0"}, {"OUT_FOLD", "0"}}},
+        {"a default the list cannot show", {{"OUT_BOTH", "1"}}, {{"OUT_BOTH", "200"}}, {{"OUT_BOTH", "-1"}}},
+    };
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
+    sheet.Run([&](CPropOutPut&, HWND page) {
         ASSERT_NE(::GetDlgItem(page, IDC_PAGE_RESTORE_DEFAULTS), nullptr);
-        ClickButton(page, IDC_PAGE_RESTORE_DEFAULTS);
-        EXPECT_EQ(out.CurrentFinishing().staple, 2);
-        EXPECT_EQ(ComboSel(page, IDC_OUT_DUPLEX), 2);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            sheet.Reload(WithValues(c.record));
+            sheet.Sheet().m_Defaults.m_Record = WithValues(c.defaults).m_Record;
+            ClickButton(page, IDC_PAGE_RESTORE_DEFAULTS);
+            ASSERT_TRUE(sheet.Confirm());
+            for (const auto& [key, value] : c.stored)
+                EXPECT_EQ(GetOptionValue(&sheet.Record(), key), value) << key;
+        }
     });
-    EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, 2);
-    EXPECT_EQ(sheet.Record().m_Record.OUT_PNCH, 0);
-    EXPECT_EQ(sheet.Record().m_Record.OUT_BOTH, 2);
-    EXPECT_EQ(sheet.Record().m_Record.OUT_TRAY, 2);
-    EXPECT_EQ(sheet.Record().m_Record.OUT_OFST, 0);
 }
 
 // Another printer profile chosen in the settings window: the lists that follow the profile are filled
@@ -767,7 +952,7 @@ TEST_F(OutputPage, RestoreDefaultsWritesTheDefaults) {
 TEST_F(OutputPage, ProfileChangeRefillsTheLists) {
     PageSheet<CPropOutPut> sheet(
         SheetMode_JobEdit, kOutput,
-        WithValues({{"OUT_PBSTF", "2"}, {"OUT_STPL", "0"}, {"OUT_PNCH", "0"}, {"OUT_FOLD", "0"}}), 15);
+        WithValues({{"OUT_PBSTF", "2"}, {"OUT_STPL", "0"}, {"OUT_PNCH", "0"}, {"OUT_FOLD", "0"}}), kModel);
     UseProfile(sheet, kBinderProfile);
     sheet.Run(
         [&](CPropOutPut&, HWND page) {
@@ -783,26 +968,6 @@ TEST_F(OutputPage, ProfileChangeRefillsTheLists) {
             EXPECT_EQ(ComboSel(page, IDC_OUT_STAPLE), 0);
         },
         PSBTN_CANCEL);
-}
-
-// Counts outside their ranges show as 1 (and a visit leaves them as stored, see the untouched-record tests).
-TEST_F(OutputPage, CountsOutsideTheirRangesShowOne) {
-    struct Case {
-        const char* key;
-        const char* stored;
-        int id;
-        const char* shown;
-    };
-    const std::vector<Case> cases = {
-        {"OUT_FLDN", "0", IDC_OUT_FOLD_SHEETS, "1"},   {"OUT_FLDN", "16", IDC_OUT_FOLD_SHEETS, "1"},
-        {"OUT_FLDN", "15", IDC_OUT_FOLD_SHEETS, "15"}, {"OUT_OFSTUT", "10000", IDC_OUT_OFFSET_UNIT, "1"},
-        {"OUT_OFSTUT", "0", IDC_OUT_OFFSET_UNIT, "1"}, {"OUT_OFSTUT", "9999", IDC_OUT_OFFSET_UNIT, "9999"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.key << "=" << c.stored);
-        PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({{c.key, c.stored}}), 15);
-        sheet.Run([&](CPropOutPut&, HWND page) { EXPECT_EQ(Text(page, c.id), c.shown); }, PSBTN_CANCEL);
-    }
 }
 
 } // namespace

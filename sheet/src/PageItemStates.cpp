@@ -39,7 +39,6 @@ constexpr int kKindGroupHead = 1;
 constexpr int kKindGroupBox = 3;
 constexpr int kKindUnitText = 9;
 constexpr int kKindNotOption = 100;
-constexpr int kLayoutNoneRadio = 17189;
 constexpr UINT kAnchorLabelId = 0xFFFF;
 
 } // namespace
@@ -688,17 +687,6 @@ void CPrintOptionPropPage::CreateLumpCheckButton(const PageInfoItem& item, RECT 
         return;
     button->SetFont(SheetFontOr(this));
     m_LumpCreated = 1;
-    if (item.ControlId == kLayoutNoneRadio) {
-        button->SetCheck(Sheet() != nullptr && Sheet()->GetLayoutCheck() != 0 ? BST_CHECKED : BST_UNCHECKED);
-        std::vector<std::string> keys;
-        for (int mode = 1;; ++mode) {
-            std::string key = CLayoutMode::GetLayoutModeKey(mode);
-            if (key.empty())
-                break;
-            keys.push_back(std::move(key));
-        }
-        button->SetKeyList(keys);
-    }
     button->SetKey(item.OptionKey);
     CLumpCheckManager::GetInstance()->SetValue(item.OptionKey, item.ControlId);
     m_LumpButtons.push_back(std::move(button));

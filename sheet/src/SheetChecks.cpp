@@ -10,6 +10,7 @@
 #include "SheetPageCalls.h"
 #include "resources/StringIds.h"
 
+#include "device/LayoutMode.h"
 #include "device/PageInfo.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
@@ -29,7 +30,6 @@ constexpr int kRecordSpecControl = 17035;
 constexpr int kPageRangeControl = 17134;
 constexpr int kSheetRangeControl = 16644;
 constexpr int kRecordSplitControl = 17031;
-constexpr int kLayoutNoneControl = 17189;
 
 } // namespace
 
@@ -437,7 +437,7 @@ int CPrintOptionPropSheet::CheckForceWriteOnLayoutPage(int controlId) {
         return page == nullptr || sheetpages::HasForceWriteCheckBoxes(page) == 0 ||
                sheetpages::IsControlForceWriteChecked(page, id) != 0;
     };
-    if (!boxOn(layout, kLayoutNoneControl)) {
+    if (!boxOn(layout, IDC_LAYOUT_NONE)) {
         return 0;
     }
     if (controlId >= 0) {

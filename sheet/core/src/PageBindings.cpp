@@ -303,7 +303,9 @@ ControlValue LoadBinding(const PageBinding& binding, const ddb::CPrintOption& re
         case BindingKindT::Choice: {
             const int value = IntValue(record, binding.key);
             const ChoiceMap map(binding.key, env.printerModel, env.colourMode);
-            if (binding.choice == ChoicePolicyT::RawIndex)
+            if (map.Count() == 0)
+                out.number = -1; // an empty list shows no entry, whatever the record holds
+            else if (binding.choice == ChoicePolicyT::RawIndex)
                 out.number = value >= -1 && value < map.Count() ? value : -1;
             else if (binding.choice == ChoicePolicyT::Preflight && value <= 0)
                 out.number = 0;

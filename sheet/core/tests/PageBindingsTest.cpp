@@ -135,6 +135,24 @@ TEST(PageBindingsTest, ChoicePolicies) {
         << "an index outside the list stores the first value";
 }
 
+// A key without a choice list (OUT_DFAS) shows no entry under every policy: a list row over it, left as it
+// was shown, keeps the record's value.
+TEST(PageBindingsTest, EmptyChoiceListShowsNoEntryAndKeepsTheValue) {
+    ASSERT_EQ(ChoiceMap("OUT_DFAS", kModel).Count(), 0);
+    using sheet::ChoicePolicyT;
+    for (ChoicePolicyT policy :
+         {ChoicePolicyT::IndexValue, ChoicePolicyT::RawIndex, ChoicePolicyT::Preflight}) {
+        for (const char* stored : {"1", "0", "-1"}) {
+            const PageBinding binding = sheet::ChoiceBinding(16600, "OUT_DFAS", policy);
+            ddb::CPrintOption record = RecordWith("OUT_DFAS", stored);
+            const ddb::CPrintOption original = record;
+            EXPECT_EQ(sheet::LoadBinding(binding, record, Env()).number, -1) << stored;
+            sheet::StoreBinding(binding, ControlValue{-1, {}}, record, Env()); // what the empty combo reads
+            EXPECT_TRUE(SameBytes(record, original)) << stored;
+        }
+    }
+}
+
 TEST(PageBindingsTest, IntegerEdit) {
     constexpr unsigned kMessage = IDS_RANGE_FORMAT;
     const PageBinding binding = sheet::IntEditBinding(16600, "OUT_COLT", 1, 999, 5, kMessage);
@@ -159,8 +177,7 @@ TEST(PageBindingsTest, IntegerEdit) {
 
 TEST(PageBindingsTest, LengthEditInEveryUnit) {
     // 0 to 25 mm, fallback 10 mm, held in hundredths.
-    const PageBinding binding =
-        sheet::LengthEditBinding(16600, "OUT_BKLM", 0, 2500, 1000, IDS_RANGE_FORMAT);
+    const PageBinding binding = sheet::LengthEditBinding(16600, "OUT_BKLM", 0, 2500, 1000, IDS_RANGE_FORMAT);
     struct Case {
         int unit;
         const char* stored; // millimetres, option text form
