@@ -21,6 +21,9 @@ namespace {
 
 using namespace sheet;
 
+static_assert(IDC_LAYOUTOUT_RIP_LABEL == IDC_PAGE_RIP_TYPE_LABEL,
+              "the panes' RIP-type label is the framework's");
+
 constexpr std::array<UINT, 3> kPanes = {IDD_LAYOUTOUT_PANE_NONE, IDD_LAYOUTOUT_PANE_IMPOSITION,
                                         IDD_LAYOUTOUT_PANE_BOOKLET};
 constexpr int kImposition = CPropLayoutOutput::Pane_Imposition;
