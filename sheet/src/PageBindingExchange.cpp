@@ -63,17 +63,6 @@ bool RowHasId(const PageBinding& row, int controlId) {
     return false;
 }
 
-sheet::TrayChoices TrayChoicesOf(const PageBinding& row, const CPrintOptionPropSheet* sheet) {
-    sheet::TrayChoices choices;
-    choices.automatic = (row.trayOffer & sheet::TrayOffer_Automatic) != 0;
-    choices.special = (row.trayOffer & sheet::TrayOffer_Special) != 0;
-    choices.sameAsCover = (row.trayOffer & sheet::TrayOffer_SameAsCover) != 0;
-    choices.stock = (row.trayOffer & sheet::TrayOffer_Stock) != 0;
-    choices.installedMarks = (row.trayOffer & sheet::TrayOffer_NoMarks) == 0;
-    choices.bypass = sheet != nullptr && sheet->m_ManualTrayOffered != 0;
-    return choices;
-}
-
 // The control class the base subclasses a row's control with; null for plain controls.
 std::unique_ptr<CWnd> MakeRowControl(const PageBinding& row) {
     switch (row.kind) {
@@ -282,7 +271,8 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
         case BindingKindT::TrayList:
             state.list = {};
             if (auto* trays = dynamic_cast<CTrayComboBox*>(CWnd::FromHandlePermanent(window->m_hWnd)))
-                state.list.values = sheet::SetupTrayList(*trays, TrayChoicesOf(row, Sheet()));
+                state.list.values =
+                    sheet::SetupTrayList(*trays, sheet::TrayChoicesFor(row.trayOffer, Sheet()));
             break;
         default:
             return;

@@ -2,6 +2,7 @@
 #include "sheet/PageParts.h"
 
 #include "controls/Combos.h"
+#include "sheet/PageBindings.h"
 #include "sheet/PrintOptionPropSheet.h"
 
 #include <commctrl.h>
@@ -9,6 +10,20 @@
 #include <string>
 
 namespace sheet {
+
+TrayChoices TrayChoicesFor(std::uint8_t offer, const CPrintOptionPropSheet* sheet) {
+    TrayChoices choices;
+    choices.automatic = (offer & TrayOffer_Automatic) != 0;
+    choices.sameAsCover = (offer & TrayOffer_SameAsCover) != 0;
+    choices.stock = (offer & TrayOffer_Stock) != 0;
+    choices.installedMarks = (offer & TrayOffer_NoMarks) == 0;
+    if (sheet == nullptr)
+        return choices;
+    choices.bypass = (offer & TrayOffer_NoBypass) == 0 && sheet->m_ManualTrayOffered != 0;
+    choices.special = (offer & TrayOffer_Special) != 0 && sheet->m_SheetMode != SheetMode_Sendwell &&
+                      sheet->m_SheetMode != SheetMode_Printer && sheet->m_SpecialTrayOffered != 0;
+    return choices;
+}
 
 std::vector<int> SetupTrayList(CTrayComboBox& combo, const TrayChoices& choices) {
     CPrintOptionPropSheet* sheet = g_PrintOptionPropSheet;

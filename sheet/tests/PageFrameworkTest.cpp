@@ -1,5 +1,9 @@
-// The page framework's own operations on real controls: the message and error-detail dialogs.
+// The page framework's own operations on real controls: the message and error-detail dialogs, and what a
+// tray row's offer comes to in the sheet.
+#include "sheet/PageBindings.h"
 #include "sheet/PageDialogs.h"
+#include "sheet/PageParts.h"
+#include "sheet/test/SheetFixture.h"
 
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
@@ -75,6 +79,45 @@ TEST(PageDialogsTest, ErrorDetailShowsTheTextReadOnlyInTheRichEdit) {
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_TRUE(script.Finished());
+}
+
+// The manual-feed tray follows the sheet unless the row never offers it; the special tray needs the row, a
+// sheet mode above 1 and the sheet's offer (it used to be offered by the row alone, in every mode).
+TEST(TrayOfferTest, ManualAndSpecialTraysFollowTheSheet) {
+    using namespace sheet;
+    struct Case {
+        std::uint8_t offer;
+        SheetModeT mode;
+        int manualOffered;
+        int specialOffered;
+        bool bypass;
+        bool special;
+    };
+    const Case cases[] = {
+        {TrayOffer_Automatic, SheetMode_Printer, 1, 1, true, false},
+        {TrayOffer_Automatic, SheetMode_Printer, 0, 1, false, false},
+        {TrayOffer_Automatic | TrayOffer_NoBypass, SheetMode_Printer, 1, 0, false, false},
+        {TrayOffer_Special, SheetMode_Printer, 0, 1, false, false},
+        {TrayOffer_Special, SheetMode_Sendwell, 0, 1, false, false},
+        {TrayOffer_Special, SheetMode_JobEdit, 0, 1, false, true},
+        {TrayOffer_Special, SheetMode_TempEdit, 1, 1, true, true},
+        {TrayOffer_Special, SheetMode_JobEdit, 0, 0, false, false},
+        {TrayOffer_Automatic, SheetMode_JobEdit, 0, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.offer) + " in sheet mode " + std::to_string(c.mode));
+        sheettest::SheetFixture fixture({.mode = c.mode});
+        fixture.Sheet().m_ManualTrayOffered = c.manualOffered;
+        fixture.Sheet().m_SpecialTrayOffered = c.specialOffered;
+        const TrayChoices choices = TrayChoicesFor(c.offer, &fixture.Sheet());
+        EXPECT_EQ(choices.bypass, c.bypass);
+        EXPECT_EQ(choices.special, c.special);
+        EXPECT_EQ(choices.automatic, (c.offer & TrayOffer_Automatic) != 0);
+    }
+    const TrayChoices alone = TrayChoicesFor(TrayOffer_Special | TrayOffer_SameAsCover, nullptr);
+    EXPECT_FALSE(alone.bypass);
+    EXPECT_FALSE(alone.special);
+    EXPECT_TRUE(alone.sameAsCover);
 }
 
 } // namespace

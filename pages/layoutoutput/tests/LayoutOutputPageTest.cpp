@@ -1,26 +1,29 @@
 // The layout output page on real controls under Wine: the pane of each layout mode, what a record shows and
 // what the controls store, the availability of the controls, the sheet list and custom size refusals, the
-// output range against record selection, the trays and stocks, and the untouched-record rule in several
-// sheet modes and printer models.
+// output range against record selection, the trays and stocks, restore defaults, bulk stores, and the
+// untouched-record rule for the records that show the imposition and booklet panes. Each table runs in one
+// sheet; the record is handed to it again between rows.
 #include "../LayoutOutputResources.h"
 #include "../PropLayoutOutput.h"
 #include "../../tests/PageHarness.h"
 
-#include "pages/PageStore.h"
-
 #include "catalog/PaperTexts.h"
+#include "device/PageInfo.h"
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionFlags.h"
 #include "optionmodel/OptionValues.h"
 #include "optionmodel/PaperGeometry.h"
 #include "resources/StringIds.h"
+#include "rules/PageItemRules.h"
 #include "sheet/PageBindings.h"
 #include "testsupport/Cp932.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -29,7 +32,10 @@ using namespace platform::ui::test;
 using namespace pagetest;
 using testsupport::Cp932;
 
-constexpr int kLayoutOutput = 41;
+constexpr int kLayoutOutput = PageType_LayoutOutput;
+constexpr int kNone = CPropLayoutOutput::Pane_None;
+constexpr int kImposition = CPropLayoutOutput::Pane_Imposition;
+constexpr int kBooklet = CPropLayoutOutput::Pane_Booklet;
 
 using Values = std::vector<std::pair<const char*, const char*>>;
 
@@ -42,7 +48,7 @@ ddb::CPrintOption Record(const Values& values, int model = 13) {
     return record;
 }
 int Value(const ddb::CPrintOption& record, const char* key) {
-    return pages::RecordValue(&record, key);
+    return sheet::RecordInt(record, key);
 }
 std::string TextOf(const ddb::CPrintOption& record, const char* key) {
     return GetOptionValue(&record, key);
@@ -50,12 +56,12 @@ std::string TextOf(const ddb::CPrintOption& record, const char* key) {
 HWND PaneOf(CPropLayoutOutput& page) {
     return page.GetPane(page.GetCurrentPane())->m_hWnd;
 }
-// The position of a code in a list the page filled (-1 when absent).
-int PositionOf(const std::vector<int>& values, int code) {
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (values[i] == code)
-            return static_cast<int>(i);
-    return -1;
+// The codes behind a list row's entries.
+const std::vector<int>& Codes(CPropLayoutOutput& page, int controlId) {
+    return page.RowList(controlId).values;
+}
+int PositionOf(CPropLayoutOutput& page, int controlId, int code) {
+    return page.RowList(controlId).IndexOf(code);
 }
 
 class LayoutOutputPage : public ::testing::Test {
@@ -73,25 +79,30 @@ TEST_F(LayoutOutputPage, PaneAndLabelFollowTheLayoutMode) {
         const char* label;
     };
     const std::vector<Case> cases = {
-        {{}, 0, "選択されているレイアウト：しない"},
-        {{{"OUT_IMPO", "1"}}, 1, "選択されているレイアウト：面付け"},
-        {{{"OUT_BKLP", "1"}}, 2, "選択されているレイアウト：小冊子"},
-        {{{"RPT_RPTP", "1"}}, 0, "選択されているレイアウト：リピート"},
+        {{}, kNone, "選択されているレイアウト：しない"},
+        {{{"OUT_IMPO", "1"}}, kImposition, "選択されているレイアウト：面付け"},
+        {{{"OUT_BKLP", "1"}}, kBooklet, "選択されているレイアウト：小冊子"},
+        {{{"RPT_RPTP", "1"}}, kNone, "選択されているレイアウト：リピート"},
+        {{}, kNone, "選択されているレイアウト：しない"}, // back from another pane
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        const ddb::CPrintOption original = Record(c.values);
-        PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, original);
-        sheet.Run([&](CPropLayoutOutput& page, HWND) {
-            EXPECT_EQ(page.GetCurrentPane(), c.pane);
-            for (int i = 0; i < page.GetPaneCount(); ++i)
-                EXPECT_EQ(::IsWindowVisible(page.GetPane(i)->m_hWnd) != FALSE, i == c.pane) << i;
-            EXPECT_EQ(page.GetLayoutLabelText(), Cp932(c.label));
-            const int labelId = c.pane == 0 ? IDC_LAYOUTOUT_NONE_LABEL : IDC_LAYOUTOUT_LAYOUT_LABEL;
-            EXPECT_EQ(Text(PaneOf(page), labelId), Cp932(c.label));
-        });
-        EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, original)) << "nothing is stored";
-    }
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({}));
+    sheet.Run(
+        [&](CPropLayoutOutput& page, HWND) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.label);
+                const ddb::CPrintOption original = Record(c.values);
+                sheet.Reload(original);
+                EXPECT_EQ(page.GetCurrentPane(), c.pane);
+                for (int i = 0; i < page.GetPaneCount(); ++i)
+                    EXPECT_EQ(::IsWindowVisible(page.GetPane(i)->m_hWnd) != FALSE, i == c.pane) << i;
+                EXPECT_EQ(page.GetLayoutLabelText(), Cp932(c.label));
+                const int labelId = c.pane == kNone ? IDC_LAYOUTOUT_NONE_LABEL : IDC_LAYOUTOUT_LAYOUT_LABEL;
+                EXPECT_EQ(Text(PaneOf(page), labelId), Cp932(c.label));
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_TRUE(SameBytes(sheet.Record(), original)) << "nothing is stored";
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 // A mode chosen on the layout page shows here at the next activation, with the pane's values loaded; the
@@ -101,14 +112,14 @@ TEST_F(LayoutOutputPage, LayoutChosenElsewhereShowsAtTheNextActivation) {
         SheetMode_Printer, kLayoutOutput,
         Record({{"OUT_IMPO", "1"}, {"OUT_IMSR", "3"}, {"OUT_IMSN", "2-4"}, {"OUT_BKLA", "2"}}));
     sheet.Run([&](CPropLayoutOutput& page, HWND) {
-        ASSERT_EQ(page.GetCurrentPane(), 1);
+        ASSERT_EQ(page.GetCurrentPane(), kImposition);
         ASSERT_TRUE(sheet.LeavePage());
         ddb::CPrintOption& working = sheet.Sheet().m_WorkingOption;
         SetOptionValue(&working, "0", "OUT_IMPO"); // what the layout page does for "小冊子"
         SetOptionValue(&working, "1", "OUT_BKLP");
         sheet.Sheet().m_InitialLayoutMode = 2;
         ASSERT_TRUE(sheet.ShowPage());
-        EXPECT_EQ(page.GetCurrentPane(), 2);
+        EXPECT_EQ(page.GetCurrentPane(), kBooklet);
         EXPECT_EQ(ComboSel(PaneOf(page), IDC_BKL_RANGE), 2);
         EXPECT_EQ(page.GetLayoutLabelText(), Cp932("選択されているレイアウト：小冊子"));
         SelectComboIndex(PaneOf(page), IDC_BKL_RANGE, 1);
@@ -123,18 +134,18 @@ TEST_F(LayoutOutputPage, LayoutChosenElsewhereShowsAtTheNextActivation) {
 // The notices stand hidden; the page-information item of the APPE notice shows it while the RIP type is
 // APPE, and the perfect-binding notice, which has no item, stays hidden.
 TEST_F(LayoutOutputPage, NoticesFollowThePageInformation) {
-    for (const char* rip : {"0", "1"}) {
-        SCOPED_TRACE(rip);
-        PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput,
-                                           Record({{"OUT_IMPO", "1"}, {"BS_RIPMODE", rip}}));
-        sheet.Run(
-            [&](CPropLayoutOutput& page, HWND) {
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({}));
+    sheet.Run(
+        [&](CPropLayoutOutput& page, HWND) {
+            for (const char* rip : {"0", "1", "0"}) {
+                SCOPED_TRACE(rip);
+                sheet.Reload(Record({{"OUT_IMPO", "1"}, {"BS_RIPMODE", rip}}));
                 EXPECT_EQ(::IsWindowVisible(::GetDlgItem(PaneOf(page), IDC_LAYOUTOUT_APPE_NOTICE)) != FALSE,
                           std::string(rip) == "1");
                 EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(PaneOf(page), IDC_LAYOUTOUT_BINDING_NOTICE)));
-            },
-            PSBTN_CANCEL);
-    }
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 // With a check column the empty pane's two notes move up and left once, and never beyond the pane's corner.
@@ -146,9 +157,10 @@ TEST_F(LayoutOutputPage, EmptyPaneNotesMoveOnceForTheCheckColumn) {
             [&](CPropLayoutOutput& page, HWND) {
                 const auto place = [&](int id) {
                     RECT rect{};
-                    HWND label = ::GetDlgItem(page.GetPane(0)->m_hWnd, id);
+                    HWND label = ::GetDlgItem(page.GetPane(kNone)->m_hWnd, id);
                     ::GetWindowRect(label, &rect);
-                    ::MapWindowPoints(nullptr, page.GetPane(0)->m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+                    ::MapWindowPoints(nullptr, page.GetPane(kNone)->m_hWnd, reinterpret_cast<POINT*>(&rect),
+                                      2);
                     return rect;
                 };
                 const RECT first = place(IDC_LAYOUTOUT_NONE_LABEL);
@@ -164,19 +176,48 @@ TEST_F(LayoutOutputPage, EmptyPaneNotesMoveOnceForTheCheckColumn) {
     }
 }
 
-// A refill from the printer profile keeps the chosen entry of each tray list.
-TEST_F(LayoutOutputPage, RefillKeepsTheChosenTrays) {
+// A refill from the printer profile keeps the chosen entry of each list; the page's list fillers refill the
+// rows of the current pane.
+TEST_F(LayoutOutputPage, RefillKeepsTheChosenEntries) {
     PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({{"OUT_BKLP", "1"}}));
     sheet.Sheet().m_ProfileEnabled = 1;
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND) {
-            SelectComboIndex(PaneOf(page), IDC_BKL_COVER_TRAY, 2);
-            SelectComboIndex(PaneOf(page), IDC_BKL_BODY_TRAY, 3);
+            const std::vector<std::pair<int, int>> chosen = {
+                {IDC_BKL_COVER_TRAY, 2}, {IDC_BKL_BODY_TRAY, 3}, {IDC_BKL_SIZE, 4}, {IDC_BKL_SIDE, 1}};
+            for (const auto& [id, index] : chosen)
+                SelectComboIndex(PaneOf(page), id, index);
             PumpMessages();
             page.RefillLists();
-            EXPECT_EQ(ComboSel(PaneOf(page), IDC_BKL_COVER_TRAY), 2);
-            EXPECT_EQ(ComboSel(PaneOf(page), IDC_BKL_BODY_TRAY), 3);
-            EXPECT_EQ(ComboCount(PaneOf(page), IDC_BKL_BODY_TRAY), static_cast<int>(page.m_BodyTray.values.size()));
+            for (const auto& [id, index] : chosen)
+                EXPECT_EQ(ComboSel(PaneOf(page), id), index) << id;
+            EXPECT_EQ(ComboCount(PaneOf(page), IDC_BKL_BODY_TRAY), page.RowList(IDC_BKL_BODY_TRAY).Count());
+
+            using Filler = void (CPropLayoutOutput::*)();
+            const std::vector<std::pair<Filler, int>> fillers = {
+                {&CPropLayoutOutput::FillBookletSizeList, IDC_BKL_SIZE},
+                {&CPropLayoutOutput::FillBookletRangeList, IDC_BKL_RANGE},
+                {&CPropLayoutOutput::FillCoverTrayList, IDC_BKL_COVER_TRAY},
+                {&CPropLayoutOutput::FillBodyTrayList, IDC_BKL_BODY_TRAY},
+                {&CPropLayoutOutput::FillManualSideList, IDC_BKL_SIDE},
+            };
+            for (const auto& [fill, id] : fillers) {
+                ::SendDlgItemMessageA(PaneOf(page), id, CB_RESETCONTENT, 0, 0);
+                (page.*fill)();
+                EXPECT_EQ(ComboCount(PaneOf(page), id), page.RowList(id).Count()) << id;
+                EXPECT_GT(ComboCount(PaneOf(page), id), 0) << id;
+            }
+            sheet.Reload(Record({{"OUT_IMPO", "1"}}));
+            for (const auto& [fill, id] : std::vector<std::pair<Filler, int>>{
+                     {&CPropLayoutOutput::FillImpositionRangeList, IDC_IMPO_RANGE},
+                     {&CPropLayoutOutput::FillImpositionSizeList, IDC_IMPO_SIZE},
+                     {&CPropLayoutOutput::FillFitList, IDC_IMPO_FIT},
+                     {&CPropLayoutOutput::FillOutputTrayList, IDC_IMPO_TRAY}}) {
+                ::SendDlgItemMessageA(PaneOf(page), id, CB_RESETCONTENT, 0, 0);
+                (page.*fill)();
+                EXPECT_EQ(ComboCount(PaneOf(page), id), page.RowList(id).Count()) << id;
+                EXPECT_GT(ComboCount(PaneOf(page), id), 0) << id;
+            }
         },
         PSBTN_CANCEL);
 }
@@ -187,17 +228,17 @@ TEST_F(LayoutOutputPage, ReloadShowsThePaneOfTheReloadedRecord) {
     PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput,
                                        Record({{"OUT_BKLP", "1"}, {"OUT_BKLA", "0"}, {"OUT_BKLF", "2"}}));
     sheet.Run([&](CPropLayoutOutput& page, HWND window) {
-        ASSERT_EQ(page.GetCurrentPane(), 2);
+        ASSERT_EQ(page.GetCurrentPane(), kBooklet);
         ASSERT_TRUE(sheet.LeavePage());
         ddb::CPrintOption& working = sheet.Sheet().m_WorkingOption;
         working = Record({{"OUT_IMPO", "1"}});
         sheet.Sheet().m_InitialLayoutMode = 1;
         ASSERT_TRUE(sheet.ShowPage());
-        ASSERT_EQ(page.GetCurrentPane(), 1);
+        ASSERT_EQ(page.GetCurrentPane(), kImposition);
         working = Record({{"OUT_BKLP", "1"}, {"OUT_BKLA", "2"}, {"OUT_BKLF", "1"}});
         sheet.Sheet().m_InitialLayoutMode = 2;
         ::SendMessageA(window, UM_RELOADPAGE, 0, 0);
-        EXPECT_EQ(page.GetCurrentPane(), 2);
+        EXPECT_EQ(page.GetCurrentPane(), kBooklet);
         EXPECT_EQ(ComboSel(PaneOf(page), IDC_BKL_RANGE), 2);
         EXPECT_EQ(ComboSel(PaneOf(page), IDC_BKL_SIDE), 1);
         const ddb::CPrintOption reloaded = working;
@@ -229,16 +270,16 @@ TEST_F(LayoutOutputPage, ImpositionRecordShowsInThePane) {
          [](CPropLayoutOutput& page, HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_IMPO_RANGE), 2);
              EXPECT_EQ(ComboSel(p, IDC_IMPO_RANGE), 1);
-             EXPECT_EQ(page.m_LastRangeIndex, 1);
+             EXPECT_EQ(Text(p, IDC_IMPO_RANGE), Cp932("用紙指定"));
              EXPECT_EQ(Text(p, IDC_IMPO_SHEETS), "1,3,5-12");
-             EXPECT_EQ(ComboSel(p, IDC_IMPO_SIZE), PositionOf(page.m_ImpositionSize.values, 20));
-             EXPECT_EQ(page.m_ImpositionSize.values.front(), 0);
+             EXPECT_EQ(ComboSel(p, IDC_IMPO_SIZE), PositionOf(page, IDC_IMPO_SIZE, 20));
+             EXPECT_EQ(Codes(page, IDC_IMPO_SIZE).front(), 0);
              EXPECT_EQ(Text(p, IDC_IMPO_WIDTH), "150.00");
              EXPECT_EQ(Text(p, IDC_IMPO_LENGTH), "250.50");
              EXPECT_EQ(ComboCount(p, IDC_IMPO_FIT), 3);
              EXPECT_EQ(ComboSel(p, IDC_IMPO_FIT), 2);
              EXPECT_EQ(Checked(p, IDC_IMPO_CENTRE), BST_CHECKED);
-             EXPECT_EQ(ComboSel(p, IDC_IMPO_TRAY), PositionOf(page.m_OutputTray.values, 2));
+             EXPECT_EQ(ComboSel(p, IDC_IMPO_TRAY), PositionOf(page, IDC_IMPO_TRAY, 2));
              EXPECT_EQ(Checked(p, IDC_IMPO_AUTO_DUPLEX), BST_UNCHECKED);
              EXPECT_EQ(Text(p, IDC_IMPO_STOCK_EDIT), Cp932("#属性指定"));
          }},
@@ -260,14 +301,28 @@ TEST_F(LayoutOutputPage, ImpositionRecordShowsInThePane) {
              EXPECT_EQ(ComboSel(p, IDC_IMPO_TRAY), 0);
              EXPECT_EQ(Text(p, IDC_IMPO_STOCK_EDIT), "Coated");
          }},
+        {"unset values",
+         {{"OUT_IMSR", "-1"}, {"OUT_IMFI", "-1"}, {"OUT_IMCE", "-1"}, {"OUT_IMADX", "-1"}},
+         [](CPropLayoutOutput&, HWND p) {
+             EXPECT_EQ(ComboSel(p, IDC_IMPO_RANGE), 0);
+             EXPECT_EQ(ComboSel(p, IDC_IMPO_FIT), 0);
+             EXPECT_EQ(Checked(p, IDC_IMPO_CENTRE), BST_UNCHECKED);
+             EXPECT_EQ(Checked(p, IDC_IMPO_AUTO_DUPLEX), BST_UNCHECKED);
+         }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Values values = c.values;
-        values.emplace_back("OUT_IMPO", "1");
-        PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record(values));
-        sheet.Run([&](CPropLayoutOutput& page, HWND) { c.check(page, PaneOf(page)); }, PSBTN_CANCEL);
-    }
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({{"OUT_IMPO", "1"}}));
+    sheet.Run(
+        [&](CPropLayoutOutput& page, HWND) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                Values values = c.values;
+                values.emplace_back("OUT_IMPO", "1");
+                sheet.Reload(Record(values));
+                ASSERT_EQ(page.GetCurrentPane(), kImposition);
+                c.check(page, PaneOf(page));
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 TEST_F(LayoutOutputPage, BookletRecordShowsInThePane) {
@@ -291,12 +346,12 @@ TEST_F(LayoutOutputPage, BookletRecordShowsInThePane) {
              char first[64] = {};
              ::SendDlgItemMessageA(p, IDC_BKL_SIZE, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(first));
              EXPECT_EQ(std::string(first), Cp932("自動")) << "the first entry's name";
-             EXPECT_EQ(ComboSel(p, IDC_BKL_SIZE), PositionOf(page.m_BookletSize.values, 20));
+             EXPECT_EQ(ComboSel(p, IDC_BKL_SIZE), PositionOf(page, IDC_BKL_SIZE, 20));
              EXPECT_EQ(Text(p, IDC_BKL_WIDTH), "210.00");
              EXPECT_EQ(Text(p, IDC_BKL_LENGTH), "297.00");
              EXPECT_EQ(ComboCount(p, IDC_BKL_RANGE), 3);
              EXPECT_EQ(ComboSel(p, IDC_BKL_RANGE), 1);
-             EXPECT_EQ(ComboSel(p, IDC_BKL_COVER_TRAY), PositionOf(page.m_CoverTray.values, 5));
+             EXPECT_EQ(ComboSel(p, IDC_BKL_COVER_TRAY), PositionOf(page, IDC_BKL_COVER_TRAY, 5));
              EXPECT_EQ(ComboSel(p, IDC_BKL_BODY_TRAY), 0);
              EXPECT_EQ(ComboCount(p, IDC_BKL_SIDE), 3);
              EXPECT_EQ(ComboSel(p, IDC_BKL_SIDE), 2);
@@ -307,10 +362,15 @@ TEST_F(LayoutOutputPage, BookletRecordShowsInThePane) {
          {{"OUT_BKLOT", "5"}, {"OUT_BKLA", "7"}, {"OUT_BKLY", "5000.00"}},
          [](CPropLayoutOutput& page, HWND p) {
              EXPECT_EQ(page.GetBodyTrayValue(), 0);
-             EXPECT_EQ(ComboSel(p, IDC_BKL_BODY_TRAY), PositionOf(page.m_BodyTray.values, 0));
+             EXPECT_EQ(ComboSel(p, IDC_BKL_BODY_TRAY), PositionOf(page, IDC_BKL_BODY_TRAY, 0));
+             EXPECT_NE(ComboSel(p, IDC_BKL_BODY_TRAY), 0) << "not the first entry";
              EXPECT_EQ(ComboSel(p, IDC_BKL_RANGE), -1);
              EXPECT_EQ(Text(p, IDC_BKL_LENGTH), "420.00");
          }},
+        {"a listed body tray is the record's",
+         13,
+         {{"OUT_BKLOT", "24"}},
+         [](CPropLayoutOutput& page, HWND) { EXPECT_EQ(page.GetBodyTrayValue(), 24); }},
         {"without automatic duplex a stored 0 shows the front side",
          15,
          {{"OUT_BKLF", "0"}},
@@ -320,12 +380,54 @@ TEST_F(LayoutOutputPage, BookletRecordShowsInThePane) {
              EXPECT_EQ(Text(p, IDC_BKL_SIDE), Cp932("おもて面のみ"));
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Values values = c.values;
-        values.emplace_back("OUT_BKLP", "1");
-        PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record(values, c.model), c.model);
-        sheet.Run([&](CPropLayoutOutput& page, HWND) { c.check(page, PaneOf(page)); }, PSBTN_CANCEL);
+    for (int model : {13, 15}) {
+        PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({}, model), model);
+        sheet.Run(
+            [&](CPropLayoutOutput& page, HWND) {
+                for (const Case& c : cases) {
+                    if (c.model != model)
+                        continue;
+                    SCOPED_TRACE(c.name);
+                    Values values = c.values;
+                    values.emplace_back("OUT_BKLP", "1");
+                    sheet.Reload(Record(values, model));
+                    ASSERT_EQ(page.GetCurrentPane(), kBooklet);
+                    c.check(page, PaneOf(page));
+                }
+            },
+            PSBTN_CANCEL);
+    }
+}
+
+// The page's choice index members and the rows' lists name the same values in the same order.
+TEST_F(LayoutOutputPage, ChoiceIndexMembersAgreeWithTheLists) {
+    for (int model : {13, 15}) {
+        SCOPED_TRACE(model);
+        PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput,
+                                           Record({{"OUT_IMPO", "1"}}, model), model);
+        sheet.Run(
+            [&](CPropLayoutOutput& page, HWND) {
+                using IndexOf = int (CPropLayoutOutput::*)(int);
+                const std::vector<std::tuple<int, IndexOf, IndexOf, int>> lists = {
+                    {IDC_IMPO_RANGE, &CPropLayoutOutput::IndexOf_OUT_IMSR,
+                     &CPropLayoutOutput::ValueAt_OUT_IMSR, kImposition},
+                    {IDC_IMPO_FIT, &CPropLayoutOutput::IndexOf_PG_FITTN, &CPropLayoutOutput::ValueAt_PG_FITTN,
+                     kImposition},
+                    {IDC_BKL_SIDE, &CPropLayoutOutput::IndexOf_OUT_BKLF, &CPropLayoutOutput::ValueAt_OUT_BKLF,
+                     kBooklet},
+                };
+                for (const auto& [id, indexOf, valueAt, pane] : lists) {
+                    sheet.Reload(Record({{pane == kImposition ? "OUT_IMPO" : "OUT_BKLP", "1"}}, model));
+                    const std::vector<int>& values = Codes(page, id);
+                    ASSERT_FALSE(values.empty()) << id;
+                    EXPECT_EQ(ComboCount(PaneOf(page), id), static_cast<int>(values.size())) << id;
+                    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+                        EXPECT_EQ((page.*valueAt)(i), values[static_cast<std::size_t>(i)]) << id << " " << i;
+                        EXPECT_EQ((page.*indexOf)(values[static_cast<std::size_t>(i)]), i) << id;
+                    }
+                }
+            },
+            PSBTN_CANCEL);
     }
 }
 
@@ -340,24 +442,32 @@ TEST_F(LayoutOutputPage, TrayListsOfEachCombo) {
         sheet.Run(
             [&](CPropLayoutOutput& page, HWND) {
                 const CPrintOptionPropSheet& s = sheet.Sheet();
-                const std::vector<int>& cover = page.m_CoverTray.values;
-                const std::vector<int>& body = page.m_BodyTray.values;
+                ASSERT_NE(s.m_ManualTrayOffered, 0) << "model 13 offers the manual-feed tray";
+                const std::vector<int>& cover = Codes(page, IDC_BKL_COVER_TRAY);
+                const std::vector<int>& body = Codes(page, IDC_BKL_BODY_TRAY);
                 ASSERT_FALSE(body.empty());
                 EXPECT_EQ(body.front(), 24);
-                EXPECT_EQ(PositionOf(body, 0), 1);
-                EXPECT_EQ(PositionOf(body, 5), -1);
-                EXPECT_EQ(PositionOf(body, 9), -1);
-                EXPECT_EQ(PositionOf(cover, 0), 0);
-                EXPECT_EQ(PositionOf(cover, 5) >= 0, s.m_ManualTrayOffered != 0);
-                EXPECT_EQ(PositionOf(cover, 9) >= 0, mode == SheetMode_JobEdit && s.m_SpecialTrayOffered != 0);
-                EXPECT_EQ(PositionOf(page.m_OutputTray.values, 9), -1);
+                EXPECT_EQ(PositionOf(page, IDC_BKL_BODY_TRAY, 0), 1);
+                EXPECT_EQ(PositionOf(page, IDC_BKL_BODY_TRAY, 5), -1);
+                EXPECT_EQ(PositionOf(page, IDC_BKL_BODY_TRAY, 9), -1);
+                EXPECT_EQ(PositionOf(page, IDC_BKL_COVER_TRAY, 0), 0);
+                EXPECT_GE(PositionOf(page, IDC_BKL_COVER_TRAY, 5), 0);
+                EXPECT_EQ(PositionOf(page, IDC_BKL_COVER_TRAY, 9) >= 0,
+                          mode == SheetMode_JobEdit && s.m_SpecialTrayOffered != 0);
+                EXPECT_FALSE(cover.empty());
                 EXPECT_EQ(ComboCount(PaneOf(page), IDC_BKL_BODY_TRAY), static_cast<int>(body.size()));
                 // Whatever entry is chosen, its code is stored.
                 const int last = static_cast<int>(body.size()) - 1;
+                const int lastCode = body[static_cast<std::size_t>(last)];
                 SelectComboIndex(PaneOf(page), IDC_BKL_BODY_TRAY, last);
                 PumpMessages();
                 ASSERT_TRUE(sheet.LeavePage());
-                EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "OUT_BKLOT"), body[static_cast<std::size_t>(last)]);
+                EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "OUT_BKLOT"), lastCode);
+                sheet.Reload(Record({{"OUT_IMPO", "1"}}));
+                ASSERT_TRUE(sheet.ShowPage());
+                EXPECT_EQ(PositionOf(page, IDC_IMPO_TRAY, 0), 0);
+                EXPECT_GE(PositionOf(page, IDC_IMPO_TRAY, 5), 0);
+                EXPECT_EQ(PositionOf(page, IDC_IMPO_TRAY, 9), -1);
             },
             PSBTN_CANCEL);
     }
@@ -387,7 +497,7 @@ TEST_F(LayoutOutputPage, ImpositionPaneStoresOnlyItsOwnKeys) {
         ClickButton(p, IDC_IMPO_AUTO_DUPLEX);
         SelectComboIndex(p, IDC_IMPO_TRAY, 2);
         PumpMessages();
-        trayCode = page.m_OutputTray.values.at(2);
+        trayCode = Codes(page, IDC_IMPO_TRAY).at(2);
     });
     const ddb::CPrintOption& out = sheet.Sheet().m_WorkingOption;
     EXPECT_EQ(Value(out, "OUT_IMSR"), 3);
@@ -410,7 +520,7 @@ TEST_F(LayoutOutputPage, BookletPaneStores) {
     int coverCode = -1;
     sheet.Run([&](CPropLayoutOutput& page, HWND) {
         HWND p = PaneOf(page);
-        const int custom = PositionOf(page.m_BookletSize.values, 20);
+        const int custom = PositionOf(page, IDC_BKL_SIZE, 20);
         ASSERT_GE(custom, 0);
         SelectComboIndex(p, IDC_BKL_SIZE, custom);
         PumpMessages();
@@ -420,8 +530,8 @@ TEST_F(LayoutOutputPage, BookletPaneStores) {
         SelectComboIndex(p, IDC_BKL_COVER_TRAY, 1);
         SelectComboIndex(p, IDC_BKL_SIDE, 1);
         PumpMessages();
-        sizeCode = page.m_BookletSize.values.at(static_cast<std::size_t>(custom));
-        coverCode = page.m_CoverTray.values.at(1);
+        sizeCode = Codes(page, IDC_BKL_SIZE).at(static_cast<std::size_t>(custom));
+        coverCode = Codes(page, IDC_BKL_COVER_TRAY).at(1);
     });
     const ddb::CPrintOption& out = sheet.Sheet().m_WorkingOption;
     EXPECT_EQ(Value(out, "OUT_BKLZ"), sizeCode);
@@ -434,29 +544,69 @@ TEST_F(LayoutOutputPage, BookletPaneStores) {
     EXPECT_EQ(Value(out, "OUT_IMPSIZE"), 999);
 }
 
-// The restore-defaults button shows and stores the defaults of the current pane's options only.
-TEST_F(LayoutOutputPage, RestoreDefaultsTakesThePaneDefaults) {
+// "標準に戻す" then OK stores the defaults of the current pane's options; the other pane's keys stay. The
+// three stock names used to keep the record's name while their edits showed "#属性指定" (the stock compared
+// with the text shown at load, which the restore had replaced).
+TEST_F(LayoutOutputPage, RestoreDefaultsStoresThePaneDefaults) {
+    struct Case {
+        const char* name;
+        Values values;
+        std::vector<const char*> shownKeys;
+        Values otherPane; // kept as they are
+    };
+    const std::vector<Case> cases = {
+        {"imposition",
+         {{"OUT_IMPO", "1"},
+          {"OUT_IMSR", "3"},
+          {"OUT_IMSN", "4"},
+          {"OUT_IMFI", "4"},
+          {"OUT_IMPSIZE", "20"},
+          {"OUT_IMPSIZEX", "150.00"},
+          {"OUT_IMCE", "1"},
+          {"OUT_IMTR", "2"},
+          {"OUT_IMADX", "0"},
+          {"ST_ISNAME", "Matt"},
+          {"OUT_BKLA", "2"}},
+         {"OUT_IMSR", "OUT_IMSN", "OUT_IMFI", "OUT_IMPSIZE", "OUT_IMPSIZEX", "OUT_IMCE", "OUT_IMTR",
+          "OUT_IMADX", "ST_ISNAME"},
+         {{"OUT_BKLA", "2"}}},
+        {"booklet",
+         {{"OUT_BKLP", "1"},
+          {"OUT_BKLZ", "20"},
+          {"OUT_BKLX", "150.00"},
+          {"OUT_BKLA", "2"},
+          {"OUT_BKLFT", "2"},
+          {"OUT_BKLOT", "24"},
+          {"OUT_BKLF", "2"},
+          {"ST_BLFSNAME", "Cover"},
+          {"ST_BLOSNAME", "Body"},
+          {"OUT_IMSR", "3"}},
+         {"OUT_BKLZ", "OUT_BKLX", "OUT_BKLA", "OUT_BKLFT", "OUT_BKLOT", "OUT_BKLF", "ST_BLFSNAME",
+          "ST_BLOSNAME"},
+         {{"OUT_IMSR", "3"}}},
+    };
     const ddb::CPrintOption defaults = Record({});
-    const ddb::CPrintOption original = Record({{"OUT_IMPO", "1"},
-                                               {"OUT_IMSR", "3"},
-                                               {"OUT_IMSN", "4"},
-                                               {"OUT_IMFI", "4"},
-                                               {"OUT_IMPSIZE", "20"},
-                                               {"OUT_IMTR", "2"},
-                                               {"OUT_IMADX", "0"},
-                                               {"OUT_BKLA", "2"}});
-    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, original);
-    sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
-    sheet.Run([&](CPropLayoutOutput& page, HWND window) {
-        ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
-        PumpMessages();
-        EXPECT_EQ(ComboSel(PaneOf(page), IDC_IMPO_RANGE), 0);
-    });
-    const ddb::CPrintOption& out = sheet.Sheet().m_WorkingOption;
-    for (const char* key : {"OUT_IMSR", "OUT_IMFI", "OUT_IMPSIZE", "OUT_IMTR", "OUT_IMADX"})
-        EXPECT_EQ(Value(out, key), Value(defaults, key)) << key;
-    EXPECT_EQ(TextOf(out, "OUT_IMSN"), TextOf(defaults, "OUT_IMSN"));
-    EXPECT_EQ(Value(out, "OUT_BKLA"), 2) << "the booklet pane is not shown";
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({}));
+    sheet.Run(
+        [&](CPropLayoutOutput& page, HWND window) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(Record(c.values));
+                sheet.Sheet().m_Defaults.m_Record = defaults.m_Record; // a load takes the host's defaults
+                ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
+                PumpMessages();
+                if (page.GetCurrentPane() == kImposition) {
+                    EXPECT_EQ(ComboSel(PaneOf(page), IDC_IMPO_RANGE), 0);
+                }
+                ASSERT_TRUE(sheet.Confirm());
+                const ddb::CPrintOption& out = sheet.Record();
+                for (const char* key : c.shownKeys)
+                    EXPECT_EQ(TextOf(out, key), TextOf(defaults, key)) << key;
+                for (const auto& [key, value] : c.otherPane)
+                    EXPECT_EQ(TextOf(out, key), value) << key << " is on the other pane";
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 // A custom size typed as the shown (rounded) limit stores the exact limit, in every unit.
@@ -464,29 +614,34 @@ TEST_F(LayoutOutputPage, TypedShownLimitStoresTheExactLimit) {
     PaperSizePair minimum{};
     PaperSizePair maximum{};
     GetCustomPaperSizeRange(&minimum, &maximum, 13, false);
-    for (int unit : {1, 3}) {
-        SCOPED_TRACE(unit);
-        PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput,
-                                           Record({{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "20"}}));
-        sheet.Sheet().m_LengthUnit = unit;
-        sheet.Run([&](CPropLayoutOutput& page, HWND) {
-            const auto shown = [&](int tenths) {
-                return sheet::FormatNumberWithUnit(
-                    sheet::RoundToUnit(sheet::MillimetreToUnit(tenths / 10.0, unit), unit), unit, false);
-            };
-            SetEditText(PaneOf(page), IDC_IMPO_WIDTH, shown(minimum.width));
-            SetEditText(PaneOf(page), IDC_IMPO_LENGTH, shown(maximum.height));
-        });
-        EXPECT_EQ(sheet.Sheet().m_WorkingOption.m_Record.OUT_IMPSIZEX, static_cast<unsigned>(minimum.width * 10));
-        EXPECT_EQ(sheet.Sheet().m_WorkingOption.m_Record.OUT_IMPSIZEY,
-                  static_cast<unsigned>(maximum.height * 10));
-    }
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({}));
+    sheet.Run(
+        [&](CPropLayoutOutput& page, HWND window) {
+            for (int unit : {1, 3, 2}) {
+                SCOPED_TRACE(unit);
+                sheet.Load(Record({{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "20"}}));
+                sheet.Sheet().m_LengthUnit = unit;
+                ::SendMessageA(window, UM_RELOADPAGE, 0, 0);
+                const auto shown = [&](int tenths) {
+                    return sheet::FormatNumberWithUnit(
+                        sheet::RoundToUnit(sheet::MillimetreToUnit(tenths / 10.0, unit), unit), unit, false);
+                };
+                SetEditText(PaneOf(page), IDC_IMPO_WIDTH, shown(minimum.width));
+                SetEditText(PaneOf(page), IDC_IMPO_LENGTH, shown(maximum.height));
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(sheet.Record().m_Record.OUT_IMPSIZEX, static_cast<unsigned>(minimum.width * 10));
+                EXPECT_EQ(sheet.Record().m_Record.OUT_IMPSIZEY, static_cast<unsigned>(maximum.height * 10));
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 // ---- Availability
 // ---------------------------------------------------------------------------------------------------
 
-// The controls follow the availability rules on the page's current values.
+// The controls follow the availability rules on the page's current values; the job modes' stock combo and
+// the edit buttons, which have no page-information item, follow their stock edit (they used to stay enabled
+// in the job modes whatever the tray).
 TEST_F(LayoutOutputPage, ControlsFollowTheAvailabilityRules) {
     struct Case {
         Values values;
@@ -503,19 +658,39 @@ TEST_F(LayoutOutputPage, ControlsFollowTheAvailabilityRules) {
         {{{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "20"}}, IDC_IMPO_WIDTH, true},
         {{{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "86"}}, IDC_IMPO_LENGTH, true},
         {{{"OUT_IMPO", "1"}, {"OUT_IMTR", "0"}}, IDC_IMPO_STOCK_EDIT, false},
+        {{{"OUT_IMPO", "1"}, {"OUT_IMTR", "0"}}, IDC_IMPO_STOCK_BUTTON, false},
+        {{{"OUT_IMPO", "1"}, {"OUT_IMTR", "12"}}, IDC_IMPO_STOCK_EDIT, true},
+        {{{"OUT_IMPO", "1"}, {"OUT_IMTR", "12"}}, IDC_IMPO_STOCK_BUTTON, true},
         {{{"OUT_BKLP", "1"}, {"OUT_BKLZ", "0"}}, IDC_BKL_WIDTH, false},
         {{{"OUT_BKLP", "1"}, {"OUT_BKLZ", "20"}}, IDC_BKL_LENGTH, true},
         {{{"OUT_BKLP", "1"}, {"OUT_BKLFT", "5"}}, IDC_BKL_BODY_TRAY, false},
         {{{"OUT_BKLP", "1"}, {"OUT_BKLFT", "0"}, {"OUT_BKLS", "1"}}, IDC_BKL_BODY_TRAY, false},
         {{{"OUT_BKLP", "1"}, {"OUT_BKLFT", "0"}, {"OUT_BKLS", "0"}}, IDC_BKL_BODY_TRAY, true},
         {{{"OUT_BKLP", "1"}, {"OUT_BKLFT", "1"}}, IDC_BKL_COVER_STOCK_EDIT, false},
+        {{{"OUT_BKLP", "1"}, {"OUT_BKLFT", "1"}}, IDC_BKL_COVER_STOCK_BUTTON, false},
+        {{{"OUT_BKLP", "1"}, {"OUT_BKLOT", "12"}}, IDC_BKL_BODY_STOCK_BUTTON, true},
     };
-    for (const Case& c : cases) {
-        PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record(c.values));
-        sheet.Run([&](CPropLayoutOutput& page, HWND) { EXPECT_EQ(Enabled(PaneOf(page), c.controlId), c.enabled)
-                                                           << c.controlId << " " << c.values.back().first << "="
-                                                           << c.values.back().second; },
-                  PSBTN_CANCEL);
+    const std::vector<Case> jobCases = {
+        {{{"OUT_IMPO", "1"}, {"OUT_IMTR", "0"}}, IDC_IMPO_STOCK_COMBO, false},
+        {{{"OUT_IMPO", "1"}, {"OUT_IMTR", "0"}}, IDC_IMPO_STOCK_BUTTON, false},
+        {{{"OUT_IMPO", "1"}, {"OUT_IMTR", "12"}}, IDC_IMPO_STOCK_COMBO, true},
+        {{{"OUT_IMPO", "1"}, {"OUT_IMTR", "12"}}, IDC_IMPO_STOCK_BUTTON, true},
+        {{{"OUT_BKLP", "1"}, {"OUT_BKLFT", "1"}}, IDC_BKL_COVER_STOCK_COMBO, false},
+        {{{"OUT_BKLP", "1"}, {"OUT_BKLOT", "1"}}, IDC_BKL_BODY_STOCK_BUTTON, false},
+    };
+    for (const auto& [mode, table] : {std::pair{SheetMode_Printer, &cases}, {SheetMode_JobEdit, &jobCases}}) {
+        SCOPED_TRACE(mode);
+        PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, Record({}));
+        sheet.Run(
+            [&](CPropLayoutOutput& page, HWND) {
+                for (const Case& c : *table) {
+                    SCOPED_TRACE(std::to_string(c.controlId) + " " + c.values.back().first + "=" +
+                                 c.values.back().second);
+                    sheet.Reload(Record(c.values));
+                    EXPECT_EQ(Enabled(PaneOf(page), c.controlId), c.enabled);
+                }
+            },
+            PSBTN_CANCEL);
     }
 }
 
@@ -538,48 +713,84 @@ TEST_F(LayoutOutputPage, RefusalsShowTheirMessageAndKeepThePage) {
         int focus;
     };
     const std::vector<Case> cases = {
-        {"empty sheet list", {{"OUT_IMPO", "1"}, {"OUT_IMSR", "3"}}, {{IDC_IMPO_SHEETS, ""}},
-         Cp932("用紙指定を入力してください。"), IDC_IMPO_SHEETS},
-        {"malformed sheet list", {{"OUT_IMPO", "1"}, {"OUT_IMSR", "3"}}, {{IDC_IMPO_SHEETS, "1,,3"}},
-         Cp932("用紙指定の指定が正しくありません。"), IDC_IMPO_SHEETS},
-        {"range all with an empty list", {{"OUT_IMPO", "1"}, {"OUT_IMSR", "0"}}, {{IDC_IMPO_SHEETS, ""}}, "", 0},
-        {"width too small", {{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "20"}}, {{IDC_IMPO_WIDTH, "1"}}, widthMessage,
+        {"empty sheet list",
+         {{"OUT_IMPO", "1"}, {"OUT_IMSR", "3"}},
+         {{IDC_IMPO_SHEETS, ""}},
+         Cp932("用紙指定を入力してください。"),
+         IDC_IMPO_SHEETS},
+        {"malformed sheet list",
+         {{"OUT_IMPO", "1"}, {"OUT_IMSR", "3"}},
+         {{IDC_IMPO_SHEETS, "1,,3"}},
+         Cp932("用紙指定の指定が正しくありません。"),
+         IDC_IMPO_SHEETS},
+        {"range all with an empty list",
+         {{"OUT_IMPO", "1"}, {"OUT_IMSR", "0"}},
+         {{IDC_IMPO_SHEETS, ""}},
+         "",
+         0},
+        {"width too small",
+         {{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "20"}},
+         {{IDC_IMPO_WIDTH, "1"}},
+         widthMessage,
          IDC_IMPO_WIDTH},
-        {"empty length", {{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "20"}}, {{IDC_IMPO_LENGTH, ""}}, lengthMessage,
+        {"empty length",
+         {{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "20"}},
+         {{IDC_IMPO_LENGTH, ""}},
+         lengthMessage,
          IDC_IMPO_LENGTH},
         {"width checked before length",
          {{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "20"}},
          {{IDC_IMPO_WIDTH, "x"}, {IDC_IMPO_LENGTH, "x"}},
          widthMessage,
          IDC_IMPO_WIDTH},
-        {"a disabled custom size is not refused", {{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "3"}},
-         {{IDC_IMPO_WIDTH, "1"}}, "", 0},
-        {"booklet length too large", {{"OUT_BKLP", "1"}, {"OUT_BKLZ", "20"}}, {{IDC_BKL_LENGTH, "99999"}},
-         lengthMessage, IDC_BKL_LENGTH},
+        {"sheet list checked before the size",
+         {{"OUT_IMPO", "1"}, {"OUT_IMSR", "3"}, {"OUT_IMPSIZE", "20"}},
+         {{IDC_IMPO_SHEETS, ""}, {IDC_IMPO_WIDTH, "1"}},
+         Cp932("用紙指定を入力してください。"),
+         IDC_IMPO_SHEETS},
+        {"a disabled custom size is not refused",
+         {{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "3"}},
+         {{IDC_IMPO_WIDTH, "1"}},
+         "",
+         0},
+        {"booklet length too large",
+         {{"OUT_BKLP", "1"}, {"OUT_BKLZ", "20"}},
+         {{IDC_BKL_LENGTH, "99999"}},
+         lengthMessage,
+         IDC_BKL_LENGTH},
+        {"booklet width too small",
+         {{"OUT_BKLP", "1"}, {"OUT_BKLZ", "20"}},
+         {{IDC_BKL_WIDTH, "0"}},
+         widthMessage,
+         IDC_BKL_WIDTH},
+        {"the empty pane refuses nothing", {}, {}, "", 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record(c.values));
-        services.messageBoxes.clear();
-        services.AnswerMessageBox(IDOK);
-        sheet.Run(
-            [&](CPropLayoutOutput& page, HWND) {
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({}));
+    sheet.Run(
+        [&](CPropLayoutOutput& page, HWND) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(Record(c.values));
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(IDOK);
                 for (const auto& [id, text] : c.typed)
                     SetEditText(PaneOf(page), id, text);
                 const bool left = sheet.LeavePage();
                 EXPECT_EQ(left, c.message.empty());
                 if (c.message.empty()) {
                     EXPECT_TRUE(services.messageBoxes.empty());
-                    return;
+                } else {
+                    ASSERT_EQ(services.messageBoxes.size(), 1u);
+                    EXPECT_EQ(services.messageBoxes[0].text, c.message);
+                    EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
+                    EXPECT_EQ(page.GetPendingFocus(), c.focus);
+                    EXPECT_EQ(::GetFocus(), ::GetDlgItem(PaneOf(page), c.focus));
                 }
-                ASSERT_EQ(services.messageBoxes.size(), 1u);
-                EXPECT_EQ(services.messageBoxes[0].text, c.message);
-                EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
-                EXPECT_EQ(page.GetPendingFocus(), c.focus);
-                EXPECT_EQ(::GetFocus(), ::GetDlgItem(PaneOf(page), c.focus));
-            },
-            PSBTN_CANCEL);
-    }
+                if (left)
+                    ASSERT_TRUE(sheet.ShowPage());
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 // The sheet list that the template forces is checked whatever the range.
@@ -605,32 +816,66 @@ TEST_F(LayoutOutputPage, ForcedSheetListIsCheckedWhateverTheRange) {
 // ---- The output range against record selection
 // ----------------------------------------------------------------------
 
+// Chosen: asked at once, PG_RECSPC adopted or the range put back with the focus; leaving asks nothing more. A
+// record that holds both already asks nothing on a visit.
 TEST_F(LayoutOutputPage, RangeAgainstRecordSelectionBothAnswers) {
-    for (int answer : {IDOK, IDCANCEL}) {
-        SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
-        PageSheet<CPropLayoutOutput> sheet(
-            SheetMode_Printer, kLayoutOutput,
-            Record({{"OUT_IMPO", "1"}, {"OUT_IMSR", "0"}, {"PG_RECDV", "1"}, {"PG_RECSPC", "1"}}));
-        sheet.Sheet().m_Defaults.m_Record = Record({{"PG_RECSPC", "0"}}).m_Record; // the replacement value
-        services.messageBoxes.clear();
-        services.AnswerMessageBox(answer);
-        sheet.Run([&](CPropLayoutOutput& page, HWND) {
-            SelectComboIndex(PaneOf(page), IDC_IMPO_RANGE, 1);
-            PumpMessages();
-            ASSERT_EQ(services.messageBoxes.size(), 1u) << "the conflict check's question";
-            EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "PG_RECSPC"), answer == IDOK ? 0 : 1)
-                << "adopted at once";
-            EXPECT_EQ(ComboSel(PaneOf(page), IDC_IMPO_RANGE), answer == IDOK ? 1 : 0);
-            EXPECT_EQ(page.m_LastRangeIndex, answer == IDOK ? 1 : 0);
-            if (answer == IDCANCEL) {
-                EXPECT_EQ(page.GetPendingFocus(), IDC_IMPO_RANGE);
+    const ddb::CPrintOption conflicting =
+        Record({{"OUT_IMPO", "1"}, {"OUT_IMSR", "0"}, {"PG_RECDV", "1"}, {"PG_RECSPC", "1"}});
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({}));
+    sheet.Run(
+        [&](CPropLayoutOutput& page, HWND) {
+            for (int answer : {IDOK, IDCANCEL}) {
+                SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
+                sheet.Reload(conflicting);
+                // The replacement value (a load takes the host's defaults).
+                sheet.Sheet().m_Defaults.m_Record = Record({{"PG_RECSPC", "0"}}).m_Record;
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(answer);
+                SelectComboIndex(PaneOf(page), IDC_IMPO_RANGE, 1);
+                PumpMessages();
+                ASSERT_EQ(services.messageBoxes.size(), 1u) << "the conflict check's question";
+                EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "PG_RECSPC"), answer == IDOK ? 0 : 1)
+                    << "adopted at once";
+                EXPECT_EQ(ComboSel(PaneOf(page), IDC_IMPO_RANGE), answer == IDOK ? 1 : 0);
+                if (answer == IDCANCEL) {
+                    EXPECT_EQ(page.GetPendingFocus(), IDC_IMPO_RANGE);
+                }
+                SetEditText(PaneOf(page), IDC_IMPO_SHEETS, "1-2");
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(services.messageBoxes.size(), 1u) << "leaving asks nothing more";
+                EXPECT_EQ(Value(sheet.Record(), "OUT_IMSR"), answer == IDOK ? 3 : 0);
+                EXPECT_EQ(Value(sheet.Record(), "PG_RECSPC"), answer == IDOK ? 0 : 1);
             }
-            SetEditText(PaneOf(page), IDC_IMPO_SHEETS, "1-2");
-            EXPECT_TRUE(sheet.LeavePage());
-            EXPECT_EQ(services.messageBoxes.size(), 1u) << "leaving asks nothing more";
-        });
-        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "OUT_IMSR"), answer == IDOK ? 3 : 0);
-    }
+            // Both in the record already: a visit asks nothing.
+            ddb::CPrintOption both = conflicting;
+            SetOptionValue(&both, "3", "OUT_IMSR");
+            SetOptionValue(&both, "1-2", "OUT_IMSN");
+            sheet.Reload(both);
+            services.messageBoxes.clear();
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_TRUE(services.messageBoxes.empty());
+            EXPECT_TRUE(SameBytes(sheet.Record(), both));
+        },
+        PSBTN_CANCEL);
+}
+
+// CheckRangeConflict itself: refused, the range shows the record's again and takes the focus.
+TEST_F(LayoutOutputPage, RangeConflictRefusedPutsTheRecordsRangeBack) {
+    PageSheet<CPropLayoutOutput> sheet(
+        SheetMode_Printer, kLayoutOutput,
+        Record({{"OUT_IMPO", "1"}, {"OUT_IMSR", "0"}, {"PG_RECDV", "1"}, {"PG_RECSPC", "1"}}));
+    sheet.Sheet().m_Defaults.m_Record = Record({{"PG_RECSPC", "0"}}).m_Record;
+    services.AnswerMessageBox(IDCANCEL);
+    sheet.Run(
+        [&](CPropLayoutOutput& page, HWND) {
+            ::SendDlgItemMessageA(PaneOf(page), IDC_IMPO_RANGE, CB_SETCURSEL, 1, 0); // no notification
+            page.UpdateData(true);
+            EXPECT_EQ(page.CheckRangeConflict(), 0);
+            EXPECT_EQ(services.messageBoxes.size(), 1u);
+            EXPECT_EQ(ComboSel(PaneOf(page), IDC_IMPO_RANGE), 0);
+            EXPECT_EQ(page.GetPendingFocus(), IDC_IMPO_RANGE);
+        },
+        PSBTN_CANCEL);
 }
 
 // ---- Stocks
@@ -652,32 +897,74 @@ TEST_F(LayoutOutputPage, StockNamesWriteTheirGroups) {
         std::string name;
         int weight;
     };
-    for (const Stock& stock : stocks) {
-        const std::string name = std::string(stock.group) + "NAME";
-        const std::string weight = std::string(stock.group) + "WIGHT";
-        const std::string width = std::string(stock.group) + "PPSIZEX";
-        for (const Case& c : {Case{"#属性指定", "", 128}, Case{"Gloss", "Gloss", -1}, Case{nullptr, "Matt", 128}}) {
-            SCOPED_TRACE(std::string(stock.group) + " " + (c.typed ? c.typed : "untouched"));
-            const ddb::CPrintOption original = Record(
-                {{stock.layoutKey, "1"}, {name.c_str(), "Matt"}, {weight.c_str(), "128"}, {width.c_str(), "210.57"}});
-            PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, original);
-            sheet.Run([&](CPropLayoutOutput& page, HWND) {
-                EXPECT_EQ(Text(PaneOf(page), stock.editId), "Matt");
-                if (c.typed != nullptr)
-                    SetEditText(PaneOf(page), stock.editId, Cp932(c.typed));
-                PumpMessages();
-            });
-            const ddb::CPrintOption& out = sheet.Sheet().m_WorkingOption;
-            if (c.typed == nullptr) {
-                EXPECT_TRUE(SameBytes(out, original));
-                continue;
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({}));
+    sheet.Run(
+        [&](CPropLayoutOutput& page, HWND) {
+            for (const Stock& stock : stocks) {
+                const std::string name = std::string(stock.group) + "NAME";
+                const std::string weight = std::string(stock.group) + "WIGHT";
+                const std::string width = std::string(stock.group) + "PPSIZEX";
+                for (const Case& c :
+                     {Case{"#属性指定", "", 128}, Case{"Gloss", "Gloss", -1}, Case{nullptr, "Matt", 128}}) {
+                    SCOPED_TRACE(std::string(stock.group) + " " + (c.typed ? c.typed : "untouched"));
+                    const ddb::CPrintOption original = Record({{stock.layoutKey, "1"},
+                                                               {name.c_str(), "Matt"},
+                                                               {weight.c_str(), "128"},
+                                                               {width.c_str(), "210.57"}});
+                    sheet.Reload(original);
+                    EXPECT_EQ(Text(PaneOf(page), stock.editId), "Matt");
+                    if (c.typed != nullptr)
+                        SetEditText(PaneOf(page), stock.editId, Cp932(c.typed));
+                    PumpMessages();
+                    ASSERT_TRUE(sheet.Confirm());
+                    const ddb::CPrintOption& out = sheet.Record();
+                    if (c.typed == nullptr) {
+                        EXPECT_TRUE(SameBytes(out, original));
+                        continue;
+                    }
+                    EXPECT_EQ(TextOf(out, name.c_str()), c.name);
+                    EXPECT_EQ(Value(out, weight.c_str()), c.weight);
+                    EXPECT_EQ(TextOf(out, width.c_str()), c.weight == -1 ? "0" : "21050")
+                        << "sizes are kept in whole tenths (hundredths of a millimetre)";
+                }
             }
-            EXPECT_EQ(TextOf(out, name.c_str()), c.name);
-            EXPECT_EQ(Value(out, weight.c_str()), c.weight);
-            EXPECT_EQ(TextOf(out, width.c_str()), c.weight == -1 ? "0" : "21050")
-                << "sizes are kept in whole tenths (hundredths of a millimetre)";
-        }
-    }
+        },
+        PSBTN_CANCEL);
+}
+
+// The page's stock operations are the rows': a load shows the record's stock again, a store writes the shown
+// text into another record.
+TEST_F(LayoutOutputPage, StockOperationsLoadAndStoreTheirRows) {
+    struct Stock {
+        const char* layoutKey;
+        const char* nameKey;
+        int editId;
+        void (CPropLayoutOutput::*load)();
+        void (CPropLayoutOutput::*store)(ddb::CPrintOption*);
+    };
+    const Stock stocks[] = {
+        {"OUT_IMPO", "ST_ISNAME", IDC_IMPO_STOCK_EDIT, &CPropLayoutOutput::LoadOutputStock,
+         &CPropLayoutOutput::StoreOutputStock},
+        {"OUT_BKLP", "ST_BLFSNAME", IDC_BKL_COVER_STOCK_EDIT, &CPropLayoutOutput::LoadCoverStock,
+         &CPropLayoutOutput::StoreCoverStock},
+        {"OUT_BKLP", "ST_BLOSNAME", IDC_BKL_BODY_STOCK_EDIT, &CPropLayoutOutput::LoadBodyStock,
+         &CPropLayoutOutput::StoreBodyStock},
+    };
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({}));
+    sheet.Run(
+        [&](CPropLayoutOutput& page, HWND) {
+            for (const Stock& s : stocks) {
+                SCOPED_TRACE(s.nameKey);
+                sheet.Reload(Record({{s.layoutKey, "1"}, {s.nameKey, "Matt"}}));
+                SetEditText(PaneOf(page), s.editId, "Gloss");
+                ddb::CPrintOption other = Record({});
+                (page.*s.store)(&other);
+                EXPECT_EQ(TextOf(other, s.nameKey), "Gloss");
+                (page.*s.load)();
+                EXPECT_EQ(Text(PaneOf(page), s.editId), "Matt");
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 // In the job modes the stock name stands in the combo at the edit's place, and is read from there.
@@ -685,17 +972,26 @@ TEST_F(LayoutOutputPage, JobModesTakeTheStockFromTheCombo) {
     for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit}) {
         SCOPED_TRACE(mode);
         const bool job = mode == SheetMode_JobEdit;
-        PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, Record({{"OUT_IMPO", "1"}, {"ST_ISNAME", "Matt"}}));
-        sheet.Run([&](CPropLayoutOutput& page, HWND) {
-            HWND p = PaneOf(page);
-            EXPECT_EQ(::IsWindowVisible(::GetDlgItem(p, IDC_IMPO_STOCK_COMBO)) != FALSE, job);
-            EXPECT_EQ(::IsWindowVisible(::GetDlgItem(p, IDC_IMPO_STOCK_EDIT)) != FALSE, !job);
-            const int shownId = job ? IDC_IMPO_STOCK_COMBO : IDC_IMPO_STOCK_EDIT;
-            EXPECT_EQ(Text(p, shownId), "Matt");
-            SetEditText(p, shownId, "Gloss");
-            PumpMessages();
-        });
-        EXPECT_EQ(TextOf(sheet.Sheet().m_WorkingOption, "ST_ISNAME"), "Gloss");
+        PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, Record({}));
+        sheet.Run(
+            [&](CPropLayoutOutput& page, HWND) {
+                for (const auto& [layoutKey, nameKey, editId, comboId] :
+                     {std::tuple{"OUT_IMPO", "ST_ISNAME", IDC_IMPO_STOCK_EDIT, IDC_IMPO_STOCK_COMBO},
+                      {"OUT_BKLP", "ST_BLOSNAME", IDC_BKL_BODY_STOCK_EDIT, IDC_BKL_BODY_STOCK_COMBO}}) {
+                    SCOPED_TRACE(nameKey);
+                    sheet.Reload(Record({{layoutKey, "1"}, {nameKey, "Matt"}}));
+                    HWND p = PaneOf(page);
+                    EXPECT_EQ(::IsWindowVisible(::GetDlgItem(p, comboId)) != FALSE, job);
+                    EXPECT_EQ(::IsWindowVisible(::GetDlgItem(p, editId)) != FALSE, !job);
+                    const int shownId = job ? comboId : editId;
+                    EXPECT_EQ(Text(p, shownId), "Matt");
+                    SetEditText(p, shownId, "Gloss");
+                    PumpMessages();
+                    ASSERT_TRUE(sheet.Confirm());
+                    EXPECT_EQ(TextOf(sheet.Record(), nameKey), "Gloss");
+                }
+            },
+            PSBTN_CANCEL);
     }
 }
 
@@ -733,6 +1029,7 @@ const std::string& PageInfoWithBulkBoxes() {
     static const std::string path = [] {
         std::string out;
         std::string rest = testsupport::ReadAll(PageInfoCopy());
+        const std::string pageType = std::to_string(kLayoutOutput);
         for (std::size_t end = rest.find('\n'); !rest.empty(); end = rest.find('\n')) {
             std::string line = rest.substr(0, end == std::string::npos ? rest.size() : end + 1);
             rest.erase(0, line.size());
@@ -744,7 +1041,7 @@ const std::string& PageInfoWithBulkBoxes() {
                     break;
                 from = tab + 1;
             }
-            if (cells.size() > 24 && cells[0] == "P" && cells[2] == "41" && !cells[21].empty()) {
+            if (cells.size() > 24 && cells[0] == "P" && cells[2] == pageType && !cells[21].empty()) {
                 cells[24] = "1";
                 line.clear();
                 for (std::size_t i = 0; i < cells.size(); ++i)
@@ -759,7 +1056,8 @@ const std::string& PageInfoWithBulkBoxes() {
     return path;
 }
 
-// With bulk-edit boxes the store takes only the ticked options (the custom size under the width's box).
+// With bulk-edit boxes the store takes only the ticked options (the custom size under the width's box, a
+// stock under its edit button's box); the check column's note bar stands only over the panes with options.
 TEST_F(LayoutOutputPage, BulkStoreTakesTheTickedOptions) {
     const ddb::CPrintOption original = Record({{"OUT_IMPO", "1"},
                                                {"OUT_IMSR", "3"},
@@ -767,19 +1065,28 @@ TEST_F(LayoutOutputPage, BulkStoreTakesTheTickedOptions) {
                                                {"OUT_IMFI", "4"},
                                                {"OUT_IMPSIZE", "20"},
                                                {"OUT_IMPSIZEX", "150.00"},
-                                               {"OUT_IMPSIZEY", "250.00"}});
-    PageSheet<CPropLayoutOutput> sheet(SheetMode_JobBulkEdit, kLayoutOutput, original, 13,
+                                               {"OUT_IMPSIZEY", "250.00"},
+                                               {"OUT_BKLP", "0"}});
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_JobBulkEdit, kLayoutOutput, Record({}), 13,
                                        PageInfoWithBulkBoxes());
     const ddb::CPrintOption target = Record({});
     ddb::CPrintOption stored = target;
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND window) {
+            EXPECT_EQ(page.GetCurrentPane(), kNone);
+            HWND band = ::GetDlgItem(window, IDC_PAGE_NOTE_BAND);
+            EXPECT_TRUE(band == nullptr || !::IsWindowVisible(band)) << "no options on the empty pane";
+
+            ASSERT_TRUE(sheet.LeavePage());
+            sheet.Load(original);
+            ASSERT_TRUE(sheet.ShowPage());
             HWND p = PaneOf(page);
-            ASSERT_EQ(page.GetCurrentPane(), 1);
-            ASSERT_NE(::GetDlgItem(p, IDC_IMPO_RANGE + 200), nullptr) << "the range's box";
+            ASSERT_EQ(page.GetCurrentPane(), kImposition);
+            ASSERT_NE(::GetDlgItem(p, IDC_IMPO_RANGE + rules::CheckBoxIdOffset), nullptr)
+                << "the range's box";
             EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(window, IDC_PAGE_NOTE_BAND)));
             for (int box : {IDC_IMPO_RANGE, IDC_IMPO_WIDTH})
-                ClickButton(p, box + 200);
+                ClickButton(p, box + rules::CheckBoxIdOffset);
             PumpMessages();
             page.StoreCheckedToRecord(&stored);
         },
@@ -790,20 +1097,6 @@ TEST_F(LayoutOutputPage, BulkStoreTakesTheTickedOptions) {
     for (const char* key : {"OUT_IMFI", "OUT_IMPSIZE"})
         EXPECT_EQ(Value(stored, key), Value(target, key)) << key << " is not ticked";
     EXPECT_EQ(TextOf(stored, "OUT_IMSN"), TextOf(target, "OUT_IMSN"));
-
-}
-
-// The check column's note bar stands only over the panes that have options.
-TEST_F(LayoutOutputPage, BulkColumnStandsOnlyOverPanesWithOptions) {
-    PageSheet<CPropLayoutOutput> none(SheetMode_JobBulkEdit, kLayoutOutput, Record({}), 13,
-                                      PageInfoWithBulkBoxes());
-    none.Run(
-        [&](CPropLayoutOutput& page, HWND window) {
-            EXPECT_EQ(page.GetCurrentPane(), 0);
-            HWND band = ::GetDlgItem(window, IDC_PAGE_NOTE_BAND);
-            EXPECT_TRUE(band == nullptr || !::IsWindowVisible(band));
-        },
-        PSBTN_CANCEL);
 }
 
 TEST_F(LayoutOutputPage, PageWithoutWindowStoresNothing) {
@@ -819,9 +1112,11 @@ TEST_F(LayoutOutputPage, PageWithoutWindowStoresNothing) {
 // ---- Untouched records
 // ----------------------------------------------------------------------------------------------
 
-TEST_F(LayoutOutputPage, UntouchedRecordKeepsEveryByte) {
+// The invariant table over every registered page generates its records from the rows, without a layout
+// mode, so it sees only this page's empty pane; the records here show the imposition and booklet panes, with
+// values the page can and cannot show, in every mode the page serves and on three printer models.
+TEST_F(LayoutOutputPage, UntouchedPaneRecordsKeepEveryByte) {
     const std::vector<std::pair<const char*, Values>> records = {
-        {"none", {}},
         {"imposition",
          {{"OUT_IMPO", "1"},
           {"OUT_IMSR", "3"},
@@ -837,6 +1132,7 @@ TEST_F(LayoutOutputPage, UntouchedRecordKeepsEveryByte) {
         {"imposition, odd values",
          {{"OUT_IMPO", "1"},
           {"OUT_IMSR", "2"},
+          {"OUT_IMSN", ",,-"},
           {"OUT_IMPSIZE", "999"},
           {"OUT_IMPSIZEX", "0.00"},
           {"OUT_IMPSIZEY", "99999.00"},
@@ -860,19 +1156,38 @@ TEST_F(LayoutOutputPage, UntouchedRecordKeepsEveryByte) {
           {"OUT_BKLA", "7"},
           {"OUT_BKLFT", "99"},
           {"OUT_BKLOT", "5"},
-          {"OUT_BKLF", "0"}}},
+          {"OUT_BKLF", "0"},
+          {"ST_BLOSNAME", "Body"}}},
         {"repeat", {{"RPT_RPTP", "1"}, {"OUT_IMSR", "9"}}},
     };
     for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt,
                             SheetMode_JobBulkEdit, SheetMode_OneBitTemp}) {
         for (int model : {13, 15, 6}) {
-            for (const auto& [name, values] : records) {
-                ddb::CPrintOption original = Record(values, model);
-                if (std::string(name) == "none")
-                    original = ddb::CPrintOption{};
-                EXPECT_TRUE(VisitKeepsEveryByte<CPropLayoutOutput>(mode, kLayoutOutput, original, model))
-                    << name << " mode " << mode << " model " << model;
-            }
+            SCOPED_TRACE("mode " + std::to_string(mode) + " model " + std::to_string(model));
+            PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, Record({}, model), model);
+            sheet.Run(
+                [&](CPropLayoutOutput&, HWND) {
+                    for (const auto& [name, values] : records) {
+                        SCOPED_TRACE(name);
+                        const ddb::CPrintOption original = Record(values, model);
+                        ASSERT_TRUE(sheet.LeavePage());
+                        sheet.Load(original);
+                        ASSERT_TRUE(sheet.ShowPage());
+                        EXPECT_TRUE(sheet.LeavePage());
+                        EXPECT_TRUE(sheet.ShowPage());
+                        EXPECT_TRUE(sheet.Confirm());
+                        // Build-option mode writes the flags of its common-setting boxes on commit.
+                        ddb::CPrintOption out = sheet.Record();
+                        ddb::CPrintOption in = original;
+                        if (mode == SheetMode_BuildOpt) {
+                            std::memset(&out.m_Record.OptionFlagArray, 0,
+                                        sizeof out.m_Record.OptionFlagArray);
+                            std::memset(&in.m_Record.OptionFlagArray, 0, sizeof in.m_Record.OptionFlagArray);
+                        }
+                        EXPECT_TRUE(SameBytes(out, in));
+                    }
+                },
+                PSBTN_CANCEL);
         }
     }
     EXPECT_TRUE(services.messageBoxes.empty());

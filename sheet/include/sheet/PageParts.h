@@ -4,10 +4,12 @@
 // as the sheet's profile-name fill sees it, and the enabled state of an extended combo's inner list.
 #include "catalog/NameLists.h"
 
+#include <cstdint>
 #include <vector>
 
 class CWnd;
 class CTrayComboBox;
+class CPrintOptionPropSheet;
 
 namespace sheet {
 
@@ -22,6 +24,10 @@ struct TrayChoices {
     bool stock = false;
     bool installedMarks = true;
 };
+// What a tray row's offer (sheet::TrayOfferT bits) comes to in the sheet: the manual-feed tray where the
+// sheet offers it (unless the row never offers it), the special tray where the sheet offers it in a sheet
+// mode above 1 and the row asks for it. Without a sheet neither of the two.
+TrayChoices TrayChoicesFor(std::uint8_t offer, const CPrintOptionPropSheet* sheet);
 // Fills a tray list from the open sheet's tray order for its current printer; answers the codes in list order
 // (empty without a sheet or a window).
 std::vector<int> SetupTrayList(CTrayComboBox& combo, const TrayChoices& choices);

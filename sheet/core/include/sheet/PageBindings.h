@@ -166,13 +166,14 @@ enum class BulkT : std::uint8_t { Box, Never, Always };
 // profile's name): none, "%d-name", or "name (%d)".
 enum class ProfileNamesT : std::uint8_t { None, Numbered, Suffixed };
 
-// What a tray list offers beside the sheet's trays.
+// What a tray list offers beside the sheet's trays (and the manual-feed tray, where the sheet offers it).
 enum TrayOfferT : std::uint8_t {
     TrayOffer_Automatic = 1,   // the automatic entry
-    TrayOffer_Special = 2,     // the special tray (9)
+    TrayOffer_Special = 2,     // the special tray (9) where the sheet offers it, in the sheet modes above 1
     TrayOffer_SameAsCover = 4, // "same as cover" (24) first
     TrayOffer_Stock = 8,       // the stock entry (25) last, when the page offers stocks
     TrayOffer_NoMarks = 16,    // no marks for trays the printer profile does not list as installed
+    TrayOffer_NoBypass = 32,   // never the manual-feed tray (5), though the sheet offers it
 };
 
 inline constexpr std::size_t MaxConflictKeys = 3;
