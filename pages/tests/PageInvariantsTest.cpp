@@ -18,6 +18,7 @@
 #include "platform/ui/test/ScriptedServices.h"
 #include "sheet/PageRegistry.h"
 #include "sheet/PrintOptionPropPage.h"
+#include "sheet/PropMultiModePage.h"
 #include "sheet/test/SheetFixture.h"
 #include "testsupport/Cp932.h"
 
@@ -198,6 +199,31 @@ std::string Describe(CPrintOptionPropPage& page, const std::vector<sheet::Contro
     return out;
 }
 
+// The record, and for a multi-mode page the record with each colour mode that brings another of its panes
+// (the panes the sheet's colour mode chooses; a page whose panes follow other options has the record alone).
+std::vector<ddb::CPrintOption> PaneRecords(CPrintOptionPropPage& page, CPrintOptionPropSheet& sheet,
+                                           const ddb::CPrintOption& record) {
+    std::vector<ddb::CPrintOption> records = {record};
+    auto* multiMode = dynamic_cast<CPropMultiModePage*>(&page);
+    if (multiMode == nullptr)
+        return records;
+    const int colourMode = sheet.m_ColourMode;
+    sheet.m_ColourMode = sheet::RecordInt(record, "CL_CMODE");
+    std::vector<int> panes = {multiMode->GetPaneIndex()};
+    const sheet::ChoiceMap modes("CL_CMODE", kModel);
+    for (int i = 0; i < modes.Count(); ++i) {
+        sheet.m_ColourMode = modes.ValueAt(i);
+        const int pane = multiMode->GetPaneIndex();
+        if (std::find(panes.begin(), panes.end(), pane) != panes.end())
+            continue;
+        panes.push_back(pane);
+        records.push_back(record);
+        sheet::WriteRecordInt(records.back(), "CL_CMODE", modes.ValueAt(i));
+    }
+    sheet.m_ColourMode = colourMode;
+    return records;
+}
+
 // One page in one sheet of one mode, driven record after record.
 class PageRun {
 public:
@@ -275,10 +301,13 @@ TEST_P(PageInvariants, InEverySheetMode) {
         script.Then([&](CWnd&) {
             ASSERT_TRUE(run.Show());
             CPrintOptionPropPage& page = *run.Page();
-            const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {
-                {"reset", ddb::CPrintOption{}},
-                {"populated", PopulatedRecord(page)},
-                {"odd", OddRecord(page)}};
+            std::vector<std::pair<std::string, ddb::CPrintOption>> records;
+            for (const auto& [name, base] : {std::pair<std::string, ddb::CPrintOption>{"reset", {}},
+                                             {"populated", PopulatedRecord(page)},
+                                             {"odd", OddRecord(page)}})
+                for (const ddb::CPrintOption& record : PaneRecords(page, run.Sheet(), base))
+                    records.emplace_back(
+                        name + " CL_CMODE " + std::to_string(sheet::RecordInt(record, "CL_CMODE")), record);
             for (const auto& [name, record] : records) {
                 SCOPED_TRACE(name);
                 // (a) a visit that changes nothing
