@@ -6,6 +6,8 @@
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace sheet;
@@ -31,10 +33,13 @@ constexpr PageBinding kBindings[] = {
 // Placement of the slider without a page-information item, and of the preview (page pixels).
 constexpr int kSliderTop = 310, kSliderLeft = 18, kSliderWidth = 300;
 constexpr int kPreviewTop = 300, kPreviewLeft = 370, kPreviewWidth = 156, kPreviewHeight = 216;
+constexpr int kPreviewMargin = 8; // to the slider and to the page's right edge
 
 constexpr int kEditButtons[] = {IDC_COLOR_IMAGE_EDIT, IDC_COLOR_TEXT_EDIT, IDC_COLOR_ADJUST_EDIT};
 
 } // namespace
+
+UI_MESSAGE_MAP(CPropColor, CPrintOptionPropPage, Message<&CPropColor::OnSize>(WM_SIZE))
 
 CPropColor::CPropColor() : CPrintOptionPropPage(IDD_PROP_COLOR) {}
 
@@ -76,6 +81,28 @@ void CPropColor::CreatePreview() {
     m_Preview.CreateWithSize(kPreviewTop, kPreviewLeft, kPreviewWidth, kPreviewHeight, this,
                              IDD_USER_PREVIEW);
     m_Preview.SetDlgCtrlID(IDC_COLOR_PREVIEW);
+    PlacePreview();
+}
+
+// Beside the slider at the tuned place, or nearer to it where the page the sheet gives is narrower than that
+// place needs (another dialog font); never over the slider.
+void CPropColor::PlacePreview() {
+    if (m_Preview.m_hWnd == nullptr || m_BrightnessSlider.m_hWnd == nullptr)
+        return;
+    RECT page{}, slider{};
+    GetClientRect(&page);
+    m_BrightnessSlider.GetWindowRect(&slider);
+    ScreenToClient(&slider);
+    const int left =
+        std::max(static_cast<int>(slider.right) + kPreviewMargin,
+                 std::min(kPreviewLeft, static_cast<int>(page.right) - kPreviewWidth - kPreviewMargin));
+    m_Preview.PlaceWithSize(kPreviewTop, left, kPreviewWidth, kPreviewHeight);
+}
+
+LRESULT CPropColor::OnSize(WPARAM, LPARAM) {
+    const LRESULT result = Default();
+    PlacePreview();
+    return result;
 }
 
 void CPropColor::SetBrightness(int brightness) {

@@ -33,7 +33,12 @@ public:
     CUserSliderCtrl& BrightnessSlider() { return m_BrightnessSlider; }
     CUserPreViewCtrl& Preview() { return m_Preview; }
 
+    UI_DECLARE_MESSAGE_MAP()
+
 protected:
+    void PlacePreview();
+    LRESULT OnSize(WPARAM, LPARAM);
+
     CUserSliderCtrl m_BrightnessSlider;
     CUserPreViewCtrl m_Preview;
 };

@@ -10,6 +10,7 @@
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -83,27 +84,43 @@ constexpr PageBinding kBindings[] = {
     OnPane(ChoiceBinding(IDC_RGB_SOURCE_BLACK, "CL_RKSU", ChoicePolicyT::RawIndex), kFull3Pane),
 };
 
-// The sliders of pane 0 (their rows above): id, label format, left icon, side captions, top (pixels).
+// The sliders of pane 0 (their rows above), from the top: id, label format, left icon, side captions.
 struct SliderLook {
     int id;
     unsigned format;
     UINT leftIcon;
     unsigned leftText;
     unsigned rightText;
-    int top;
 };
 constexpr SliderLook kSliders[] = {
-    {IDC_RGB_BRIGHTNESS, IDS_LIGHTNESS_FORMAT, IDI_RGB_LIGHTNESS, IDS_SLIDER_DARKER, IDS_SLIDER_BRIGHTER,
-     250},
-    {IDC_RGB_CONTRAST, IDS_CONTRAST_FORMAT, IDI_RGB_CONTRAST, IDS_SLIDER_WEAKER, IDS_SLIDER_STRONGER, 310},
-    {IDC_RGB_VIVIDNESS, IDS_VIVIDNESS_FORMAT, IDI_RGB_VIVIDNESS, IDS_SLIDER_LOWER, IDS_SLIDER_HIGHER, 370},
+    {IDC_RGB_BRIGHTNESS, IDS_LIGHTNESS_FORMAT, IDI_RGB_LIGHTNESS, IDS_SLIDER_DARKER, IDS_SLIDER_BRIGHTER},
+    {IDC_RGB_CONTRAST, IDS_CONTRAST_FORMAT, IDI_RGB_CONTRAST, IDS_SLIDER_WEAKER, IDS_SLIDER_STRONGER},
+    {IDC_RGB_VIVIDNESS, IDS_VIVIDNESS_FORMAT, IDI_RGB_VIVIDNESS, IDS_SLIDER_LOWER, IDS_SLIDER_HIGHER},
 };
-constexpr int kSliderLeft = 20, kSliderWidth = 300;
+constexpr int kSliderLeft = 20, kSliderWidth = 300, kSliderSpacing = 60;
 constexpr int kPreviewTop = 250, kPreviewLeft = 350, kPreviewWidth = 150, kPreviewHeight = 107;
+constexpr int kMargin = 8; // between the run-time controls and the template's controls
 
 // The simplified-Chinese code page places the run-time controls lower.
 int CodePageShift() {
     return platform::GetAnsiCodePage() == 936 ? 20 : 0;
+}
+
+// A control's rectangle in its pane's pixels (empty without the control).
+RECT PaneRect(CWnd& pane, int controlId) {
+    RECT rect{};
+    if (CWnd* control = pane.GetDlgItem(controlId)) {
+        control->GetWindowRect(&rect);
+        pane.ScreenToClient(&rect);
+    }
+    return rect;
+}
+
+// The top of the first slider and of the preview: the tuned place, lower where the template's font puts the
+// photo boxes lower (the sliders stand below the skin-tone box, inside the photo group).
+int RunTimeTop(CWnd& pane) {
+    return std::max(kPreviewTop + CodePageShift(),
+                    static_cast<int>(PaneRect(pane, IDC_RGB_SKIN_TONE).bottom) + kMargin);
 }
 
 void SetCheck(CWnd* box, bool checked) {
@@ -243,10 +260,12 @@ void CPropColorDetailRGB::CreateSliders() {
     if (pane == nullptr || pane->m_hWnd == nullptr)
         return;
     HWND after = ::GetDlgItem(pane->m_hWnd, IDC_RGB_SKIN_TONE);
+    int top = RunTimeTop(*pane);
     for (const SliderLook& look : kSliders) {
         const PageBinding* row = FindBinding(kBindings, look.id);
         CUserSliderCtrl& slider = Slider(look.id);
-        slider.CreateWithWidth(look.top + CodePageShift(), kSliderLeft, kSliderWidth, pane, IDD_USER_SLIDER);
+        slider.CreateWithWidth(top, kSliderLeft, kSliderWidth, pane, IDD_USER_SLIDER);
+        top += kSliderSpacing;
         slider.SetRange(row->minimum, row->maximum, BindingNumber(look.id));
         slider.SetLabelFormat(platform::LoadResString(look.format));
         slider.SetLeftIcon(look.leftIcon);
@@ -263,9 +282,11 @@ void CPropColorDetailRGB::CreatePreview() {
     CWnd* pane = GetPane(kStandardPane);
     if (pane == nullptr || pane->m_hWnd == nullptr)
         return;
+    // Inside the photo group, beside the sliders.
+    const int left = std::min(kPreviewLeft, static_cast<int>(PaneRect(*pane, IDC_RGB_PHOTO_GROUP).right) -
+                                                kPreviewWidth - kMargin);
     m_Preview.HideFrame();
-    m_Preview.CreateWithSize(kPreviewTop + CodePageShift(), kPreviewLeft, kPreviewWidth, kPreviewHeight, pane,
-                             IDD_USER_PREVIEW);
+    m_Preview.CreateWithSize(RunTimeTop(*pane), left, kPreviewWidth, kPreviewHeight, pane, IDD_USER_PREVIEW);
     m_Preview.SetDlgCtrlID(IDC_RGB_PREVIEW);
     m_Preview.ClearImages();
     m_Preview.AddImage(IDP_RGB_PREVIEW);

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <sstream>
@@ -121,6 +122,47 @@ ddb::CPrintOption UseFactoryDefaults(ddb::CPrintOptionTemplate& defaults) {
     SetDefaultSettings(record, 13);
     defaults.m_Record = record.m_Record;
     return record;
+}
+
+// The shown controls of the page and of its current pane whose right edge lies past the page's (a person
+// would see them cut off, a group without its closing border), as "id (pixels past)" each.
+std::string ControlsPastTheRightEdge(CPrintOptionPropPage& page) {
+    RECT shown{};
+    page.GetClientRect(&shown);
+    page.ClientToScreen(&shown);
+    std::string out;
+    std::vector<HWND> parents = {page.m_hWnd};
+    if (auto* multiMode = dynamic_cast<CPropMultiModePage*>(&page))
+        parents.push_back(PaneOf(*multiMode));
+    for (HWND parent : parents)
+        for (HWND child = ::GetWindow(parent, GW_CHILD); child != nullptr;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
+            RECT rect{};
+            ::GetWindowRect(child, &rect);
+            if (::IsWindowVisible(child) && ::GetParent(child) == parent &&
+                std::find(parents.begin(), parents.end(), child) == parents.end() && rect.right > shown.right)
+                out += std::to_string(::GetDlgCtrlID(child)) + " (" +
+                       std::to_string(rect.right - shown.right) + " pixels) ";
+        }
+    return out;
+}
+
+// Shows the page over each record (colour mode and model) in one sheet and expects every control inside it.
+template <typename Page>
+void ExpectEveryControlInside(int pageType, const std::vector<std::pair<Values, int>>& cases) {
+    PageSheet<Page> sheet(SheetMode_Printer, pageType, ddb::CPrintOption{});
+    sheet.Run(
+        [&](Page& page, HWND) {
+            for (const auto& [values, model] : cases) {
+                SCOPED_TRACE(std::string(values.empty() ? "" : values.front().second) + " model " +
+                             std::to_string(model));
+                ASSERT_TRUE(sheet.LeavePage());
+                sheet.Load(With(values), model);
+                ASSERT_TRUE(sheet.ShowPage());
+                EXPECT_EQ(ControlsPastTheRightEdge(page), "");
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 // ---- Colour page
@@ -361,6 +403,34 @@ TEST_F(ColourPage, RestoreDefaultsStoresTheDefaults) {
         EXPECT_EQ(Value(sheet.Record(), key), Value(defaults, key)) << key;
 }
 
+// Mended: the preview stood past the page's right edge where the dialog font makes the page narrower than
+// its tuned place needs. It stands beside the slider, and inside the page wherever the page holds both (the
+// settings window's does; the narrower page of this test's sheet does not).
+TEST_F(ColourPage, PreviewStandsBesideTheSliderInsideThePage) {
+    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, ddb::CPrintOption{});
+    sheet.Run([&](CPropColor& page, HWND) {
+        const auto rect = [&](HWND window) {
+            RECT r{};
+            ::GetWindowRect(window, &r);
+            page.ScreenToClient(&r);
+            return r;
+        };
+        RECT shown{};
+        page.GetClientRect(&shown);
+        const RECT slider = rect(page.BrightnessSlider().m_hWnd);
+        const RECT preview = rect(page.Preview().m_hWnd);
+        EXPECT_GT(preview.left, slider.right);
+        if (shown.right >= slider.right + 8 + (preview.right - preview.left) + 8) {
+            EXPECT_LE(preview.right, shown.right);
+        }
+        // The same rule for a page as wide as the settings window's (the sheet sizes its pages).
+        ::SetWindowPos(page.m_hWnd, nullptr, 0, 0, 507, shown.bottom,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        EXPECT_LE(rect(page.Preview().m_hWnd).right, 507);
+        EXPECT_GT(rect(page.Preview().m_hWnd).left, slider.right);
+    });
+}
+
 // ---- Colour detail page
 // ----------------------------------------------------------------------------------------------------
 
@@ -551,6 +621,12 @@ TEST_F(ColourDetailPage, BulkEditStoresTheTickedOptionsOfThePane) {
         PSBTN_CANCEL);
 }
 
+TEST_F(ColourDetailPage, EveryControlLiesWithinThePage) {
+    ExpectEveryControlInside<CPropColorDetail>(
+        PageType_ColorDetail,
+        {{{{"CL_CMODE", "1"}}, 13}, {{{"CL_CMODE", "3"}}, 13}, {{{"CL_CMODE", "4"}}, 13}});
+}
+
 // ---- CMYK colour detail page
 // -----------------------------------------------------------------------------------------------
 
@@ -737,6 +813,13 @@ TEST_F(CmykDetailPage, BulkEditStoresTheTickedOptionsOfThePane) {
             EXPECT_EQ(Differences(target, {{"CL_BLHD", "1"}, {"CL_PFSC", "-1"}, {"CL_CMYKM", "-1"}}), "");
         },
         PSBTN_CANCEL);
+}
+
+// Mended: the correction group ran past the page's right edge without its closing border.
+TEST_F(CmykDetailPage, EveryControlLiesWithinThePage) {
+    ExpectEveryControlInside<CPropColorDetailCMYK>(
+        PageType_ColorDetailCMYK,
+        {{{{"CL_CMODE", "1"}}, 13}, {{{"CL_CMODE", "3"}}, 13}, {{{"CL_CMODE", "4"}}, 13}});
 }
 
 // ---- RGB colour detail page
@@ -941,6 +1024,43 @@ TEST_F(RgbDetailPage, ControlsStoreIntoTheRecord) {
         },
         PSBTN_CANCEL);
     EXPECT_TRUE(services.messageBoxes.empty());
+}
+
+// Mended: the correction and photo groups ran past the page's right edge without their closing borders, and
+// so did the boxes of the short correction pane.
+TEST_F(RgbDetailPage, EveryControlLiesWithinThePage) {
+    ExpectEveryControlInside<CPropColorDetailRGB>(PageType_ColorDetailRGB, {{{{"CL_CMODE", "1"}}, 13},
+                                                                            {{{"CL_CMODE", "3"}}, 13},
+                                                                            {{{"CL_CMODE", "4"}}, 13},
+                                                                            {{{"CL_CMODE", "0"}}, 13},
+                                                                            {{{"CL_CMODE", "1"}}, 5}});
+}
+
+// Mended: where the dialog font puts the photo boxes lower than the tuned places, the sliders covered the
+// skin-tone box. They stand below it, and the preview beside them, inside the photo group.
+TEST_F(RgbDetailPage, SlidersAndPreviewStandInsideThePhotoGroup) {
+    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB,
+                                         With({{"CL_CMODE", "1"}}));
+    sheet.Run([&](CPropColorDetailRGB& page, HWND) {
+        const auto rect = [](HWND window) {
+            RECT r{};
+            ::GetWindowRect(window, &r);
+            return r;
+        };
+        const RECT group = rect(::GetDlgItem(PaneOf(page), IDC_RGB_PHOTO_GROUP));
+        const RECT skin = rect(::GetDlgItem(PaneOf(page), IDC_RGB_SKIN_TONE));
+        long above = skin.bottom;
+        for (int id : {IDC_RGB_BRIGHTNESS, IDC_RGB_CONTRAST, IDC_RGB_VIVIDNESS}) {
+            const RECT slider = rect(page.Slider(id).m_hWnd);
+            EXPECT_GE(slider.top, above) << id;
+            EXPECT_LE(slider.bottom, group.bottom) << id;
+            above = slider.bottom;
+        }
+        const RECT preview = rect(page.Preview().m_hWnd);
+        EXPECT_GE(preview.top, skin.bottom);
+        EXPECT_LE(preview.right, group.right);
+        EXPECT_GE(preview.left, rect(page.Slider(IDC_RGB_BRIGHTNESS).m_hWnd).right);
+    });
 }
 
 TEST_F(RgbDetailPage, SlidersRecolourThePreview) {
