@@ -122,18 +122,15 @@ void CPropColor::Refresh() {
             button->ShowWindow(SW_HIDE);
 }
 
-// Leaving the page makes a colour mode the user chose the sheet's (also one chosen without a notification);
-// a mode the list could not show (the record's own, untouched) leaves the sheet's as it is.
+// Leaving the page makes the colour mode it stored the sheet's (also one chosen without a change
+// notification); a mode the list could not show (the record's own, untouched) leaves the sheet's as it is.
 BOOL CPropColor::OnKillActive() {
-    if (!UpdateData(true))
+    if (!CPrintOptionPropPage::OnKillActive())
         return FALSE;
-    const PageBinding* row = FindRow(IDC_COLOR_MODE);
     const int mode = RowValue(IDC_COLOR_MODE);
-    if (Sheet() != nullptr && m_Record != nullptr && row != nullptr && mode != -1 &&
-        BindingValue(IDC_COLOR_MODE) !=
-            LoadBinding(*row, *m_Record, GetBindingEnv(), &RowList(IDC_COLOR_MODE)))
+    if (Sheet() != nullptr && mode != -1 && RecordInt("CL_CMODE") == mode)
         Sheet()->m_ColourMode = mode;
-    return CPrintOptionPropPage::OnKillActive();
+    return TRUE;
 }
 
 // The slider keeps the focus itself (its trackbar), whatever its tab stop says.
