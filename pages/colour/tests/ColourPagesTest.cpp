@@ -116,6 +116,16 @@ void TickBulkBox(CPrintOptionPropPage& page, int controlId) {
     EXPECT_EQ(page.IsControlLumpChecked(controlId), 1) << controlId;
 }
 
+// The sheet reads its lists' names from a printer profile with these entries ("User2=Warm" and the like).
+void UseProfile(CPrintOptionPropSheet& sheet, const std::string& entries) {
+    const std::string folder = testsupport::TestTempDir() + "\\colourprofiles";
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    testsupport::WriteAll(folder + "\\Colour.cps", entries);
+    sheet.m_ProfileFolder = folder;
+    sheet.m_ProfileName = "Colour";
+    sheet.m_ProfileEnabled = 1;
+}
+
 // Factory defaults of model 13 as the sheet's defaults record; answers them.
 ddb::CPrintOption UseFactoryDefaults(ddb::CPrintOptionTemplate& defaults) {
     ddb::CPrintOption record;
@@ -429,6 +439,22 @@ TEST_F(ColourPage, PreviewStandsBesideTheSliderInsideThePage) {
         EXPECT_LE(rect(page.Preview().m_hWnd).right, 507);
         EXPECT_GT(rect(page.Preview().m_hWnd).left, slider.right);
     });
+}
+
+// The adjustment and density lists take the names the printer profile gives their numbered entries.
+TEST_F(ColourPage, ProfileNamesNameTheAdjustmentLists) {
+    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, With({{"CL_ADUSRI", "2"}}));
+    UseProfile(sheet.Sheet(), "User2=Warm\r\nUser1=Cool\r\n");
+    sheet.Run([&](CPropColor&, HWND p) {
+        for (int id : {IDC_COLOR_IMAGE_ADJUST, IDC_COLOR_TEXT_ADJUST, IDC_COLOR_ADJUST}) {
+            EXPECT_EQ(ComboCount(p, id), 101) << id;
+            char text[64] = {};
+            ::SendDlgItemMessageA(p, id, CB_GETLBTEXT, 2, reinterpret_cast<LPARAM>(text));
+            EXPECT_EQ(std::string(text), "2-Warm") << id;
+        }
+        EXPECT_EQ(ComboSel(p, IDC_COLOR_IMAGE_ADJUST), 2);
+    });
+    EXPECT_EQ(Value(sheet.Record(), "CL_ADUSRI"), 2);
 }
 
 // ---- Colour detail page
@@ -1061,6 +1087,21 @@ TEST_F(RgbDetailPage, SlidersAndPreviewStandInsideThePhotoGroup) {
         EXPECT_LE(preview.right, group.right);
         EXPECT_GE(preview.left, rect(page.Slider(IDC_RGB_BRIGHTNESS).m_hWnd).right);
     });
+}
+
+// Three profile names for the RGB correction follow the standard entries and stand for the values 11 to 13.
+TEST_F(RgbDetailPage, ProfileNamesFollowTheStandardCorrections) {
+    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB,
+                                         With({{"CL_CMODE", "1"}}));
+    UseProfile(sheet.Sheet(), "RGBProfile1=A\r\nRGBProfile2=B\r\nRGBProfile3=C\r\n");
+    const int standard = RgbIndex(11);
+    sheet.Run([&](CPropColorDetailRGB& page, HWND) {
+        HWND p = PaneOf(page);
+        ASSERT_EQ(ComboCount(p, IDC_RGB_CORRECTION), standard + 3);
+        SelectComboIndex(p, IDC_RGB_CORRECTION, standard + 2);
+        PumpMessages();
+    });
+    EXPECT_EQ(Value(sheet.Record(), "CL_RGBMD"), 13);
 }
 
 TEST_F(RgbDetailPage, SlidersRecolourThePreview) {
