@@ -3,10 +3,11 @@
 // images and of text (with applying the image settings to text), a further user adjustment, and the
 // brightness, set with a slider and shown at once on a recoloured sample picture.
 //
-// Every list and check box is a row of the binding table; the page adds the brightness (slider position
-// -5 .. 5 is the option value 0 .. 10), the colour-mode question against the APPE RIP and the sheet's
-// current colour mode. The brightness is written only when it differs from what the record shows, so a
-// record value the slider cannot show (unset, or outside 0 .. 10) is kept.
+// Every control is a row of the binding table: the colour mode is the sheet's (with its APPE question), the
+// adjustment and density lists take the printer profile's names, and the brightness slider's position
+// -5 .. 5 is the option value 0 .. 10 (an unset or outside value shows the middle and is kept while the
+// slider stays there). The page adds the slider and the preview it creates, the preview's recolouring, and
+// the sheet's colour mode on leaving.
 //
 // The user-adjustment editor is a host callback that nothing in this system registers: the three Edit
 // buttons stay hidden.
@@ -20,13 +21,8 @@ public:
     BOOL OnInitDialog() override;
     BOOL OnKillActive() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
-    void LoadFromRecord() override;
-    void StoreToRecord(ddb::CPrintOption* record) override;
-    void StoreCheckedToRecord(ddb::CPrintOption* record) override;
     void Refresh() override;
-    void ShowDefaults() override;
     void FocusOptionControl(int controlId) override;
-    void RefillLists() override;
 
     void CreateBrightnessSlider();
     void CreatePreview();
@@ -34,20 +30,15 @@ public:
     // preview by the slider's position.
     void SetBrightness(int brightness);
 
-    // The brightness value the page holds (the option value; 5 is neutral).
-    int GetBrightness() const { return m_Brightness; }
     CUserSliderCtrl& BrightnessSlider() { return m_BrightnessSlider; }
     CUserPreViewCtrl& Preview() { return m_Preview; }
 
     UI_DECLARE_MESSAGE_MAP()
 
 protected:
-    void OnColourModeChanged();
-    LRESULT OnUserSliderChanged(WPARAM sliderId, LPARAM position);
-    int ColourModeAt(int index) const;
-    void StoreBrightness(ddb::CPrintOption* record);
+    void PlacePreview();
+    LRESULT OnSize(WPARAM, LPARAM);
 
-    int m_Brightness = 5;
     CUserSliderCtrl m_BrightnessSlider;
     CUserPreViewCtrl m_Preview;
 };

@@ -2,7 +2,6 @@
 
 #include "pages/ChoiceIndex.h"
 #include "pages/ColourPageIds.h"
-#include "pages/PageStore.h"
 
 #include <array>
 
@@ -12,22 +11,17 @@ using namespace sheet;
 
 constexpr std::array<UINT, 3> kPanes = {IDD_COLORDETAIL_PANE_STANDARD, IDD_COLORDETAIL_PANE_FULL2,
                                         IDD_COLORDETAIL_PANE_FULL3};
+constexpr int kStandardPane = 0, kFull2Pane = 1;
 
-constexpr std::array kDetailBindings = {
-    ChoiceBinding(IDC_DETAIL_TOTO2, "CL_TOTO2", ChoicePolicyT::RawIndex),
-    ChoiceBinding(IDC_DETAIL_RPCL, "CL_RPCL", ChoicePolicyT::RawIndex),
-    CheckBinding(IDC_DETAIL_UNOBJ, "CL_UNOBJ"),
-    ChoiceBinding(IDC_DETAIL_ILCL, "CL_ILCL"),
-    ChoiceBinding(IDC_DETAIL_PRPR, "CL_PRPR", ChoicePolicyT::RawIndex),
-};
-
-void FillTotalToner(CWnd& combo, PrinterModelT model) {
-    FillChoiceTexts(combo, "CL_TOTO", model);
-}
-
-constexpr std::array kDetailOwnChoices = {
-    CColourDetailPage::OwnChoice{IDC_DETAIL_TOTO, "CL_TOTO", &pages::IndexOf_CL_TOTO, &pages::ValueAt_CL_TOTO,
-                                 &FillTotalToner},
+constexpr PageBinding kBindings[] = {
+    OnPane(ChoiceBinding(IDC_DETAIL_TOTO2, "CL_TOTO2", ChoicePolicyT::RawIndex), kStandardPane),
+    OnPane(WithProfileNames(ChoiceBinding(IDC_DETAIL_RPCL, "CL_RPCL", ChoicePolicyT::RawIndex)),
+           kStandardPane),
+    OnPane(CheckBinding(IDC_DETAIL_UNOBJ, "CL_UNOBJ"), kFull2Pane),
+    OnPane(ChoiceBinding(IDC_DETAIL_ILCL, "CL_ILCL"), kFull2Pane),
+    // Panes 1 and 2.
+    WithProfileNames(ChoiceBinding(IDC_DETAIL_PRPR, "CL_PRPR", ChoicePolicyT::RawIndex)),
+    ListBinding(IDC_DETAIL_TOTO, "CL_TOTO", &CPropColorDetail::TotalTonerList, AbsentT::First),
 };
 
 } // namespace
@@ -39,37 +33,34 @@ CPropColorDetail::CPropColorDetail() : CColourDetailPage(IDC_DETAIL_MODE_LABEL) 
     SetPaneTemplates(kPanes);
 }
 
-std::span<const sheet::PageBinding> CPropColorDetail::GetBindings() const {
-    return kDetailBindings;
-}
-
-std::span<const CColourDetailPage::OwnChoice> CPropColorDetail::GetOwnChoices() const {
-    return kDetailOwnChoices;
+std::span<const PageBinding> CPropColorDetail::GetBindings() const {
+    return kBindings;
 }
 
 int CPropColorDetail::GetPaneIndex() {
     return FullColourPaneIndex();
 }
 
-void CPropColorDetail::LoadPaneValues() {
-    if (GetCurrentPane() == 0)
-        ReloadBindingsOf({"CL_TOTO2"});
-    else {
-        ReloadBindingsOf({"CL_PRPR"});
-        LoadOwnChoices();
-    }
+ValueList CPropColorDetail::TotalTonerList(ListSource& source) {
+    const PrinterModelT model = source.GetBindingEnv().printerModel;
+    const ChoiceMap tones("CL_TOTO", model);
+    ValueList list;
+    list.texts = tones.Texts();
+    for (int i = 0; i < tones.Count(); ++i)
+        list.values.push_back(tones.ValueAt(i));
+    if (list.values.empty())
+        return list;
+    for (int value = list.values.front(); value < list.values.back(); ++value)
+        if (list.IndexOf(value) < 0)
+            list.aliases.emplace_back(value,
+                                      pages::ValueAt_CL_TOTO(model, pages::IndexOf_CL_TOTO(model, value)));
+    return list;
 }
 
 void CPropColorDetail::OnMonochromePriority() {
     if (m_Record == nullptr)
         return;
-    pages::WriteRecordValue(m_Record, "CL_RIKS", 2);
-    pages::WriteRecordValue(m_Record, "CL_RTKS", 2);
-    pages::WriteRecordValue(m_Record, "CL_BLHD", 1);
-}
-
-std::vector<std::pair<int, std::string_view>> CPropColorDetail::GetProfileLists(int paneIndex) const {
-    if (paneIndex == 0)
-        return {{IDC_DETAIL_RPCL, "CL_RPCL"}};
-    return {{IDC_DETAIL_PRPR, "CL_PRPR"}};
+    WriteRecordInt(*m_Record, "CL_RIKS", 2);
+    WriteRecordInt(*m_Record, "CL_RTKS", 2);
+    WriteRecordInt(*m_Record, "CL_BLHD", 1);
 }

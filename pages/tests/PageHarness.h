@@ -108,6 +108,11 @@ public:
         m_Record = record;
         Sheet().SetOptionData(0, &m_Record, &m_Defaults, nullptr, 1, &m_Model, 0, nullptr, nullptr, 1, 0);
     }
+    // The same for a printer of another model type (the page shows it once it is shown again).
+    void Load(const ddb::CPrintOption& record, int model) {
+        m_Model = model;
+        Load(record);
+    }
     // The shown page shows another record, as after the sheet's reload (no commit of what it showed).
     void Reload(const ddb::CPrintOption& record) {
         Load(record);

@@ -315,7 +315,7 @@ void CPrintOptionPropPage::RefillRows(bool toRecord) {
         shown.m_Record = m_Record->m_Record;
         sheet::WriteRecordInt(shown, row.key, value);
         ControlValue control = sheet::LoadBinding(row, shown, env, &state.list);
-        if (toRecord && sheet::ListValueAt(row, control, env, &state.list) != value) {
+        if (toRecord && sheet::ListValueAt(row, control, env, &state.list) != state.list.ShownValue(value)) {
             value = GetDefaultValue(row.key);
             sheet::WriteRecordInt(shown, row.key, value);
             control = sheet::LoadBinding(row, shown, env, &state.list);

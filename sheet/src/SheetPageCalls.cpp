@@ -2,6 +2,7 @@
 
 #include "rules/LumpCheckManager.h"
 #include "sheet/PrintOptionPropPage.h"
+#include "sheet/PropMultiModePage.h"
 
 // Every question goes to the option page behind the page object; a plain property page answers as a page
 // that has no such control, box or mark.
@@ -85,6 +86,10 @@ void ResetModelOptions(CPropertyPage* page) {
 void SetPrinterModelChanged(CPropertyPage* page, int value) {
     if (auto* option = AsOptionPage(page))
         option->SetPrinterModelChanged(value);
+}
+int SelectFittingPane(CPropertyPage* page) {
+    auto* multiMode = dynamic_cast<CPropMultiModePage*>(page);
+    return multiMode != nullptr ? multiMode->SelectPane(multiMode->GetPaneIndex()) : 0;
 }
 void StoreToOwnRecord(CPropertyPage* page) {
     if (auto* option = AsOptionPage(page))

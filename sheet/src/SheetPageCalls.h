@@ -35,6 +35,9 @@ void FocusOptionControl(CPropertyPage* page, int controlId);
 void ResetModelOptions(CPropertyPage* page);
 void SetPrinterModelChanged(CPropertyPage* page, int value);
 void StoreToOwnRecord(CPropertyPage* page);
+// A multi-mode page selects the pane that fits the sheet's state (its SelectPane answer); 0 for any other
+// page.
+int SelectFittingPane(CPropertyPage* page);
 // The caption of the page's item of a control, or empty.
 std::string GetItemCaption(CPropertyPage* page, int controlId);
 // Whether the open check-column state has the key ticked.

@@ -452,9 +452,15 @@ int CPrintOptionPropSheet::CommitAndStoreResult() {
     return 1;
 }
 
-int CPrintOptionPropSheet::SelectColourDetailPane(int /*pageType*/) {
-    // The colour-detail panes belong to the multi-mode pages, which this build does not make yet.
-    return 0;
+// Only the build-option mode asks the colour detail pages; their answer tells whether the pane that fits the
+// colour mode still waits for its imposition presets.
+int CPrintOptionPropSheet::SelectColourDetailPane(int pageType) {
+    if (m_SheetMode != SheetMode_BuildOpt)
+        return 0;
+    if (pageType != PageType_ColorDetail && pageType != PageType_ColorDetailRGB &&
+        pageType != PageType_ColorDetailCMYK)
+        return 0;
+    return sheetpages::SelectFittingPane(GetPageObject(pageType));
 }
 
 void CPrintOptionPropSheet::ReloadOverviewLists() {

@@ -480,6 +480,36 @@ TEST(SamplePagesTest, BuildOptionPresetBoxRefusesToBeCleared) {
     }
 }
 
+// Mended: in build-option mode with imposition on, the imposition presets of a colour detail page's items
+// apply (the sheet used to answer that no colour detail pane waited for them, so none ever applied). The
+// sheet selects the pane that fits the colour mode; in any other mode, or for another page, it answers 0.
+TEST(SamplePagesTest, ImpositionPresetsApplyToTheColourDetailPages) {
+    struct Case {
+        SheetModeT mode;
+        const char* imposition;
+        int answer; // of the sheet for the colour detail page
+    };
+    for (const Case& c : {Case{SheetMode_BuildOpt, "1", 1}, Case{SheetMode_BuildOpt, "0", 0},
+                          Case{SheetMode_Printer, "1", 0}}) {
+        SCOPED_TRACE(std::to_string(c.mode) + " OUT_IMPO " + c.imposition);
+        ScriptedServices services;
+        const ddb::CPrintOption record = RecordWith({{"CL_CMODE", "4"}, {"OUT_IMPO", c.imposition}});
+        PageHarness::Options options = SampleSheet(c.mode, record);
+        options.pages[1].Items[1].ImpositionLock = 2; // CL_RGBMD on the extended pane
+        PageHarness harness(std::move(options));
+        harness.Run({[&](auto& sheet) {
+                         EXPECT_EQ(sheet.SelectColourDetailPane(kPlainType), 0);
+                         EXPECT_EQ(sheet.SelectColourDetailPane(kMultiType), c.answer);
+                         EXPECT_EQ(harness.Page<CSampleMultiModePage>(kMultiType)->GetCurrentPane(),
+                                   c.mode == SheetMode_BuildOpt ? 1 : 0);
+                         ASSERT_TRUE(harness.ShowPage(kPlainType));
+                         Plain(harness)->ApplyImpositionPresets();
+                     },
+                     PageHarness::PressCancel()});
+        EXPECT_EQ(GetOptionFlag(&harness.Working(), "CL_RGBMD") == 2, c.answer == 1) << "preset flag";
+    }
+}
+
 // Mended: a prompt whose value has no text in the model's list shows the value's own text instead of
 // ending in an error out of the control's handler.
 TEST(SamplePagesTest, PromptWithoutListTextDoesNotThrow) {

@@ -1,6 +1,7 @@
-// The colour pages on real controls under Wine: what a record shows, what the controls store, the brightness
-// slider and its recoloured preview, the APPE question, the panes of the detail pages by colour mode, and the
-// untouched-record rule in several sheet modes.
+// The colour pages on real controls under Wine, each case table in one sheet: what a record shows, what the
+// controls store, the brightness slider and its recoloured preview, the APPE questions, the panes of the
+// detail pages by colour mode and model, the photo correction composed of three controls, restore defaults
+// and the bulk-edit store. (That a visit changes nothing is the invariant table's, pages_invariant_tests.)
 #include "../PropColor.h"
 #include "../PropColorDetail.h"
 #include "../PropColorDetailCMYK.h"
@@ -8,56 +9,48 @@
 #include "../../tests/PageHarness.h"
 
 #include "pages/ColourPageIds.h"
-#include "pages/PageStore.h"
 
 #include "catalog/ValueTexts.h"
-#include "controls/ControlResources.h"
-#include "testsupport/Cp932.h"
+#include "controls/ControlMessages.h"
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionValues.h"
+#include "rules/PageItemRules.h"
 #include "sheet/PageBindings.h"
+#include "testsupport/Cp932.h"
+#include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace platform::ui::test;
-using pagetest::PageSheet;
-using pagetest::SameBytes;
+using namespace pagetest;
 
-constexpr int kColour = 4;
-
-int ComboSel(HWND page, int id) {
-    return static_cast<int>(::SendDlgItemMessageA(page, id, CB_GETCURSEL, 0, 0));
-}
-int ComboCount(HWND page, int id) {
-    return static_cast<int>(::SendDlgItemMessageA(page, id, CB_GETCOUNT, 0, 0));
-}
-int Checked(HWND page, int id) {
-    return static_cast<int>(::SendDlgItemMessageA(page, id, BM_GETCHECK, 0, 0));
-}
-bool Enabled(HWND page, int id) {
-    return ::IsWindowEnabled(::GetDlgItem(page, id)) != FALSE;
-}
-bool Visible(HWND page, int id) {
-    return ::IsWindowVisible(::GetDlgItem(page, id)) != FALSE;
-}
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return pages::RecordValue(&record, key);
-}
 using Values = std::vector<std::pair<const char*, const char*>>;
+
+// A reset record (or the one given) with the options set.
 ddb::CPrintOption With(const Values& values, ddb::CPrintOption record = {}) {
     for (const auto& [key, value] : values)
         SetOptionValue(&record, value, key);
     return record;
 }
-int ColourModeIndex(int value, PrinterModelT model = 13) {
-    return sheet::ChoiceMap("CL_CMODE", model).IndexOf(value);
+int Value(const ddb::CPrintOption& record, const char* key) {
+    return sheet::RecordInt(record, key);
+}
+// The keys whose values differ from the expected ones, as "KEY=value(expected)".
+std::string Differences(const ddb::CPrintOption& record, const Values& expected) {
+    std::string out;
+    for (const auto& [key, value] : expected)
+        if (Value(record, key) != std::stoi(value))
+            out += std::string(key) + "=" + std::to_string(Value(record, key)) + "(" + value + ") ";
+    return out;
 }
 
 // Moves the slider's trackbar as the user drags it (the slider tells its parent the new position).
@@ -66,15 +59,15 @@ void DragSlider(CUserSliderCtrl& slider, int position) {
     ::SendMessageA(track, TBM_SETPOS, TRUE, position);
     ::SendMessageA(slider.m_hWnd, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, position),
                    reinterpret_cast<LPARAM>(track));
+    PumpMessages();
 }
 
-std::vector<std::uint8_t> PreviewPixels(CPropColor& page) {
-    const auto& layers = page.Preview().GetImage().GetLayers();
+std::vector<std::uint8_t> LayerPixels(CUserPreViewCtrl& preview, int width, int height) {
+    const auto& layers = preview.GetImage().GetLayers();
     if (layers.empty() || !layers[0].bitmap)
         return {};
-    const std::size_t count = 3u * 156u * 216u;
-    std::vector<std::uint8_t> pixels(count);
-    COverlapPngImage::GetBitmapBytes(layers[0].bitmap.get(), pixels.data(), count);
+    std::vector<std::uint8_t> pixels(3u * static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    COverlapPngImage::GetBitmapBytes(layers[0].bitmap.get(), pixels.data(), pixels.size());
     return pixels;
 }
 long long Sum(const std::vector<std::uint8_t>& pixels) {
@@ -84,72 +77,125 @@ long long Sum(const std::vector<std::uint8_t>& pixels) {
     return sum;
 }
 
-// Factory defaults with this page's options away from their first entries.
-ddb::CPrintOption PopulatedColourRecord() {
-    ddb::CPrintOption record;
-    SetDefaultSettings(record, 13);
-    return With({{"CL_CMODE", "3"},
-                 {"OT_RASCC", "1"},
-                 {"CL_ADUSRI", "7"},
-                 {"CL_TCFI", "12"},
-                 {"CL_CISTT", "1"},
-                 {"CL_ADUSRT", "30"},
-                 {"CL_TCFC", "4"},
-                 {"CL_ADUSR", "100"},
-                 {"OT_BRIGT", "8"}},
-                record);
+HWND PaneOf(CPropMultiModePage& page) {
+    CWnd* pane = page.GetPane(page.GetCurrentPane());
+    return pane != nullptr ? pane->m_hWnd : nullptr;
 }
-// Values the page cannot show: outside every list, outside the slider, unset.
-ddb::CPrintOption OddColourRecord() {
-    return With({{"CL_CMODE", "99"},
-                 {"OT_RASCC", "7"},
-                 {"CL_ADUSRI", "150"},
-                 {"CL_TCFI", "400"},
-                 {"CL_ADUSRT", "-5"},
-                 {"OT_BRIGT", "20"}});
+bool StyleShown(HWND pane, int id) {
+    HWND control = ::GetDlgItem(pane, id);
+    return control != nullptr && (::GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-// Runs the step on the shown page and fails when the page could not be shown (the step never ran).
-template <typename Sheet, typename Step> void RunShown(Sheet& sheet, Step step) {
-    bool ran = false;
-    sheet.Run([&](auto& page, HWND window) {
-        ran = true;
-        step(page, window);
-    });
-    EXPECT_TRUE(ran) << "the page was not shown";
+// The printer's page information with a check-column box (bulk edit) on every option item of the page type.
+std::string PageInfoWithBulkBoxes(int pageType) {
+    const std::string path = testsupport::TestTempDir() + "\\POptUI_PageInfo_Bulk" + std::to_string(pageType);
+    std::istringstream lines(testsupport::ReadAll(PageInfoCopy()));
+    std::string text, line;
+    while (std::getline(lines, line, '\n')) {
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');)
+            cells.push_back(cell);
+        if (cells.size() > 24 && cells[2] == std::to_string(pageType) && !cells[21].empty()) {
+            cells[24] = "1";
+            line.clear();
+            for (std::size_t i = 0; i < cells.size(); ++i)
+                line += (i == 0 ? "" : "\t") + cells[i];
+        }
+        text += line + "\n";
+    }
+    testsupport::WriteAll(path, text);
+    return path;
 }
+
+// Ticks the check-column box of a control (the box the page base made for its item, beside the control on
+// the page or the current pane).
+void TickBulkBox(CPrintOptionPropPage& page, int controlId) {
+    ClickButton(page.GetControlParent()->m_hWnd, controlId + rules::CheckBoxIdOffset);
+    PumpMessages();
+    EXPECT_EQ(page.IsControlLumpChecked(controlId), 1) << controlId;
+}
+
+// The sheet reads its lists' names from a printer profile with these entries ("User2=Warm" and the like).
+void UseProfile(CPrintOptionPropSheet& sheet, const std::string& entries) {
+    const std::string folder = testsupport::TestTempDir() + "\\colourprofiles";
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    testsupport::WriteAll(folder + "\\Colour.cps", entries);
+    sheet.m_ProfileFolder = folder;
+    sheet.m_ProfileName = "Colour";
+    sheet.m_ProfileEnabled = 1;
+}
+
+// Factory defaults of model 13 as the sheet's defaults record; answers them.
+ddb::CPrintOption UseFactoryDefaults(ddb::CPrintOptionTemplate& defaults) {
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, 13);
+    defaults.m_Record = record.m_Record;
+    return record;
+}
+
+// The shown controls of the page and of its current pane whose right edge lies past the page's (a person
+// would see them cut off, a group without its closing border), as "id (pixels past)" each.
+std::string ControlsPastTheRightEdge(CPrintOptionPropPage& page) {
+    RECT shown{};
+    page.GetClientRect(&shown);
+    page.ClientToScreen(&shown);
+    std::string out;
+    std::vector<HWND> parents = {page.m_hWnd};
+    if (auto* multiMode = dynamic_cast<CPropMultiModePage*>(&page))
+        parents.push_back(PaneOf(*multiMode));
+    for (HWND parent : parents)
+        for (HWND child = ::GetWindow(parent, GW_CHILD); child != nullptr;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
+            RECT rect{};
+            ::GetWindowRect(child, &rect);
+            if (::IsWindowVisible(child) && ::GetParent(child) == parent &&
+                std::find(parents.begin(), parents.end(), child) == parents.end() && rect.right > shown.right)
+                out += std::to_string(::GetDlgCtrlID(child)) + " (" +
+                       std::to_string(rect.right - shown.right) + " pixels) ";
+        }
+    return out;
+}
+
+// Shows the page over each record (colour mode and model) in one sheet and expects every control inside it.
+template <typename Page>
+void ExpectEveryControlInside(int pageType, const std::vector<std::pair<Values, int>>& cases) {
+    PageSheet<Page> sheet(SheetMode_Printer, pageType, ddb::CPrintOption{});
+    sheet.Run(
+        [&](Page& page, HWND) {
+            for (const auto& [values, model] : cases) {
+                SCOPED_TRACE(std::string(values.empty() ? "" : values.front().second) + " model " +
+                             std::to_string(model));
+                ASSERT_TRUE(sheet.LeavePage());
+                sheet.Load(With(values), model);
+                ASSERT_TRUE(sheet.ShowPage());
+                EXPECT_EQ(ControlsPastTheRightEdge(page), "");
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// ---- Colour page
+// -----------------------------------------------------------------------------------------------------------
 
 class ColourPage : public ::testing::Test {
 protected:
     ScriptedServices services;
 };
 
-TEST_F(ColourPage, UntouchedRecordKeepsEveryByteInEveryMode) {
-    const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {
-        {"reset", ddb::CPrintOption{}}, {"populated", PopulatedColourRecord()}, {"odd", OddColourRecord()}};
-    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt,
-                            SheetMode_JobBulkEdit}) {
-        for (const auto& [name, original] : records) {
-            PageSheet<CPropColor> sheet(mode, kColour, original);
-            RunShown(sheet, [&](CPropColor&, HWND) {
-                EXPECT_TRUE(sheet.LeavePage()) << name << " mode " << mode;
-                EXPECT_TRUE(sheet.ShowPage());
-            });
-            EXPECT_TRUE(SameBytes(sheet.Record(), original)) << name << " mode " << mode;
-            EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, original)) << name << " mode " << mode;
-        }
-    }
-    EXPECT_TRUE(services.messageBoxes.empty());
+int ColourModeIndex(CPropColor& page, int mode) {
+    return page.RowList(IDC_COLOR_MODE).IndexOf(mode);
 }
 
 TEST_F(ColourPage, RecordShowsInTheControls) {
     struct Case {
-        std::vector<std::pair<const char*, const char*>> values;
+        Values values;
         std::function<void(CPropColor&, HWND)> check;
     };
     const std::vector<Case> cases = {
         {{{"CL_CMODE", "3"}},
-         [](CPropColor&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_COLOR_MODE), ColourModeIndex(3)); }},
+         [](CPropColor& c, HWND p) { EXPECT_EQ(ComboSel(p, IDC_COLOR_MODE), ColourModeIndex(c, 3)); }},
+        {{{"CL_CMODE", "99"}}, [](CPropColor&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_COLOR_MODE), 0); }},
         {{{"OT_RASCC", "1"}},
          [](CPropColor&, HWND p) { EXPECT_EQ(Checked(p, IDC_COLOR_RASTER), BST_CHECKED); }},
         {{{"CL_ADUSRI", "7"}, {"CL_ADUSRT", "100"}, {"CL_ADUSR", "42"}},
@@ -171,215 +217,262 @@ TEST_F(ColourPage, RecordShowsInTheControls) {
         {{{"OT_BRIGT", "-1"}},
          [](CPropColor& c, HWND) {
              EXPECT_EQ(c.BrightnessSlider().GetPos(), 0);
-             EXPECT_EQ(c.GetBrightness(), 5);
+             EXPECT_EQ(c.RowValue(IDC_COLOR_BRIGHTNESS), 5);
          }},
         {{{"OT_BRIGT", "0"}}, [](CPropColor& c, HWND) { EXPECT_EQ(c.BrightnessSlider().GetPos(), -5); }},
         {{{"OT_BRIGT", "10"}}, [](CPropColor& c, HWND) { EXPECT_EQ(c.BrightnessSlider().GetPos(), 5); }},
-        {{{"OT_BRIGT", "20"}},
-         [](CPropColor& c, HWND) {
-             EXPECT_EQ(c.BrightnessSlider().GetPos(), 0);
-             EXPECT_EQ(c.GetBrightness(), 20);
-         }},
+        {{{"OT_BRIGT", "20"}}, [](CPropColor& c, HWND) { EXPECT_EQ(c.BrightnessSlider().GetPos(), 0); }},
     };
-    for (const Case& c : cases) {
-        PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, With(c.values));
-        RunShown(sheet, [&](CPropColor& page, HWND window) { c.check(page, window); });
-    }
+    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, ddb::CPrintOption{});
+    int shown = 0;
+    sheet.Run(
+        [&](CPropColor& page, HWND window) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.values.front().first + std::string("=") + c.values.front().second);
+                sheet.Reload(With(c.values));
+                c.check(page, window);
+                ++shown;
+            }
+        },
+        PSBTN_CANCEL);
+    EXPECT_EQ(shown, static_cast<int>(cases.size()));
 }
 
+// Control actions -> record out; values the page cannot show stay unless their control changes.
 TEST_F(ColourPage, ControlsStoreIntoTheRecord) {
+    const Values odd = {{"CL_CMODE", "99"}, {"OT_RASCC", "7"},   {"CL_ADUSRI", "150"},
+                        {"CL_TCFI", "400"}, {"CL_ADUSRT", "-5"}, {"OT_BRIGT", "20"}};
     struct Case {
+        Values record;
         std::function<void(CPropColor&, HWND)> act;
-        const char* key;
-        int expected;
+        Values expected;
     };
     const std::vector<Case> cases = {
-        {[](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_MODE, ColourModeIndex(0)); }, "CL_CMODE", 0},
-        {[](CPropColor&, HWND p) { ClickButton(p, IDC_COLOR_RASTER); }, "OT_RASCC", 1},
-        {[](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_IMAGE_ADJUST, 9); }, "CL_ADUSRI", 9},
-        {[](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_IMAGE_DENSITY, 5); }, "CL_TCFI", 5},
-        {[](CPropColor&, HWND p) { ClickButton(p, IDC_COLOR_APPLY_TO_TEXT); }, "CL_CISTT", 1},
-        {[](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_ADJUST, 3); }, "CL_ADUSRT", 3},
-        {[](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_DENSITY, 2); }, "CL_TCFC", 2},
-        {[](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_ADJUST, 100); }, "CL_ADUSR", 100},
-        {[](CPropColor& c, HWND) { DragSlider(c.BrightnessSlider(), -3); }, "OT_BRIGT", 2},
-        {[](CPropColor& c, HWND) { DragSlider(c.BrightnessSlider(), 5); }, "OT_BRIGT", 10},
+        {{},
+         [](CPropColor& c, HWND p) { SelectComboIndex(p, IDC_COLOR_MODE, ColourModeIndex(c, 0)); },
+         {{"CL_CMODE", "0"}}},
+        {{}, [](CPropColor&, HWND p) { ClickButton(p, IDC_COLOR_RASTER); }, {{"OT_RASCC", "1"}}},
+        {{},
+         [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_IMAGE_ADJUST, 9); },
+         {{"CL_ADUSRI", "9"}}},
+        {{},
+         [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_IMAGE_DENSITY, 5); },
+         {{"CL_TCFI", "5"}}},
+        {{}, [](CPropColor&, HWND p) { ClickButton(p, IDC_COLOR_APPLY_TO_TEXT); }, {{"CL_CISTT", "1"}}},
+        {{},
+         [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_ADJUST, 3); },
+         {{"CL_ADUSRT", "3"}}},
+        {{}, [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_DENSITY, 2); }, {{"CL_TCFC", "2"}}},
+        {{}, [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_ADJUST, 100); }, {{"CL_ADUSR", "100"}}},
+        {{}, [](CPropColor& c, HWND) { DragSlider(c.BrightnessSlider(), -3); }, {{"OT_BRIGT", "2"}}},
+        {{}, [](CPropColor& c, HWND) { DragSlider(c.BrightnessSlider(), 5); }, {{"OT_BRIGT", "10"}}},
+        {{}, [](CPropColor&, HWND) {}, {{"OT_BRIGT", "-1"}, {"CL_CMODE", "-1"}}},
+        {odd,
+         [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_DENSITY, 1); },
+         {{"OT_BRIGT", "20"}, {"CL_ADUSRI", "150"}, {"CL_TCFC", "1"}, {"CL_CMODE", "99"}, {"OT_RASCC", "7"}}},
+        {odd, [](CPropColor& c, HWND) { DragSlider(c.BrightnessSlider(), 1); }, {{"OT_BRIGT", "6"}}},
     };
-    for (const Case& c : cases) {
-        PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, ddb::CPrintOption{});
-        RunShown(sheet, [&](CPropColor& page, HWND window) { c.act(page, window); });
-        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, c.key), c.expected) << c.key;
-    }
-}
-
-TEST_F(ColourPage, UnshownValuesStayUnlessChanged) {
-    // An unset brightness stays unset, one outside the slider stays as it is; a moved slider writes.
-    {
-        PageSheet<CPropColor> odd(SheetMode_Printer, kColour, OddColourRecord());
-        RunShown(odd, [&](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_DENSITY, 1); });
-        EXPECT_EQ(Value(odd.Sheet().m_WorkingOption, "OT_BRIGT"), 20);
-        EXPECT_EQ(Value(odd.Sheet().m_WorkingOption, "CL_ADUSRI"), 150);
-        EXPECT_EQ(Value(odd.Sheet().m_WorkingOption, "CL_TCFC"), 1);
-    }
-    PageSheet<CPropColor> moved(SheetMode_Printer, kColour, OddColourRecord());
-    RunShown(moved, [&](CPropColor& page, HWND) { DragSlider(page.BrightnessSlider(), 1); });
-    EXPECT_EQ(Value(moved.Sheet().m_WorkingOption, "OT_BRIGT"), 6);
+    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropColor& page, HWND window) {
+            for (std::size_t i = 0; i < cases.size(); ++i) {
+                SCOPED_TRACE("case " + std::to_string(i));
+                sheet.Reload(With(cases[i].record));
+                cases[i].act(page, window);
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(Differences(sheet.Record(), cases[i].expected), "");
+            }
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(services.messageBoxes.empty());
 }
 
 TEST_F(ColourPage, SliderRecoloursThePreview) {
-    PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, ddb::CPrintOption{});
-    RunShown(sheet, [&](CPropColor& page, HWND) {
-        const std::vector<std::uint8_t> neutral = PreviewPixels(page);
+    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, ddb::CPrintOption{});
+    sheet.Run([&](CPropColor& page, HWND) {
+        const std::vector<std::uint8_t> neutral = LayerPixels(page.Preview(), 156, 216);
         ASSERT_FALSE(neutral.empty());
         DragSlider(page.BrightnessSlider(), -3);
-        const std::vector<std::uint8_t> darker = PreviewPixels(page);
-        EXPECT_LT(Sum(darker), Sum(neutral));
+        EXPECT_LT(Sum(LayerPixels(page.Preview(), 156, 216)), Sum(neutral));
         DragSlider(page.BrightnessSlider(), 4);
-        EXPECT_GT(Sum(PreviewPixels(page)), Sum(neutral));
-        EXPECT_EQ(page.GetBrightness(), 9);
+        EXPECT_GT(Sum(LayerPixels(page.Preview(), 156, 216)), Sum(neutral));
+        EXPECT_EQ(page.RowValue(IDC_COLOR_BRIGHTNESS), 9);
         DragSlider(page.BrightnessSlider(), 0);
-        EXPECT_EQ(PreviewPixels(page), neutral);
+        EXPECT_EQ(LayerPixels(page.Preview(), 156, 216), neutral);
     });
 }
 
-TEST_F(ColourPage, LoadedBrightnessRecoloursThePreview) {
-    long long neutralSum = 0;
-    {
-        PageSheet<CPropColor> neutral(SheetMode_Printer, kColour, ddb::CPrintOption{});
-        RunShown(neutral, [&](CPropColor& page, HWND) { neutralSum = Sum(PreviewPixels(page)); });
-    }
-    PageSheet<CPropColor> dark(SheetMode_Printer, kColour, With({{"OT_BRIGT", "0"}}));
-    RunShown(dark, [&](CPropColor& page, HWND) { EXPECT_LT(Sum(PreviewPixels(page)), neutralSum); });
+// A loaded brightness moves the thumb where its position says and recolours the preview.
+TEST_F(ColourPage, LoadedBrightnessMovesTheThumbAndRecoloursThePreview) {
+    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropColor& page, HWND) {
+            const long long neutral = Sum(LayerPixels(page.Preview(), 156, 216));
+            for (const auto& [value, position] : std::vector<std::pair<const char*, int>>{
+                     {"5", 0}, {"0", -5}, {"8", 3}, {"-1", 0}, {"10", 5}}) {
+                SCOPED_TRACE(value);
+                sheet.Reload(With({{"OT_BRIGT", value}}));
+                HWND track = page.BrightnessSlider().GetTrackbar().m_hWnd;
+                RECT thumb{}, channel{};
+                ::SendMessageA(track, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+                ::SendMessageA(track, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
+                const long centre = (thumb.left + thumb.right) / 2;
+                const long expected = channel.left + (channel.right - channel.left) * (position + 5) / 10;
+                EXPECT_NEAR(centre, expected, 8);
+                const long long sum = Sum(LayerPixels(page.Preview(), 156, 216));
+                EXPECT_EQ(sum < neutral, position < 0);
+                EXPECT_EQ(sum > neutral, position > 0);
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 TEST_F(ColourPage, ColourModeFourAgainstApPEAsksBothWays) {
-    for (int answer : {IDOK, IDCANCEL}) {
-        services.messageBoxes.clear();
-        services.AnswerMessageBox(answer);
-        PageSheet<CPropColor> sheet(SheetMode_Printer, kColour,
-                                    With({{"CL_CMODE", "1"}, {"BS_RIPMODE", "1"}}));
-        RunShown(sheet, [&](CPropColor&, HWND p) {
-            SelectComboIndex(p, IDC_COLOR_MODE, ColourModeIndex(4));
-            EXPECT_EQ(ComboSel(p, IDC_COLOR_MODE), ColourModeIndex(answer == IDOK ? 4 : 1));
-            EXPECT_EQ(sheet.Sheet().m_ColourMode, answer == IDOK ? 4 : 1);
-        });
-        ASSERT_EQ(services.messageBoxes.size(), 1u);
-        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "BS_RIPMODE"), answer == IDOK ? 0 : 1);
-        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_CMODE"), answer == IDOK ? 4 : 1);
-    }
+    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropColor& page, HWND p) {
+            for (int answer : {IDOK, IDCANCEL}) {
+                SCOPED_TRACE(answer);
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(answer);
+                sheet.Reload(With({{"CL_CMODE", "1"}, {"BS_RIPMODE", "1"}}));
+                SelectComboIndex(p, IDC_COLOR_MODE, ColourModeIndex(page, 4));
+                EXPECT_EQ(ComboSel(p, IDC_COLOR_MODE), ColourModeIndex(page, answer == IDOK ? 4 : 1));
+                EXPECT_EQ(sheet.Sheet().m_ColourMode, answer == IDOK ? 4 : 1);
+                if (answer != IDOK) {
+                    EXPECT_EQ(page.GetPendingFocus(), IDC_COLOR_MODE);
+                }
+                ASSERT_EQ(services.messageBoxes.size(), 1u);
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(Value(sheet.Record(), "BS_RIPMODE"), answer == IDOK ? 0 : 1);
+                EXPECT_EQ(Value(sheet.Record(), "CL_CMODE"), answer == IDOK ? 4 : 1);
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 TEST_F(ColourPage, LeavingMakesAChosenModeTheSheets) {
-    PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, With({{"CL_CMODE", "1"}}));
-    RunShown(sheet, [&](CPropColor&, HWND p) {
-        ::SendDlgItemMessageA(p, IDC_COLOR_MODE, CB_SETCURSEL, static_cast<WPARAM>(ColourModeIndex(3)), 0);
+    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, With({{"CL_CMODE", "1"}}));
+    sheet.Run([&](CPropColor& page, HWND p) {
+        ::SendDlgItemMessageA(p, IDC_COLOR_MODE, CB_SETCURSEL, static_cast<WPARAM>(ColourModeIndex(page, 3)),
+                              0);
         EXPECT_TRUE(sheet.LeavePage());
         EXPECT_EQ(sheet.Sheet().m_ColourMode, 3);
     });
 }
 
 TEST_F(ColourPage, ApplyToTextFollowsTheRulesAndEditButtonsStayHidden) {
-    PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, ddb::CPrintOption{});
-    RunShown(sheet, [&](CPropColor&, HWND p) {
+    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, ddb::CPrintOption{});
+    sheet.Run([&](CPropColor&, HWND p) {
         for (int id : {IDC_COLOR_IMAGE_EDIT, IDC_COLOR_TEXT_EDIT, IDC_COLOR_ADJUST_EDIT})
-            EXPECT_FALSE(Visible(p, id)) << id;
-        const bool before = Enabled(p, IDC_COLOR_TEXT_ADJUST);
+            EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(p, id))) << id;
+        EXPECT_TRUE(Enabled(p, IDC_COLOR_TEXT_ADJUST));
         ClickButton(p, IDC_COLOR_APPLY_TO_TEXT);
-        if (before) { // the printer's page information binds the text lists to their options
-            EXPECT_FALSE(Enabled(p, IDC_COLOR_TEXT_ADJUST));
-        }
+        EXPECT_FALSE(Enabled(p, IDC_COLOR_TEXT_ADJUST));
+        EXPECT_FALSE(Enabled(p, IDC_COLOR_TEXT_DENSITY));
     });
 }
 
-TEST_F(ColourPage, BulkEditLeavesTheFurtherAdjustmentOut) {
-    PageSheet<CPropColor> sheet(SheetMode_JobBulkEdit, kColour, ddb::CPrintOption{});
-    RunShown(sheet, [&](CPropColor& page, HWND p) {
-        SelectComboIndex(p, IDC_COLOR_ADJUST, 12);
-        ddb::CPrintOption target;
-        page.StoreCheckedToRecord(&target);
-        EXPECT_EQ(Value(target, "CL_ADUSR"), -1);
-    });
+// The bulk-edit store writes the options whose boxes are ticked, never the further user adjustment.
+TEST_F(ColourPage, BulkEditStoresTheTickedOptions) {
+    PageSheet<CPropColor> sheet(SheetMode_JobBulkEdit, PageType_Color, ddb::CPrintOption{}, 13,
+                                PageInfoWithBulkBoxes(PageType_Color));
+    sheet.Run(
+        [&](CPropColor& page, HWND p) {
+            for (int id : {IDC_COLOR_BRIGHTNESS, IDC_COLOR_ADJUST, IDC_COLOR_RASTER})
+                TickBulkBox(page, id);
+            DragSlider(page.BrightnessSlider(), -2);
+            SelectComboIndex(p, IDC_COLOR_ADJUST, 12);
+            SelectComboIndex(p, IDC_COLOR_IMAGE_ADJUST, 7);
+            ClickButton(p, IDC_COLOR_RASTER);
+            ddb::CPrintOption target;
+            page.StoreCheckedToRecord(&target);
+            EXPECT_EQ(
+                Differences(target,
+                            {{"OT_BRIGT", "3"}, {"OT_RASCC", "1"}, {"CL_ADUSR", "-1"}, {"CL_ADUSRI", "-1"}}),
+                "");
+        },
+        PSBTN_CANCEL);
 }
 
-// Restoring the defaults shows the defaults record (all unset here: brightness neutral) and stores it.
-TEST_F(ColourPage, RestoreDefaultsResetsTheBrightness) {
-    PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, With({{"OT_BRIGT", "8"}, {"CL_ADUSRI", "4"}}));
-    RunShown(sheet, [&](CPropColor& page, HWND window) {
+// "標準に戻す" then OK stores what the page shows: the defaults, the brightness included (the page used to
+// keep its own brightness value apart from the controls).
+TEST_F(ColourPage, RestoreDefaultsStoresTheDefaults) {
+    PageSheet<CPropColor> sheet(
+        SheetMode_Printer, PageType_Color,
+        With(
+            {{"OT_BRIGT", "8"}, {"CL_ADUSRI", "4"}, {"CL_CMODE", "3"}, {"CL_TCFC", "9"}, {"OT_RASCC", "1"}}));
+    const ddb::CPrintOption defaults = UseFactoryDefaults(sheet.Sheet().m_Defaults);
+    sheet.Run([&](CPropColor& page, HWND window) {
         EXPECT_EQ(page.BrightnessSlider().GetPos(), 3);
         ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
-        PumpMessages();
-        EXPECT_EQ(page.BrightnessSlider().GetPos(), 0);
-        EXPECT_EQ(page.GetBrightness(), 5);
+        EXPECT_EQ(page.RowValue(IDC_COLOR_BRIGHTNESS), Value(defaults, "OT_BRIGT"));
+        EXPECT_EQ(sheet.Sheet().m_ColourMode, Value(defaults, "CL_CMODE"));
     });
-    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "OT_BRIGT"), 5);
-    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_ADUSRI"), 0);
+    for (const char* key : {"OT_BRIGT", "CL_ADUSRI", "CL_CMODE", "CL_TCFC", "OT_RASCC"})
+        EXPECT_EQ(Value(sheet.Record(), key), Value(defaults, key)) << key;
 }
 
-// The thumb stands where the position says, also when a new range leaves the position as it was.
-TEST_F(ColourPage, SliderThumbStandsAtItsPosition) {
-    for (const auto& [value, position] :
-         std::vector<std::pair<const char*, int>>{{"5", 0}, {"0", -5}, {"8", 3}}) {
-        PageSheet<CPropColor> sheet(SheetMode_Printer, kColour, With({{"OT_BRIGT", value}}));
-        RunShown(sheet, [&](CPropColor& page, HWND) {
-            HWND track = page.BrightnessSlider().GetTrackbar().m_hWnd;
-            RECT thumb{}, channel{};
-            ::SendMessageA(track, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
-            ::SendMessageA(track, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
-            const long centre = (thumb.left + thumb.right) / 2;
-            const long expected = channel.left + (channel.right - channel.left) * (position + 5) / 10;
-            EXPECT_NEAR(centre, expected, 8) << value;
-        });
-    }
+// Mended: the preview stood past the page's right edge where the dialog font makes the page narrower than
+// its tuned place needs. It stands beside the slider, and inside the page wherever the page holds both (the
+// settings window's does; the narrower page of this test's sheet does not).
+TEST_F(ColourPage, PreviewStandsBesideTheSliderInsideThePage) {
+    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, ddb::CPrintOption{});
+    sheet.Run([&](CPropColor& page, HWND) {
+        const auto rect = [&](HWND window) {
+            RECT r{};
+            ::GetWindowRect(window, &r);
+            page.ScreenToClient(&r);
+            return r;
+        };
+        RECT shown{};
+        page.GetClientRect(&shown);
+        const RECT slider = rect(page.BrightnessSlider().m_hWnd);
+        const RECT preview = rect(page.Preview().m_hWnd);
+        EXPECT_GT(preview.left, slider.right);
+        if (shown.right >= slider.right + 8 + (preview.right - preview.left) + 8) {
+            EXPECT_LE(preview.right, shown.right);
+        }
+        // The same rule for a page as wide as the settings window's (the sheet sizes its pages).
+        ::SetWindowPos(page.m_hWnd, nullptr, 0, 0, 507, shown.bottom,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        EXPECT_LE(rect(page.Preview().m_hWnd).right, 507);
+        EXPECT_GT(rect(page.Preview().m_hWnd).left, slider.right);
+    });
+}
+
+// The adjustment and density lists take the names the printer profile gives their numbered entries.
+TEST_F(ColourPage, ProfileNamesNameTheAdjustmentLists) {
+    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, With({{"CL_ADUSRI", "2"}}));
+    UseProfile(sheet.Sheet(), "User2=Warm\r\nUser1=Cool\r\n");
+    sheet.Run([&](CPropColor&, HWND p) {
+        for (int id : {IDC_COLOR_IMAGE_ADJUST, IDC_COLOR_TEXT_ADJUST, IDC_COLOR_ADJUST}) {
+            EXPECT_EQ(ComboCount(p, id), 101) << id;
+            char text[64] = {};
+            ::SendDlgItemMessageA(p, id, CB_GETLBTEXT, 2, reinterpret_cast<LPARAM>(text));
+            EXPECT_EQ(std::string(text), "2-Warm") << id;
+        }
+        EXPECT_EQ(ComboSel(p, IDC_COLOR_IMAGE_ADJUST), 2);
+    });
+    EXPECT_EQ(Value(sheet.Record(), "CL_ADUSRI"), 2);
 }
 
 // ---- Colour detail page
 // ----------------------------------------------------------------------------------------------------
 
-constexpr int kColourDetail = 5;
-
-HWND PaneOf(CPropMultiModePage& page) {
-    CWnd* pane = page.GetPane(page.GetCurrentPane());
-    return pane != nullptr ? pane->m_hWnd : nullptr;
-}
-
-// Every sheet mode x colour mode x record x model: the page visited, left, shown again and committed keeps
-// every byte of the record. A page that places check-column boxes of its own (placesBoxes) has their
-// force-write flags (and those of the imposition keys) marked by the page base's commit in the build-option
-// mode, so there the values of the page's keys are compared.
-template <typename Page>
-void ExpectUntouched(int pageType, const std::vector<ddb::CPrintOption>& records,
-                     std::initializer_list<const char*> colourModes, std::initializer_list<int> models,
-                     std::initializer_list<const char*> keys, bool placesBoxes = false) {
-    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt}) {
-        for (const char* colourMode : colourModes) {
-            for (const ddb::CPrintOption& base : records) {
-                for (int model : models) {
-                    const ddb::CPrintOption original = With({{"CL_CMODE", colourMode}}, base);
-                    PageSheet<Page> sheet(mode, pageType, original, model);
-                    RunShown(sheet, [&](Page&, HWND) {
-                        EXPECT_TRUE(sheet.LeavePage());
-                        EXPECT_TRUE(sheet.ShowPage());
-                    });
-                    std::string changed;
-                    for (const char* key : keys)
-                        if (Value(sheet.Sheet().m_WorkingOption, key) != Value(original, key))
-                            changed += std::string(key) + "=" + std::to_string(Value(original, key)) + "->" +
-                                       std::to_string(Value(sheet.Sheet().m_WorkingOption, key)) + " ";
-                    if (mode == SheetMode_BuildOpt && placesBoxes)
-                        EXPECT_EQ(changed, "") << colourMode << " model " << model;
-                    else
-                        EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, original))
-                            << mode << " " << colourMode << " model " << model << " " << changed;
-                }
-            }
-        }
-    }
-}
-
 class ColourDetailPage : public ::testing::Test {
 protected:
     ScriptedServices services;
 };
+
+// Shows the page over the record (and model): the host hands the sheet the record while the page is not
+// shown, so the page chooses its pane and fills its lists for the model as it is shown again.
+template <typename Page>
+void ShowOver(PageSheet<Page>& sheet, const ddb::CPrintOption& record, int model = 13) {
+    ASSERT_TRUE(sheet.LeavePage());
+    sheet.Load(record, model);
+    ASSERT_TRUE(sheet.ShowPage());
+}
 
 TEST_F(ColourDetailPage, PaneAndLabelFollowTheColourMode) {
     struct Case {
@@ -387,20 +480,22 @@ TEST_F(ColourDetailPage, PaneAndLabelFollowTheColourMode) {
         int pane;
         int shownMode;
     };
-    for (const Case& c : {Case{nullptr, 0, 1}, Case{"0", 0, 0}, Case{"1", 0, 1}, Case{"2", 0, 2},
-                          Case{"3", 1, 3}, Case{"4", 2, 4}}) {
-        const ddb::CPrintOption record =
-            c.mode != nullptr ? With({{"CL_CMODE", c.mode}}) : ddb::CPrintOption{};
-        PageSheet<CPropColorDetail> sheet(SheetMode_Printer, kColourDetail, record);
-        RunShown(sheet, [&](CPropColorDetail& page, HWND) {
-            EXPECT_EQ(page.GetCurrentPane(), c.pane) << (c.mode ? c.mode : "unset");
-            for (int i = 0; i < page.GetPaneCount(); ++i)
-                EXPECT_EQ(::IsWindowVisible(page.GetPane(i)->m_hWnd) != FALSE, i == c.pane);
-            EXPECT_EQ(page.GetModeLabelText(), testsupport::Cp932("選択されているカラーモード：") +
-                                                   GetValueText_CL_CMODE(c.shownMode, 13));
-            EXPECT_EQ(TextOf(::GetDlgItem(PaneOf(page), IDC_DETAIL_MODE_LABEL)), page.GetModeLabelText());
-        });
-    }
+    PageSheet<CPropColorDetail> sheet(SheetMode_Printer, PageType_ColorDetail, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropColorDetail& page, HWND) {
+            for (const Case& c : {Case{nullptr, 0, 1}, Case{"0", 0, 0}, Case{"1", 0, 1}, Case{"2", 0, 2},
+                                  Case{"3", 1, 3}, Case{"4", 2, 4}}) {
+                SCOPED_TRACE(c.mode != nullptr ? c.mode : "unset");
+                sheet.Reload(c.mode != nullptr ? With({{"CL_CMODE", c.mode}}) : ddb::CPrintOption{});
+                EXPECT_EQ(page.GetCurrentPane(), c.pane);
+                for (int i = 0; i < page.GetPaneCount(); ++i)
+                    EXPECT_EQ(::IsWindowVisible(page.GetPane(i)->m_hWnd) != FALSE, i == c.pane);
+                EXPECT_EQ(page.GetModeLabelText(), testsupport::Cp932("選択されているカラーモード：") +
+                                                       GetValueText_CL_CMODE(c.shownMode, 13));
+                EXPECT_EQ(TextOf(::GetDlgItem(PaneOf(page), IDC_DETAIL_MODE_LABEL)), page.GetModeLabelText());
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 TEST_F(ColourDetailPage, RecordShowsInThePane) {
@@ -417,6 +512,12 @@ TEST_F(ColourDetailPage, RecordShowsInThePane) {
              EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO2), 3);
              EXPECT_EQ(ComboCount(p, IDC_DETAIL_RPCL), 101);
              EXPECT_EQ(ComboSel(p, IDC_DETAIL_RPCL), 7);
+         }},
+        {{{"CL_TOTO2", "9"}, {"CL_RPCL", "500"}},
+         13,
+         [](HWND p) {
+             EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO2), -1);
+             EXPECT_EQ(ComboSel(p, IDC_DETAIL_RPCL), -1);
          }},
         {{{"CL_CMODE", "3"}, {"CL_UNOBJ", "1"}, {"CL_ILCL", "1"}, {"CL_PRPR", "5"}, {"CL_TOTO", "3"}},
          13,
@@ -440,47 +541,69 @@ TEST_F(ColourDetailPage, RecordShowsInThePane) {
              EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO), 3);
          }},
     };
-    for (const Case& c : cases) {
-        PageSheet<CPropColorDetail> sheet(SheetMode_Printer, kColourDetail, With(c.values), c.model);
-        RunShown(sheet, [&](CPropColorDetail& page, HWND) { c.check(PaneOf(page)); });
-    }
+    PageSheet<CPropColorDetail> sheet(SheetMode_Printer, PageType_ColorDetail, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropColorDetail& page, HWND) {
+            for (std::size_t i = 0; i < cases.size(); ++i) {
+                SCOPED_TRACE("case " + std::to_string(i));
+                ShowOver(sheet, With(cases[i].values), cases[i].model);
+                cases[i].check(PaneOf(page));
+            }
+        },
+        PSBTN_CANCEL);
 }
 
+// A pane stores its own options only; the keys of the other panes keep their record values.
 TEST_F(ColourDetailPage, PaneStoresOnlyItsOwnOptions) {
-    const ddb::CPrintOption original =
-        With({{"CL_CMODE", "3"}, {"CL_TOTO2", "4"}, {"CL_RPCL", "9"}, {"CL_TOTO", "3"}});
-    PageSheet<CPropColorDetail> sheet(SheetMode_Printer, kColourDetail, original);
-    RunShown(sheet, [&](CPropColorDetail& page, HWND) {
-        SelectComboIndex(PaneOf(page), IDC_DETAIL_TOTO, 1);
-        SelectComboIndex(PaneOf(page), IDC_DETAIL_ILCL, 1);
-        SelectComboIndex(PaneOf(page), IDC_DETAIL_PRPR, 42);
-        ClickButton(PaneOf(page), IDC_DETAIL_UNOBJ);
-        PumpMessages();
-    });
-    const ddb::CPrintOption& out = sheet.Sheet().m_WorkingOption;
-    EXPECT_EQ(Value(out, "CL_TOTO"), 2); // the middle entry of model type 13's list
-    EXPECT_EQ(Value(out, "CL_ILCL"), 1);
-    EXPECT_EQ(Value(out, "CL_PRPR"), 42);
-    EXPECT_EQ(Value(out, "CL_UNOBJ"), 1);
-    EXPECT_EQ(Value(out, "CL_TOTO2"), 4);
-    EXPECT_EQ(Value(out, "CL_RPCL"), 9);
-}
-
-TEST_F(ColourDetailPage, StandardPaneStores) {
-    PageSheet<CPropColorDetail> sheet(SheetMode_Printer, kColourDetail, With({{"CL_PRPR", "77"}}));
-    RunShown(sheet, [&](CPropColorDetail& page, HWND) {
-        SelectComboIndex(PaneOf(page), IDC_DETAIL_TOTO2, 5);
-        SelectComboIndex(PaneOf(page), IDC_DETAIL_RPCL, 100);
-        PumpMessages();
-    });
-    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_TOTO2"), 5);
-    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RPCL"), 100);
-    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_PRPR"), 77);
+    struct Case {
+        Values record;
+        std::function<void(HWND)> act;
+        Values expected;
+    };
+    const std::vector<Case> cases = {
+        {{{"CL_CMODE", "3"}, {"CL_TOTO2", "4"}, {"CL_RPCL", "9"}, {"CL_TOTO", "3"}},
+         [](HWND p) {
+             SelectComboIndex(p, IDC_DETAIL_TOTO, 1);
+             SelectComboIndex(p, IDC_DETAIL_ILCL, 1);
+             SelectComboIndex(p, IDC_DETAIL_PRPR, 42);
+             ClickButton(p, IDC_DETAIL_UNOBJ);
+         },
+         // CL_TOTO 2: the middle entry of model type 13's list.
+         {{"CL_TOTO", "2"},
+          {"CL_ILCL", "1"},
+          {"CL_PRPR", "42"},
+          {"CL_UNOBJ", "1"},
+          {"CL_TOTO2", "4"},
+          {"CL_RPCL", "9"}}},
+        {{{"CL_PRPR", "77"}},
+         [](HWND p) {
+             SelectComboIndex(p, IDC_DETAIL_TOTO2, 5);
+             SelectComboIndex(p, IDC_DETAIL_RPCL, 100);
+         },
+         {{"CL_TOTO2", "5"}, {"CL_RPCL", "100"}, {"CL_PRPR", "77"}}},
+        {{{"CL_CMODE", "4"}, {"CL_ILCL", "1"}, {"CL_TOTO2", "2"}},
+         [](HWND p) { SelectComboIndex(p, IDC_DETAIL_PRPR, 3); },
+         {{"CL_PRPR", "3"}, {"CL_ILCL", "1"}, {"CL_TOTO2", "2"}, {"CL_UNOBJ", "-1"}}},
+        {{{"CL_CMODE", "4"}, {"CL_TOTO", "3"}}, [](HWND) {}, {{"CL_TOTO", "3"}}},
+    };
+    PageSheet<CPropColorDetail> sheet(SheetMode_Printer, PageType_ColorDetail, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropColorDetail& page, HWND) {
+            for (std::size_t i = 0; i < cases.size(); ++i) {
+                SCOPED_TRACE("case " + std::to_string(i));
+                sheet.Reload(With(cases[i].record));
+                cases[i].act(PaneOf(page));
+                PumpMessages();
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(Differences(sheet.Record(), cases[i].expected), "");
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 TEST_F(ColourDetailPage, MonochromePriorityWritesAtOnceAndSurvivesLeaving) {
-    PageSheet<CPropColorDetail> sheet(SheetMode_Printer, kColourDetail, With({{"CL_CMODE", "3"}}));
-    RunShown(sheet, [&](CPropColorDetail& page, HWND) {
+    PageSheet<CPropColorDetail> sheet(SheetMode_Printer, PageType_ColorDetail, With({{"CL_CMODE", "3"}}));
+    sheet.Run([&](CPropColorDetail& page, HWND) {
         ClickButton(PaneOf(page), IDC_DETAIL_MONO_PRIORITY);
         PumpMessages();
         EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RIKS"), 2);
@@ -489,33 +612,49 @@ TEST_F(ColourDetailPage, MonochromePriorityWritesAtOnceAndSurvivesLeaving) {
         EXPECT_TRUE(sheet.LeavePage());
         EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RIKS"), 2) << "after leaving";
     });
-    EXPECT_EQ(Value(sheet.Record(), "CL_RIKS"), 2) << "edited";
-    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RIKS"), 2);
-    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_BLHD"), 1);
+    EXPECT_EQ(Value(sheet.Record(), "CL_RIKS"), 2);
+    EXPECT_EQ(Value(sheet.Record(), "CL_BLHD"), 1);
 }
 
-TEST_F(ColourDetailPage, UntouchedRecordKeepsEveryByteInEveryMode) {
-    ddb::CPrintOption populated;
-    SetDefaultSettings(populated, 13);
-    populated = With({{"CL_TOTO2", "2"},
-                      {"CL_RPCL", "40"},
-                      {"CL_UNOBJ", "1"},
-                      {"CL_ILCL", "1"},
-                      {"CL_PRPR", "12"},
-                      {"CL_TOTO", "3"}},
-                     populated);
-    const Values odd = {
-        {"CL_TOTO2", "9"}, {"CL_RPCL", "500"}, {"CL_ILCL", "7"}, {"CL_PRPR", "-4"}, {"CL_TOTO", "1"}};
-    ExpectUntouched<CPropColorDetail>(kColourDetail, {ddb::CPrintOption{}, populated, With(odd)},
-                                      {"1", "3", "4"}, {13},
-                                      {"CL_TOTO2", "CL_RPCL", "CL_UNOBJ", "CL_ILCL", "CL_PRPR", "CL_TOTO"});
-    EXPECT_TRUE(services.messageBoxes.empty());
+TEST_F(ColourDetailPage, RestoreDefaultsStoresTheDefaults) {
+    PageSheet<CPropColorDetail> sheet(
+        SheetMode_Printer, PageType_ColorDetail,
+        With({{"CL_CMODE", "3"}, {"CL_UNOBJ", "1"}, {"CL_ILCL", "1"}, {"CL_PRPR", "12"}, {"CL_TOTO", "3"}}));
+    const ddb::CPrintOption defaults = UseFactoryDefaults(sheet.Sheet().m_Defaults);
+    // The defaults' colour mode is not this pane's: restore keeps the pane and shows the defaults in it.
+    sheet.Run([&](CPropColorDetail& page, HWND window) {
+        ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
+        EXPECT_EQ(ComboSel(PaneOf(page), IDC_DETAIL_PRPR), Value(defaults, "CL_PRPR"));
+    });
+    for (const char* key : {"CL_UNOBJ", "CL_ILCL", "CL_PRPR", "CL_TOTO"})
+        EXPECT_EQ(Value(sheet.Record(), key), Value(defaults, key)) << key;
+}
+
+TEST_F(ColourDetailPage, BulkEditStoresTheTickedOptionsOfThePane) {
+    PageSheet<CPropColorDetail> sheet(SheetMode_JobBulkEdit, PageType_ColorDetail, With({{"CL_CMODE", "3"}}),
+                                      13, PageInfoWithBulkBoxes(PageType_ColorDetail));
+    sheet.Run(
+        [&](CPropColorDetail& page, HWND) {
+            HWND p = PaneOf(page);
+            TickBulkBox(page, IDC_DETAIL_PRPR);
+            SelectComboIndex(p, IDC_DETAIL_PRPR, 8);
+            SelectComboIndex(p, IDC_DETAIL_ILCL, 1);
+            PumpMessages();
+            ddb::CPrintOption target;
+            page.StoreCheckedToRecord(&target);
+            EXPECT_EQ(Differences(target, {{"CL_PRPR", "8"}, {"CL_ILCL", "-1"}, {"CL_TOTO2", "-1"}}), "");
+        },
+        PSBTN_CANCEL);
+}
+
+TEST_F(ColourDetailPage, EveryControlLiesWithinThePage) {
+    ExpectEveryControlInside<CPropColorDetail>(
+        PageType_ColorDetail,
+        {{{{"CL_CMODE", "1"}}, 13}, {{{"CL_CMODE", "3"}}, 13}, {{{"CL_CMODE", "4"}}, 13}});
 }
 
 // ---- CMYK colour detail page
 // -----------------------------------------------------------------------------------------------
-
-constexpr int kCmykDetail = 7;
 
 class CmykDetailPage : public ::testing::Test {
 protected:
@@ -523,22 +662,25 @@ protected:
 };
 
 TEST_F(CmykDetailPage, PaneFollowsTheColourMode) {
-    for (const auto& [mode, pane] : std::vector<std::pair<const char*, int>>{
-             {nullptr, 0}, {"0", 0}, {"1", 0}, {"2", 0}, {"3", 1}, {"4", 2}}) {
-        const ddb::CPrintOption record = mode != nullptr ? With({{"CL_CMODE", mode}}) : ddb::CPrintOption{};
-        PageSheet<CPropColorDetailCMYK> sheet(SheetMode_Printer, kCmykDetail, record);
-        RunShown(sheet, [&](CPropColorDetailCMYK& page, HWND) {
-            EXPECT_EQ(page.GetCurrentPane(), pane);
-            for (int i = 0; i < page.GetPaneCount(); ++i)
-                EXPECT_EQ(::IsWindowVisible(page.GetPane(i)->m_hWnd) != FALSE, i == pane);
-            EXPECT_EQ(TextOf(::GetDlgItem(PaneOf(page), IDC_CMYK_MODE_LABEL)), page.GetModeLabelText());
-            // The sample picture lives on the standard pane and is loaded once.
-            ASSERT_NE(page.Preview().m_hWnd, nullptr);
-            EXPECT_EQ(::GetParent(page.Preview().m_hWnd), page.GetPane(0)->m_hWnd);
-            ASSERT_EQ(page.Preview().GetImage().GetLayers().size(), 1u);
-            EXPECT_TRUE(static_cast<bool>(page.Preview().GetImage().GetLayers()[0].bitmap));
-        });
-    }
+    PageSheet<CPropColorDetailCMYK> sheet(SheetMode_Printer, PageType_ColorDetailCMYK, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropColorDetailCMYK& page, HWND) {
+            for (const auto& [mode, pane] : std::vector<std::pair<const char*, int>>{
+                     {nullptr, 0}, {"0", 0}, {"1", 0}, {"2", 0}, {"3", 1}, {"4", 2}}) {
+                SCOPED_TRACE(mode != nullptr ? mode : "unset");
+                sheet.Reload(mode != nullptr ? With({{"CL_CMODE", mode}}) : ddb::CPrintOption{});
+                EXPECT_EQ(page.GetCurrentPane(), pane);
+                for (int i = 0; i < page.GetPaneCount(); ++i)
+                    EXPECT_EQ(::IsWindowVisible(page.GetPane(i)->m_hWnd) != FALSE, i == pane);
+                EXPECT_EQ(TextOf(::GetDlgItem(PaneOf(page), IDC_CMYK_MODE_LABEL)), page.GetModeLabelText());
+                // The sample picture lives on the standard pane and is loaded once.
+                ASSERT_NE(page.Preview().m_hWnd, nullptr);
+                EXPECT_EQ(::GetParent(page.Preview().m_hWnd), page.GetPane(0)->m_hWnd);
+                ASSERT_EQ(page.Preview().GetImage().GetLayers().size(), 1u);
+                EXPECT_TRUE(static_cast<bool>(page.Preview().GetImage().GetLayers()[0].bitmap));
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 TEST_F(CmykDetailPage, RecordShowsInThePane) {
@@ -597,10 +739,16 @@ TEST_F(CmykDetailPage, RecordShowsInThePane) {
              EXPECT_EQ(::GetDlgItem(p, IDC_CMYK_EMBEDDED), nullptr);
          }},
     };
-    for (const Case& c : cases) {
-        PageSheet<CPropColorDetailCMYK> sheet(SheetMode_Printer, kCmykDetail, With(c.values));
-        RunShown(sheet, [&](CPropColorDetailCMYK& page, HWND) { c.check(PaneOf(page)); });
-    }
+    PageSheet<CPropColorDetailCMYK> sheet(SheetMode_Printer, PageType_ColorDetailCMYK, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropColorDetailCMYK& page, HWND) {
+            for (std::size_t i = 0; i < cases.size(); ++i) {
+                SCOPED_TRACE("case " + std::to_string(i));
+                sheet.Reload(With(cases[i].values));
+                cases[i].check(PaneOf(page));
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 TEST_F(CmykDetailPage, PaneStoresOnlyItsOwnOptions) {
@@ -637,77 +785,79 @@ TEST_F(CmykDetailPage, PaneStoresOnlyItsOwnOptions) {
          },
          {{"CL_CXCR", "4"}, {"CL_PFSC", "1"}, {"CL_CMUP", "1"}, {"CL_CTCR", "2"}}},
     };
-    for (const Case& c : cases) {
-        PageSheet<CPropColorDetailCMYK> sheet(
-            SheetMode_Printer, kCmykDetail,
-            With({{"CL_CMODE", c.colourMode}, {"CL_CMUP", "1"}, {"CL_CTCR", "2"}}));
-        RunShown(sheet, [&](CPropColorDetailCMYK& page, HWND) {
-            c.act(PaneOf(page));
-            PumpMessages();
-        });
-        for (const auto& [key, value] : c.expected)
-            EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, key), std::stoi(value))
-                << c.colourMode << " " << key;
-    }
+    PageSheet<CPropColorDetailCMYK> sheet(SheetMode_Printer, PageType_ColorDetailCMYK, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropColorDetailCMYK& page, HWND) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.colourMode);
+                sheet.Reload(With({{"CL_CMODE", c.colourMode}, {"CL_CMUP", "1"}, {"CL_CTCR", "2"}}));
+                c.act(PaneOf(page));
+                PumpMessages();
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(Differences(sheet.Record(), c.expected), "");
+            }
+        },
+        PSBTN_CANCEL);
 }
 
 TEST_F(CmykDetailPage, KeepBlackSetElsewhereShowsOnActivation) {
-    PageSheet<CPropColorDetailCMYK> sheet(SheetMode_Printer, kCmykDetail, With({{"CL_CMODE", "4"}}));
-    RunShown(sheet, [&](CPropColorDetailCMYK& page, HWND) {
+    PageSheet<CPropColorDetailCMYK> sheet(SheetMode_Printer, PageType_ColorDetailCMYK,
+                                          With({{"CL_CMODE", "4"}}));
+    sheet.Run([&](CPropColorDetailCMYK& page, HWND) {
         EXPECT_EQ(Checked(PaneOf(page), IDC_CMYK_KEEP_BLACK), BST_UNCHECKED);
         EXPECT_TRUE(sheet.LeavePage());
-        pages::WriteRecordValue(&sheet.Sheet().m_WorkingOption, "CL_BLHD", 1);
+        sheet::WriteRecordInt(sheet.Sheet().m_WorkingOption, "CL_BLHD", 1);
         EXPECT_TRUE(sheet.ShowPage());
         EXPECT_EQ(Checked(PaneOf(page), IDC_CMYK_KEEP_BLACK), BST_CHECKED);
     });
-    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_BLHD"), 1);
+    EXPECT_EQ(Value(sheet.Record(), "CL_BLHD"), 1);
 }
 
-TEST_F(CmykDetailPage, UntouchedRecordKeepsEveryByteInEveryMode) {
-    ddb::CPrintOption populated;
-    SetDefaultSettings(populated, 13);
-    populated = With({{"CL_CMYKM", "1"},
-                      {"CL_PDFXINT", "1"},
-                      {"CL_CMUP", "1"},
-                      {"CL_BLHD", "1"},
-                      {"CL_CIPR", "3"},
-                      {"CL_CICR", "4"},
-                      {"CL_CTPR", "5"},
-                      {"CL_CTCR", "3"},
-                      {"CL_CXPR", "9"},
-                      {"CL_CXCR", "1"}},
-                     populated);
-    const Values odd = {{"CL_SIMLT", "999"}, {"CL_CTCR", "2"},  {"CL_CICR", "77"},
-                        {"CL_CIPR", "300"},  {"CL_CXCR", "-3"}, {"CL_BLHD", "5"}};
-    ExpectUntouched<CPropColorDetailCMYK>(kCmykDetail, {ddb::CPrintOption{}, populated, With(odd)},
-                                          {"1", "3", "4"}, {13},
-                                          {"CL_CMYKM", "CL_SIMLT", "CL_PDFXINT", "CL_CMUP", "CL_BLHD",
-                                           "CL_CIPR", "CL_CICR", "CL_CTPR", "CL_CTCR", "CL_CXPR", "CL_CXCR"});
-    EXPECT_TRUE(services.messageBoxes.empty());
+TEST_F(CmykDetailPage, RestoreDefaultsStoresTheDefaults) {
+    PageSheet<CPropColorDetailCMYK> sheet(
+        SheetMode_Printer, PageType_ColorDetailCMYK,
+        With({{"CL_CMODE", "1"}, {"CL_CMYKM", "0"}, {"CL_PDFXINT", "1"}, {"CL_SIMLT", "999"}}));
+    const ddb::CPrintOption defaults = UseFactoryDefaults(sheet.Sheet().m_Defaults);
+    sheet.Run([&](CPropColorDetailCMYK&, HWND window) { ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS); });
+    for (const char* key : {"CL_CMYKM", "CL_PDFXINT", "CL_SIMLT"})
+        EXPECT_EQ(Value(sheet.Record(), key), Value(defaults, key)) << key;
+}
+
+TEST_F(CmykDetailPage, BulkEditStoresTheTickedOptionsOfThePane) {
+    PageSheet<CPropColorDetailCMYK> sheet(SheetMode_JobBulkEdit, PageType_ColorDetailCMYK,
+                                          With({{"CL_CMODE", "4"}}), 13,
+                                          PageInfoWithBulkBoxes(PageType_ColorDetailCMYK));
+    sheet.Run(
+        [&](CPropColorDetailCMYK& page, HWND) {
+            HWND p = PaneOf(page);
+            TickBulkBox(page, IDC_CMYK_KEEP_BLACK);
+            ClickButton(p, IDC_CMYK_KEEP_BLACK);
+            ClickButton(p, IDC_CMYK_SOURCE_PFS);
+            PumpMessages();
+            ddb::CPrintOption target;
+            page.StoreCheckedToRecord(&target);
+            EXPECT_EQ(Differences(target, {{"CL_BLHD", "1"}, {"CL_PFSC", "-1"}, {"CL_CMYKM", "-1"}}), "");
+        },
+        PSBTN_CANCEL);
+}
+
+// Mended: the correction group ran past the page's right edge without its closing border.
+TEST_F(CmykDetailPage, EveryControlLiesWithinThePage) {
+    ExpectEveryControlInside<CPropColorDetailCMYK>(
+        PageType_ColorDetailCMYK,
+        {{{{"CL_CMODE", "1"}}, 13}, {{{"CL_CMODE", "3"}}, 13}, {{{"CL_CMODE", "4"}}, 13}});
 }
 
 // ---- RGB colour detail page
 // ------------------------------------------------------------------------------------------------
-
-constexpr int kRgbDetail = 6;
 
 class RgbDetailPage : public ::testing::Test {
 protected:
     ScriptedServices services;
 };
 
-std::vector<std::uint8_t> LayerPixels(CUserPreViewCtrl& preview, int width, int height) {
-    const auto& layers = preview.GetImage().GetLayers();
-    if (layers.empty() || !layers[0].bitmap)
-        return {};
-    std::vector<std::uint8_t> pixels(3u * static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    COverlapPngImage::GetBitmapBytes(layers[0].bitmap.get(), pixels.data(), pixels.size());
-    return pixels;
-}
-
-bool StyleShown(HWND pane, int id) {
-    HWND control = ::GetDlgItem(pane, id);
-    return control != nullptr && (::GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
+int RgbIndex(int value, int model = 13) {
+    return sheet::ChoiceMap("CL_RGBMD", model).IndexOf(value);
 }
 
 // Profile names take the place of the numbered user entries, never more of them than there are user values.
@@ -731,182 +881,314 @@ TEST_F(RgbDetailPage, PaneFollowsColourModeAndModel) {
         int model;
         int pane;
     };
-    for (const Case& c : {Case{nullptr, 13, 0}, Case{"0", 13, 3}, Case{"1", 5, 4}, Case{"1", 9, 0},
-                          Case{"1", 13, 0}, Case{"2", 2, 0}, Case{"3", 13, 1}, Case{"4", 13, 2}}) {
-        const ddb::CPrintOption record =
-            c.mode != nullptr ? With({{"CL_CMODE", c.mode}}) : ddb::CPrintOption{};
-        PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, kRgbDetail, record, c.model);
-        RunShown(sheet, [&](CPropColorDetailRGB& page, HWND) {
-            EXPECT_EQ(page.GetCurrentPane(), c.pane) << (c.mode ? c.mode : "unset") << " model " << c.model;
-            for (int i = 0; i < page.GetPaneCount(); ++i)
-                EXPECT_EQ(::IsWindowVisible(page.GetPane(i)->m_hWnd) != FALSE, i == c.pane);
-            EXPECT_EQ(TextOf(::GetDlgItem(PaneOf(page), IDC_RGB_MODE_LABEL)), page.GetModeLabelText());
-        });
-    }
+    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropColorDetailRGB& page, HWND) {
+            for (const Case& c : {Case{nullptr, 13, 0}, Case{"0", 13, 3}, Case{"1", 5, 4}, Case{"1", 9, 0},
+                                  Case{"1", 13, 0}, Case{"2", 2, 0}, Case{"3", 13, 1}, Case{"4", 13, 2}}) {
+                SCOPED_TRACE(std::string(c.mode != nullptr ? c.mode : "unset") + " model " +
+                             std::to_string(c.model));
+                ShowOver(sheet, c.mode != nullptr ? With({{"CL_CMODE", c.mode}}) : ddb::CPrintOption{},
+                         c.model);
+                EXPECT_EQ(page.GetCurrentPane(), c.pane);
+                for (int i = 0; i < page.GetPaneCount(); ++i)
+                    EXPECT_EQ(::IsWindowVisible(page.GetPane(i)->m_hWnd) != FALSE, i == c.pane);
+                EXPECT_EQ(TextOf(::GetDlgItem(PaneOf(page), IDC_RGB_MODE_LABEL)), page.GetModeLabelText());
+            }
+        },
+        PSBTN_CANCEL);
 }
 
-TEST_F(RgbDetailPage, SliderLevelsLoadAndStoreAsPositionsPlusThree) {
-    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, kRgbDetail,
-                                         With({{"CL_BRGT", "5"}, {"CL_VIVD", "1"}, {"CL_CNTR", "6"}}));
-    RunShown(sheet, [&](CPropColorDetailRGB& page, HWND) {
-        EXPECT_EQ(page.Slider(IDC_RGB_BRIGHTNESS).GetPos(), 2);
-        EXPECT_EQ(page.Slider(IDC_RGB_VIVIDNESS).GetPos(), -2);
-        EXPECT_EQ(page.Slider(IDC_RGB_CONTRAST).GetPos(), 3);
-        DragSlider(page.Slider(IDC_RGB_BRIGHTNESS), -3);
-        DragSlider(page.Slider(IDC_RGB_VIVIDNESS), 0);
+// Full colour 1 on model type 13: the photo box is shown, so a photo correction shows as "sRGB", the box
+// ticked and its type chosen.
+TEST_F(RgbDetailPage, RecordShowsInThePanes) {
+    struct Case {
+        Values values;
+        std::function<void(CPropColorDetailRGB&, HWND)> check;
+    };
+    const std::vector<Case> cases = {
+        {{{"CL_RGBMD", "5"}},
+         [](CPropColorDetailRGB&, HWND p) {
+             ASSERT_TRUE(StyleShown(p, IDC_RGB_PHOTO_CHECK) && StyleShown(p, IDC_RGB_PHOTO_TYPE));
+             EXPECT_EQ(ComboSel(p, IDC_RGB_CORRECTION), RgbIndex(1));
+             EXPECT_EQ(Checked(p, IDC_RGB_PHOTO_CHECK), BST_CHECKED);
+             EXPECT_EQ(ComboSel(p, IDC_RGB_PHOTO_TYPE), 1);
+             EXPECT_TRUE(Enabled(p, IDC_RGB_PHOTO_TYPE));
+         }},
+        {{{"CL_RGBMD", "1"}},
+         [](CPropColorDetailRGB&, HWND p) {
+             EXPECT_EQ(ComboSel(p, IDC_RGB_CORRECTION), RgbIndex(1));
+             EXPECT_EQ(Checked(p, IDC_RGB_PHOTO_CHECK), BST_UNCHECKED);
+             EXPECT_TRUE(Enabled(p, IDC_RGB_PHOTO_CHECK));
+             EXPECT_FALSE(Enabled(p, IDC_RGB_PHOTO_TYPE));
+         }},
+        {{{"CL_RGBMD", "2"}},
+         [](CPropColorDetailRGB&, HWND p) {
+             EXPECT_EQ(ComboSel(p, IDC_RGB_CORRECTION), RgbIndex(2));
+             EXPECT_FALSE(Enabled(p, IDC_RGB_PHOTO_CHECK));
+         }},
+        {{{"CL_RGBMD", "9"}},
+         [](CPropColorDetailRGB&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_RGB_CORRECTION), 0); }},
+        {{{"CL_RGBMD", "6"}, {"BS_RIPMODE", "1"}},
+         [](CPropColorDetailRGB&, HWND p) { EXPECT_FALSE(Enabled(p, IDC_RGB_SPLIT_IMAGES)); }},
+        {{{"CL_BRGT", "5"}, {"CL_VIVD", "1"}, {"CL_CNTR", "6"}},
+         [](CPropColorDetailRGB& page, HWND) {
+             EXPECT_EQ(page.Slider(IDC_RGB_BRIGHTNESS).GetPos(), 2);
+             EXPECT_EQ(page.Slider(IDC_RGB_VIVIDNESS).GetPos(), -2);
+             EXPECT_EQ(page.Slider(IDC_RGB_CONTRAST).GetPos(), 3);
+         }},
+        {{{"CL_BRGT", "-1"}, {"CL_VIVD", "17"}},
+         [](CPropColorDetailRGB& page, HWND) {
+             for (int id : {IDC_RGB_BRIGHTNESS, IDC_RGB_VIVIDNESS, IDC_RGB_CONTRAST})
+                 EXPECT_EQ(page.Slider(id).GetPos(), 0) << id;
+         }},
+        {{{"CL_CMODE", "3"}, {"CL_RTCR", "3"}, {"CL_RIKS", "2"}},
+         [](CPropColorDetailRGB&, HWND p) {
+             EXPECT_EQ(ComboCount(p, IDC_RGB_TEXT_REPRO), 2);
+             EXPECT_EQ(ComboSel(p, IDC_RGB_TEXT_REPRO), 1);
+             EXPECT_EQ(ComboSel(p, IDC_RGB_IMAGE_BLACK), 2);
+         }},
+        {{{"CL_CMODE", "0"}, {"CL_OUTPF", "12"}, {"CL_OUTIT", "3"}},
+         [](CPropColorDetailRGB&, HWND p) {
+             EXPECT_EQ(ComboSel(p, IDC_RGB_OUTPUT_PROFILE), 12);
+             EXPECT_EQ(ComboSel(p, IDC_RGB_OUTPUT_INTENT), 3);
+         }},
+    };
+    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB,
+                                         With({{"CL_CMODE", "1"}}));
+    sheet.Run(
+        [&](CPropColorDetailRGB& page, HWND) {
+            for (std::size_t i = 0; i < cases.size(); ++i) {
+                SCOPED_TRACE("case " + std::to_string(i));
+                sheet.Reload(With(cases[i].values, With({{"CL_CMODE", "1"}})));
+                cases[i].check(page, PaneOf(page));
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// Control actions -> record out, on full colour 1 (pane 0 with the photo controls) unless the record says
+// otherwise. The correction is composed of the list, the photo box and the photo type, whichever changed.
+TEST_F(RgbDetailPage, ControlsStoreIntoTheRecord) {
+    struct Case {
+        Values record;
+        std::function<void(CPropColorDetailRGB&, HWND)> act;
+        Values expected;
+    };
+    const auto photoType = [](int index) {
+        return [index](CPropColorDetailRGB&, HWND p) { SelectComboIndex(p, IDC_RGB_PHOTO_TYPE, index); };
+    };
+    const std::vector<Case> cases = {
+        {{{"CL_BRGT", "5"}, {"CL_VIVD", "1"}, {"CL_CNTR", "6"}},
+         [](CPropColorDetailRGB& page, HWND) {
+             DragSlider(page.Slider(IDC_RGB_BRIGHTNESS), -3);
+             DragSlider(page.Slider(IDC_RGB_VIVIDNESS), 0);
+         },
+         {{"CL_BRGT", "0"}, {"CL_VIVD", "3"}, {"CL_CNTR", "6"}}},
+        {{}, [](CPropColorDetailRGB&, HWND) {}, {{"CL_BRGT", "-1"}, {"CL_VIVD", "-1"}, {"CL_CNTR", "-1"}}},
+        {{{"CL_CMODE", "3"}, {"CL_RTCR", "3"}},
+         [](CPropColorDetailRGB&, HWND p) {
+             ClickButton(p, IDC_RGB_TO_CMYK);
+             SelectComboIndex(p, IDC_RGB_IMAGE_BLACK, 2);
+             SelectComboIndex(p, IDC_RGB_SHARPNESS, 3);
+             SelectComboIndex(p, IDC_RGB_IMAGE_REPRO, 2);
+         },
+         {{"CL_CCMYK", "1"},
+          {"CL_RIKS", "2"},
+          {"CL_SHRP", "3"},
+          {"CL_RICR", "2"},
+          {"CL_RTCR", "3"},
+          {"CL_RGBMD", "-1"}}},
+        {{{"CL_RGBMD", "5"}}, [](CPropColorDetailRGB&, HWND) {}, {{"CL_RGBMD", "5"}}},
+        {{{"CL_RGBMD", "5"}},
+         [](CPropColorDetailRGB&, HWND p) { ClickButton(p, IDC_RGB_PHOTO_CHECK); },
+         {{"CL_RGBMD", "1"}}},
+        {{{"CL_RGBMD", "1"}},
+         [](CPropColorDetailRGB&, HWND p) { ClickButton(p, IDC_RGB_PHOTO_CHECK); },
+         {{"CL_RGBMD", "4"}}},
+        {{{"CL_RGBMD", "4"}, {"CL_AWBA", "0"}, {"CL_PSCR", "0"}},
+         [](CPropColorDetailRGB&, HWND p) {
+             SelectComboIndex(p, IDC_RGB_PHOTO_TYPE, 1); // "人物": white balance and skin tone
+             PumpMessages();
+             EXPECT_EQ(Checked(p, IDC_RGB_WHITE_BALANCE), BST_CHECKED);
+             EXPECT_EQ(Checked(p, IDC_RGB_SKIN_TONE), BST_CHECKED);
+             SelectComboIndex(p, IDC_RGB_PHOTO_TYPE, 0); // "標準": white balance only
+             PumpMessages();
+             EXPECT_EQ(Checked(p, IDC_RGB_WHITE_BALANCE), BST_CHECKED);
+             EXPECT_EQ(Checked(p, IDC_RGB_SKIN_TONE), BST_UNCHECKED);
+             SelectComboIndex(p, IDC_RGB_PHOTO_TYPE, 2);
+         },
+         {{"CL_RGBMD", "6"}, {"CL_AWBA", "1"}, {"CL_PSCR", "0"}}},
+        {{{"CL_RGBMD", "5"}},
+         [](CPropColorDetailRGB&, HWND p) { SelectComboIndex(p, IDC_RGB_CORRECTION, RgbIndex(0)); },
+         {{"CL_RGBMD", "0"}}},
+        {{{"CL_RGBMD", "0"}},
+         [](CPropColorDetailRGB&, HWND p) {
+             SelectComboIndex(p, IDC_RGB_CORRECTION, RgbIndex(1));
+             PumpMessages();
+             ClickButton(p, IDC_RGB_PHOTO_CHECK);
+             PumpMessages();
+             SelectComboIndex(p, IDC_RGB_PHOTO_TYPE, 2);
+         },
+         {{"CL_RGBMD", "6"}}},
+        {{{"CL_RGBMD", "0"}},
+         [](CPropColorDetailRGB&, HWND p) { SelectComboIndex(p, IDC_RGB_CORRECTION, RgbIndex(1)); },
+         {{"CL_RGBMD", "1"}}},
+        {{{"CL_RGBMD", "7"}}, photoType(0), {{"CL_RGBMD", "4"}}},
+    };
+    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropColorDetailRGB& page, HWND) {
+            for (std::size_t i = 0; i < cases.size(); ++i) {
+                SCOPED_TRACE("case " + std::to_string(i));
+                sheet.Reload(With(cases[i].record, With({{"CL_CMODE", "1"}})));
+                cases[i].act(page, PaneOf(page));
+                PumpMessages();
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(Differences(sheet.Record(), cases[i].expected), "");
+            }
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(services.messageBoxes.empty());
+}
+
+// Mended: the correction and photo groups ran past the page's right edge without their closing borders, and
+// so did the boxes of the short correction pane.
+TEST_F(RgbDetailPage, EveryControlLiesWithinThePage) {
+    ExpectEveryControlInside<CPropColorDetailRGB>(PageType_ColorDetailRGB, {{{{"CL_CMODE", "1"}}, 13},
+                                                                            {{{"CL_CMODE", "3"}}, 13},
+                                                                            {{{"CL_CMODE", "4"}}, 13},
+                                                                            {{{"CL_CMODE", "0"}}, 13},
+                                                                            {{{"CL_CMODE", "1"}}, 5}});
+}
+
+// Mended: where the dialog font puts the photo boxes lower than the tuned places, the sliders covered the
+// skin-tone box. They stand below it, and the preview beside them, inside the photo group.
+TEST_F(RgbDetailPage, SlidersAndPreviewStandInsideThePhotoGroup) {
+    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB,
+                                         With({{"CL_CMODE", "1"}}));
+    sheet.Run([&](CPropColorDetailRGB& page, HWND) {
+        const auto rect = [](HWND window) {
+            RECT r{};
+            ::GetWindowRect(window, &r);
+            return r;
+        };
+        const RECT group = rect(::GetDlgItem(PaneOf(page), IDC_RGB_PHOTO_GROUP));
+        const RECT skin = rect(::GetDlgItem(PaneOf(page), IDC_RGB_SKIN_TONE));
+        long above = skin.bottom;
+        for (int id : {IDC_RGB_BRIGHTNESS, IDC_RGB_CONTRAST, IDC_RGB_VIVIDNESS}) {
+            const RECT slider = rect(page.Slider(id).m_hWnd);
+            EXPECT_GE(slider.top, above) << id;
+            EXPECT_LE(slider.bottom, group.bottom) << id;
+            above = slider.bottom;
+        }
+        const RECT preview = rect(page.Preview().m_hWnd);
+        EXPECT_GE(preview.top, skin.bottom);
+        EXPECT_LE(preview.right, group.right);
+        EXPECT_GE(preview.left, rect(page.Slider(IDC_RGB_BRIGHTNESS).m_hWnd).right);
+    });
+}
+
+// Three profile names for the RGB correction follow the standard entries and stand for the values 11 to 13.
+TEST_F(RgbDetailPage, ProfileNamesFollowTheStandardCorrections) {
+    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB,
+                                         With({{"CL_CMODE", "1"}}));
+    UseProfile(sheet.Sheet(), "RGBProfile1=A\r\nRGBProfile2=B\r\nRGBProfile3=C\r\n");
+    const int standard = RgbIndex(11);
+    sheet.Run([&](CPropColorDetailRGB& page, HWND) {
+        HWND p = PaneOf(page);
+        ASSERT_EQ(ComboCount(p, IDC_RGB_CORRECTION), standard + 3);
+        SelectComboIndex(p, IDC_RGB_CORRECTION, standard + 2);
         PumpMessages();
     });
-    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_BRGT"), 0);
-    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_VIVD"), 3);
-    EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_CNTR"), 6);
-}
-
-TEST_F(RgbDetailPage, UnsetLevelsShowTheMiddleAndStayUnset) {
-    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, kRgbDetail, ddb::CPrintOption{});
-    RunShown(sheet, [&](CPropColorDetailRGB& page, HWND) {
-        for (int id : {IDC_RGB_BRIGHTNESS, IDC_RGB_VIVIDNESS, IDC_RGB_CONTRAST})
-            EXPECT_EQ(page.Slider(id).GetPos(), 0) << id;
-    });
-    for (const char* key : {"CL_BRGT", "CL_VIVD", "CL_CNTR"})
-        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, key), -1) << key;
+    EXPECT_EQ(Value(sheet.Record(), "CL_RGBMD"), 13);
 }
 
 TEST_F(RgbDetailPage, SlidersRecolourThePreview) {
-    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, kRgbDetail, ddb::CPrintOption{});
-    RunShown(sheet, [&](CPropColorDetailRGB& page, HWND) {
+    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB, ddb::CPrintOption{});
+    sheet.Run([&](CPropColorDetailRGB& page, HWND) {
         const std::vector<std::uint8_t> neutral = LayerPixels(page.Preview(), 150, 107);
         ASSERT_FALSE(neutral.empty());
         DragSlider(page.Slider(IDC_RGB_BRIGHTNESS), -3);
-        PumpMessages();
         EXPECT_LT(Sum(LayerPixels(page.Preview(), 150, 107)), Sum(neutral));
         DragSlider(page.Slider(IDC_RGB_BRIGHTNESS), 0);
         DragSlider(page.Slider(IDC_RGB_CONTRAST), 3);
-        PumpMessages();
         EXPECT_NE(LayerPixels(page.Preview(), 150, 107), neutral);
         DragSlider(page.Slider(IDC_RGB_CONTRAST), 0);
-        PumpMessages();
         EXPECT_EQ(LayerPixels(page.Preview(), 150, 107), neutral);
     });
 }
 
-TEST_F(RgbDetailPage, SourcePanesStoreTheirOptions) {
-    PageSheet<CPropColorDetailRGB> full2(SheetMode_Printer, kRgbDetail,
-                                         With({{"CL_CMODE", "3"}, {"CL_RTCR", "3"}}));
-    RunShown(full2, [&](CPropColorDetailRGB& page, HWND) {
-        HWND p = PaneOf(page);
-        EXPECT_EQ(ComboCount(p, IDC_RGB_TEXT_REPRO), 2);
-        EXPECT_EQ(ComboSel(p, IDC_RGB_TEXT_REPRO), 1);
-        ClickButton(p, IDC_RGB_TO_CMYK);
-        SelectComboIndex(p, IDC_RGB_IMAGE_BLACK, 2);
-        SelectComboIndex(p, IDC_RGB_SHARPNESS, 3);
-        SelectComboIndex(p, IDC_RGB_IMAGE_REPRO, 2);
-        PumpMessages();
-    });
-    const ddb::CPrintOption& out = full2.Sheet().m_WorkingOption;
-    EXPECT_EQ(Value(out, "CL_CCMYK"), 1);
-    EXPECT_EQ(Value(out, "CL_RIKS"), 2);
-    EXPECT_EQ(Value(out, "CL_SHRP"), 3);
-    EXPECT_EQ(Value(out, "CL_RICR"), 2);
-    EXPECT_EQ(Value(out, "CL_RTCR"), 3);
-    EXPECT_EQ(Value(out, "CL_RGBMD"), -1);
-}
-
 TEST_F(RgbDetailPage, CorrectionOnAgainstApPEAsksBothWays) {
-    const int onIndex = sheet::ChoiceMap("CL_RGBMD", 13).IndexOf(2);
-    const int offIndex = sheet::ChoiceMap("CL_RGBMD", 13).IndexOf(0);
-    for (int answer : {IDOK, IDCANCEL}) {
-        services.messageBoxes.clear();
-        services.AnswerMessageBox(answer);
-        PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, kRgbDetail,
-                                             With({{"CL_RGBMD", "0"}, {"BS_RIPMODE", "1"}}));
-        RunShown(sheet, [&](CPropColorDetailRGB& page, HWND) {
-            SelectComboIndex(PaneOf(page), IDC_RGB_CORRECTION, onIndex);
-            PumpMessages();
-            EXPECT_EQ(ComboSel(PaneOf(page), IDC_RGB_CORRECTION), answer == IDOK ? onIndex : offIndex);
-        });
-        ASSERT_EQ(services.messageBoxes.size(), 1u);
-        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "BS_RIPMODE"), answer == IDOK ? 0 : 1);
-        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RGBMD"), answer == IDOK ? 2 : 0);
-    }
-}
-
-TEST_F(RgbDetailPage, PhotoCorrectionComposesTheValue) {
-    // Model type 2 offers the photo-correction values 4 to 7.
-    const int srgb = sheet::ChoiceMap("CL_RGBMD", 2).IndexOf(1);
-    {
-        PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, kRgbDetail, With({{"CL_RGBMD", "5"}}), 2);
-        bool photoShown = false;
-        RunShown(sheet, [&](CPropColorDetailRGB& page, HWND) {
-            HWND p = PaneOf(page);
-            photoShown = StyleShown(p, IDC_RGB_PHOTO_CHECK) && StyleShown(p, IDC_RGB_PHOTO_TYPE);
-            if (!photoShown) {
-                EXPECT_EQ(ComboSel(p, IDC_RGB_CORRECTION), sheet::ChoiceMap("CL_RGBMD", 2).IndexOf(5));
-                return;
+    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropColorDetailRGB& page, HWND) {
+            for (int answer : {IDOK, IDCANCEL}) {
+                SCOPED_TRACE(answer);
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(answer);
+                sheet.Reload(With({{"CL_RGBMD", "0"}, {"BS_RIPMODE", "1"}}));
+                SelectComboIndex(PaneOf(page), IDC_RGB_CORRECTION, RgbIndex(2));
+                PumpMessages();
+                EXPECT_EQ(ComboSel(PaneOf(page), IDC_RGB_CORRECTION), RgbIndex(answer == IDOK ? 2 : 0));
+                ASSERT_EQ(services.messageBoxes.size(), 1u);
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(Value(sheet.Record(), "BS_RIPMODE"), answer == IDOK ? 0 : 1);
+                EXPECT_EQ(Value(sheet.Record(), "CL_RGBMD"), answer == IDOK ? 2 : 0);
             }
-            EXPECT_EQ(ComboSel(p, IDC_RGB_CORRECTION), srgb);
-            EXPECT_EQ(Checked(p, IDC_RGB_PHOTO_CHECK), BST_CHECKED);
-            EXPECT_EQ(ComboSel(p, IDC_RGB_PHOTO_TYPE), 1);
-            EXPECT_TRUE(sheet.LeavePage());
-            EXPECT_TRUE(sheet.ShowPage());
-        });
-        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RGBMD"), 5);
-        if (!photoShown)
-            return;
-    }
-    {
-        PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, kRgbDetail, With({{"CL_RGBMD", "5"}}), 2);
-        RunShown(sheet, [&](CPropColorDetailRGB& page, HWND) {
-            ClickButton(PaneOf(page), IDC_RGB_PHOTO_CHECK);
-            PumpMessages();
-        });
-        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RGBMD"), 1);
-    }
-    {
-        PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, kRgbDetail, With({{"CL_RGBMD", "4"}}), 2);
-        RunShown(sheet, [&](CPropColorDetailRGB& page, HWND) {
-            HWND p = PaneOf(page);
-            SelectComboIndex(p, IDC_RGB_PHOTO_TYPE, 1); // "人物": white balance and skin tone
-            PumpMessages();
-            EXPECT_EQ(Checked(p, IDC_RGB_WHITE_BALANCE), BST_CHECKED);
-            EXPECT_EQ(Checked(p, IDC_RGB_SKIN_TONE), BST_CHECKED);
-            SelectComboIndex(p, IDC_RGB_PHOTO_TYPE, 0); // "標準": white balance only
-            PumpMessages();
-            EXPECT_EQ(Checked(p, IDC_RGB_WHITE_BALANCE), BST_CHECKED);
-            EXPECT_EQ(Checked(p, IDC_RGB_SKIN_TONE), BST_UNCHECKED);
-            SelectComboIndex(p, IDC_RGB_PHOTO_TYPE, 2);
-            PumpMessages();
-        });
-        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RGBMD"), 6);
-    }
+        },
+        PSBTN_CANCEL);
 }
 
-TEST_F(RgbDetailPage, UntouchedRecordKeepsEveryByteInEveryMode) {
-    ddb::CPrintOption populated;
-    SetDefaultSettings(populated, 13);
-    populated = With({{"CL_RGBMD", "3"},
-                      {"CL_GAMMA", "2"},
-                      {"CL_WHITE", "2"},
-                      {"CL_BRGT", "6"},
-                      {"CL_VIVD", "0"},
-                      {"CL_CNTR", "4"},
-                      {"CL_OUTPF", "12"},
-                      {"CL_OUTIT", "3"},
-                      {"CL_RIPR", "8"},
-                      {"CL_RICR", "3"},
-                      {"CL_RTCR", "3"},
-                      {"CL_RIKS", "1"},
-                      {"CL_RXPR", "99"},
-                      {"CL_RKSU", "2"}},
-                     populated);
-    const Values odd = {{"CL_RGBMD", "6"}, {"CL_GAMMA", "42"}, {"CL_BRGT", "17"}, {"CL_CNTR", "-6"},
-                        {"CL_RTCR", "1"},  {"CL_RIKS", "9"},   {"CL_OUTPF", "-8"}};
-    ExpectUntouched<CPropColorDetailRGB>(
-        kRgbDetail, {ddb::CPrintOption{}, populated, With(odd)}, {"0", "1", "3", "4"}, {13, 2, 5},
-        {"CL_RGBMD", "CL_GAMMA", "CL_WHITE", "CL_RCODI", "CL_AWBA",  "CL_PSCR", "CL_BRGT", "CL_VIVD",
-         "CL_CNTR",  "CL_OUTPF", "CL_OUTIT", "CL_RMUP",  "CL_CCMYK", "CL_RCO2", "CL_RIPR", "CL_RICR",
-         "CL_RIKS",  "CL_SHRP",  "CL_RTPR",  "CL_RTCR",  "CL_RTKS",  "CL_RXPR", "CL_RKSU", "CL_CMODE"},
-        true);
-    EXPECT_TRUE(services.messageBoxes.empty());
+// A printer change keeps a photo correction shown as "sRGB" (the new model's list lacks it as the old one
+// did) instead of putting the default in its place.
+TEST_F(RgbDetailPage, PrinterChangeKeepsAPhotoCorrection) {
+    const ddb::CPrintOption record = With({{"CL_CMODE", "1"}, {"CL_RGBMD", "6"}});
+    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB, record);
+    sheet.Run([&](CPropColorDetailRGB& page, HWND) {
+        sheet.Load(record, 14);
+        page.SendMessage(UM_PRINTERCHANGED);
+        EXPECT_EQ(ComboSel(PaneOf(page), IDC_RGB_CORRECTION), RgbIndex(1, 14));
+        EXPECT_EQ(Checked(PaneOf(page), IDC_RGB_PHOTO_CHECK), BST_CHECKED);
+    });
+    EXPECT_EQ(Value(sheet.Record(), "CL_RGBMD"), 6);
+}
+
+TEST_F(RgbDetailPage, RestoreDefaultsStoresTheDefaults) {
+    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB,
+                                         With({{"CL_CMODE", "1"},
+                                               {"CL_RGBMD", "6"},
+                                               {"CL_BRGT", "5"},
+                                               {"CL_CNTR", "0"},
+                                               {"CL_GAMMA", "2"},
+                                               {"CL_OUTPF", "40"}}));
+    const ddb::CPrintOption defaults = UseFactoryDefaults(sheet.Sheet().m_Defaults);
+    sheet.Run([&](CPropColorDetailRGB& page, HWND window) {
+        ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
+        EXPECT_EQ(page.Slider(IDC_RGB_BRIGHTNESS).GetPos(), 0);
+    });
+    for (const char* key : {"CL_RGBMD", "CL_BRGT", "CL_CNTR", "CL_GAMMA", "CL_OUTPF"})
+        EXPECT_EQ(Value(sheet.Record(), key), Value(defaults, key)) << key;
+}
+
+// The slider levels are stored in a bulk edit whatever the check column says; the other options by their
+// boxes.
+TEST_F(RgbDetailPage, BulkEditStoresTheSliderLevelsAlways) {
+    PageSheet<CPropColorDetailRGB> sheet(SheetMode_JobBulkEdit, PageType_ColorDetailRGB,
+                                         With({{"CL_CMODE", "1"}}), 13,
+                                         PageInfoWithBulkBoxes(PageType_ColorDetailRGB));
+    sheet.Run(
+        [&](CPropColorDetailRGB& page, HWND) {
+            TickBulkBox(page, IDC_RGB_OUTPUT_INTENT);
+            DragSlider(page.Slider(IDC_RGB_CONTRAST), 2);
+            SelectComboIndex(PaneOf(page), IDC_RGB_GAMMA, 2);
+            SelectComboIndex(PaneOf(page), IDC_RGB_OUTPUT_INTENT, 3);
+            PumpMessages();
+            ddb::CPrintOption target;
+            page.StoreCheckedToRecord(&target);
+            EXPECT_EQ(Differences(target, {{"CL_CNTR", "5"}, {"CL_GAMMA", "-1"}, {"CL_OUTIT", "3"}}), "");
+        },
+        PSBTN_CANCEL);
 }
 
 } // namespace

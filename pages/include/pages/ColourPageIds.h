@@ -14,6 +14,13 @@
 #define IDP_COLOR_PREVIEW 16181 // 156 x 216, recoloured by the brightness slider
 #define IDP_CMYK_PREVIEW 16220  // 90 x 64, shown as it is
 
+// Icons at the ends of the sliders (the slider shows none for an icon the module lacks).
+#define IDI_COLOR_BRIGHTER 16190
+#define IDI_COLOR_DARKER 16191
+#define IDI_RGB_LIGHTNESS 16192
+#define IDI_RGB_CONTRAST 16193
+#define IDI_RGB_VIVIDNESS 16196
+
 // Colour page.
 #define IDC_COLOR_RIP_LABEL 17413
 #define IDC_COLOR_MODE_LABEL 16511

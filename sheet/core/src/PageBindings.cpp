@@ -258,6 +258,13 @@ int ValueList::IndexOf(int value) const noexcept {
     return -1;
 }
 
+int ValueList::ShownValue(int value) const noexcept {
+    for (const auto& [from, shown] : aliases)
+        if (from == value)
+            return shown;
+    return value;
+}
+
 std::string CutText(std::string_view text, std::size_t maxBytes) {
     if (maxBytes == 0)
         return std::string(text);
@@ -274,7 +281,7 @@ namespace {
 
 // The position a list row shows for a value: its entry, else as the row's absent rule says.
 int ListIndexFor(const PageBinding& binding, const ValueList& list, int value) {
-    const int index = list.IndexOf(value);
+    const int index = list.IndexOf(list.ShownValue(value));
     if (index >= 0 || list.values.empty())
         return index;
     if (list.absentValue) {

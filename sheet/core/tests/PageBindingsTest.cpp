@@ -268,6 +268,36 @@ TEST(PageBindingsTest, UntouchedRecordKeepsEveryByte) {
     }
 }
 
+// A value list whose stored values fold into another entry: the value shows that entry, an untouched store
+// keeps the value, a chosen entry stores its own value; without an alias the absent rule applies.
+TEST(PageBindingsTest, ValueListAliasesShowAnotherEntry) {
+    const PageBinding row = sheet::ListBinding(1, "CL_TOTO", nullptr, sheet::AbsentT::First);
+    sheet::ValueList list;
+    list.values = {0, 2, 4};
+    list.texts = {"a", "b", "c"};
+    list.aliases = {{1, 0}, {3, 4}};
+    EXPECT_EQ(list.ShownValue(3), 4);
+    EXPECT_EQ(list.ShownValue(2), 2);
+    struct Case {
+        const char* stored;
+        int shown; // the entry the record shows
+    };
+    for (const Case& c : {Case{"1", 0}, Case{"3", 2}, Case{"2", 1}, Case{"9", 0}, Case{"-1", 0}}) {
+        const ddb::CPrintOption original = RecordWith("CL_TOTO", c.stored);
+        const ControlValue loaded = sheet::LoadBinding(row, original, Env(), &list);
+        EXPECT_EQ(loaded.number, c.shown) << c.stored;
+        ddb::CPrintOption record = original;
+        sheet::StoreBinding(row, loaded, record, Env(), &list);
+        EXPECT_TRUE(SameBytes(record, original)) << c.stored;
+    }
+    ddb::CPrintOption record = RecordWith("CL_TOTO", "3");
+    sheet::StoreBinding(row, ControlValue{1, {}}, record, Env(), &list);
+    EXPECT_EQ(sheet::RecordInt(record, "CL_TOTO"), 2);
+    sheet::StoreBinding(row, ControlValue{2, {}}, record, Env(), &list);
+    EXPECT_EQ(sheet::RecordInt(record, "CL_TOTO"), 4);
+    EXPECT_EQ(sheet::ListValueAt(row, ControlValue{0, {}}, Env(), &list), 0);
+}
+
 TEST(PageBindingsTest, UnitTexts) {
     EXPECT_EQ(sheet::UnitDecimals(3), 3);
     EXPECT_EQ(sheet::UnitDecimals(1), 2);

@@ -7,6 +7,7 @@
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
 #include "sheet/PrintOptionPropPage.h"
+#include "sheet/PropMultiModePage.h"
 #include "sheet/test/SheetFixture.h"
 #include "testsupport/Cp932.h"
 
@@ -182,6 +183,31 @@ std::string Describe(CPrintOptionPropPage& page, const std::vector<sheet::Contro
     return out;
 }
 
+// The record, and for a multi-mode page the record with each colour mode that brings another of its panes
+// (the panes the sheet's colour mode chooses; a page whose panes follow other options has the record alone).
+std::vector<ddb::CPrintOption> PaneRecords(CPrintOptionPropPage& page, CPrintOptionPropSheet& sheet, int model,
+                                           const ddb::CPrintOption& record) {
+    std::vector<ddb::CPrintOption> records = {record};
+    auto* multiMode = dynamic_cast<CPropMultiModePage*>(&page);
+    if (multiMode == nullptr)
+        return records;
+    const int colourMode = sheet.m_ColourMode;
+    sheet.m_ColourMode = sheet::RecordInt(record, "CL_CMODE");
+    std::vector<int> panes = {multiMode->GetPaneIndex()};
+    const sheet::ChoiceMap modes("CL_CMODE", model);
+    for (int i = 0; i < modes.Count(); ++i) {
+        sheet.m_ColourMode = modes.ValueAt(i);
+        const int pane = multiMode->GetPaneIndex();
+        if (std::find(panes.begin(), panes.end(), pane) != panes.end())
+            continue;
+        panes.push_back(pane);
+        records.push_back(record);
+        sheet::WriteRecordInt(records.back(), "CL_CMODE", modes.ValueAt(i));
+    }
+    sheet.m_ColourMode = colourMode;
+    return records;
+}
+
 // One page in one sheet of one mode, driven record after record.
 class PageRun {
 public:
@@ -264,13 +290,18 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
             script.Then([&](CWnd&) {
                 ASSERT_TRUE(run.Show());
                 CPrintOptionPropPage& page = *run.Page();
-                std::vector<std::pair<std::string, ddb::CPrintOption>> records;
+                std::vector<std::pair<std::string, ddb::CPrintOption>> bases;
                 if (sheetRun < 0)
-                    records = {{"reset", ddb::CPrintOption{}},
-                               {"populated", PopulatedRecord(page, subject.model)},
-                               {"odd", OddRecord(page)}};
+                    bases = {{"reset", ddb::CPrintOption{}},
+                             {"populated", PopulatedRecord(page, subject.model)},
+                             {"odd", OddRecord(page)}};
                 else
-                    records = {{"record " + std::to_string(sheetRun), first}};
+                    bases = {{"record " + std::to_string(sheetRun), first}};
+                std::vector<std::pair<std::string, ddb::CPrintOption>> records;
+                for (const auto& [name, base] : bases)
+                    for (const ddb::CPrintOption& record : PaneRecords(page, run.Sheet(), subject.model, base))
+                        records.emplace_back(
+                            name + " CL_CMODE " + std::to_string(sheet::RecordInt(record, "CL_CMODE")), record);
                 for (const auto& [name, record] : records) {
                     SCOPED_TRACE(name);
                     // (a) a visit that changes nothing

@@ -28,6 +28,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sheet {
@@ -95,8 +96,15 @@ struct ValueList {
     // The value whose entry a stored value the list lacks shows, when the list itself knows it (a colour-mode
     // list filtered by a reference job shows the job's mode); it overrides the row's AbsentT.
     std::optional<int> absentValue;
+    // Stored values the list shows as the entry of another value (from, shown), looked at before the list's
+    // own entries: values a list folds into a neighbour's entry (a tone the model lacks), or values another
+    // control of the page completes (a photo correction shown as "sRGB" beside its own list). A store writes
+    // nothing while the control shows the entry its value folds into.
+    std::vector<std::pair<int, int>> aliases;
     // The position of the value; -1 when absent.
     int IndexOf(int value) const noexcept;
+    // The value whose entry the value shows: its alias, else the value itself.
+    int ShownValue(int value) const noexcept;
     int Count() const noexcept { return static_cast<int>(values.size()); }
 };
 
