@@ -1,6 +1,7 @@
 #include "ColourDetailPage.h"
 
 #include "catalog/ValueTexts.h"
+#include "pages/ColourPageIds.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 
@@ -21,6 +22,10 @@ void CColourDetailPage::UpdateModeLabel() {
         platform::LoadResString(IDS_SELECTED_COLOUR_MODE) + GetValueText_CL_CMODE(mode, GetPrinterModel());
     if (CWnd* label = GetPaneControl(m_LabelId))
         label->SetWindowText(m_ModeLabel);
+}
+
+int CColourDetailPage::MeasuresCaptionExactly(int controlId) {
+    return controlId == IDC_RGB_SOURCE_GROUP || controlId == IDC_CMYK_SOURCE_GROUP ? 1 : 0;
 }
 
 int CColourDetailPage::FullColourPaneIndex() {

@@ -19,6 +19,8 @@ public:
     // panes 1 and 2; every other mode, unset included, pane 0.
     int FullColourPaneIndex();
     const std::string& GetModeLabelText() const { return m_ModeLabel; }
+    // The source groups of the RGB and CMYK panes carry their check box at the full caption width.
+    int MeasuresCaptionExactly(int controlId) override;
 
 protected:
     int m_LabelId;

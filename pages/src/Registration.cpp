@@ -12,7 +12,24 @@
 #include "../paper/PropPage.h"
 #include "../paper/PropPaperSetting.h"
 #include "../userinfo/PropUserInfo2.h"
+// ---- headers: spool and image quality ----
+// ---- end headers: spool and image quality ----
+// ---- headers: booklet and imposition ----
+// ---- end headers: booklet and imposition ----
+// ---- headers: overview, other settings and job building ----
+// ---- end headers: overview, other settings and job building ----
+// ---- headers: RIP and colour options ----
+// ---- end headers: RIP and colour options ----
+// ---- headers: warnings, preflight, security and form print ----
+// ---- end headers: warnings, preflight, security and form print ----
+// ---- headers: inserted paper, cover, mixed size and print position ----
+// ---- end headers: inserted paper, cover, mixed size and print position ----
+// ---- headers: watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
+// ---- end headers: watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
+// ---- headers: special pages ----
+// ---- end headers: special pages ----
 
+#include "device/PageInfo.h"
 #include "rules/SheetContext.h"
 #include "sheet/PageRegistry.h"
 
@@ -35,18 +52,34 @@ template <typename Page> void Register(int pageType) {
 } // namespace
 
 void RegisterOptionPages() {
-    Register<CPropPage>(3);
-    Register<CPropOutPut>(8);
-    Register<CPropLayout>(40);
-    Register<CPropLayoutOutput>(41);
-    Register<CPropBasic>(36);
-    Register<CPropIndexPrint>(37);
-    Register<CPropPaperSetting>(38);
-    Register<CPropUserInfo2>(39);
-    Register<CPropColor>(4);
-    Register<CPropColorDetail>(5);
-    Register<CPropColorDetailRGB>(6);
-    Register<CPropColorDetailCMYK>(7);
+    Register<CPropPage>(PageType_Page);
+    Register<CPropOutPut>(PageType_OutPut);
+    Register<CPropLayout>(PageType_Layout);
+    Register<CPropLayoutOutput>(PageType_LayoutOutput);
+    Register<CPropBasic>(PageType_Basic);
+    Register<CPropIndexPrint>(PageType_IndexPrint);
+    Register<CPropPaperSetting>(PageType_PaperSetting);
+    Register<CPropUserInfo2>(PageType_UserInfo2);
+    Register<CPropColor>(PageType_Color);
+    Register<CPropColorDetail>(PageType_ColorDetail);
+    Register<CPropColorDetailRGB>(PageType_ColorDetailRGB);
+    Register<CPropColorDetailCMYK>(PageType_ColorDetailCMYK);
+    // ---- spool and image quality ----
+    // ---- end spool and image quality ----
+    // ---- booklet and imposition ----
+    // ---- end booklet and imposition ----
+    // ---- overview, other settings and job building ----
+    // ---- end overview, other settings and job building ----
+    // ---- RIP and colour options ----
+    // ---- end RIP and colour options ----
+    // ---- warnings, preflight, security and form print ----
+    // ---- end warnings, preflight, security and form print ----
+    // ---- inserted paper, cover, mixed size and print position ----
+    // ---- end inserted paper, cover, mixed size and print position ----
+    // ---- watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
+    // ---- end watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
+    // ---- special pages ----
+    // ---- end special pages ----
 }
 
 } // namespace pages

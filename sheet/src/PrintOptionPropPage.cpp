@@ -1,6 +1,7 @@
 // The page base: life cycle, binding exchange, commit and flag bits, item rules and control states, the
 // check column and note bar, the restore-defaults button, context help, prompts and value helpers.
 #include "sheet/PrintOptionPropPage.h"
+#include "PageItemKinds.h"
 
 #include "catalog/AllowedValues.h"
 #include "catalog/ChoiceLists.h"
@@ -30,14 +31,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace {
-
-constexpr int kKindEdit = 2;
-constexpr int kKindGroupHead = 1;
-constexpr int kKindFlagHead = 12;
-constexpr int kKindFlagMember = 13;
-
-} // namespace
+using namespace sheet::items;
 
 UI_MESSAGE_MAP(CPrintOptionPropPage, CPropertyPage,
                Message<&CPrintOptionPropPage::OnFocusOption>(UM_FOCUSOPTION),
@@ -317,85 +311,6 @@ void CPrintOptionPropPage::StoreToOwnRecord() {
     StoreToRecord(m_Record);
 }
 
-void CPrintOptionPropPage::StoreForceWriteFlags(ddb::CPrintOption* record) {
-    if (record == nullptr || !UsesForceWriteColumn() ||
-        (!HasForceWriteCheckBoxes() && GetPageType() != PageType_Imposition))
-        return;
-    CForceWriteCheckBoxManager* head = nullptr;
-    const PageInfoItem* lastBoxed = m_PageInfo.Items.empty() ? nullptr : &m_PageInfo.Items.front();
-    const int mode = SheetMode();
-    for (CWnd* window = GetChildWindow(GW_CHILD); window != nullptr;
-         window = GetChildWindow(GW_HWNDNEXT, window)) {
-        const int id = window->GetDlgCtrlID();
-        const int index = FindItemIndex(m_PageInfo, id);
-        const PageInfoItem* item =
-            index < static_cast<int>(m_PageInfo.Items.size()) ? &m_PageInfo.Items[index] : nullptr;
-        CForceWriteCheckBoxManager* box = FindForceWriteCheckBox(id + rules::CheckBoxIdOffset);
-        if (box == nullptr && item != nullptr)
-            box = FindForceWriteCheckBox(item->CommonCheckRef + rules::CheckBoxIdOffset);
-        if (box == nullptr && item != nullptr && (mode == 3 || mode == 11) && lastBoxed != nullptr &&
-            lastBoxed->ControlId == item->TemplateCheckRef && item->OptionKey != lastBoxed->OptionKey)
-            box = FindForceWriteCheckBox(item->TemplateCheckRef + rules::CheckBoxIdOffset);
-        if (box != nullptr && item != nullptr) {
-            if (window->IsWindowVisible()) {
-                SetOptionFlag(record, item->OptionKey, box->IsChecked() ? 2 : 1);
-                if (item->ControlKind == kKindGroupHead)
-                    head = box;
-                if (item->ControlKind == kKindFlagHead) {
-                    for (const PageInfoItem& member : m_PageInfo.Items) {
-                        if (member.ControlKind != kKindFlagMember)
-                            continue;
-                        if (CForceWriteCheckBoxManager* own =
-                                FindForceWriteCheckBox(member.ControlId + rules::CheckBoxIdOffset))
-                            SetOptionFlag(record, member.OptionKey, own->IsChecked() ? 2 : 1);
-                    }
-                }
-                lastBoxed = item;
-            }
-            continue;
-        }
-        if (head != nullptr && item != nullptr && item->ImpositionLock != 0)
-            SetOptionFlag(record, item->OptionKey, head->IsChecked() ? 2 : 1);
-    }
-}
-
-void CPrintOptionPropPage::CommitForceWriteFlags() {
-    if (!UsesForceWriteColumn() || (!HasForceWriteCheckBoxes() && GetPageType() != PageType_Imposition))
-        return;
-    StoreForceWriteFlags(m_Record);
-    if (SheetMode() != SheetMode_BuildOpt)
-        return;
-    SetOptionFlag(m_Record, "OUT_PAGI", 2);
-    SetOptionFlag(m_Record, "OUT_IMPG", 2);
-    if (GetPageType() == PageType_Imposition && m_BuildCommonFlag) {
-        if (CPageInfo* store = Sheet() != nullptr ? Sheet()->GetPageInfoStore() : nullptr) {
-            for (int i = 0; i < store->GetPageCount(); ++i) {
-                CPrintOptionPropSheet::SetPageBuildCommonFlag(store->GetPageType(i));
-                ApplyPresetFlags(store->GetPage(i));
-            }
-        }
-        m_BuildCommonFlag = 0;
-    }
-}
-
-void CPrintOptionPropPage::ApplyPresetFlags(const PageInfoPage& page) {
-    for (const PageInfoItem& item : page.Items) {
-        if ((item.ImpositionLock == 2 || item.ImpositionLock == 3) && MatchesColourModes(item.ColorModes))
-            SetOptionFlag(m_Record, item.OptionKey, item.ImpositionLock == 2 ? 2 : 1);
-    }
-}
-
-void CPrintOptionPropPage::ApplyImpositionPresets() {
-    if (SheetMode() == SheetMode_BuildOpt && RecordInt("OUT_IMPO") == 1) {
-        if (CPageInfo* store = Sheet() != nullptr ? Sheet()->GetPageInfoStore() : nullptr) {
-            for (int i = 0; i < store->GetPageCount(); ++i)
-                if (Sheet()->SelectColourDetailPane(store->GetPageType(i)) != 0)
-                    ApplyPresetFlags(store->GetPage(i));
-        }
-    }
-    ResetOptionIfNotAllowed("OT_IMGS");
-}
-
 void CPrintOptionPropPage::CopyToScratchRecord(ddb::CPrintOption* scratch) {
     if (scratch == nullptr || m_Record == nullptr)
         return;
@@ -444,39 +359,6 @@ int CPrintOptionPropPage::FailWithMessage(const std::string& message, int contro
     if (CWnd* control = GetControl(controlId))
         control->SetFocus();
     return 0;
-}
-
-void CPrintOptionPropPage::CopyCheckedOptions(ddb::CPrintOption* destination) {
-    const int mode = SheetMode();
-    if (destination == nullptr || m_Record == nullptr || (mode != 7 && mode != 10) ||
-        !HasLumpCheckButtons() || m_PageInfo.Items.empty())
-        return;
-    const PageInfoItem* head = &m_PageInfo.Items.front();
-    for (const PageInfoItem& item : m_PageInfo.Items) {
-        int governing = 0;
-        if (item.LumpCheckRef == 1) {
-            head = &item;
-            governing = item.ControlId;
-        } else if (item.LumpCheckRef == head->ControlId && item.OptionKey != head->OptionKey) {
-            governing = item.LumpCheckRef;
-        } else {
-            continue;
-        }
-        const bool checked = HasLockedChecks() ? IsControlLumpChecked(item.ControlId) != 0
-                                               : CLumpCheckManager::GetInstance()->IsChecked(
-                                                     GetItemKeyByControl(m_PageInfo, governing)) != 0;
-        if (checked)
-            CopyOptionValue(destination, m_Record, item.OptionKey);
-    }
-}
-
-void CPrintOptionPropPage::CopyGroupCheckedOptions(ddb::CPrintOption* destination,
-                                                   const ddb::CPrintOption* source) {
-    if (destination == nullptr || source == nullptr)
-        return;
-    for (const PageInfoItem& item : m_PageInfo.Items)
-        if (CLumpCheckManager::GetInstance()->IsChecked(item.OptionKey))
-            CopyOptionValue(destination, source, item.OptionKey);
 }
 
 int CPrintOptionPropPage::HasChanges(const ddb::CPrintOption* other) {

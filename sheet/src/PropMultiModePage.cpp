@@ -325,18 +325,6 @@ int CPropMultiModePage::UpdateDataAndFlag() {
     return result;
 }
 
-void CPropMultiModePage::EnablePaneControlsByRules() {
-    ddb::CPrintOption scratch;
-    if (m_Record != nullptr) {
-        scratch.m_Record = m_Record->m_Record;
-        scratch.m_Extension = m_Record->m_Extension;
-    }
-    StoreToRecord(&scratch);
-    for (const PageInfoItem& item : PageInfo().Items)
-        if (CWnd* control = GetPaneControl(item.ControlId))
-            control->EnableWindow(IsOptionAvailable(&scratch, item.OptionKey, GetPrinterModel(), -1) != 0);
-}
-
 void CPropMultiModePage::LayoutControls() {
     int lowest = 0;
     for (const PageInfoItem& item : PageInfo().Items) {
@@ -349,8 +337,9 @@ void CPropMultiModePage::LayoutControls() {
                 control->ShowWindow(SW_HIDE);
                 break;
             case 1: {
+                // Shown only: whether it is enabled is the item rules' answer (Refresh), which a pane change
+                // must not undo.
                 control->ShowWindow(SW_SHOW);
-                control->EnableWindow(true);
                 if (HasCheckColumn()) {
                     RECT rect{};
                     control->GetWindowRect(&rect);

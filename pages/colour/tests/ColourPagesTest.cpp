@@ -929,8 +929,14 @@ TEST_F(RgbDetailPage, RecordShowsInThePanes) {
          }},
         {{{"CL_RGBMD", "9"}},
          [](CPropColorDetailRGB&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_RGB_CORRECTION), 0); }},
+        // ... and stays disabled when the page reloads its pane (the pane's layout shows controls, the
+        // rules alone enable them).
         {{{"CL_RGBMD", "6"}, {"BS_RIPMODE", "1"}},
-         [](CPropColorDetailRGB&, HWND p) { EXPECT_FALSE(Enabled(p, IDC_RGB_SPLIT_IMAGES)); }},
+         [](CPropColorDetailRGB& page, HWND p) {
+             EXPECT_FALSE(Enabled(p, IDC_RGB_SPLIT_IMAGES));
+             page.UpdateDataAndFlag();
+             EXPECT_FALSE(Enabled(p, IDC_RGB_SPLIT_IMAGES));
+         }},
         {{{"CL_BRGT", "5"}, {"CL_VIVD", "1"}, {"CL_CNTR", "6"}},
          [](CPropColorDetailRGB& page, HWND) {
              EXPECT_EQ(page.Slider(IDC_RGB_BRIGHTNESS).GetPos(), 2);

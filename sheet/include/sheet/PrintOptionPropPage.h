@@ -167,6 +167,12 @@ public:
     int UsesForceWriteColumn() const;
     int WantsForceWriteBox(int templateBoxId, int buildBoxId) const;
     virtual RECT GetCheckBoxRect(CWnd* control, int kind);
+    // A group head whose check box stands at the full width of its caption text; the others stand at the
+    // narrowed width the code page's caption fonts need (the head's text is measured in the system font).
+    virtual int MeasuresCaptionExactly(int /*controlId*/) { return 0; }
+    // Whether a group's own check box is moved right after its head's caption text (the page may keep a
+    // box where its template places it).
+    virtual int PlacesGroupBoxBesideCaption(const PageInfoItem& /*head*/) { return 1; }
     virtual void CreateRestoreDefaultsButton();
     virtual int GetDefaultsButtonOffset() { return 0; }
     virtual void ShowDefaults();

@@ -10,8 +10,9 @@
 // page's values into it). Before its window exists a page may switch to single-template mode
 // (UseDialogTemplate + SetSingleTemplate(1)) and then behaves as an ordinary page.
 //
-// Clicks on a pane's check-column box reach the page once: the pane forwards each UM_OPTIONCHECKCLICKED it
-// gets for a box id once per click (a repeated notice of the same click is dropped by its message time).
+// Clicks on a pane's check-column box reach the page once: the pane posts each UM_OPTIONCHECKCLICKED it gets
+// on to the page, and its controls' commands go on without their control handle, so that a box does not see
+// its own notification a second time.
 #include "sheet/PrintOptionPropPage.h"
 
 #include "platform/ui/Dialog.h"
@@ -80,7 +81,6 @@ public:
     virtual int IsPaneStale(int) { return 0; }
     virtual int CreatePanes();
     virtual void ShowCurrentPane();
-    virtual void EnablePaneControlsByRules();
     // The pane that fits the sheet's state now.
     virtual int GetPaneIndex() = 0;
     virtual int UseDialogTemplate(UINT dialogId);
