@@ -1,7 +1,7 @@
 #include "PropBasic.h"
 
 #include "pages/PageResources.h"
-#include "pages/PaperParts.h"
+#include "sheet/PageParts.h"
 
 #include "catalog/AllowedValues.h"
 #include "catalog/ChoiceLists.h"
@@ -89,7 +89,7 @@ int CPropBasic::CheckBindingChange(const PageBinding& row, const ControlValue&) 
 
 void CPropBasic::Refresh() {
     CPrintOptionPropPage::Refresh();
-    pages::RefreshCopiesControls(*this, IDC_BASIC_COPIES, IDC_BASIC_COPIES_SPIN, IDC_BASIC_SPECIFY_COPIES);
+    sheet::RefreshCopiesControls(*this, IDC_BASIC_COPIES, IDC_BASIC_COPIES_SPIN, IDC_BASIC_SPECIFY_COPIES);
     const int mode = SheetMode();
     if (mode == SheetMode_JobBulkEdit || mode == SheetMode_BuildBulkEdit || mode == SheetMode_OneBitBulkEdit)
         for (int id : {IDC_BASIC_JOBNAME, IDC_BASIC_JOBNAME_LABEL})
@@ -106,12 +106,12 @@ void CPropBasic::EnableSpoolOptions(int enable) {
 }
 
 void CPropBasic::OnSpecifyCopiesClicked() {
-    pages::TakeCopiesBoxState(*this, IDC_BASIC_SPECIFY_COPIES);
+    sheet::TakeCopiesBoxState(*this, IDC_BASIC_SPECIFY_COPIES);
     Refresh();
 }
 
 int CPropBasic::IsCopiesUnspecified() {
-    return pages::AreCopiesUnspecified(*this, PageType_Basic, IDC_BASIC_SPECIFY_COPIES) ? 1 : 0;
+    return sheet::AreCopiesUnspecified(*this, PageType_Basic, IDC_BASIC_SPECIFY_COPIES) ? 1 : 0;
 }
 
 void CPropBasic::OnOK() {

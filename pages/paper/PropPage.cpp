@@ -1,7 +1,7 @@
 #include "PropPage.h"
 
 #include "pages/PageResources.h"
-#include "pages/PaperParts.h"
+#include "sheet/PageParts.h"
 #include "pages/ValueLists.h"
 
 #include "catalog/AllowedValues.h"
@@ -188,17 +188,17 @@ void CPropPage::OnBindingChanged(const PageBinding& row) {
 // ---- Copies, refresh, OK, printer change ----
 
 void CPropPage::OnCopiesCheckClicked() {
-    pages::TakeCopiesBoxState(*this, IDC_PAGE_SPECIFY_COPIES);
+    sheet::TakeCopiesBoxState(*this, IDC_PAGE_SPECIFY_COPIES);
     Refresh();
 }
 
 void CPropPage::Refresh() {
     CPrintOptionPropPage::Refresh();
-    pages::RefreshCopiesControls(*this, IDC_PAGE_COPIES, IDC_PAGE_COPIES_SPIN, IDC_PAGE_SPECIFY_COPIES);
+    sheet::RefreshCopiesControls(*this, IDC_PAGE_COPIES, IDC_PAGE_COPIES_SPIN, IDC_PAGE_SPECIFY_COPIES);
 }
 
 int CPropPage::IsCopiesUnspecified() {
-    return pages::AreCopiesUnspecified(*this, PageType_Page, IDC_PAGE_SPECIFY_COPIES) ? 1 : 0;
+    return sheet::AreCopiesUnspecified(*this, PageType_Page, IDC_PAGE_SPECIFY_COPIES) ? 1 : 0;
 }
 
 void CPropPage::OnOK() {

@@ -1,8 +1,10 @@
-// The tray list, the profile-name view of a combo and the enabled state of an extended combo.
+// The tray list, the profile-name view of a combo, the enabled state of an extended combo and the copies
+// controls.
 #include "sheet/PageParts.h"
 
 #include "controls/Combos.h"
 #include "sheet/PageBindings.h"
+#include "sheet/PrintOptionPropPage.h"
 #include "sheet/PrintOptionPropSheet.h"
 
 #include <commctrl.h>
@@ -65,6 +67,41 @@ void FollowEnabledState(CWnd& control) {
     const HWND inner = reinterpret_cast<HWND>(control.SendMessage(CBEM_GETCOMBOCONTROL));
     if (inner != nullptr)
         ::EnableWindow(inner, control.IsWindowEnabled());
+}
+
+void RefreshCopiesControls(CPrintOptionPropPage& page, int copiesEditId, int spinId, int boxId) {
+    CPrintOptionPropSheet* sheet = g_PrintOptionPropSheet;
+    int copiesGiven = sheet != nullptr ? sheet->m_SpecifyCopies : 0;
+    if (sheet != nullptr && sheet->m_CopiesAlwaysSpecified != 0) {
+        sheet->m_SpecifyCopies = copiesGiven = 1;
+        if (CWnd* box = page.GetDlgItem(boxId))
+            box->ShowWindow(SW_HIDE);
+    }
+    if (CWnd* box = page.GetDlgItem(boxId))
+        box->SendMessage(BM_SETCHECK, copiesGiven != 0 ? BST_CHECKED : BST_UNCHECKED);
+    bool enabled = copiesGiven != 0;
+    PageInfoItem item;
+    const int mode = sheet != nullptr ? static_cast<int>(sheet->m_SheetMode) : SheetMode_Printer;
+    if ((page.GetOptionItem(boxId, &item) == 0 || item.LumpCheckRef == 0) && mode != SheetMode_BuildEdit &&
+        mode != SheetMode_BuildBulkEdit)
+        enabled = true;
+    for (int id : {copiesEditId, spinId})
+        if (CWnd* control = page.GetDlgItem(id))
+            control->EnableWindow(enabled);
+}
+
+bool AreCopiesUnspecified(CPrintOptionPropPage& page, int pageType, int boxId) {
+    CPrintOptionPropSheet* sheet = g_PrintOptionPropSheet;
+    PageInfoItem item;
+    return page.GetPageType() == pageType && page.GetOptionItem(boxId, &item) != 0 &&
+           item.LumpCheckRef != 0 && sheet != nullptr && sheet->m_SpecifyCopies == 0 &&
+           sheet->m_CopiesAlwaysSpecified == 0;
+}
+
+void TakeCopiesBoxState(CPrintOptionPropPage& page, int boxId) {
+    CWnd* box = page.GetDlgItem(boxId);
+    if (g_PrintOptionPropSheet != nullptr && box != nullptr)
+        g_PrintOptionPropSheet->m_SpecifyCopies = box->SendMessage(BM_GETCHECK) == BST_CHECKED ? 1 : 0;
 }
 
 } // namespace sheet

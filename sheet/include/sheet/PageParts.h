@@ -1,7 +1,8 @@
 #pragma once
 // Parts of the option pages that the page base fills and reads for its rows, and that pages with controls of
 // their own use the same way (windows build): the tray list of the sheet's trays, a plain or extended combo
-// as the sheet's profile-name fill sees it, and the enabled state of an extended combo's inner list.
+// as the sheet's profile-name fill sees it, the enabled state of an extended combo's inner list, and the
+// copies controls the basic page and the paper and pages page share.
 #include "catalog/NameLists.h"
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 class CWnd;
 class CTrayComboBox;
 class CPrintOptionPropSheet;
+class CPrintOptionPropPage;
 
 namespace sheet {
 
@@ -50,5 +52,15 @@ private:
 // Gives an extended combo box's inner list the enabled state of the box (the inner list does not follow by
 // itself, so a disabled box would still look and act enabled). Nothing for another control.
 void FollowEnabledState(CWnd& control);
+
+// The copies edit after the copies box: enabled while copies are given, or whatever the box when the
+// copies item has no check-column box outside the build-edit modes; the spin button follows the edit.
+// With copies always given the box is hidden.
+void RefreshCopiesControls(CPrintOptionPropPage& page, int copiesEditId, int spinId, int boxId);
+// Whether OK leaves the copies to the application (the record's PG_NUMBR then becomes -1): the page is of
+// its type, its copies box has a check-column box, and copies are neither given nor always given.
+bool AreCopiesUnspecified(CPrintOptionPropPage& page, int pageType, int boxId);
+// The copies box clicked: the sheet keeps its state (shared by the pages that show it).
+void TakeCopiesBoxState(CPrintOptionPropPage& page, int boxId);
 
 } // namespace sheet
