@@ -67,14 +67,8 @@ inline ddb::CPrintOption WithValues(std::initializer_list<std::pair<const char*,
 inline const std::string& PageInfoCopy() {
     static const std::string path = [] {
         const std::string copy = testsupport::TestTempDir() + "\\POptUI_PageInfo_Printer";
-        std::string bytes;
-        for (int attempt = 0; attempt < 50 && bytes.empty();
-             ++attempt) { // another program may hold it a moment
-            bytes = testsupport::ReadAll(sheettest::PrinterPageInfoPath());
-            if (bytes.empty())
-                ::Sleep(20);
-        }
-        testsupport::WriteAll(copy, bytes);
+        // ReadAll waits while another program holds the file.
+        testsupport::WriteAll(copy, testsupport::ReadAll(sheettest::PrinterPageInfoPath()));
         return copy;
     }();
     return path;

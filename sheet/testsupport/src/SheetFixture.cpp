@@ -96,18 +96,11 @@ std::string WritePageInfoFile(const std::string& fileName, const std::vector<Tes
 namespace {
 
 // A private copy of data/pageinfo/<name>: the store reads its file unshared, so test programs running side by
-// side must not read one file. The data file itself may be held by another program for a moment; the copy
+// side must not read one file. The data file itself may be held by another program for a moment; ReadAll
 // waits for it.
 std::string CopyPageInfoFile(const std::string& name) {
     const std::string path = testsupport::TestTempDir() + "\\" + name;
-    std::string bytes;
-    for (int attempt = 0; attempt < 50 && bytes.empty(); ++attempt) {
-        bytes = testsupport::ReadAll(testsupport::TestDataPath("pageinfo/" + name));
-        if (bytes.empty()) {
-            ::Sleep(20);
-        }
-    }
-    testsupport::WriteAll(path, bytes);
+    testsupport::WriteAll(path, testsupport::ReadAll(testsupport::TestDataPath("pageinfo/" + name)));
     return path;
 }
 
