@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one of the project's builds.
-#   build.sh native    portable core with AddressSanitizer + UndefinedBehaviorSanitizer, its tests
+#   build.sh native    portable core with AddressSanitizer + UndefinedBehaviorSanitizer, its tests (and the
+#                      benchmark programs compiled, not to be timed there)
 #   build.sh windows   everything as Windows x86-64 binaries (mingw-w64), tests run under Wine
 #   build.sh win32     the rendering plug-in for Windows i686, compile and link only
 #   build.sh bench     portable core, Release, with the benchmarks
@@ -18,8 +19,18 @@ root="${MORVEK_BUILD_DIR:-$src/build}"
 out="$root/$kind"
 args=(-G Ninja -S "$src" -B "$out" -Wno-dev)
 case "$kind" in
-    native)  args+=(-DCMAKE_BUILD_TYPE=Debug -DMORVEK_SANITIZE=ON) ;;
-    windows) args+=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_TOOLCHAIN_FILE="$src/cmake/toolchain-mingw64.cmake") ;;
+    # The native build compiles the benchmark programs too (with the sanitizers, only to keep them building:
+    # they share every object with the tests); `bench` is the optimised build to run them from.
+    native)  args+=(-DCMAKE_BUILD_TYPE=Debug -DMORVEK_SANITIZE=ON -DMORVEK_BENCH=ON) ;;
+    # Unoptimised, without DWARF debug information: the tests' objects and links are the bulk of a CI run, and
+    # debug information doubles what each of the forty links reads; the symbol names that a crash's backtrace
+    # under Wine shows stay. MORVEK_WINDOWS_DEBUG_INFO=1 builds with it, for a debugger.
+    windows) args+=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_TOOLCHAIN_FILE="$src/cmake/toolchain-mingw64.cmake")
+             if [ "${MORVEK_WINDOWS_DEBUG_INFO:-0}" = 1 ]; then
+                 args+=(-DCMAKE_C_FLAGS_DEBUG=-g -DCMAKE_CXX_FLAGS_DEBUG=-g)
+             else
+                 args+=(-DCMAKE_C_FLAGS_DEBUG=-g0 -DCMAKE_CXX_FLAGS_DEBUG=-g0)
+             fi ;;
     win32)   args+=(-DCMAKE_BUILD_TYPE=Release -DMORVEK_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE="$src/cmake/toolchain-mingw32.cmake") ;;
     bench)   args+=(-DCMAKE_BUILD_TYPE=Release -DMORVEK_TESTS=OFF -DMORVEK_BENCH=ON) ;;
     winbench) args+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVEK_TESTS=OFF

@@ -3,7 +3,8 @@
 #   1. the native build's tests (AddressSanitizer + UndefinedBehaviorSanitizer),
 #   2. the windows build's tests under Wine (one wineserver for the run),
 #   3. the i686 compile of the rendering plug-in (layout checks are compile-time),
-#   4. the benchmarks' build (not timed here) and a short run of every fuzzer.
+#   4. a short run of every fuzzer.
+# The benchmark programs are compiled in the native build (run them from `build.sh bench`, optimised).
 # Tests run in a shuffled order (GoogleTest's shuffle, a new seed each run, printed by each program), so a test
 # that depends on another's leftovers shows. Independent work overlaps: a build's tests run while the next
 # build compiles. The last line is the count of test programs and fuzzers: "N passed, N failed".
@@ -43,8 +44,6 @@ start_tests windows "$here/wine-ctest.sh" "$root/windows" -j "$jobs"
 
 echo "== i686 compile of the rendering plug-in"
 "$here/build.sh" win32
-echo "== benchmarks (build only)"
-"$here/build.sh" bench
 echo "== fuzz build"
 "$here/build.sh" fuzz
 collect_tests windows

@@ -24,9 +24,6 @@ std::string ItemText(HWND dialog, int id, int size) {
     return text;
 }
 
-// The last text the job-name field accepted; a change that makes it too long puts it back.
-char g_LastJobName[256] = {};
-
 } // namespace
 
 INT_PTR CALLBACK CModalDlg::DlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -140,11 +137,11 @@ void CJobNameDlg::LimitJobNameLength() {
         DWORD start = 0, end = 0;
         HWND edit = ::GetDlgItem(m_hWnd, IDC_JOBNAME_EDIT);
         ::SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-        ::SetWindowTextA(edit, g_LastJobName);
+        ::SetWindowTextA(edit, m_LastJobName.c_str());
         ::SendMessageA(edit, EM_SETSEL, start > 0 ? start - 1 : 0, end > 0 ? end - 1 : 0);
         return;
     }
-    std::memcpy(g_LastJobName, text.c_str(), text.size() + 1);
+    m_LastJobName = text;
 }
 
 // --- the save dialog ---

@@ -51,6 +51,10 @@ private:
     bool SaveData();
     void LimitJobNameLength();
     SessionRecord* Session() const { return static_cast<JobNameDlgData*>(m_Data)->Session; }
+
+    // The last text the job-name field accepted (this dialog's own: dialogs of other sessions may be open
+    // beside it); a change that makes it too long puts it back.
+    std::string m_LastJobName;
 };
 
 class CSavePresetDlg {
