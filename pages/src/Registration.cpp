@@ -19,6 +19,7 @@
 // ---- headers: overview, other settings and job building ----
 // ---- end headers: overview, other settings and job building ----
 // ---- headers: RIP and colour options ----
+#include "../rip/PropRIP.h"
 // ---- end headers: RIP and colour options ----
 // ---- headers: warnings, preflight, security and form print ----
 // ---- end headers: warnings, preflight, security and form print ----
@@ -71,6 +72,7 @@ void RegisterOptionPages() {
     // ---- overview, other settings and job building ----
     // ---- end overview, other settings and job building ----
     // ---- RIP and colour options ----
+    Register<CPropRIP>(PageType_RIP);
     // ---- end RIP and colour options ----
     // ---- warnings, preflight, security and form print ----
     // ---- end warnings, preflight, security and form print ----
