@@ -20,6 +20,7 @@
 // ---- end headers: overview, other settings and job building ----
 // ---- headers: RIP and colour options ----
 #include "../rip/PropRIP.h"
+#include "../spotcolour/PropColorSpot.h"
 // ---- end headers: RIP and colour options ----
 // ---- headers: warnings, preflight, security and form print ----
 // ---- end headers: warnings, preflight, security and form print ----
@@ -73,6 +74,7 @@ void RegisterOptionPages() {
     // ---- end overview, other settings and job building ----
     // ---- RIP and colour options ----
     Register<CPropRIP>(PageType_RIP);
+    Register<CPropColorSpot>(PageType_ColorSpot);
     // ---- end RIP and colour options ----
     // ---- warnings, preflight, security and form print ----
     // ---- end warnings, preflight, security and form print ----
