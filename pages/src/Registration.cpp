@@ -21,6 +21,7 @@
 // ---- headers: RIP and colour options ----
 #include "../rip/PropRIP.h"
 #include "../spotcolour/PropColorSpot.h"
+#include "../cleartoner/PropClear.h"
 // ---- end headers: RIP and colour options ----
 // ---- headers: warnings, preflight, security and form print ----
 // ---- end headers: warnings, preflight, security and form print ----
@@ -75,6 +76,7 @@ void RegisterOptionPages() {
     // ---- RIP and colour options ----
     Register<CPropRIP>(PageType_RIP);
     Register<CPropColorSpot>(PageType_ColorSpot);
+    Register<CPropClear>(PageType_Clear);
     // ---- end RIP and colour options ----
     // ---- warnings, preflight, security and form print ----
     // ---- end warnings, preflight, security and form print ----
