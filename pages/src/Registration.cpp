@@ -22,6 +22,7 @@
 #include "../rip/PropRIP.h"
 #include "../spotcolour/PropColorSpot.h"
 #include "../cleartoner/PropClear.h"
+#include "../pressim/Prop2CPressSim.h"
 // ---- end headers: RIP and colour options ----
 // ---- headers: warnings, preflight, security and form print ----
 // ---- end headers: warnings, preflight, security and form print ----
@@ -77,6 +78,7 @@ void RegisterOptionPages() {
     Register<CPropRIP>(PageType_RIP);
     Register<CPropColorSpot>(PageType_ColorSpot);
     Register<CPropClear>(PageType_Clear);
+    Register<CProp2CPressSim>(PageType_2CPressSim);
     // ---- end RIP and colour options ----
     // ---- warnings, preflight, security and form print ----
     // ---- end warnings, preflight, security and form print ----
