@@ -28,6 +28,10 @@ public:
     void OnBindingChanged(const sheet::PageBinding& row) override;
 
     // ---- The page's own operations ----
+    // The application mode, pattern, position and embossed-paper lists, as the page base fills them; the
+    // pattern list again with the printer profile's names, keeping its selection.
+    void FillLists() { FillBoundLists(); }
+    void RefillPatternList() { RefillLists(); }
     // The grid radio of the position the list shows.
     void SyncPositionGrid();
     // "選択されているカラーモード：" and the name of the sheet's colour mode (-1 taken as 1).

@@ -77,6 +77,14 @@ void CProp2CPressSim::InitPaneTemplates() {
     SetPaneTemplates(kPanes);
 }
 
+void CProp2CPressSim::LoadPlateChecks() {
+    ReloadBindingsOf({"OT_2CPSM", "OT_2CPS_C", "OT_2CPS_M", "OT_2CPS_Y", "OT_2CPS_K", "OT_2CPS_S"});
+}
+
+void CProp2CPressSim::LoadPlateTexts() {
+    ReloadBindingsOf({"OT_2CPS_C_SP", "OT_2CPS_M_SP", "OT_2CPS_Y_SP", "OT_2CPS_K_SP", "OT_2CPS_S_SP"});
+}
+
 std::span<const PageBinding> CProp2CPressSim::GetBindings() const {
     return kBindings;
 }

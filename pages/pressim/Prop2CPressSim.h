@@ -26,6 +26,10 @@ public:
 
     // ---- The page's own operations ----
     void InitPaneTemplates();
+    // The plate boxes and the substitution texts shown again from the page record (rows of the settings
+    // pane).
+    void LoadPlateChecks();
+    void LoadPlateTexts();
     // OT_2CPSM against special toner on a scratch copy; an agreed change of OUT_UCT is adopted. 0 when the
     // user refused.
     int CheckSimulationConflict();

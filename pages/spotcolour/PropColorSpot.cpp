@@ -49,6 +49,14 @@ int CPropColorSpot::IndexOf_CL_SCCPRF(int value) {
     return 0;
 }
 
+int CPropColorSpot::LoadSpotCorrection() {
+    return m_Record != nullptr ? sheet::LoadBinding(kBindings[0], *m_Record, GetBindingEnv()).number : 0;
+}
+
+int CPropColorSpot::LoadCmykOnSpot() {
+    return m_Record != nullptr ? sheet::LoadBinding(kBindings[1], *m_Record, GetBindingEnv()).number : 0;
+}
+
 BOOL CPropColorSpot::OnInitDialog() {
     const BOOL result = CPrintOptionPropPage::OnInitDialog();
     ShowNoteText();

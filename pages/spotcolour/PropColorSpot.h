@@ -24,6 +24,12 @@ public:
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
 
     // ---- The page's own operations ----
+    // The box states the page record's options show.
+    int LoadSpotCorrection();
+    int LoadCmykOnSpot();
+    // The profile list (names of the sheet's colour mode) and the intent list, as the page base fills them.
+    void FillProfileList() { FillBoundLists(); }
+    void FillIntentList() { FillBoundLists(); }
     void ShowNoteText();
     // 17301: "選択されているカラーモード：" and the name of the sheet's colour mode (-1 taken as 1).
     void ShowColourModeText();

@@ -79,7 +79,7 @@ TEST_F(SpotColourPage, RecordShowsInTheControls) {
     };
     PageSheet<CPropColorSpot> sheet(SheetMode_Printer, PageType_ColorSpot, ddb::CPrintOption{});
     sheet.Run(
-        [&](CPropColorSpot&, HWND p) {
+        [&](CPropColorSpot& page, HWND p) {
             EXPECT_EQ(ComboCount(p, IDC_SPOT_PROFILE), 102);
             EXPECT_EQ(ComboCount(p, IDC_SPOT_INTENT), 4);
             for (const Case& c : cases) {
@@ -87,6 +87,8 @@ TEST_F(SpotColourPage, RecordShowsInTheControls) {
                 sheet.Reload(With(c.values));
                 EXPECT_EQ(Checked(p, IDC_SPOT_CORRECTION), c.correction);
                 EXPECT_EQ(Checked(p, IDC_SPOT_CMYK_ON_SPOT), c.cmyk);
+                EXPECT_EQ(page.LoadSpotCorrection(), c.correction);
+                EXPECT_EQ(page.LoadCmykOnSpot(), c.cmyk);
                 EXPECT_EQ(ComboSel(p, IDC_SPOT_PROFILE), c.profile);
                 EXPECT_EQ(ComboSel(p, IDC_SPOT_INTENT), c.intent);
             }
