@@ -19,6 +19,10 @@
 // ---- headers: overview, other settings and job building ----
 // ---- end headers: overview, other settings and job building ----
 // ---- headers: RIP and colour options ----
+#include "../rip/PropRIP.h"
+#include "../spotcolour/PropColorSpot.h"
+#include "../cleartoner/PropClear.h"
+#include "../pressim/Prop2CPressSim.h"
 // ---- end headers: RIP and colour options ----
 // ---- headers: warnings, preflight, security and form print ----
 // ---- end headers: warnings, preflight, security and form print ----
@@ -71,6 +75,10 @@ void RegisterOptionPages() {
     // ---- overview, other settings and job building ----
     // ---- end overview, other settings and job building ----
     // ---- RIP and colour options ----
+    Register<CPropRIP>(PageType_RIP);
+    Register<CPropColorSpot>(PageType_ColorSpot);
+    Register<CPropClear>(PageType_Clear);
+    Register<CProp2CPressSim>(PageType_2CPressSim);
     // ---- end RIP and colour options ----
     // ---- warnings, preflight, security and form print ----
     // ---- end warnings, preflight, security and form print ----

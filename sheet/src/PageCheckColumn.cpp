@@ -297,6 +297,15 @@ void CPrintOptionPropPage::CreateCheckColumnCaption() {
     m_ColumnCaption.SetFont(SheetFontOr(this));
 }
 
+void CPrintOptionPropPage::ShowCheckColumnDecorations(bool show) {
+    if (!HasCheckColumn())
+        return;
+    for (CWnd* decoration : {static_cast<CWnd*>(&m_ColumnFrame), static_cast<CWnd*>(&m_ColumnCaption),
+                             static_cast<CWnd*>(&m_NoteBand), static_cast<CWnd*>(&m_NoteText)})
+        if (decoration->m_hWnd != nullptr)
+            decoration->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
 void CPrintOptionPropPage::CreateNoteBar() {
     if ((!m_LumpCreated && !m_ForceWriteCreated) || m_NoteBand.m_hWnd != nullptr)
         return;

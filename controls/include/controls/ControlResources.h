@@ -13,6 +13,11 @@
 #define IDI_OUT_TRIMMING 16213
 #define IDI_OUT_SQUARE_FOLD 16214
 
+/* Warning of the clear toner page while the special-toner unit is not ready (16 x 16), and the plates icon of
+   the two-colour press simulation page (24 x 24). */
+#define IDI_SPECIAL_TONER_WARNING 19122
+#define IDI_PRESSIM_PLATES 16215
+
 /* Slider and preview user controls (child dialog templates). */
 #define IDD_USER_SLIDER 16054
 #define IDD_USER_PREVIEW 16055

@@ -243,6 +243,9 @@ public:
     virtual int IsCheckLocked() { return 0; }
     virtual int IsItemShown(int itemIndex, int pageType);
     virtual void CreateNoteBar();
+    // Shows or hides the check column's caption and frame and the note bar (a page whose options do not
+    // apply in the sheet's colour mode hides them); nothing on a page without a check column.
+    void ShowCheckColumnDecorations(bool show);
     int HasCheckColumn() const { return HasLumpCheckButtons() || HasForceWriteCheckBoxes(); }
     virtual void OffsetItemsForNoteBar();
     virtual void OffsetForNoteBar(CWnd* control);

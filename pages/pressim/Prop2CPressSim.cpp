@@ -1,0 +1,187 @@
+#include "Prop2CPressSim.h"
+
+#include "PressSimResources.h"
+#include "../substitution/OutsideDialogs.h"
+
+#include "catalog/ValueTexts.h"
+#include "controls/ControlResources.h"
+#include "platform/Format.h"
+#include "platform/Strings.h"
+#include "resources/StringIds.h"
+
+#include <array>
+
+namespace {
+
+using namespace sheet;
+
+constexpr std::array<UINT, 2> kPanes = {IDD_PRESSIM_PANE_SETTINGS, IDD_PRESSIM_PANE_NO_OPTIONS};
+constexpr int kSettingsPane = 0;
+constexpr int kNoOptionsPane = 1;
+constexpr std::size_t kPlateBytes = 64;
+constexpr std::size_t kSpotBytes = 512;
+
+constexpr PageBinding Plate(int boxId, std::string_view key) {
+    return OnPane(CheckBinding(boxId, key), kSettingsPane);
+}
+constexpr PageBinding PlateText(int editId, std::string_view key, std::size_t maxBytes) {
+    return OnPane(TextBinding(editId, key, maxBytes), kSettingsPane);
+}
+
+constexpr PageBinding kBindings[] = {
+    // The simulation against special toner.
+    OnPane(CheckedAgainst(CheckBinding(IDC_PRESSIM_SIMULATION, "OT_2CPSM"), "OUT_UCT"), kSettingsPane),
+    Plate(IDC_PRESSIM_C, "OT_2CPS_C"),
+    PlateText(IDC_PRESSIM_C_TEXT, "OT_2CPS_C_SP", kPlateBytes),
+    Plate(IDC_PRESSIM_M, "OT_2CPS_M"),
+    PlateText(IDC_PRESSIM_M_TEXT, "OT_2CPS_M_SP", kPlateBytes),
+    Plate(IDC_PRESSIM_Y, "OT_2CPS_Y"),
+    PlateText(IDC_PRESSIM_Y_TEXT, "OT_2CPS_Y_SP", kPlateBytes),
+    Plate(IDC_PRESSIM_K, "OT_2CPS_K"),
+    PlateText(IDC_PRESSIM_K_TEXT, "OT_2CPS_K_SP", kPlateBytes),
+    Plate(IDC_PRESSIM_S, "OT_2CPS_S"),
+    PlateText(IDC_PRESSIM_S_TEXT, "OT_2CPS_S_SP", kSpotBytes),
+};
+
+constexpr int kIcons[] = {IDC_PRESSIM_C_ICON, IDC_PRESSIM_M_ICON, IDC_PRESSIM_Y_ICON, IDC_PRESSIM_K_ICON,
+                          IDC_PRESSIM_S_ICON};
+
+// The select buttons with their edits and the library each needs.
+struct SelectButton {
+    int buttonId;
+    int editId;
+    OutsideDialogT kind;
+};
+constexpr SelectButton kSelectButtons[] = {
+    {IDC_PRESSIM_C_SELECT, IDC_PRESSIM_C_TEXT, OutsideDialogT::CMYKPlateSubst},
+    {IDC_PRESSIM_M_SELECT, IDC_PRESSIM_M_TEXT, OutsideDialogT::CMYKPlateSubst},
+    {IDC_PRESSIM_Y_SELECT, IDC_PRESSIM_Y_TEXT, OutsideDialogT::CMYKPlateSubst},
+    {IDC_PRESSIM_K_SELECT, IDC_PRESSIM_K_TEXT, OutsideDialogT::CMYKPlateSubst},
+    {IDC_PRESSIM_S_SELECT, IDC_PRESSIM_S_TEXT, OutsideDialogT::SpotColorSubst},
+};
+
+} // namespace
+
+UI_MESSAGE_MAP(CProp2CPressSim, CPropMultiModePage,
+               Control<&CProp2CPressSim::OnSelectCyan>(BN_CLICKED, IDC_PRESSIM_C_SELECT),
+               Control<&CProp2CPressSim::OnSelectMagenta>(BN_CLICKED, IDC_PRESSIM_M_SELECT),
+               Control<&CProp2CPressSim::OnSelectYellow>(BN_CLICKED, IDC_PRESSIM_Y_SELECT),
+               Control<&CProp2CPressSim::OnSelectBlack>(BN_CLICKED, IDC_PRESSIM_K_SELECT),
+               Control<&CProp2CPressSim::OnSelectSpot>(BN_CLICKED, IDC_PRESSIM_S_SELECT))
+
+CProp2CPressSim::CProp2CPressSim() {
+    InitPaneTemplates();
+}
+
+void CProp2CPressSim::InitPaneTemplates() {
+    SetPaneTemplates(kPanes);
+}
+
+void CProp2CPressSim::LoadPlateChecks() {
+    ReloadBindingsOf({"OT_2CPSM", "OT_2CPS_C", "OT_2CPS_M", "OT_2CPS_Y", "OT_2CPS_K", "OT_2CPS_S"});
+}
+
+void CProp2CPressSim::LoadPlateTexts() {
+    ReloadBindingsOf({"OT_2CPS_C_SP", "OT_2CPS_M_SP", "OT_2CPS_Y_SP", "OT_2CPS_K_SP", "OT_2CPS_S_SP"});
+}
+
+std::span<const PageBinding> CProp2CPressSim::GetBindings() const {
+    return kBindings;
+}
+
+// Greyscale has the pane without options; every other colour mode (unset included) the settings.
+int CProp2CPressSim::GetPaneIndex() {
+    return GetColourModeIndex() == 0 ? kNoOptionsPane : kSettingsPane;
+}
+
+BOOL CProp2CPressSim::OnInitDialog() {
+    const BOOL result = CPropMultiModePage::OnInitDialog();
+    for (int id : kIcons)
+        if (CWnd* icon = GetPane(kSettingsPane) != nullptr ? GetPane(kSettingsPane)->GetDlgItem(id) : nullptr)
+            ShowIcon(static_cast<CStatic*>(icon), IDI_PRESSIM_PLATES, 1);
+    return result;
+}
+
+BOOL CProp2CPressSim::OnSetActive() {
+    SetCurrentPane(GetPaneIndex());
+    ShowCheckColumnDecorations(GetCurrentPane() != kNoOptionsPane);
+    Refresh();
+    UpdateModeLabel();
+    return CPropMultiModePage::OnSetActive();
+}
+
+void CProp2CPressSim::UpdateModeLabel() {
+    const int mode = GetColourModeIndex();
+    const std::string name = mode == -1 ? std::string() : GetValueText_CL_CMODE(mode, GetPrinterModel());
+    const std::string head = platform::LoadResString(IDS_SELECTED_COLOUR_MODE);
+    if (GetCurrentPane() == kNoOptionsPane) {
+        if (CWnd* label = GetPaneControl(IDC_PRESSIM_NO_OPTIONS_LABEL))
+            label->SetWindowText(head + platform::FormatPrintf(
+                                            platform::LoadResString(IDS_NO_OPTIONS_FOR_COLOUR_MODE), {name}));
+    } else if (CWnd* label = GetPaneControl(IDC_PRESSIM_MODE_LABEL)) {
+        label->SetWindowText(head + name);
+    }
+}
+
+void CProp2CPressSim::Refresh() {
+    CPropMultiModePage::Refresh();
+    if (m_hWnd == nullptr || GetCurrentPane() != kSettingsPane)
+        return;
+    for (const SelectButton& select : kSelectButtons) {
+        CWnd* edit = GetPaneControl(select.editId);
+        if (CWnd* button = GetPaneControl(select.buttonId))
+            button->EnableWindow(edit != nullptr && edit->IsWindowEnabled() &&
+                                 IsOutsideDialogAvailable(select.kind));
+    }
+}
+
+int CProp2CPressSim::CheckSimulationConflict() {
+    static constexpr std::string_view kOthers[] = {"OUT_UCT"};
+    return RunConflictChain("OT_2CPSM", kOthers);
+}
+
+// Leaving checks the simulation against special toner again (on the settings pane; the greyscale pane
+// stores nothing). A refusal keeps the page with the focus on the box as the user left it: the user did not
+// just click it, so it is not flipped.
+int CProp2CPressSim::Validate() {
+    if (!CPropMultiModePage::Validate())
+        return 0;
+    if (GetCurrentPane() != kSettingsPane)
+        return 1;
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return 0;
+    if (CheckSimulationConflict())
+        return 1;
+    Refresh();
+    SetPendingFocus(IDC_PRESSIM_SIMULATION);
+    if (CWnd* box = GetPaneControl(IDC_PRESSIM_SIMULATION))
+        box->SetFocus();
+    return 0;
+}
+
+void CProp2CPressSim::RunSubstitutionDialog(int editId, int spot) {
+    pages::RunOutsideDialog(*this, editId,
+                            spot != 0 ? OutsideDialogT::SpotColorSubst : OutsideDialogT::CMYKPlateSubst,
+                            spot != 0 ? kSpotBytes : kPlateBytes);
+}
+
+void CProp2CPressSim::SelectPlate(int plate, int editId) {
+    g_CMYKPlateIndex = plate;
+    RunSubstitutionDialog(editId, 0);
+}
+
+void CProp2CPressSim::OnSelectCyan() {
+    SelectPlate(0, IDC_PRESSIM_C_TEXT);
+}
+void CProp2CPressSim::OnSelectMagenta() {
+    SelectPlate(1, IDC_PRESSIM_M_TEXT);
+}
+void CProp2CPressSim::OnSelectYellow() {
+    SelectPlate(2, IDC_PRESSIM_Y_TEXT);
+}
+void CProp2CPressSim::OnSelectBlack() {
+    SelectPlate(3, IDC_PRESSIM_K_TEXT);
+}
+void CProp2CPressSim::OnSelectSpot() {
+    RunSubstitutionDialog(IDC_PRESSIM_S_TEXT, 1);
+}

@@ -1,0 +1,217 @@
+// The two-colour press simulation page on real controls under Wine, each case table in one sheet: the pane by
+// colour mode with its label, what a record shows and the controls store (texts of 64 and 512 bytes), the
+// check against special toner (on a click, and when the page is left), and the select buttons against the
+// test library. (That a visit changes nothing is the invariant table's.)
+#include "../Prop2CPressSim.h"
+#include "../PressSimResources.h"
+#include "../../substitution/tests/OutsideDialogTestFolder.h"
+#include "../../tests/PageHarness.h"
+
+#include "catalog/ValueTexts.h"
+#include "optionmodel/Defaults.h"
+#include "platform/Format.h"
+#include "platform/Strings.h"
+#include "resources/StringIds.h"
+#include "sheet/PageBindings.h"
+#include "testsupport/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui::test;
+using namespace pagetest;
+using outsidetest::OutsideLibraryFolder;
+using outsidetest::ScopedOutsideScript;
+
+using Values = std::vector<std::pair<const char*, const char*>>;
+
+int Value(const ddb::CPrintOption& record, const char* key) {
+    return sheet::RecordInt(record, key);
+}
+HWND PaneOf(CProp2CPressSim& page) {
+    CWnd* pane = page.GetPane(page.GetCurrentPane());
+    return pane != nullptr ? pane->m_hWnd : nullptr;
+}
+
+class PressSimPage : public ::testing::Test {
+protected:
+    ScriptedServices services;
+};
+
+// Greyscale shows the pane without options, with its note; an unset colour mode shows the settings with an
+// empty mode name. Nothing is stored from the greyscale pane.
+TEST_F(PressSimPage, PaneAndLabelByColourMode) {
+    const std::string head = platform::LoadResString(IDS_SELECTED_COLOUR_MODE);
+    struct Case {
+        int mode;
+        int pane;
+        std::string label;
+    };
+    const std::vector<Case> cases = {
+        {0, 1,
+         head + platform::FormatPrintf(platform::LoadResString(IDS_NO_OPTIONS_FOR_COLOUR_MODE),
+                                       {GetValueText_CL_CMODE(0, 13)})},
+        {-1, 0, head},
+        {3, 0, head + GetValueText_CL_CMODE(3, 13)},
+    };
+    const ddb::CPrintOption record = WithValues({{"OT_2CPSM", "-1"}, {"OT_2CPS_C", "7"}});
+    PageSheet<CProp2CPressSim> sheet(SheetMode_Printer, PageType_2CPressSim, record);
+    sheet.Run(
+        [&](CProp2CPressSim& page, HWND) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.mode);
+                ASSERT_TRUE(sheet.LeavePage());
+                sheet.Load(record);
+                sheet.Sheet().m_ColourMode = c.mode;
+                ASSERT_TRUE(sheet.ShowPage());
+                EXPECT_EQ(page.GetCurrentPane(), c.pane);
+                EXPECT_EQ(
+                    Text(PaneOf(page), c.pane == 1 ? IDC_PRESSIM_NO_OPTIONS_LABEL : IDC_PRESSIM_MODE_LABEL),
+                    c.label);
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_TRUE(SameBytes(sheet.Record(), record));
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// Record in, controls out: a plate of -1 shows unticked and a tick stores 1; texts of exactly 64 (512) bytes
+// come back whole, longer ones are cut without splitting a character.
+TEST_F(PressSimPage, PlatesAndTextsRoundTrip) {
+    const std::string text64 = std::string(62, 'c') + testsupport::Cp932("版");
+    const std::string text512 = std::string(510, 's') + testsupport::Cp932("色");
+    PageSheet<CProp2CPressSim> sheet(SheetMode_Printer, PageType_2CPressSim, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CProp2CPressSim& page, HWND) {
+            sheet.Reload(WithValues({{"OT_2CPS_C", "-1"}, {"OT_2CPS_S", "1"}}));
+            HWND pane = PaneOf(page);
+            EXPECT_EQ(Checked(pane, IDC_PRESSIM_C), BST_UNCHECKED);
+            EXPECT_EQ(Checked(pane, IDC_PRESSIM_S), BST_CHECKED);
+            ClickButton(pane, IDC_PRESSIM_C);
+            ::SetDlgItemTextA(pane, IDC_PRESSIM_C_TEXT, text64.c_str());
+            ::SetDlgItemTextA(pane, IDC_PRESSIM_M_TEXT,
+                              (std::string(63, 'm') + testsupport::Cp932("版")).c_str());
+            ::SetDlgItemTextA(pane, IDC_PRESSIM_S_TEXT, text512.c_str());
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_EQ(Value(sheet.Record(), "OT_2CPS_C"), 1);
+            EXPECT_EQ(GetOptionValue(&sheet.Record(), "OT_2CPS_C_SP"), text64);
+            EXPECT_EQ(GetOptionValue(&sheet.Record(), "OT_2CPS_M_SP"), std::string(63, 'm'));
+            EXPECT_EQ(GetOptionValue(&sheet.Record(), "OT_2CPS_S_SP"), text512);
+
+            sheet.Reload(sheet.Record());
+            EXPECT_EQ(Text(pane, IDC_PRESSIM_C_TEXT), text64);
+            EXPECT_EQ(Text(pane, IDC_PRESSIM_S_TEXT), text512);
+        },
+        PSBTN_CANCEL);
+}
+
+// The simulation against special toner: OK switches special toner to its default, Cancel undoes the click.
+// Leaving with both on asks again; Cancel keeps the page and the box as the user left it.
+TEST_F(PressSimPage, SimulationAgainstSpecialToner) {
+    PageSheet<CProp2CPressSim> sheet(SheetMode_Printer, PageType_2CPressSim, ddb::CPrintOption{});
+    ddb::CPrintOption defaults;
+    SetDefaultSettings(defaults, 13);
+    sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
+    const int defaultToner = Value(defaults, "OUT_UCT");
+    ASSERT_NE(defaultToner, 1);
+    sheet.Run(
+        [&](CProp2CPressSim& page, HWND) {
+            for (int answer : {IDOK, IDCANCEL}) {
+                SCOPED_TRACE(answer);
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(answer);
+                sheet.Reload(WithValues({{"OT_2CPSM", "0"}, {"OUT_UCT", "1"}}));
+                sheet.Sheet().m_Defaults.m_Record = defaults.m_Record; // a reload takes the host's defaults
+                HWND pane = PaneOf(page);
+                ClickButton(pane, IDC_PRESSIM_SIMULATION);
+                PumpMessages(); // the pane posts its commands on to the page
+                ASSERT_EQ(services.messageBoxes.size(), 1u);
+                EXPECT_EQ(Checked(pane, IDC_PRESSIM_SIMULATION),
+                          answer == IDOK ? BST_CHECKED : BST_UNCHECKED);
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(Value(sheet.Record(), "OT_2CPSM"), answer == IDOK ? 1 : 0);
+                EXPECT_EQ(Value(sheet.Record(), "OUT_UCT"), answer == IDOK ? defaultToner : 1);
+            }
+            services.messageBoxes.clear();
+            services.AnswerMessageBox(IDCANCEL);
+            sheet.Reload(WithValues({{"OT_2CPSM", "1"}, {"OUT_UCT", "1"}}));
+            sheet.Sheet().m_Defaults.m_Record = defaults.m_Record; // a reload takes the host's defaults
+            EXPECT_FALSE(sheet.Confirm());
+            EXPECT_EQ(services.messageBoxes.size(), 1u);
+            EXPECT_EQ(Checked(PaneOf(page), IDC_PRESSIM_SIMULATION), BST_CHECKED);
+            EXPECT_EQ(page.GetPendingFocus(), IDC_PRESSIM_SIMULATION);
+        },
+        PSBTN_CANCEL);
+}
+
+// "選択..." of M opens the CMYK plate dialog for plate 1 with the current text of its edit; the spot button
+// opens the spot-colour dialog. A cancelled dialog leaves the text. Without the libraries the buttons are
+// disabled.
+TEST_F(PressSimPage, SelectButtonsOpenTheSubstitutionDialogs) {
+    OutsideLibraryFolder folder("pressim", {OutsideDialogT::CMYKPlateSubst, OutsideDialogT::SpotColorSubst});
+    struct Case {
+        int button, edit;
+        outsidetest::OutsideScript script;
+        std::string shown;
+        std::string call;
+    };
+    const std::vector<Case> cases = {
+        {IDC_PRESSIM_M_SELECT,
+         IDC_PRESSIM_M_TEXT,
+         {.answer = 0, .changed = 1, .text = "DIC 80p"},
+         "DIC 80p",
+         "cmyk|display|first=0|plate=1|"},
+        {IDC_PRESSIM_K_SELECT,
+         IDC_PRESSIM_K_TEXT,
+         {.answer = 2, .changed = 1, .text = "DIC 80p"},
+         "old",
+         "cmyk|display|first=0|plate=3|"},
+        {IDC_PRESSIM_S_SELECT,
+         IDC_PRESSIM_S_TEXT,
+         {.answer = 0, .changed = 1, .text = "DIC 27=DIC 1"},
+         "DIC 27=DIC 1",
+         "spot|display|first=0|plate=-1|"},
+    };
+    {
+        PageSheet<CProp2CPressSim> sheet(SheetMode_Printer, PageType_2CPressSim, ddb::CPrintOption{});
+        sheet.Run(
+            [&](CProp2CPressSim& page, HWND) {
+                for (const Case& c : cases) {
+                    SCOPED_TRACE(c.call);
+                    sheet.Reload(WithValues({{"CL_CMODE", "1"},
+                                             {"OT_2CPSM", "1"},
+                                             {"OT_2CPS_M", "1"},
+                                             {"OT_2CPS_K", "1"},
+                                             {"OT_2CPS_S", "1"}}));
+                    HWND pane = PaneOf(page);
+                    ::SetDlgItemTextA(pane, c.edit, "old");
+                    ASSERT_TRUE(Enabled(pane, c.button));
+                    ScopedOutsideScript script(c.script);
+                    ClickButton(pane, c.button);
+                    PumpMessages();
+                    EXPECT_EQ(Text(pane, c.edit), c.shown);
+                    const std::vector<std::string> calls = script.Calls();
+                    ASSERT_EQ(calls.size(), 1u);
+                    EXPECT_EQ(calls[0].rfind(c.call, 0), 0u) << calls[0];
+                    EXPECT_NE(calls[0].find("|setting=old|"), std::string::npos) << calls[0];
+                }
+            },
+            PSBTN_CANCEL);
+    }
+
+    OutsideLibraryFolder none("pressim-none", {});
+    PageSheet<CProp2CPressSim> bare(SheetMode_Printer, PageType_2CPressSim, WithValues({{"OT_2CPSM", "1"}}));
+    bare.Run(
+        [&](CProp2CPressSim& page, HWND) {
+            for (int id : {IDC_PRESSIM_C_SELECT, IDC_PRESSIM_S_SELECT})
+                EXPECT_FALSE(Enabled(PaneOf(page), id)) << id;
+        },
+        PSBTN_CANCEL);
+}
+
+} // namespace

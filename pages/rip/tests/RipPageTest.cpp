@@ -1,0 +1,281 @@
+// The RIP page on real controls under Wine, each case table in one sheet: what a record shows, what a click
+// stores, the APPE questions of one click taken all or nothing, the spot-colour check of CPSI, and the enable
+// rules by sheet mode, sheet flags and attached job. (That a visit changes nothing is the invariant table's.)
+#include "../PropRIP.h"
+#include "../RipResources.h"
+#include "../../tests/PageHarness.h"
+
+#include "catalog/ValueTexts.h"
+#include "device/JobRecords.h"
+#include "optionmodel/Defaults.h"
+#include "platform/Strings.h"
+#include "resources/StringIds.h"
+#include "sheet/PageBindings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui::test;
+using namespace pagetest;
+
+using Values = std::vector<std::pair<const char*, const char*>>;
+
+ddb::CPrintOption With(const Values& values, ddb::CPrintOption record = {}) {
+    for (const auto& [key, value] : values)
+        SetOptionValue(&record, value, key);
+    return record;
+}
+int Value(const ddb::CPrintOption& record, const char* key) {
+    return sheet::RecordInt(record, key);
+}
+
+class RipPage : public ::testing::Test {
+protected:
+    ScriptedServices services;
+};
+
+TEST_F(RipPage, RecordShowsInTheControls) {
+    struct Case {
+        Values values;
+        int cpsi, appe, parallel;
+        int colourMode; // whose name the label shows
+    };
+    const std::vector<Case> cases = {
+        {{{"BS_RIPMODE", "-1"}, {"BS_PRLRIP", "-1"}}, BST_CHECKED, BST_UNCHECKED, BST_CHECKED, 1},
+        {{{"BS_RIPMODE", "0"}, {"BS_PRLRIP", "0"}, {"CL_CMODE", "3"}},
+         BST_CHECKED,
+         BST_UNCHECKED,
+         BST_UNCHECKED,
+         3},
+        {{{"BS_RIPMODE", "1"}, {"BS_PRLRIP", "1"}, {"CL_CMODE", "0"}},
+         BST_UNCHECKED,
+         BST_CHECKED,
+         BST_CHECKED,
+         0},
+        {{{"BS_RIPMODE", "7"}, {"BS_PRLRIP", "5"}, {"CL_CMODE", "-1"}},
+         BST_CHECKED,
+         BST_UNCHECKED,
+         BST_CHECKED,
+         1},
+    };
+    PageSheet<CPropRIP> sheet(SheetMode_Printer, PageType_RIP, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropRIP& page, HWND p) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.values.front().second);
+                sheet.Reload(With(c.values));
+                EXPECT_EQ(Checked(p, IDC_RIP_CPSI), c.cpsi);
+                EXPECT_EQ(Checked(p, IDC_RIP_APPE), c.appe);
+                EXPECT_EQ(Checked(p, IDC_RIP_PARALLEL), c.parallel);
+                EXPECT_EQ(page.LoadRipMode(), c.appe == BST_CHECKED ? 1 : 0);
+                const std::string label = platform::LoadResString(IDS_SELECTED_COLOUR_MODE) +
+                                          GetValueText_CL_CMODE(c.colourMode, 13);
+                EXPECT_EQ(Text(p, IDC_RIP_COLOUR_MODE_LABEL), label);
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// A click stores the clicked kind; the parallel box stores 0/1. An unset value that nobody changed stays
+// unset (the page shows CPSI and a ticked box for it, and a visit writes nothing). The factory defaults hold
+// nothing that APPE asks about.
+TEST_F(RipPage, ClicksStoreAndUntouchedValuesStay) {
+    struct Case {
+        Values values;
+        int click; // 0: none
+        int ripOut, parallelOut;
+    };
+    const std::vector<Case> cases = {
+        {{{"BS_RIPMODE", "-1"}, {"BS_PRLRIP", "-1"}}, 0, -1, -1},
+        {{{"BS_RIPMODE", "0"}, {"BS_PRLRIP", "0"}}, IDC_RIP_APPE, 1, 0},
+        {{{"BS_RIPMODE", "1"}, {"BS_PRLRIP", "1"}}, IDC_RIP_CPSI, 0, 1},
+        // CPSI shows already: the click changes nothing shown, so nothing is written.
+        {{{"BS_RIPMODE", "-1"}, {"BS_PRLRIP", "-1"}}, IDC_RIP_CPSI, -1, -1},
+        {{{"BS_RIPMODE", "0"}, {"BS_PRLRIP", "0"}}, IDC_RIP_PARALLEL, 0, 1},
+        {{{"BS_RIPMODE", "0"}, {"BS_PRLRIP", "-1"}}, IDC_RIP_PARALLEL, 0, 0},
+    };
+    PageSheet<CPropRIP> sheet(SheetMode_Printer, PageType_RIP, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropRIP&, HWND p) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.click);
+                sheet.Reload(With(c.values, WithValues({{"CL_SPOTM", "1"}, {"CL_SCNU", "1"}})));
+                if (c.click != 0)
+                    ClickButton(p, c.click);
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(Value(sheet.Record(), "BS_RIPMODE"), c.ripOut);
+                EXPECT_EQ(Value(sheet.Record(), "BS_PRLRIP"), c.parallelOut);
+            }
+            EXPECT_TRUE(services.messageBoxes.empty());
+        },
+        PSBTN_CANCEL);
+}
+
+// Choosing APPE over colour mode 4, printer mode 4, RGB correction 2 and noise reduction "写真のみ" asks
+// three questions (colour and printer mode together, then RGB correction, then noise reduction). Every answer
+// agreed: all of them change and APPE stands. One declined, the first or a later one: the record keeps every
+// option as it was before the click, RIP kind included, and the radios show CPSI again.
+TEST_F(RipPage, ApPEQuestionsOfOneClickAreAllOrNothing) {
+    const Values conflicting = {{"BS_RIPMODE", "0"}, {"CL_CMODE", "4"}, {"CL_PMODE", "4"},
+                                {"CL_RGBMD", "2"},   {"OUT_INR", "2"},  {"BS_PRLRIP", "0"}};
+    struct Case {
+        std::vector<int> answers;
+        bool agreed;
+    };
+    const std::vector<Case> cases = {
+        {{IDOK, IDOK, IDOK}, true},
+        {{IDCANCEL}, false},
+        {{IDOK, IDCANCEL}, false},
+        {{IDOK, IDOK, IDCANCEL}, false},
+    };
+    PageSheet<CPropRIP> sheet(SheetMode_Printer, PageType_RIP, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropRIP& page, HWND p) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.answers.size());
+                const ddb::CPrintOption before = With(conflicting, WithValues({}));
+                sheet.Reload(before);
+                sheet.Sheet().m_ColourMode = 4;
+                services.messageBoxes.clear();
+                for (int answer : c.answers)
+                    services.AnswerMessageBox(answer);
+                ClickButton(p, IDC_RIP_APPE);
+                EXPECT_EQ(services.messageBoxes.size(), c.answers.size());
+                EXPECT_TRUE(services.AllAnswersUsed());
+                // The record the page edits, before anything is stored.
+                const ddb::CPrintOption& working = *page.GetRecord();
+                if (c.agreed) {
+                    EXPECT_EQ(Checked(p, IDC_RIP_APPE), BST_CHECKED);
+                    EXPECT_EQ(Value(working, "CL_CMODE"), 1);
+                    EXPECT_EQ(Value(working, "CL_PMODE"), 3);
+                    EXPECT_EQ(Value(working, "CL_RGBMD"), 1);
+                    EXPECT_EQ(Value(working, "OUT_INR"), 0);
+                    EXPECT_EQ(sheet.Sheet().m_ColourMode, 1);
+                    EXPECT_FALSE(Enabled(p, IDC_RIP_PARALLEL));
+                } else {
+                    EXPECT_EQ(Checked(p, IDC_RIP_CPSI), BST_CHECKED);
+                    EXPECT_EQ(Checked(p, IDC_RIP_APPE), BST_UNCHECKED);
+                    EXPECT_TRUE(SameBytes(working, before));
+                    EXPECT_EQ(sheet.Sheet().m_ColourMode, 4);
+                    EXPECT_EQ(page.GetPendingFocus(), IDC_RIP_CPSI);
+                }
+                ASSERT_TRUE(sheet.Confirm());
+                if (c.agreed) {
+                    EXPECT_EQ(Value(sheet.Record(), "BS_RIPMODE"), 1);
+                    EXPECT_EQ(Value(sheet.Record(), "CL_CMODE"), 1);
+                    EXPECT_EQ(Value(sheet.Record(), "CL_PMODE"), 3);
+                    EXPECT_EQ(Value(sheet.Record(), "CL_RGBMD"), 1);
+                    EXPECT_EQ(Value(sheet.Record(), "OUT_INR"), 0);
+                } else {
+                    EXPECT_TRUE(SameBytes(sheet.Record(), before));
+                }
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// A record that already holds APPE asks again at a click on APPE only where something stands against it.
+TEST_F(RipPage, ApPEOverCompatibleOptionsAsksNothing) {
+    PageSheet<CPropRIP> sheet(SheetMode_Printer, PageType_RIP,
+                              WithValues({{"BS_RIPMODE", "0"}, {"CL_CMODE", "3"}, {"CL_PMODE", "3"}}));
+    sheet.Run([&](CPropRIP&, HWND p) { ClickButton(p, IDC_RIP_APPE); });
+    EXPECT_TRUE(services.messageBoxes.empty());
+    EXPECT_EQ(Value(sheet.Record(), "BS_RIPMODE"), 1);
+    EXPECT_EQ(Value(sheet.Record(), "CL_CMODE"), 3);
+}
+
+// CPSI is checked against the spot-colour settings (spot correction off against CMYK adjustment of spot
+// colours off): OK takes the default spot correction, Cancel puts APPE back.
+TEST_F(RipPage, CpsiAgainstSpotColourSettingsAsksBothWays) {
+    PageSheet<CPropRIP> sheet(SheetMode_Printer, PageType_RIP, ddb::CPrintOption{});
+    ddb::CPrintOption defaults;
+    SetDefaultSettings(defaults, 13);
+    sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
+    const int defaultSpot = Value(defaults, "CL_SPOTM");
+    ASSERT_NE(defaultSpot, 0);
+    sheet.Run(
+        [&](CPropRIP& page, HWND p) {
+            for (int answer : {IDOK, IDCANCEL}) {
+                SCOPED_TRACE(answer);
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(answer);
+                sheet.Reload(WithValues({{"BS_RIPMODE", "1"}, {"CL_SPOTM", "0"}, {"CL_SCNU", "0"}}));
+                sheet.Sheet().m_Defaults.m_Record = defaults.m_Record; // a reload takes the host's defaults
+                ClickButton(p, IDC_RIP_CPSI);
+                ASSERT_EQ(services.messageBoxes.size(), 1u);
+                EXPECT_EQ(Checked(p, IDC_RIP_CPSI), answer == IDOK ? BST_CHECKED : BST_UNCHECKED);
+                EXPECT_EQ(Checked(p, IDC_RIP_APPE), answer == IDOK ? BST_UNCHECKED : BST_CHECKED);
+                if (answer != IDOK) {
+                    EXPECT_EQ(page.GetPendingFocus(), IDC_RIP_CPSI);
+                }
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(Value(sheet.Record(), "BS_RIPMODE"), answer == IDOK ? 0 : 1);
+                EXPECT_EQ(Value(sheet.Record(), "CL_SPOTM"), answer == IDOK ? defaultSpot : 0);
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// The enable rules: building edit disables every control; the sheet's APPE flag, an attached job of another
+// format than PDF or JDF (outside template editing) and an edited job disable APPE; the parallel box follows
+// the CPSI radio outside template editing and restricted editing. One sheet per mode; the flags and the job
+// of a case are given to the open sheet and the page attaches the job again.
+TEST_F(RipPage, EnableRulesBySheetAndJob) {
+    struct Case {
+        int apPESelectable;
+        int restricted;
+        int jobFormat; // -1: no job
+        int jobEdited;
+        int ripMode;
+        bool cpsi, appe, parallel;
+    };
+    const std::vector<std::pair<SheetModeT, std::vector<Case>>> modes = {
+        {SheetMode_Printer,
+         {{1, 0, -1, 0, 0, true, true, true},
+          {1, 0, -1, 0, 1, true, true, false},
+          {0, 0, -1, 0, 1, true, false, false},
+          {0, 0, -1, 0, 0, true, false, true}}},
+        {SheetMode_JobEdit,
+         {{1, 0, 2, 0, 0, true, true, true},
+          {1, 0, 12, 0, 0, true, true, true},
+          {1, 0, 5, 0, 0, true, false, true},
+          {1, 0, 2, 1, 0, true, false, true}}},
+        // Template editing leaves the parallel box as the item rules set it (off until its template box is
+        // ticked).
+        {SheetMode_TempEdit, {{1, 0, 5, 0, 0, true, true, false}, {1, 0, 2, 1, 0, true, false, false}}},
+        {SheetMode_BuildEdit, {{1, 0, 2, 0, 0, false, false, false}}},
+    };
+    for (const auto& [mode, cases] : modes) {
+        PageSheet<CPropRIP> sheet(mode, PageType_RIP, WithValues({}));
+        sheet.Run(
+            [&](CPropRIP& page, HWND p) {
+                for (const Case& c : cases) {
+                    SCOPED_TRACE(testing::Message() << "mode " << mode << " job " << c.jobFormat << " edited "
+                                                    << c.jobEdited << " APPE flag " << c.apPESelectable);
+                    ddb::CJobInfo job;
+                    job.m_Head.m_DocumentFormat = c.jobFormat;
+                    job.m_Head.m_ControlsLockedFlag = static_cast<std::uint8_t>(c.jobEdited);
+                    sheet.Sheet().m_HostFlag4 = c.apPESelectable;
+                    sheet.Sheet().m_HostFlag1 = c.restricted;
+                    sheet.Sheet().m_EditedJob = c.jobFormat >= 0 ? &job : nullptr;
+                    page.AttachJobInfo();
+                    sheet.Reload(WithValues({{"BS_RIPMODE", std::to_string(c.ripMode).c_str()}}));
+                    EXPECT_EQ(Enabled(p, IDC_RIP_CPSI), c.cpsi);
+                    EXPECT_EQ(Enabled(p, IDC_RIP_APPE), c.appe);
+                    EXPECT_EQ(Enabled(p, IDC_RIP_PARALLEL), c.parallel);
+                    EXPECT_EQ(Checked(p, IDC_RIP_APPE), c.ripMode == 1 ? BST_CHECKED : BST_UNCHECKED);
+                    sheet.Sheet().m_EditedJob = nullptr;
+                    page.AttachJobInfo();
+                }
+            },
+            PSBTN_CANCEL);
+    }
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+#include "PropColorSpot.h"
+
+#include "SpotColourResources.h"
+
+#include "catalog/AllowedValues.h"
+#include "catalog/ValueTexts.h"
+#include "optionmodel/OptionFlags.h"
+#include "optionmodel/OptionValues.h"
+#include "platform/Format.h"
+#include "platform/Strings.h"
+#include "resources/StringIds.h"
+#include "rules/Availability.h"
+
+namespace {
+
+using namespace sheet;
+
+constexpr PageBinding kBindings[] = {
+    CheckBinding(IDC_SPOT_CORRECTION, "CL_SPOTM"),
+    CheckBinding(IDC_SPOT_CMYK_ON_SPOT, "CL_SCNU"),
+    // The names follow the sheet's colour mode; the printer profile names the numbered profiles.
+    WithProfileNames(ChoiceBinding(IDC_SPOT_PROFILE, "CL_SCCPRF")),
+    // The position is the intent; an unset intent shows no entry.
+    ChoiceBinding(IDC_SPOT_INTENT, "CL_SCCINT", ChoicePolicyT::RawIndex),
+};
+
+} // namespace
+
+CPropColorSpot::CPropColorSpot() : CPrintOptionPropPage(IDD_PROP_COLOR_SPOT) {}
+
+std::span<const PageBinding> CPropColorSpot::GetBindings() const {
+    return kBindings;
+}
+
+int CPropColorSpot::ValueAt_CL_SCCPRF(int position) {
+    OptionValueList values;
+    GetAllowedValues_CL_SCCPRF(values);
+    return position >= 0 && position < static_cast<int>(values.size())
+               ? values[static_cast<std::size_t>(position)]
+               : (values.empty() ? 0 : values.front());
+}
+
+int CPropColorSpot::IndexOf_CL_SCCPRF(int value) {
+    OptionValueList values;
+    GetAllowedValues_CL_SCCPRF(values);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i] == value)
+            return static_cast<int>(i);
+    return 0;
+}
+
+int CPropColorSpot::LoadSpotCorrection() {
+    return m_Record != nullptr ? sheet::LoadBinding(kBindings[0], *m_Record, GetBindingEnv()).number : 0;
+}
+
+int CPropColorSpot::LoadCmykOnSpot() {
+    return m_Record != nullptr ? sheet::LoadBinding(kBindings[1], *m_Record, GetBindingEnv()).number : 0;
+}
+
+BOOL CPropColorSpot::OnInitDialog() {
+    const BOOL result = CPrintOptionPropPage::OnInitDialog();
+    ShowNoteText();
+    ShowColourModeText();
+    ShowNoOptionsText();
+    ShowColourModeTexts();
+    m_SavedColourMode = Sheet() != nullptr ? Sheet()->m_ColourMode : -1;
+    return result;
+}
+
+void CPropColorSpot::ShowNoteText() {
+    if (CWnd* note = GetControl(IDC_SPOT_NOTE))
+        note->SetWindowText(platform::LoadResString(IDS_SPOT_CMYK_NOTE));
+}
+
+void CPropColorSpot::ShowColourModeText() {
+    int mode = Sheet() != nullptr ? Sheet()->m_ColourMode : -1;
+    if (mode == -1)
+        mode = 1;
+    if (CWnd* label = GetControl(IDC_SPOT_MODE_LABEL))
+        label->SetWindowText(platform::LoadResString(IDS_SELECTED_COLOUR_MODE) +
+                             GetValueText_CL_CMODE(mode, GetPrinterModel()));
+}
+
+void CPropColorSpot::ShowNoOptionsText() {
+    CWnd* label = GetControl(IDC_SPOT_NO_OPTIONS);
+    if (label == nullptr)
+        return;
+    label->SetWindowText(platform::LoadResString(IDS_SELECTED_COLOUR_MODE) +
+                         platform::FormatPrintf(platform::LoadResString(IDS_NO_OPTIONS_FOR_COLOUR_MODE),
+                                                {GetValueText_CL_CMODE(0, GetPrinterModel())}));
+    if (HasCheckColumn())
+        MoveControlBy(label, -50, -38);
+}
+
+void CPropColorSpot::ShowColourModeTexts() {
+    // Build-option mode keeps the colour-mode text for a special colour kind whose colour mode the record's
+    // flag leaves open (the effective colour mode is then the kind).
+    const bool options = GetEffectiveColourMode() != 0;
+    if (CWnd* label = GetControl(IDC_SPOT_MODE_LABEL))
+        label->ShowWindow(options ? SW_SHOW : SW_HIDE);
+    if (CWnd* label = GetControl(IDC_SPOT_NO_OPTIONS))
+        label->ShowWindow(options ? SW_HIDE : SW_SHOW);
+}
+
+// A colour mode chosen on another page since the last visit: the profile names of the new mode, the
+// position kept.
+BOOL CPropColorSpot::OnSetActive() {
+    const int mode = Sheet() != nullptr ? Sheet()->m_ColourMode : -1;
+    if (m_hWnd != nullptr && mode != m_SavedColourMode) {
+        RefillLists();
+        m_SavedColourMode = mode;
+        if (mode != 0)
+            ShowColourModeText();
+    }
+    if (m_hWnd != nullptr) {
+        ShowCheckColumnDecorations(GetEffectiveColourMode() != 0);
+        ShowColourModeTexts();
+    }
+    return CPrintOptionPropPage::OnSetActive();
+}
+
+void CPropColorSpot::Refresh() {
+    CPrintOptionPropPage::Refresh();
+    if (m_hWnd == nullptr || Sheet() == nullptr)
+        return;
+    // Building edit: a reference job that fixes the CMYK adjustment of spot colours and leaves spot
+    // correction free enables spot correction by the rules over that adjustment.
+    const ddb::CPrintOption* reference = Sheet()->GetReferenceJob();
+    if (SheetMode() == SheetMode_BuildEdit && reference != nullptr &&
+        GetOptionFlag(reference, "CL_SCNU") == 2 && GetOptionFlag(reference, "CL_SPOTM") == 1) {
+        ddb::CPrintOption scratch;
+        CopyToScratchRecord(&scratch);
+        CopyOptionValue(&scratch, reference, "CL_SCNU");
+        if (CWnd* box = GetControl(IDC_SPOT_CORRECTION))
+            box->EnableWindow(IsOptionAvailable(&scratch, "CL_SPOTM", GetPrinterModel(), -1) == 1);
+    }
+    if (SheetMode() == SheetMode_BuildOpt)
+        ShowColourModeTexts();
+}
+
+bool CPropColorSpot::ToggleSpotOption(int flag) {
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return false;
+    for (int id : {IDC_SPOT_CORRECTION, IDC_SPOT_CMYK_ON_SPOT}) {
+        CWnd* box = GetControl(id);
+        if (box == nullptr || !box->IsWindowVisible() || !box->IsWindowEnabled())
+            return true;
+    }
+    const std::string_view clicked = flag != 0 ? "CL_SPOTM" : "CL_SCNU";
+    const std::string_view other = flag != 0 ? "CL_SCNU" : "CL_SPOTM";
+    const std::string_view others[] = {other};
+    return RunConflictChain(clicked, others) != 0;
+}
+
+int CPropColorSpot::CheckBindingChange(const PageBinding& row, const ControlValue&) {
+    if (row.controlId == IDC_SPOT_CORRECTION)
+        return ToggleSpotOption(1) ? 1 : 0;
+    if (row.controlId == IDC_SPOT_CMYK_ON_SPOT)
+        return ToggleSpotOption(0) ? 1 : 0;
+    return 1;
+}
+
+// Leaving runs the check of the CMYK box again. A refusal keeps the page and the boxes as the user left
+// them, with the focus on that box: the user did not just click it, so nothing is flipped.
+int CPropColorSpot::Validate() {
+    if (!CPrintOptionPropPage::Validate())
+        return 0;
+    if (ToggleSpotOption(0))
+        return 1;
+    SetPendingFocus(IDC_SPOT_CMYK_ON_SPOT);
+    if (CWnd* box = GetControl(IDC_SPOT_CMYK_ON_SPOT))
+        box->SetFocus();
+    return 0;
+}
