@@ -23,6 +23,7 @@
 // ---- headers: warnings, preflight, security and form print ----
 // ---- end headers: warnings, preflight, security and form print ----
 // ---- headers: inserted paper, cover, mixed size and print position ----
+#include "../printposition/PropPrintPosition.h"
 // ---- end headers: inserted paper, cover, mixed size and print position ----
 // ---- headers: watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
 // ---- end headers: watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
@@ -75,6 +76,15 @@ void RegisterOptionPages() {
     // ---- warnings, preflight, security and form print ----
     // ---- end warnings, preflight, security and form print ----
     // ---- inserted paper, cover, mixed size and print position ----
+    // Page type 16 has a class of its own in the 1-bit TIFF modes.
+    RegisterPageFactory(FindPageSlot(PageType_PrintPosition, SheetMode_Printer),
+                        [](const PageSlot&) -> std::unique_ptr<CPropertyPage> {
+                            return std::make_unique<CPropPrintPosition>();
+                        });
+    RegisterPageFactory(FindPageSlot(PageType_PrintPosition, SheetMode_OneBit),
+                        [](const PageSlot&) -> std::unique_ptr<CPropertyPage> {
+                            return std::make_unique<CProp1BitTiffPrintPosition>();
+                        });
     // ---- end inserted paper, cover, mixed size and print position ----
     // ---- watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
     // ---- end watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
