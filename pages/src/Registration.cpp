@@ -23,6 +23,7 @@
 // ---- headers: warnings, preflight, security and form print ----
 // ---- end headers: warnings, preflight, security and form print ----
 // ---- headers: inserted paper, cover, mixed size and print position ----
+#include "../mixsize/PropMixSize.h"
 #include "../printposition/PropPrintPosition.h"
 // ---- end headers: inserted paper, cover, mixed size and print position ----
 // ---- headers: watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
@@ -76,6 +77,7 @@ void RegisterOptionPages() {
     // ---- warnings, preflight, security and form print ----
     // ---- end warnings, preflight, security and form print ----
     // ---- inserted paper, cover, mixed size and print position ----
+    Register<CPropMixSize>(PageType_MixSize);
     // Page type 16 has a class of its own in the 1-bit TIFF modes.
     RegisterPageFactory(FindPageSlot(PageType_PrintPosition, SheetMode_Printer),
                         [](const PageSlot&) -> std::unique_ptr<CPropertyPage> {
