@@ -23,6 +23,7 @@
 // ---- headers: warnings, preflight, security and form print ----
 // ---- end headers: warnings, preflight, security and form print ----
 // ---- headers: inserted paper, cover, mixed size and print position ----
+#include "../insertpaper/PropInsertPaper.h"
 #include "../mixsize/PropMixSize.h"
 #include "../printposition/PropPrintPosition.h"
 // ---- end headers: inserted paper, cover, mixed size and print position ----
@@ -77,6 +78,7 @@ void RegisterOptionPages() {
     // ---- warnings, preflight, security and form print ----
     // ---- end warnings, preflight, security and form print ----
     // ---- inserted paper, cover, mixed size and print position ----
+    Register<CPropInsertPaper>(PageType_InsertPaper);
     Register<CPropMixSize>(PageType_MixSize);
     // Page type 16 has a class of its own in the 1-bit TIFF modes.
     RegisterPageFactory(FindPageSlot(PageType_PrintPosition, SheetMode_Printer),
