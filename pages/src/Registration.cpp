@@ -23,6 +23,7 @@
 // ---- headers: warnings, preflight, security and form print ----
 // ---- end headers: warnings, preflight, security and form print ----
 // ---- headers: inserted paper, cover, mixed size and print position ----
+#include "../cover/PropCover.h"
 #include "../insertpaper/PropInsertPaper.h"
 #include "../mixsize/PropMixSize.h"
 #include "../printposition/PropPrintPosition.h"
@@ -79,6 +80,7 @@ void RegisterOptionPages() {
     // ---- end warnings, preflight, security and form print ----
     // ---- inserted paper, cover, mixed size and print position ----
     Register<CPropInsertPaper>(PageType_InsertPaper);
+    Register<CPropCover>(PageType_Cover);
     Register<CPropMixSize>(PageType_MixSize);
     // Page type 16 has a class of its own in the 1-bit TIFF modes.
     RegisterPageFactory(FindPageSlot(PageType_PrintPosition, SheetMode_Printer),
