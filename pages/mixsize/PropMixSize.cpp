@@ -17,6 +17,7 @@ using namespace sheet;
 
 // The preview's place on the page, in pixels.
 constexpr int kPreviewTop = 300, kPreviewLeft = 370, kPreviewWidth = 156, kPreviewHeight = 216;
+constexpr int kPreviewMargin = 8; // to the page's right and bottom edges
 
 constexpr PageBinding ListRow(int id, std::string_view key, ListSupplier entries, CustomLoad load) {
     return WithEntries(CustomBinding(id, key, BindingKindT::Choice, load, &CPropMixSize::StoreWord), entries);
@@ -60,17 +61,34 @@ BOOL CPropMixSize::OnInitDialog() {
     return result;
 }
 
-// At its place, or higher where the page the sheet gives is lower than that place needs (another dialog
-// font); never above the lists.
 void CPropMixSize::CreatePreview() {
     m_Preview.HideFrame();
-    int top = kPreviewTop;
+    m_Preview.CreateWithSize(kPreviewTop, kPreviewLeft, kPreviewWidth, kPreviewHeight, this,
+                             IDD_USER_PREVIEW);
+    m_Preview.SetDlgCtrlID(IDC_MIX_PREVIEW);
+}
+
+// At its place, or nearer to the page's corner where the page the sheet gives is smaller than that place
+// needs (another dialog font), so that the picture is never cut by the page's edge. The sheet sizes the
+// page after it is made, so this runs at every activation.
+void CPropMixSize::PlacePreview() {
+    if (m_Preview.m_hWnd == nullptr)
+        return;
     RECT page{};
     GetClientRect(&page);
-    if (page.bottom > 0 && top + kPreviewHeight > page.bottom)
-        top = std::max(0, static_cast<int>(page.bottom) - kPreviewHeight);
-    m_Preview.CreateWithSize(top, kPreviewLeft, kPreviewWidth, kPreviewHeight, this, IDD_USER_PREVIEW);
-    m_Preview.SetDlgCtrlID(IDC_MIX_PREVIEW);
+    int top = kPreviewTop;
+    int left = kPreviewLeft;
+    if (page.bottom > 0 && top + kPreviewHeight + kPreviewMargin > page.bottom)
+        top = std::max(0, static_cast<int>(page.bottom) - kPreviewHeight - kPreviewMargin);
+    if (page.right > 0 && left + kPreviewWidth + kPreviewMargin > page.right)
+        left = std::max(0, static_cast<int>(page.right) - kPreviewWidth - kPreviewMargin);
+    m_Preview.PlaceWithSize(top, left, kPreviewWidth, kPreviewHeight);
+}
+
+BOOL CPropMixSize::OnSetActive() {
+    const BOOL result = CPrintOptionPropPage::OnSetActive();
+    PlacePreview();
+    return result;
 }
 
 // ---- Rows ----

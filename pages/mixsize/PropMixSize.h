@@ -24,6 +24,7 @@ public:
 
     // ---- Page-base overrides ----
     BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
     // The conflict checks of the switch, then the rows.
     int Validate() override;
@@ -32,6 +33,7 @@ public:
 
     // ---- The page's own operations ----
     void CreatePreview();
+    void PlacePreview();
     // The name of the size printed with the shown first-page size (empty for a size without a partner).
     std::string GetPairedSizeText();
     // The switch against each key the word may clash with, in turn; 1 when it stands (an agreed change of
