@@ -178,6 +178,17 @@ TEST_F(InsertPaperPage, UnitCountIsRefusedOutsideItsRange) {
             SetEditText(p, IDC_INS_UNIT, "9999");
             ASSERT_TRUE(sheet.Confirm());
             EXPECT_EQ(Value(sheet.Record(), "OUT_SSET"), 9999);
+
+            // With the per-set insertion off the edit is not usable: any text passes, and a text that is no
+            // unit count leaves the stored count as it is.
+            const ddb::CPrintOption off = RecordOf({{"OUT_SSET", "5"}, {"OUT_SPRT", "0"}});
+            sheet.Reload(off);
+            EXPECT_FALSE(Enabled(p, IDC_INS_UNIT));
+            services.messageBoxes.clear();
+            SetEditText(p, IDC_INS_UNIT, "0");
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_TRUE(services.messageBoxes.empty());
+            EXPECT_TRUE(SameBytes(sheet.Record(), off));
         },
         PSBTN_CANCEL);
 }
