@@ -27,6 +27,10 @@
 // ---- headers: warnings, preflight, security and form print ----
 // ---- end headers: warnings, preflight, security and form print ----
 // ---- headers: inserted paper, cover, mixed size and print position ----
+#include "../cover/PropCover.h"
+#include "../insertpaper/PropInsertPaper.h"
+#include "../mixsize/PropMixSize.h"
+#include "../printposition/PropPrintPosition.h"
 // ---- end headers: inserted paper, cover, mixed size and print position ----
 // ---- headers: watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
 // ---- end headers: watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
@@ -83,6 +87,18 @@ void RegisterOptionPages() {
     // ---- warnings, preflight, security and form print ----
     // ---- end warnings, preflight, security and form print ----
     // ---- inserted paper, cover, mixed size and print position ----
+    Register<CPropInsertPaper>(PageType_InsertPaper);
+    Register<CPropCover>(PageType_Cover);
+    Register<CPropMixSize>(PageType_MixSize);
+    // Page type 16 has a class of its own in the 1-bit TIFF modes.
+    RegisterPageFactory(FindPageSlot(PageType_PrintPosition, SheetMode_Printer),
+                        [](const PageSlot&) -> std::unique_ptr<CPropertyPage> {
+                            return std::make_unique<CPropPrintPosition>();
+                        });
+    RegisterPageFactory(FindPageSlot(PageType_PrintPosition, SheetMode_OneBit),
+                        [](const PageSlot&) -> std::unique_ptr<CPropertyPage> {
+                            return std::make_unique<CProp1BitTiffPrintPosition>();
+                        });
     // ---- end inserted paper, cover, mixed size and print position ----
     // ---- watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
     // ---- end watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----

@@ -268,6 +268,12 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
             else
                 FillPlainList(*window, state.list.texts);
             break;
+        case BindingKindT::Custom:
+            if (row.list == nullptr || !sheet::IsListKind(row.shownAs))
+                return;
+            state.list = row.list(*this);
+            FillPlainList(*window, state.list.texts);
+            return;
         case BindingKindT::TrayList:
             state.list = {};
             if (auto* trays = dynamic_cast<CTrayComboBox*>(CWnd::FromHandlePermanent(window->m_hWnd)))
@@ -288,7 +294,8 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
 void CPrintOptionPropPage::FillBoundLists() {
     SubclassRowControls();
     for (const PageBinding& row : GetBindings())
-        if (sheet::IsListKind(row.kind) && IsRowPresent(row))
+        if ((sheet::IsListKind(row.kind) || (row.kind == BindingKindT::Custom && row.list != nullptr)) &&
+            IsRowPresent(row))
             FillRowList(row);
 }
 

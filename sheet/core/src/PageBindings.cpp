@@ -530,9 +530,13 @@ ddb::StockEditRecord LoadStockRecord(const ddb::CPrintOption& record, std::strin
     stock.m_CoatingType = number("CTTYP");
     stock.m_ColorName.AssignBytes(text("PPCCLR"));
     stock.m_PaperTypeName.AssignBytes(text("CPPTYP"));
-    // The sizes are kept as whole tenths of a millimetre (the stock editor's precision).
-    stock.m_Width = static_cast<std::uint32_t>(number("PPSIZEX")) / 10u * 10u;
-    stock.m_Length = static_cast<std::uint32_t>(number("PPSIZEY")) / 10u * 10u;
+    // The sizes are kept as whole tenths of a millimetre (the stock editor's precision). A size that is not
+    // set (negative) is kept as it is: cut down as an unsigned number, -1 would come back as -6.
+    const auto wholeTenths = [](int hundredths) {
+        return static_cast<std::uint32_t>(hundredths < 0 ? hundredths : hundredths / 10 * 10);
+    };
+    stock.m_Width = wholeTenths(number("PPSIZEX"));
+    stock.m_Length = wholeTenths(number("PPSIZEY"));
     return stock;
 }
 

@@ -298,6 +298,31 @@ TEST(PageBindingsTest, ValueListAliasesShowAnotherEntry) {
     EXPECT_EQ(sheet::ListValueAt(row, ControlValue{0, {}}, Env(), &list), 0);
 }
 
+// Stock sizes are cut down to whole tenths of a millimetre; a size that is not set stays unset through a load
+// and a write (cut down as an unsigned number, -1 would come back as -6).
+TEST(PageBindingsTest, StockSizesKeepTheUnsetValue) {
+    struct Case {
+        const char* stored; // millimetres, the text form
+        int raw;            // hundredths of a millimetre, as stored
+        int width;          // as loaded, and as the block reads after the write
+    };
+    for (const Case& c : {Case{"297.05", 29705, 29700}, Case{"210", 21000, 21000}, Case{"0", 0, 0},
+                          Case{"42949672.95", -1, -1}}) {
+        SCOPED_TRACE(c.stored);
+        ddb::CPrintOption record = RecordWith("ST_SPPSIZEX", c.stored);
+        EXPECT_EQ(sheet::RecordInt(record, "ST_SPPSIZEX"), c.raw);
+        const ddb::StockEditRecord stock = sheet::LoadStockRecord(record, "ST_S");
+        EXPECT_EQ(static_cast<int>(stock.m_Width), c.width);
+        sheet::WriteStockRecord(record, stock, "ST_S");
+        EXPECT_EQ(sheet::RecordInt(record, "ST_SPPSIZEX"), c.width);
+    }
+    const ddb::CPrintOption reset;
+    ddb::CPrintOption record = reset;
+    sheet::WriteStockRecord(record, sheet::LoadStockRecord(record, "ST_BF"), "ST_BF");
+    EXPECT_EQ(sheet::RecordInt(record, "ST_BFPPSIZEX"), sheet::RecordInt(reset, "ST_BFPPSIZEX"));
+    EXPECT_EQ(sheet::RecordInt(record, "ST_BFPPSIZEY"), sheet::RecordInt(reset, "ST_BFPPSIZEY"));
+}
+
 TEST(PageBindingsTest, UnitTexts) {
     EXPECT_EQ(sheet::UnitDecimals(3), 3);
     EXPECT_EQ(sheet::UnitDecimals(1), 2);

@@ -10,6 +10,7 @@
 #include "sheet/PropMultiModePage.h"
 #include "sheet/test/SheetFixture.h"
 #include "testsupport/Cp932.h"
+#include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -211,7 +212,8 @@ std::vector<ddb::CPrintOption> PaneRecords(CPrintOptionPropPage& page, CPrintOpt
 // One page in one sheet of one mode, driven record after record.
 class PageRun {
 public:
-    PageRun(const InvariantSubject& subject, SheetModeT mode, const ddb::CPrintOption& first)
+    PageRun(const InvariantSubject& subject, const std::string& pageInfoPath, SheetModeT mode,
+            const ddb::CPrintOption& first)
         : m_Model(subject.model) {
         m_Registration.emplace(subject.slot, [this, &subject](const PageSlot& slot) {
             std::unique_ptr<CPropertyPage> page = subject.factory(slot);
@@ -219,7 +221,7 @@ public:
             return page;
         });
         m_Fixture.emplace(sheettest::SheetFixture::Options{
-            .mode = mode, .pageInfoName = subject.pageInfoPath, .pageTypes = {subject.standInPageType}});
+            .mode = mode, .pageInfoName = pageInfoPath, .pageTypes = {subject.standInPageType}});
         ddb::CPrintOption defaults;
         SetDefaultSettings(defaults, m_Model);
         m_Defaults.m_Record = defaults.m_Record;
@@ -270,10 +272,42 @@ private:
 
 } // namespace
 
+std::string PageInfoListing(const std::string& pageInfoPath, int pageType) {
+    // Rows: cells separated by tabs; cell 0 "P" for a page's item, cell 2 its page type, cell 5 the page
+    // order (0: the page is left out).
+    const std::string bytes = testsupport::ReadAll(pageInfoPath);
+    std::string listed;
+    bool changed = false;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        end = end == std::string::npos ? bytes.size() : end + 1;
+        std::string line = bytes.substr(start, end - start);
+        start = end;
+        std::vector<std::size_t> tabs;
+        for (std::size_t i = 0; i < line.size() && tabs.size() < 6; ++i)
+            if (line[i] == '\t')
+                tabs.push_back(i);
+        if (tabs.size() == 6 && line.compare(0, tabs[0], "P") == 0 &&
+            line.substr(tabs[1] + 1, tabs[2] - tabs[1] - 1) == std::to_string(pageType) &&
+            line.substr(tabs[4] + 1, tabs[5] - tabs[4] - 1) == "0") {
+            line.replace(tabs[4] + 1, tabs[5] - tabs[4] - 1, "9999");
+            changed = true;
+        }
+        listed += line;
+    }
+    if (!changed)
+        return pageInfoPath;
+    const std::string copy = testsupport::TestTempDir() + "\\PageInfoListing" + std::to_string(pageType);
+    testsupport::WriteAll(copy, listed);
+    return copy;
+}
+
 void ExpectPageInvariants(const InvariantSubject& subject) {
     ScriptedServices services;
     ASSERT_GE(subject.slot, 0);
     const PageSlot& slot = kPageSlots[static_cast<std::size_t>(subject.slot)];
+    const std::string pageInfoPath = PageInfoListing(subject.pageInfoPath, slot.pageType);
     for (int mode = SheetMode_Sendwell; mode <= SheetMode_OneBitTemp; ++mode) {
         if (!PageSlotServesMode(slot, mode) ||
             (!subject.modes.empty() &&
@@ -285,7 +319,7 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
         for (int sheetRun = -1; sheetRun < static_cast<int>(subject.moreRecords.size()); ++sheetRun) {
             const ddb::CPrintOption first =
                 sheetRun < 0 ? ddb::CPrintOption{} : subject.moreRecords[static_cast<std::size_t>(sheetRun)];
-            PageRun run(subject, static_cast<SheetModeT>(mode), first);
+            PageRun run(subject, pageInfoPath, static_cast<SheetModeT>(mode), first);
             ModalScript script;
             script.Then([&](CWnd&) {
                 ASSERT_TRUE(run.Show());
@@ -299,9 +333,11 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                     bases = {{"record " + std::to_string(sheetRun), first}};
                 std::vector<std::pair<std::string, ddb::CPrintOption>> records;
                 for (const auto& [name, base] : bases)
-                    for (const ddb::CPrintOption& record : PaneRecords(page, run.Sheet(), subject.model, base))
-                        records.emplace_back(
-                            name + " CL_CMODE " + std::to_string(sheet::RecordInt(record, "CL_CMODE")), record);
+                    for (const ddb::CPrintOption& record :
+                         PaneRecords(page, run.Sheet(), subject.model, base))
+                        records.emplace_back(name + " CL_CMODE " +
+                                                 std::to_string(sheet::RecordInt(record, "CL_CMODE")),
+                                             record);
                 for (const auto& [name, record] : records) {
                     SCOPED_TRACE(name);
                     // (a) a visit that changes nothing

@@ -208,7 +208,8 @@ struct PageBinding {
     // Radio: a value outside loads as the first button (else none is checked).
     bool radioFirstWhenOutside = false;
 
-    // ValueList: the entries; AbsentT for a value the list lacks (TrayList: always the first entry).
+    // ValueList: the entries; AbsentT for a value the list lacks (TrayList: always the first entry). A custom
+    // row shown as a list takes its entries from the supplier too (its own load and store read them).
     ListSupplier list = nullptr;
     AbsentT absent = AbsentT::Blank;
     int absentValue = -1;
@@ -405,8 +406,9 @@ constexpr PageBinding JobNameBinding(int id, std::size_t maxBytes) {
     return b;
 }
 
-// A control whose value is not one option of the record (several options, a packed field): the row's own
-// load and store; shownAs is the kind of its control (for a radio group set radioCount or radioIds).
+// A control whose value is not one option of the record (several options, a packed field, a member no option
+// key names): the row's own load and store; shownAs is the kind of its control (for a radio group set
+// radioCount or radioIds; for a list give its entries with WithEntries).
 constexpr PageBinding CustomBinding(int id, std::string_view key, BindingKindT shownAs, CustomLoad load,
                                     CustomStore store) {
     PageBinding b;
@@ -416,6 +418,11 @@ constexpr PageBinding CustomBinding(int id, std::string_view key, BindingKindT s
     b.shownAs = shownAs;
     b.customLoad = load;
     b.customStore = store;
+    return b;
+}
+// The entries of a custom row shown as a list (the page base fills the list from the supplier).
+constexpr PageBinding WithEntries(PageBinding b, ListSupplier supplier) {
+    b.list = supplier;
     return b;
 }
 constexpr PageBinding WithRadioCount(PageBinding b, int count) {

@@ -29,7 +29,13 @@ struct InvariantSubject {
     std::vector<ddb::CPrintOption> moreRecords; // run after the three generated ones
 };
 
-// Runs the page through the invariants; failures are the test's.
+// Runs the page through the invariants; failures are the test's. A page the page-information file leaves out
+// (a page of the job modes that the printer's file does not list) runs with PageInfoListing's copy.
 void ExpectPageInvariants(const InvariantSubject& subject);
+
+// The path of a copy of the page-information file in which the page type's items are listed as a page (a
+// page the file leaves out, page order 0, gets the last place), so that the page shows in the sheet; the
+// file's own path when it lists the page already. The copy lies in the test's temporary folder.
+std::string PageInfoListing(const std::string& pageInfoPath, int pageType);
 
 } // namespace pagetest

@@ -1,0 +1,21 @@
+// Template and control ids of the cover page; included by its sources and its resource script (so plain
+// macros).
+#pragma once
+
+#define IDD_PROP_COVER 16016
+
+#define IDC_COVER_FRONT_GROUP 16780
+#define IDC_COVER_FRONT 16765
+#define IDC_COVER_FRONT_PRINT_LABEL 16776
+#define IDC_COVER_FRONT_PRINT 16766
+#define IDC_COVER_FRONT_NO_INSIDE 16767
+#define IDC_COVER_FRONT_TRAY_LABEL 16777
+#define IDC_COVER_FRONT_TRAY 16768
+
+#define IDC_COVER_BACK_GROUP 16779
+#define IDC_COVER_BACK 16770
+#define IDC_COVER_BACK_PRINT_LABEL 16781
+#define IDC_COVER_BACK_PRINT 16771
+#define IDC_COVER_BACK_NO_INSIDE 16773
+#define IDC_COVER_BACK_TRAY_LABEL 16782
+#define IDC_COVER_BACK_TRAY 16774

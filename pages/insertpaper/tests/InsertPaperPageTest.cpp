@@ -1,0 +1,216 @@
+// The inserted paper page on real controls under Wine: what a record shows, what the controls store, the
+// unit count's refusal, the two insertion boxes of one option, the tray lists and the stock blocks. One
+// sheet per table; the record is handed to it again between rows.
+#include "../InsertPaperResources.h"
+#include "../PropInsertPaper.h"
+#include "../../tests/PageHarness.h"
+
+#include "device/PageInfo.h"
+#include "sheet/PageBindings.h"
+#include "testsupport/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui::test;
+using namespace pagetest;
+using testsupport::Cp932;
+
+using Values = std::vector<std::pair<const char*, const char*>>;
+
+ddb::CPrintOption RecordOf(const Values& values) {
+    ddb::CPrintOption record = WithValues({});
+    for (const auto& [key, value] : values)
+        SetOptionValue(&record, value, key);
+    return record;
+}
+int Value(const ddb::CPrintOption& record, const char* key) {
+    return sheet::RecordInt(record, key);
+}
+std::string TextOf(const ddb::CPrintOption& record, const char* key) {
+    return GetOptionValue(&record, key);
+}
+
+class InsertPaperPage : public ::testing::Test {
+protected:
+    ScriptedServices services;
+};
+
+// Record in -> control states; an untouched OK keeps every byte.
+TEST_F(InsertPaperPage, RecordShowsInTheControls) {
+    struct Case {
+        Values values;
+        int id;
+        const char* text; // edit text, or nullptr for a list or box
+        int number;
+    };
+    const std::vector<Case> cases = {
+        {{{"OUT_SSET", "0"}}, IDC_INS_UNIT, "1", 0},
+        {{{"OUT_SSET", "-1"}}, IDC_INS_UNIT, "1", 0},
+        {{{"OUT_SSET", "10000"}}, IDC_INS_UNIT, "1", 0},
+        {{{"OUT_SSET", "9999"}}, IDC_INS_UNIT, "9999", 0},
+        {{{"OUT_SPRT", "1"}}, IDC_INS_PER_SET, nullptr, 1},
+        {{{"OUT_SPRT", "1"}}, IDC_INS_PER_UNIT, nullptr, 1},
+        {{{"OUT_SPOS", "1"}}, IDC_INS_POSITION, nullptr, 1},
+        {{{"OUT_BLPF", "1"}}, IDC_INS_AT_START, nullptr, 1},
+        {{{"OUT_BLPB", "1"}}, IDC_INS_AT_END, nullptr, 1},
+        {{{"OUT_STRAY", "77"}}, IDC_INS_SET_TRAY, nullptr, 0},
+        {{{"ST_SNAME", ""}, {"ST_SPPCLR", "3"}}, IDC_INS_SET_STOCK_EDIT, "#属性指定", 0},
+        {{{"ST_BFNAME", "Heavy"}}, IDC_INS_START_STOCK_EDIT, "Heavy", 0},
+    };
+    PageSheet<CPropInsertPaper> sheet(SheetMode_Printer, PageType_InsertPaper, RecordOf({}));
+    sheet.Run(
+        [&](CPropInsertPaper&, HWND p) {
+            // The printer's page information shows both insertion boxes (they stand for one option).
+            EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(p, IDC_INS_PER_SET)));
+            EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(p, IDC_INS_PER_UNIT)));
+            EXPECT_EQ(ComboCount(p, IDC_INS_POSITION), 2);
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.values[0].first) + "=" + c.values[0].second);
+                const ddb::CPrintOption original = RecordOf(c.values);
+                sheet.Reload(original);
+                if (c.text != nullptr)
+                    EXPECT_EQ(Text(p, c.id), Cp932(c.text));
+                else if (c.id == IDC_INS_POSITION || c.id == IDC_INS_SET_TRAY)
+                    EXPECT_EQ(ComboSel(p, c.id), c.number);
+                else
+                    EXPECT_EQ(Checked(p, c.id), c.number);
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_TRUE(SameBytes(sheet.Record(), original));
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// Control action -> record out.
+TEST_F(InsertPaperPage, ControlsStoreTheirOptions) {
+    struct Case {
+        const char* name;
+        Values values;
+        std::function<void(HWND)> act;
+        std::function<void(const ddb::CPrintOption&)> expect;
+    };
+    const std::vector<Case> cases = {
+        {"per-set box off, shown on the hidden box too",
+         {{"OUT_SPRT", "1"}},
+         [](HWND p) {
+             ClickButton(p, IDC_INS_PER_SET);
+             PumpMessages();
+             EXPECT_EQ(Checked(p, IDC_INS_PER_UNIT), 0);
+         },
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, "OUT_SPRT"), 0); }},
+        {"position",
+         {{"OUT_SPOS", "0"}},
+         [](HWND p) { SelectComboIndex(p, IDC_INS_POSITION, 1); },
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, "OUT_SPOS"), 1); }},
+        {"at start",
+         {{"OUT_BLPF", "0"}},
+         [](HWND p) { ClickButton(p, IDC_INS_AT_START); },
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, "OUT_BLPF"), 1); }},
+        {"at end",
+         {{"OUT_BLPB", "0"}},
+         [](HWND p) { ClickButton(p, IDC_INS_AT_END); },
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, "OUT_BLPB"), 1); }},
+        {"a new stock name drops the attributes",
+         {{"ST_SNAME", "Old"}, {"ST_SPPCLR", "3"}, {"ST_SPPSIZEX", "297.05"}},
+         [](HWND p) { SetEditText(p, IDC_INS_SET_STOCK_EDIT, "New"); },
+         [](const ddb::CPrintOption& r) {
+             EXPECT_EQ(TextOf(r, "ST_SNAME"), "New");
+             EXPECT_EQ(Value(r, "ST_SPPCLR"), -1);
+             EXPECT_EQ(Value(r, "ST_SPPSIZEX"), 0);
+         }},
+        {"attributes only keeps them, the width cut to tenths",
+         {{"ST_BBNAME", "Old"}, {"ST_BBPPCLR", "3"}, {"ST_BBPPSIZEX", "297.05"}},
+         [](HWND p) { SetEditText(p, IDC_INS_END_STOCK_EDIT, Cp932("#属性指定")); },
+         [](const ddb::CPrintOption& r) {
+             EXPECT_EQ(TextOf(r, "ST_BBNAME"), "");
+             EXPECT_EQ(Value(r, "ST_BBPPCLR"), 3);
+             EXPECT_EQ(Value(r, "ST_BBPPSIZEX"), 29700);
+         }},
+        {"an unset width stays unset",
+         {{"ST_BFNAME", "Old"}, {"ST_BFPPSIZEY", "42949672.95"}},
+         [](HWND p) { SetEditText(p, IDC_INS_START_STOCK_EDIT, Cp932("#属性指定")); },
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, "ST_BFPPSIZEY"), -1); }},
+    };
+    PageSheet<CPropInsertPaper> sheet(SheetMode_Printer, PageType_InsertPaper, RecordOf({}));
+    sheet.Run(
+        [&](CPropInsertPaper&, HWND p) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(RecordOf(c.values));
+                c.act(p);
+                PumpMessages();
+                ASSERT_TRUE(sheet.Confirm());
+                c.expect(sheet.Record());
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// The unit count: 0 typed while the edit is usable is refused with 18504 and the edit focused.
+TEST_F(InsertPaperPage, UnitCountIsRefusedOutsideItsRange) {
+    PageSheet<CPropInsertPaper> sheet(SheetMode_Printer, PageType_InsertPaper, RecordOf({}));
+    sheet.Run(
+        [&](CPropInsertPaper& page, HWND p) {
+            for (const char* typed : {"0", ""}) {
+                SCOPED_TRACE(typed);
+                const ddb::CPrintOption original =
+                    RecordOf({{"OUT_SSET", "5"}, {"OUT_SPRT", "1"}, {"OUT_COLT", "1"}});
+                sheet.Reload(original);
+                if (!Enabled(p, IDC_INS_UNIT)) {
+                    ADD_FAILURE() << "the unit edit is disabled by the rules";
+                    return;
+                }
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(IDOK);
+                SetEditText(p, IDC_INS_UNIT, typed);
+                EXPECT_FALSE(sheet.Confirm());
+                ASSERT_EQ(services.messageBoxes.size(), 1u);
+                EXPECT_EQ(services.messageBoxes[0].text, Cp932("単位は1～9999を指定してください。"));
+                EXPECT_EQ(page.GetPendingFocus(), IDC_INS_UNIT);
+                EXPECT_TRUE(SameBytes(sheet.Record(), original));
+            }
+            SetEditText(p, IDC_INS_UNIT, "9999");
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_EQ(Value(sheet.Record(), "OUT_SSET"), 9999);
+
+            // With the per-set insertion off the edit is not usable: any text passes, and a text that is no
+            // unit count leaves the stored count as it is.
+            const ddb::CPrintOption off = RecordOf({{"OUT_SSET", "5"}, {"OUT_SPRT", "0"}});
+            sheet.Reload(off);
+            EXPECT_FALSE(Enabled(p, IDC_INS_UNIT));
+            services.messageBoxes.clear();
+            SetEditText(p, IDC_INS_UNIT, "0");
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_TRUE(services.messageBoxes.empty());
+            EXPECT_TRUE(SameBytes(sheet.Record(), off));
+        },
+        PSBTN_CANCEL);
+}
+
+// The three tray lists hold the same codes; a chosen entry stores its code; after a printer change a code the
+// list lacks shows the default's entry.
+TEST_F(InsertPaperPage, TrayListsStoreTheirCodes) {
+    PageSheet<CPropInsertPaper> sheet(SheetMode_Printer, PageType_InsertPaper, RecordOf({}));
+    sheet.Run(
+        [&](CPropInsertPaper& page, HWND p) {
+            const std::vector<int>& codes = page.RowList(IDC_INS_SET_TRAY).values;
+            ASSERT_GE(codes.size(), 2u);
+            EXPECT_EQ(codes, page.RowList(IDC_INS_START_TRAY).values);
+            EXPECT_EQ(codes, page.RowList(IDC_INS_END_TRAY).values);
+            for (int id : {IDC_INS_SET_TRAY, IDC_INS_START_TRAY, IDC_INS_END_TRAY})
+                SelectComboIndex(p, id, 1);
+            PumpMessages();
+            ASSERT_TRUE(sheet.Confirm());
+            for (const char* key : {"OUT_STRAY", "OUT_BPFT", "OUT_BPBT"})
+                EXPECT_EQ(Value(sheet.Record(), key), codes[1]) << key;
+        },
+        PSBTN_CANCEL);
+}
+
+} // namespace

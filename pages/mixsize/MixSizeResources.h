@@ -1,0 +1,23 @@
+// Template, control and picture ids of the mixed-size page; included by its sources and its resource script
+// (so plain macros).
+#pragma once
+
+#define IDD_PROP_MIXSIZE 16246
+
+#define IDC_MIX_PRINT 17455
+#define IDC_MIX_FIRST_HEADING 17461
+#define IDC_MIX_FIRST_SIZE_LABEL 17456
+#define IDC_MIX_FIRST_SIZE 17457
+#define IDC_MIX_FIRST_ORIENTATION_LABEL 17462
+#define IDC_MIX_FIRST_ORIENTATION 17463
+#define IDC_MIX_OTHER_HEADING 17458
+#define IDC_MIX_OTHER_SIZE_LABEL 17460
+#define IDC_MIX_OTHER_SIZE 17459
+#define IDC_MIX_OTHER_ORIENTATION_LABEL 17464
+#define IDC_MIX_OTHER_ORIENTATION 17465
+#define IDC_MIX_ROTATION_LABEL 17466
+#define IDC_MIX_ROTATION 17467
+#define IDC_MIX_NOTE 17468
+#define IDC_MIX_PREVIEW 17470
+
+#define IDP_MIX_PREVIEW 17469

@@ -1,0 +1,255 @@
+// The print position page and its 1-bit TIFF variant on real controls under Wine: what a record shows, what
+// the controls store, the refusals with their messages and focus, the length unit's bounds, and the pictures
+// of the base. Each table runs in one sheet; the record is handed to it again between rows.
+#include "../PrintPositionResources.h"
+#include "../PropPrintPosition.h"
+#include "../../tests/PageHarness.h"
+
+#include "device/PageInfo.h"
+#include "sheet/PageBindings.h"
+#include "testsupport/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui::test;
+using namespace pagetest;
+using testsupport::Cp932;
+
+using Values = std::vector<std::pair<const char*, const char*>>;
+
+ddb::CPrintOption RecordOf(const Values& values) {
+    ddb::CPrintOption record = WithValues({});
+    for (const auto& [key, value] : values)
+        SetOptionValue(&record, value, key);
+    return record;
+}
+int Value(const ddb::CPrintOption& record, const char* key) {
+    return sheet::RecordInt(record, key);
+}
+bool Shown(HWND page, int id) {
+    return ::IsWindowVisible(::GetDlgItem(page, id)) != FALSE;
+}
+
+class PrintPositionPage : public ::testing::Test {
+protected:
+    ScriptedServices services;
+};
+
+// Record in -> control states; an untouched OK keeps every byte (values the page cannot show included).
+TEST_F(PrintPositionPage, RecordShowsInTheControls) {
+    struct Case {
+        Values values;
+        int id;
+        const char* shown; // edit text, or nullptr for a list or box
+        int number;        // list position or box state
+    };
+    const std::vector<Case> cases = {
+        {{{"OUT_PPSW", "300"}}, IDC_PRPOS_FRONT_X, "0.00", 0},
+        {{{"OUT_PPSW", "-244.01"}}, IDC_PRPOS_FRONT_X, "0.00", 0},
+        {{{"OUT_PPSL", "244"}}, IDC_PRPOS_FRONT_Y, "244.00", 0},
+        {{{"OUT_PPRW", "-244"}}, IDC_PRPOS_BACK_X, "-244.00", 0},
+        {{{"OUT_PPSWM", "10.1"}}, IDC_PRPOS_FRONT_XM, "0.0", 0},
+        {{{"OUT_PPSLM", "-10"}}, IDC_PRPOS_FRONT_YM, "-10.0", 0},
+        {{{"OUT_PPRLM", "2.5"}}, IDC_PRPOS_BACK_YM, "2.5", 0},
+        {{{"OUT_PRPSB", "0"}}, IDC_PRPOS_BASE, nullptr, 0},
+        {{{"OUT_PRPSB", "200"}}, IDC_PRPOS_BASE, nullptr, 0},
+        {{{"OUT_PRPSB", "2"}}, IDC_PRPOS_BASE, nullptr, 1},
+        {{{"OUT_PRPS", "-1"}}, IDC_PRPOS_ADJUST, nullptr, 0},
+        {{{"OUT_PRPS", "1"}}, IDC_PRPOS_ADJUST, nullptr, 1},
+    };
+    PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, RecordOf({}));
+    sheet.Run(
+        [&](CPropPrintPosition&, HWND p) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.values[0].first) + "=" + c.values[0].second);
+                const ddb::CPrintOption original = RecordOf(c.values);
+                sheet.Reload(original);
+                if (c.shown != nullptr)
+                    EXPECT_EQ(Text(p, c.id), c.shown);
+                else if (c.id == IDC_PRPOS_BASE)
+                    EXPECT_EQ(ComboSel(p, c.id), c.number);
+                else
+                    EXPECT_EQ(Checked(p, c.id), c.number);
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_TRUE(SameBytes(sheet.Record(), original)) << "an untouched page stores nothing";
+            }
+            EXPECT_EQ(ComboCount(p, IDC_PRPOS_BASE), 2);
+            EXPECT_EQ(Text(p, IDC_PRPOS_FRONT_X_RANGE), Cp932("(-244.00～244.00mm)"));
+            EXPECT_TRUE(services.messageBoxes.empty());
+        },
+        PSBTN_CANCEL);
+}
+
+// Control action -> record out.
+TEST_F(PrintPositionPage, ControlsStoreTheirOptions) {
+    struct Case {
+        const char* name;
+        std::function<void(HWND)> act;
+        const char* key;
+        int stored; // raw: hundredths of a millimetre, tenths of a percent, a value
+    };
+    const std::vector<Case> cases = {
+        {"shift", [](HWND p) { SetEditText(p, IDC_PRPOS_FRONT_X, "12.5"); }, "OUT_PPSW", 1250},
+        {"negative shift", [](HWND p) { SetEditText(p, IDC_PRPOS_BACK_Y, "-0.01"); }, "OUT_PPRL", -1},
+        {"top of the range", [](HWND p) { SetEditText(p, IDC_PRPOS_FRONT_Y, "244"); }, "OUT_PPSL", 24400},
+        {"magnification rounds half away", [](HWND p) { SetEditText(p, IDC_PRPOS_FRONT_XM, "1.25"); },
+         "OUT_PPSWM", 13},
+        {"negative magnification", [](HWND p) { SetEditText(p, IDC_PRPOS_BACK_XM, "-10"); }, "OUT_PPRWM",
+         -100},
+        {"switch", [](HWND p) { ClickButton(p, IDC_PRPOS_ADJUST); }, "OUT_PRPS", 1},
+        {"base", [](HWND p) { SelectComboIndex(p, IDC_PRPOS_BASE, 1); }, "OUT_PRPSB", 2},
+    };
+    PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, RecordOf({}));
+    sheet.Run(
+        [&](CPropPrintPosition&, HWND p) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(RecordOf(
+                    {{"OUT_PRPS", c.key == std::string("OUT_PRPS") ? "0" : "1"}, {"OUT_PRPSB", "1"}}));
+                c.act(p);
+                PumpMessages();
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(Value(sheet.Record(), c.key), c.stored);
+            }
+            EXPECT_TRUE(services.messageBoxes.empty());
+        },
+        PSBTN_CANCEL);
+}
+
+// Every refusal: its message, the edit focused and pending, the page kept; the front side first.
+TEST_F(PrintPositionPage, RefusalsNameTheirLimits) {
+    struct Case {
+        int id;
+        const char* text;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {IDC_PRPOS_FRONT_X, "", "幅方向(X)は-244.00mm～244.00mmを指定してください。"},
+        {IDC_PRPOS_FRONT_Y, "244.01", "長さ方向(Y)は-244.00mm～244.00mmを指定してください。"},
+        {IDC_PRPOS_BACK_X, "abc", "幅方向(X)は-244.00mm～244.00mmを指定してください。"},
+        {IDC_PRPOS_BACK_Y, "-300", "長さ方向(Y)は-244.00mm～244.00mmを指定してください。"},
+        {IDC_PRPOS_FRONT_XM, "10.1", "幅方向(X)倍率は-10.0%～10.0%を指定してください。"},
+        {IDC_PRPOS_FRONT_YM, "", "長さ方向(Y)倍率は-10.0%～10.0%を指定してください。"},
+        {IDC_PRPOS_BACK_XM, "x", "幅方向(X)倍率は-10.0%～10.0%を指定してください。"},
+        {IDC_PRPOS_BACK_YM, "-11", "長さ方向(Y)倍率は-10.0%～10.0%を指定してください。"},
+    };
+    PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, RecordOf({}));
+    sheet.Run(
+        [&](CPropPrintPosition& page, HWND p) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.message);
+                const ddb::CPrintOption original = RecordOf({{"OUT_PPSW", "5"}, {"OUT_PRPS", "1"}});
+                sheet.Reload(original);
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(IDOK);
+                SetEditText(p, c.id, c.text);
+                PumpMessages();
+                EXPECT_FALSE(sheet.Confirm());
+                ASSERT_EQ(services.messageBoxes.size(), 1u);
+                EXPECT_EQ(services.messageBoxes[0].text, Cp932(c.message));
+                EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
+                EXPECT_EQ(page.GetPendingFocus(), c.id);
+                EXPECT_TRUE(SameBytes(sheet.Record(), original)) << "nothing stored";
+            }
+            // Two faults: the front side's is named first.
+            sheet.Reload(RecordOf({{"OUT_PRPS", "1"}}));
+            services.messageBoxes.clear();
+            services.AnswerMessageBox(IDOK);
+            SetEditText(p, IDC_PRPOS_BACK_X, "999");
+            SetEditText(p, IDC_PRPOS_FRONT_YM, "99");
+            EXPECT_FALSE(sheet.Confirm());
+            EXPECT_EQ(page.GetPendingFocus(), IDC_PRPOS_FRONT_YM);
+        },
+        PSBTN_CANCEL);
+}
+
+// In inches the bounds are +-9.606: typing the shown bound stores exactly 244 mm, one step beyond is refused.
+TEST_F(PrintPositionPage, InchBoundsStoreTheExactLimit) {
+    PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, RecordOf({}));
+    sheet.Run(
+        [&](CPropPrintPosition& page, HWND p) {
+            // The sheet's data set the unit: show the record in inches.
+            const auto showInInches = [&](const ddb::CPrintOption& record) {
+                sheet.Reload(record);
+                sheet.Sheet().m_LengthUnit = 3;
+                ::SendMessageA(p, UM_RELOADPAGE, 0, 0);
+            };
+            showInInches(RecordOf({{"OUT_PPSW", "100"}, {"OUT_PRPS", "1"}}));
+            EXPECT_EQ(Text(p, IDC_PRPOS_FRONT_X), "3.937");
+            EXPECT_EQ(Text(p, IDC_PRPOS_FRONT_X_RANGE), Cp932("(-9.606～9.606inch)"));
+            SetEditText(p, IDC_PRPOS_FRONT_X, "9.606");
+            SetEditText(p, IDC_PRPOS_BACK_X, "-9.606");
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_EQ(Value(sheet.Record(), "OUT_PPSW"), 24400);
+            EXPECT_EQ(Value(sheet.Record(), "OUT_PPRW"), -24400);
+            showInInches(RecordOf({{"OUT_PRPS", "1"}}));
+            services.messageBoxes.clear();
+            services.AnswerMessageBox(IDOK);
+            SetEditText(p, IDC_PRPOS_FRONT_X, "9.607");
+            EXPECT_FALSE(sheet.Confirm());
+            ASSERT_EQ(services.messageBoxes.size(), 1u);
+            EXPECT_EQ(services.messageBoxes[0].text,
+                      Cp932("幅方向(X)は-9.606inch～9.606inchを指定してください。"));
+            EXPECT_EQ(page.GetPendingFocus(), IDC_PRPOS_FRONT_X);
+        },
+        PSBTN_CANCEL);
+}
+
+// The base's picture follows the list at once: the paper with the arrow, or the document.
+TEST_F(PrintPositionPage, PicturesFollowTheBase) {
+    PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, RecordOf({}));
+    sheet.Run(
+        [&](CPropPrintPosition&, HWND p) {
+            for (int base : {1, 0, 1}) {
+                SelectComboIndex(p, IDC_PRPOS_BASE, base);
+                PumpMessages();
+                const bool paper = base == 0;
+                EXPECT_EQ(Shown(p, IDC_PRPOS_PAPER_PICTURE), paper) << base;
+                EXPECT_EQ(Shown(p, IDC_PRPOS_ARROW), paper);
+                EXPECT_EQ(Shown(p, IDC_PRPOS_ARROW_CAPTION), paper);
+                EXPECT_EQ(Shown(p, IDC_PRPOS_DOCUMENT_PICTURE), !paper);
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// The 1-bit TIFF variant: the front shifts only forward, the base fixed, the back shifts as before.
+TEST_F(PrintPositionPage, OneBitTiffVariantLimitsTheFrontSide) {
+    PageSheet<CProp1BitTiffPrintPosition> sheet(
+        SheetMode_OneBit, PageType_PrintPosition,
+        RecordOf({{"OUT_PPSW", "-5"}, {"OUT_PRPSB", "7"}, {"OUT_PRPS", "1"}}));
+    sheet.Run(
+        [&](CProp1BitTiffPrintPosition& page, HWND p) {
+            EXPECT_EQ(Text(p, IDC_PRPOS_FRONT_X), "0.00");
+            EXPECT_EQ(Text(p, IDC_PRPOS_FRONT_X_RANGE), Cp932("(0.00～244.00mm)"));
+            EXPECT_EQ(Text(p, IDC_PRPOS_BACK_X_RANGE), Cp932("(-244.00～244.00mm)"));
+            EXPECT_FALSE(Enabled(p, IDC_PRPOS_BASE));
+            EXPECT_FALSE(Enabled(p, IDC_PRPOS_BASE_LABEL));
+            EXPECT_EQ(ComboSel(p, IDC_PRPOS_BASE), 0);
+
+            services.AnswerMessageBox(IDOK);
+            SetEditText(p, IDC_PRPOS_FRONT_X, "-1");
+            EXPECT_FALSE(sheet.Confirm());
+            ASSERT_EQ(services.messageBoxes.size(), 1u);
+            EXPECT_EQ(services.messageBoxes[0].text,
+                      Cp932("幅方向(X)は0.00mm～244.00mmを指定してください。"));
+            EXPECT_EQ(page.GetPendingFocus(), IDC_PRPOS_FRONT_X);
+
+            SetEditText(p, IDC_PRPOS_FRONT_X, "0");
+            SetEditText(p, IDC_PRPOS_BACK_X, "-1");
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_EQ(Value(sheet.Record(), "OUT_PPRW"), -100);
+            EXPECT_EQ(Value(sheet.Record(), "OUT_PPSW"), 0);
+            EXPECT_EQ(Value(sheet.Record(), "OUT_PRPSB"), 7) << "the fixed base keeps what it cannot show";
+            EXPECT_FALSE(Enabled(p, IDC_PRPOS_BASE)) << "after every refresh";
+        },
+        PSBTN_CANCEL);
+}
+
+} // namespace
