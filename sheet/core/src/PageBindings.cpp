@@ -530,9 +530,15 @@ ddb::StockEditRecord LoadStockRecord(const ddb::CPrintOption& record, std::strin
     stock.m_CoatingType = number("CTTYP");
     stock.m_ColorName.AssignBytes(text("PPCCLR"));
     stock.m_PaperTypeName.AssignBytes(text("CPPTYP"));
-    // The sizes are kept as whole tenths of a millimetre (the stock editor's precision).
-    stock.m_Width = static_cast<std::uint32_t>(number("PPSIZEX")) / 10u * 10u;
-    stock.m_Length = static_cast<std::uint32_t>(number("PPSIZEY")) / 10u * 10u;
+    // The sizes are kept as whole tenths of a millimetre (the stock editor's precision). A size that is not
+    // set (-1) or otherwise below 0 is kept as it is: cut down as an unsigned number, -1 would come back as
+    // -6.
+    const auto tenths = [](int hundredths) {
+        return hundredths < 0 ? static_cast<std::uint32_t>(hundredths)
+                              : static_cast<std::uint32_t>(hundredths) / 10u * 10u;
+    };
+    stock.m_Width = tenths(number("PPSIZEX"));
+    stock.m_Length = tenths(number("PPSIZEY"));
     return stock;
 }
 
