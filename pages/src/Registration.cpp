@@ -15,6 +15,7 @@
 // ---- headers: spool and image quality ----
 // ---- end headers: spool and image quality ----
 // ---- headers: booklet and imposition ----
+#include "../imposition/PropImpositionPagination.h"
 // ---- end headers: booklet and imposition ----
 // ---- headers: overview, other settings and job building ----
 // ---- end headers: overview, other settings and job building ----
@@ -67,6 +68,7 @@ void RegisterOptionPages() {
     // ---- spool and image quality ----
     // ---- end spool and image quality ----
     // ---- booklet and imposition ----
+    Register<CPropImpositionPagination>(PageType_ImpositionPagination);
     // ---- end booklet and imposition ----
     // ---- overview, other settings and job building ----
     // ---- end overview, other settings and job building ----
