@@ -15,6 +15,7 @@
 // ---- headers: spool and image quality ----
 // ---- end headers: spool and image quality ----
 // ---- headers: booklet and imposition ----
+#include "../booklet/PropBooklet.h"
 #include "../imposition/PropImpositionPagination.h"
 // ---- end headers: booklet and imposition ----
 // ---- headers: overview, other settings and job building ----
@@ -68,6 +69,7 @@ void RegisterOptionPages() {
     // ---- spool and image quality ----
     // ---- end spool and image quality ----
     // ---- booklet and imposition ----
+    Register<CPropBooklet>(PageType_Booklet);
     Register<CPropImpositionPagination>(PageType_ImpositionPagination);
     // ---- end booklet and imposition ----
     // ---- overview, other settings and job building ----
