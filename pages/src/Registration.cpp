@@ -16,6 +16,7 @@
 // ---- end headers: spool and image quality ----
 // ---- headers: booklet and imposition ----
 #include "../booklet/PropBooklet.h"
+#include "../imposition/PropImposition.h"
 #include "../imposition/PropImpositionPagination.h"
 // ---- end headers: booklet and imposition ----
 // ---- headers: overview, other settings and job building ----
@@ -70,6 +71,7 @@ void RegisterOptionPages() {
     // ---- end spool and image quality ----
     // ---- booklet and imposition ----
     Register<CPropBooklet>(PageType_Booklet);
+    Register<CPropImposition>(PageType_Imposition);
     Register<CPropImpositionPagination>(PageType_ImpositionPagination);
     // ---- end booklet and imposition ----
     // ---- overview, other settings and job building ----
