@@ -18,6 +18,7 @@
 #include "../booklet/PropBooklet.h"
 #include "../imposition/PropImposition.h"
 #include "../imposition/PropImpositionPagination.h"
+#include "../repeat/PropRepeatPrint.h"
 // ---- end headers: booklet and imposition ----
 // ---- headers: overview, other settings and job building ----
 // ---- end headers: overview, other settings and job building ----
@@ -73,6 +74,7 @@ void RegisterOptionPages() {
     Register<CPropBooklet>(PageType_Booklet);
     Register<CPropImposition>(PageType_Imposition);
     Register<CPropImpositionPagination>(PageType_ImpositionPagination);
+    Register<CPropRepeatPrint>(PageType_RepeatPrint);
     // ---- end booklet and imposition ----
     // ---- overview, other settings and job building ----
     // ---- end overview, other settings and job building ----
