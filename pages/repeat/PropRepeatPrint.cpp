@@ -9,6 +9,7 @@
 #include "resources/StringIds.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -120,12 +121,17 @@ void CPropRepeatPrint::LoadCustomSize() {
 }
 
 void CPropRepeatPrint::ShowIcons() {
-    const std::pair<int, UINT> icons[] = {{IDC_RPT_UPRIGHT_ICON, IDI_RPT_UPRIGHT},
-                                          {IDC_RPT_TURNED_ICON, IDI_RPT_TURNED},
-                                          {IDC_RPT_PACKED_ICON, IDI_RPT_PACKED},
-                                          {IDC_RPT_EVEN_ICON, IDI_RPT_EVEN}};
-    for (const auto& [controlId, iconId] : icons)
-        ShowIcon(static_cast<CStatic*>(GetDlgItem(controlId)), iconId, 1);
+    const std::pair<int, UINT> pictures[] = {{IDC_RPT_UPRIGHT_ICON, IDB_RPT_UPRIGHT},
+                                             {IDC_RPT_TURNED_ICON, IDB_RPT_TURNED},
+                                             {IDC_RPT_PACKED_ICON, IDB_RPT_PACKED},
+                                             {IDC_RPT_EVEN_ICON, IDB_RPT_EVEN}};
+    for (std::size_t i = 0; i < std::size(pictures); ++i) {
+        CPngStatic& picture = m_StatePictures[i];
+        if (picture.m_hWnd == nullptr && !picture.SubclassDlgItem(static_cast<UINT>(pictures[i].first), this))
+            continue;
+        picture.SetImage(pictures[i].second);
+        picture.FitToImage();
+    }
     ShowStatePictures();
 }
 

@@ -15,6 +15,9 @@
 
 #include "../layout/PropLayout.h"
 
+#include "controls/PngImages.h"
+
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,6 +49,7 @@ public:
     // ---- The page's own operations ----
     // The rows of the custom size for the model, and the limits under the two edits.
     virtual void LoadCustomSize();
+    // The pictures of the two state boxes (drawn as PNG pictures at their sizes).
     virtual void ShowIcons();
     virtual void ShowStatePictures();
     // The rotation box enabled exactly while the text shows a computed count.
@@ -76,4 +80,5 @@ private:
 
     std::vector<sheet::PageBinding> m_Bindings;
     std::string m_RepeatText;
+    CPngStatic m_StatePictures[4]; // upright, turned, packed, even
 };

@@ -5,11 +5,12 @@
 
 #define IDD_PROP_REPEAT 16037
 
-// Icons: every image upright / every second turned; images packed at the origin / spread evenly.
-#define IDI_RPT_UPRIGHT 16105
-#define IDI_RPT_TURNED 16175
-#define IDI_RPT_PACKED 16106
-#define IDI_RPT_EVEN 16176
+// State pictures (PNG): every image upright / every second turned; images packed at the origin / spread
+// evenly.
+#define IDB_RPT_UPRIGHT 16105
+#define IDB_RPT_TURNED 16175
+#define IDB_RPT_PACKED 16106
+#define IDB_RPT_EVEN 16176
 
 #define IDC_RPT_APPE_NOTICE 17430
 #define IDC_RPT_BINDING_NOTICE 17431

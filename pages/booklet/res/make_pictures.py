@@ -7,10 +7,12 @@ outputs are committed.
   left, saddle-stitched (two staples on the spine), saddle-folded (the fold marked on the spine) or neither,
   with a catalog cover (the catalog symbol and item lines) when catalog printing is on; and the catalog symbol
   16197 (24 x 16) beside its check box.
-- Imposition page (../../imposition/res): 16078 and 16079 (120 x 72): a sheet with two imposed pages, with
+- Imposition page (../../imposition/res): 16078 and 16079 (100 x 60): a sheet with two imposed pages, with
   and without page numbers.
-- Repeat print page (../../repeat/res): the icons 16105/16175 (every image upright / every second turned by
-  180 degrees) and 16106/16176 (images packed at the origin / spread evenly), 32 x 32."""
+- Repeat print page (../../repeat/res): the state pictures 16105/16175 (every image upright / every second
+  turned by 180 degrees) and 16106/16176 (images packed at the origin / spread evenly), 32 x 32. They are PNG
+  pictures, not icon resources: the icon images of icon groups compiled from separate scripts share their
+  numbers, so an icon group of a second script would show another script's image."""
 import os
 import struct
 import zlib
@@ -63,23 +65,6 @@ class Canvas:
         data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
         with open(path, "wb") as f:
             f.write(data)
-
-    def ico(self, path):
-        n = self.w
-        xor = b"".join(bytes((b, g, r, a)) for row in reversed(self.px) for (r, g, b, a) in row)
-        stride = ((n + 31) // 32) * 4
-        mask = b""
-        for row in reversed(self.px):
-            bits = bytearray(stride)
-            for x, (_, _, _, a) in enumerate(row):
-                if a == 0:
-                    bits[x // 8] |= 0x80 >> (x % 8)
-            mask += bytes(bits)
-        header = struct.pack("<IiiHHIIiiII", 40, n, 2 * n, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
-        image = header + xor + mask
-        data = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", n, n, 0, 0, 1, 32, len(image), 22)
-        with open(path, "wb") as f:
-            f.write(data + image)
 
 
 # 3 x 5 digits for the page numbers.
@@ -153,17 +138,16 @@ BOOKLET_PICTURES = {  # (binding, division, saddle, catalog): id, as the booklet
 
 
 def imposition_picture(numbers):
-    c = Canvas(120, 72)
-    c.rect(4, 4, 115, 67, PAPER)
-    c.frame(4, 4, 115, 67, INK)
-    for i, x in enumerate((10, 62)):
-        c.rect(x, 10, x + 47, 61, SHADE)
-        c.frame(x, 10, x + 47, 61, INK)
-        for row in range(16, 46, 6):
-            c.rect(x + 5, row, x + 42, row + 1, LINES)
+    c = Canvas(100, 60)
+    c.rect(2, 2, 97, 57, PAPER)
+    c.frame(2, 2, 97, 57, INK)
+    for i, x in enumerate((7, 52)):
+        c.rect(x, 7, x + 40, 52, SHADE)
+        c.frame(x, 7, x + 40, 52, INK)
+        for row in range(12, 38, 5):
+            c.rect(x + 4, row, x + 36, row + 1, LINES)
         if numbers:
-            digit(c, x + 21, 50, str(i + 1), NUMBER)
-    c.rect(59, 4, 60, 67, SHADE)  # the gutter between the two pages
+            digit(c, x + 18, 42, str(i + 1), NUMBER)
     return c
 
 
@@ -223,9 +207,9 @@ def main():
     icons = [(16105, repeat_rotation(False)), (16175, repeat_rotation(True)), (16106, repeat_margins(False)),
              (16176, repeat_margins(True))]
     for number, canvas in icons:
-        canvas.ico(os.path.join(repeat, f"{number}.ico"))
-    write_rc(os.path.join(repeat, "Icons.rc"), "The icons of the repeat print page",
-             [(number, "ICON", f"{number}.ico") for number, _ in icons])
+        canvas.png(os.path.join(repeat, "png", f"{number}.png"))
+    write_rc(os.path.join(repeat, "Pictures.rc"), "The state pictures of the repeat print page",
+             [(number, "PNG", f"png/{number}.png") for number, _ in icons])
 
 
 if __name__ == "__main__":
