@@ -193,8 +193,8 @@ void CPropBooklet::ShowCatalogImage() {
 }
 
 void CPropBooklet::LoadMarginAndCreep() {
-    ShowRangeText(GetDlgItem(IDC_BKL_MARGIN_RANGE), 0, kMarginMax / 100.0, 1);
-    ShowRangeText(GetDlgItem(IDC_BKL_CREEP_RANGE), 0, kCreepMax / 100.0, 1);
+    ShowRangeText(GetDlgItem(IDC_BKL_MARGIN_RANGE), 0, kMarginMax / 100.0, 0);
+    ShowRangeText(GetDlgItem(IDC_BKL_CREEP_RANGE), 0, kCreepMax / 100.0, 0);
 }
 
 // ---- Refresh and changes
