@@ -5,6 +5,9 @@
 // again between rows.
 #include "../BookletResources.h"
 #include "../PropBooklet.h"
+#include "../../imposition/PropImposition.h"
+#include "../../layout/PropLayout.h"
+#include "../../repeat/PropRepeatPrint.h"
 #include "../../tests/PageHarness.h"
 
 #include "device/PageInfo.h"
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -352,6 +356,44 @@ TEST_F(BookletPage, PreviewShowsThePictureOfTheChoices) {
             EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(page, IDC_BKL_CATALOG_PICTURE)));
         },
         PSBTN_CANCEL);
+}
+
+// The layout page's radios switch the sheet to the page of the chosen mode, and that page's radios on to the
+// next (one sheet with the four layout pages).
+TEST_F(BookletPage, LayoutRadiosSwitchToTheModesPages) {
+    const auto registerPage = [](int pageType, auto make) {
+        return std::make_unique<ScopedPageRegistration>(
+            FindPageSlot(pageType, SheetMode_Printer),
+            [make](const PageSlot&) -> std::unique_ptr<CPropertyPage> { return make(); });
+    };
+    const auto booklet = registerPage(kBooklet, [] { return std::make_unique<CPropBooklet>(); });
+    const auto imposition =
+        registerPage(PageType_Imposition, [] { return std::make_unique<CPropImposition>(); });
+    const auto repeat =
+        registerPage(PageType_RepeatPrint, [] { return std::make_unique<CPropRepeatPrint>(); });
+    struct Case {
+        int radio;
+        int pageType;
+    };
+    const Case cases[] = {{IDC_LAYOUT_RADIO_BOOKLET, kBooklet},
+                          {IDC_LAYOUT_RADIO_IMPOSITION, PageType_Imposition},
+                          {IDC_LAYOUT_RADIO_REPEAT, PageType_RepeatPrint},
+                          {IDC_LAYOUT_RADIO_NONE, PageType_Layout}};
+    PageSheet<CPropLayout> sheet(SheetMode_Printer, PageType_Layout, WithValues({}));
+    sheet.Run([&](CPropLayout& layout, HWND) {
+        CPrintOptionPropPage* shown = &layout;
+        ASSERT_NE(shown->m_hWnd, nullptr);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.pageType);
+            ClickButton(shown->m_hWnd, c.radio);
+            shown = sheet.Sheet().GetPage(c.pageType);
+            ASSERT_NE(shown, nullptr);
+            ASSERT_NE(shown->m_hWnd, nullptr) << "the page of the mode was shown";
+            EXPECT_EQ(sheet.Sheet().GetActivePage(), shown);
+            EXPECT_EQ(Checked(shown->m_hWnd, c.radio), BST_CHECKED);
+        }
+        EXPECT_TRUE(services.messageBoxes.empty());
+    });
 }
 
 } // namespace
