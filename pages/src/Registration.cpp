@@ -15,6 +15,10 @@
 // ---- headers: spool and image quality ----
 // ---- end headers: spool and image quality ----
 // ---- headers: booklet and imposition ----
+#include "../booklet/PropBooklet.h"
+#include "../imposition/PropImposition.h"
+#include "../imposition/PropImpositionPagination.h"
+#include "../repeat/PropRepeatPrint.h"
 // ---- end headers: booklet and imposition ----
 // ---- headers: overview, other settings and job building ----
 // ---- end headers: overview, other settings and job building ----
@@ -75,6 +79,10 @@ void RegisterOptionPages() {
     // ---- spool and image quality ----
     // ---- end spool and image quality ----
     // ---- booklet and imposition ----
+    Register<CPropBooklet>(PageType_Booklet);
+    Register<CPropImposition>(PageType_Imposition);
+    Register<CPropImpositionPagination>(PageType_ImpositionPagination);
+    Register<CPropRepeatPrint>(PageType_RepeatPrint);
     // ---- end booklet and imposition ----
     // ---- overview, other settings and job building ----
     // ---- end overview, other settings and job building ----

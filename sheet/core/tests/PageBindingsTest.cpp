@@ -334,4 +334,30 @@ TEST(PageBindingsTest, UnitTexts) {
     EXPECT_EQ(sheet::FindBinding({}, 5), nullptr);
 }
 
+// A stock block's sizes are cut down to whole tenths of a millimetre; a size that is not set stays not set
+// through a load and a write (as an unsigned number -1 became -6).
+TEST(PageBindingsTest, StockSizesAreCutToTenthsButUnsetSizesKept) {
+    struct Case {
+        const char* width;
+        const char* length;
+        std::string widthOut;
+        std::string lengthOut;
+    };
+    const Case cases[] = {
+        {"210.57", "297.09", "21050", "29700"},
+        {"-0.01", "-0.01", "-1", "-1"},
+        {"-1.55", "0", "-155", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        ddb::CPrintOption record = RecordWith("ST_IFSPPSIZEX", c.width);
+        SetOptionValue(&record, c.length, "ST_IFSPPSIZEY");
+        const ddb::StockEditRecord stock = sheet::LoadStockRecord(record, "ST_IFS");
+        ddb::CPrintOption out;
+        sheet::WriteStockRecord(out, stock, "ST_IFS");
+        EXPECT_EQ(GetOptionValue(&out, "ST_IFSPPSIZEX"), c.widthOut);
+        EXPECT_EQ(GetOptionValue(&out, "ST_IFSPPSIZEY"), c.lengthOut);
+    }
+}
+
 } // namespace

@@ -1,0 +1,131 @@
+#include "SaddleFinishingPage.h"
+
+#include "catalog/AllowedValues.h"
+#include "catalog/ChoiceLists.h"
+#include "catalog/ValueTexts.h"
+#include "controls/ControlResources.h"
+#include "device/PageInfo.h"
+#include "rules/FinishingPreview.h"
+
+#include <array>
+
+namespace {
+
+using sheet::ControlValue;
+using sheet::PageBinding;
+using sheet::ValueList;
+
+// The finishing options a saddle choice is checked against, in order.
+constexpr std::array<std::string_view, 3> kFinishingKeys{"OUT_STPL", "OUT_PNCH", "OUT_FOLD"};
+
+} // namespace
+
+CSaddleFinishingPage::CSaddleFinishingPage(UINT dialogTemplateId, const Controls& controls)
+    : CPropLayout(dialogTemplateId), m_Controls(controls) {}
+
+ValueList CSaddleFinishingPage::SaddleList(sheet::ListSource& source) {
+    const PrinterModelT model = source.GetBindingEnv().printerModel;
+    OptionValueList values;
+    GetAllowedValues_Range0To2(values, model);
+    ValueList list;
+    for (int value : values) {
+        list.values.push_back(value);
+        list.texts.push_back(GetValueText_OUT_BKLT(value, model));
+    }
+    int found = 0;
+    if (Sheet() != nullptr && Sheet()->GetProfileBool("OUT_FOLD", &found) == 0 && found != 0)
+        list.marked = rules::MarkAllButNone(list.texts, GetValueText_OUT_BKLT(0, model));
+    return list;
+}
+
+ValueList CSaddleFinishingPage::SquareFoldStrengthList(sheet::ListSource& source) {
+    catalog::StringList texts;
+    FillChoiceList_OUT_SQFS(&texts, source.GetBindingEnv().printerModel);
+    ValueList list;
+    for (int i = 0; i < static_cast<int>(texts.size()); ++i)
+        list.values.push_back(i);
+    list.texts = std::move(texts);
+    return list;
+}
+
+BOOL CSaddleFinishingPage::OnInitDialog() {
+    const BOOL result = CPropLayout::OnInitDialog();
+    SetFinishedSizeRange();
+    ShowFinishingIcons();
+    return result;
+}
+
+void CSaddleFinishingPage::SetFinishedSizeRange() {
+    ShowRangeText(GetDlgItem(m_Controls.finishedSizeRange), FinishedSizeMin / 100.0, FinishedSizeMax / 100.0,
+                  1);
+}
+
+void CSaddleFinishingPage::ShowFinishingIcons() {
+    const std::pair<int, UINT> icons[] = {{m_Controls.trimIcon, IDI_OUT_TRIMMING},
+                                          {m_Controls.squareFoldIcon, IDI_OUT_SQUARE_FOLD}};
+    for (const auto& [controlId, iconId] : icons) {
+        PageInfoItem item;
+        if (GetOptionItem(controlId, &item) != 0 && item.Visibility != 0)
+            ShowIcon(static_cast<CStatic*>(GetDlgItem(controlId)), iconId, 1);
+    }
+}
+
+int CSaddleFinishingPage::CheckBindingChange(const PageBinding& row, const ControlValue& before) {
+    if (row.controlId == m_Controls.saddle && !CheckSaddleFinishing())
+        return 0;
+    return CPropLayout::CheckBindingChange(row, before);
+}
+
+int CSaddleFinishingPage::CheckSaddleFinishing() {
+    for (std::string_view key : kFinishingKeys)
+        if (!CheckSaddleConflict(key))
+            return 0;
+    return 1;
+}
+
+int CSaddleFinishingPage::CheckSaddleConflict(std::string_view otherKey) {
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return 0;
+    ddb::CPrintOption scratch;
+    CopyToScratchRecord(&scratch);
+    switch (AskConflict(scratch, m_Controls.key, otherKey)) {
+        case CONFLICT_DECLINED:
+            return 0;
+        case CONFLICT_RESOLVED:
+            if (Sheet() != nullptr)
+                if (CPrintOptionPropPage* output = Sheet()->GetPage(PageType_OutPut))
+                    output->SetOverviewDirty(1);
+            return 1;
+        default:
+            return 1;
+    }
+}
+
+bool CSaddleFinishingPage::IsChangedFromRecord(int controlId) {
+    const PageBinding* row = FindRow(controlId);
+    if (row == nullptr || m_Record == nullptr || !IsRowPresent(*row))
+        return false;
+    if (row->kind == sheet::BindingKindT::Custom)
+        return row->customLoad != nullptr && !(row->customLoad(*this, *m_Record) == BindingValue(controlId));
+    return !(sheet::LoadBinding(*row, *m_Record, GetBindingEnv(), &RowList(controlId)) ==
+             BindingValue(controlId));
+}
+
+int CSaddleFinishingPage::ValidateSaddleFinishing() {
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return 0;
+    if (!IsChangedFromRecord(m_Controls.saddle) || CheckSaddleFinishing())
+        return 1;
+    SetPendingFocus(m_Controls.saddle);
+    if (CWnd* list = GetControl(m_Controls.saddle))
+        list->SetFocus();
+    Refresh();
+    return 0;
+}
+
+int CSaddleFinishingPage::ValidateRowOf(int controlId) {
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return 0;
+    const PageBinding* row = FindRow(controlId);
+    return row == nullptr || !IsRowPresent(*row) ? 1 : ValidateRow(*row);
+}

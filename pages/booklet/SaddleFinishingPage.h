@@ -1,0 +1,64 @@
+#pragma once
+// What the booklet and imposition pages share beyond the layout page: the saddle-stitch / saddle-fold list
+// (OUT_BKLT or OUT_IMFN; its entries marked when the printer profile says the printer cannot fold), the
+// square-fold strength list, the finished-size edit with its range label, the trimming and square-fold icons,
+// and the check of a saddle choice against the staple, punch and fold settings of the output page.
+//
+// The saddle row's change runs that check (CheckSaddleFinishing) as the page's own change check, so a refused
+// choice goes back to the one before with the list focused; an accepted change of another option is in the
+// record and marks the output page for the settings overview. On leaving, the check runs again only where the
+// list shows a choice other than the record's (a record left as it came is not refused for a combination the
+// page did not make).
+#include "../layout/PropLayout.h"
+
+#include <string_view>
+
+class CSaddleFinishingPage : public CPropLayout {
+public:
+    // Finished size after trimming, hundredths of a millimetre: the edit's bounds and the size shown for a
+    // stored size outside them.
+    static constexpr int FinishedSizeMin = 11970;
+    static constexpr int FinishedSizeMax = 22660;
+    static constexpr int FinishedSizeFallback = 20200;
+
+    struct Controls {
+        int saddle;            // the saddle list
+        std::string_view key;  // its option
+        int finishedSizeRange; // the label under the finished-size edit
+        int trimIcon;
+        int squareFoldIcon;
+    };
+    CSaddleFinishingPage(UINT dialogTemplateId, const Controls& controls);
+
+    // ---- The lists (row suppliers) ----
+    // "しない", "中とじ（2-25枚）", "中折り（1-15枚）" (values 0 to 2); the two finishing entries marked when
+    // the printer profile has OUT_FOLD and it is not true.
+    static sheet::ValueList SaddleList(sheet::ListSource& source);
+    // "弱く" to "強く" (values 0 to 4).
+    static sheet::ValueList SquareFoldStrengthList(sheet::ListSource& source);
+
+    // ---- Page-base overrides ----
+    BOOL OnInitDialog() override;
+    int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
+
+    // ---- Shared operations ----
+    // The saddle choice against OUT_STPL, OUT_PNCH and OUT_FOLD in turn; 0 at the first refusal.
+    int CheckSaddleFinishing();
+    // One of those checks: 1 when the choice stands (an accepted change of the other key is in the record and
+    // the output page is marked for the overview), 0 when refused.
+    int CheckSaddleConflict(std::string_view otherKey);
+    // The finished size's range under its edit.
+    virtual void SetFinishedSizeRange();
+    // The trimming and square-fold icons, where the page's items show them.
+    void ShowFinishingIcons();
+    // Whether the row shows something else than the page record.
+    bool IsChangedFromRecord(int controlId);
+    // The saddle check of Validate: only for a choice the record does not hold; 0 refused (the list focused,
+    // the page refreshed).
+    int ValidateSaddleFinishing();
+    // A row's check (a disabled or hidden control passes); 0 with the message and the pending focus.
+    int ValidateRowOf(int controlId);
+
+private:
+    Controls m_Controls;
+};

@@ -1,0 +1,399 @@
+// The booklet page on real controls under Wine: what a record shows (values it cannot show kept), what the
+// controls store, the margin, creep, sheet-count and finished-size refusals with their messages and focus,
+// the sheet-count range of the saddle choice, the saddle choice against the staple setting with both answers,
+// the preview layers, and the saddle list's marks. Each table runs in one sheet; the record is handed to it
+// again between rows.
+#include "../BookletResources.h"
+#include "../PropBooklet.h"
+#include "../../imposition/PropImposition.h"
+#include "../../layout/PropLayout.h"
+#include "../../repeat/PropRepeatPrint.h"
+#include "../../tests/PageHarness.h"
+
+#include "device/PageInfo.h"
+#include "optionmodel/Defaults.h"
+#include "optionmodel/OptionValues.h"
+#include "platform/Format.h"
+#include "platform/Strings.h"
+#include "resources/StringIds.h"
+#include "sheet/PageBindings.h"
+#include "testsupport/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui::test;
+using namespace pagetest;
+using testsupport::Cp932;
+
+constexpr int kBooklet = PageType_Booklet;
+
+using Values = std::vector<std::pair<const char*, const char*>>;
+
+// Factory defaults of model 13 in booklet mode, with the given options set (text form).
+ddb::CPrintOption Record(const Values& values) {
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, 13);
+    SetOptionValue(&record, "1", "OUT_BKLP");
+    for (const auto& [key, value] : values)
+        SetOptionValue(&record, value, key);
+    return record;
+}
+int Value(const ddb::CPrintOption& record, const char* key) {
+    return sheet::RecordInt(record, key);
+}
+
+class BookletPage : public ::testing::Test {
+protected:
+    ScriptedServices services;
+};
+
+TEST_F(BookletPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
+    struct Case {
+        const char* name;
+        Values values;
+        int right, left, printable, paper, catalog;
+        const char* margin;
+        const char* creep;
+        const char* sheets;
+        int division, saddle;
+        const char* finished;
+    };
+    const std::vector<Case> cases = {
+        {"not set",
+         {{"OUT_BKLB", "-1"},
+          {"OUT_BKLE", "-1"},
+          {"OUT_BKLC", "-1"},
+          {"OUT_BKLW", "-0.01"},
+          {"OUT_BKLN", "-1"},
+          {"OUT_BKLS", "-1"},
+          {"OUT_BKLT", "-1"},
+          {"OUT_BTRMF", "-0.01"}},
+         BST_CHECKED,
+         BST_UNCHECKED,
+         BST_CHECKED,
+         BST_UNCHECKED,
+         BST_UNCHECKED,
+         "0.00",
+         "0.00",
+         "16",
+         -1,
+         0,
+         "202.00"},
+        {"outside",
+         {{"OUT_BKLB", "2"},
+          {"OUT_BKLE", "1"},
+          {"OUT_BKLC", "1"},
+          {"OUT_BKLW", "60.00"},
+          {"OUT_BKLM", "30.00"},
+          {"OUT_BKLN", "31"},
+          {"OUT_BKLS", "2"},
+          {"OUT_BKLT", "7"},
+          {"OUT_BTRMF", "300.00"}},
+         BST_UNCHECKED,
+         BST_CHECKED,
+         BST_UNCHECKED,
+         BST_CHECKED,
+         BST_CHECKED,
+         "0.00",
+         "0.00",
+         "16",
+         2,
+         0,
+         "202.00"},
+        {"inside",
+         {{"OUT_BKLB", "1"},
+          {"OUT_BKLE", "0"},
+          {"OUT_BKLW", "10.00"},
+          {"OUT_BKLM", "5.00"},
+          {"OUT_BKLN", "0"},
+          {"OUT_BKLS", "1"},
+          {"OUT_BKLT", "2"},
+          {"OUT_BTRMF", "119.70"}},
+         BST_CHECKED,
+         BST_UNCHECKED,
+         BST_CHECKED,
+         BST_UNCHECKED,
+         BST_UNCHECKED,
+         "10.00",
+         "5.00",
+         "16",
+         1,
+         2,
+         "119.70"},
+        {"binding 0 shows neither radio",
+         {{"OUT_BKLB", "0"}, {"OUT_BKLN", "5"}},
+         BST_UNCHECKED,
+         BST_UNCHECKED,
+         BST_CHECKED,
+         BST_UNCHECKED,
+         BST_UNCHECKED,
+         "0.00",
+         "0.00",
+         "5",
+         0,
+         0,
+         "202.00"},
+    };
+    PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet, Record({}));
+    sheet.Run(
+        [&](CPropBooklet&, HWND page) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                const ddb::CPrintOption original = Record(c.values);
+                sheet.Reload(original);
+                EXPECT_EQ(Checked(page, IDC_BKL_BINDING_RIGHT), c.right);
+                EXPECT_EQ(Checked(page, IDC_BKL_BINDING_LEFT), c.left);
+                EXPECT_EQ(Checked(page, IDC_BKL_RIP_PRINTABLE), c.printable);
+                EXPECT_EQ(Checked(page, IDC_BKL_RIP_PAPER), c.paper);
+                EXPECT_EQ(Checked(page, IDC_BKL_CATALOG), c.catalog);
+                EXPECT_EQ(Text(page, IDC_BKL_MARGIN), c.margin);
+                EXPECT_EQ(Text(page, IDC_BKL_CREEP), c.creep);
+                EXPECT_EQ(Text(page, IDC_BKL_SHEETS), c.sheets);
+                EXPECT_EQ(ComboSel(page, IDC_BKL_SUB), c.division);
+                EXPECT_EQ(ComboSel(page, IDC_BKL_SADDLE), c.saddle);
+                EXPECT_EQ(Text(page, IDC_BKL_FINISHED_SIZE), c.finished);
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_TRUE(SameBytes(sheet.Record(), original)) << "a visit keeps what the page cannot show";
+            }
+            EXPECT_TRUE(services.messageBoxes.empty());
+        },
+        PSBTN_CANCEL);
+}
+
+TEST_F(BookletPage, ControlsStoreTheirValues) {
+    PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet, Record({}));
+    sheet.Run([&](CPropBooklet&, HWND page) {
+        sheet.Reload(Record({{"OUT_BKLB", "-1"}, {"OUT_BKLE", "-1"}, {"OUT_BKLS", "0"}, {"OUT_BKLT", "0"}}));
+        ClickButton(page, IDC_BKL_BINDING_LEFT);
+        ClickButton(page, IDC_BKL_RIP_PAPER);
+        ClickButton(page, IDC_BKL_CATALOG);
+        ClickButton(page, IDC_BKL_SHRINK);
+        SetEditText(page, IDC_BKL_MARGIN, "10");
+        SetEditText(page, IDC_BKL_CREEP, "5");
+        SelectComboIndex(page, IDC_BKL_SUB, 2);
+        ASSERT_TRUE(Enabled(page, IDC_BKL_SHEETS)) << "the count is on with division by sheet count";
+        SetEditText(page, IDC_BKL_SHEETS, "12");
+        ASSERT_TRUE(sheet.Confirm());
+        const ddb::CPrintOption& out = sheet.Record();
+        EXPECT_EQ(Value(out, "OUT_BKLB"), 2);
+        EXPECT_EQ(Value(out, "OUT_BKLE"), 1);
+        EXPECT_EQ(Value(out, "OUT_BKLC"), 1);
+        EXPECT_EQ(Value(out, "OUT_BKLR"), 1);
+        EXPECT_EQ(Value(out, "OUT_BKLW"), 1000);
+        EXPECT_EQ(Value(out, "OUT_BKLM"), 500);
+        EXPECT_EQ(Value(out, "OUT_BKLS"), 2);
+        EXPECT_EQ(Value(out, "OUT_BKLN"), 12);
+        EXPECT_TRUE(services.messageBoxes.empty());
+    });
+}
+
+// Each refusal: its message (error icon), the control focused, nothing stored.
+TEST_F(BookletPage, RefusalsNameTheLimitsAndFocusTheEdit) {
+    struct Case {
+        const char* name;
+        const char* margin;
+        const char* creep;
+        int noCheck;
+        const char* message; // nullptr: accepted
+        int focus;
+    };
+    const std::vector<Case> cases = {
+        {"margin above 50", "50.01", "0", 0, "とじしろ量は0.00mm～50.00mmを指定してください。",
+         IDC_BKL_MARGIN},
+        {"margin empty", "", "0", 0, "とじしろ量は0.00mm～50.00mmを指定してください。", IDC_BKL_MARGIN},
+        {"creep half the margin", "10", "5", 0, nullptr, 0},
+        {"creep above half the margin", "10", "5.01", 0, "ずらし量は0.00mm～5.00mmを指定してください。",
+         IDC_BKL_CREEP},
+        {"no margin, no creep", "0", "0", 0, nullptr, 0},
+        {"no margin, a creep", "0", "0.5", 0, "ずらし量は0.00mmを指定してください。", IDC_BKL_CREEP},
+        {"creep not a number", "10", "x", 0, "ずらし量は0.00mm～5.00mmを指定してください。", IDC_BKL_CREEP},
+        {"no checks: 25 mm", "0", "25", 1, nullptr, 0},
+        {"no checks: above 25 mm", "0", "25.01", 1, "ずらし量は0.00mm～25.00mmを指定してください。",
+         IDC_BKL_CREEP},
+    };
+    PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet, Record({}));
+    sheet.Run(
+        [&](CPropBooklet& booklet, HWND page) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Sheet().m_NoConflictCheck = c.noCheck;
+                sheet.Reload(Record({}));
+                services.messageBoxes.clear();
+                if (c.message != nullptr)
+                    services.AnswerMessageBox(IDOK);
+                booklet.ClearPendingFocus();
+                SetEditText(page, IDC_BKL_MARGIN, c.margin);
+                SetEditText(page, IDC_BKL_CREEP, c.creep);
+                EXPECT_EQ(booklet.Validate(), c.message == nullptr ? 1 : 0);
+                if (c.message == nullptr) {
+                    EXPECT_TRUE(services.messageBoxes.empty());
+                    continue;
+                }
+                ASSERT_EQ(services.messageBoxes.size(), 1u);
+                EXPECT_EQ(services.messageBoxes[0].text, Cp932(c.message));
+                EXPECT_TRUE(services.messageBoxes[0].style & MB_ICONERROR);
+                EXPECT_EQ(booklet.GetPendingFocus(), c.focus);
+            }
+            sheet.Sheet().m_NoConflictCheck = 0;
+        },
+        PSBTN_CANCEL);
+}
+
+// The sheet count's range follows the saddle choice; a count outside it becomes the range's default when the
+// user changes the choice; the template modes keep 1 to 30.
+TEST_F(BookletPage, SheetCountRangeFollowsTheSaddleChoice) {
+    struct Case {
+        SheetModeT mode;
+        int saddle;
+        const char* before;
+        const char* after;
+        const char* range;
+    };
+    const std::vector<Case> cases = {
+        {SheetMode_Printer, 1, "30", "16", "(2～25)"},  {SheetMode_Printer, 2, "16", "15", "(1～15)"},
+        {SheetMode_Printer, 1, "1", "16", "(2～25)"},   {SheetMode_Printer, 2, "9", "9", "(1～15)"},
+        {SheetMode_TempEdit, 1, "30", "30", "(1～30)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << c.mode << " saddle " << c.saddle << " count " << c.before);
+        const ddb::CPrintOption record =
+            Record({{"OUT_BKLS", "2"}, {"OUT_BKLT", "0"}, {"OUT_BKLO", "0"}, {"OUT_BKLN", c.before}});
+        PageSheet<CPropBooklet> sheet(c.mode, kBooklet, record);
+        sheet.Run(
+            [&](CPropBooklet&, HWND page) {
+                EXPECT_EQ(Text(page, IDC_BKL_SHEETS_RANGE), Cp932("(1～30)"));
+                EXPECT_EQ(Text(page, IDC_BKL_SHEETS), c.before) << "a visit keeps the count";
+                ASSERT_TRUE(Enabled(page, IDC_BKL_SADDLE));
+                SelectComboIndex(page, IDC_BKL_SADDLE, c.saddle);
+                EXPECT_EQ(ComboSel(page, IDC_BKL_SADDLE), c.saddle);
+                EXPECT_EQ(Text(page, IDC_BKL_SHEETS), c.after);
+                EXPECT_EQ(Text(page, IDC_BKL_SHEETS_RANGE), Cp932(c.range));
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(Value(sheet.Record(), "OUT_BKLN"), std::atoi(c.after));
+                EXPECT_EQ(Value(sheet.Record(), "OUT_BKLT"), c.saddle);
+            },
+            PSBTN_CANCEL);
+    }
+}
+
+// A count typed outside the saddle choice's range is refused with the range (18507).
+TEST_F(BookletPage, SheetCountOutsideTheRangeIsRefused) {
+    PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet,
+                                  Record({{"OUT_BKLS", "2"}, {"OUT_BKLT", "2"}, {"OUT_BKLN", "10"}}));
+    sheet.Run(
+        [&](CPropBooklet& booklet, HWND page) {
+            SetEditText(page, IDC_BKL_SHEETS, "20");
+            services.AnswerMessageBox(IDOK);
+            EXPECT_EQ(booklet.Validate(), 0);
+            ASSERT_EQ(services.messageBoxes.size(), 1u);
+            EXPECT_EQ(services.messageBoxes[0].text, Cp932("分冊枚数は1～15を指定してください。"));
+            EXPECT_EQ(booklet.GetPendingFocus(), IDC_BKL_SHEETS);
+        },
+        PSBTN_CANCEL);
+}
+
+// Saddle stitching beside a staple setting asks; Cancel returns the list to its choice before, OK changes
+// the staple setting in the record and marks the output page for the overview.
+TEST_F(BookletPage, SaddleChoiceAgainstStapleBothAnswers) {
+    for (int answer : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
+        PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet,
+                                      Record({{"OUT_BKLT", "0"}, {"OUT_STPL", "1"}, {"OUT_BKLO", "0"}}));
+        sheet.Run([&](CPropBooklet& booklet, HWND page) {
+            services.messageBoxes.clear();
+            services.AnswerMessageBox(answer);
+            ASSERT_TRUE(Enabled(page, IDC_BKL_SADDLE));
+            SelectComboIndex(page, IDC_BKL_SADDLE, 1);
+            EXPECT_EQ(services.messageBoxes.size(), 1u);
+            EXPECT_EQ(ComboSel(page, IDC_BKL_SADDLE), answer == IDOK ? 1 : 0);
+            EXPECT_EQ(booklet.GetPendingFocus(), answer == IDOK ? 0 : IDC_BKL_SADDLE);
+            if (answer == IDOK) {
+                EXPECT_NE(Value(*booklet.GetRecord(), "OUT_STPL"), 1) << "the staple setting gave way";
+            }
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_EQ(Value(sheet.Record(), "OUT_BKLT"), answer == IDOK ? 1 : 0);
+            EXPECT_EQ(Value(sheet.Record(), "OUT_STPL") == 1, answer != IDOK);
+        });
+    }
+}
+
+// The preview: the background and the picture of binding, division, saddle choice and catalog printing; no
+// division shown (-1) leaves the background alone.
+TEST_F(BookletPage, PreviewShowsThePictureOfTheChoices) {
+    struct Case {
+        Values values;
+        std::vector<int> layers;
+    };
+    const std::vector<Case> cases = {
+        {{{"OUT_BKLB", "1"}, {"OUT_BKLS", "0"}, {"OUT_BKLT", "0"}, {"OUT_BKLC", "0"}}, {16080, 16095}},
+        {{{"OUT_BKLB", "2"}, {"OUT_BKLS", "2"}, {"OUT_BKLT", "2"}, {"OUT_BKLC", "1"}}, {16080, 16088}},
+        {{{"OUT_BKLB", "1"}, {"OUT_BKLS", "1"}, {"OUT_BKLT", "1"}, {"OUT_BKLC", "1"}}, {16080, 16104}},
+        {{{"OUT_BKLB", "2"}, {"OUT_BKLS", "0"}, {"OUT_BKLT", "1"}, {"OUT_BKLC", "0"}}, {16080, 16085}},
+        {{{"OUT_BKLS", "-1"}}, {16080}},
+    };
+    PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet, Record({}));
+    sheet.Run(
+        [&](CPropBooklet& booklet, HWND page) {
+            for (const Case& c : cases) {
+                sheet.Reload(Record(c.values));
+                EXPECT_EQ(booklet.PreviewLayers(), c.layers);
+                EXPECT_EQ(booklet.Preview().GetImage().GetLayers().size(), c.layers.size());
+            }
+            sheet.Reload(
+                Record({{"OUT_BKLB", "1"}, {"OUT_BKLS", "0"}, {"OUT_BKLT", "0"}, {"OUT_BKLC", "0"}}));
+            ClickButton(page, IDC_BKL_BINDING_LEFT);
+            EXPECT_EQ(booklet.PreviewLayers(), (std::vector<int>{16080, 16083})) << "a click redraws it";
+            ClickButton(page, IDC_BKL_CATALOG);
+            EXPECT_EQ(booklet.PreviewLayers(), (std::vector<int>{16080, 16084}));
+            EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(page, IDC_BKL_CATALOG_PICTURE)));
+        },
+        PSBTN_CANCEL);
+}
+
+// The layout page's radios switch the sheet to the page of the chosen mode, and that page's radios on to the
+// next (one sheet with the four layout pages).
+TEST_F(BookletPage, LayoutRadiosSwitchToTheModesPages) {
+    const auto registerPage = [](int pageType, auto make) {
+        return std::make_unique<ScopedPageRegistration>(
+            FindPageSlot(pageType, SheetMode_Printer),
+            [make](const PageSlot&) -> std::unique_ptr<CPropertyPage> { return make(); });
+    };
+    const auto booklet = registerPage(kBooklet, [] { return std::make_unique<CPropBooklet>(); });
+    const auto imposition =
+        registerPage(PageType_Imposition, [] { return std::make_unique<CPropImposition>(); });
+    const auto repeat =
+        registerPage(PageType_RepeatPrint, [] { return std::make_unique<CPropRepeatPrint>(); });
+    struct Case {
+        int radio;
+        int pageType;
+    };
+    const Case cases[] = {{IDC_LAYOUT_RADIO_BOOKLET, kBooklet},
+                          {IDC_LAYOUT_RADIO_IMPOSITION, PageType_Imposition},
+                          {IDC_LAYOUT_RADIO_REPEAT, PageType_RepeatPrint},
+                          {IDC_LAYOUT_RADIO_NONE, PageType_Layout}};
+    PageSheet<CPropLayout> sheet(SheetMode_Printer, PageType_Layout, WithValues({}));
+    sheet.Run([&](CPropLayout& layout, HWND) {
+        CPrintOptionPropPage* shown = &layout;
+        ASSERT_NE(shown->m_hWnd, nullptr);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.pageType);
+            ClickButton(shown->m_hWnd, c.radio);
+            shown = sheet.Sheet().GetPage(c.pageType);
+            ASSERT_NE(shown, nullptr);
+            ASSERT_NE(shown->m_hWnd, nullptr) << "the page of the mode was shown";
+            EXPECT_EQ(sheet.Sheet().GetActivePage(), shown);
+            EXPECT_EQ(Checked(shown->m_hWnd, c.radio), BST_CHECKED);
+        }
+        EXPECT_TRUE(services.messageBoxes.empty());
+    });
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+#include "PropImposition.h"
+
+#include "ImpositionLists.h"
+
+#include "catalog/AllowedValues.h"
+#include "catalog/ValueTexts.h"
+#include "resources/StringIds.h"
+
+ImpositionSettingsEditorT g_ImpositionSettingsEditor = nullptr;
+
+namespace {
+
+using namespace sheet;
+
+constexpr std::size_t kFinishedSizeChars = 6;
+
+// The cover tray list: the automatic entry, the manual-feed tray where the sheet offers it, the special tray
+// in the job modes where the sheet offers it.
+constexpr PageBinding CoverTrayRow() {
+    return TrayBinding(IDC_IMPO_COVER_TRAY, "OUT_IMFT", TrayOffer_Automatic | TrayOffer_Special);
+}
+// The body tray list: "表紙と同じ" first, the automatic entry, never the manual-feed or the special tray; a
+// body tray the list lacks shows the automatic entry (GetListedBodyTray).
+constexpr PageBinding BodyTrayRow() {
+    PageBinding b = TrayBinding(IDC_IMPO_BODY_TRAY, "OUT_IMOT",
+                                TrayOffer_Automatic | TrayOffer_SameAsCover | TrayOffer_NoBypass);
+    b.absent = AbsentT::ValueEntry;
+    b.absentValue = 0;
+    return b;
+}
+
+constexpr PageBinding kBindings[] = {
+    CPropLayout::LayoutModeBinding(),
+    // A settings file the list lacks (0 and -1 among them) shows no entry and is kept.
+    WithProfileNames(ListBinding(IDC_IMPO_SETTINGS_FILE, "OUT_IMTE", &CPropImposition::SettingsFileList)),
+    StateCheckBinding(IDC_IMPO_PAGE_NUMBERS, "OUT_IMPG"),
+    WithProfileNames(ListBinding(IDC_IMPO_PAGE_NUMBER_FILE, "OUT_IMPGS", &pages::PageNumberFileList)),
+    CoverTrayRow(),
+    StockBinding(IDC_IMPO_COVER_STOCK_EDIT, IDC_IMPO_COVER_STOCK_COMBO, IDC_IMPO_COVER_STOCK_BUTTON,
+                 "ST_IFS"),
+    BodyTrayRow(),
+    StockBinding(IDC_IMPO_BODY_STOCK_EDIT, IDC_IMPO_BODY_STOCK_COMBO, IDC_IMPO_BODY_STOCK_BUTTON, "ST_IOS"),
+    CheckedAgainst(StateCheckBinding(IDC_IMPO_OFFSET, "OUT_IMOF"), "PG_RECDV"),
+    WithIcons(ListBinding(IDC_IMPO_SADDLE, "OUT_IMFN", &CSaddleFinishingPage::SaddleList, AbsentT::First)),
+    StateCheckBinding(IDC_IMPO_TRIM, "OUT_ITRM"),
+    WithFallbackOutside(
+        LengthEditBinding(IDC_IMPO_FINISHED_SIZE, "OUT_ITRMF", CSaddleFinishingPage::FinishedSizeMin,
+                          CSaddleFinishingPage::FinishedSizeMax, CSaddleFinishingPage::FinishedSizeFallback,
+                          IDS_OUTPUT_FINISHED_SIZE_RANGE, kFinishedSizeChars)),
+    StateCheckBinding(IDC_IMPO_SQUARE_FOLD, "OUT_ISQF"),
+    ListBinding(IDC_IMPO_STRENGTH, "OUT_ISQFS", &CSaddleFinishingPage::SquareFoldStrengthList),
+    ListBinding(IDC_IMPO_RANGE, "OUT_IMOR", &CPropImposition::OutputRangeList),
+    StateCheckBinding(IDC_IMPO_HEAD_TAIL, "OUT_IMHT"),
+};
+
+constexpr std::string_view kRecordSplit[] = {"PG_RECDV"};
+
+} // namespace
+
+UI_MESSAGE_MAP(CPropImposition, CSaddleFinishingPage,
+               Control<&CPropImposition::OnEditSettingsFile>(BN_CLICKED, IDC_IMPO_SETTINGS_EDIT))
+
+CPropImposition::CPropImposition()
+    : CSaddleFinishingPage(IDD_PROP_IMPOSITION, {.saddle = IDC_IMPO_SADDLE,
+                                                 .key = "OUT_IMFN",
+                                                 .finishedSizeRange = IDC_IMPO_FINISHED_SIZE_RANGE,
+                                                 .trimIcon = IDC_IMPO_TRIM_ICON,
+                                                 .squareFoldIcon = IDC_IMPO_SQUARE_FOLD_ICON}) {}
+
+std::span<const PageBinding> CPropImposition::GetBindings() const {
+    return kBindings;
+}
+
+ValueList CPropImposition::SettingsFileList(ListSource& source) {
+    const PrinterModelT model = source.GetBindingEnv().printerModel;
+    OptionValueList values;
+    GetAllowedValues_OUT_IMTE(values);
+    ValueList list;
+    for (int value : values) {
+        list.values.push_back(value);
+        list.texts.push_back(GetValueText_OUT_IMTE(value, model));
+    }
+    return list;
+}
+
+ValueList CPropImposition::OutputRangeList(ListSource& source) {
+    const PrinterModelT model = source.GetBindingEnv().printerModel;
+    OptionValueList values;
+    GetAllowedValues_Range0To2(values, model);
+    ValueList list;
+    for (int value : values) {
+        list.values.push_back(value);
+        list.texts.push_back(GetValueText_OUT_IMOR(value, model));
+    }
+    return list;
+}
+
+void CPropImposition::FillRowOf(int controlId) {
+    if (const PageBinding* row = FindRow(controlId); row != nullptr && IsRowPresent(*row))
+        FillRowList(*row);
+}
+
+void CPropImposition::LoadRowOf(int controlId) {
+    if (const PageBinding* row = FindRow(controlId); row != nullptr && m_Record != nullptr)
+        LoadRow(*row, *m_Record);
+}
+
+void CPropImposition::StoreRowOf(int controlId, ddb::CPrintOption* record) {
+    if (const PageBinding* row = FindRow(controlId);
+        row != nullptr && record != nullptr && StateOf(*row).loaded)
+        StoreRow(*row, *record);
+}
+
+BOOL CPropImposition::OnInitDialog() {
+    const BOOL result = CSaddleFinishingPage::OnInitDialog();
+    ShowLayoutPictures();
+    Refresh();
+    return result;
+}
+
+void CPropImposition::ShowLayoutPictures() {
+    const std::pair<CPngStatic*, std::pair<int, UINT>> pictures[] = {
+        {&m_PageNumbersOn, {IDC_IMPO_PICTURE_ON, IDB_IMPO_PAGE_NUMBERS_ON}},
+        {&m_PageNumbersOff, {IDC_IMPO_PICTURE_OFF, IDB_IMPO_PAGE_NUMBERS_OFF}}};
+    for (const auto& [picture, ids] : pictures) {
+        if (picture->m_hWnd == nullptr && !picture->SubclassDlgItem(static_cast<UINT>(ids.first), this))
+            continue;
+        picture->SetImage(ids.second);
+        picture->FitToImage();
+        picture->ShowWindow(SW_SHOW);
+    }
+    ShowPageNumberPicture();
+}
+
+void CPropImposition::ShowPageNumberPicture() {
+    const bool numbers = BindingNumber(IDC_IMPO_PAGE_NUMBERS) != 0;
+    if (m_PageNumbersOn.m_hWnd != nullptr)
+        m_PageNumbersOn.ShowWindow(numbers ? SW_SHOW : SW_HIDE);
+    if (m_PageNumbersOff.m_hWnd != nullptr)
+        m_PageNumbersOff.ShowWindow(numbers ? SW_HIDE : SW_SHOW);
+}
+
+void CPropImposition::Refresh() {
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return;
+    CSaddleFinishingPage::Refresh();
+    ShowPageNumberPicture();
+    if (CWnd* button = GetDlgItem(IDC_IMPO_SETTINGS_EDIT))
+        button->ShowWindow(
+            g_ImpositionSettingsEditor != nullptr && SheetMode() == SheetMode_JobEdit ? SW_SHOW : SW_HIDE);
+}
+
+int CPropImposition::GetListedBodyTray() {
+    const int tray = RecordInt("OUT_IMOT");
+    return RowList(IDC_IMPO_BODY_TRAY).IndexOf(tray) >= 0 ? tray : 0;
+}
+
+int CPropImposition::CheckOffsetConflict() {
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return 0;
+    if (RunConflictChain("OUT_IMOF", kRecordSplit))
+        return 1;
+    RevertControl(IDC_IMPO_OFFSET);
+    return 0;
+}
+
+// The offset output and the saddle choice are checked again where the page shows another value than the
+// record's: a record left as it came is not refused for a combination the page did not make.
+int CPropImposition::Validate() {
+    if (!ValidateFinishedSize())
+        return 0;
+    if (IsChangedFromRecord(IDC_IMPO_OFFSET) && !CheckOffsetConflict())
+        return 0;
+    if (!CSaddleFinishingPage::Validate())
+        return 0;
+    return ValidateSaddleFinishing();
+}
+
+void CPropImposition::OnEditSettingsFile() {
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return;
+    if (BindingNumber(IDC_IMPO_SETTINGS_FILE) < 0 || g_ImpositionSettingsEditor == nullptr)
+        return;
+    g_ImpositionSettingsEditor(
+        Sheet() != nullptr ? Sheet()->m_HostCallbacks[ImpositionEditContextSlot] : nullptr, this);
+}

@@ -1,0 +1,103 @@
+#include "PropImpositionPagination.h"
+
+#include "ImpositionLists.h"
+
+#include "device/PageInfo.h"
+#include "rules/Availability.h"
+
+namespace {
+
+using namespace sheet;
+
+// A settings file the list lacks (-1 among them) shows no entry and is kept.
+constexpr PageBinding kBindings[] = {
+    StateCheckBinding(IDC_IMPG_PAGE_NUMBERS, "OUT_IMPG"),
+    WithProfileNames(ListBinding(IDC_IMPG_SETTING_FILE, "OUT_IMPGS", &pages::PageNumberFileList)),
+};
+
+// Items of this kind (cell 12) are left to the framework's enabling.
+constexpr int kKindOwnEnablingSkipped = 1;
+// The imposition page's control whose check-column box says whether its settings go to the jobs.
+constexpr int kImpositionCheckControl = 17013;
+
+} // namespace
+
+CPropImpositionPagination::CPropImpositionPagination()
+    : CPrintOptionPropPage(IDD_PROP_IMPOSITION_PAGINATION) {}
+
+std::span<const PageBinding> CPropImpositionPagination::GetBindings() const {
+    return kBindings;
+}
+
+void CPropImpositionPagination::FillSettingFileList() {
+    if (const PageBinding* row = FindRow(IDC_IMPG_SETTING_FILE); row != nullptr && IsRowPresent(*row))
+        FillRowList(*row);
+}
+
+void CPropImpositionPagination::LoadPageNumbersFlag() {
+    if (const PageBinding* row = FindRow(IDC_IMPG_PAGE_NUMBERS); row != nullptr && m_Record != nullptr)
+        LoadRow(*row, *m_Record);
+}
+
+void CPropImpositionPagination::Refresh() {
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return;
+    CPrintOptionPropPage::Refresh();
+    UpdateNoteVisibility();
+    const int mode = SheetMode();
+    if (mode == SheetMode_TempEdit || mode == SheetMode_OneBitTemp)
+        return;
+    if (HasLumpCheckButtons() && !IsControlLumpChecked(IDC_IMPG_PAGE_NUMBERS))
+        return;
+    if (Sheet() != nullptr && (Sheet()->m_HostFlag1 != 0 || Sheet()->m_ReadOnly != 0))
+        return; // a restricted or read-only sheet keeps the framework's disabled controls
+    EnableByAvailability();
+}
+
+int CPropImpositionPagination::IsImpositionChecked() {
+    if (Sheet() == nullptr)
+        return 0;
+    CPrintOptionPropPage* imposition = Sheet()->GetPage(PageType_Imposition);
+    return imposition != nullptr && imposition->m_hWnd != nullptr &&
+                   imposition->IsControlLumpChecked(kImpositionCheckControl)
+               ? 1
+               : 0;
+}
+
+// The template has no note 17115: the rule is applied only where the page has such a control.
+void CPropImpositionPagination::UpdateNoteVisibility() {
+    CWnd* note = GetControl(IDC_IMPG_NOTE);
+    if (note == nullptr || m_Record == nullptr)
+        return;
+    const int mode = SheetMode();
+    const bool impositionOn = RecordInt("OUT_IMPO") == 1;
+    bool shown = false;
+    if (mode == SheetMode_TempEdit || mode == SheetMode_BuildEdit || mode == SheetMode_OneBitTemp)
+        shown = false;
+    else if (mode == SheetMode_JobBulkEdit)
+        shown = IsControlLumpChecked(IDC_IMPG_PAGE_NUMBERS) && !(IsImpositionChecked() && impositionOn);
+    else
+        shown = !impositionOn && !(Sheet() != nullptr && Sheet()->m_HostFlag1 != 0);
+    note->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    if (shown)
+        note->EnableWindow(true);
+}
+
+void CPropImpositionPagination::EnableByAvailability() {
+    if (m_hWnd == nullptr || m_Record == nullptr)
+        return;
+    ddb::CPrintOption scratch;
+    BuildScratch(scratch);
+    const bool bulk = HasLumpCheckButtons() != 0;
+    for (const PageInfoItem& item : PageInfo().Items) {
+        if (item.ControlKind == kKindOwnEnablingSkipped || item.ControlId == IDC_IMPG_NOTE ||
+            item.Visibility != 1) // hidden, or shown disabled by the page information
+            continue;
+        CWnd* control = GetControl(item.ControlId);
+        if (control == nullptr)
+            continue;
+        const bool enable = !(bulk && !IsImpositionChecked()) &&
+                            IsOptionAvailable(&scratch, item.OptionKey, GetPrinterModel(), -1) == 1;
+        control->EnableWindow(enable);
+    }
+}
