@@ -21,6 +21,7 @@
 // ---- headers: RIP and colour options ----
 // ---- end headers: RIP and colour options ----
 // ---- headers: warnings, preflight, security and form print ----
+#include "../warning/PropWarning.h"
 // ---- end headers: warnings, preflight, security and form print ----
 // ---- headers: inserted paper, cover, mixed size and print position ----
 // ---- end headers: inserted paper, cover, mixed size and print position ----
@@ -73,6 +74,7 @@ void RegisterOptionPages() {
     // ---- RIP and colour options ----
     // ---- end RIP and colour options ----
     // ---- warnings, preflight, security and form print ----
+    Register<CPropWarning>(PageType_Warning);
     // ---- end warnings, preflight, security and form print ----
     // ---- inserted paper, cover, mixed size and print position ----
     // ---- end inserted paper, cover, mixed size and print position ----
