@@ -21,6 +21,8 @@
 // ---- headers: RIP and colour options ----
 // ---- end headers: RIP and colour options ----
 // ---- headers: warnings, preflight, security and form print ----
+#include "../formprint/PropFormPrint.h"
+#include "../security/PropUserInfo.h"
 #include "../warning/PropWarning.h"
 // ---- end headers: warnings, preflight, security and form print ----
 // ---- headers: inserted paper, cover, mixed size and print position ----
@@ -75,6 +77,8 @@ void RegisterOptionPages() {
     // ---- end RIP and colour options ----
     // ---- warnings, preflight, security and form print ----
     Register<CPropWarning>(PageType_Warning);
+    Register<CPropFormPrint>(PageType_FormPrint);
+    Register<CPropUserInfo>(PageType_UserInfo);
     // ---- end warnings, preflight, security and form print ----
     // ---- inserted paper, cover, mixed size and print position ----
     // ---- end inserted paper, cover, mixed size and print position ----
