@@ -22,6 +22,7 @@
 // ---- end headers: RIP and colour options ----
 // ---- headers: warnings, preflight, security and form print ----
 #include "../formprint/PropFormPrint.h"
+#include "../preflight/PropSoftProof.h"
 #include "../security/PropUserInfo.h"
 #include "../warning/PropWarning.h"
 // ---- end headers: warnings, preflight, security and form print ----
@@ -79,6 +80,7 @@ void RegisterOptionPages() {
     Register<CPropWarning>(PageType_Warning);
     Register<CPropFormPrint>(PageType_FormPrint);
     Register<CPropUserInfo>(PageType_UserInfo);
+    Register<CPropSoftProof>(PageType_SoftProof);
     // ---- end warnings, preflight, security and form print ----
     // ---- inserted paper, cover, mixed size and print position ----
     // ---- end inserted paper, cover, mixed size and print position ----
