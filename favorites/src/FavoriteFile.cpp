@@ -79,6 +79,14 @@ bool IsAuthenticationKey(std::string_view key) noexcept {
            std::end(AuthenticationKeys);
 }
 
+bool IsPasswordKey(std::string_view key) noexcept {
+    return std::find(std::begin(PasswordKeys), std::end(PasswordKeys), key) != std::end(PasswordKeys);
+}
+
+bool IsKeptOutOfFiles(std::string_view key) noexcept {
+    return IsAuthenticationKey(key) || IsPasswordKey(key);
+}
+
 std::string GetFavoriteExtension() {
     return StringOr(IDS_FAVORITE_EXTENSION, kDefaultExtension);
 }
@@ -111,7 +119,7 @@ std::string BuildFavoriteOptionText(const ddb::CPrintOption& option, std::span<c
                                     bool includeAuthenticationKeys) {
     std::string text;
     for (const std::string& key : keys) {
-        if (!includeAuthenticationKeys && IsAuthenticationKey(key))
+        if (!includeAuthenticationKeys && IsKeptOutOfFiles(key))
             continue;
         if (const auto value = ValueOf(key, option))
             PutPair(text, key, *value, std::numeric_limits<std::size_t>::max());
@@ -225,7 +233,7 @@ int CFavoriteFile::ReadOptions(CFavoriteSetting* favorite) {
         if (overlong || valueLength > ValueLimit)
             continue;
         const std::string_view keyText(key, keyLength);
-        if (keyLength == 0 || IsAuthenticationKey(keyText))
+        if (keyLength == 0 || IsKeptOutOfFiles(keyText))
             continue;
         std::memcpy(value, bytes.data() + eq + 1, valueLength);
         value[valueLength] = '\0';
@@ -296,10 +304,12 @@ int CFavoriteFile::ReadRest(const std::string& path) {
     old.ReadDigitLine(skipped);
     old.ReadCommentLine(skipped);
     m_PairText.assign(old.m_Bytes, old.m_Pos);
-    for (const std::string_view key : AuthenticationKeys) {
-        while (RemovePair(key)) {
+    for (const auto& keys : {std::span<const std::string_view>(AuthenticationKeys),
+                             std::span<const std::string_view>(PasswordKeys)})
+        for (const std::string_view key : keys) {
+            while (RemovePair(key)) {
+            }
         }
-    }
     if (m_PairText.size() > PairTextLimit) {
         m_PairText.clear();
         m_Error = FavoriteFileErrorT::Budget;
@@ -317,7 +327,7 @@ int CFavoriteFile::WriteComment(std::string_view comment) {
 
 int CFavoriteFile::WriteOptions(const CFavoriteSetting& favorite) {
     for (const std::string& key : m_Keys) {
-        if (IsAuthenticationKey(key))
+        if (IsKeptOutOfFiles(key))
             continue;
         // Each key is asked on its own: a key without a value text is left out, never given another's value.
         const auto value = ValueOf(key, favorite.m_PrintOption);

@@ -104,7 +104,7 @@ TEST(FavoriteFileTest, FullRecordRoundTripsThroughTheTextForm) {
     favorite.m_HeaderValue2 = 15;
     int n = 0;
     for (const auto& info : optionmodel::GetOptionKeyTable()) {
-        if (favorites::IsAuthenticationKey(info.key))
+        if (favorites::IsKeptOutOfFiles(info.key))
             continue;
         keys.emplace_back(info.key);
         std::string value = std::to_string(1 + (n++ % 7));
@@ -203,6 +203,40 @@ TEST(FavoriteFileTest, AnImportedFileNeverSwitchesAuthenticationOn) {
         EXPECT_TRUE(value == "0" || value.empty()) << key << " became " << value;
     }
     EXPECT_EQ(Value(favorite, "PG_NUMBR"), "2");
+}
+
+// The scrambled passwords are obfuscated, not protected: no favorites file carries them, none takes one over,
+// and a rewrite drops those an older file held.
+TEST(FavoriteFileTest, PasswordsNeverTravelThroughAFavoritesFile) {
+    CFavoriteSetting favorite;
+    favorite.m_HeaderValue1 = 2;
+    favorite.m_HeaderValue2 = 15;
+    Set(favorite, "PG_NUMBR", "3");
+    Set(favorite, "USR_SCPS", "0a1b2c3d4e5f");
+    Set(favorite, "SP_FMPAS", "a0b1c2d3e4f5");
+    const std::vector<std::string> keys = {"PG_NUMBR", "USR_SCPS", "SP_FMPAS"};
+    const std::string path = TempPath("passwords.pfj");
+    ASSERT_TRUE(
+        testsupport::WriteAll(path, "2\n15\n0\nComment=\nUSR_SCPS=99aa\t\tOTHER=1\t\tSP_FMPAS=88bb\t\t"));
+    CFavoriteFile file;
+    file.SetKeyList(keys);
+    ASSERT_EQ(file.Write(favorite, path), 1);
+    const std::string written = testsupport::ReadAll(path);
+    EXPECT_EQ(written.find("USR_SCPS"), std::string::npos) << written;
+    EXPECT_EQ(written.find("SP_FMPAS"), std::string::npos) << written;
+    EXPECT_NE(written.find("PG_NUMBR=3"), std::string::npos) << written;
+    EXPECT_NE(written.find("OTHER=1"), std::string::npos) << written;
+
+    CFavoriteSetting back;
+    ASSERT_EQ(ReadBytes("2\n15\nUSR_SCPS=0a1b2c\t\tSP_FMPAS=0a1b2c\t\tPG_NUMBR=2\t\t", back), 1);
+    EXPECT_EQ(Value(back, "USR_SCPS"), "");
+    EXPECT_EQ(Value(back, "SP_FMPAS"), "");
+    EXPECT_EQ(Value(back, "PG_NUMBR"), "2");
+
+    EXPECT_EQ(favorites::BuildFavoriteOptionText(favorite.m_PrintOption, keys, false).find("USR_SCPS"),
+              std::string::npos);
+    EXPECT_NE(favorites::BuildFavoriteOptionText(favorite.m_PrintOption, keys, true).find("USR_SCPS"),
+              std::string::npos);
 }
 
 TEST(FavoriteFileTest, ReadRefusesMissingFilesNullFavoritesAndOversizedFiles) {

@@ -29,6 +29,10 @@
 #include "../pressim/Prop2CPressSim.h"
 // ---- end headers: RIP and colour options ----
 // ---- headers: warnings, preflight, security and form print ----
+#include "../formprint/PropFormPrint.h"
+#include "../preflight/PropSoftProof.h"
+#include "../security/PropUserInfo.h"
+#include "../warning/PropWarning.h"
 // ---- end headers: warnings, preflight, security and form print ----
 // ---- headers: inserted paper, cover, mixed size and print position ----
 #include "../cover/PropCover.h"
@@ -93,6 +97,10 @@ void RegisterOptionPages() {
     Register<CProp2CPressSim>(PageType_2CPressSim);
     // ---- end RIP and colour options ----
     // ---- warnings, preflight, security and form print ----
+    Register<CPropWarning>(PageType_Warning);
+    Register<CPropFormPrint>(PageType_FormPrint);
+    Register<CPropUserInfo>(PageType_UserInfo);
+    Register<CPropSoftProof>(PageType_SoftProof);
     // ---- end warnings, preflight, security and form print ----
     // ---- inserted paper, cover, mixed size and print position ----
     Register<CPropInsertPaper>(PageType_InsertPaper);

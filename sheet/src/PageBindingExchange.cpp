@@ -167,6 +167,23 @@ int CPrintOptionPropPage::RowValue(int controlId) {
     return sheet::ListValueAt(*row, state.value, GetBindingEnv(), &state.list);
 }
 
+bool CPrintOptionPropPage::ShowsOtherThanRecord(int controlId) {
+    const PageBinding* row = FindRow(controlId);
+    if (row == nullptr || m_Record == nullptr || !sheet::IsRecordKind(row->kind))
+        return false;
+    const RowState& state = StateOf(*row);
+    switch (row->kind) {
+        case BindingKindT::Custom:
+            return row->customLoad != nullptr && !(row->customLoad(*this, *m_Record) == state.value);
+        case BindingKindT::Stock:
+            return state.stockEdited ||
+                   state.value.text !=
+                       sheet::CutText(sheet::StockText(sheet::LoadStockRecord(*m_Record, row->key)), row->maxBytes);
+        default:
+            return !(sheet::LoadBinding(*row, *m_Record, GetBindingEnv(), &state.list) == state.value);
+    }
+}
+
 CWnd* CPrintOptionPropPage::RowWindow(const PageBinding& row) {
     if (m_hWnd == nullptr)
         return nullptr;

@@ -85,6 +85,7 @@ void CPrintOptionPropSheet::InitSheet() {
     m_HostInt1 = m_HostInt2 = 0;
     m_HostFormNames = m_HostFormSlots = nullptr;
     m_HostWatermarks = m_HostUserRegistrations = nullptr;
+    m_SaveDestinations = nullptr;
     m_NoConflictCheck = 0;
     m_HostFlag1 = 0;
     m_CurrentPrinter = 0;

@@ -179,6 +179,8 @@ TEST_F(SheetServices, SimpleAnswers) {
     EXPECT_EQ(jdf, "kept");
     EXPECT_EQ(Sheet().GetImageWidth(), 0);
     EXPECT_EQ(Sheet().CheckBeforeOk("x"), 1);
+    // No host of this system hands the sheet save destinations.
+    EXPECT_EQ(Sheet().m_SaveDestinations, nullptr);
 }
 
 TEST(SheetTrays, DefaultTrayListByModelAndMode) {

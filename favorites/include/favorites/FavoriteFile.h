@@ -48,6 +48,13 @@ inline constexpr std::int32_t AcceptedHeader2 = 15;
 inline constexpr std::string_view AuthenticationKeys[] = {"OT_USEICC", "OT_USEICUID", "OT_USEICUC",
                                                           "OT_USEICUP", "OT_USEICAID"};
 bool IsAuthenticationKey(std::string_view key) noexcept;
+// The keys of the scrambled passwords (secure print, form). Scrambling is obfuscation, not protection, and a
+// favorite is a file anyone may copy: a password is never written to a favorites file, and one found in a
+// file is not taken over.
+inline constexpr std::string_view PasswordKeys[] = {"USR_SCPS", "SP_FMPAS"};
+bool IsPasswordKey(std::string_view key) noexcept;
+// The keys a favorites file never carries: the authentication settings and the passwords.
+bool IsKeptOutOfFiles(std::string_view key) noexcept;
 
 // String 6007 of the resource module, or ".pfj" when it is empty.
 std::string GetFavoriteExtension();
@@ -141,8 +148,9 @@ private:
 };
 
 // The favorites text form of option over keys, as the writer builds its pairs (tabs and line breaks of
-// values as spaces, keys without a value text left out); with includeAuthenticationKeys the five
-// authentication keys are included. Not bounded by the pair budget: for comparing two settings.
+// values as spaces, keys without a value text left out, nor the keys a file never carries); with
+// includeAuthenticationKeys the five authentication keys and the passwords are included. Not bounded by the
+// pair budget: for comparing two settings.
 std::string BuildFavoriteOptionText(const ddb::CPrintOption& option, std::span<const std::string> keys,
                                     bool includeAuthenticationKeys);
 

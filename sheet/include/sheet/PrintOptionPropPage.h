@@ -93,6 +93,10 @@ public:
     bool IsRowPresent(const sheet::PageBinding& row);
     // The record value a list, radio or slider row shows now (-1 for none).
     int RowValue(int controlId);
+    // Whether the row of a control shows something else than the page record (as last read from its
+    // control): what the user changed since the load. False for a control without a row. A page's own check
+    // that looks only at rows the user left as the record has them may accept what the page did not make.
+    bool ShowsOtherThanRecord(int controlId);
     // The control object the base subclassed for a row (tray and icon lists, page-list and job-name edits),
     // on the current pane; null for rows of plain controls.
     CWnd* RowControl(int controlId);

@@ -287,6 +287,9 @@ public:
     const std::vector<std::string>* m_HostFormSlots = nullptr;              // not owned; only its count
     const std::vector<HostNumberedName>* m_HostWatermarks = nullptr;        // not owned
     const std::vector<HostNumberedName>* m_HostUserRegistrations = nullptr; // not owned
+    // The print server's registered save destinations that a host hands the sheet (the preflight page's
+    // PDF export target list); not owned; null after InitSheet: this system has none.
+    const std::vector<std::string>* m_SaveDestinations = nullptr;
     std::vector<int> m_InstalledTrays;
     std::vector<int> m_DefaultTrays;
     std::string m_ProfileName; // a ".cps" file name (with or without the extension), or "なし"

@@ -1,0 +1,320 @@
+// The form print page on real controls under Wine, each case table in one sheet: what a record shows (the
+// password in clear from its scrambled form, never a stale one), what the controls store (the password
+// scrambled, an untouched one left as it was), the typed form name, password and number refusals, the
+// authentication question with both answers, and the registration controls of the job bulk-edit mode.
+#include "../FormPrintResources.h"
+#include "../PropFormPrint.h"
+#include "../../tests/PageHarness.h"
+
+#include "device/PageInfo.h"
+#include "optionmodel/OptionValues.h"
+#include "optionmodel/Scrambler.h"
+#include "sheet/PageBindings.h"
+#include "testsupport/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui::test;
+using namespace pagetest;
+using testsupport::Cp932;
+
+using Values = std::vector<std::pair<const char*, std::string>>;
+
+constexpr int kFormPrint = PageType_FormPrint;
+
+ddb::CPrintOption Record(const Values& values) {
+    ddb::CPrintOption record = WithValues({});
+    for (const auto& [key, value] : values)
+        SetOptionValue(&record, value, key);
+    return record;
+}
+std::string Scrambled(const std::string& clear) {
+    return ScrambleBytes(GetScrambleKey(), clear, 7);
+}
+std::string Password(const ddb::CPrintOption& record) {
+    return UnscrambleText(record.m_Record.GetText(ddb::TextFieldT::SP_FMPAS)).value_or("<not scrambled>");
+}
+int RadioIndex(HWND page) {
+    for (int i = 0; i < 3; ++i)
+        if (Checked(page, IDC_FORM_NONE + i) == BST_CHECKED)
+            return i;
+    return -1;
+}
+
+class FormPrintPage : public ::testing::Test {
+protected:
+    ScriptedServices services;
+};
+
+TEST_F(FormPrintPage, RecordShowsInTheControls) {
+    const std::string longName = std::string(254, 'n') + Cp932("名前") + std::string(44, 'x'); // 300 bytes
+    struct Case {
+        const char* name;
+        Values values;
+        int mode;
+        int form;
+        std::string password;
+        std::string number;
+        std::string formName;
+    };
+    const std::vector<Case> cases = {
+        {"form used",
+         {{"SP_VARIA", "1"}, {"SP_FMNUM", "3"}, {"SP_FMPAS", Scrambled("secret1")}},
+         1,
+         2,
+         "secret1",
+         "1",
+         ""},
+        {"no form number selects the first form", {{"SP_FMNUM", "0"}}, 0, 0, "", "1", ""},
+        {"unset form number selects the first form", {{"SP_FMNUM", "-1"}}, 0, 0, "", "1", ""},
+        {"an unset mode checks no radio", {{"SP_VARIA", "-1"}}, -1, 0, "", "1", ""},
+        {"registration",
+         {{"SP_VARIA", "2"}, {"SP_FMNMR", "500"}, {"SP_FMSTR", "Menu"}},
+         2,
+         0,
+         "",
+         "500",
+         "Menu"},
+        // A number the edit cannot take shows the lowest (the record keeps its value until one is typed).
+        {"unset form number", {{"SP_FMNMR", "-1"}}, 0, 0, "", "1", ""},
+        {"a password that is not scrambled shows none", {{"SP_FMPAS", "zz-not-hex"}}, 0, 0, "", "1", ""},
+        {"a long form name is cut before its double-byte character",
+         {{"SP_FMSTR", longName}},
+         0,
+         0,
+         "",
+         "1",
+         std::string(254, 'n')},
+    };
+    PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint, Record({}));
+    sheet.Run(
+        [&](CPropFormPrint&, HWND window) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(Record(c.values));
+                EXPECT_EQ(RadioIndex(window), c.mode);
+                EXPECT_EQ(ComboSel(window, IDC_FORM_LIST), c.form);
+                EXPECT_EQ(Text(window, IDC_FORM_PASSWORD), c.password);
+                EXPECT_EQ(Text(window, IDC_FORM_NUMBER), c.number);
+                EXPECT_EQ(Text(window, IDC_FORM_NAME), c.formName);
+            }
+            EXPECT_EQ(ComboCount(window, IDC_FORM_LIST), 500);
+            EXPECT_NE(::GetWindowLongA(::GetDlgItem(window, IDC_FORM_PASSWORD), GWL_STYLE) & ES_PASSWORD, 0);
+        },
+        PSBTN_CANCEL);
+}
+
+// A reload or "標準に戻す" whose record holds no password shows none: the one shown before is not kept.
+TEST_F(FormPrintPage, NoPasswordSurvivesAReloadOrRestoreDefaults) {
+    PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint,
+                                    Record({{"SP_FMPAS", Scrambled("secret1")}}));
+    sheet.Run(
+        [&](CPropFormPrint&, HWND window) {
+            EXPECT_EQ(Text(window, IDC_FORM_PASSWORD), "secret1");
+            sheet.Reload(Record({}));
+            EXPECT_EQ(Text(window, IDC_FORM_PASSWORD), "");
+            sheet.Reload(Record({{"SP_FMPAS", Scrambled("secret1")}}));
+            ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
+            EXPECT_EQ(Text(window, IDC_FORM_PASSWORD), "");
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_EQ(Password(sheet.Record()), "");
+        },
+        PSBTN_CANCEL);
+}
+
+TEST_F(FormPrintPage, ControlsStoreIntoTheRecord) {
+    struct Case {
+        const char* name;
+        Values values;
+        std::function<void(HWND)> act;
+        std::function<void(const ddb::CPrintOption&)> check;
+    };
+    const std::string stored = Scrambled("secret1");
+    const std::vector<Case> cases = {
+        {"a form chosen",
+         {{"SP_VARIA", "1"}, {"SP_FMNUM", "1"}, {"SP_FMPAS", stored}},
+         [](HWND w) { SelectComboIndex(w, IDC_FORM_LIST, 2); },
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, "SP_FMNUM"), 3); }},
+        {"an untouched password is not scrambled again",
+         {{"SP_VARIA", "1"}, {"SP_FMPAS", stored}},
+         [](HWND) {},
+         [&](const ddb::CPrintOption& r) {
+             EXPECT_EQ(r.m_Record.GetText(ddb::TextFieldT::SP_FMPAS), stored);
+         }},
+        {"a typed password is kept scrambled",
+         {{"SP_VARIA", "1"}},
+         [](HWND w) { SetEditText(w, IDC_FORM_PASSWORD, "abcde12"); },
+         [](const ddb::CPrintOption& r) {
+             EXPECT_NE(r.m_Record.GetText(ddb::TextFieldT::SP_FMPAS), "abcde12");
+             EXPECT_EQ(Password(r), "abcde12");
+             EXPECT_TRUE(r.m_Record.IsTextChanged(ddb::TextFieldT::SP_FMPAS));
+         }},
+        {"a password of 31 characters fits its field scrambled",
+         {{"SP_VARIA", "1"}},
+         [](HWND w) { SetEditText(w, IDC_FORM_PASSWORD, std::string(31, 'p')); },
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(Password(r), std::string(31, 'p')); }},
+        {"an untouched form number 0 is kept",
+         {{"SP_FMNUM", "0"}},
+         [](HWND) {},
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, "SP_FMNUM"), 0); }},
+        {"registration",
+         {{"SP_VARIA", "0"}},
+         [](HWND w) {
+             ClickButton(w, IDC_FORM_REGISTER);
+             SetEditText(w, IDC_FORM_NUMBER, "42");
+             SetEditText(w, IDC_FORM_NAME, Cp932("請求書"));
+             ClickButton(w, IDC_FORM_OVERWRITE);
+         },
+         [](const ddb::CPrintOption& r) {
+             EXPECT_EQ(sheet::RecordInt(r, "SP_VARIA"), 2);
+             EXPECT_EQ(sheet::RecordInt(r, "SP_FMNMR"), 42);
+             EXPECT_EQ(GetOptionValue(&r, "SP_FMSTR"), Cp932("請求書"));
+             EXPECT_EQ(sheet::RecordInt(r, "SP_FMFOC"), 1);
+         }},
+        {"background erase",
+         {{"SP_VARIA", "1"}, {"SP_FMRMW", "0"}},
+         [](HWND w) { ClickButton(w, IDC_FORM_ERASE); },
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, "SP_FMRMW"), 1); }},
+    };
+    PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint, Record({}));
+    sheet.Run(
+        [&](CPropFormPrint&, HWND window) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(Record(c.values));
+                c.act(window);
+                services.messageBoxes.clear();
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_TRUE(services.messageBoxes.empty());
+                c.check(sheet.Record());
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+TEST_F(FormPrintPage, RefusalsShowTheirMessageAndKeepThePage) {
+    const std::string notFound = Cp932("該当するフォームが見つかりません。");
+    const std::string tooShort = Cp932("5文字以上入力してください。");
+    const std::string invalid = Cp932("無効な文字があります。");
+    const std::string number = Cp932("フォーム番号は1～500を指定してください。");
+    struct Case {
+        const char* name;
+        Values values;
+        std::vector<std::pair<int, std::string>> typed;
+        std::string message; // empty: the page is left
+        int focus;
+        int formNumber; // SP_FMNUM stored when the page is left (0: not looked at)
+    };
+    const std::vector<Case> cases = {
+        {"typed form name not in the list",
+         {{"SP_VARIA", "1"}},
+         {{IDC_FORM_LIST, "nope"}},
+         notFound,
+         IDC_FORM_LIST,
+         0},
+        {"typed name of the third form, other letter case",
+         {{"SP_VARIA", "1"}},
+         {{IDC_FORM_LIST, Cp932("フォーム3")}},
+         "",
+         0,
+         3},
+        {"an empty form name while no form is used", {{"SP_VARIA", "0"}}, {{IDC_FORM_LIST, ""}}, "", 0, 0},
+        {"password of four characters",
+         {{"SP_VARIA", "1"}},
+         {{IDC_FORM_PASSWORD, "abcd"}},
+         tooShort,
+         IDC_FORM_PASSWORD,
+         0},
+        {"password of five characters", {{"SP_VARIA", "1"}}, {{IDC_FORM_PASSWORD, "abcde"}}, "", 0, 0},
+        {"an empty password", {{"SP_VARIA", "1"}}, {{IDC_FORM_PASSWORD, ""}}, "", 0, 0},
+        {"a double-byte password from the record",
+         {{"SP_VARIA", "1"}, {"SP_FMPAS", Scrambled(Cp932("パスワード"))}},
+         {},
+         invalid,
+         IDC_FORM_PASSWORD,
+         0},
+        {"form number 501", {{"SP_VARIA", "2"}}, {{IDC_FORM_NUMBER, "501"}}, number, IDC_FORM_NUMBER, 0},
+        {"form number 500", {{"SP_VARIA", "2"}}, {{IDC_FORM_NUMBER, "500"}}, "", 0, 0},
+        {"empty form number", {{"SP_VARIA", "2"}}, {{IDC_FORM_NUMBER, ""}}, number, IDC_FORM_NUMBER, 0},
+        {"form checked before the password",
+         {{"SP_VARIA", "1"}},
+         {{IDC_FORM_PASSWORD, "ab"}, {IDC_FORM_LIST, "nope"}},
+         notFound,
+         IDC_FORM_LIST,
+         0},
+    };
+    PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint, Record({}));
+    sheet.Run(
+        [&](CPropFormPrint& page, HWND window) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(Record(c.values));
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(IDOK);
+                for (const auto& [id, text] : c.typed)
+                    SetEditText(window, id, text);
+                const bool left = sheet.Confirm();
+                EXPECT_EQ(left, c.message.empty());
+                if (c.message.empty()) {
+                    EXPECT_TRUE(services.messageBoxes.empty());
+                    if (c.formNumber != 0)
+                        EXPECT_EQ(sheet::RecordInt(sheet.Record(), "SP_FMNUM"), c.formNumber);
+                    continue;
+                }
+                ASSERT_EQ(services.messageBoxes.size(), 1u);
+                EXPECT_EQ(services.messageBoxes[0].text, c.message);
+                EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
+                EXPECT_EQ(page.GetPendingFocus(), c.focus);
+                for (const auto& [id, text] : c.typed)
+                    if (id == IDC_FORM_PASSWORD && !text.empty())
+                        EXPECT_EQ(services.messageBoxes[0].text.find(text), std::string::npos);
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// Registering as a form while the job is authenticated: OK turns authentication off, Cancel keeps the mode.
+TEST_F(FormPrintPage, RegistrationAgainstAuthenticationBothAnswers) {
+    PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint, Record({}));
+    sheet.Run(
+        [&](CPropFormPrint&, HWND window) {
+            for (const int answer : {IDOK, IDCANCEL}) {
+                SCOPED_TRACE(answer);
+                sheet.Reload(Record({{"SP_VARIA", "0"}, {"OT_USEICC", "1"}}));
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(answer);
+                ClickButton(window, IDC_FORM_REGISTER);
+                ASSERT_EQ(services.messageBoxes.size(), 1u);
+                EXPECT_NE(services.messageBoxes[0].style & MB_ICONWARNING, 0u);
+                EXPECT_EQ(RadioIndex(window), answer == IDOK ? 2 : 0);
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(sheet::RecordInt(sheet.Record(), "SP_VARIA"), answer == IDOK ? 2 : 0);
+                EXPECT_EQ(sheet::RecordInt(sheet.Record(), "OT_USEICC"), answer == IDOK ? 0 : 1);
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// In the job bulk-edit mode no job is registered as a form: a stored registration shows as "しない" (and is
+// kept), and the registration controls stay disabled after every refresh.
+TEST_F(FormPrintPage, NoRegistrationInTheJobBulkEditMode) {
+    PageSheet<CPropFormPrint> sheet(SheetMode_JobBulkEdit, kFormPrint, Record({{"SP_VARIA", "2"}}));
+    sheet.Run(
+        [&](CPropFormPrint& page, HWND window) {
+            EXPECT_EQ(RadioIndex(window), 0);
+            ClickButton(window, IDC_FORM_USE);
+            page.Refresh();
+            for (int id : {IDC_FORM_REGISTER, IDC_FORM_NUMBER, IDC_FORM_NUMBER_SPIN, IDC_FORM_OVERWRITE,
+                           IDC_FORM_NAME, IDC_FORM_NUMBER_LABEL, IDC_FORM_NAME_LABEL})
+                EXPECT_FALSE(Enabled(window, id)) << id;
+        },
+        PSBTN_CANCEL);
+}
+
+} // namespace

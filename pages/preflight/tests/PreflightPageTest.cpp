@@ -1,0 +1,352 @@
+// The preflight page on real controls under Wine, each case table in one sheet: what a record shows, what the
+// controls store, the export folder's syntax refusals (a path that does not fit its field refused, never
+// cut), the save destination, the sheet modes' PDF preflight list and export controls, the host's export
+// keys, and the folder browser (a folder preselected only when its syntax is valid).
+#include "../PreflightResources.h"
+#include "../PropSoftProof.h"
+#include "../../tests/PageHarness.h"
+
+#include "device/PageInfo.h"
+#include "optionmodel/OptionValues.h"
+#include "sheet/PageBindings.h"
+#include "testsupport/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui::test;
+using namespace pagetest;
+using testsupport::Cp932;
+
+using Values = std::vector<std::pair<const char*, std::string>>;
+
+constexpr int kPreflight = PageType_SoftProof;
+
+ddb::CPrintOption Record(const Values& values) {
+    ddb::CPrintOption record = WithValues({});
+    for (const auto& [key, value] : values)
+        SetOptionValue(&record, value, key);
+    return record;
+}
+std::string Folder(const ddb::CPrintOption& record) {
+    return std::string(record.m_Record.GetText(ddb::TextFieldT::PR_PDFXF));
+}
+
+class PreflightPage : public ::testing::Test {
+protected:
+    ScriptedServices services;
+    const std::vector<std::string> destinations = {"Archive", "Backup", "archive2"};
+};
+
+TEST_F(PreflightPage, RecordShowsInTheControls) {
+    struct Case {
+        const char* name;
+        Values values;
+        std::vector<std::pair<int, std::string>> texts;
+        std::vector<std::pair<int, int>> selections;
+    };
+    const std::vector<Case> cases = {
+        {"resolution unset", {{"SP_TFDPI", "-1"}}, {{IDC_PREFLIGHT_RESOLUTION, "600"}}, {}},
+        {"resolution 1200", {{"SP_TFDPI", "1200"}}, {{IDC_PREFLIGHT_RESOLUTION, "1200"}}, {}},
+        {"PS preflight 0 shows the first entry", {{"SP_PRFLT", "0"}}, {}, {{IDC_PREFLIGHT_PS, 0}}},
+        {"PS preflight 2", {{"SP_PRFLT", "2"}}, {}, {{IDC_PREFLIGHT_PS, 1}}},
+        {"PDF preflight 3", {{"PR_PDFP", "3"}}, {}, {{IDC_PREFLIGHT_PDF, 2}}},
+        {"PDF profile 99", {{"PR_PPRF", "99"}}, {}, {{IDC_PREFLIGHT_PROFILE, 99}}},
+        {"PDF profile unset", {{"PR_PPRF", "-1"}}, {}, {{IDC_PREFLIGHT_PROFILE, -1}}},
+        {"export processing 0", {{"PR_PDFX", "0"}}, {}, {{IDC_PREFLIGHT_EXPORT_KIND, 0}}},
+        {"save destination by its beginning, letter case ignored",
+         {{"PR_PDFXS", "BACK"}},
+         {},
+         {{IDC_PREFLIGHT_DESTINATION, 1}}},
+        {"an unknown save destination shows none",
+         {{"PR_PDFXS", "Zeta"}},
+         {},
+         {{IDC_PREFLIGHT_DESTINATION, -1}}},
+        {"export folder", {{"PR_PDFXF", "C:\\Jobs\\Out"}}, {{IDC_PREFLIGHT_FOLDER, "C:\\Jobs\\Out"}}, {}},
+    };
+    PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, Record({}));
+    sheet.Sheet().m_SaveDestinations = &destinations;
+    sheet.Run(
+        [&](CPropSoftProof&, HWND window) {
+            EXPECT_EQ(ComboCount(window, IDC_PREFLIGHT_PDF), 3);
+            EXPECT_EQ(ComboCount(window, IDC_PREFLIGHT_PROFILE), 100);
+            EXPECT_EQ(ComboCount(window, IDC_PREFLIGHT_DESTINATION), 3);
+            // Resolutions the option's setter never writes, as a job's record may bring them.
+            for (const int stored : {0, 2400}) {
+                ddb::CPrintOption record = Record({});
+                record.m_Record.SP_TFDPI = stored;
+                sheet.Reload(record);
+                EXPECT_EQ(Text(window, IDC_PREFLIGHT_RESOLUTION), "600") << stored;
+            }
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(Record(c.values));
+                for (const auto& [id, text] : c.texts)
+                    EXPECT_EQ(Text(window, id), text) << id;
+                for (const auto& [id, index] : c.selections)
+                    EXPECT_EQ(ComboSel(window, id), index) << id;
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+TEST_F(PreflightPage, ControlsStoreIntoTheRecord) {
+    struct Case {
+        const char* name;
+        Values values;
+        std::function<void(HWND)> act;
+        std::function<void(const ddb::CPrintOption&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"TIFF on writes the saved file kind with it",
+         {{"SP_SPTIF", "0"}},
+         [](HWND w) { ClickButton(w, IDC_PREFLIGHT_TIFF); },
+         [](const ddb::CPrintOption& r) {
+             EXPECT_EQ(r.m_Record.SP_SPTIF, 1);
+             EXPECT_EQ(r.m_Record.SP_SAVEFT, 1);
+         }},
+        {"an untouched visit keeps an unset resolution",
+         {{"SP_TFDPI", "-1"}},
+         [](HWND) {},
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(r.m_Record.SP_TFDPI, -1); }},
+        {"resolution typed",
+         {{"SP_SPTIF", "1"}},
+         [](HWND w) { SetEditText(w, IDC_PREFLIGHT_RESOLUTION, "300"); },
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(r.m_Record.SP_TFDPI, 300); }},
+        {"lists",
+         {{"PR_SPPRFLT", "2"}},
+         [](HWND w) {
+             SelectComboIndex(w, IDC_PREFLIGHT_PS, 1);
+             SelectComboIndex(w, IDC_PREFLIGHT_PDF, 1);
+             SelectComboIndex(w, IDC_PREFLIGHT_PROFILE, 41);
+         },
+         [](const ddb::CPrintOption& r) {
+             EXPECT_EQ(sheet::RecordInt(r, "SP_PRFLT"), 2);
+             EXPECT_EQ(sheet::RecordInt(r, "PR_PDFP"), 2);
+             EXPECT_EQ(sheet::RecordInt(r, "PR_PPRF"), 41);
+         }},
+        {"export to a folder",
+         {{"PR_SPPDFX", "1"}, {"PR_PDFXD", "0"}},
+         [](HWND w) { SetEditText(w, IDC_PREFLIGHT_FOLDER, "C:\\Jobs\\Out"); },
+         [](const ddb::CPrintOption& r) {
+             EXPECT_EQ(Folder(r), "C:\\Jobs\\Out");
+             EXPECT_TRUE(r.m_Record.IsTextChanged(ddb::TextFieldT::PR_PDFXF));
+         }},
+        {"with export off a malformed folder is stored as typed",
+         {{"PR_SPPDFX", "0"}},
+         [](HWND w) { SetEditText(w, IDC_PREFLIGHT_FOLDER, "Jobs\\Out."); },
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(Folder(r), "Jobs\\Out."); }},
+        {"export to a save destination",
+         {{"PR_SPPDFX", "1"}, {"PR_PDFXD", "1"}},
+         [](HWND w) { SelectComboIndex(w, IDC_PREFLIGHT_DESTINATION, 1); },
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(GetOptionValue(&r, "PR_PDFXS"), "Backup"); }},
+        {"an untouched unknown save destination is kept",
+         {{"PR_PDFXS", "Zeta"}},
+         [](HWND) {},
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(GetOptionValue(&r, "PR_PDFXS"), "Zeta"); }},
+    };
+    PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, Record({}));
+    sheet.Sheet().m_SaveDestinations = &destinations;
+    sheet.Run(
+        [&](CPropSoftProof&, HWND window) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(Record(c.values));
+                c.act(window);
+                services.messageBoxes.clear();
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_TRUE(services.messageBoxes.empty());
+                c.check(sheet.Record());
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+TEST_F(PreflightPage, RefusalsShowTheirMessageAndKeepThePage) {
+    const std::string resolution = Cp932("解像度は1～1200を指定してください。");
+    const std::string required = Cp932("フォルダを指定してください。");
+    const std::string noDrive = Cp932("フォルダ名にはドライブ名を含めたパスを指定してください。");
+    const std::string edge = Cp932("フォルダ名の先頭あるいは末尾にスペースを使用することはできません。");
+    const std::string period = Cp932("フォルダ名の末尾に\".\"を使用することはできません。");
+    const std::string device = Cp932("そのフォルダ名は使えません。");
+    const std::string bad = Cp932("フォルダ名に : ; , * ? \" < > | は使えません。");
+    const std::string tooLong = Cp932("フォルダのパスは259バイト以内で指定してください。");
+    const std::string destination =
+        Cp932("保存先を指定してください。（保存先は、保存・接続先設定の管理から登録できます。）");
+    const Values folder = {{"PR_SPPDFX", "1"}, {"PR_PDFXD", "0"}};
+    struct Case {
+        const char* name;
+        Values values;
+        std::vector<std::pair<int, std::string>> typed;
+        std::string message;
+        int focus;
+        std::vector<int> clicks = {};
+    };
+    const std::string longPath = "C:\\" + std::string(120, 'a') + "\\" + std::string(140, 'b'); // 264 bytes
+    const std::vector<Case> cases = {
+        {"resolution 1201",
+         {{"SP_SPTIF", "1"}},
+         {{IDC_PREFLIGHT_RESOLUTION, "1201"}},
+         resolution,
+         IDC_PREFLIGHT_RESOLUTION},
+        {"empty resolution",
+         {{"SP_SPTIF", "1"}},
+         {{IDC_PREFLIGHT_RESOLUTION, ""}},
+         resolution,
+         IDC_PREFLIGHT_RESOLUTION},
+        {"a valid folder", folder, {{IDC_PREFLIGHT_FOLDER, "C:\\Jobs\\Out"}}, "", 0},
+        {"folder emptied",
+         {{"PR_SPPDFX", "1"}, {"PR_PDFXD", "0"}, {"PR_PDFXF", "C:\\Jobs"}},
+         {{IDC_PREFLIGHT_FOLDER, ""}},
+         required,
+         IDC_PREFLIGHT_FOLDER},
+        {"export turned on without a folder",
+         {{"PR_SPPDFX", "0"}, {"PR_PDFXD", "0"}},
+         {},
+         required,
+         IDC_PREFLIGHT_FOLDER,
+         {IDC_PREFLIGHT_EXPORT}},
+        {"relative folder", folder, {{IDC_PREFLIGHT_FOLDER, "Jobs\\Out"}}, noDrive, IDC_PREFLIGHT_FOLDER},
+        {"network folder",
+         folder,
+         {{IDC_PREFLIGHT_FOLDER, "\\\\server\\share"}},
+         noDrive,
+         IDC_PREFLIGHT_FOLDER},
+        {"digit drive", folder, {{IDC_PREFLIGHT_FOLDER, "1:\\Jobs"}}, noDrive, IDC_PREFLIGHT_FOLDER},
+        {"trailing point", folder, {{IDC_PREFLIGHT_FOLDER, "C:\\Jobs\\Out."}}, period, IDC_PREFLIGHT_FOLDER},
+        {"leading blank", folder, {{IDC_PREFLIGHT_FOLDER, "C:\\ Jobs"}}, edge, IDC_PREFLIGHT_FOLDER},
+        {"device name", folder, {{IDC_PREFLIGHT_FOLDER, "C:\\con"}}, device, IDC_PREFLIGHT_FOLDER},
+        {"asterisk", folder, {{IDC_PREFLIGHT_FOLDER, "C:\\Jo*bs"}}, bad, IDC_PREFLIGHT_FOLDER},
+        {"a path longer than its field",
+         folder,
+         {{IDC_PREFLIGHT_FOLDER, longPath}},
+         tooLong,
+         IDC_PREFLIGHT_FOLDER},
+        {"an empty folder with export off", {{"PR_SPPDFX", "0"}}, {{IDC_PREFLIGHT_FOLDER, ""}}, "", 0},
+        {"export to a save destination turned on without one",
+         {{"PR_SPPDFX", "0"}, {"PR_PDFXD", "1"}},
+         {},
+         destination,
+         IDC_PREFLIGHT_DESTINATION,
+         {IDC_PREFLIGHT_EXPORT}},
+        // This system has no save destinations: a record exporting to one is not refused while left as it
+        // came.
+        {"a record exporting to a save destination, untouched",
+         {{"PR_SPPDFX", "1"}, {"PR_PDFXD", "1"}, {"PR_PDFXF", "Jobs"}},
+         {},
+         "",
+         0},
+    };
+    PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, Record({}));
+    sheet.Run(
+        [&](CPropSoftProof& page, HWND window) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(Record(c.values));
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(IDOK);
+                for (int id : c.clicks)
+                    ClickButton(window, id);
+                for (const auto& [id, text] : c.typed)
+                    SetEditText(window, id, text);
+                const ddb::CPrintOption before = sheet.Record();
+                const bool left = sheet.Confirm();
+                EXPECT_EQ(left, c.message.empty());
+                if (c.message.empty()) {
+                    EXPECT_TRUE(services.messageBoxes.empty());
+                    continue;
+                }
+                ASSERT_EQ(services.messageBoxes.size(), 1u);
+                EXPECT_EQ(services.messageBoxes[0].text, c.message);
+                EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
+                EXPECT_EQ(page.GetPendingFocus(), c.focus);
+                EXPECT_EQ(Folder(sheet.Record()), Folder(before)) << "nothing is stored on a refusal";
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// A path longer than the field is never cut into another folder: with export off (the edit then disabled)
+// it is not stored at all, and the record keeps its folder.
+TEST_F(PreflightPage, AFolderTooLongForItsFieldIsNeverCut) {
+    PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight,
+                                    Record({{"PR_SPPDFX", "0"}, {"PR_PDFXF", "C:\\Kept"}}));
+    sheet.Run(
+        [&](CPropSoftProof&, HWND window) {
+            SetEditText(window, IDC_PREFLIGHT_FOLDER, "C:\\" + std::string(300, 'a'));
+            EXPECT_TRUE(sheet.Confirm());
+            EXPECT_EQ(Folder(sheet.Record()), "C:\\Kept");
+        },
+        PSBTN_CANCEL);
+}
+
+// Sheet mode 4 offers one PDF preflight processing; a stored 3 shows it and, untouched, is kept.
+TEST_F(PreflightPage, BuildOptionModeOffersOnePdfProcessing) {
+    PageSheet<CPropSoftProof> sheet(SheetMode_BuildOpt, kPreflight,
+                                    Record({{"PR_PDFP", "3"}, {"OUT_IMPO", "0"}}));
+    sheet.Run([&](CPropSoftProof&, HWND window) {
+        EXPECT_EQ(ComboCount(window, IDC_PREFLIGHT_PDF), 1);
+        EXPECT_EQ(ComboSel(window, IDC_PREFLIGHT_PDF), 0);
+        for (int id :
+             {IDC_PREFLIGHT_EXPORT, IDC_PREFLIGHT_FOLDER, IDC_PREFLIGHT_BROWSE, IDC_PREFLIGHT_DESTINATION})
+            EXPECT_FALSE(Enabled(window, id)) << id;
+    });
+    EXPECT_EQ(sheet::RecordInt(sheet.Record(), "PR_PDFP"), 3);
+}
+
+// With the host's second value set the export controls are disabled, the browse button hidden, and the
+// export keys keep what the record has, also after "標準に戻す".
+TEST_F(PreflightPage, HostValueTwoLeavesTheExportKeys) {
+    const ddb::CPrintOption record =
+        Record({{"PR_SPPDFX", "1"}, {"PR_PDFXD", "1"}, {"PR_PDFXF", "C:\\Keep"}, {"PR_PDFXS", "Kept"}});
+    PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, record);
+    sheet.Sheet().m_HostInt2 = 1;
+    sheet.Run([&](CPropSoftProof&, HWND window) {
+        EXPECT_FALSE(Enabled(window, IDC_PREFLIGHT_EXPORT));
+        EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(window, IDC_PREFLIGHT_BROWSE)));
+        ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
+    });
+    EXPECT_EQ(sheet::RecordInt(sheet.Record(), "PR_SPPDFX"), 1);
+    EXPECT_EQ(sheet::RecordInt(sheet.Record(), "PR_PDFXD"), 1);
+    EXPECT_EQ(Folder(sheet.Record()), "C:\\Keep");
+    EXPECT_EQ(GetOptionValue(&sheet.Record(), "PR_PDFXS"), "Kept");
+}
+
+// The browser preselects only a folder of valid syntax (a network path from a record is never handed to
+// the shell); the chosen folder becomes the text, a cancelled browser leaves it.
+TEST_F(PreflightPage, FolderBrowser) {
+    PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, Record({{"PR_SPPDFX", "1"}}));
+    sheet.Run(
+        [&](CPropSoftProof&, HWND window) {
+            struct Case {
+                std::string typed;
+                std::string preselected;
+                std::optional<std::string> answer;
+                std::string shown;
+            };
+            const std::vector<Case> cases = {
+                {"C:\\Jobs", "C:\\Jobs", std::string("D:\\Out"), "D:\\Out"},
+                {"\\\\server\\share", "", std::string("E:\\X"), "E:\\X"},
+                {"C:\\Jobs", "C:\\Jobs", std::nullopt, "C:\\Jobs"},
+            };
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.typed);
+                SetEditText(window, IDC_PREFLIGHT_FOLDER, c.typed);
+                services.folderDialogs.clear();
+                services.AnswerFolderDialog(c.answer);
+                ClickButton(window, IDC_PREFLIGHT_BROWSE);
+                ASSERT_EQ(services.folderDialogs.size(), 1u);
+                EXPECT_EQ(services.folderDialogs[0].title, Cp932("フォルダ選択"));
+                EXPECT_EQ(services.folderDialogs[0].initialFolder, c.preselected);
+                EXPECT_EQ(Text(window, IDC_PREFLIGHT_FOLDER), c.shown);
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+} // namespace

@@ -1,0 +1,321 @@
+// The security page on real controls under Wine, each case table in one sheet: what a record shows (the
+// secure-print password in clear from its scrambled form), what the controls store (the password scrambled,
+// the authentication password and account ID kept), the four refusals with their messages and focus (never
+// showing a password), the mail address syntax, the form-registration question with both answers, the
+// user-ID modes and the login name.
+#include "../PropUserInfo.h"
+#include "../SecurityResources.h"
+#include "../../tests/PageHarness.h"
+
+#include "device/PageInfo.h"
+#include "optionmodel/OptionValues.h"
+#include "optionmodel/Scrambler.h"
+#include "sheet/PageBindings.h"
+#include "testsupport/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui::test;
+using namespace pagetest;
+using testsupport::Cp932;
+
+using Values = std::vector<std::pair<const char*, std::string>>;
+
+constexpr int kSecurity = PageType_UserInfo;
+
+ddb::CPrintOption Record(const Values& values) {
+    ddb::CPrintOption record = WithValues({});
+    for (const auto& [key, value] : values)
+        SetOptionValue(&record, value, key);
+    return record;
+}
+std::string Scrambled(const std::string& clear) {
+    return ScrambleBytes(GetScrambleKey(), clear, 11);
+}
+std::string SecurePassword(const ddb::CPrintOption& record) {
+    return UnscrambleText(record.m_Record.GetText(ddb::TextFieldT::USR_SCPS)).value_or("<not scrambled>");
+}
+
+class SecurityPage : public ::testing::Test {
+protected:
+    ScriptedServices services;
+};
+
+TEST_F(SecurityPage, RecordShowsInTheControls) {
+    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, Record({}));
+    sheet.Run(
+        [&](CPropUserInfo&, HWND window) {
+            sheet.Reload(Record({{"USR_SECURITY", "1"},
+                                 {"USR_SCPS", Scrambled("hidden5")},
+                                 {"OT_MNJE", "1"},
+                                 {"USR_MLAD", "a@b"},
+                                 {"OT_USEICC", "1"},
+                                 {"OT_USEICUID", "1"},
+                                 {"OT_USEICUC", "user7"},
+                                 {"OT_USEICUP", "pass"},
+                                 {"OT_USEICAID", "acct"}}));
+            EXPECT_EQ(Checked(window, IDC_SECURITY_PRINT), 1);
+            EXPECT_EQ(Text(window, IDC_SECURITY_PASSWORD), "hidden5");
+            EXPECT_EQ(Checked(window, IDC_SECURITY_MAIL_NOTIFY), 1);
+            EXPECT_EQ(Text(window, IDC_SECURITY_MAIL_ADDRESS), "a@b");
+            EXPECT_EQ(ComboCount(window, IDC_SECURITY_USER_ID_MODE), 2);
+            EXPECT_EQ(ComboSel(window, IDC_SECURITY_USER_ID_MODE), 1);
+            EXPECT_EQ(Text(window, IDC_SECURITY_USER_ID), "user7");
+            EXPECT_EQ(Text(window, IDC_SECURITY_AUTH_PASSWORD), "pass");
+            EXPECT_EQ(Text(window, IDC_SECURITY_ACCOUNT), "acct");
+            // The passwords are masked; the user ID is shown in clear unless the record asks otherwise.
+            for (int id : {IDC_SECURITY_PASSWORD, IDC_SECURITY_AUTH_PASSWORD})
+                EXPECT_NE(::SendDlgItemMessageA(window, id, EM_GETPASSWORDCHAR, 0, 0), 0) << id;
+            EXPECT_EQ(::SendDlgItemMessageA(window, IDC_SECURITY_USER_ID, EM_GETPASSWORDCHAR, 0, 0), 0);
+            // A field that is not scrambled shows no password, never the one shown before.
+            sheet.Reload(Record({{"USR_SCPS", "not-scrambled"}}));
+            EXPECT_EQ(Text(window, IDC_SECURITY_PASSWORD), "");
+            sheet.Reload(Record({{"OT_USEICUID", "0"}}));
+            EXPECT_EQ(ComboSel(window, IDC_SECURITY_USER_ID_MODE), 0);
+            sheet.Reload(Record({{"OT_USEICUID", "5"}}));
+            EXPECT_EQ(ComboSel(window, IDC_SECURITY_USER_ID_MODE), -1);
+        },
+        PSBTN_CANCEL);
+}
+
+// In the job modes the user-ID mode starts at "IDを入力する"; left untouched it writes nothing.
+TEST_F(SecurityPage, JobModesStartAtTypingTheUserId) {
+    const ddb::CPrintOption record = Record({{"OT_USEICUID", "0"}});
+    PageSheet<CPropUserInfo> sheet(SheetMode_JobEdit, kSecurity, record);
+    sheet.Run(
+        [&](CPropUserInfo&, HWND window) { EXPECT_EQ(ComboSel(window, IDC_SECURITY_USER_ID_MODE), 1); });
+    EXPECT_EQ(sheet::RecordInt(sheet.Record(), "OT_USEICUID"), 0);
+}
+
+TEST_F(SecurityPage, ControlsStoreIntoTheRecord) {
+    const std::string stored = Scrambled("hidden5");
+    struct Case {
+        const char* name;
+        Values values;
+        std::function<void(HWND)> act;
+        std::function<void(const ddb::CPrintOption&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"a typed secure-print password is kept scrambled",
+         {{"USR_SECURITY", "1"}},
+         [](HWND w) { SetEditText(w, IDC_SECURITY_PASSWORD, "topsecret"); },
+         [](const ddb::CPrintOption& r) {
+             EXPECT_NE(r.m_Record.GetText(ddb::TextFieldT::USR_SCPS), "topsecret");
+             EXPECT_EQ(SecurePassword(r), "topsecret");
+         }},
+        {"an untouched password is not scrambled again",
+         {{"USR_SECURITY", "1"}, {"USR_SCPS", stored}},
+         [](HWND) {},
+         [&](const ddb::CPrintOption& r) {
+             EXPECT_EQ(r.m_Record.GetText(ddb::TextFieldT::USR_SCPS), stored);
+         }},
+        {"mail notification",
+         {{"OT_MNJE", "0"}},
+         [](HWND w) {
+             ClickButton(w, IDC_SECURITY_MAIL_NOTIFY);
+             SetEditText(w, IDC_SECURITY_MAIL_ADDRESS, "a@b;c@d");
+         },
+         [](const ddb::CPrintOption& r) {
+             EXPECT_EQ(sheet::RecordInt(r, "OT_MNJE"), 1);
+             EXPECT_EQ(GetOptionValue(&r, "USR_MLAD"), "a@b;c@d");
+         }},
+        {"authentication data is kept",
+         {{"OT_USEICC", "1"}, {"OT_USEICUID", "1"}},
+         [](HWND w) {
+             SetEditText(w, IDC_SECURITY_USER_ID, "user7");
+             SetEditText(w, IDC_SECURITY_AUTH_PASSWORD, "pass");
+             SetEditText(w, IDC_SECURITY_ACCOUNT, "acct");
+         },
+         [](const ddb::CPrintOption& r) {
+             EXPECT_EQ(GetOptionValue(&r, "OT_USEICUC"), "user7");
+             EXPECT_EQ(GetOptionValue(&r, "OT_USEICUP"), "pass");
+             EXPECT_EQ(GetOptionValue(&r, "OT_USEICAID"), "acct");
+         }},
+        {"user-ID mode",
+         {{"OT_USEICC", "1"}, {"OT_USEICUID", "1"}},
+         [](HWND w) { SelectComboIndex(w, IDC_SECURITY_USER_ID_MODE, 0); },
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, "OT_USEICUID"), 0); }},
+    };
+    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, Record({}));
+    sheet.Run(
+        [&](CPropUserInfo&, HWND window) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(Record(c.values));
+                c.act(window);
+                services.messageBoxes.clear();
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_TRUE(services.messageBoxes.empty());
+                c.check(sheet.Record());
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+TEST_F(SecurityPage, RefusalsShowTheirMessageAndKeepThePage) {
+    const std::string tooShort = Cp932("5文字以上入力してください。");
+    const std::string mail = Cp932("メールアドレスの構文に誤りがあります。");
+    const std::string userId = Cp932("User IDを入力してください。");
+    const std::string authPassword = Cp932("認証管理パスワードは空欄、または4文字以上を設定してください。");
+    struct Case {
+        const char* name;
+        Values values;
+        std::vector<std::pair<int, std::string>> typed;
+        std::string message; // empty: the page is left
+        int focus;
+        std::vector<int> clicks = {};
+    };
+    const Values secure = {{"USR_SECURITY", "1"}};
+    const Values notify = {{"OT_MNJE", "1"}};
+    const Values typedId = {{"OT_USEICC", "1"}, {"OT_USEICUID", "1"}};
+    const std::vector<Case> cases = {
+        {"secure password of four",
+         secure,
+         {{IDC_SECURITY_PASSWORD, "abcd"}},
+         tooShort,
+         IDC_SECURITY_PASSWORD},
+        {"secure password of five", secure, {{IDC_SECURITY_PASSWORD, "abcde"}}, "", 0},
+        {"secure printing turned on without a password",
+         {{"USR_SECURITY", "0"}},
+         {},
+         tooShort,
+         IDC_SECURITY_PASSWORD,
+         {IDC_SECURITY_PRINT}},
+        {"secure password emptied while printing securely",
+         {{"USR_SECURITY", "1"}, {"USR_SCPS", Scrambled("hidden5")}},
+         {{IDC_SECURITY_PASSWORD, ""}},
+         tooShort,
+         IDC_SECURITY_PASSWORD},
+        // A record that came without a password is not refused for it while the user leaves it so.
+        {"a record printing securely without a password, untouched", secure, {}, "", 0},
+        {"no secure password otherwise", {{"USR_SECURITY", "0"}}, {{IDC_SECURITY_PASSWORD, ""}}, "", 0},
+        {"two addresses with both separators", notify, {{IDC_SECURITY_MAIL_ADDRESS, "a@b;,c@d"}}, "", 0},
+        {"only a separator", notify, {{IDC_SECURITY_MAIL_ADDRESS, ";"}}, mail, IDC_SECURITY_MAIL_ADDRESS},
+        {"only blanks", notify, {{IDC_SECURITY_MAIL_ADDRESS, "   "}}, mail, IDC_SECURITY_MAIL_ADDRESS},
+        {"notification turned on without an address",
+         {{"OT_MNJE", "0"}},
+         {},
+         mail,
+         IDC_SECURITY_MAIL_ADDRESS,
+         {IDC_SECURITY_MAIL_NOTIFY}},
+        {"a record's own address, untouched", {{"OT_MNJE", "1"}, {"USR_MLAD", Cp932("宛先")}}, {}, "", 0},
+        {"user ID emptied while it is to be typed",
+         {{"OT_USEICC", "1"}, {"OT_USEICUID", "1"}, {"OT_USEICUC", "someone"}},
+         {{IDC_SECURITY_USER_ID, ""}},
+         userId,
+         IDC_SECURITY_USER_ID},
+        {"no user ID with the login name",
+         {{"OT_USEICC", "1"}, {"OT_USEICUID", "0"}},
+         {{IDC_SECURITY_USER_ID, ""}},
+         "",
+         0},
+        {"authentication password of three",
+         typedId,
+         {{IDC_SECURITY_USER_ID, "u"}, {IDC_SECURITY_AUTH_PASSWORD, "abc"}},
+         authPassword,
+         IDC_SECURITY_AUTH_PASSWORD},
+        {"authentication password of four",
+         typedId,
+         {{IDC_SECURITY_USER_ID, "u"}, {IDC_SECURITY_AUTH_PASSWORD, "abcd"}},
+         "",
+         0},
+        {"secure password checked first",
+         {{"USR_SECURITY", "1"}, {"OT_MNJE", "1"}},
+         {{IDC_SECURITY_PASSWORD, "ab"}, {IDC_SECURITY_MAIL_ADDRESS, ";"}},
+         tooShort,
+         IDC_SECURITY_PASSWORD},
+    };
+    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, Record({}));
+    sheet.Run(
+        [&](CPropUserInfo& page, HWND window) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(Record(c.values));
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(IDOK);
+                for (int id : c.clicks)
+                    ClickButton(window, id);
+                for (const auto& [id, text] : c.typed)
+                    SetEditText(window, id, text);
+                const bool left = sheet.Confirm();
+                EXPECT_EQ(left, c.message.empty());
+                if (c.message.empty()) {
+                    EXPECT_TRUE(services.messageBoxes.empty());
+                    continue;
+                }
+                ASSERT_EQ(services.messageBoxes.size(), 1u);
+                EXPECT_EQ(services.messageBoxes[0].text, c.message);
+                EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
+                EXPECT_EQ(page.GetPendingFocus(), c.focus);
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// The authentication password is checked whether or not authentication is on (while its edit is enabled).
+TEST_F(SecurityPage, AuthenticationPasswordIsCheckedWhileItsEditIsEnabled) {
+    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, Record({{"OT_USEICC", "0"}}));
+    sheet.Run(
+        [&](CPropUserInfo&, HWND window) {
+            const bool enabled = Enabled(window, IDC_SECURITY_AUTH_PASSWORD);
+            SetEditText(window, IDC_SECURITY_AUTH_PASSWORD, "abc");
+            services.AnswerMessageBox(IDOK);
+            EXPECT_EQ(sheet.Confirm(), !enabled);
+        },
+        PSBTN_CANCEL);
+}
+
+// Authentication on while the job is registered as a form: OK turns form printing off, Cancel unchecks.
+TEST_F(SecurityPage, AuthenticationAgainstFormRegistrationBothAnswers) {
+    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, Record({}));
+    sheet.Run(
+        [&](CPropUserInfo&, HWND window) {
+            for (const int answer : {IDOK, IDCANCEL}) {
+                SCOPED_TRACE(answer);
+                sheet.Reload(Record(
+                    {{"OT_USEICC", "0"}, {"SP_VARIA", "2"}, {"OT_USEICUID", "1"}, {"OT_USEICUC", "typed"}}));
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(answer);
+                ClickButton(window, IDC_SECURITY_AUTHENTICATE);
+                ASSERT_EQ(services.messageBoxes.size(), 1u);
+                EXPECT_NE(services.messageBoxes[0].text.find(Cp932("差込印刷")), std::string::npos);
+                EXPECT_NE(services.messageBoxes[0].style & MB_ICONWARNING, 0u);
+                EXPECT_EQ(Checked(window, IDC_SECURITY_AUTHENTICATE), answer == IDOK ? 1 : 0);
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(sheet::RecordInt(sheet.Record(), "SP_VARIA"), answer == IDOK ? 0 : 2);
+                EXPECT_EQ(sheet::RecordInt(sheet.Record(), "OT_USEICC"), answer == IDOK ? 1 : 0);
+                // The typed user ID is the one shown again, not an empty one.
+                EXPECT_EQ(GetOptionValue(&sheet.Record(), "OT_USEICUC"), "typed");
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// Switching to the login name shows it and keeps the typed ID for switching back.
+TEST_F(SecurityPage, UserIdModesKeepTheTypedId) {
+    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, Record({}));
+    sheet.Run(
+        [&](CPropUserInfo& page, HWND window) {
+            sheet.Reload(Record({{"OT_USEICC", "1"}, {"OT_USEICUID", "1"}, {"OT_USEICUC", "typed"}}));
+            const std::optional<std::string> login = page.GetLoginName();
+            SetEditText(window, IDC_SECURITY_USER_ID, "mine");
+            SelectComboIndex(window, IDC_SECURITY_USER_ID_MODE, 0);
+            EXPECT_EQ(Text(window, IDC_SECURITY_USER_ID), login.value_or("mine"));
+            EXPECT_EQ(page.GetSavedUserId(), "mine");
+            SelectComboIndex(window, IDC_SECURITY_USER_ID_MODE, 1);
+            EXPECT_EQ(Text(window, IDC_SECURITY_USER_ID), "mine");
+            // Authentication off keeps the typed ID; on again shows it.
+            ClickButton(window, IDC_SECURITY_AUTHENTICATE);
+            ClickButton(window, IDC_SECURITY_AUTHENTICATE);
+            EXPECT_EQ(Text(window, IDC_SECURITY_USER_ID), "mine");
+        },
+        PSBTN_CANCEL);
+}
+
+} // namespace

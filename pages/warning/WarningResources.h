@@ -1,0 +1,34 @@
+// Dialog templates and control ids of the warnings page; included by its sources, tests and resource script
+// (so plain macros).
+#pragma once
+
+#define IDD_WARNING_PANE 16015      // the page's template (and its first pane in the two-pane fall-back)
+#define IDD_WARNING_MODE_PANE 16049 // the fall-back's pane for the colour modes 3 and 4
+
+#define IDC_WARNING_RIP_LABEL 17413
+#define IDC_WARNING_APPE_NOTE 17430
+#define IDC_WARNING_RGB_IMAGE 16747
+#define IDC_WARNING_SPOT 16748
+#define IDC_WARNING_INK_GROUP 16757
+#define IDC_WARNING_INK_TOTAL 16750
+#define IDC_WARNING_INK_LABEL 16758
+#define IDC_WARNING_INK_EDIT 16751
+#define IDC_WARNING_INK_SPIN 16752
+#define IDC_WARNING_INK_RANGE 16759
+#define IDC_WARNING_HAIRLINE_GROUP 16760
+#define IDC_WARNING_HAIRLINE 16753
+#define IDC_WARNING_WIDTH_LABEL 16761
+#define IDC_WARNING_WIDTH_EDIT 16754
+#define IDC_WARNING_WIDTH_UNIT 16762
+#define IDC_WARNING_WIDTH_RANGE 16763
+#define IDC_WARNING_OVERPRINT_LABEL 16764
+#define IDC_WARNING_OVERPRINT 16755
+#define IDC_WARNING_QR_GROUP 16765
+#define IDC_WARNING_QR 16756
+#define IDC_WARNING_QR_LEVEL_LABEL 16766
+#define IDC_WARNING_QR_LEVEL 16767
+#define IDC_WARNING_QR_SPIN 16769
+#define IDC_WARNING_QR_RANGE 16768
+#define IDC_WARNING_COLOUR_QR 16749
+#define IDC_WARNING_QR_COUNT 16770
+#define IDC_WARNING_MODE_LABEL 17045
