@@ -115,7 +115,7 @@ void CPropWarning::UpdateModeLabel() {
     const std::string modeName = GetValueText_CL_CMODE(colourMode, GetPrinterModel());
     m_ModeLabel =
         platform::LoadResString(IDS_SELECTED_COLOUR_MODE) +
-        platform::FormatPrintf(platform::LoadResString(IDS_WARNING_NO_OPTIONS_FOR_MODE), {modeName});
+        platform::FormatPrintf(platform::LoadResString(IDS_NO_OPTIONS_FOR_COLOUR_MODE), {modeName});
     label->SetWindowText(m_ModeLabel);
 }
 
