@@ -25,6 +25,12 @@
 // ---- headers: inserted paper, cover, mixed size and print position ----
 // ---- end headers: inserted paper, cover, mixed size and print position ----
 // ---- headers: watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
+#include "../graphics/PropGraphics.h"
+#include "../memo/PropMemo.h"
+#include "../normalizer/PropNormalizer.h"
+#include "../pagination/PropPagination.h"
+#include "../prerip/PropPreRIP.h"
+#include "../watermark/PropWaterMark.h"
 // ---- end headers: watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
 // ---- headers: special pages ----
 // ---- end headers: special pages ----
@@ -77,6 +83,12 @@ void RegisterOptionPages() {
     // ---- inserted paper, cover, mixed size and print position ----
     // ---- end inserted paper, cover, mixed size and print position ----
     // ---- watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
+    Register<CPropWaterMark>(PageType_WaterMark);
+    Register<CPropPagination>(PageType_Pagination);
+    Register<CPropMemo>(PageType_Memo);
+    Register<CPropGraphics>(PageType_Graphics);
+    Register<CPropPreRIP>(PageType_PreRIP);
+    Register<CPropNormalizer>(PageType_Normalizer);
     // ---- end watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
     // ---- special pages ----
     // ---- end special pages ----
