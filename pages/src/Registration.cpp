@@ -26,6 +26,7 @@
 // ---- end headers: inserted paper, cover, mixed size and print position ----
 // ---- headers: watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
 #include "../graphics/PropGraphics.h"
+#include "../jobinfo/PropInfoTemp.h"
 #include "../memo/PropMemo.h"
 #include "../normalizer/PropNormalizer.h"
 #include "../pagination/PropPagination.h"
@@ -89,6 +90,7 @@ void RegisterOptionPages() {
     Register<CPropGraphics>(PageType_Graphics);
     Register<CPropPreRIP>(PageType_PreRIP);
     Register<CPropNormalizer>(PageType_Normalizer);
+    Register<CPropInfoTemp>(PageType_InfoTemp);
     // ---- end watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
     // ---- special pages ----
     // ---- end special pages ----
