@@ -41,6 +41,13 @@
 #include "../printposition/PropPrintPosition.h"
 // ---- end headers: inserted paper, cover, mixed size and print position ----
 // ---- headers: watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
+#include "../graphics/PropGraphics.h"
+#include "../jobinfo/PropInfoTemp.h"
+#include "../memo/PropMemo.h"
+#include "../normalizer/PropNormalizer.h"
+#include "../pagination/PropPagination.h"
+#include "../prerip/PropPreRIP.h"
+#include "../watermark/PropWaterMark.h"
 // ---- end headers: watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
 // ---- headers: special pages ----
 // ---- end headers: special pages ----
@@ -117,6 +124,13 @@ void RegisterOptionPages() {
                         });
     // ---- end inserted paper, cover, mixed size and print position ----
     // ---- watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
+    Register<CPropWaterMark>(PageType_WaterMark);
+    Register<CPropPagination>(PageType_Pagination);
+    Register<CPropMemo>(PageType_Memo);
+    Register<CPropGraphics>(PageType_Graphics);
+    Register<CPropPreRIP>(PageType_PreRIP);
+    Register<CPropNormalizer>(PageType_Normalizer);
+    Register<CPropInfoTemp>(PageType_InfoTemp);
     // ---- end watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
     // ---- special pages ----
     // ---- end special pages ----

@@ -7,6 +7,7 @@
 #include "controls/Edits.h"
 #include "controls/UserControls.h"
 #include "device/JobRecords.h"
+#include "optionmodel/OptionFlags.h"
 #include "optionmodel/OptionValues.h"
 #include "optionmodel/TextChecks.h"
 #include "platform/Strings.h"
@@ -479,17 +480,19 @@ int CPrintOptionPropPage::ValidateRow(const PageBinding& row) {
     const RowState& state = StateOf(row);
     if (row.kind == BindingKindT::PageList) {
         const PageBinding* governor = FindRow(row.governorId);
-        if (governor != nullptr && StateOf(*governor).value.number != row.governorValue)
+        if (governor != nullptr && StateOf(*governor).value.number != row.governorValue &&
+            !IsEditFlagMarked(row.key))
             return 1;
         auto* edit = dynamic_cast<CPrintOptPageEdit*>(CWnd::FromHandlePermanent(control->m_hWnd));
         std::string message = GetItemCaption(row.controlId);
         int recordsMode = 2; // the edit's check of record numbers in units of pages
+        int rangesMode = 1;  // the edit's check of each range, without a last page
         int pagesPerRecord = 1;
         if (row.unitCountId != 0)
             pagesPerRecord = std::max(1, std::atoi(BindingText(row.unitCountId).c_str()));
+        int* mode = row.unitCountId != 0 ? &recordsMode : row.checkRanges ? &rangesMode : nullptr;
         if (edit == nullptr ||
-            edit->ValidatePages(message, nullptr, row.unitCountId != 0 ? &recordsMode : nullptr,
-                                row.unitCountId != 0 ? &pagesPerRecord : nullptr))
+            edit->ValidatePages(message, nullptr, mode, row.unitCountId != 0 ? &pagesPerRecord : nullptr))
             return 1;
         // Refused whether or not the sheet window is visible: a malformed list is never stored.
         return FailWithMessage(message, row.controlId);
@@ -594,6 +597,13 @@ void CPrintOptionPropPage::RevertControl(int controlId) {
     SetPendingFocus(controlId);
     if (m_hWnd != nullptr)
         UpdateData(false);
+}
+
+int CPrintOptionPropPage::IsEditFlagMarked(std::string_view key) const {
+    return Sheet() != nullptr && Sheet()->m_NoConflictCheck != 0 && m_Record != nullptr &&
+                   GetOptionFlag(m_Record, key) == 2
+               ? 1
+               : 0;
 }
 
 // ---- The change path ----

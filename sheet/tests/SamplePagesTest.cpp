@@ -736,3 +736,27 @@ TEST(SamplePagesTest, BaseOperationsForTheLaterPages) {
 }
 
 } // namespace
+
+namespace {
+
+// The no-check mode's mark of an edit whose option flag is set: its page checks the edit although its own
+// rule would skip it.
+TEST(SamplePagesTest, NoCheckModeMarksAnEditWithItsFlagSet) {
+    ScriptedServices services;
+    PageHarness harness(SampleSheet(SheetMode_Printer, RecordWith({{"OUT_COLT", "1"}})));
+    harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+                 [&](auto& sheet) {
+                     CSampleOptionsPage& page = *Plain(harness);
+                     ddb::CPrintOption* record = page.GetRecord();
+                     SetOptionFlag(record, "MEMO_CMT", 2);
+                     EXPECT_EQ(page.IsEditFlagMarked("MEMO_CMT"), 0) << "only in the no-check mode";
+                     sheet.m_NoConflictCheck = 1;
+                     EXPECT_EQ(page.IsEditFlagMarked("MEMO_CMT"), 1);
+                     SetOptionFlag(record, "MEMO_CMT", 1);
+                     EXPECT_EQ(page.IsEditFlagMarked("MEMO_CMT"), 0);
+                     sheet.m_NoConflictCheck = 0;
+                 },
+                 PageHarness::PressCancel()});
+}
+
+} // namespace

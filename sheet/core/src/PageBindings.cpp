@@ -437,7 +437,8 @@ void StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CP
         case BindingKindT::ValueList:
         case BindingKindT::TrayList:
             if (value.number == -1)
-                WriteInt(record, binding.key, kUnsetValue);
+                WriteInt(record, binding.key,
+                         binding.kind == BindingKindT::ValueList ? binding.blankValue : kUnsetValue);
             else if (list != nullptr && value.number >= 0 && value.number < list->Count())
                 WriteInt(record, binding.key, list->values[static_cast<std::size_t>(value.number)]);
             break;

@@ -323,6 +323,39 @@ TEST(PageBindingsTest, StockSizesKeepTheUnsetValue) {
     EXPECT_EQ(sheet::RecordInt(record, "ST_BFPPSIZEY"), sheet::RecordInt(reset, "ST_BFPPSIZEY"));
 }
 
+// A list that keeps 0 for "nothing chosen" stores 0 when it shows no entry; an unlisted value it shows as
+// no entry stays as it is.
+TEST(PageBindingsTest, ValueListStoresItsBlankValue) {
+    const PageBinding row = sheet::StoresWhenBlank(sheet::ListBinding(1, "OUT_WTNO", nullptr), 0);
+    sheet::ValueList list;
+    list.values = {1, 2, 3};
+    list.texts = {"a", "b", "c"};
+    list.aliases = {{0, 1}, {-1, 1}};
+    ddb::CPrintOption record = RecordWith("OUT_WTNO", "2");
+    sheet::StoreBinding(row, ControlValue{-1, {}}, record, Env(), &list);
+    EXPECT_EQ(sheet::RecordInt(record, "OUT_WTNO"), 0);
+    for (const char* stored : {"0", "-1", "150"}) {
+        const ddb::CPrintOption original = RecordWith("OUT_WTNO", stored);
+        ddb::CPrintOption kept = original;
+        sheet::StoreBinding(row, sheet::LoadBinding(row, original, Env(), &list), kept, Env(), &list);
+        EXPECT_TRUE(SameBytes(kept, original)) << stored;
+    }
+    EXPECT_EQ(sheet::LoadBinding(row, RecordWith("OUT_WTNO", "150"), Env(), &list).number, -1);
+    const PageBinding plain = sheet::ListBinding(1, "OUT_WTNO", nullptr);
+    record = RecordWith("OUT_WTNO", "2");
+    sheet::StoreBinding(plain, ControlValue{-1, {}}, record, Env(), &list);
+    EXPECT_EQ(sheet::RecordInt(record, "OUT_WTNO"), -1);
+}
+
+// A page-list row checks its ranges only when asked to (the page base then hands the edit the range check).
+TEST(PageBindingsTest, PageListRangesCheckedOnlyWhenAsked) {
+    constexpr PageBinding plain = sheet::PageListBinding(1, "OUT_PGSS", 255, 2, 1);
+    constexpr PageBinding ranges = sheet::WithRangesChecked(plain);
+    static_assert(!plain.checkRanges && ranges.checkRanges);
+    EXPECT_EQ(ranges.governorId, 2);
+    EXPECT_EQ(ranges.kind, BindingKindT::PageList);
+}
+
 TEST(PageBindingsTest, UnitTexts) {
     EXPECT_EQ(sheet::UnitDecimals(3), 3);
     EXPECT_EQ(sheet::UnitDecimals(1), 2);

@@ -115,6 +115,9 @@ public:
     void ReloadBindingsOf(std::span<const std::string_view> keys);
     // Puts a row's control back to the record's value, remembers it as the pending focus and shows it.
     void RevertControl(int controlId);
+    // Whether the edit of an option is marked for checking although its own rule would skip it: in the
+    // sheet's no-check mode, while the option's flag is set in the page record.
+    int IsEditFlagMarked(std::string_view key) const;
 
     // ---- Life cycle (the Part's operations, in slot order) ----
     virtual void ResetState();

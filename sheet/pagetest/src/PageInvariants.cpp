@@ -2,6 +2,8 @@
 // three checks.
 #include "sheet/pagetest/PageInvariants.h"
 
+#include "sheet/pagetest/PageHarness.h"
+
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionValues.h"
 #include "platform/ui/test/ModalDriver.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -186,8 +189,8 @@ std::string Describe(CPrintOptionPropPage& page, const std::vector<sheet::Contro
 
 // The record, and for a multi-mode page the record with each colour mode that brings another of its panes
 // (the panes the sheet's colour mode chooses; a page whose panes follow other options has the record alone).
-std::vector<ddb::CPrintOption> PaneRecords(CPrintOptionPropPage& page, CPrintOptionPropSheet& sheet, int model,
-                                           const ddb::CPrintOption& record) {
+std::vector<ddb::CPrintOption> PaneRecords(CPrintOptionPropPage& page, CPrintOptionPropSheet& sheet,
+                                           int model, const ddb::CPrintOption& record) {
     std::vector<ddb::CPrintOption> records = {record};
     auto* multiMode = dynamic_cast<CPropMultiModePage*>(&page);
     if (multiMode == nullptr)
@@ -270,6 +273,43 @@ private:
     std::optional<sheettest::SheetFixture> m_Fixture;
 };
 
+// Whether the page-information text lists a page of the type (cell 2 of a row).
+bool ListsPageType(const std::string& text, int pageType) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line, '\n');) {
+        std::istringstream cells(line);
+        std::string cell;
+        for (int i = 0; i <= 2 && std::getline(cells, cell, '\t'); ++i)
+            if (i == 2 && cell == std::to_string(pageType))
+                return true;
+    }
+    return false;
+}
+
+// The subject's page-information file, or, for a page type it does not list (the job and template pages,
+// which only the job and template sheet modes' files list), that file with the page added: one item per
+// row of the page's binding table.
+std::string PageInfoFor(const InvariantSubject& subject, const PageSlot& slot) {
+    const std::string text = testsupport::ReadAll(subject.pageInfoPath);
+    if (ListsPageType(text, slot.pageType))
+        return subject.pageInfoPath;
+    std::unique_ptr<CPropertyPage> made = subject.factory(slot);
+    auto* page = dynamic_cast<CPrintOptionPropPage*>(made.get());
+    PageInfoPage info;
+    info.Name = std::string(slot.className);
+    info.PageType = slot.pageType;
+    info.CaptionPath = info.Name;
+    info.Order = 5000;
+    if (page != nullptr)
+        for (const PageBinding& row : page->GetBindings())
+            info.Items.push_back(Item(row.controlId, std::string(row.key)));
+    const std::string name = "invariants" + std::to_string(slot.pageType) + ".txt";
+    const std::string added = testsupport::ReadAll(WritePageInfo(name, {info}));
+    const std::string path = testsupport::TestTempDir() + "\\" + name;
+    testsupport::WriteAll(path, text + (text.empty() || text.back() == '\n' ? "" : "\r\n") + added);
+    return path;
+}
+
 } // namespace
 
 std::string PageInfoListing(const std::string& pageInfoPath, int pageType) {
@@ -307,7 +347,10 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
     ScriptedServices services;
     ASSERT_GE(subject.slot, 0);
     const PageSlot& slot = kPageSlots[static_cast<std::size_t>(subject.slot)];
-    const std::string pageInfoPath = PageInfoListing(subject.pageInfoPath, slot.pageType);
+    InvariantSubject listed = subject;
+    listed.pageInfoPath = PageInfoFor(subject, slot);
+    const std::string pageInfoPath = PageInfoListing(listed.pageInfoPath, slot.pageType);
+    int shownModes = 0;
     for (int mode = SheetMode_Sendwell; mode <= SheetMode_OneBitTemp; ++mode) {
         if (!PageSlotServesMode(slot, mode) ||
             (!subject.modes.empty() &&
@@ -319,7 +362,12 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
         for (int sheetRun = -1; sheetRun < static_cast<int>(subject.moreRecords.size()); ++sheetRun) {
             const ddb::CPrintOption first =
                 sheetRun < 0 ? ddb::CPrintOption{} : subject.moreRecords[static_cast<std::size_t>(sheetRun)];
-            PageRun run(subject, pageInfoPath, static_cast<SheetModeT>(mode), first);
+            PageRun run(listed, pageInfoPath, static_cast<SheetModeT>(mode), first);
+            // A mode whose sheet leaves the page out (the information pages in the bulk-edit modes) has
+            // nothing to check.
+            if (run.PagePosition() < 0)
+                continue;
+            ++shownModes;
             ModalScript script;
             script.Then([&](CWnd&) {
                 ASSERT_TRUE(run.Show());
@@ -385,6 +433,7 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
             EXPECT_TRUE(script.Finished());
         }
     }
+    EXPECT_GT(shownModes, 0) << "no sheet mode showed the page";
 }
 
 } // namespace pagetest

@@ -213,6 +213,9 @@ struct PageBinding {
     ListSupplier list = nullptr;
     AbsentT absent = AbsentT::Blank;
     int absentValue = -1;
+    // ValueList: what the store writes while the list shows no entry (the unset value unless the option keeps
+    // another value for "nothing chosen").
+    int blankValue = -1;
     bool icons = false; // ValueList: an icon list whose marked entries carry the warning mark
     ProfileNamesT profileNames = ProfileNamesT::None; // Choice and ValueList
     std::uint8_t trayOffer = 0;                       // TrayList: TrayOfferT bits
@@ -224,6 +227,9 @@ struct PageBinding {
     // PageList: the row whose shown value (index or state) `governorValue` makes the list apply.
     int governorId = 0;
     int governorValue = 0;
+    // PageList: every range checked too (an end not below its start); else only the characters and
+    // separators.
+    bool checkRanges = false;
     // PageList: the integer-edit row whose number is the pages of one record; the list then names records
     // (each within that count, 1 when the number is 0 or less) instead of pages. 0: a plain page list.
     int unitCountId = 0;
@@ -377,6 +383,11 @@ constexpr PageBinding PageListBinding(int id, std::string_view key, std::size_t 
     b.governorValue = governorValue;
     return b;
 }
+// A page-list row whose ranges are checked as well (n-m with m not below n).
+constexpr PageBinding WithRangesChecked(PageBinding b) {
+    b.checkRanges = true;
+    return b;
+}
 // A page-list row that names records of `unitCountId`'s number of pages each (record numbers of a
 // variable-data job), checked against that count.
 constexpr PageBinding CountedInRecordsOf(PageBinding b, int unitCountId) {
@@ -477,6 +488,11 @@ constexpr PageBinding FirstWhenOutside(PageBinding b) {
     b.radioFirstWhenOutside = true;
     return b;
 }
+// A value list that stores `value` rather than the unset value while it shows no entry.
+constexpr PageBinding StoresWhenBlank(PageBinding b, int value) {
+    b.blankValue = value;
+    return b;
+}
 constexpr PageBinding WithMaxBytes(PageBinding b, std::size_t maxBytes) {
     b.maxBytes = maxBytes;
     return b;
@@ -511,7 +527,7 @@ std::optional<std::string> ValidateBinding(const PageBinding& binding, const Con
 // Writes the control value into the record, unless it is what the record shows already (see above). An
 // edit whose text does not validate writes nothing; a list position outside its list writes nothing; a list
 // or radio group that shows no entry, where the record shows one, writes the unset value -1 (what the
-// restore-defaults button shows for a default that is not set). Stock
+// restore-defaults button shows for a default that is not set; a value list: its blankValue). Stock
 // and job-name rows are stored by the page base (they need the stock state and the job).
 void StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,
                   const BindingEnv& env, const ValueList* list = nullptr);

@@ -1,0 +1,40 @@
+#include "PropGraphics.h"
+
+#include "platform/Strings.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+using namespace sheet;
+
+constexpr int kTitleTyped = 2; // "テキスト入力："
+constexpr std::size_t kTitleBytes = 31;
+
+// A title mode outside the three (unset included) shows "なし".
+constexpr PageBinding kBindings[] = {
+    ChoiceBinding(IDC_GR_DIRECTION, "GR_DIRCT"),
+    FirstWhenOutside(RadioBinding(IDC_GR_TITLE_NONE, "GR_PTITL", 3)),
+    TextBinding(IDC_GR_TITLE, "GR_TITLE", kTitleBytes),
+};
+
+} // namespace
+
+CPropGraphics::CPropGraphics() : CPrintOptionPropPage(IDD_PROP_GRAPHICS) {}
+
+std::span<const PageBinding> CPropGraphics::GetBindings() const {
+    return kBindings;
+}
+
+int CPropGraphics::Validate() {
+    return CPrintOptionPropPage::Validate() && ValidateTitle() ? 1 : 0;
+}
+
+int CPropGraphics::ValidateTitle() {
+    if (m_hWnd != nullptr)
+        UpdateData(true);
+    CWnd* edit = GetDlgItem(IDC_GR_TITLE);
+    if (edit == nullptr || !edit->IsWindowEnabled() || !BindingText(IDC_GR_TITLE).empty() ||
+        RowValue(IDC_GR_TITLE_NONE) != kTitleTyped)
+        return 1;
+    return FailWithMessage(platform::LoadResString(IDS_GRAPHICS_TITLE_MISSING), IDC_GR_TITLE);
+}

@@ -1,0 +1,170 @@
+// The graphics page on real controls under Wine, each case table in one sheet: what a record shows, what the
+// controls store, values the page cannot show kept on a visit, and the title check with its message and
+// focus.
+#include "../PropGraphics.h"
+#include "../../tests/PageHarness.h"
+
+#include "optionmodel/OptionValues.h"
+#include "platform/ui/test/ModalDriver.h"
+#include "platform/ui/test/ScriptedServices.h"
+#include "testsupport/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui::test;
+using namespace pagetest;
+
+using Values = std::vector<std::pair<const char*, std::string>>;
+
+ddb::CPrintOption With(const Values& values) {
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, 13);
+    for (const auto& [key, value] : values)
+        SetOptionValue(&record, value, key);
+    return record;
+}
+int CheckedTitle(HWND page) {
+    for (int id : {IDC_GR_TITLE_NONE, IDC_GR_TITLE_FILE, IDC_GR_TITLE_TEXT})
+        if (Checked(page, id) == BST_CHECKED)
+            return id;
+    return 0;
+}
+
+class GraphicsPage : public ::testing::Test {
+protected:
+    ScriptedServices services;
+};
+
+TEST_F(GraphicsPage, RecordShowsInTheControls) {
+    struct Case {
+        Values values;
+        int direction;
+        int title;
+    };
+    const std::vector<Case> cases = {
+        {{{"GR_DIRCT", "2"}, {"GR_PTITL", "0"}}, 0, IDC_GR_TITLE_NONE},
+        {{{"GR_DIRCT", "0"}, {"GR_PTITL", "1"}}, 1, IDC_GR_TITLE_FILE},
+        {{{"GR_DIRCT", "1"}, {"GR_PTITL", "2"}}, 2, IDC_GR_TITLE_TEXT},
+        {{{"GR_DIRCT", "5"}, {"GR_PTITL", "-1"}}, 0, IDC_GR_TITLE_NONE},
+        {{{"GR_DIRCT", "-1"}, {"GR_PTITL", "7"}}, 0, IDC_GR_TITLE_NONE},
+    };
+    PageSheet<CPropGraphics> sheet(SheetMode_Printer, PageType_Graphics, With({}));
+    sheet.Run(
+        [&](CPropGraphics&, HWND page) {
+            EXPECT_EQ(ComboCount(page, IDC_GR_DIRECTION), 3);
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.values[0].second + "/" + c.values[1].second);
+                sheet.Reload(With(c.values));
+                EXPECT_EQ(ComboSel(page, IDC_GR_DIRECTION), c.direction);
+                EXPECT_EQ(CheckedTitle(page), c.title);
+            }
+            sheet.Reload(With({{"GR_DIRCT", "0"}, {"GR_TITLE", "Report"}}));
+            EXPECT_EQ(Text(page, IDC_GR_DIRECTION), testsupport::Cp932("縦"));
+            EXPECT_EQ(Text(page, IDC_GR_TITLE), "Report");
+        },
+        PSBTN_CANCEL);
+}
+
+TEST_F(GraphicsPage, ControlsStoreAndUntouchedValuesStay) {
+    const std::string kanji = testsupport::Cp932("表");
+    struct Case {
+        const char* name;
+        Values record;
+        std::function<void(HWND)> act;
+        Values expected;
+    };
+    const std::vector<Case> cases = {
+        {"portrait", {}, [](HWND p) { SelectComboIndex(p, IDC_GR_DIRECTION, 1); }, {{"GR_DIRCT", "0"}}},
+        {"automatic",
+         {{"GR_DIRCT", "1"}},
+         [](HWND p) { SelectComboIndex(p, IDC_GR_DIRECTION, 0); },
+         {{"GR_DIRCT", "2"}}},
+        {"file name",
+         {{"GR_PTITL", "0"}},
+         [](HWND p) { ClickButton(p, IDC_GR_TITLE_FILE); },
+         {{"GR_PTITL", "1"}}},
+        {"typed title",
+         {{"GR_PTITL", "0"}},
+         [](HWND p) {
+             ClickButton(p, IDC_GR_TITLE_TEXT);
+             SetEditText(p, IDC_GR_TITLE, "Plan");
+         },
+         {{"GR_PTITL", "2"}, {"GR_TITLE", "Plan"}}},
+        // A double-byte character that would cross the 31-byte limit is left out whole.
+        {"title at the limit",
+         {{"GR_PTITL", "2"}},
+         [&](HWND p) { ::SetDlgItemTextA(p, IDC_GR_TITLE, (std::string(30, 'a') + kanji).c_str()); },
+         {{"GR_TITLE", std::string(30, 'a')}}},
+        {"untouched odd values",
+         {{"GR_DIRCT", "5"}, {"GR_PTITL", "-1"}},
+         [](HWND) {},
+         {{"GR_DIRCT", "5"}, {"GR_PTITL", "-1"}}},
+    };
+    PageSheet<CPropGraphics> sheet(SheetMode_Printer, PageType_Graphics, With({}));
+    sheet.Run(
+        [&](CPropGraphics&, HWND page) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(With(c.record));
+                c.act(page);
+                ASSERT_TRUE(sheet.Confirm());
+                for (const auto& [key, value] : c.expected)
+                    EXPECT_EQ(GetOptionValue(&sheet.Record(), key), value) << key;
+            }
+            EXPECT_TRUE(services.messageBoxes.empty());
+        },
+        PSBTN_CANCEL);
+}
+
+// The typed-text title must not be empty while its edit is enabled: 18525 with the focus on the edit.
+TEST_F(GraphicsPage, TitleCheck) {
+    struct Case {
+        const char* name;
+        int radio;
+        const char* title;
+        bool disable;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"typed text, empty", IDC_GR_TITLE_TEXT, "", false, false},
+        {"typed text, entered", IDC_GR_TITLE_TEXT, "T", false, true},
+        {"file name, empty", IDC_GR_TITLE_FILE, "", false, true},
+        {"typed text, empty, edit disabled", IDC_GR_TITLE_TEXT, "", true, true},
+    };
+    PageSheet<CPropGraphics> sheet(SheetMode_Printer, PageType_Graphics, With({}));
+    sheet.Run(
+        [&](CPropGraphics& graphics, HWND page) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(With({{"GR_PTITL", "0"}, {"GR_TITLE", "old"}}));
+                ClickButton(page, c.radio);
+                SetEditText(page, IDC_GR_TITLE, c.title);
+                if (c.disable)
+                    ::EnableWindow(::GetDlgItem(page, IDC_GR_TITLE), FALSE);
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(IDOK);
+                const bool left = sheet.Confirm();
+                EXPECT_EQ(left, c.accepted);
+                if (!left) {
+                    ASSERT_EQ(services.messageBoxes.size(), 1u);
+                    EXPECT_EQ(services.messageBoxes[0].text,
+                              testsupport::Cp932("テキストを入力してください。"));
+                    EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
+                    EXPECT_EQ(graphics.GetPendingFocus(), IDC_GR_TITLE);
+                    EXPECT_EQ(GetOptionValue(&sheet.Record(), "GR_TITLE"), "old");
+                } else {
+                    EXPECT_EQ(GetOptionValue(&sheet.Record(), "GR_TITLE"), c.title);
+                }
+                ::EnableWindow(::GetDlgItem(page, IDC_GR_TITLE), TRUE);
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+// The memo page on real controls under Wine, each case table in one sheet: what a record shows, what the
+// controls store (the comment cut at a character boundary), values the page cannot show kept on a visit, and
+// the comment check with its message and focus.
+#include "../PropMemo.h"
+#include "../../tests/PageHarness.h"
+
+#include "optionmodel/OptionFlags.h"
+#include "optionmodel/OptionValues.h"
+#include "platform/ui/test/ModalDriver.h"
+#include "platform/ui/test/ScriptedServices.h"
+#include "testsupport/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui::test;
+using namespace pagetest;
+
+using Values = std::vector<std::pair<const char*, std::string>>;
+
+ddb::CPrintOption With(const Values& values) {
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, 13);
+    for (const auto& [key, value] : values)
+        SetOptionValue(&record, value, key);
+    return record;
+}
+
+const Values kOn = {{"SP_MEMO", "1"}};
+
+class MemoPage : public ::testing::Test {
+protected:
+    ScriptedServices services;
+};
+
+TEST_F(MemoPage, RecordShowsInTheControls) {
+    struct Case {
+        Values values;
+        int kind;
+        int colour;
+    };
+    const std::vector<Case> cases = {
+        {{{"SP_MEMOT", "1"}, {"MEMO_CLR", "0"}}, 0, 0},   {{{"SP_MEMOT", "3"}, {"MEMO_CLR", "7"}}, 2, 7},
+        {{{"SP_MEMOT", "13"}, {"MEMO_CLR", "2"}}, 12, 2}, {{{"SP_MEMOT", "0"}, {"MEMO_CLR", "-1"}}, 0, 0},
+        {{{"SP_MEMOT", "14"}, {"MEMO_CLR", "8"}}, 0, 0},
+    };
+    PageSheet<CPropMemo> sheet(SheetMode_Printer, PageType_Memo, With({}));
+    sheet.Run(
+        [&](CPropMemo&, HWND page) {
+            EXPECT_EQ(ComboCount(page, IDC_MEMO_KIND), 13);
+            EXPECT_EQ(ComboCount(page, IDC_MEMO_COLOUR), 8);
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.values[0].second + "/" + c.values[1].second);
+                sheet.Reload(With(c.values));
+                EXPECT_EQ(ComboSel(page, IDC_MEMO_KIND), c.kind);
+                EXPECT_EQ(ComboSel(page, IDC_MEMO_COLOUR), c.colour);
+            }
+            sheet.Reload(With({{"SP_MEMOT", "3"}, {"MEMO_CLR", "0"}}));
+            EXPECT_EQ(Text(page, IDC_MEMO_KIND), testsupport::Cp932("コメント"));
+            EXPECT_EQ(Text(page, IDC_MEMO_COLOUR), testsupport::Cp932("黒"));
+            sheet.Reload(With({{"SP_MEMO", "1"}, {"MEMO_OVR", "1"}, {"MEMO_CMT", "Hello"}}));
+            EXPECT_EQ(Checked(page, IDC_MEMO_ON), BST_CHECKED);
+            EXPECT_EQ(Checked(page, IDC_MEMO_OVERWRITE), BST_CHECKED);
+            EXPECT_EQ(Text(page, IDC_MEMO_COMMENT), "Hello");
+        },
+        PSBTN_CANCEL);
+}
+
+TEST_F(MemoPage, ControlsStoreAndUntouchedValuesStay) {
+    const std::string kanji = testsupport::Cp932("漢");
+    struct Case {
+        const char* name;
+        Values record;
+        std::function<void(HWND)> act;
+        Values expected;
+    };
+    const std::vector<Case> cases = {
+        {"memo on", {}, [](HWND p) { ClickButton(p, IDC_MEMO_ON); }, {{"SP_MEMO", "1"}}},
+        {"custom 1", kOn, [](HWND p) { SelectComboIndex(p, IDC_MEMO_KIND, 3); }, {{"SP_MEMOT", "4"}}},
+        {"colour", kOn, [](HWND p) { SelectComboIndex(p, IDC_MEMO_COLOUR, 6); }, {{"MEMO_CLR", "6"}}},
+        {"overwrite", kOn, [](HWND p) { ClickButton(p, IDC_MEMO_OVERWRITE); }, {{"MEMO_OVR", "1"}}},
+        {"comment", kOn, [](HWND p) { SetEditText(p, IDC_MEMO_COMMENT, "note"); }, {{"MEMO_CMT", "note"}}},
+        // A double-byte character that would cross the 64-byte limit is left out whole.
+        {"comment at the limit",
+         kOn,
+         [&](HWND p) { ::SetDlgItemTextA(p, IDC_MEMO_COMMENT, (std::string(63, 'a') + kanji).c_str()); },
+         {{"MEMO_CMT", std::string(63, 'a')}}},
+        {"comment of 62 bytes and a kanji",
+         kOn,
+         [&](HWND p) { ::SetDlgItemTextA(p, IDC_MEMO_COMMENT, (std::string(62, 'a') + kanji).c_str()); },
+         {{"MEMO_CMT", std::string(62, 'a') + kanji}}},
+        // Shown as the first entries: kept while their lists are not touched.
+        {"untouched odd values",
+         {{"SP_MEMOT", "0"}, {"MEMO_CLR", "8"}},
+         [](HWND) {},
+         {{"SP_MEMOT", "0"}, {"MEMO_CLR", "8"}}},
+        {"untouched unset values",
+         {{"SP_MEMOT", "14"}, {"MEMO_CLR", "-1"}},
+         [](HWND) {},
+         {{"SP_MEMOT", "14"}, {"MEMO_CLR", "-1"}}},
+    };
+    PageSheet<CPropMemo> sheet(SheetMode_Printer, PageType_Memo, With({}));
+    sheet.Run(
+        [&](CPropMemo&, HWND page) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(With(c.record));
+                c.act(page);
+                ASSERT_TRUE(sheet.Confirm());
+                for (const auto& [key, value] : c.expected)
+                    EXPECT_EQ(GetOptionValue(&sheet.Record(), key), value) << key;
+            }
+            EXPECT_TRUE(services.messageBoxes.empty());
+        },
+        PSBTN_CANCEL);
+}
+
+// The comment must be entered for the kind "コメント" (index 2) while its edit is enabled, and for any kind
+// while the sheet's no-check mode marks the edit.
+TEST_F(MemoPage, CommentCheck) {
+    struct Case {
+        const char* name;
+        int kindIndex;
+        std::string comment;
+        bool disable;
+        bool noCheckFlag;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"comment kind, empty", 2, "", false, false, false},
+        {"comment kind, entered", 2, "x", false, false, true},
+        {"custom 1, empty", 3, "", false, false, true},
+        {"colour patch, empty", 0, "", false, false, true},
+        {"comment kind, empty, edit disabled", 2, "", true, false, true},
+        {"colour patch, empty, marked in no-check mode", 0, "", false, true, false},
+    };
+    PageSheet<CPropMemo> sheet(SheetMode_Printer, PageType_Memo, With({}));
+    sheet.Run(
+        [&](CPropMemo& memo, HWND page) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                ddb::CPrintOption record = With({{"SP_MEMO", "1"}, {"SP_MEMOT", "1"}, {"MEMO_CMT", "old"}});
+                if (c.noCheckFlag)
+                    SetOptionFlag(&record, "MEMO_CMT", 2);
+                sheet.Sheet().m_NoConflictCheck = c.noCheckFlag ? 1 : 0;
+                sheet.Reload(record);
+                SelectComboIndex(page, IDC_MEMO_KIND, c.kindIndex);
+                if (c.kindIndex == 2) {
+                    EXPECT_TRUE(Enabled(page, IDC_MEMO_COMMENT))
+                        << "the rules enable the comment for its kind";
+                }
+                // The page's own rule is tested on the edit as shown enabled (or disabled) by the case.
+                ::EnableWindow(::GetDlgItem(page, IDC_MEMO_COMMENT), c.disable ? FALSE : TRUE);
+                SetEditText(page, IDC_MEMO_COMMENT, c.comment);
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(IDOK);
+                const bool left = sheet.Confirm();
+                sheet.Sheet().m_NoConflictCheck = 0;
+                EXPECT_EQ(left, c.accepted);
+                if (left) {
+                    EXPECT_TRUE(services.messageBoxes.empty());
+                    EXPECT_EQ(GetOptionValue(&sheet.Record(), "MEMO_CMT"), c.comment);
+                } else {
+                    ASSERT_EQ(services.messageBoxes.size(), 1u);
+                    EXPECT_EQ(services.messageBoxes[0].text,
+                              testsupport::Cp932("コメントを入力してください。"));
+                    EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
+                    EXPECT_EQ(memo.GetPendingFocus(), IDC_MEMO_COMMENT);
+                    EXPECT_EQ(GetOptionValue(&sheet.Record(), "MEMO_CMT"), "old")
+                        << "a refused page stores nothing";
+                }
+                ::EnableWindow(::GetDlgItem(page, IDC_MEMO_COMMENT), TRUE);
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+// The pre-RIP and normalizer pages on real controls under Wine, each case table in one sheet: what a record
+// shows, what the controls store, values the pages cannot show kept on a visit, and the normalizer settings
+// files named by the printer profile keeping their position.
+#include "../PropPreRIP.h"
+#include "../../normalizer/PropNormalizer.h"
+#include "../../tests/PageHarness.h"
+
+#include "optionmodel/OptionValues.h"
+#include "platform/ui/test/ModalDriver.h"
+#include "platform/ui/test/ScriptedServices.h"
+#include "testsupport/Cp932.h"
+#include "testsupport/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui::test;
+using namespace pagetest;
+
+using Values = std::vector<std::pair<const char*, const char*>>;
+
+ddb::CPrintOption With(const Values& values) {
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, 13);
+    for (const auto& [key, value] : values)
+        SetOptionValue(&record, value, key);
+    return record;
+}
+int Value(const ddb::CPrintOption& record, const char* key) {
+    return sheet::RecordInt(record, key);
+}
+
+struct StoreCase {
+    const char* name;
+    Values record;
+    std::function<void(HWND)> act;
+    Values expected;
+};
+
+template <typename Page> void RunStoreCases(int pageType, const std::vector<StoreCase>& cases) {
+    ScriptedServices services;
+    PageSheet<Page> sheet(SheetMode_Printer, pageType, With({}));
+    sheet.Run(
+        [&](Page&, HWND page) {
+            for (const StoreCase& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(With(c.record));
+                c.act(page);
+                ASSERT_TRUE(sheet.Confirm());
+                for (const auto& [key, value] : c.expected)
+                    EXPECT_EQ(Value(sheet.Record(), key), std::stoi(value)) << key;
+            }
+            EXPECT_TRUE(services.messageBoxes.empty());
+        },
+        PSBTN_CANCEL);
+}
+
+TEST(PreRipPage, RecordShowsInTheControls) {
+    ScriptedServices services;
+    PageSheet<CPropPreRIP> sheet(SheetMode_Printer, PageType_PreRIP, With({}));
+    sheet.Run(
+        [&](CPropPreRIP&, HWND page) {
+            EXPECT_EQ(ComboCount(page, IDC_PRERIP_LATIN), 2);
+            sheet.Reload(With({{"PP_MKUPF", "1"},
+                               {"PP_MFROMN", "1"},
+                               {"PP_MFREM", "1"},
+                               {"PP_MFCWF", "0"},
+                               {"PP_PRERP", "1"},
+                               {"PP_REVPO", "1"}}));
+            EXPECT_EQ(Checked(page, IDC_PRERIP_EMBED), BST_CHECKED);
+            EXPECT_EQ(ComboSel(page, IDC_PRERIP_LATIN), 1);
+            EXPECT_EQ(Text(page, IDC_PRERIP_LATIN), testsupport::Cp932("フルセット"));
+            EXPECT_EQ(Checked(page, IDC_PRERIP_REEMBED), BST_CHECKED);
+            EXPECT_EQ(Checked(page, IDC_PRERIP_STOP_ON_FAILURE), BST_UNCHECKED);
+            EXPECT_EQ(Checked(page, IDC_PRERIP_ON), BST_CHECKED);
+            EXPECT_EQ(Checked(page, IDC_PRERIP_REVERSE), BST_CHECKED);
+            sheet.Reload(With({{"PP_MFROMN", "-1"}, {"PP_MKUPF", "-1"}}));
+            EXPECT_EQ(ComboSel(page, IDC_PRERIP_LATIN), -1);
+            EXPECT_EQ(Checked(page, IDC_PRERIP_EMBED), BST_UNCHECKED);
+            sheet.Reload(With({{"PP_MFROMN", "2"}}));
+            EXPECT_EQ(ComboSel(page, IDC_PRERIP_LATIN), -1);
+        },
+        PSBTN_CANCEL);
+}
+
+TEST(PreRipPage, ControlsStoreAndUntouchedValuesStay) {
+    RunStoreCases<CPropPreRIP>(PageType_PreRIP,
+                               {
+                                   {"embed",
+                                    {{"PP_MKUPF", "0"}},
+                                    [](HWND p) { ClickButton(p, IDC_PRERIP_EMBED); },
+                                    {{"PP_MKUPF", "1"}}},
+                                   {"full set",
+                                    {{"PP_MKUPF", "1"}, {"PP_MFROMN", "0"}},
+                                    [](HWND p) { SelectComboIndex(p, IDC_PRERIP_LATIN, 1); },
+                                    {{"PP_MFROMN", "1"}}},
+                                   {"re-embed",
+                                    {{"PP_MKUPF", "1"}, {"PP_MFREM", "0"}},
+                                    [](HWND p) { ClickButton(p, IDC_PRERIP_REEMBED); },
+                                    {{"PP_MFREM", "1"}}},
+                                   {"stop on failure",
+                                    {{"PP_MKUPF", "1"}, {"PP_MFCWF", "1"}},
+                                    [](HWND p) { ClickButton(p, IDC_PRERIP_STOP_ON_FAILURE); },
+                                    {{"PP_MFCWF", "0"}}},
+                                   {"pre-RIP",
+                                    {{"PP_PRERP", "0"}},
+                                    [](HWND p) { ClickButton(p, IDC_PRERIP_ON); },
+                                    {{"PP_PRERP", "1"}}},
+                                   {"reverse",
+                                    {{"PP_REVPO", "0"}},
+                                    [](HWND p) { ClickButton(p, IDC_PRERIP_REVERSE); },
+                                    {{"PP_REVPO", "1"}}},
+                                   {"untouched unset values",
+                                    {{"PP_MFROMN", "-1"}, {"PP_MKUPF", "-1"}, {"PP_REVPO", "5"}},
+                                    [](HWND) {},
+                                    {{"PP_MFROMN", "-1"}, {"PP_MKUPF", "-1"}, {"PP_REVPO", "5"}}},
+                               });
+}
+
+TEST(NormalizerPage, RecordShowsInTheControls) {
+    ScriptedServices services;
+    PageSheet<CPropNormalizer> sheet(SheetMode_Printer, PageType_Normalizer, With({}));
+    sheet.Run(
+        [&](CPropNormalizer&, HWND page) {
+            EXPECT_EQ(ComboCount(page, IDC_NORM_COLOUR), 5);
+            EXPECT_EQ(ComboCount(page, IDC_NORM_MONO), 5);
+            EXPECT_EQ(ComboCount(page, IDC_NORM_FILE), 100);
+            sheet.Reload(
+                With({{"NR_CFCONT", "4"}, {"NR_CFBINA", "2"}, {"NR_CFKJP", "1"}, {"NR_TEMPL", "99"}}));
+            EXPECT_EQ(ComboSel(page, IDC_NORM_COLOUR), 4);
+            EXPECT_EQ(Text(page, IDC_NORM_COLOUR), testsupport::Cp932("JPEG-標準画質"));
+            EXPECT_EQ(ComboSel(page, IDC_NORM_MONO), 2);
+            EXPECT_EQ(Text(page, IDC_NORM_MONO), "CCITT Group3 FAX");
+            EXPECT_EQ(Checked(page, IDC_NORM_KEEP_JPEG), BST_CHECKED);
+            EXPECT_EQ(ComboSel(page, IDC_NORM_FILE), 99);
+            sheet.Reload(With({{"NR_CFCONT", "-1"}, {"NR_CFBINA", "5"}, {"NR_TEMPL", "100"}}));
+            EXPECT_EQ(ComboSel(page, IDC_NORM_COLOUR), -1);
+            EXPECT_EQ(ComboSel(page, IDC_NORM_MONO), -1);
+            EXPECT_EQ(ComboSel(page, IDC_NORM_FILE), -1);
+        },
+        PSBTN_CANCEL);
+}
+
+TEST(NormalizerPage, ControlsStoreAndUntouchedValuesStay) {
+    RunStoreCases<CPropNormalizer>(PageType_Normalizer,
+                                   {
+                                       {"zip",
+                                        {{"NR_CFCONT", "0"}},
+                                        [](HWND p) { SelectComboIndex(p, IDC_NORM_COLOUR, 1); },
+                                        {{"NR_CFCONT", "1"}}},
+                                       {"run length",
+                                        {{"NR_CFBINA", "0"}},
+                                        [](HWND p) { SelectComboIndex(p, IDC_NORM_MONO, 4); },
+                                        {{"NR_CFBINA", "4"}}},
+                                       {"keep JPEG",
+                                        {{"NR_CFKJP", "0"}},
+                                        [](HWND p) { ClickButton(p, IDC_NORM_KEEP_JPEG); },
+                                        {{"NR_CFKJP", "1"}}},
+                                       {"settings file 42",
+                                        {{"NR_TEMPL", "0"}},
+                                        [](HWND p) { SelectComboIndex(p, IDC_NORM_FILE, 41); },
+                                        {{"NR_TEMPL", "41"}}},
+                                       {"untouched unset values",
+                                        {{"NR_CFCONT", "-1"}, {"NR_CFBINA", "7"}, {"NR_TEMPL", "100"}},
+                                        [](HWND) {},
+                                        {{"NR_CFCONT", "-1"}, {"NR_CFBINA", "7"}, {"NR_TEMPL", "100"}}},
+                                   });
+}
+
+// A settings file chosen by position keeps its position when the profile names the files.
+TEST(NormalizerPage, ProfileNamesKeepThePosition) {
+    ScriptedServices services;
+    PageSheet<CPropNormalizer> sheet(SheetMode_Printer, PageType_Normalizer, With({{"NR_TEMPL", "4"}}));
+    const std::string folder = testsupport::TestTempDir() + "\\normalizerprofiles";
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    testsupport::WriteAll(folder + "\\Norm.cps", "NormalizerProfile5=Press\r\nNormalizerProfile2=Web\r\n");
+    sheet.Run([&](CPropNormalizer& normalizer, HWND page) {
+        sheet.Sheet().m_ProfileFolder = folder;
+        sheet.Sheet().m_ProfileName = "Norm";
+        sheet.Sheet().m_ProfileEnabled = 1;
+        normalizer.RefillLists();
+        EXPECT_EQ(ComboSel(page, IDC_NORM_FILE), 4);
+        EXPECT_EQ(Text(page, IDC_NORM_FILE), "5-Press");
+    });
+    EXPECT_EQ(Value(sheet.Record(), "NR_TEMPL"), 4);
+}
+
+} // namespace
