@@ -13,6 +13,7 @@
 #include "../paper/PropPaperSetting.h"
 #include "../userinfo/PropUserInfo2.h"
 // ---- headers: spool and image quality ----
+#include "../spool/PropSpool.h"
 // ---- end headers: spool and image quality ----
 // ---- headers: booklet and imposition ----
 // ---- end headers: booklet and imposition ----
@@ -65,6 +66,7 @@ void RegisterOptionPages() {
     Register<CPropColorDetailRGB>(PageType_ColorDetailRGB);
     Register<CPropColorDetailCMYK>(PageType_ColorDetailCMYK);
     // ---- spool and image quality ----
+    Register<CPropSpool>(PageType_Spool);
     // ---- end spool and image quality ----
     // ---- booklet and imposition ----
     // ---- end booklet and imposition ----
