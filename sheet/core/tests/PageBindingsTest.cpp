@@ -320,7 +320,7 @@ TEST(PageBindingsTest, SliderOverAListOfValues) {
         EXPECT_TRUE(SameBytes(record, original)) << c.stored;
     }
     for (int position = -3; position <= 6; ++position) {
-        ddb::CPrintOption record = RecordWith("OT_SHRPN", "-1");
+        ddb::CPrintOption record = RecordWith("OT_SHRPN", position == 0 ? "0" : "-1"); // shown elsewhere
         sheet::StoreBinding(row, ControlValue{position, {}}, record, Env(), &list);
         EXPECT_EQ(sheet::RecordInt(record, "OT_SHRPN"), list.values[static_cast<std::size_t>(position + 3)])
             << position;
