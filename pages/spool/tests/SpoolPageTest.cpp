@@ -3,9 +3,11 @@
 // lock in the sheet modes with and without the force-write column.
 #include "../PropSpool.h"
 #include "../SpoolResources.h"
+#include "../../basic/PropBasic.h"
 #include "../../tests/PageHarness.h"
 
 #include "device/PageInfo.h"
+#include "pages/PageResources.h"
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionValues.h"
 #include "platform/ui/test/ModalDriver.h"
@@ -255,6 +257,55 @@ TEST_F(SpoolPage, SpoolOptionLockDisablesTheRadiosAndHidesTheGroupBox) {
                     }
                 },
                 PSBTN_CANCEL);
+        }
+    }
+}
+
+// The basic page shares the lock through the page base: its three radios stay disabled too.
+TEST_F(SpoolPage, SpoolOptionLockHoldsOnTheBasicPage) {
+    for (int locked : {0, 1}) {
+        SCOPED_TRACE(locked);
+        PageSheet<CPropBasic> sheet(SheetMode_Printer, PageType_Basic, RecordOf({{"SP_SPOPT", "1"}}));
+        sheet.Sheet().m_HostFlag3 = locked;
+        sheet.Run(
+            [&](CPropBasic&, HWND page) {
+                ClickButton(page, IDC_BASIC_COLLATE); // a change refreshes the page
+                for (int id : {IDC_BASIC_SPOOL_NONE, IDC_BASIC_SPOOL_AFTER, IDC_BASIC_SPOOL_ONLY})
+                    EXPECT_EQ(Enabled(page, id), locked == 0) << id;
+            },
+            PSBTN_CANCEL);
+    }
+}
+
+// Before the page is left the duplex it would store is checked against the paper again: Cancel keeps the page
+// with the record's duplex shown again and focused, OK lets it go with the default paper type adopted.
+TEST_F(SpoolPage, LeavingChecksTheDuplexAgain) {
+    for (int answer : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
+        const ddb::CPrintOption record =
+            RecordOf({{"OUT_BOTH", "0"}, {"PG_ATSB", "0"}, {"PG_PTYPE", "2"}, {"PG_PTYPEB", "1"}});
+        PageSheet<CPropSpool> sheet(SheetMode_Printer, PageType_Spool, record);
+        ddb::PrintOptionRecord& defaults = sheet.Sheet().m_Defaults.m_Record;
+        defaults = record.m_Record;
+        defaults.PG_PTYPE = 1;
+        services.messageBoxes.clear();
+        services.AnswerMessageBox(answer);
+        sheet.Run(
+            [&](CPropSpool& spool, HWND page) {
+                // Selected without a change notification, so the change path has not asked yet.
+                ::SendDlgItemMessageA(page, IDC_SPOOL_DUPLEX, CB_SETCURSEL, 1, 0);
+                const bool left = sheet.LeavePage();
+                EXPECT_EQ(services.messageBoxes.size(), 1u);
+                EXPECT_EQ(left, answer == IDOK);
+                if (!left) {
+                    EXPECT_EQ(ComboSel(page, IDC_SPOOL_DUPLEX), 0);
+                    EXPECT_EQ(spool.GetPendingFocus(), IDC_SPOOL_DUPLEX);
+                }
+            },
+            answer == IDOK ? PSBTN_OK : PSBTN_CANCEL);
+        if (answer == IDOK) {
+            EXPECT_EQ(sheet.Record().m_Record.OUT_BOTH, 1);
+            EXPECT_EQ(sheet.Record().m_Record.PG_PTYPE, 1);
         }
     }
 }
