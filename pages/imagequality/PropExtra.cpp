@@ -131,6 +131,38 @@ ValueList CPropExtra::GetSharpnessValues(ListSource&) {
     return list;
 }
 
+int CPropExtra::SharpnessValueAt(int index) {
+    return index >= 0 && index < static_cast<int>(kSharpnessValues.size())
+               ? kSharpnessValues[static_cast<std::size_t>(index)]
+               : kSharpnessValues.front();
+}
+
+int CPropExtra::SharpnessIndexOf(int value) {
+    for (std::size_t i = 0; i < kSharpnessValues.size(); ++i)
+        if (kSharpnessValues[i] == value)
+            return static_cast<int>(i);
+    return 0;
+}
+
+void CPropExtra::FillPrinterModeList() {
+    if (const PageBinding* row = FindRow(IDC_EXTRA_PMODE))
+        FillRowList(*row);
+}
+
+void CPropExtra::FillOverprintList() {
+    if (const PageBinding* row = FindRow(IDC_EXTRA_OVERPRINT))
+        FillRowList(*row);
+}
+
+void CPropExtra::FillSharpnessAreaList() {
+    if (const PageBinding* row = FindRow(IDC_EXTRA_SHARPNESS_AREA))
+        FillRowList(*row);
+}
+
+void CPropExtra::LoadCheckValues() {
+    ReloadBindingsOf({"OT_KOVER", "OT_IQISTT", "OUT_WOKNT", "OT_GLSCTRL", "OT_GRSUP"});
+}
+
 int CPropExtra::GetColourModeClass(int colourMode) {
     switch (colourMode) {
         case 0:

@@ -37,6 +37,16 @@ public:
     // 0 for colour modes 0 and 1, 1 for 3 and 4, -1 for the others (unset included): the document-type list
     // differs between the classes.
     static int GetColourModeClass(int colourMode);
+    // The sharpness value at a list position (the first for a position outside the list), and the position
+    // of a value (0 when the list lacks it).
+    static int SharpnessValueAt(int index);
+    static int SharpnessIndexOf(int value);
+    // Fill the lists of their rows again (the base fills every list row at each load).
+    void FillPrinterModeList();
+    void FillOverprintList();
+    void FillSharpnessAreaList();
+    // Show the record's check options and gloss level again (the rows of their keys).
+    void LoadCheckValues();
 
     CUserSliderCtrl& SharpnessSlider() { return m_SharpnessSlider; }
     int GetShownColourModeClass() const { return m_ColourModeClass; }

@@ -90,6 +90,10 @@ void CPropExtraDetail::UpdateModeLabel() {
         label->SetWindowText(m_ModeLabel);
 }
 
+void CPropExtraDetail::LoadPaneValues() {
+    ReloadBindingsOf({"OT_RASCC"});
+}
+
 ValueList CPropExtraDetail::FillDocumentTypeList(ListSource& source) {
     const PrinterModelT model = source.GetBindingEnv().printerModel;
     OptionValueList values;

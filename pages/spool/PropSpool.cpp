@@ -30,6 +30,14 @@ ValueList CPropSpool::FillDuplexList(ListSource& source) {
     return CPropBasic::DuplexList(source);
 }
 
+void CPropSpool::LoadSpoolOption() {
+    ReloadBindingsOf({"SP_SPOPT"});
+}
+
+void CPropSpool::LoadCheckOptions() {
+    ReloadBindingsOf({"SP_SPRIP", "SP_RCVCS", "OUT_R180", "OUT_MIRRIMG"});
+}
+
 int CPropSpool::CheckDuplexAgainstPaper(int side) {
     return AskDuplexAgainstPaper(side);
 }

@@ -27,6 +27,9 @@ public:
     // The duplex modes: off, long-edge and short-edge binding, and the two further modes while the record
     // holds one of them (the list position is the value).
     static sheet::ValueList FillDuplexList(sheet::ListSource& source);
+    // Show the record's spool option, and its check options, again (the rows of their keys).
+    void LoadSpoolOption();
+    void LoadCheckOptions();
     // The duplex shown against the paper type, then the weight, of one side (0 front, 1 back); an adopted
     // paper type brings the default weight. 1 when the duplex stands.
     int CheckDuplexAgainstPaper(int side);

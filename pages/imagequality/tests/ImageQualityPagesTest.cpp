@@ -198,6 +198,24 @@ TEST_F(ImageQualityPage, SharpnessSliderStoresItsListValue) {
     }
 }
 
+TEST(ImageQualitySharpness, ValueAtAndIndexOf) {
+    const int values[] = {0, 1, 2, 3, 7, 4, 8, 5, 9, 6};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(CPropExtra::SharpnessValueAt(i), values[i]);
+        EXPECT_EQ(CPropExtra::SharpnessIndexOf(values[i]), i);
+    }
+    EXPECT_EQ(CPropExtra::SharpnessValueAt(-1), 0);
+    EXPECT_EQ(CPropExtra::SharpnessValueAt(10), 0);
+    EXPECT_EQ(CPropExtra::SharpnessIndexOf(-1), 0);
+    EXPECT_EQ(CPropExtra::SharpnessIndexOf(42), 0);
+    for (int mode : {-1, 2, 5})
+        EXPECT_EQ(CPropExtra::GetColourModeClass(mode), -1) << mode;
+    for (int mode : {0, 1})
+        EXPECT_EQ(CPropExtra::GetColourModeClass(mode), 0) << mode;
+    for (int mode : {3, 4})
+        EXPECT_EQ(CPropExtra::GetColourModeClass(mode), 1) << mode;
+}
+
 // Printer modes 4 and 5 against the RIP kind APPE: OK sets the RIP kind to CPSI and keeps the new mode,
 // Cancel puts the previous mode back; with CPSI nothing is asked.
 TEST_F(ImageQualityPage, PrinterModeApPEQuestionBothAnswers) {
