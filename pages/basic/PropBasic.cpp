@@ -97,14 +97,6 @@ void CPropBasic::Refresh() {
                 control->EnableWindow(false);
 }
 
-void CPropBasic::EnableSpoolOptions(int enable) {
-    for (int id : {IDC_BASIC_SPOOL_NONE, IDC_BASIC_SPOOL_AFTER, IDC_BASIC_SPOOL_ONLY})
-        if (CWnd* control = GetDlgItem(id))
-            control->EnableWindow(enable != 0);
-    if (CForceWriteCheckBoxManager* box = FindForceWriteCheckBox(IDC_BASIC_FORCE_SPOOL))
-        box->GetCheckBox().EnableWindow(enable != 0);
-}
-
 void CPropBasic::OnSpecifyCopiesClicked() {
     sheet::TakeCopiesBoxState(*this, IDC_BASIC_SPECIFY_COPIES);
     Refresh();

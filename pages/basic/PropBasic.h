@@ -24,7 +24,6 @@ public:
     // The duplex modes: off, long-edge and short-edge binding, and the two further modes while the record
     // holds one of them (values 0 to 4, the list position).
     static sheet::ValueList DuplexList(sheet::ListSource& source);
-    virtual void EnableSpoolOptions(int enable);
     virtual int CheckTray() { return 1; }
     virtual int IsCopiesUnspecified();
 

@@ -13,6 +13,9 @@
 #include "../paper/PropPaperSetting.h"
 #include "../userinfo/PropUserInfo2.h"
 // ---- headers: spool and image quality ----
+#include "../imagequality/PropExtra.h"
+#include "../imagequality/PropExtraDetail.h"
+#include "../spool/PropSpool.h"
 // ---- end headers: spool and image quality ----
 // ---- headers: booklet and imposition ----
 #include "../booklet/PropBooklet.h"
@@ -88,6 +91,9 @@ void RegisterOptionPages() {
     Register<CPropColorDetailRGB>(PageType_ColorDetailRGB);
     Register<CPropColorDetailCMYK>(PageType_ColorDetailCMYK);
     // ---- spool and image quality ----
+    Register<CPropSpool>(PageType_Spool);
+    Register<CPropExtra>(PageType_Extra);
+    Register<CPropExtraDetail>(PageType_ExtraDetail);
     // ---- end spool and image quality ----
     // ---- booklet and imposition ----
     Register<CPropBooklet>(PageType_Booklet);

@@ -292,6 +292,11 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
             state.list = row.list(*this);
             FillPlainList(*window, state.list.texts);
             return;
+        case BindingKindT::Slider:
+            // A slider over a list: the values of its positions (the control has no entries).
+            if (row.list != nullptr)
+                state.list = row.list(*this);
+            return;
         case BindingKindT::TrayList:
             state.list = {};
             if (auto* trays = dynamic_cast<CTrayComboBox*>(CWnd::FromHandlePermanent(window->m_hWnd)))
@@ -312,8 +317,7 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
 void CPrintOptionPropPage::FillBoundLists() {
     SubclassRowControls();
     for (const PageBinding& row : GetBindings())
-        if ((sheet::IsListKind(row.kind) || (row.kind == BindingKindT::Custom && row.list != nullptr)) &&
-            IsRowPresent(row))
+        if ((sheet::IsListKind(row.kind) || row.list != nullptr) && IsRowPresent(row))
             FillRowList(row);
 }
 
@@ -394,8 +398,9 @@ void CPrintOptionPropPage::LoadFromRecord() {
     if (m_Record == nullptr)
         return;
     for (const PageBinding& row : GetBindings())
-        if ((row.kind == BindingKindT::Choice || row.kind == BindingKindT::ValueList) && IsRowPresent(row) &&
-            RowWindow(row) != nullptr)
+        if ((row.kind == BindingKindT::Choice || row.kind == BindingKindT::ValueList ||
+             row.list != nullptr) &&
+            IsRowPresent(row) && RowWindow(row) != nullptr)
             FillRowList(row);
     for (const PageBinding& row : GetBindings())
         LoadRow(row, *m_Record);
@@ -632,8 +637,10 @@ void CPrintOptionPropPage::OnRowChanged(const PageBinding& row) {
         Refresh();
         return;
     }
-    if (row.sheetColourMode && Sheet() != nullptr && value != -1)
+    if (row.sheetColourMode && Sheet() != nullptr && value != -1) {
         Sheet()->m_ColourMode = value;
+        UpdateImageSettingsText();
+    }
     OnBindingChanged(row);
     Refresh();
 }

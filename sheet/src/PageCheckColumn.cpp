@@ -96,6 +96,39 @@ void CPrintOptionPropPage::ApplyImpositionPresets() {
     ResetOptionIfNotAllowed("OT_IMGS");
 }
 
+void CPrintOptionPropPage::UpdateImageSettingsText() {
+    if (m_Record == nullptr || SheetMode() != SheetMode_BuildOpt || RecordInt("OUT_IMPO") != 1)
+        return;
+    if (CPageInfo* store = Sheet() != nullptr ? Sheet()->GetPageInfoStore() : nullptr)
+        for (int i = 0; i < store->GetPageCount(); ++i)
+            for (const PageInfoItem& item : store->GetPage(i).Items)
+                if (item.OptionKey == "OT_IMGS" && (item.ImpositionLock == 2 || item.ImpositionLock == 3) &&
+                    MatchesColourModes(item.ColorModes))
+                    SetOptionFlag(m_Record, item.OptionKey, item.ImpositionLock == 2 ? 2 : 1);
+    ResetOptionIfNotAllowed("OT_IMGS");
+}
+
+int CPrintOptionPropPage::IsSpoolOptionLocked() {
+    return Sheet() != nullptr && Sheet()->m_HostFlag3 != 0 ? 1 : 0;
+}
+
+void CPrintOptionPropPage::EnableSpoolOptions(int enable) {
+    for (const sheet::PageBinding& row : GetBindings()) {
+        if (row.key != "SP_SPOPT" || sheet::ShownKind(row) != sheet::BindingKindT::Radio)
+            continue;
+        for (int i = 0; i < row.radioCount; ++i)
+            if (CWnd* radio = GetControl(sheet::RadioButtonId(row, i)))
+                radio->EnableWindow(enable != 0);
+    }
+    if (!UsesForceWriteColumn())
+        return;
+    for (const PageInfoItem& item : m_PageInfo.Items)
+        if (item.OptionKey == "SP_SPOPT" && item.ControlKind == kKindGroupHead)
+            if (CForceWriteCheckBoxManager* box =
+                    FindForceWriteCheckBox(item.ControlId + rules::CheckBoxIdOffset))
+                box->SetVisible(enable != 0 ? 1 : 0);
+}
+
 void CPrintOptionPropPage::CopyCheckedOptions(ddb::CPrintOption* destination) {
     const int mode = SheetMode();
     if (destination == nullptr || m_Record == nullptr || (mode != 7 && mode != 10) ||

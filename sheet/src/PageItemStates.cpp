@@ -342,6 +342,8 @@ void CPrintOptionPropPage::Refresh() {
     m_FirstRefresh = 0;
     m_ValuesLoaded = 0;
     ShowRipTypeLabel(nullptr);
+    if (IsSpoolOptionLocked())
+        EnableSpoolOptions(0);
     ApplyRowLooks();
 }
 

@@ -531,6 +531,35 @@ TEST(SamplePagesTest, ImpositionPresetsApplyToTheColourDetailPages) {
     }
 }
 
+// After a colour-mode change in the build-option mode with imposition on, the image-settings option takes
+// its preset flag again and loses a value the colour mode does not allow; elsewhere nothing changes.
+TEST(SamplePagesTest, ImageSettingsFollowTheColourModeUnderImposition) {
+    struct Case {
+        SheetModeT mode;
+        const char* imposition;
+        bool applies;
+    };
+    for (const Case& c : {Case{SheetMode_BuildOpt, "1", true}, Case{SheetMode_BuildOpt, "0", false},
+                          Case{SheetMode_Printer, "1", false}}) {
+        SCOPED_TRACE(std::to_string(c.mode) + " OUT_IMPO " + c.imposition);
+        ScriptedServices services;
+        const ddb::CPrintOption record =
+            RecordWith({{"CL_CMODE", "4"}, {"OUT_IMPO", c.imposition}, {"OT_IMGS", "99"}});
+        PageHarness::Options options = SampleSheet(c.mode, record);
+        PageInfoItem images = pagetest::Item(IDC_SAMPLE_NOISE + 1000, "OT_IMGS");
+        images.ImpositionLock = 2;
+        options.pages[1].Items.push_back(images);
+        PageHarness harness(std::move(options));
+        harness.Run({[&](auto&) {
+                         ASSERT_TRUE(harness.ShowPage(kPlainType));
+                         Plain(harness)->UpdateImageSettingsText();
+                     },
+                     PageHarness::PressCancel()});
+        EXPECT_EQ(GetOptionFlag(&harness.Working(), "OT_IMGS") == 2, c.applies) << "preset flag";
+        EXPECT_EQ(GetOptionValue(&harness.Working(), "OT_IMGS") != "99", c.applies) << "value reset";
+    }
+}
+
 // Mended: a prompt whose value has no text in the model's list shows the value's own text instead of
 // ending in an error out of the control's handler.
 TEST(SamplePagesTest, PromptWithoutListTextDoesNotThrow) {

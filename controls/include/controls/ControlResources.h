@@ -18,6 +18,12 @@
 #define IDI_SPECIAL_TONER_WARNING 19122
 #define IDI_PRESSIM_PLATES 16215
 
+/* Icons of the image quality page: the ends of the sharpness slider (32 x 32) and the gloss note's mark
+   (16 x 16). */
+#define IDI_EXTRA_SHARPNESS_WEAKER 16189
+#define IDI_EXTRA_SHARPNESS_STRONGER 16194
+#define IDI_EXTRA_GLOSS_NOTE 19516
+
 /* Slider and preview user controls (child dialog templates). */
 #define IDD_USER_SLIDER 16054
 #define IDD_USER_PREVIEW 16055

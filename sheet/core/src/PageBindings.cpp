@@ -12,6 +12,7 @@
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -301,6 +302,17 @@ int ListIndexFor(const PageBinding& binding, const ValueList& list, int value) {
     return -1;
 }
 
+// The list position a slider over a list shows for a value: its entry; for an unset value the neutral
+// value's entry; else the first.
+int SliderListIndex(const PageBinding& binding, const ValueList* list, int value) {
+    if (list == nullptr)
+        return 0;
+    const int index = list->IndexOf(value);
+    if (index >= 0)
+        return index;
+    return value == kUnsetValue ? std::max(0, list->IndexOf(binding.absentValue)) : 0;
+}
+
 } // namespace
 
 ControlValue LoadBinding(const PageBinding& binding, const ddb::CPrintOption& record, const BindingEnv& env,
@@ -334,6 +346,10 @@ ControlValue LoadBinding(const PageBinding& binding, const ddb::CPrintOption& re
             break;
         }
         case BindingKindT::Slider: {
+            if (binding.list != nullptr) {
+                out.number = binding.minimum + SliderListIndex(binding, list, IntValue(record, binding.key));
+                break;
+            }
             const int position = IntValue(record, binding.key) - binding.fallback;
             out.number = position >= binding.minimum && position <= binding.maximum
                              ? position
@@ -392,6 +408,12 @@ int ListValueAt(const PageBinding& binding, const ControlValue& value, const Bin
         case BindingKindT::Radio:
             return value.number >= 0 && value.number < binding.radioCount ? value.number : kUnsetValue;
         case BindingKindT::Slider:
+            if (binding.list != nullptr) {
+                const int index = value.number - binding.minimum;
+                return list != nullptr && index >= 0 && index < list->Count()
+                           ? list->values[static_cast<std::size_t>(index)]
+                           : kUnsetValue;
+            }
             return value.number + binding.fallback;
         default:
             return kUnsetValue;
@@ -447,6 +469,11 @@ void StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CP
                 WriteInt(record, binding.key, value.number);
             break;
         case BindingKindT::Slider:
+            if (binding.list != nullptr) {
+                if (const int stored = ListValueAt(binding, value, env, list); stored != kUnsetValue)
+                    WriteInt(record, binding.key, stored);
+                break;
+            }
             if (value.number >= binding.minimum && value.number <= binding.maximum)
                 WriteInt(record, binding.key, value.number + binding.fallback);
             break;

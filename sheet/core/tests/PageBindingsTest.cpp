@@ -356,6 +356,39 @@ TEST(PageBindingsTest, PageListRangesCheckedOnlyWhenAsked) {
     EXPECT_EQ(ranges.kind, BindingKindT::PageList);
 }
 
+// A slider over a list whose values do not follow its positions: each position stores its entry; an unset
+// value shows the neutral entry's position, a value the list lacks the first; an untouched slider keeps
+// every byte of either.
+TEST(PageBindingsTest, SliderOverAListOfValues) {
+    sheet::ValueList list;
+    list.values = {0, 1, 2, 3, 7, 4, 8, 5, 9, 6};
+    const PageBinding row = sheet::SliderListBinding(
+        1, "OT_SHRPN", -3, 6, [](sheet::ListSource&) { return sheet::ValueList{}; }, 3);
+    struct Case {
+        const char* stored;
+        int position;
+    };
+    for (const Case& c :
+         {Case{"-1", 0}, Case{"3", 0}, Case{"0", -3}, Case{"7", 1}, Case{"6", 6}, Case{"42", -3}}) {
+        const ddb::CPrintOption original = RecordWith("OT_SHRPN", c.stored);
+        const ControlValue loaded = sheet::LoadBinding(row, original, Env(), &list);
+        EXPECT_EQ(loaded.number, c.position) << c.stored;
+        ddb::CPrintOption record = original;
+        sheet::StoreBinding(row, loaded, record, Env(), &list);
+        EXPECT_TRUE(SameBytes(record, original)) << c.stored;
+    }
+    for (int position = -3; position <= 6; ++position) {
+        ddb::CPrintOption record = RecordWith("OT_SHRPN", position == 0 ? "0" : "-1"); // shown elsewhere
+        sheet::StoreBinding(row, ControlValue{position, {}}, record, Env(), &list);
+        EXPECT_EQ(sheet::RecordInt(record, "OT_SHRPN"), list.values[static_cast<std::size_t>(position + 3)])
+            << position;
+    }
+    ddb::CPrintOption record = RecordWith("OT_SHRPN", "5");
+    sheet::StoreBinding(row, ControlValue{7, {}}, record, Env(), &list);
+    EXPECT_EQ(sheet::RecordInt(record, "OT_SHRPN"), 5) << "a position past the list stores nothing";
+    EXPECT_EQ(sheet::ListValueAt(row, ControlValue{-4, {}}, Env(), &list), -1);
+}
+
 TEST(PageBindingsTest, UnitTexts) {
     EXPECT_EQ(sheet::UnitDecimals(3), 3);
     EXPECT_EQ(sheet::UnitDecimals(1), 2);

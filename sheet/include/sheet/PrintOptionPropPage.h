@@ -277,6 +277,19 @@ public:
     // Whether the page is a multi-mode page (its controls live in panes).
     virtual bool IsMultiModePage() const { return false; }
 
+    // ---- Services of the pages that share controls ----
+    // Enables or disables the spool-option radios (the buttons of the page's SP_SPOPT radio row) and, in the
+    // force-write sheet modes, shows or hides the force-write box of the spool-option group. The base's
+    // Refresh disables them while the sheet locks the spool options (IsSpoolOptionLocked).
+    virtual void EnableSpoolOptions(int enable);
+    // Whether the sheet locks the spool options (a host's flag; nothing in this system sets it).
+    static int IsSpoolOptionLocked();
+    // After the sheet's colour mode changed: in the build-option mode with imposition on, the preset flags of
+    // the image-settings option OT_IMGS are applied again for the new colour mode on every page of the page
+    // information, and an OT_IMGS value the new mode does not allow takes the default; otherwise nothing. The
+    // change path runs it for every row that shows the sheet's colour mode.
+    virtual void UpdateImageSettingsText();
+
     // ---- The change path ----
     // A row's control changed (the base routes every row's change notification here): reads the controls,
     // asks the option questions of the row's key (all agreed: their changes go into the record; one refused:

@@ -209,7 +209,8 @@ struct PageBinding {
     bool radioFirstWhenOutside = false;
 
     // ValueList: the entries; AbsentT for a value the list lacks (TrayList: always the first entry). A custom
-    // row shown as a list takes its entries from the supplier too (its own load and store read them).
+    // row shown as a list takes its entries from the supplier too (its own load and store read them). Slider:
+    // the values of the positions, when they are not position + offset.
     ListSupplier list = nullptr;
     AbsentT absent = AbsentT::Blank;
     int absentValue = -1;
@@ -406,6 +407,15 @@ constexpr PageBinding SliderBinding(int id, std::string_view key, int minimum, i
     b.maximum = maximum;
     b.fallback = offset;
     b.absentValue = neutral;
+    return b;
+}
+// A slider whose positions minimum, minimum + 1, ... stand for the entries of the supplier's list in order
+// (values that need not follow one another); an unset value shows the position of `neutral`, a value the
+// list lacks the first position.
+constexpr PageBinding SliderListBinding(int id, std::string_view key, int minimum, int maximum,
+                                        ListSupplier supplier, int neutral) {
+    PageBinding b = SliderBinding(id, key, minimum, maximum, 0, neutral);
+    b.list = supplier;
     return b;
 }
 // The attached job's name, cut to maxBytes.

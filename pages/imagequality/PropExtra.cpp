@@ -1,0 +1,187 @@
+#include "PropExtra.h"
+
+#include "ImageQualityResources.h"
+
+#include "catalog/AllowedValues.h"
+#include "catalog/ChoiceLists.h"
+#include "catalog/ValueTexts.h"
+#include "controls/ControlResources.h"
+#include "pages/ValueLists.h"
+#include "platform/Strings.h"
+#include "resources/StringIds.h"
+
+#include <array>
+
+namespace {
+
+using namespace sheet;
+
+// The slider's positions; position 0 (the value 3) is neutral.
+constexpr int kSharpnessMin = -3, kSharpnessMax = 6, kNeutralSharpness = 3;
+constexpr std::array<int, 10> kSharpnessValues = {0, 1, 2, 3, 7, 4, 8, 5, 9, 6};
+static_assert(kSharpnessValues.size() == kSharpnessMax - kSharpnessMin + 1);
+
+constexpr PageBinding kBindings[] = {
+    WithQuestions(ChoiceBinding(IDC_EXTRA_PMODE, "CL_PMODE")),
+    ChoiceBinding(IDC_EXTRA_OVERPRINT, "OT_PSOP", ChoicePolicyT::RawIndex),
+    StateCheckBinding(IDC_EXTRA_KOVERPRINT, "OT_KOVER"),
+    ListBinding(IDC_EXTRA_IMAGE_TYPE, "OT_IMGS", &CPropExtra::FillDocumentTypeList, AbsentT::First),
+    WithProfileNames(
+        ListBinding(IDC_EXTRA_IMAGE_CALIB, "OT_IMGC", &CPropExtra::FillCalibrationList, AbsentT::First)),
+    StateCheckBinding(IDC_EXTRA_APPLY_TO_TEXT, "OT_IQISTT"),
+    ListBinding(IDC_EXTRA_TEXT_TYPE, "OT_TXTS", &CPropExtra::FillDocumentTypeList, AbsentT::First),
+    WithProfileNames(
+        ListBinding(IDC_EXTRA_TEXT_CALIB, "OT_TXTC", &CPropExtra::FillCalibrationList, AbsentT::First)),
+    SliderListBinding(IDC_EXTRA_SHARPNESS, "OT_SHRPN", kSharpnessMin, kSharpnessMax,
+                      &CPropExtra::GetSharpnessValues, kNeutralSharpness),
+    StateCheckBinding(IDC_EXTRA_KNOCKOUT_WHITE, "OUT_WOKNT"),
+    ChoiceBinding(IDC_EXTRA_SHARPNESS_AREA, "OT_SHRPNA"),
+    ListBinding(IDC_EXTRA_GLOSS, "OT_GLSCTRL", &CPropExtra::FillGlossList),
+    StateCheckBinding(IDC_EXTRA_STRONG_GLOSS, "OT_GRSUP"),
+};
+
+// Placement of the slider without a page-information item of its own (page pixels).
+constexpr int kSliderTop = 330, kSliderLeft = 20, kSliderWidth = 300;
+
+} // namespace
+
+CPropExtra::CPropExtra() : CPrintOptionPropPage(IDD_PROP_EXTRA) {}
+
+std::span<const PageBinding> CPropExtra::GetBindings() const {
+    return kBindings;
+}
+
+// The slider exists before the base's initialisation, so it is a row like the others.
+BOOL CPropExtra::OnInitDialog() {
+    CreateSharpnessSlider();
+    CPrintOptionPropPage::OnInitDialog();
+    m_ColourModeClass = GetColourModeClass(GetBindingEnv().colourMode);
+    if (PageInfoItem item; GetOptionItem(IDC_EXTRA_GLOSS_ICON, &item) && item.Visibility != 0 &&
+                           m_GlossIcon.SubclassDlgItem(IDC_EXTRA_GLOSS_ICON, this))
+        ShowIcon(&m_GlossIcon, IDI_EXTRA_GLOSS_NOTE, 0);
+    return TRUE;
+}
+
+void CPropExtra::CreateSharpnessSlider() {
+    int top = kSliderTop, left = kSliderLeft, width = kSliderWidth;
+    // An item without a placement of its own (no width) leaves the default one.
+    if (PageInfoItem item; GetOptionItem(IDC_EXTRA_SHARPNESS, &item) && item.PlaceRight > item.PlaceLeft) {
+        top = item.PlaceTop;
+        left = item.PlaceLeft;
+        width = item.PlaceRight - item.PlaceLeft;
+    }
+    m_SharpnessSlider.CreateWithWidth(top, left, width, this, IDD_USER_SLIDER);
+    m_SharpnessSlider.SetDlgCtrlID(IDC_EXTRA_SHARPNESS);
+    m_SharpnessSlider.SetRange(kSharpnessMin, kSharpnessMax, 0);
+    m_SharpnessSlider.SetLabelFormat(platform::LoadResString(IDS_SHARPNESS_FORMAT));
+    m_SharpnessSlider.SetLeftIcon(IDI_EXTRA_SHARPNESS_WEAKER);
+    m_SharpnessSlider.SetRightIcon(IDI_EXTRA_SHARPNESS_STRONGER);
+    m_SharpnessSlider.SetCaptions(IDS_SLIDER_WEAKER, IDS_SLIDER_STRONGER);
+}
+
+// The document-type lists follow the sheet's colour mode at every load. When the mode was changed in this
+// sheet to one of another class, a document type the new list lacks takes the default (a record the host
+// hands the sheet keeps what it holds: a mere visit changes nothing).
+BOOL CPropExtra::OnSetActive() {
+    const int colourMode = GetBindingEnv().colourMode;
+    const int colourModeClass = GetColourModeClass(colourMode);
+    if (colourModeClass != m_ColourModeClass && m_Record != nullptr) {
+        m_ColourModeClass = colourModeClass;
+        if (Sheet() != nullptr && colourMode != Sheet()->m_InitialColourMode) {
+            const ValueList types = FillDocumentTypeList(*this);
+            for (const char* key : {"OT_IMGS", "OT_TXTS"})
+                if (types.IndexOf(RecordInt(key)) < 0)
+                    SetRecordInt(key, GetDefaultValue(key));
+        }
+    }
+    return CPrintOptionPropPage::OnSetActive();
+}
+
+ValueList CPropExtra::FillDocumentTypeList(ListSource& source) {
+    const BindingEnv env = source.GetBindingEnv();
+    OptionValueList values;
+    GetAllowedValues_OT_IMGS(values, env.printerModel, env.colourMode);
+    return pages::ValueListOf(values,
+                              [&](int value) { return GetValueText_OT_IMGS(value, env.printerModel); });
+}
+
+ValueList CPropExtra::FillCalibrationList(ListSource& source) {
+    const PrinterModelT model = source.GetBindingEnv().printerModel;
+    OptionValueList values;
+    GetAllowedValues_OT_IMGC(values);
+    ValueList list;
+    list.values.assign(values.begin(), values.end());
+    FillChoiceList_OT_IMGC(&list.texts, model);
+    return list;
+}
+
+ValueList CPropExtra::FillGlossList(ListSource& source) {
+    const PrinterModelT model = source.GetBindingEnv().printerModel;
+    OptionValueList values;
+    GetAllowedValues_Range0To2(values, model);
+    ValueList list;
+    list.values.assign(values.begin(), values.end());
+    FillChoiceList_OT_GLSCTRL(&list.texts, model);
+    return list;
+}
+
+ValueList CPropExtra::GetSharpnessValues(ListSource&) {
+    ValueList list;
+    list.values.assign(kSharpnessValues.begin(), kSharpnessValues.end());
+    return list;
+}
+
+int CPropExtra::SharpnessValueAt(int index) {
+    return index >= 0 && index < static_cast<int>(kSharpnessValues.size())
+               ? kSharpnessValues[static_cast<std::size_t>(index)]
+               : kSharpnessValues.front();
+}
+
+int CPropExtra::SharpnessIndexOf(int value) {
+    for (std::size_t i = 0; i < kSharpnessValues.size(); ++i)
+        if (kSharpnessValues[i] == value)
+            return static_cast<int>(i);
+    return 0;
+}
+
+void CPropExtra::FillPrinterModeList() {
+    if (const PageBinding* row = FindRow(IDC_EXTRA_PMODE))
+        FillRowList(*row);
+}
+
+void CPropExtra::FillOverprintList() {
+    if (const PageBinding* row = FindRow(IDC_EXTRA_OVERPRINT))
+        FillRowList(*row);
+}
+
+void CPropExtra::FillSharpnessAreaList() {
+    if (const PageBinding* row = FindRow(IDC_EXTRA_SHARPNESS_AREA))
+        FillRowList(*row);
+}
+
+void CPropExtra::LoadCheckValues() {
+    ReloadBindingsOf({"OT_KOVER", "OT_IQISTT", "OUT_WOKNT", "OT_GLSCTRL", "OT_GRSUP"});
+}
+
+int CPropExtra::GetColourModeClass(int colourMode) {
+    switch (colourMode) {
+        case 0:
+        case 1:
+            return 0;
+        case 3:
+        case 4:
+            return 1;
+        default:
+            return -1;
+    }
+}
+
+// The slider keeps the focus itself (its trackbar).
+void CPropExtra::FocusOptionControl(int controlId) {
+    if (controlId == IDC_EXTRA_SHARPNESS) {
+        if (CWnd* slider = GetControl(IDC_EXTRA_SHARPNESS))
+            slider->SetFocus();
+        return;
+    }
+    CPrintOptionPropPage::FocusOptionControl(controlId);
+}

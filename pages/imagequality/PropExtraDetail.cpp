@@ -1,0 +1,118 @@
+#include "PropExtraDetail.h"
+
+#include "ImageQualityResources.h"
+#include "PropExtra.h"
+
+#include "catalog/AllowedValues.h"
+#include "catalog/ValueTexts.h"
+#include "pages/ValueLists.h"
+#include "platform/Strings.h"
+#include "resources/StringIds.h"
+
+#include <array>
+
+namespace {
+
+using namespace sheet;
+
+constexpr std::array<UINT, 2> kPanes = {IDD_EXTRADETAIL_PANE_OTHER, IDD_EXTRADETAIL_PANE_FULL};
+constexpr int kOtherPane = 0, kFullPane = 1;
+
+constexpr PageBinding kBindings[] = {
+    OnPane(CheckBinding(IDC_EXTRADETAIL_APPLY_TO_TEXT, "OT_IQISTT"), kOtherPane),
+    OnPane(ListBinding(IDC_EXTRADETAIL_IMAGE_TYPE, "OT_IMGS", &CPropExtraDetail::FillDocumentTypeList,
+                       AbsentT::First),
+           kOtherPane),
+    OnPane(WithProfileNames(ListBinding(IDC_EXTRADETAIL_IMAGE_CALIB, "OT_IMGC",
+                                        &CPropExtra::FillCalibrationList, AbsentT::First)),
+           kOtherPane),
+    OnPane(ListBinding(IDC_EXTRADETAIL_TEXT_TYPE, "OT_TXTS", &CPropExtraDetail::FillDocumentTypeList,
+                       AbsentT::First),
+           kOtherPane),
+    OnPane(WithProfileNames(ListBinding(IDC_EXTRADETAIL_TEXT_CALIB, "OT_TXTC",
+                                        &CPropExtra::FillCalibrationList, AbsentT::First)),
+           kOtherPane),
+    OnPane(CheckBinding(IDC_EXTRADETAIL_RASTER, "OT_RASCC"), kOtherPane),
+    OnPane(CheckBinding(IDC_EXTRADETAIL_RGB_BLACK, "OT_RGB2K"), kOtherPane),
+    OnPane(CheckBinding(IDC_EXTRADETAIL_RGB_GREY, "OT_RGB2G"), kOtherPane),
+
+    OnPane(CheckBinding(IDC_EXTRA_APPLY_TO_TEXT, "OT_IQISTT"), kFullPane),
+    OnPane(
+        ListBinding(IDC_EXTRA_IMAGE_TYPE, "OT_IMGS", &CPropExtraDetail::FillDocumentTypeList, AbsentT::First),
+        kFullPane),
+    OnPane(WithProfileNames(ListBinding(IDC_EXTRA_IMAGE_CALIB, "OT_IMGC", &CPropExtra::FillCalibrationList,
+                                        AbsentT::First)),
+           kFullPane),
+    OnPane(
+        ListBinding(IDC_EXTRA_TEXT_TYPE, "OT_TXTS", &CPropExtraDetail::FillDocumentTypeList, AbsentT::First),
+        kFullPane),
+    OnPane(WithProfileNames(ListBinding(IDC_EXTRA_TEXT_CALIB, "OT_TXTC", &CPropExtra::FillCalibrationList,
+                                        AbsentT::First)),
+           kFullPane),
+    OnPane(CheckBinding(IDC_EXTRADETAIL_FULL_RASTER, "OT_RASCC"), kFullPane),
+};
+
+} // namespace
+
+CPropExtraDetail::CPropExtraDetail() {
+    InitPaneTemplates();
+}
+
+void CPropExtraDetail::InitPaneTemplates() {
+    SetPaneTemplates(kPanes);
+}
+
+std::span<const PageBinding> CPropExtraDetail::GetBindings() const {
+    return kBindings;
+}
+
+int CPropExtraDetail::GetPaneIndex() {
+    const int colourMode = GetColourModeIndex();
+    return colourMode == 3 || colourMode == 4 ? kFullPane : kOtherPane;
+}
+
+// The pane that fits the sheet's colour mode becomes current before the activation shows it and loads the
+// record into it.
+BOOL CPropExtraDetail::OnSetActive() {
+    SetCurrentPane(GetPaneIndex());
+    UpdateModeLabel();
+    Refresh();
+    return CPropMultiModePage::OnSetActive();
+}
+
+void CPropExtraDetail::UpdateModeLabel() {
+    int mode = GetColourModeIndex();
+    if (mode == -1)
+        mode = 1;
+    m_ModeLabel =
+        platform::LoadResString(IDS_SELECTED_COLOUR_MODE) + GetValueText_CL_CMODE(mode, GetPrinterModel());
+    if (CWnd* label = GetPaneControl(IDC_EXTRADETAIL_MODE_LABEL))
+        label->SetWindowText(m_ModeLabel);
+}
+
+void CPropExtraDetail::LoadPaneValues() {
+    ReloadBindingsOf({"OT_RASCC"});
+}
+
+ValueList CPropExtraDetail::FillDocumentTypeList(ListSource& source) {
+    const PrinterModelT model = source.GetBindingEnv().printerModel;
+    OptionValueList values;
+    GetAllowedValues_OT_IMGS(values, model, -1);
+    return pages::ValueListOf(values, [&](int value) { return GetValueText_OT_IMGS(value, model); });
+}
+
+// In colour modes 0 and 1 the image settings always apply to text (outside the template modes, whose check
+// column decides what is written): the box is ticked and cannot be cleared.
+void CPropExtraDetail::Refresh() {
+    CPropMultiModePage::Refresh();
+    const int mode = SheetMode();
+    const int colourMode = RecordInt("CL_CMODE");
+    if ((colourMode == 0 || colourMode == 1) && mode != SheetMode_TempEdit && mode != SheetMode_OneBitTemp &&
+        GetCurrentPane() == kOtherPane)
+        if (CWnd* box = GetPaneControl(IDC_EXTRADETAIL_APPLY_TO_TEXT)) {
+            box->SendMessage(BM_SETCHECK, BST_CHECKED);
+            box->EnableWindow(false);
+            if (m_hWnd != nullptr)
+                UpdateData(true);
+        }
+}

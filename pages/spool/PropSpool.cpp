@@ -1,0 +1,75 @@
+#include "PropSpool.h"
+
+#include "SpoolResources.h"
+
+#include "../basic/PropBasic.h"
+
+namespace {
+
+using namespace sheet;
+
+constexpr PageBinding kBindings[] = {
+    ListBinding(IDC_SPOOL_DUPLEX, "OUT_BOTH", &CPropSpool::FillDuplexList),
+    StateCheckBinding(IDC_SPOOL_ROTATE180, "OUT_R180"),
+    StateCheckBinding(IDC_SPOOL_MIRROR, "OUT_MIRRIMG"),
+    FirstWhenOutside(RadioGroupBinding("SP_SPOPT", {IDC_SPOOL_NONE, IDC_SPOOL_AFTER, IDC_SPOOL_ONLY})),
+    StateCheckBinding(IDC_SPOOL_KEEP_RIP, "SP_SPRIP"),
+    StateCheckBinding(IDC_SPOOL_RIP_AFTER_RECEIPT, "SP_RCVCS"),
+};
+
+} // namespace
+
+CPropSpool::CPropSpool() : CPrintOptionPropPage(IDD_PROP_SPOOL) {}
+
+std::span<const PageBinding> CPropSpool::GetBindings() const {
+    return kBindings;
+}
+
+// The basic page's list: the two pages show the same duplex modes.
+ValueList CPropSpool::FillDuplexList(ListSource& source) {
+    return CPropBasic::DuplexList(source);
+}
+
+void CPropSpool::LoadSpoolOption() {
+    ReloadBindingsOf({"SP_SPOPT"});
+}
+
+void CPropSpool::LoadCheckOptions() {
+    ReloadBindingsOf({"SP_SPRIP", "SP_RCVCS", "OUT_R180", "OUT_MIRRIMG"});
+}
+
+int CPropSpool::CheckDuplexAgainstPaper(int side) {
+    return AskDuplexAgainstPaper(side);
+}
+
+int CPropSpool::CheckBindingChange(const PageBinding& row, const ControlValue&) {
+    switch (row.controlId) {
+        case IDC_SPOOL_DUPLEX:
+            return CheckDuplexAgainstPaper(0) && CheckDuplexAgainstPaper(1) ? 1 : 0;
+        case IDC_SPOOL_NONE:
+        case IDC_SPOOL_AFTER:
+            // A disabled "プリントせずに保存する" is never left checked beside the chosen option.
+            if (CWnd* only = GetDlgItem(IDC_SPOOL_ONLY); only != nullptr && !only->IsWindowEnabled()) {
+                only->SendMessage(BM_SETCHECK, BST_UNCHECKED);
+                UpdateData(true);
+            }
+            return 1;
+        default:
+            return 1;
+    }
+}
+
+// The duplex is checked against the paper again before the page is left, when the page would store one
+// (a duplex the record holds already is not asked about, so a mere visit changes no paper option). A refusal
+// puts the record's duplex back and keeps the page.
+int CPropSpool::Validate() {
+    if (!CPrintOptionPropPage::Validate())
+        return 0;
+    if (m_Record == nullptr || RowValue(IDC_SPOOL_DUPLEX) == -1 ||
+        RowValue(IDC_SPOOL_DUPLEX) == RecordInt("OUT_BOTH"))
+        return 1;
+    if (CheckDuplexAgainstPaper(0) && CheckDuplexAgainstPaper(1))
+        return 1;
+    RevertControl(IDC_SPOOL_DUPLEX);
+    return 0;
+}
