@@ -125,6 +125,13 @@ INT_PTR CPrintOptionPropSheet::DoModal() {
     if (m_Refused || GetPageCount() == 0) {
         return -1;
     }
+    // The window opens on the first option page: the settings overview (made with the window when it is
+    // the start page) builds its tree only when the user turns to it.
+    if (m_LayoutPageType == -1 && PageTypeAt(m_CurrentPage) == PageType_SettingStates &&
+        GetPageAt(m_CurrentPage) != nullptr && m_CurrentPage + 1 < GetPageCount()) {
+        ++m_CurrentPage;
+        SetActivePage(m_CurrentPage);
+    }
     const INT_PTR result = CPropertySheet::DoModal();
     if (result == IDOK) {
         StoreResult();

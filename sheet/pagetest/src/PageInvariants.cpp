@@ -10,11 +10,14 @@
 #include "sheet/PropMultiModePage.h"
 #include "sheet/test/SheetFixture.h"
 #include "testsupport/Cp932.h"
+#include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -185,8 +188,8 @@ std::string Describe(CPrintOptionPropPage& page, const std::vector<sheet::Contro
 
 // The record, and for a multi-mode page the record with each colour mode that brings another of its panes
 // (the panes the sheet's colour mode chooses; a page whose panes follow other options has the record alone).
-std::vector<ddb::CPrintOption> PaneRecords(CPrintOptionPropPage& page, CPrintOptionPropSheet& sheet, int model,
-                                           const ddb::CPrintOption& record) {
+std::vector<ddb::CPrintOption> PaneRecords(CPrintOptionPropPage& page, CPrintOptionPropSheet& sheet,
+                                           int model, const ddb::CPrintOption& record) {
     std::vector<ddb::CPrintOption> records = {record};
     auto* multiMode = dynamic_cast<CPropMultiModePage*>(&page);
     if (multiMode == nullptr)
@@ -208,10 +211,78 @@ std::vector<ddb::CPrintOption> PaneRecords(CPrintOptionPropPage& page, CPrintOpt
     return records;
 }
 
+// The sheet the page runs in needs the page listed by the page-information file and a stand-in of another
+// type to leave it for. A page whose rows the file keeps unlisted (page order 0: shown only by the files of
+// other sheet sets) is listed in a copy of the file; a page the file does not describe at all runs over a
+// copy of the rows of another type of its class (the three other-settings pages share one class); a page of
+// the stand-in's own type gets another listed type as its stand-in. Answers the file and the stand-in's type.
+struct SheetPages {
+    std::string pageInfoPath;
+    int standInPageType = 0;
+};
+SheetPages ListPageUnderTest(const InvariantSubject& subject, const PageSlot& slot) {
+    const int pageType = slot.pageType;
+    SheetPages pages{subject.pageInfoPath, subject.standInPageType};
+    const std::string bytes = testsupport::ReadAll(subject.pageInfoPath);
+    std::string copy;
+    bool listed = false;
+    bool relisted = false;
+    std::vector<int> otherTypes;
+    std::map<int, std::vector<std::string>> rowsOfType; // data rows by page type, as split cells
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        end = end == std::string::npos ? bytes.size() : end + 1;
+        std::string line = bytes.substr(start, end - start);
+        start = end;
+        std::vector<std::size_t> tabs;
+        for (std::size_t i = 0; i < line.size() && tabs.size() < 6; ++i)
+            if (line[i] == '\t')
+                tabs.push_back(i);
+        if (tabs.size() == 6 && line.compare(0, tabs[0], "#") != 0) {
+            const int type = std::atoi(line.substr(tabs[1] + 1, tabs[2] - tabs[1] - 1).c_str());
+            const std::string order = line.substr(tabs[4] + 1, tabs[5] - tabs[4] - 1);
+            if (type == pageType && order == "0") {
+                line.replace(tabs[4] + 1, order.size(), "9999");
+                relisted = true;
+            } else if (type == pageType) {
+                listed = true;
+            } else if (order != "0") {
+                otherTypes.push_back(type);
+                // The row again under the page's type, listed last.
+                rowsOfType[type].push_back(line.substr(0, tabs[1] + 1) + std::to_string(pageType) +
+                                           line.substr(tabs[2], tabs[4] - tabs[2] + 1) + "9999" +
+                                           line.substr(tabs[5]));
+            }
+        }
+        copy += line;
+    }
+    if (pageType == pages.standInPageType && !otherTypes.empty())
+        pages.standInPageType = otherTypes.front();
+    if (!listed && !relisted)
+        for (const PageSlot& sibling : kPageSlots)
+            if (sibling.className == slot.className && sibling.pageType != pageType &&
+                rowsOfType.count(sibling.pageType) != 0) {
+                if (!copy.empty() && copy.back() != '\n')
+                    copy += "\r\n";
+                for (const std::string& row : rowsOfType[sibling.pageType])
+                    copy += row.back() == '\n' ? row : row + "\r\n";
+                relisted = true;
+                break;
+            }
+    if (relisted && !listed) {
+        pages.pageInfoPath =
+            testsupport::TestTempDir() + "\\PageInfo_Listed_" + std::to_string(pageType) + ".txt";
+        testsupport::WriteAll(pages.pageInfoPath, copy);
+    }
+    return pages;
+}
+
 // One page in one sheet of one mode, driven record after record.
 class PageRun {
 public:
-    PageRun(const InvariantSubject& subject, SheetModeT mode, const ddb::CPrintOption& first)
+    PageRun(const InvariantSubject& subject, const SheetPages& pages, SheetModeT mode,
+            const ddb::CPrintOption& first)
         : m_Model(subject.model) {
         m_Registration.emplace(subject.slot, [this, &subject](const PageSlot& slot) {
             std::unique_ptr<CPropertyPage> page = subject.factory(slot);
@@ -219,7 +290,7 @@ public:
             return page;
         });
         m_Fixture.emplace(sheettest::SheetFixture::Options{
-            .mode = mode, .pageInfoName = subject.pageInfoPath, .pageTypes = {subject.standInPageType}});
+            .mode = mode, .pageInfoName = pages.pageInfoPath, .pageTypes = {pages.standInPageType}});
         ddb::CPrintOption defaults;
         SetDefaultSettings(defaults, m_Model);
         m_Defaults.m_Record = defaults.m_Record;
@@ -274,6 +345,7 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
     ScriptedServices services;
     ASSERT_GE(subject.slot, 0);
     const PageSlot& slot = kPageSlots[static_cast<std::size_t>(subject.slot)];
+    const SheetPages pages = ListPageUnderTest(subject, slot);
     for (int mode = SheetMode_Sendwell; mode <= SheetMode_OneBitTemp; ++mode) {
         if (!PageSlotServesMode(slot, mode) ||
             (!subject.modes.empty() &&
@@ -285,7 +357,7 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
         for (int sheetRun = -1; sheetRun < static_cast<int>(subject.moreRecords.size()); ++sheetRun) {
             const ddb::CPrintOption first =
                 sheetRun < 0 ? ddb::CPrintOption{} : subject.moreRecords[static_cast<std::size_t>(sheetRun)];
-            PageRun run(subject, static_cast<SheetModeT>(mode), first);
+            PageRun run(subject, pages, static_cast<SheetModeT>(mode), first);
             ModalScript script;
             script.Then([&](CWnd&) {
                 ASSERT_TRUE(run.Show());
@@ -299,9 +371,11 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                     bases = {{"record " + std::to_string(sheetRun), first}};
                 std::vector<std::pair<std::string, ddb::CPrintOption>> records;
                 for (const auto& [name, base] : bases)
-                    for (const ddb::CPrintOption& record : PaneRecords(page, run.Sheet(), subject.model, base))
-                        records.emplace_back(
-                            name + " CL_CMODE " + std::to_string(sheet::RecordInt(record, "CL_CMODE")), record);
+                    for (const ddb::CPrintOption& record :
+                         PaneRecords(page, run.Sheet(), subject.model, base))
+                        records.emplace_back(name + " CL_CMODE " +
+                                                 std::to_string(sheet::RecordInt(record, "CL_CMODE")),
+                                             record);
                 for (const auto& [name, record] : records) {
                     SCOPED_TRACE(name);
                     // (a) a visit that changes nothing
