@@ -17,6 +17,7 @@
 // ---- headers: booklet and imposition ----
 // ---- end headers: booklet and imposition ----
 // ---- headers: overview, other settings and job building ----
+#include "../buildjob/PropBuildJob.h"
 // ---- end headers: overview, other settings and job building ----
 // ---- headers: RIP and colour options ----
 // ---- end headers: RIP and colour options ----
@@ -69,6 +70,7 @@ void RegisterOptionPages() {
     // ---- booklet and imposition ----
     // ---- end booklet and imposition ----
     // ---- overview, other settings and job building ----
+    Register<CPropBuildJob>(PageType_BuildJob);
     // ---- end overview, other settings and job building ----
     // ---- RIP and colour options ----
     // ---- end RIP and colour options ----
