@@ -18,6 +18,7 @@
 // ---- end headers: booklet and imposition ----
 // ---- headers: overview, other settings and job building ----
 #include "../buildjob/PropBuildJob.h"
+#include "../othersettings/PropOtherSettings.h"
 // ---- end headers: overview, other settings and job building ----
 // ---- headers: RIP and colour options ----
 // ---- end headers: RIP and colour options ----
@@ -71,6 +72,9 @@ void RegisterOptionPages() {
     // ---- end booklet and imposition ----
     // ---- overview, other settings and job building ----
     Register<CPropBuildJob>(PageType_BuildJob);
+    Register<CPropOtherSettings>(PageType_OtherSettings1);
+    Register<CPropOtherSettings>(PageType_OtherSettings2);
+    Register<CPropOtherSettings>(PageType_OtherSettings3);
     // ---- end overview, other settings and job building ----
     // ---- RIP and colour options ----
     // ---- end RIP and colour options ----
