@@ -125,13 +125,10 @@ INT_PTR CPrintOptionPropSheet::DoModal() {
     if (m_Refused || GetPageCount() == 0) {
         return -1;
     }
-    // The window opens on the first option page: the settings overview (made with the window when it is
-    // the start page) builds its tree only when the user turns to it.
-    if (m_LayoutPageType == -1 && PageTypeAt(m_CurrentPage) == PageType_SettingStates &&
-        GetPageAt(m_CurrentPage) != nullptr && m_CurrentPage + 1 < GetPageCount()) {
-        ++m_CurrentPage;
+    // With the settings overview first, the window is made on its start page: the overview (made with the
+    // window when it is the first page) builds its tree only when it is shown.
+    if (m_LayoutPageType == -1 && OpensAfterOverview())
         SetActivePage(m_CurrentPage);
-    }
     const INT_PTR result = CPropertySheet::DoModal();
     if (result == IDOK) {
         StoreResult();
