@@ -19,6 +19,7 @@
 // ---- headers: overview, other settings and job building ----
 #include "../buildjob/PropBuildJob.h"
 #include "../othersettings/PropOtherSettings.h"
+#include "../overview/PropSettingStates.h"
 // ---- end headers: overview, other settings and job building ----
 // ---- headers: RIP and colour options ----
 // ---- end headers: RIP and colour options ----
@@ -71,6 +72,7 @@ void RegisterOptionPages() {
     // ---- booklet and imposition ----
     // ---- end booklet and imposition ----
     // ---- overview, other settings and job building ----
+    Register<CPropSettingStates>(PageType_SettingStates);
     Register<CPropBuildJob>(PageType_BuildJob);
     Register<CPropOtherSettings>(PageType_OtherSettings1);
     Register<CPropOtherSettings>(PageType_OtherSettings2);
