@@ -11,6 +11,7 @@
 #include "rules/LumpCheckManager.h"
 #include "rules/PageItemRules.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -198,6 +199,12 @@ void CPropSettingStates::PlaceTree() {
     tabs->GetWindowRect(&tabRect);
     list->GetWindowRect(&listRect);
     RECT rect{page.left, page.top, tabRect.right - 4, listRect.bottom};
+    // The restore-defaults button the base puts at the bottom of the page stays clear of the tree.
+    if (RestoreDefaultsButton().m_hWnd != nullptr) {
+        RECT button{};
+        RestoreDefaultsButton().GetWindowRect(&button);
+        rect.bottom = std::min(rect.bottom, button.top - 4);
+    }
     ScreenToClient(&rect);
     m_PageTree->MoveWindow(rect, true);
 }
@@ -219,6 +226,7 @@ BOOL CPropSettingStates::OnSetActive() {
         UpdateTree();
     m_RecreateTree = 0;
     const BOOL shown = CPrintOptionPropPage::OnSetActive();
+    PlaceTree(); // the base may have made its restore-defaults button
     if (m_PageTree != nullptr && m_PageTree->m_hWnd != nullptr)
         m_PageTree->SetGrayBackground(m_PageTree->IsWindowEnabled() ? 0 : 1);
     return shown;

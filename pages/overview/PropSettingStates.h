@@ -44,8 +44,8 @@ public:
     // Brings the lines up to date (see above); false when a page's lines could not be computed (the tree
     // keeps what it showed).
     virtual int UpdateTree();
-    // Over the page, to the right edge of the sheet's tab control and the bottom of its page list; without a
-    // page list the tree stays where it is.
+    // Over the page, to the right edge of the sheet's tab control and the bottom of its page list (above the
+    // restore-defaults button, where the page has one); without a page list the tree stays where it is.
     virtual void PlaceTree();
     // Opens the page of the item (a page node) or of its line's option, focusing the option's control.
     virtual void ShowOptionOfTreeItem(HTREEITEM item);
