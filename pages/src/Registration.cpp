@@ -24,6 +24,9 @@
 #include "../repeat/PropRepeatPrint.h"
 // ---- end headers: booklet and imposition ----
 // ---- headers: overview, other settings and job building ----
+#include "../buildjob/PropBuildJob.h"
+#include "../othersettings/PropOtherSettings.h"
+#include "../overview/PropSettingStates.h"
 // ---- end headers: overview, other settings and job building ----
 // ---- headers: RIP and colour options ----
 #include "../rip/PropRIP.h"
@@ -102,6 +105,11 @@ void RegisterOptionPages() {
     Register<CPropRepeatPrint>(PageType_RepeatPrint);
     // ---- end booklet and imposition ----
     // ---- overview, other settings and job building ----
+    Register<CPropSettingStates>(PageType_SettingStates);
+    Register<CPropBuildJob>(PageType_BuildJob);
+    Register<CPropOtherSettings>(PageType_OtherSettings1);
+    Register<CPropOtherSettings>(PageType_OtherSettings2);
+    Register<CPropOtherSettings>(PageType_OtherSettings3);
     // ---- end overview, other settings and job building ----
     // ---- RIP and colour options ----
     Register<CPropRIP>(PageType_RIP);

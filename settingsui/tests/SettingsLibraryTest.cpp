@@ -183,9 +183,9 @@ TEST_F(SettingsLibraryWindow, AnOptionChangedOnAPageComesBackOnOk) {
     ASSERT_NO_FATAL_FAILURE(Load(kJapanese));
     const ddb::CPrintOption before = current;
     const int result = Run({
-        // The first page shown is the basic page (the overview has no class yet); switch away and back.
+        // The window opens on the basic page, the one after the settings overview; switch away and back.
+        [](HWND sheet) { ::SendMessageA(sheet, PSM_SETCURSEL, 2, 0); },
         [](HWND sheet) { ::SendMessageA(sheet, PSM_SETCURSEL, 1, 0); },
-        [](HWND sheet) { ::SendMessageA(sheet, PSM_SETCURSEL, 0, 0); },
         [](HWND sheet) { TypeIntoPage(sheet, kCopiesEdit, "7"); },
         [](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0); },
     });

@@ -63,6 +63,10 @@ void SetOverviewDirty(CPropertyPage* page, int value) {
     if (auto* option = AsOptionPage(page))
         option->SetOverviewDirty(value);
 }
+void ReloadValueLists(CPropertyPage* page) {
+    if (auto* option = AsOptionPage(page))
+        option->ReloadValueLists();
+}
 void SetBuildCommonFlag(CPropertyPage* page, int value) {
     if (auto* option = AsOptionPage(page))
         option->SetBuildCommonFlag(value);

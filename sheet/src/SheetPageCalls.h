@@ -28,6 +28,8 @@ int IsControlForceWriteChecked(CPropertyPage* page, int controlId);
 int IsOptionFlagNotClear(CPropertyPage* page, std::string_view key);
 int HasEditedMark(CPropertyPage* page);
 void SetOverviewDirty(CPropertyPage* page, int value);
+// The page's value lists read again from the printer profile (the settings overview's).
+void ReloadValueLists(CPropertyPage* page);
 void SetBuildCommonFlag(CPropertyPage* page, int value);
 int GetPendingFocus(CPropertyPage* page);
 void ClearPendingFocus(CPropertyPage* page);

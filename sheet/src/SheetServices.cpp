@@ -464,7 +464,7 @@ int CPrintOptionPropSheet::SelectColourDetailPane(int pageType) {
 }
 
 void CPrintOptionPropSheet::ReloadOverviewLists() {
-    // The settings-overview page, which keeps these lists, is not made by this build yet.
+    sheetpages::ReloadValueLists(GetPageObject(PageType_SettingStates));
 }
 
 int CPrintOptionPropSheet::HasCheckColumn() const {

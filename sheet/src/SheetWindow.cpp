@@ -125,6 +125,10 @@ INT_PTR CPrintOptionPropSheet::DoModal() {
     if (m_Refused || GetPageCount() == 0) {
         return -1;
     }
+    // With the settings overview first, the window is made on its start page: the overview (made with the
+    // window when it is the first page) builds its tree only when it is shown.
+    if (m_LayoutPageType == -1 && OpensAfterOverview())
+        SetActivePage(m_CurrentPage);
     const INT_PTR result = CPropertySheet::DoModal();
     if (result == IDOK) {
         StoreResult();

@@ -272,6 +272,10 @@ public:
     virtual void FillStockCombo(CComboBox* combo);
     void SetModeControlText(CWnd* jobControl, CWnd* otherControl, std::string* text, int read);
     virtual void OnReloaded() {}
+    // The names a page keeps for its own display of server resources, read again from the selected printer
+    // profile (emptied without one). Only the settings overview keeps such lists; the sheet asks it through
+    // ReloadOverviewLists. The base keeps none.
+    virtual void ReloadValueLists() {}
     virtual void CopyToScratchRecord(ddb::CPrintOption* scratch);
     void UpdateGroupCaptionLabels();
     // Whether the page is a multi-mode page (its controls live in panes).

@@ -17,8 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -212,10 +214,77 @@ std::vector<ddb::CPrintOption> PaneRecords(CPrintOptionPropPage& page, CPrintOpt
     return records;
 }
 
+// The sheet the page runs in needs the page listed by the page-information file and a stand-in of another
+// type to leave it for. A page whose rows the file keeps unlisted (page order 0: shown only by the files of
+// other sheet sets) is listed in a copy of the file; a page the file does not describe at all runs over a
+// copy of the rows of another type of its class (the three other-settings pages share one class); a page of
+// the stand-in's own type gets another listed type as its stand-in. Answers the file and the stand-in's type.
+struct SheetPages {
+    std::string pageInfoPath;
+    int standInPageType = 0;
+};
+SheetPages ListPageUnderTest(const InvariantSubject& subject, const PageSlot& slot) {
+    const int pageType = slot.pageType;
+    SheetPages pages{subject.pageInfoPath, subject.standInPageType};
+    const std::string bytes = testsupport::ReadAll(subject.pageInfoPath);
+    std::string copy;
+    bool listed = false;
+    bool relisted = false;
+    std::vector<int> otherTypes;
+    std::map<int, std::vector<std::string>> rowsOfType; // data rows by page type, as split cells
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        end = end == std::string::npos ? bytes.size() : end + 1;
+        std::string line = bytes.substr(start, end - start);
+        start = end;
+        std::vector<std::size_t> tabs;
+        for (std::size_t i = 0; i < line.size() && tabs.size() < 6; ++i)
+            if (line[i] == '\t')
+                tabs.push_back(i);
+        if (tabs.size() == 6 && line.compare(0, tabs[0], "#") != 0) {
+            const int type = std::atoi(line.substr(tabs[1] + 1, tabs[2] - tabs[1] - 1).c_str());
+            const std::string order = line.substr(tabs[4] + 1, tabs[5] - tabs[4] - 1);
+            if (type == pageType && order == "0") {
+                line.replace(tabs[4] + 1, order.size(), "9999");
+                relisted = true;
+            } else if (type == pageType) {
+                listed = true;
+            } else if (order != "0") {
+                otherTypes.push_back(type);
+                // The row again under the page's type, listed last.
+                rowsOfType[type].push_back(line.substr(0, tabs[1] + 1) + std::to_string(pageType) +
+                                           line.substr(tabs[2], tabs[4] - tabs[2] + 1) + "9999" +
+                                           line.substr(tabs[5]));
+            }
+        }
+        copy += line;
+    }
+    if (pageType == pages.standInPageType && !otherTypes.empty())
+        pages.standInPageType = otherTypes.front();
+    if (!listed && !relisted)
+        for (const PageSlot& sibling : kPageSlots)
+            if (sibling.className == slot.className && sibling.pageType != pageType &&
+                rowsOfType.count(sibling.pageType) != 0) {
+                if (!copy.empty() && copy.back() != '\n')
+                    copy += "\r\n";
+                for (const std::string& row : rowsOfType[sibling.pageType])
+                    copy += row.back() == '\n' ? row : row + "\r\n";
+                relisted = true;
+                break;
+            }
+    if (relisted && !listed) {
+        pages.pageInfoPath =
+            testsupport::TestTempDir() + "\\PageInfo_Listed_" + std::to_string(pageType) + ".txt";
+        testsupport::WriteAll(pages.pageInfoPath, copy);
+    }
+    return pages;
+}
+
 // One page in one sheet of one mode, driven record after record.
 class PageRun {
 public:
-    PageRun(const InvariantSubject& subject, const std::string& pageInfoPath, SheetModeT mode,
+    PageRun(const InvariantSubject& subject, const SheetPages& pages, SheetModeT mode,
             const ddb::CPrintOption& first)
         : m_Model(subject.model) {
         m_Registration.emplace(subject.slot, [this, &subject](const PageSlot& slot) {
@@ -224,7 +293,7 @@ public:
             return page;
         });
         m_Fixture.emplace(sheettest::SheetFixture::Options{
-            .mode = mode, .pageInfoName = pageInfoPath, .pageTypes = {subject.standInPageType}});
+            .mode = mode, .pageInfoName = pages.pageInfoPath, .pageTypes = {pages.standInPageType}});
         ddb::CPrintOption defaults;
         SetDefaultSettings(defaults, m_Model);
         m_Defaults.m_Record = defaults.m_Record;
@@ -347,9 +416,12 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
     ScriptedServices services;
     ASSERT_GE(subject.slot, 0);
     const PageSlot& slot = kPageSlots[static_cast<std::size_t>(subject.slot)];
+    // The page listed by the file (relisted, or over a sibling type's rows), else the file with the page added
+    // from its binding table (the job and template pages, which only their own sheet sets' files list).
+    SheetPages pages = ListPageUnderTest(subject, slot);
     InvariantSubject listed = subject;
-    listed.pageInfoPath = PageInfoFor(subject, slot);
-    const std::string pageInfoPath = PageInfoListing(listed.pageInfoPath, slot.pageType);
+    listed.pageInfoPath = pages.pageInfoPath;
+    pages.pageInfoPath = PageInfoFor(listed, slot);
     int shownModes = 0;
     for (int mode = SheetMode_Sendwell; mode <= SheetMode_OneBitTemp; ++mode) {
         if (!PageSlotServesMode(slot, mode) ||
@@ -362,7 +434,7 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
         for (int sheetRun = -1; sheetRun < static_cast<int>(subject.moreRecords.size()); ++sheetRun) {
             const ddb::CPrintOption first =
                 sheetRun < 0 ? ddb::CPrintOption{} : subject.moreRecords[static_cast<std::size_t>(sheetRun)];
-            PageRun run(listed, pageInfoPath, static_cast<SheetModeT>(mode), first);
+            PageRun run(subject, pages, static_cast<SheetModeT>(mode), first);
             // A mode whose sheet leaves the page out (the information pages in the bulk-edit modes) has
             // nothing to check.
             if (run.PagePosition() < 0)

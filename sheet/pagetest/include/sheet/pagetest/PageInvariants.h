@@ -21,7 +21,10 @@ namespace pagetest {
 struct InvariantSubject {
     PageFactory factory; // makes the page under test
     int slot = -1;       // the registry slot it is made for (its page type)
-    // A page-information file with the page's type and the stand-in's type (a plain page to leave to).
+    // A page-information file with the page's type and the stand-in's type (a plain page to leave to). A page
+    // the file keeps unlisted (page order 0) runs in a copy that lists it, a page the file lacks over a copy of
+    // the rows of another type of its class; a page of the stand-in's own type gets another type of the file
+    // as its stand-in.
     std::string pageInfoPath;
     int standInPageType = 0;
     std::vector<int> modes; // the sheet modes to run; empty: every mode the slot serves

@@ -1,0 +1,90 @@
+#include "PropBuildJob.h"
+
+#include "BuildJobResources.h"
+
+#include "device/LayoutMode.h"
+#include "rules/Availability.h"
+
+#include <string>
+
+namespace {
+
+using namespace sheet;
+
+// BUILD_NEW_SHEET_BACK is a record byte that no option key names (the option text leaves it out): the row
+// reads and writes the byte itself. Any non-zero byte shows the box ticked; a tick stores 1, else 0.
+ControlValue LoadNewSheetBack(ListSource&, const ddb::CPrintOption& record) {
+    return {record.m_Record.BUILD_NEW_SHEET_BACK != 0 ? 1 : 0, {}};
+}
+void StoreNewSheetBack(ListSource&, const ControlValue& value, ddb::CPrintOption& record) {
+    record.m_Record.BUILD_NEW_SHEET_BACK = value.number != 0 ? 1 : 0;
+}
+
+constexpr PageBinding kBindings[] = {
+    CheckBinding(IDC_BUILDJOB_NEW_SHEET, "BUILD_NEW_SHEET", CheckLoadT::NotZero, CheckStoreT::ZeroOne),
+    CustomBinding(IDC_BUILDJOB_NEW_SHEET_BACK, "BUILD_NEW_SHEET_BACK", BindingKindT::Check, &LoadNewSheetBack,
+                  &StoreNewSheetBack),
+};
+
+constexpr std::string_view kNewSheetKey = "BUILD_NEW_SHEET";
+
+} // namespace
+
+CPropBuildJob::CPropBuildJob() : CPrintOptionPropPage(IDD_PROP_BUILDJOB) {}
+
+std::span<const PageBinding> CPropBuildJob::GetBindings() const {
+    return kBindings;
+}
+
+bool CPropBuildJob::ToggleOptionWithRules(int controlId, std::string_view key, int before) {
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return false;
+    const std::string layoutKey = CLayoutMode::GetLayoutModeKey(CLayoutMode::GetLayoutMode(m_Record));
+    if (layoutKey.empty())
+        return true;
+    const std::string_view others[] = {layoutKey};
+    if (RunConflictChain(key, others))
+        return true;
+    BindingValue(controlId).number = before != 0 ? 1 : 0;
+    SetPendingFocus(controlId);
+    if (m_hWnd != nullptr)
+        UpdateData(false);
+    return false;
+}
+
+// The second box needs the first one ticked (the availability rules of BUILD_NEW_SHEET_BACK). The
+// page-information files name no key for its item, so the base's item rules leave it enabled: the page applies
+// the rule itself, over the record with the page's values. It only disables: a box the item rules disabled
+// stays so.
+void CPropBuildJob::Refresh() {
+    CPrintOptionPropPage::Refresh();
+    CWnd* back = GetDlgItem(IDC_BUILDJOB_NEW_SHEET_BACK);
+    if (back == nullptr || !back->IsWindowEnabled() || m_Record == nullptr)
+        return;
+    ddb::CPrintOption scratch;
+    BuildScratch(scratch);
+    if (IsOptionAvailable(&scratch, "BUILD_NEW_SHEET_BACK", GetPrinterModel(), SheetMode()) == 0)
+        EnableByRules(back, "BUILD_NEW_SHEET_BACK", &scratch);
+}
+
+// A click on the first box is checked against the layout mode (a refusal puts the box back, by the base);
+// the second box has no check.
+int CPropBuildJob::CheckBindingChange(const PageBinding& row, const ControlValue& before) {
+    if (row.controlId != IDC_BUILDJOB_NEW_SHEET)
+        return 1;
+    return ToggleOptionWithRules(IDC_BUILDJOB_NEW_SHEET, kNewSheetKey, before.number) ? 1 : 0;
+}
+
+// Leaving the page asks the layout question again for the box as it stands; a refusal keeps the box as it is,
+// focused, and the page open.
+int CPropBuildJob::Validate() {
+    if (!CPrintOptionPropPage::Validate())
+        return 0;
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return 0;
+    if (ToggleOptionWithRules(IDC_BUILDJOB_NEW_SHEET, kNewSheetKey, BindingNumber(IDC_BUILDJOB_NEW_SHEET)))
+        return 1;
+    if (CWnd* box = GetDlgItem(IDC_BUILDJOB_NEW_SHEET))
+        box->SetFocus();
+    return 0;
+}
