@@ -27,6 +27,7 @@
 // ---- headers: watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
 // ---- end headers: watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
 // ---- headers: special pages ----
+#include "../special/PropSpecial.h"
 // ---- end headers: special pages ----
 
 #include "device/PageInfo.h"
@@ -79,6 +80,7 @@ void RegisterOptionPages() {
     // ---- watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
     // ---- end watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
     // ---- special pages ----
+    Register<CPropSpecial>(PageType_Special);
     // ---- end special pages ----
 }
 
