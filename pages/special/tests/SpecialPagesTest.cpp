@@ -49,40 +49,33 @@ TEST_F(SpecialPage, RecordShowsInTheControlsAndAnUntouchedVisitKeepsIt) {
     struct Case {
         Values values;
         int front;
-        int frontPrint;
         int back;
-        int backPrint;
         int pages;
         const char* frontStock;
     };
     const std::vector<Case> cases = {
-        {{{"BUILD_COVER_FRONT", "1"}, {"BUILD_PFCS_TAG", "2"}, {"ST_FCNAME", "Gloss"}},
-         1,
-         2,
-         0,
-         -1,
-         0,
-         "Gloss"},
-        {{{"BUILD_COVER_REVERSE", "1"}, {"BUILD_PBCS_TAG", "3"}, {"BUILD_EXPG", "1"}},
-         0,
-         -1,
-         1,
-         3,
-         1,
-         "#属性指定"},
-        {{{"BUILD_PFCS_TAG", "-1"}, {"BUILD_COVER_TRAY_F", "77"}}, 0, -1, 0, -1, 0, "#属性指定"},
-        {{{"BUILD_PFCS_TAG", "9"}, {"BUILD_EXPG", "2"}}, 0, -1, 0, -1, 0, "#属性指定"},
+        {{{"BUILD_COVER_FRONT", "1"}, {"BUILD_PFCS_TAG", "2"}, {"ST_FCNAME", "Gloss"}}, 1, 0, 0, "Gloss"},
+        {{{"BUILD_COVER_REVERSE", "1"}, {"BUILD_PBCS_TAG", "3"}, {"BUILD_EXPG", "1"}}, 0, 1, 1, "#属性指定"},
+        {{{"BUILD_PFCS_TAG", "-1"}, {"BUILD_COVER_TRAY_F", "77"}}, 0, 0, 0, "#属性指定"},
+        {{{"BUILD_PFCS_TAG", "9"}, {"BUILD_EXPG", "2"}}, 0, 0, 0, "#属性指定"},
     };
     PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    bool shown = false;
     sheet.Run(
         [&](CPropSpecial&, HWND page) {
+            shown = true;
             for (const Case& c : cases) {
                 const ddb::CPrintOption original = Record(c.values);
                 sheet.Reload(original);
                 EXPECT_EQ(Checked(page, IDC_SPECIAL_FRONT_COVER), c.front);
-                EXPECT_EQ(ComboSel(page, IDC_SPECIAL_FRONT_PRINT), c.frontPrint);
+                // The print side is the list index; a value outside 0 to 3 shows no entry.
+                const auto shownSide = [&](const char* key) {
+                    const int value = Value(original, key);
+                    return value >= 0 && value <= 3 ? value : -1;
+                };
+                EXPECT_EQ(ComboSel(page, IDC_SPECIAL_FRONT_PRINT), shownSide("BUILD_PFCS_TAG"));
                 EXPECT_EQ(Checked(page, IDC_SPECIAL_BACK_COVER), c.back);
-                EXPECT_EQ(ComboSel(page, IDC_SPECIAL_BACK_PRINT), c.backPrint);
+                EXPECT_EQ(ComboSel(page, IDC_SPECIAL_BACK_PRINT), shownSide("BUILD_PBCS_TAG"));
                 EXPECT_EQ(Checked(page, IDC_SPECIAL_PAGES), c.pages);
                 EXPECT_EQ(ComboCount(page, IDC_SPECIAL_FRONT_PRINT), 4);
                 EXPECT_EQ(Text(page, IDC_SPECIAL_FRONT_STOCK_EDIT), Cp932(c.frontStock));
@@ -95,12 +88,15 @@ TEST_F(SpecialPage, RecordShowsInTheControlsAndAnUntouchedVisitKeepsIt) {
             }
         },
         PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
 }
 
 TEST_F(SpecialPage, ControlActionsStoreTheirOptions) {
     PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    bool shown = false;
     sheet.Run(
         [&](CPropSpecial& page, HWND window) {
+            shown = true;
             sheet.Reload(Record({}));
             ASSERT_FALSE(page.RowList(IDC_SPECIAL_FRONT_TRAY).values.empty());
             EXPECT_EQ(page.RowList(IDC_SPECIAL_FRONT_TRAY).values.front(), 20);
@@ -119,6 +115,7 @@ TEST_F(SpecialPage, ControlActionsStoreTheirOptions) {
             EXPECT_EQ(Value(out, "ST_BCWIGHT"), -1) << "a typed name is a new stock";
         },
         PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
 }
 
 // Without both lists of the sheet (printer mode: nobody gives them) the box and the editor button stay
@@ -127,8 +124,10 @@ TEST_F(SpecialPage, TheEditorButtonNeedsTheListsAndTheBox) {
     std::vector<ddb::SlipSheetItem> slips;
     std::vector<ddb::ExceptionPageItem> pages;
     PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({{"BUILD_EXPG", "1"}}));
+    bool shown = false;
     sheet.Run(
         [&](CPropSpecial& page, HWND window) {
+            shown = true;
             EXPECT_FALSE(Enabled(window, IDC_SPECIAL_PAGES));
             EXPECT_FALSE(Enabled(window, IDC_SPECIAL_PAGES_EDIT));
             sheet.Sheet().m_SlipSheetItems = &slips;
@@ -141,6 +140,7 @@ TEST_F(SpecialPage, TheEditorButtonNeedsTheListsAndTheBox) {
             sheet.Sheet().m_ExceptionPageItems = nullptr;
         },
         PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
 }
 
 // ---- The exception page dialog
@@ -165,8 +165,10 @@ TEST_F(SpecialPage, ExceptionDialogRefusesAndNormalisesPageLists) {
         {"", IDS_PAGELIST_MISSING, nullptr},
     };
     PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    bool shown = false;
     sheet.Run(
         [&](CPropSpecial& page, HWND) {
+            shown = true;
             for (const ExceptionCase& c : cases) {
                 SCOPED_TRACE(c.pages);
                 ddb::ExceptionPageItem item;
@@ -203,14 +205,17 @@ TEST_F(SpecialPage, ExceptionDialogRefusesAndNormalisesPageLists) {
             }
         },
         PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
 }
 
 // Shifts: shown in the unit, outside ±244 mm shown as 0, enabled only for a basis other than the job's, and
 // read through the edit's value rule (a typed rounded bound stores the exact bound).
 TEST_F(SpecialPage, ExceptionDialogShiftsFollowTheBasis) {
     PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    bool shown = false;
     sheet.Run(
         [&](CPropSpecial& page, HWND) {
+            shown = true;
             ddb::ExceptionPageItem item;
             item.m_PageList = "4";
             item.m_FrontShiftX = 30000;
@@ -251,6 +256,7 @@ TEST_F(SpecialPage, ExceptionDialogShiftsFollowTheBasis) {
             EXPECT_EQ(services.messageBoxes.back().text.rfind(Cp932("長さ方向（裏面）は"), 0), 0u);
         },
         PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
 }
 
 // ---- The slip sheet dialog
@@ -272,8 +278,10 @@ TEST_F(SpecialPage, SlipSheetDialogChecksPageAndCount) {
         {0, "1", "", IDS_SPECIAL_SLIP_COUNT_RANGE, 0},
     };
     PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    bool shown = false;
     sheet.Run(
         [&](CPropSpecial& page, HWND) {
+            shown = true;
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.page) + "/" + c.count);
                 ddb::SlipSheetItem item;
@@ -316,6 +324,7 @@ TEST_F(SpecialPage, SlipSheetDialogChecksPageAndCount) {
             }
         },
         PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
 }
 
 // ---- The editor
@@ -331,8 +340,10 @@ TEST_F(SpecialPage, EditorAddsEditsDeletesAndWritesBackOnlyOnOk) {
     const auto slipsBefore = slips;
     const auto pagesBefore = pages;
     PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    bool shown = false;
     sheet.Run(
         [&](CPropSpecial& page, HWND) {
+            shown = true;
             const auto open = [&](const std::function<void(CPoSpecialDialog&, HWND)>& steps, int button) {
                 CPoSpecialDialog editor;
                 editor.m_SlipSheetsOut = &slips;
@@ -408,6 +419,7 @@ TEST_F(SpecialPage, EditorAddsEditsDeletesAndWritesBackOnlyOnOk) {
             EXPECT_TRUE(services.AllAnswersUsed());
         },
         PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
 }
 
 TEST_F(SpecialPage, EditorRefusesBeyondItsLimits) {
@@ -416,8 +428,10 @@ TEST_F(SpecialPage, EditorRefusesBeyondItsLimits) {
     for (std::size_t i = 0; i < pages.size(); ++i)
         pages[i].m_PageList = std::to_string(i + 1);
     PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    bool shown = false;
     sheet.Run(
         [&](CPropSpecial& page, HWND) {
+            shown = true;
             CPoSpecialDialog editor;
             editor.m_SlipSheetsOut = &slips;
             editor.m_ExceptionPagesOut = &pages;
@@ -436,6 +450,7 @@ TEST_F(SpecialPage, EditorRefusesBeyondItsLimits) {
             EXPECT_EQ(services.messageBoxes[1].text, Cp932("例外ページは1000個以上設定できません。"));
         },
         PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
 }
 
 } // namespace
