@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the icons of the special pages page and the special-pages editor (32 x 32, 32-bit with alpha) and
-writes them as .ico files beside this script: the front cover, the back cover and the inserted sheets of the
+writes them as raw icon resources beside this script (see ICONS): the front cover, the back cover and the inserted sheets of the
 page, and the five tool bar commands of the editor (add slip sheet, add exception page, edit, delete, delete
 all). Run from anywhere; the outputs are committed."""
 import os
@@ -130,7 +130,7 @@ def delete_all():
     return px
 
 
-def write_ico(path, px):
+def icon_image(px):
     xor = b"".join(bytes((b, g, r, a)) for row in reversed(px) for (r, g, b, a) in row)
     mask = b""
     for row in reversed(px):
@@ -140,14 +140,23 @@ def write_ico(path, px):
                 bits |= 1 << (N - 1 - x)
         mask += struct.pack(">I", bits)
     header = struct.pack("<IiiHHIIiiII", 40, N, 2 * N, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
-    image = header + xor + mask
-    data = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", N, N, 0, 0, 1, 32, len(image), 22) + image
-    with open(path, "wb") as f:
-        f.write(data)
+    return header + xor + mask
 
 
-for name, drawing in (("front_cover.ico", front_cover), ("back_cover.ico", back_cover),
-                      ("inserted_sheets.ico", inserted_sheets), ("add_slip_sheet.ico", add_slip),
-                      ("add_exception_page.ico", add_exception), ("edit.ico", edit), ("delete.ico", delete),
-                      ("delete_all.ico", delete_all)):
-    write_ico(os.path.join(HERE, name), drawing())
+# Each icon is written as its two raw resources: the image (type RT_ICON) under an image id of this module's
+# own range, and the icon directory (type RT_GROUP_ICON) that names it. Icons compiled from .ico files number
+# their images from 1 in every resource script, so the images of two scripts linked into one module would
+# take one another's place.
+ICONS = (("front_cover", front_cover, 38101), ("back_cover", back_cover, 38102),
+         ("inserted_sheets", inserted_sheets, 38103), ("add_slip_sheet", add_slip, 38104),
+         ("add_exception_page", add_exception, 38105), ("edit", edit, 38106), ("delete", delete, 38107),
+         ("delete_all", delete_all, 38108))
+for old in os.listdir(HERE):
+    if old.endswith(".ico"):
+        os.remove(os.path.join(HERE, old))
+for name, drawing, image_id in ICONS:
+    image = icon_image(drawing())
+    with open(os.path.join(HERE, name + ".image"), "wb") as f:
+        f.write(image)
+    with open(os.path.join(HERE, name + ".group"), "wb") as f:
+        f.write(struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHIH", N, N, 0, 0, 1, 32, len(image), image_id))
