@@ -56,6 +56,7 @@
 #include "../watermark/PropWaterMark.h"
 // ---- end headers: watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
 // ---- headers: special pages ----
+#include "../special/PropSpecial.h"
 // ---- end headers: special pages ----
 
 #include "device/PageInfo.h"
@@ -147,6 +148,7 @@ void RegisterOptionPages() {
     Register<CPropInfoTemp>(PageType_InfoTemp);
     // ---- end watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
     // ---- special pages ----
+    Register<CPropSpecial>(PageType_Special);
     // ---- end special pages ----
 }
 

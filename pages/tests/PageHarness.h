@@ -17,12 +17,14 @@
 #include "platform/ui/test/ScriptedServices.h"
 #include "testsupport/TestData.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pagetest {
 
@@ -62,13 +64,46 @@ inline ddb::CPrintOption WithValues(std::initializer_list<std::pair<const char*,
     return record;
 }
 
+// The page-information rows with every page listed: the printer set leaves the pages of the job modes out
+// (page and item order 0: the cover, job-building and special pages); the copy gives them an order behind
+// the printer's pages and their items their row order, so that their pages can be shown and checked too.
+inline std::string ListEveryPage(const std::string& bytes) {
+    std::string out;
+    std::size_t start = 0;
+    int itemOrder = 0;
+    std::string lastPage;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        end = end == std::string::npos ? bytes.size() : end + 1;
+        std::string line = bytes.substr(start, end - start);
+        start = end;
+        std::vector<std::size_t> tabs;
+        for (std::size_t i = 0; i < line.size() && tabs.size() < 7; ++i)
+            if (line[i] == '\t')
+                tabs.push_back(i);
+        // Cells 5 (page order) and 6 (item order) of a page row.
+        if (line.rfind("P\t", 0) == 0 && tabs.size() == 7 &&
+            line.substr(tabs[4] + 1, tabs[5] - tabs[4] - 1) == "0") {
+            const std::string pageType = line.substr(tabs[1] + 1, tabs[2] - tabs[1] - 1);
+            itemOrder = pageType == lastPage ? itemOrder + 1 : 1;
+            lastPage = pageType;
+            const bool item = line.substr(tabs[5] + 1, tabs[6] - tabs[5] - 1) == "0";
+            line = line.substr(0, tabs[4] + 1) + std::to_string(900 + std::atoi(pageType.c_str())) + "\t" +
+                   (item ? std::to_string(itemOrder) : line.substr(tabs[5] + 1, tabs[6] - tabs[5] - 1)) +
+                   line.substr(tabs[6]);
+        }
+        out += line;
+    }
+    return out;
+}
+
 // The printer page-information file, copied once into this program's temporary folder: the sheet opens it
 // without sharing, so test programs running side by side must not open the one data file at the same time.
 inline const std::string& PageInfoCopy() {
     static const std::string path = [] {
         const std::string copy = testsupport::TestTempDir() + "\\POptUI_PageInfo_Printer";
         // ReadAll waits while another program holds the file.
-        testsupport::WriteAll(copy, testsupport::ReadAll(sheettest::PrinterPageInfoPath()));
+        testsupport::WriteAll(copy, ListEveryPage(testsupport::ReadAll(sheettest::PrinterPageInfoPath())));
         return copy;
     }();
     return path;

@@ -19,6 +19,7 @@ TrayChoices TrayChoicesFor(std::uint8_t offer, const CPrintOptionPropSheet* shee
     choices.sameAsCover = (offer & TrayOffer_SameAsCover) != 0;
     choices.stock = (offer & TrayOffer_Stock) != 0;
     choices.installedMarks = (offer & TrayOffer_NoMarks) == 0;
+    choices.jobTray = (offer & TrayOffer_JobTray) != 0;
     if (sheet == nullptr)
         return choices;
     choices.bypass = (offer & TrayOffer_NoBypass) == 0 && sheet->m_ManualTrayOffered != 0;
@@ -38,7 +39,7 @@ std::vector<int> SetupTrayList(CTrayComboBox& combo, const TrayChoices& choices)
     combo.Setup(sheet->m_Devices, sheet->m_CurrentPrinter, sheet->m_DefaultTrays, installed, 0,
                 choices.bypass ? 1 : 0, choices.special ? 1 : 0, sheet->m_LengthUnit,
                 choices.automatic ? 1 : 0, choices.sameAsCover ? 1 : 0, nullptr, nullptr,
-                choices.stock ? 1 : 0, 0);
+                choices.stock ? 1 : 0, choices.jobTray ? 1 : 0);
     return combo.shownCodes;
 }
 

@@ -111,7 +111,8 @@ void CPrintOptionPropSheet::InitSheet() {
     m_LengthUnit = 0;
     m_CopiesAlwaysSpecified = m_SpecifyCopies = 0;
     m_HostFlag2 = m_HostFlag3 = 0;
-    m_SpecialPageLists = {};
+    m_SlipSheetItems = nullptr;
+    m_ExceptionPageItems = nullptr;
     m_LayoutCheck = 0;
     m_ImpositionForBuild = 0;
     m_InitialLayoutMode = 0;

@@ -1,6 +1,7 @@
 // The page framework's own operations on real controls: the message and error-detail dialogs, and what a
 // tray row's offer comes to in the sheet.
 #include "sheet/PageBindings.h"
+#include "controls/Combos.h"
 #include "sheet/PageDialogs.h"
 #include "sheet/PageParts.h"
 #include "sheet/test/SheetFixture.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/test/ScriptedServices.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <richedit.h>
 
@@ -113,11 +116,40 @@ TEST(TrayOfferTest, ManualAndSpecialTraysFollowTheSheet) {
         EXPECT_EQ(choices.bypass, c.bypass);
         EXPECT_EQ(choices.special, c.special);
         EXPECT_EQ(choices.automatic, (c.offer & TrayOffer_Automatic) != 0);
+        EXPECT_FALSE(choices.jobTray);
     }
     const TrayChoices alone = TrayChoicesFor(TrayOffer_Special | TrayOffer_SameAsCover, nullptr);
     EXPECT_FALSE(alone.bypass);
     EXPECT_FALSE(alone.special);
     EXPECT_TRUE(alone.sameAsCover);
+    EXPECT_FALSE(alone.jobTray);
+    EXPECT_TRUE(TrayChoicesFor(TrayOffer_JobTray, nullptr).jobTray);
+}
+
+// The job's own tray (20) comes first where the row offers it, before "same as cover" and the sheet's trays.
+TEST(TrayOfferTest, TheJobsTrayComesFirst) {
+    using namespace sheet;
+    platform::ui::test::ScriptedServices services;
+    sheettest::SheetFixture fixture({.mode = SheetMode_JobEdit});
+    fixture.Sheet().m_DefaultTrays = {0, 1, 2};
+    CPropMessageDialog dialog("trays");
+    platform::ui::test::ModalScript script;
+    std::vector<int> withJob;
+    std::vector<int> without;
+    script.Then([&](CWnd& window) {
+        CTrayComboBox combo;
+        RECT rect{0, 0, 200, 200};
+        combo.Create(WS_CHILD | CBS_DROPDOWNLIST, rect, &window, 4321);
+        withJob =
+            SetupTrayList(combo, TrayChoicesFor(TrayOffer_JobTray | TrayOffer_SameAsCover, &fixture.Sheet()));
+        without = SetupTrayList(combo, TrayChoicesFor(0, &fixture.Sheet()));
+        platform::ui::test::ClickButton(window.m_hWnd, IDOK);
+    });
+    dialog.DoModal();
+    ASSERT_GE(withJob.size(), 2u);
+    EXPECT_EQ(withJob[0], 20);
+    EXPECT_EQ(withJob[1], 24);
+    EXPECT_EQ(std::count(without.begin(), without.end(), 20), 0);
 }
 
 } // namespace

@@ -170,6 +170,16 @@ TEST(PrintOptionPropSheetTest, DestroyingTheSheetClearsTheGlobalAndTheStore) {
     EXPECT_EQ(fixture.Sheet().GetPageInfoStore()->GetPageCount(), 5);
 }
 
+// The job's special-page lists are a host's to give: a sheet starts without them, in every mode.
+TEST(PrintOptionPropSheetTest, SpecialPageListsStartEmpty) {
+    ScriptedServices services;
+    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobBulkEdit}) {
+        SheetFixture fixture({.mode = mode});
+        EXPECT_EQ(fixture.Sheet().m_SlipSheetItems, nullptr);
+        EXPECT_EQ(fixture.Sheet().m_ExceptionPageItems, nullptr);
+    }
+}
+
 class SheetData : public ::testing::Test {
 protected:
     ScriptedServices services;

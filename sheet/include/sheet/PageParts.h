@@ -16,7 +16,8 @@ class CPrintOptionPropPage;
 namespace sheet {
 
 // What a tray list offers beside the sheet's trays: the automatic entry (code 0 kept), the manual-feed tray
-// (5), the special tray (9), "same as cover" (24) first and the stock entry (25) last; with installedMarks
+// (5), the special tray (9), the job's own tray (20) and "same as cover" (24) first, the stock entry (25)
+// last; with installedMarks
 // the trays the printer profile does not list as installed are marked.
 struct TrayChoices {
     bool automatic = false;
@@ -25,6 +26,7 @@ struct TrayChoices {
     bool sameAsCover = false;
     bool stock = false;
     bool installedMarks = true;
+    bool jobTray = false; // the job's own tray (20) first
 };
 // What a tray row's offer (sheet::TrayOfferT bits) comes to in the sheet: the manual-feed tray where the
 // sheet offers it (unless the row never offers it), the special tray where the sheet offers it in a sheet

@@ -19,6 +19,7 @@
 #include "platform/ui/Gdi.h"
 #include "platform/ui/PropertySheet.h"
 #include "rules/SheetContext.h"
+#include "rules/SpecialPages.h"
 #include "sheet/SheetRules.h"
 
 #include "catalog/NameLists.h"
@@ -294,7 +295,10 @@ public:
     std::vector<int> m_DefaultTrays;
     std::string m_ProfileName; // a ".cps" file name (with or without the extension), or "なし"
     std::string m_ProfileFolder;
-    std::array<void*, 2> m_SpecialPageLists{};
+    // The job's special pages, which the special-pages editor edits in place; null when the sheet has no
+    // job context for them (InitSheet; nothing in the settings library sets them, a host may).
+    std::vector<ddb::SlipSheetItem>* m_SlipSheetItems = nullptr;         // not owned
+    std::vector<ddb::ExceptionPageItem>* m_ExceptionPageItems = nullptr; // not owned
     std::string m_DialogLogFolder;
     std::string m_DialogDataFolder;
     std::string m_DialogUserDataFolder;

@@ -182,6 +182,7 @@ enum TrayOfferT : std::uint8_t {
     TrayOffer_Stock = 8,       // the stock entry (25) last, when the page offers stocks
     TrayOffer_NoMarks = 16,    // no marks for trays the printer profile does not list as installed
     TrayOffer_NoBypass = 32,   // never the manual-feed tray (5), though the sheet offers it
+    TrayOffer_JobTray = 64,    // the job's own tray (20, "ジョブ設定を使用") first
 };
 
 inline constexpr std::size_t MaxConflictKeys = 3;

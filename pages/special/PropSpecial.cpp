@@ -1,0 +1,216 @@
+#include "PropSpecial.h"
+
+#include "SpecialResources.h"
+#include "SpecialPagesDialog.h"
+
+#include "device/LayoutMode.h"
+
+#include <array>
+
+namespace {
+
+using namespace sheet;
+
+constexpr int kSpecialTray = 9; // the special tray: a cover fed from it is not printed on
+
+// The cover rows are bulk-stored under the box of their print list, which the page information gives an
+// item; the special-pages box has an item of its own.
+constexpr PageBinding kBindings[] = {
+    BulkUnder(CheckBinding(IDC_SPECIAL_FRONT_COVER, "BUILD_COVER_FRONT"), IDC_SPECIAL_FRONT_PRINT),
+    ChoiceBinding(IDC_SPECIAL_FRONT_PRINT, "BUILD_PFCS_TAG", ChoicePolicyT::RawIndex),
+    BulkUnder(
+        TrayBinding(IDC_SPECIAL_FRONT_TRAY, "BUILD_COVER_TRAY_F", TrayOffer_JobTray | TrayOffer_Special),
+        IDC_SPECIAL_FRONT_PRINT),
+    BulkUnder(StockBinding(IDC_SPECIAL_FRONT_STOCK_EDIT, IDC_SPECIAL_FRONT_STOCK_COMBO,
+                           IDC_SPECIAL_FRONT_STOCK_BUTTON, "ST_FC"),
+              IDC_SPECIAL_FRONT_PRINT),
+    BulkUnder(CheckBinding(IDC_SPECIAL_BACK_COVER, "BUILD_COVER_REVERSE"), IDC_SPECIAL_BACK_PRINT),
+    ChoiceBinding(IDC_SPECIAL_BACK_PRINT, "BUILD_PBCS_TAG", ChoicePolicyT::RawIndex),
+    BulkUnder(TrayBinding(IDC_SPECIAL_BACK_TRAY, "BUILD_COVER_TRAY_R", TrayOffer_JobTray | TrayOffer_Special),
+              IDC_SPECIAL_BACK_PRINT),
+    BulkUnder(StockBinding(IDC_SPECIAL_BACK_STOCK_EDIT, IDC_SPECIAL_BACK_STOCK_COMBO,
+                           IDC_SPECIAL_BACK_STOCK_BUTTON, "ST_BC"),
+              IDC_SPECIAL_BACK_PRINT),
+    CheckBinding(IDC_SPECIAL_PAGES, "BUILD_EXPG"),
+};
+
+// The boxes checked against the layout mode and mixed sizes, with their keys.
+struct CheckedBox {
+    int controlId;
+    std::string_view key;
+};
+constexpr std::array<CheckedBox, 3> kCheckedBoxes = {{
+    {IDC_SPECIAL_FRONT_COVER, "BUILD_COVER_FRONT"},
+    {IDC_SPECIAL_BACK_COVER, "BUILD_COVER_REVERSE"},
+    {IDC_SPECIAL_PAGES, "BUILD_EXPG"},
+}};
+
+// Each tray list with the print list its special tray sets.
+struct CoverTray {
+    int trayId;
+    int printId;
+};
+constexpr std::array<CoverTray, 2> kCoverTrays = {{
+    {IDC_SPECIAL_FRONT_TRAY, IDC_SPECIAL_FRONT_PRINT},
+    {IDC_SPECIAL_BACK_TRAY, IDC_SPECIAL_BACK_PRINT},
+}};
+
+} // namespace
+
+UI_MESSAGE_MAP(CPropSpecial, CPrintOptionPropPage,
+               Control<&CPropSpecial::OnEditSpecialPages>(BN_CLICKED, IDC_SPECIAL_PAGES_EDIT))
+
+CPropSpecial::CPropSpecial() : CPrintOptionPropPage(IDD_PROP_SPECIAL) {}
+
+std::span<const PageBinding> CPropSpecial::GetBindings() const {
+    return kBindings;
+}
+
+BOOL CPropSpecial::OnInitDialog() {
+    CPrintOptionPropPage::OnInitDialog();
+    ShowCoverIcons();
+    return TRUE;
+}
+
+// ---- The page's own operations
+
+void CPropSpecial::FillCoverPrintCombo(int) {
+    FillBoundLists();
+}
+void CPropSpecial::FillCoverTrayCombo(int) {
+    FillBoundLists();
+}
+void CPropSpecial::LoadFrontCoverCheck() {
+    LoadRowOf(IDC_SPECIAL_FRONT_COVER);
+}
+void CPropSpecial::LoadBackCoverCheck() {
+    LoadRowOf(IDC_SPECIAL_BACK_COVER);
+}
+void CPropSpecial::LoadSpecialPagesCheck() {
+    LoadRowOf(IDC_SPECIAL_PAGES);
+}
+void CPropSpecial::LoadFrontCoverStock() {
+    LoadRowOf(IDC_SPECIAL_FRONT_STOCK_EDIT);
+}
+void CPropSpecial::LoadBackCoverStock() {
+    LoadRowOf(IDC_SPECIAL_BACK_STOCK_EDIT);
+}
+void CPropSpecial::StoreFrontCoverStock(ddb::CPrintOption* record) {
+    StoreRowOf(IDC_SPECIAL_FRONT_STOCK_EDIT, record);
+}
+void CPropSpecial::StoreBackCoverStock(ddb::CPrintOption* record) {
+    StoreRowOf(IDC_SPECIAL_BACK_STOCK_EDIT, record);
+}
+
+void CPropSpecial::ShowCoverIcons() {
+    const std::array<std::pair<int, UINT>, 3> icons = {
+        {{IDC_SPECIAL_FRONT_ICON, IDI_SPECIAL_FRONT_COVER},
+         {IDC_SPECIAL_BACK_ICON, IDI_SPECIAL_BACK_COVER},
+         {IDC_SPECIAL_PAGES_ICON, IDI_SPECIAL_INSERTED_SHEETS}}};
+    for (const auto& [controlId, iconId] : icons)
+        ShowIcon(static_cast<CStatic*>(GetControl(controlId)), iconId, 0);
+}
+
+bool CPropSpecial::ToggleOptionWithRules(int, std::string_view key, int) {
+    if (m_Record == nullptr)
+        return true;
+    const std::string layoutKey = CLayoutMode::GetLayoutModeKey(CLayoutMode::GetLayoutMode(m_Record));
+    if (layoutKey.empty())
+        return true;
+    const std::array<std::string_view, 1> others = {layoutKey};
+    return RunConflictChain(key, others) != 0;
+}
+
+bool CPropSpecial::ToggleWithMixedSizes(int, std::string_view key, int) {
+    const std::array<std::string_view, 1> others = {"OUT_SMX"};
+    return RunConflictChain(key, others) != 0;
+}
+
+// Mended: a box the layout check refused is already back; mixed sizes are not asked about it as well.
+bool CPropSpecial::CheckBox(int boxId, std::string_view key, int before) {
+    return ToggleOptionWithRules(boxId, key, before) && ToggleWithMixedSizes(boxId, key, before);
+}
+
+// ---- The change path
+
+int CPropSpecial::CheckBindingChange(const PageBinding& row, const ControlValue& before) {
+    for (const CheckedBox& box : kCheckedBoxes)
+        if (row.controlId == box.controlId)
+            return CheckBox(box.controlId, box.key, before.number) ? 1 : 0;
+    return 1;
+}
+
+// A cover fed from the special tray is not printed on: its print list shows "印刷しない"; the store then
+// writes what the list shows.
+void CPropSpecial::OnBindingChanged(const PageBinding& row) {
+    for (const CoverTray& cover : kCoverTrays)
+        if (row.controlId == cover.trayId && RowValue(cover.trayId) == kSpecialTray) {
+            BindingValue(cover.printId).number = 0;
+            if (m_hWnd != nullptr)
+                UpdateData(false);
+        }
+}
+
+// A box the user changed on this visit is checked again when the page is left (another page may have changed
+// the layout mode meanwhile); a box that shows the record's state is never flipped here.
+int CPropSpecial::Validate() {
+    if (!CPrintOptionPropPage::Validate())
+        return 0;
+    for (const CheckedBox& box : kCheckedBoxes) {
+        if (!IsChangedFromRecord(box.controlId))
+            continue;
+        if (!CheckBox(box.controlId, box.key, BindingNumber(box.controlId) != 0 ? 0 : 1)) {
+            RevertControl(box.controlId);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+void CPropSpecial::Refresh() {
+    CPrintOptionPropPage::Refresh();
+    CWnd* box = GetControl(IDC_SPECIAL_PAGES);
+    CWnd* button = GetControl(IDC_SPECIAL_PAGES_EDIT);
+    if (box == nullptr || button == nullptr)
+        return;
+    if (!CanEditSpecialPages()) {
+        box->EnableWindow(false);
+        button->EnableWindow(false);
+        return;
+    }
+    const bool checked = box->SendMessage(BM_GETCHECK) == BST_CHECKED;
+    button->EnableWindow(checked && box->IsWindowEnabled());
+}
+
+bool CPropSpecial::CanEditSpecialPages() const {
+    return Sheet() != nullptr && Sheet()->m_SlipSheetItems != nullptr &&
+           Sheet()->m_ExceptionPageItems != nullptr;
+}
+
+void CPropSpecial::OnEditSpecialPages() {
+    if (!CanEditSpecialPages())
+        return;
+    CPoSpecialDialog editor;
+    editor.m_SlipSheetsOut = Sheet()->m_SlipSheetItems;
+    editor.m_ExceptionPagesOut = Sheet()->m_ExceptionPageItems;
+    editor.m_OwnerPage = this;
+    editor.DoModal();
+}
+
+// ---- Rows
+
+bool CPropSpecial::IsChangedFromRecord(int controlId) {
+    const PageBinding* row = FindRow(controlId);
+    return row != nullptr && m_Record != nullptr &&
+           !(LoadBinding(*row, *m_Record, GetBindingEnv(), &RowList(controlId)) == BindingValue(controlId));
+}
+
+void CPropSpecial::LoadRowOf(int controlId) {
+    if (const PageBinding* row = FindRow(controlId); row != nullptr && m_Record != nullptr)
+        LoadRow(*row, *m_Record);
+}
+
+void CPropSpecial::StoreRowOf(int controlId, ddb::CPrintOption* record) {
+    if (const PageBinding* row = FindRow(controlId); row != nullptr && record != nullptr)
+        StoreRow(*row, *record);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The special pages page (page type 35): the job-building options of the front and back cover (whether each
+// is added, on which side it is printed, its tray and its paper stock) and whether the job uses slip sheets
+// and exception pages, which the page's second button edits in the special-pages editor.
+//
+// Every control that shows an option is a row of the binding table; the page adds the cover icons, the check
+// of each cover and special-pages box against the layout mode and mixed sizes (asked when the box is clicked,
+// and again when the page is left with a box that differs from the record), the print side that choosing the
+// special tray (9) sets to "印刷しない", the editor button's state and the editor itself.
+#include "sheet/PrintOptionPropPage.h"
+
+#include <span>
+#include <string_view>
+
+class CPropSpecial : public CPrintOptionPropPage {
+public:
+    CPropSpecial();
+
+    // ---- Page-base overrides ----
+    BOOL OnInitDialog() override;
+    std::span<const sheet::PageBinding> GetBindings() const override;
+    int Validate() override;
+    void Refresh() override;
+    int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
+    void OnBindingChanged(const sheet::PageBinding& row) override;
+
+    // ---- The page's own operations (the rows do the work; these name it) ----
+    virtual void FillCoverPrintCombo(int controlId);
+    virtual void FillCoverTrayCombo(int controlId);
+    virtual void LoadFrontCoverCheck();
+    virtual void LoadBackCoverCheck();
+    virtual void LoadSpecialPagesCheck();
+    virtual void ShowCoverIcons();
+    // The box's key checked against the record's layout-mode key on a scratch copy (the user may be asked);
+    // true when the box's state stands (an adopted layout value is in the record), false when the user
+    // refused. The caller puts the box back.
+    virtual bool ToggleOptionWithRules(int boxId, std::string_view key, int before);
+    // The same against mixed sizes (OUT_SMX).
+    virtual bool ToggleWithMixedSizes(int boxId, std::string_view key, int before);
+    void LoadFrontCoverStock();
+    void LoadBackCoverStock();
+    void StoreFrontCoverStock(ddb::CPrintOption* record);
+    void StoreBackCoverStock(ddb::CPrintOption* record);
+    // Opens the special-pages editor over the sheet's two lists (nothing without both).
+    virtual void OnEditSpecialPages();
+
+    // Whether the sheet offers the editor (both lists given, no edited job).
+    bool CanEditSpecialPages() const;
+
+    UI_DECLARE_MESSAGE_MAP()
+
+private:
+    // Both checks of a box whose state changed: the layout mode, then mixed sizes (not asked once the first
+    // refused).
+    bool CheckBox(int boxId, std::string_view key, int before);
+    // Whether a row shows something else than the page record holds.
+    bool IsChangedFromRecord(int controlId);
+    void StoreRowOf(int controlId, ddb::CPrintOption* record);
+    void LoadRowOf(int controlId);
+};

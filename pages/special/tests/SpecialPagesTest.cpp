@@ -1,0 +1,456 @@
+// The special pages page, the special-pages editor and its slip sheet and exception page dialogs on real
+// controls under Wine: what a record shows and what the controls store, the editor button, the item dialogs'
+// refusals and stores, and the editor's working copies. Each table runs in one window.
+#include "../PropSpecial.h"
+#include "../SpecialPagesDialog.h"
+#include "../SpecialResources.h"
+#include "../../tests/PageHarness.h"
+
+#include "device/PageInfo.h"
+#include "resources/StringIds.h"
+#include "sheet/PageBindings.h"
+#include "platform/Format.h"
+#include "platform/Strings.h"
+#include "platform/ui/Services.h"
+#include "testsupport/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui::test;
+using namespace pagetest;
+using testsupport::Cp932;
+
+using Values = std::vector<std::pair<const char*, const char*>>;
+
+ddb::CPrintOption Record(const Values& values) {
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, 13);
+    for (const auto& [key, value] : values)
+        SetOptionValue(&record, value, key);
+    return record;
+}
+int Value(const ddb::CPrintOption& record, const char* key) {
+    return sheet::RecordInt(record, key);
+}
+
+class SpecialPage : public ::testing::Test {
+protected:
+    ScriptedServices services;
+};
+
+// ---- The page
+
+TEST_F(SpecialPage, RecordShowsInTheControlsAndAnUntouchedVisitKeepsIt) {
+    struct Case {
+        Values values;
+        int front;
+        int back;
+        int pages;
+        const char* frontStock;
+    };
+    const std::vector<Case> cases = {
+        {{{"BUILD_COVER_FRONT", "1"}, {"BUILD_PFCS_TAG", "2"}, {"ST_FCNAME", "Gloss"}}, 1, 0, 0, "Gloss"},
+        {{{"BUILD_COVER_REVERSE", "1"}, {"BUILD_PBCS_TAG", "3"}, {"BUILD_EXPG", "1"}}, 0, 1, 1, "#属性指定"},
+        {{{"BUILD_PFCS_TAG", "-1"}, {"BUILD_COVER_TRAY_F", "77"}}, 0, 0, 0, "#属性指定"},
+        {{{"BUILD_PFCS_TAG", "9"}, {"BUILD_EXPG", "2"}}, 0, 0, 0, "#属性指定"},
+    };
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    bool shown = false;
+    sheet.Run(
+        [&](CPropSpecial&, HWND page) {
+            shown = true;
+            for (const Case& c : cases) {
+                const ddb::CPrintOption original = Record(c.values);
+                sheet.Reload(original);
+                EXPECT_EQ(Checked(page, IDC_SPECIAL_FRONT_COVER), c.front);
+                // The print side is the list index; a value outside 0 to 3 shows no entry.
+                const auto shownSide = [&](const char* key) {
+                    const int value = Value(original, key);
+                    return value >= 0 && value <= 3 ? value : -1;
+                };
+                EXPECT_EQ(ComboSel(page, IDC_SPECIAL_FRONT_PRINT), shownSide("BUILD_PFCS_TAG"));
+                EXPECT_EQ(Checked(page, IDC_SPECIAL_BACK_COVER), c.back);
+                EXPECT_EQ(ComboSel(page, IDC_SPECIAL_BACK_PRINT), shownSide("BUILD_PBCS_TAG"));
+                EXPECT_EQ(Checked(page, IDC_SPECIAL_PAGES), c.pages);
+                EXPECT_EQ(ComboCount(page, IDC_SPECIAL_FRONT_PRINT), 4);
+                EXPECT_EQ(Text(page, IDC_SPECIAL_FRONT_STOCK_EDIT), Cp932(c.frontStock));
+                // The job's own tray is the first entry; an unlisted tray shows it.
+                EXPECT_EQ(
+                    ComboSel(page, IDC_SPECIAL_FRONT_TRAY),
+                    Value(original, "BUILD_COVER_TRAY_F") == 77 ? 0 : ComboSel(page, IDC_SPECIAL_FRONT_TRAY));
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_TRUE(SameBytes(sheet.Record(), original));
+            }
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
+}
+
+TEST_F(SpecialPage, ControlActionsStoreTheirOptions) {
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    bool shown = false;
+    sheet.Run(
+        [&](CPropSpecial& page, HWND window) {
+            shown = true;
+            sheet.Reload(Record({}));
+            ASSERT_FALSE(page.RowList(IDC_SPECIAL_FRONT_TRAY).values.empty());
+            EXPECT_EQ(page.RowList(IDC_SPECIAL_FRONT_TRAY).values.front(), 20);
+            ClickButton(window, IDC_SPECIAL_FRONT_COVER);
+            SelectComboIndex(window, IDC_SPECIAL_FRONT_PRINT, 3);
+            ClickButton(window, IDC_SPECIAL_BACK_COVER);
+            SelectComboIndex(window, IDC_SPECIAL_BACK_PRINT, 1);
+            SetEditText(window, IDC_SPECIAL_BACK_STOCK_EDIT, "Heavy");
+            ASSERT_TRUE(sheet.Confirm());
+            const ddb::CPrintOption& out = sheet.Record();
+            EXPECT_EQ(Value(out, "BUILD_COVER_FRONT"), 1);
+            EXPECT_EQ(Value(out, "BUILD_PFCS_TAG"), 3);
+            EXPECT_EQ(Value(out, "BUILD_COVER_REVERSE"), 1);
+            EXPECT_EQ(Value(out, "BUILD_PBCS_TAG"), 1);
+            EXPECT_EQ(GetOptionValue(&out, "ST_BCNAME"), "Heavy");
+            EXPECT_EQ(Value(out, "ST_BCWIGHT"), -1) << "a typed name is a new stock";
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
+}
+
+// Without both lists of the sheet (printer mode: nobody gives them) the box and the editor button stay
+// disabled; with them the button follows the box.
+TEST_F(SpecialPage, TheEditorButtonNeedsTheListsAndTheBox) {
+    std::vector<ddb::SlipSheetItem> slips;
+    std::vector<ddb::ExceptionPageItem> pages;
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({{"BUILD_EXPG", "1"}}));
+    bool shown = false;
+    sheet.Run(
+        [&](CPropSpecial& page, HWND window) {
+            shown = true;
+            EXPECT_FALSE(Enabled(window, IDC_SPECIAL_PAGES));
+            EXPECT_FALSE(Enabled(window, IDC_SPECIAL_PAGES_EDIT));
+            sheet.Sheet().m_SlipSheetItems = &slips;
+            sheet.Sheet().m_ExceptionPageItems = &pages;
+            page.Refresh();
+            EXPECT_TRUE(Enabled(window, IDC_SPECIAL_PAGES_EDIT));
+            ClickButton(window, IDC_SPECIAL_PAGES);
+            EXPECT_FALSE(Enabled(window, IDC_SPECIAL_PAGES_EDIT));
+            sheet.Sheet().m_SlipSheetItems = nullptr;
+            sheet.Sheet().m_ExceptionPageItems = nullptr;
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
+}
+
+// ---- The exception page dialog
+
+struct ExceptionCase {
+    const char* pages;
+    unsigned refusal; // 0: accepted
+    const char* stored;
+};
+
+TEST_F(SpecialPage, ExceptionDialogRefusesAndNormalisesPageLists) {
+    const std::vector<ExceptionCase> cases = {
+        {"-5", 0, "1-5"},
+        {"5-5", 0, "5"},
+        {"7-", 0, "7-"},
+        {"2-2,4-", 0, "2,4-"},
+        {"1-10,5", IDS_PAGELIST_INVALID, nullptr},
+        {"5,1-10", IDS_PAGELIST_INVALID, nullptr}, // mended: refused in either order
+        {"70000", IDS_SPECIAL_PAGE_NUMBER_RANGE, nullptr},
+        {"0", IDS_PAGELIST_INVALID, nullptr},
+        {"9-3", IDS_PAGELIST_INVALID, nullptr},
+        {"", IDS_PAGELIST_MISSING, nullptr},
+    };
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    bool shown = false;
+    sheet.Run(
+        [&](CPropSpecial& page, HWND) {
+            shown = true;
+            for (const ExceptionCase& c : cases) {
+                SCOPED_TRACE(c.pages);
+                ddb::ExceptionPageItem item;
+                item.m_PageList = "3";
+                item.m_FrontShiftX = 1234;
+                const ddb::ExceptionPageItem before = item;
+                CPoSpecialException dialog(&page);
+                dialog.m_Item = &item;
+                dialog.m_OwnerPage = &page;
+                ModalScript script;
+                std::string message;
+                if (c.refusal != 0)
+                    services.AnswerMessageBox([&](const platform::ui::MessageBoxCall& call) {
+                        message = call.text;
+                        return IDOK;
+                    });
+                script.Then([&](CWnd& modal) {
+                    SetEditText(modal.m_hWnd, IDC_EXC_PAGES, c.pages);
+                    ClickButton(modal.m_hWnd, IDOK);
+                    if (c.refusal != 0)
+                        ClickButton(modal.m_hWnd, IDCANCEL);
+                });
+                const INT_PTR result = dialog.DoModal();
+                if (c.refusal == 0) {
+                    EXPECT_EQ(result, IDOK);
+                    EXPECT_EQ(item.m_PageList, c.stored);
+                    EXPECT_EQ(item.m_FrontShiftX, 1234) << "a disabled shift keeps its value";
+                    EXPECT_EQ(item.m_Paper.m_NameSet, 1);
+                } else {
+                    EXPECT_EQ(result, IDCANCEL);
+                    EXPECT_EQ(item, before) << "a refused or cancelled dialog writes nothing";
+                    EXPECT_NE(message.find(Cp932("ページ範囲")), std::string::npos) << message;
+                }
+            }
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
+}
+
+// Shifts: shown in the unit, outside ±244 mm shown as 0, enabled only for a basis other than the job's, and
+// read through the edit's value rule (a typed rounded bound stores the exact bound).
+TEST_F(SpecialPage, ExceptionDialogShiftsFollowTheBasis) {
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    bool shown = false;
+    sheet.Run(
+        [&](CPropSpecial& page, HWND) {
+            shown = true;
+            ddb::ExceptionPageItem item;
+            item.m_PageList = "4";
+            item.m_FrontShiftX = 30000;
+            item.m_BackShiftY = -1250;
+            item.m_PositionBasis = 1;
+            CPoSpecialException dialog(&page);
+            dialog.m_Item = &item;
+            dialog.m_OwnerPage = &page;
+            ModalScript script;
+            script.Then([&](CWnd& modal) {
+                HWND w = modal.m_hWnd;
+                EXPECT_EQ(Text(w, IDC_EXC_FRONT_X), "0.00");
+                EXPECT_EQ(Text(w, IDC_EXC_BACK_Y), "-12.50");
+                EXPECT_TRUE(Enabled(w, IDC_EXC_FRONT_X));
+                EXPECT_FALSE(Enabled(w, IDC_EXC_STOCK_BUTTON)) << "tray 20";
+                SetEditText(w, IDC_EXC_FRONT_Y, "244.00");
+                SetEditText(w, IDC_EXC_BACK_X, "");
+                ClickButton(w, IDOK);
+            });
+            EXPECT_EQ(dialog.DoModal(), IDOK);
+            EXPECT_EQ(item.m_FrontShiftX, 0);
+            EXPECT_EQ(item.m_FrontShiftY, 24400);
+            EXPECT_EQ(item.m_BackShiftX, 0) << "an empty shift keeps its value";
+            EXPECT_EQ(item.m_BackShiftY, -1250);
+
+            services.AnswerMessageBox(IDOK);
+            CPoSpecialException refusing(&page);
+            refusing.m_Item = &item;
+            refusing.m_OwnerPage = &page;
+            ModalScript second;
+            second.Then([&](CWnd& modal) {
+                SetEditText(modal.m_hWnd, IDC_EXC_BACK_Y, "245");
+                ClickButton(modal.m_hWnd, IDOK);
+                ClickButton(modal.m_hWnd, IDCANCEL);
+            });
+            EXPECT_EQ(refusing.DoModal(), IDCANCEL);
+            ASSERT_FALSE(services.messageBoxes.empty());
+            EXPECT_EQ(services.messageBoxes.back().text.rfind(Cp932("長さ方向（裏面）は"), 0), 0u);
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
+}
+
+// ---- The slip sheet dialog
+
+TEST_F(SpecialPage, SlipSheetDialogChecksPageAndCount) {
+    struct Case {
+        int position;
+        const char* page;
+        const char* count;
+        unsigned refusal;
+        int storedPage;
+    };
+    const std::vector<Case> cases = {
+        {0, "55", "3", 0, 1}, // at the top: the page is not checked and stored as 1
+        {1, "55", "3", 0, 55},
+        {1, "0", "3", IDS_SPECIAL_SLIP_PAGE_RANGE, 0},
+        {1, "", "3", IDS_SPECIAL_SLIP_PAGE_RANGE, 0},
+        {0, "1", "0", IDS_SPECIAL_SLIP_COUNT_RANGE, 0},
+        {0, "1", "", IDS_SPECIAL_SLIP_COUNT_RANGE, 0},
+    };
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    bool shown = false;
+    sheet.Run(
+        [&](CPropSpecial& page, HWND) {
+            shown = true;
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.page) + "/" + c.count);
+                ddb::SlipSheetItem item;
+                item.m_Page = 1;
+                item.m_SheetCount = 1;
+                const ddb::SlipSheetItem before = item;
+                CPoSpecialCombPaper dialog(&page);
+                dialog.m_Item = &item;
+                dialog.m_OwnerPage = &page;
+                if (c.refusal != 0)
+                    services.AnswerMessageBox(IDOK);
+                ModalScript script;
+                script.Then([&](CWnd& modal) {
+                    HWND w = modal.m_hWnd;
+                    EXPECT_FALSE(Enabled(w, IDC_SLIP_PAGE)) << "at the top of the job";
+                    SelectComboIndex(w, IDC_SLIP_POSITION, c.position);
+                    EXPECT_EQ(Enabled(w, IDC_SLIP_PAGE), c.position == 1);
+                    SetEditText(w, IDC_SLIP_PAGE, c.page);
+                    SetEditText(w, IDC_SLIP_COUNT, c.count);
+                    ClickButton(w, IDOK);
+                    if (c.refusal != 0)
+                        ClickButton(w, IDCANCEL);
+                });
+                const INT_PTR result = dialog.DoModal();
+                if (c.refusal == 0) {
+                    EXPECT_EQ(result, IDOK);
+                    EXPECT_EQ(item.m_Position, c.position);
+                    EXPECT_EQ(item.m_Page, c.storedPage);
+                    EXPECT_EQ(item.m_SheetCount, 3);
+                    EXPECT_EQ(item.m_Tray, 20);
+                } else {
+                    EXPECT_EQ(result, IDCANCEL);
+                    EXPECT_EQ(std::memcmp(&item, &before, sizeof item), 0);
+                    ASSERT_FALSE(services.messageBoxes.empty());
+                    EXPECT_EQ(services.messageBoxes.back().text,
+                              platform::FormatPrintf(
+                                  platform::LoadResString(c.refusal),
+                                  {1, c.refusal == IDS_SPECIAL_SLIP_PAGE_RANGE ? 9999999 : 9999}));
+                }
+            }
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
+}
+
+// ---- The editor
+
+TEST_F(SpecialPage, EditorAddsEditsDeletesAndWritesBackOnlyOnOk) {
+    std::vector<ddb::SlipSheetItem> slips(1);
+    slips[0].m_Page = 1;
+    slips[0].m_SheetCount = 2;
+    std::vector<ddb::ExceptionPageItem> pages(2);
+    pages[0].m_PageList = "9-";
+    pages[1].m_PageList = "1-3";
+    pages[1].m_Duplex = 1;
+    const auto slipsBefore = slips;
+    const auto pagesBefore = pages;
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    bool shown = false;
+    sheet.Run(
+        [&](CPropSpecial& page, HWND) {
+            shown = true;
+            const auto open = [&](const std::function<void(CPoSpecialDialog&, HWND)>& steps, int button) {
+                CPoSpecialDialog editor;
+                editor.m_SlipSheetsOut = &slips;
+                editor.m_ExceptionPagesOut = &pages;
+                editor.m_OwnerPage = &page;
+                ModalScript script;
+                script.Then([&](CWnd& modal) {
+                    steps(editor, modal.m_hWnd);
+                    ClickButton(modal.m_hWnd, button);
+                });
+                return editor.DoModal();
+            };
+            // Rows: slip sheets first, then exception pages in list order; nothing selected.
+            open(
+                [&](CPoSpecialDialog& editor, HWND) {
+                    ASSERT_EQ(editor.m_List.GetItemCount(), 3);
+                    EXPECT_EQ(editor.m_List.GetItemText(0, 0), Cp932("先頭"));
+                    EXPECT_EQ(editor.m_List.GetItemText(0, 1), Cp932("合紙"));
+                    EXPECT_EQ(editor.m_List.GetItemText(0, 2), Cp932("合紙枚数:2枚;ジョブ設定を使用"));
+                    EXPECT_EQ(editor.m_List.GetItemText(1, 0), "9-");
+                    EXPECT_EQ(editor.m_List.GetItemText(1, 2), Cp932("ジョブ設定を使用; "));
+                    EXPECT_EQ(editor.m_List.GetItemText(2, 2).rfind(Cp932("ジョブ設定を使用; 両面印刷："), 0),
+                              0u);
+                },
+                IDOK);
+            EXPECT_EQ(slips.size(), 1u);
+            EXPECT_EQ(pages, pagesBefore) << "OK without changes writes the lists back as they were";
+
+            // Delete all, then cancel: the caller's lists stay.
+            services.AnswerMessageBox(IDYES);
+            open(
+                [&](CPoSpecialDialog& editor, HWND) {
+                    editor.OnDeleteAll();
+                    EXPECT_EQ(editor.m_List.GetItemCount(), 0);
+                },
+                IDCANCEL);
+            EXPECT_EQ(pages, pagesBefore);
+            EXPECT_EQ(slips.size(), slipsBefore.size());
+
+            // An exception page over pages another one claims: Yes takes them over.
+            services.AnswerMessageBox(IDYES);
+            open(
+                [&](CPoSpecialDialog& editor, HWND) {
+                    ModalScript item;
+                    item.Then([&](CWnd& modal) {
+                        SetEditText(modal.m_hWnd, IDC_EXC_PAGES, "2");
+                        ClickButton(modal.m_hWnd, IDOK);
+                    });
+                    editor.OnAddExceptionPage();
+                    EXPECT_EQ(editor.m_List.GetItemCount(), 5);
+                },
+                IDOK);
+            ASSERT_EQ(pages.size(), 4u);
+            EXPECT_EQ(pages[0].m_PageList, "1");
+            EXPECT_EQ(pages[1].m_PageList, "2");
+            EXPECT_EQ(pages[2].m_PageList, "3");
+            EXPECT_EQ(pages[3].m_PageList, "9-");
+            EXPECT_EQ(pages[2].m_Duplex, 1) << "the split entry keeps its settings";
+
+            // A second slip sheet at the top: No, then cancel, adds nothing.
+            services.AnswerMessageBox(IDNO);
+            open(
+                [&](CPoSpecialDialog& editor, HWND) {
+                    ModalScript item;
+                    item.Then([&](CWnd& modal) { ClickButton(modal.m_hWnd, IDOK); }).Then([&](CWnd& modal) {
+                        ClickButton(modal.m_hWnd, IDCANCEL);
+                    });
+                    editor.OnAddSlipSheet();
+                    EXPECT_EQ(editor.m_List.GetItemCount(), 5);
+                },
+                IDOK);
+            EXPECT_EQ(slips.size(), 1u);
+            EXPECT_TRUE(services.AllAnswersUsed());
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
+}
+
+TEST_F(SpecialPage, EditorRefusesBeyondItsLimits) {
+    std::vector<ddb::SlipSheetItem> slips(250);
+    std::vector<ddb::ExceptionPageItem> pages(1000);
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        pages[i].m_PageList = std::to_string(i + 1);
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    bool shown = false;
+    sheet.Run(
+        [&](CPropSpecial& page, HWND) {
+            shown = true;
+            CPoSpecialDialog editor;
+            editor.m_SlipSheetsOut = &slips;
+            editor.m_ExceptionPagesOut = &pages;
+            editor.m_OwnerPage = &page;
+            services.AnswerMessageBox(IDOK);
+            services.AnswerMessageBox(IDOK);
+            ModalScript script;
+            script.Then([&](CWnd& modal) {
+                editor.OnAddSlipSheet();
+                editor.OnAddExceptionPage();
+                ClickButton(modal.m_hWnd, IDCANCEL);
+            });
+            editor.DoModal();
+            ASSERT_EQ(services.messageBoxes.size(), 2u);
+            EXPECT_EQ(services.messageBoxes[0].text, Cp932("合紙は250個以上設定できません。"));
+            EXPECT_EQ(services.messageBoxes[1].text, Cp932("例外ページは1000個以上設定できません。"));
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
+}
+
+} // namespace
