@@ -8,6 +8,7 @@
 #include "platform/Format.h"
 #include "platform/Strings.h"
 #include "platform/ui/App.h"
+#include "platform/ui/Services.h"
 #include "resources/StringIds.h"
 #include "sheet/PageBindings.h"
 #include "sheet/PrintOptionPropPage.h"
@@ -166,7 +167,8 @@ UI_MESSAGE_MAP(CPoSpecialException, CDialog,
                Control<&CPoSpecialException::OnSelectStock>(BN_CLICKED, IDC_EXC_STOCK_BUTTON),
                Control<&CPoSpecialException::OnBnClickedOk>(BN_CLICKED, IDOK),
                Control<&CPoSpecialException::UpdateShiftControls>(CBN_SELCHANGE, IDC_EXC_POSITION),
-               Control<&CPoSpecialException::UpdateStockControls>(CBN_SELCHANGE, IDC_EXC_TRAY))
+               Control<&CPoSpecialException::UpdateStockControls>(CBN_SELCHANGE, IDC_EXC_TRAY),
+               Message<&CPoSpecialException::OnHelpInfo>(WM_HELP))
 
 CPoSpecialException::CPoSpecialException(CWnd* parent) : CSpecialItemDialog(IDD_SPECIAL_EXCEPTION, parent) {}
 
@@ -370,7 +372,8 @@ UI_MESSAGE_MAP(CPoSpecialCombPaper, CDialog,
                Control<&CPoSpecialCombPaper::OnSelectStock>(BN_CLICKED, IDC_SLIP_STOCK_BUTTON),
                Control<&CPoSpecialCombPaper::OnBnClickedOk>(BN_CLICKED, IDOK),
                Control<&CPoSpecialCombPaper::OnTrayChanged>(CBN_SELCHANGE, IDC_SLIP_TRAY),
-               Control<&CPoSpecialCombPaper::OnPositionChanged>(CBN_SELCHANGE, IDC_SLIP_POSITION))
+               Control<&CPoSpecialCombPaper::OnPositionChanged>(CBN_SELCHANGE, IDC_SLIP_POSITION),
+               Message<&CPoSpecialCombPaper::OnHelpInfo>(WM_HELP))
 
 CPoSpecialCombPaper::CPoSpecialCombPaper(CWnd* parent) : CSpecialItemDialog(IDD_SPECIAL_SLIP_SHEET, parent) {}
 
@@ -467,7 +470,9 @@ UI_MESSAGE_MAP(CPoSpecialDialog, CDialog,
                Control<&CPoSpecialDialog::OnDeleteAll>(BN_CLICKED, IDC_EDITOR_DELETE_ALL),
                Control<&CPoSpecialDialog::OnBnClickedOk>(BN_CLICKED, IDOK),
                Notify<&CPoSpecialDialog::OnListItemChanged>(LVN_ITEMCHANGED, IDC_EDITOR_LIST),
-               Notify<&CPoSpecialDialog::OnListDblClk>(NM_DBLCLK, IDC_EDITOR_LIST))
+               Message<&CPoSpecialDialog::OnLButtonDown>(WM_LBUTTONDOWN),
+               Notify<&CPoSpecialDialog::OnListDblClk>(NM_DBLCLK, IDC_EDITOR_LIST),
+               Message<&CPoSpecialDialog::OnHelpInfo>(WM_HELP))
 
 CPoSpecialDialog::CPoSpecialDialog()
     : CDialog(IDD_SPECIAL_EDITOR, nullptr), m_ExceptionDlg(this), m_SlipSheetDlg(this) {}
@@ -784,4 +789,118 @@ void CPoSpecialDialog::OnListItemChanged(NMHDR*, LRESULT* result) {
 void CPoSpecialDialog::OnListDblClk(NMHDR*, LRESULT* result) {
     EditSelected();
     *result = 0;
+}
+
+// ---- Context help: the help context of each control (labels share their field's)
+
+namespace {
+
+using HelpTable = std::pair<int, DWORD>;
+
+constexpr HelpTable kEditorHelp[] = {{IDC_EDITOR_ADD_SLIP_SHEET, 11058},
+                                     {IDC_EDITOR_ADD_EXCEPTION, 11059},
+                                     {IDC_EDITOR_EDIT, 11060},
+                                     {IDC_EDITOR_DELETE, 11061},
+                                     {IDC_EDITOR_DELETE_ALL, 11062},
+                                     {IDC_EDITOR_LIST, 11063},
+                                     {IDOK, 11064},
+                                     {IDCANCEL, 11065}};
+
+constexpr HelpTable kSlipSheetHelp[] = {{IDC_SLIP_POSITION_LABEL, 11066},
+                                        {IDC_SLIP_POSITION, 11066},
+                                        {IDC_SLIP_PAGE_LABEL, 11067},
+                                        {IDC_SLIP_PAGE, 11067},
+                                        {IDC_SLIP_COUNT_LABEL, 11068},
+                                        {IDC_SLIP_COUNT, 11068},
+                                        {IDC_SLIP_TRAY_LABEL, 11069},
+                                        {IDC_SLIP_TRAY, 11069},
+                                        {IDC_SLIP_STOCK_BUTTON, 11070},
+                                        {IDC_SLIP_STOCK_TEXT, 11070},
+                                        {IDOK, 11071},
+                                        {IDCANCEL, 11072}};
+
+constexpr HelpTable kExceptionHelp[] = {{IDC_EXC_PAGES_LABEL, 11073},
+                                        {IDC_EXC_PAGES, 11073},
+                                        {IDC_EXC_TRAY_LABEL, 11074},
+                                        {IDC_EXC_TRAY, 11074},
+                                        {IDC_EXC_STOCK_BUTTON, 11075},
+                                        {IDC_EXC_STOCK_TEXT, 11075},
+                                        {IDC_EXC_DUPLEX_LABEL, 11076},
+                                        {IDC_EXC_DUPLEX, 11076},
+                                        {IDC_EXC_POSITION_LABEL, 11077},
+                                        {IDC_EXC_POSITION, 11077},
+                                        {IDC_EXC_FRONT_X_LABEL, 11078},
+                                        {IDC_EXC_FRONT_X, 11078},
+                                        {IDC_EXC_FRONT_X_RANGE, 11078},
+                                        {IDC_EXC_FRONT_Y_LABEL, 11078},
+                                        {IDC_EXC_FRONT_Y, 11078},
+                                        {IDC_EXC_FRONT_Y_RANGE, 11078},
+                                        {IDC_EXC_FRONT_GROUP, 11078},
+                                        {IDC_EXC_BACK_X_LABEL, 11079},
+                                        {IDC_EXC_BACK_X, 11079},
+                                        {IDC_EXC_BACK_X_RANGE, 11079},
+                                        {IDC_EXC_BACK_Y_LABEL, 11079},
+                                        {IDC_EXC_BACK_Y, 11079},
+                                        {IDC_EXC_BACK_Y_RANGE, 11079},
+                                        {IDC_EXC_BACK_GROUP, 11079},
+                                        {IDOK, 11071},
+                                        {IDCANCEL, 11072}};
+
+// The help context of `id` in the table, 0 for none.
+DWORD HelpContextOf(std::span<const HelpTable> table, int id) {
+    for (const auto& [controlId, context] : table)
+        if (controlId == id)
+            return context;
+    return 0;
+}
+
+LRESULT ShowContextPopup(HWND owner, DWORD context) {
+    if (context == 0)
+        return FALSE;
+    platform::ui::HelpCall call;
+    call.owner = owner;
+    call.helpFile = GetHelpFilePath();
+    call.command = HELP_CONTEXTPOPUP;
+    call.data = context;
+    return platform::ui::Services().ShowHelp(call) ? TRUE : FALSE;
+}
+
+} // namespace
+
+LRESULT CSpecialItemDialog::ShowHelpOf(LPARAM helpInfo, std::span<const std::pair<int, DWORD>> table) {
+    const auto* info = reinterpret_cast<const HELPINFO*>(helpInfo);
+    return info != nullptr ? ShowContextPopup(m_hWnd, HelpContextOf(table, info->iCtrlId)) : FALSE;
+}
+
+LRESULT CPoSpecialException::OnHelpInfo(WPARAM, LPARAM helpInfo) {
+    return ShowHelpOf(helpInfo, kExceptionHelp);
+}
+
+LRESULT CPoSpecialCombPaper::OnHelpInfo(WPARAM, LPARAM helpInfo) {
+    return ShowHelpOf(helpInfo, kSlipSheetHelp);
+}
+
+LRESULT CPoSpecialDialog::OnHelpInfo(WPARAM, LPARAM helpInfo) {
+    const auto* info = reinterpret_cast<const HELPINFO*>(helpInfo);
+    if (info == nullptr)
+        return FALSE;
+    int id = info->iCtrlId;
+    // On the tool bar: the command of the button under the mouse.
+    if (m_ToolBar.m_hWnd != nullptr && info->hItemHandle == m_ToolBar.m_hWnd) {
+        POINT point = info->MousePos;
+        ::ScreenToClient(m_ToolBar.m_hWnd, &point);
+        const auto index = static_cast<int>(
+            ::SendMessageA(m_ToolBar.m_hWnd, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)));
+        TBBUTTON button{};
+        id = index >= 0 && ::SendMessageA(m_ToolBar.m_hWnd, TB_GETBUTTON, static_cast<WPARAM>(index),
+                                          reinterpret_cast<LPARAM>(&button)) != 0
+                 ? button.idCommand
+                 : 0;
+    }
+    return ShowContextPopup(m_hWnd, HelpContextOf(kEditorHelp, id));
+}
+
+LRESULT CPoSpecialDialog::OnLButtonDown(WPARAM, LPARAM) {
+    UpdateToolBarButtons();
+    return Default();
 }

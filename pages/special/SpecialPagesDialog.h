@@ -17,6 +17,8 @@
 #include "rules/SpecialPages.h"
 
 #include <array>
+#include <span>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,9 @@ protected:
     void SelectStock(int labelId);
     void UpdateStock(CTrayComboBox& combo, int buttonId, int labelId);
     int LengthUnit() const;
+    // F1 on a control: the help context of its id in `table` as a popup from the context-help file; FALSE
+    // where the table has none.
+    LRESULT ShowHelpOf(LPARAM helpInfo, std::span<const std::pair<int, DWORD>> table);
 };
 
 class CPoSpecialException : public CSpecialItemDialog {
@@ -69,6 +74,7 @@ public:
     void StoreToItem();
 
     ddb::ExceptionPageItem* m_Item = nullptr; // not owned; written only by a successful OK
+    LRESULT OnHelpInfo(WPARAM, LPARAM helpInfo);
 
     UI_DECLARE_MESSAGE_MAP()
 
@@ -96,6 +102,7 @@ public:
     void StoreToItem();
 
     ddb::SlipSheetItem* m_Item = nullptr; // not owned; written only by a successful OK
+    LRESULT OnHelpInfo(WPARAM, LPARAM helpInfo);
 
     UI_DECLARE_MESSAGE_MAP()
 
@@ -144,6 +151,10 @@ public:
     void DeleteAll();
     void OnBnClickedOk();
     void WriteBack();
+    // F1: the help context of the control, or of the tool bar's button under the mouse.
+    LRESULT OnHelpInfo(WPARAM, LPARAM helpInfo);
+    // A click on the dialog outside its controls brings the tool bar's buttons up to date.
+    LRESULT OnLButtonDown(WPARAM, LPARAM);
 
     std::vector<ddb::SlipSheetItem>* m_SlipSheetsOut = nullptr;         // not owned
     std::vector<ddb::ExceptionPageItem>* m_ExceptionPagesOut = nullptr; // not owned

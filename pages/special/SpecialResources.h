@@ -81,6 +81,7 @@
 #define IDC_EXC_DUPLEX_LABEL 17225
 #define IDC_EXC_DUPLEX 17215
 #define IDC_EXC_POSITION 17216
+#define IDC_EXC_POSITION_LABEL 17226 /* named by the help table; the template has no such label */
 #define IDC_EXC_FRONT_GROUP 17227
 #define IDC_EXC_FRONT_X_LABEL 17228
 #define IDC_EXC_FRONT_X 17217

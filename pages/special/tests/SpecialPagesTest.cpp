@@ -453,4 +453,97 @@ TEST_F(SpecialPage, EditorRefusesBeyondItsLimits) {
     EXPECT_TRUE(shown) << "the page was shown";
 }
 
+// F1 in the editor and its two dialogs: the help context of the control asked (a label shares its field's; on
+// the tool bar, the button under the mouse), shown as a popup from the context-help file; none for a control
+// the table does not name.
+TEST_F(SpecialPage, HelpShowsTheContextOfTheControl) {
+    const auto askHelp = [](HWND dialog, HWND control, int id, POINT mouse) {
+        HELPINFO info{};
+        info.cbSize = sizeof info;
+        info.iContextType = HELPINFO_WINDOW;
+        info.iCtrlId = id;
+        info.hItemHandle = control;
+        info.MousePos = mouse;
+        return ::SendMessageA(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+    };
+    const auto centreOf = [](HWND control) {
+        RECT rect{};
+        ::GetWindowRect(control, &rect);
+        return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    };
+    // Asks for every case in the dialog and answers the contexts shown (0 where no popup was shown).
+    const auto contexts = [&](HWND dialog, const std::vector<int>& ids) {
+        std::vector<ULONG_PTR> shown;
+        for (int id : ids) {
+            const std::size_t before = services.helpCalls.size();
+            HWND control = ::GetDlgItem(dialog, id);
+            askHelp(dialog, control, id, control != nullptr ? centreOf(control) : POINT{});
+            shown.push_back(services.helpCalls.size() > before ? services.helpCalls.back().data : 0);
+        }
+        return shown;
+    };
+    std::vector<ddb::SlipSheetItem> slips;
+    std::vector<ddb::ExceptionPageItem> pages;
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    bool shown = false;
+    sheet.Run(
+        [&](CPropSpecial& page, HWND) {
+            shown = true;
+            CPoSpecialDialog editor;
+            editor.m_SlipSheetsOut = &slips;
+            editor.m_ExceptionPagesOut = &pages;
+            editor.m_OwnerPage = &page;
+            ModalScript editorScript;
+            editorScript.Then([&](CWnd& modal) {
+                EXPECT_EQ(contexts(modal.m_hWnd, {IDC_EDITOR_LIST, IDOK, IDCANCEL, IDC_EXC_PAGES}),
+                          (std::vector<ULONG_PTR>{11063, 11064, 11065, 0}));
+                // The tool bar's second button: add an exception page.
+                HWND bar = editor.m_ToolBar.m_hWnd;
+                ASSERT_NE(bar, nullptr);
+                RECT button{};
+                ::SendMessageA(bar, TB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&button));
+                POINT mouse{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+                ::ClientToScreen(bar, &mouse);
+                const std::size_t before = services.helpCalls.size();
+                EXPECT_EQ(askHelp(modal.m_hWnd, bar, ::GetDlgCtrlID(bar), mouse), TRUE);
+                ASSERT_EQ(services.helpCalls.size(), before + 1);
+                EXPECT_EQ(services.helpCalls.back().data, 11059u);
+                EXPECT_EQ(services.helpCalls.back().command, static_cast<UINT>(HELP_CONTEXTPOPUP));
+                EXPECT_EQ(services.helpCalls.back().helpFile, GetHelpFilePath());
+                ClickButton(modal.m_hWnd, IDCANCEL);
+            });
+            editor.DoModal();
+
+            ddb::SlipSheetItem slip;
+            CPoSpecialCombPaper slipDialog(&page);
+            slipDialog.m_Item = &slip;
+            slipDialog.m_OwnerPage = &page;
+            ModalScript slipScript;
+            slipScript.Then([&](CWnd& modal) {
+                EXPECT_EQ(contexts(modal.m_hWnd, {IDC_SLIP_POSITION, IDC_SLIP_PAGE_LABEL, IDC_SLIP_COUNT,
+                                                  IDC_SLIP_TRAY, IDC_SLIP_STOCK_BUTTON, IDOK, IDCANCEL}),
+                          (std::vector<ULONG_PTR>{11066, 11067, 11068, 11069, 11070, 11071, 11072}));
+                ClickButton(modal.m_hWnd, IDCANCEL);
+            });
+            slipDialog.DoModal();
+
+            ddb::ExceptionPageItem exception;
+            CPoSpecialException exceptionDialog(&page);
+            exceptionDialog.m_Item = &exception;
+            exceptionDialog.m_OwnerPage = &page;
+            ModalScript exceptionScript;
+            exceptionScript.Then([&](CWnd& modal) {
+                EXPECT_EQ(contexts(modal.m_hWnd, {IDC_EXC_PAGES, IDC_EXC_TRAY, IDC_EXC_STOCK_BUTTON,
+                                                  IDC_EXC_DUPLEX, IDC_EXC_POSITION, IDC_EXC_FRONT_X,
+                                                  IDC_EXC_BACK_Y_RANGE, IDOK, IDCANCEL, IDC_EDITOR_LIST}),
+                          (std::vector<ULONG_PTR>{11073, 11074, 11075, 11076, 11077, 11078, 11079, 11071,
+                                                  11072, 0}));
+                ClickButton(modal.m_hWnd, IDCANCEL);
+            });
+            exceptionDialog.DoModal();
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
+}
+
 } // namespace
