@@ -55,8 +55,11 @@ inline bool SameBytes(const ddb::CPrintOption& a, const ddb::CPrintOption& b) {
            std::memcmp(&a.m_Extension, &b.m_Extension, sizeof a.m_Extension) == 0;
 }
 
+// Options in text form, as the case tables give them.
+using Values = std::vector<std::pair<const char*, const char*>>;
+
 // Factory defaults of printer model 13 with the given options set (text form).
-inline ddb::CPrintOption WithValues(std::initializer_list<std::pair<const char*, const char*>> values) {
+inline ddb::CPrintOption WithValues(const Values& values) {
     ddb::CPrintOption record;
     SetDefaultSettings(record, 13);
     for (const auto& [key, value] : values)

@@ -263,8 +263,9 @@ TEST_F(FormPrintPage, RefusalsShowTheirMessageAndKeepThePage) {
                 EXPECT_EQ(left, c.message.empty());
                 if (c.message.empty()) {
                     EXPECT_TRUE(services.messageBoxes.empty());
-                    if (c.formNumber != 0)
+                    if (c.formNumber != 0) {
                         EXPECT_EQ(sheet::RecordInt(sheet.Record(), "SP_FMNUM"), c.formNumber);
+                    }
                     continue;
                 }
                 ASSERT_EQ(services.messageBoxes.size(), 1u);
@@ -272,8 +273,9 @@ TEST_F(FormPrintPage, RefusalsShowTheirMessageAndKeepThePage) {
                 EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
                 EXPECT_EQ(page.GetPendingFocus(), c.focus);
                 for (const auto& [id, text] : c.typed)
-                    if (id == IDC_FORM_PASSWORD && !text.empty())
+                    if (id == IDC_FORM_PASSWORD && !text.empty()) {
                         EXPECT_EQ(services.messageBoxes[0].text.find(text), std::string::npos);
+                    }
             }
         },
         PSBTN_CANCEL);

@@ -240,11 +240,13 @@ TEST_F(ImageQualityPage, PrinterModeApPEQuestionBothAnswers) {
             SelectComboIndex(hwnd, IDC_EXTRA_PMODE, fourAt);
             EXPECT_EQ(services.messageBoxes.size(), c.questions);
             EXPECT_EQ(ComboSel(hwnd, IDC_EXTRA_PMODE), c.answer == IDOK ? fourAt : before);
-            if (c.answer != IDOK)
+            if (c.answer != IDOK) {
                 EXPECT_EQ(page.GetPendingFocus(), IDC_EXTRA_PMODE);
+            }
         });
-        if (c.questions != 0)
+        if (c.questions != 0) {
             EXPECT_NE(services.messageBoxes[0].style & MB_ICONWARNING, 0u);
+        }
         EXPECT_EQ(Value(sheet.Record(), "CL_PMODE"), c.modeAfter);
         EXPECT_EQ(Value(sheet.Record(), "BS_RIPMODE"), c.ripAfter);
     }

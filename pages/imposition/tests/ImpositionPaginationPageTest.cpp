@@ -26,15 +26,9 @@ using testsupport::Cp932;
 
 constexpr int kPageNumbers = PageType_ImpositionPagination;
 
-using Values = std::vector<std::pair<const char*, const char*>>;
 
-ddb::CPrintOption Record(const Values& values) {
-    ddb::CPrintOption record;
-    SetDefaultSettings(record, 13);
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
+// The record of a case: factory defaults with its options.
+ddb::CPrintOption Record(const Values& values) { return WithValues(values); }
 int Value(const ddb::CPrintOption& record, const char* key) {
     return sheet::RecordInt(record, key);
 }

@@ -786,8 +786,9 @@ TEST_F(LayoutOutputPage, RefusalsShowTheirMessageAndKeepThePage) {
                     EXPECT_EQ(page.GetPendingFocus(), c.focus);
                     EXPECT_EQ(::GetFocus(), ::GetDlgItem(PaneOf(page), c.focus));
                 }
-                if (left)
+                if (left) {
                     ASSERT_TRUE(sheet.ShowPage());
+                }
             }
         },
         PSBTN_CANCEL);

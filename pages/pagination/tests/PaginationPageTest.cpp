@@ -22,15 +22,9 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-using Values = std::vector<std::pair<const char*, const char*>>;
 
-ddb::CPrintOption With(const Values& values) {
-    ddb::CPrintOption record;
-    SetDefaultSettings(record, 13);
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
+// The record of a case: factory defaults with its options.
+ddb::CPrintOption With(const Values& values) { return WithValues(values); }
 int Value(const ddb::CPrintOption& record, const char* key) {
     return sheet::RecordInt(record, key);
 }

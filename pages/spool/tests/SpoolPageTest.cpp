@@ -184,8 +184,9 @@ TEST_F(SpoolPage, DuplexQuestionsAgainstThePaperBothAnswers) {
             SelectComboIndex(page, IDC_SPOOL_DUPLEX, 1);
             EXPECT_EQ(services.messageBoxes.size(), c.questions);
             EXPECT_EQ(ComboSel(page, IDC_SPOOL_DUPLEX), c.duplexAfter);
-            if (c.answer != IDOK)
+            if (c.answer != IDOK) {
                 EXPECT_EQ(spool.GetPendingFocus(), IDC_SPOOL_DUPLEX);
+            }
         });
         const ddb::PrintOptionRecord& r = sheet.Record().m_Record;
         EXPECT_EQ(r.OUT_BOTH, c.duplexAfter);
@@ -251,8 +252,9 @@ TEST_F(SpoolPage, SpoolOptionLockDisablesTheRadiosAndHidesTheGroupBox) {
                             EXPECT_EQ(Enabled(page, id), locked == 0) << id << " round " << round;
                         CForceWriteCheckBoxManager* box = spool.FindForceWriteCheckBox(IDC_SPOOL_FORCE_GROUP);
                         EXPECT_EQ(box != nullptr, column);
-                        if (box != nullptr)
+                        if (box != nullptr) {
                             EXPECT_EQ(box->GetCheckBox().IsWindowVisible() != FALSE, locked == 0);
+                        }
                         ClickButton(page, IDC_SPOOL_MIRROR); // a change refreshes the page
                     }
                 },
