@@ -161,13 +161,6 @@ bool SameBytes(const ddb::CPrintOption& a, const ddb::CPrintOption& b) {
            std::memcmp(&a.m_Extension, &b.m_Extension, sizeof a.m_Extension) == 0;
 }
 
-// The flag bits aside, whether two records hold the same bytes.
-bool SameBytesButFlags(ddb::CPrintOption a, ddb::CPrintOption b) {
-    std::memset(&a.m_Record.OptionFlagArray, 0, sizeof a.m_Record.OptionFlagArray);
-    std::memset(&b.m_Record.OptionFlagArray, 0, sizeof b.m_Record.OptionFlagArray);
-    return SameBytes(a, b);
-}
-
 CSampleOptionsPage* Plain(PageHarness& harness) {
     return harness.Page<CSampleOptionsPage>(kPlainType);
 }
