@@ -1,13 +1,13 @@
 #pragma once
 // The clear toner page (page type 42, "特殊トナー加工"): whether the printer's special toner is used and how
 // (application mode, kind, registered pattern with its position, tiling and inversion, colour
-// specification, plates to replace, coating mode and embossed-paper priority).
+// settings, plates to replace, coating mode and embossed-paper priority).
 //
 // Every option control is a row; the position shows in a list and in a grid of five push-like radios, two
 // rows of one option kept equal. The page adds: the check of special toner against the two-colour press
 // simulation (on a click, and again when the page is left without flipping the box), the APPE rule that
 // leaves only the pattern kind, the colour-mode texts, the warning icon of a special-toner unit that is not
-// ready, and the two outside dialogs that edit the colour specification and the spot-plate list (their
+// ready, and the two outside dialogs that edit the colour settings and the spot-plate list (their
 // buttons disabled while the library is not there).
 #include "sheet/PrintOptionPropPage.h"
 

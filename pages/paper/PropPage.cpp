@@ -18,7 +18,7 @@ namespace {
 using namespace sheet;
 
 constexpr int kPageRangeList = 3;    // "原稿ページ指定"
-constexpr int kRecordsChosen = 1;    // the record specification box ticked
+constexpr int kRecordsChosen = 1;    // the box that chooses records is ticked
 constexpr int kDefaultWidth = 29700; // hundredths of a millimetre: what a width outside the limits shows
 constexpr int kDefaultLength = 21000;
 

@@ -18,7 +18,7 @@ namespace {
 
 // One row per kind: where the library's and the entries' names come from (a string id, or the fixed name
 // when the id is 0) and whether the display entry takes a plate.
-struct OutsideDialogSpec {
+struct OutsideDialogEntry {
     OutsideDialogT kind;
     std::string_view library;
     unsigned libraryId;
@@ -29,7 +29,7 @@ struct OutsideDialogSpec {
     bool plate;
 };
 
-constexpr OutsideDialogSpec kSpecs[] = {
+constexpr OutsideDialogEntry kDialogs[] = {
     {OutsideDialogT::SpotColorSubst, "QV_SpotColorSubstUI64.dll", 0, "QVSpotColorSubstUISetLogFolderPath", 0,
      "QVSpotColorSubstUIDisplayDialog", 0, false},
     {OutsideDialogT::CMYKPlateSubst, "QV_CMYKPlateSubstUI64.dll", 0, "QVCMYKPlateSubstUISetLogFolderPath", 0,
@@ -51,10 +51,10 @@ constexpr OutsideDialogSpec kSpecs[] = {
      IDS_CT_PLATE_DISPLAY,
      false},
 };
-static_assert(std::size(kSpecs) == 4);
+static_assert(std::size(kDialogs) == 4);
 
-const OutsideDialogSpec& SpecOf(OutsideDialogT kind) {
-    return kSpecs[static_cast<std::size_t>(kind)];
+const OutsideDialogEntry& DialogOf(OutsideDialogT kind) {
+    return kDialogs[static_cast<std::size_t>(kind)];
 }
 
 std::string NameOf(std::string_view fixed, unsigned id) {
@@ -96,8 +96,8 @@ template <typename Fn> Fn Entry(HMODULE module, const std::string& name) {
 } // namespace
 
 std::string OutsideDialogPath(OutsideDialogT kind) {
-    const OutsideDialogSpec& spec = SpecOf(kind);
-    const std::string name = NameOf(spec.library, spec.libraryId);
+    const OutsideDialogEntry& dialog = DialogOf(kind);
+    const std::string name = NameOf(dialog.library, dialog.libraryId);
     const std::string folder = OwnFolder();
     if (!IsPlainName(name) || folder.empty())
         return {};
@@ -117,7 +117,7 @@ CQVDialogUtils::CQVDialogUtils(OutsideDialogT kind) : m_Locale(::GetThreadLocale
         m_LogFolder = sheet->m_DialogLogFolder;
         m_DataFolder = sheet->m_DialogDataFolder;
     }
-    if (SpecOf(kind).plate)
+    if (DialogOf(kind).plate)
         m_PlateIndex = g_CMYKPlateIndex;
     const std::string path = OutsideDialogPath(kind);
     if (!path.empty())
@@ -137,18 +137,18 @@ int CQVDialogUtils::Run(CWnd* owner) {
 int CQVDialogUtils::SetLogFolderPath(const std::string& folder) {
     if (!m_Module)
         return -1;
-    const OutsideDialogSpec& spec = SpecOf(m_Kind);
-    const auto entry = Entry<SetLogFolderFn>(m_Module.get(), NameOf(spec.setLogEntry, spec.setLogId));
+    const OutsideDialogEntry& dialog = DialogOf(m_Kind);
+    const auto entry = Entry<SetLogFolderFn>(m_Module.get(), NameOf(dialog.setLogEntry, dialog.setLogId));
     return entry != nullptr ? entry(folder.c_str()) : -1;
 }
 
 int CQVDialogUtils::DisplayDialog(CWnd*, int first) {
     if (!m_Module)
         return -1;
-    const OutsideDialogSpec& spec = SpecOf(m_Kind);
-    const std::string name = NameOf(spec.displayEntry, spec.displayId);
-    const auto display = spec.plate ? nullptr : Entry<DisplayFn>(m_Module.get(), name);
-    const auto displayPlate = spec.plate ? Entry<DisplayPlateFn>(m_Module.get(), name) : nullptr;
+    const OutsideDialogEntry& dialog = DialogOf(m_Kind);
+    const std::string name = NameOf(dialog.displayEntry, dialog.displayId);
+    const auto display = dialog.plate ? nullptr : Entry<DisplayFn>(m_Module.get(), name);
+    const auto displayPlate = dialog.plate ? Entry<DisplayPlateFn>(m_Module.get(), name) : nullptr;
     if (display == nullptr && displayPlate == nullptr)
         return -1;
     std::array<char, OutsideDialogBufferSize> out{};

@@ -119,7 +119,7 @@ public:
     // sheet's no-check mode, while the option's flag is set in the page record.
     int IsEditFlagMarked(std::string_view key) const;
 
-    // ---- Life cycle (the Part's operations, in slot order) ----
+    // ---- Life cycle (the page's operations, in slot order) ----
     virtual void ResetState();
     virtual void InitPage();
     // Base: every row from the page record. Pages that keep values outside the table load them after it.
@@ -331,7 +331,7 @@ public:
     rules::ItemRuleInputs GetItemRuleInputs() const;
     ddb::CPrintOption* GetRecord() const { return m_Record; }
     int GetPageType() const { return m_PageInfo.PageType; }
-    // The state flags the Part names (read by tests and the multi-mode page).
+    // The page's state flags (read by tests and the multi-mode page).
     int IsFirstRefreshPending() const { return m_FirstRefresh; }
     int IsRefillPending() const { return m_RefillPending; }
     int IsValuesLoaded() const { return m_ValuesLoaded; }
