@@ -131,6 +131,8 @@ int CheckStateFrom(CheckLoadT load, int value) {
             return value != 0 ? 1 : 0;
         case CheckLoadT::EqualsZero:
             return value == 0 ? 1 : 0;
+        case CheckLoadT::NotOne:
+            return value != 1 ? 1 : 0;
     }
     return 0;
 }

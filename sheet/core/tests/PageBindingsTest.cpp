@@ -100,6 +100,10 @@ TEST(PageBindingsTest, CheckPolicies) {
         {CheckLoadT::Raw, CheckStoreT::State, "7", 0, 1, 1},
         {CheckLoadT::EqualsZero, CheckStoreT::Inverted, "0", 1, 0, 1},
         {CheckLoadT::EqualsZero, CheckStoreT::Inverted, "1", 0, 1, 0},
+        {CheckLoadT::NotOne, CheckStoreT::Inverted, "1", 0, 1, 0},
+        {CheckLoadT::NotOne, CheckStoreT::Inverted, "0", 1, 0, 1},
+        {CheckLoadT::NotOne, CheckStoreT::Inverted, "2", 1, 0, 1},
+        {CheckLoadT::NotOne, CheckStoreT::Inverted, "-1", 1, 0, 1},
     };
     for (const Case& c : cases) {
         const PageBinding binding = sheet::CheckBinding(16600, "OUT_COLT", c.load, c.store);

@@ -161,8 +161,8 @@ enum class ChoicePolicyT : std::uint8_t {
 };
 
 // Loading a check state from the value: as it is (0, 1, 2 only; anything else unchecked), == 1, != 0, == 0
-// (the inverted options).
-enum class CheckLoadT : std::uint8_t { Raw, EqualsOne, NotZero, EqualsZero };
+// (the inverted options), != 1 (inverted options whose unset and odd values count as ticked).
+enum class CheckLoadT : std::uint8_t { Raw, EqualsOne, NotZero, EqualsZero, NotOne };
 // Storing: the state, 0/1 (1 for any tick), or inverted (1 when unticked).
 enum class CheckStoreT : std::uint8_t { State, ZeroOne, Inverted };
 
