@@ -55,6 +55,9 @@
 #include "../prerip/PropPreRIP.h"
 #include "../watermark/PropWaterMark.h"
 // ---- end headers: watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
+// ---- headers: 1-bit TIFF basic page ----
+#include "../tiffbasic/PropTiffBasic.h"
+// ---- end headers: 1-bit TIFF basic page ----
 // ---- headers: special pages ----
 #include "../special/PropSpecial.h"
 // ---- end headers: special pages ----
@@ -147,6 +150,14 @@ void RegisterOptionPages() {
     Register<CPropNormalizer>(PageType_Normalizer);
     Register<CPropInfoTemp>(PageType_InfoTemp);
     // ---- end watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
+    // ---- 1-bit TIFF basic page ----
+    // The page of the 1-bit TIFF jobs has a page type of its own; the sheet modes' page information decides
+    // where it shows.
+    RegisterPageFactory(FindPageSlot(PageType_1BitTiffBasic, SheetMode_OneBit),
+                        [](const PageSlot&) -> std::unique_ptr<CPropertyPage> {
+                            return std::make_unique<CProp1BitTiffBasic>();
+                        });
+    // ---- end 1-bit TIFF basic page ----
     // ---- special pages ----
     Register<CPropSpecial>(PageType_Special);
     // ---- end special pages ----

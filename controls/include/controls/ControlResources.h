@@ -24,6 +24,10 @@
 #define IDI_EXTRA_SHARPNESS_STRONGER 16194
 #define IDI_EXTRA_GLOSS_NOTE 19516
 
+/* The ends of the density slider of the 1-bit TIFF basic page (24 x 24): lighter and darker. */
+#define IDI_TIFF_DENSITY_LIGHTER 19124
+#define IDI_TIFF_DENSITY_DARKER 19125
+
 /* Slider and preview user controls (child dialog templates). */
 #define IDD_USER_SLIDER 16054
 #define IDD_USER_PREVIEW 16055

@@ -1,0 +1,150 @@
+#include "PropTiffBasic.h"
+
+#include "TiffBasicResources.h"
+#include "pages/PageResources.h"
+
+#include "catalog/ChoiceLists.h"
+#include "catalog/ValueTexts.h"
+#include "controls/ControlMessages.h"
+#include "controls/ControlResources.h"
+#include "platform/Strings.h"
+#include "resources/StringIds.h"
+#include "rules/FinishingPreview.h"
+
+#include <utility>
+
+namespace {
+
+using namespace sheet;
+
+// The slider's positions -2 .. +2 stand for the density levels 1 .. 5; 3 is the middle.
+constexpr int kDensityMin = -2, kDensityMax = 2, kMiddleDensity = 3;
+
+// Placement of the slider without a page-information item that places it (page pixels).
+constexpr int kSliderTop = 85, kSliderLeft = 18, kSliderWidth = 300;
+
+constexpr PageBinding kBindings[] = {
+    JobNameBinding(IDC_BASIC_JOBNAME, 255),
+    // Ticked merges the separations (0); any value but 1 shows ticked.
+    CheckBinding(IDC_TIFF_MERGE_SEPARATIONS, "OT_COMPO", CheckLoadT::NotOne, CheckStoreT::Inverted),
+    SliderBinding(IDC_TIFF_DENSITY, "OBT_DGAINLV", kDensityMin, kDensityMax, kMiddleDensity, kMiddleDensity),
+    WithSpin(IntEditBinding(IDC_BASIC_COPIES, "PG_NUMBR", 1, 9999, 1, IDS_COPIES_RANGE, 4),
+             IDC_BASIC_COPIES_SPIN),
+    FirstWhenOutside(
+        RadioGroupBinding("SP_SPOPT", {IDC_BASIC_SPOOL_NONE, IDC_BASIC_SPOOL_AFTER, IDC_BASIC_SPOOL_ONLY})),
+    StateCheckBinding(IDC_TIFF_ALLOW_DELETE, "OUT_LOCK"),
+    TrayBinding(IDC_BASIC_TRAY, "PG_PTRAY"),
+    ListBinding(IDC_TIFF_FACE, "OUT_FACE", &CProp1BitTiffBasic::FillOutputFaceList),
+    WithIcons(ListBinding(IDC_TIFF_OUTPUT_TRAY, "OUT_TRAY", &CProp1BitTiffBasic::FillOutputTrayList,
+                          AbsentT::First)),
+    ListBinding(IDC_TIFF_OFFSET, "OUT_OFST", &CProp1BitTiffBasic::FillOffsetList),
+};
+
+// The entries 0 .. count - 1 of texts (lists whose position is the value).
+ValueList PositionList(catalog::StringList texts) {
+    ValueList list;
+    for (int i = 0; i < static_cast<int>(texts.size()); ++i)
+        list.values.push_back(i);
+    list.texts = std::move(texts);
+    return list;
+}
+
+} // namespace
+
+UI_MESSAGE_MAP(CProp1BitTiffBasic, CPropBasic,
+               Message<&CProp1BitTiffBasic::OnUserSliderChanged>(UM_USERSLIDERCHANGED))
+
+CProp1BitTiffBasic::CProp1BitTiffBasic() : CPropBasic(IDD_PROP_1BIT_TIFF_BASIC) {}
+
+std::span<const PageBinding> CProp1BitTiffBasic::GetBindings() const {
+    return kBindings;
+}
+
+BOOL CProp1BitTiffBasic::OnInitDialog() {
+    CreateDensitySlider();
+    return CPropBasic::OnInitDialog();
+}
+
+void CProp1BitTiffBasic::CreateDensitySlider() {
+    int top = kSliderTop, left = kSliderLeft, width = kSliderWidth;
+    // An item without a placement of its own (no width) leaves the fixed place: a zero-wide slider could
+    // not be seen or used.
+    if (PageInfoItem item; GetOptionItem(IDC_TIFF_DENSITY, &item) && item.PlaceRight > item.PlaceLeft) {
+        top = item.PlaceTop;
+        left = item.PlaceLeft;
+        width = item.PlaceRight - item.PlaceLeft;
+    }
+    m_DensitySlider.CreateWithWidth(top, left, width, this, IDD_USER_SLIDER);
+    m_DensitySlider.SetRange(kDensityMin, kDensityMax, 0);
+    m_DensitySlider.SetLabelFormat(platform::LoadResString(IDS_TIFF_DENSITY_FORMAT));
+    m_DensitySlider.SetLeftIcon(IDI_TIFF_DENSITY_LIGHTER);
+    m_DensitySlider.SetRightIcon(IDI_TIFF_DENSITY_DARKER);
+    m_DensitySlider.SetDlgCtrlID(IDC_TIFF_DENSITY);
+    m_DensitySlider.SetCaptions(IDS_TIFF_DENSITY_LIGHTER, IDS_TIFF_DENSITY_DARKER);
+    if (CWnd* merge = GetDlgItem(IDC_TIFF_MERGE_SEPARATIONS))
+        m_DensitySlider.SetWindowPos(merge, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+ValueList CProp1BitTiffBasic::FillOutputFaceList(ListSource&) {
+    catalog::StringList texts;
+    FillChoiceList_OUT_FACE(&texts, 0);
+    return PositionList(std::move(texts));
+}
+
+ValueList CProp1BitTiffBasic::FillOffsetList(ListSource& source) {
+    catalog::StringList texts;
+    FillChoiceList_OUT_OFST(&texts, source.GetBindingEnv().printerModel);
+    return PositionList(std::move(texts));
+}
+
+// Every entry named like a stacker or finisher destination is marked while the profile does not report that
+// hardware; nothing is marked when the sheet has option data but cannot read a profile. This page offers no
+// external finisher, so that hardware never marks an entry here.
+ValueList CProp1BitTiffBasic::FillOutputTrayList(ListSource& source) {
+    const PrinterModelT model = source.GetBindingEnv().printerModel;
+    const ChoiceMap trays("OUT_TRAY", model);
+    ValueList list;
+    for (int i = 0; i < trays.Count(); ++i)
+        list.values.push_back(trays.ValueAt(i));
+    list.texts = trays.Texts();
+    rules::OutputTrayHardware hardware;
+    hardware.externalFinisher = 1;
+    int done = 0;
+    if (Sheet() != nullptr && Sheet()->GetFinisherCaps("OUT_TRAY", &hardware.stacker, &hardware.stacker2,
+                                                       &hardware.finisher, &done) == 1)
+        for (int code : rules::MarkedOutputTrayCodes(hardware))
+            if (std::string name = GetValueText_OUT_TRAY(code, model); !name.empty())
+                list.marked.push_back(std::move(name));
+    return list;
+}
+
+void CProp1BitTiffBasic::SetDensityPosition(int level) {
+    if (m_DensitySlider.m_hWnd != nullptr)
+        m_DensitySlider.SetPos(level - kMiddleDensity);
+}
+
+int CProp1BitTiffBasic::OnDensityChanged(int controlId, int position) {
+    OnSliderChanged(static_cast<WPARAM>(controlId), static_cast<LPARAM>(position));
+    return 1;
+}
+
+LRESULT CProp1BitTiffBasic::OnUserSliderChanged(WPARAM controlId, LPARAM position) {
+    return OnDensityChanged(static_cast<int>(controlId), static_cast<int>(position));
+}
+
+int CProp1BitTiffBasic::ValueAt_OUT_TRAY(int index) {
+    return ChoiceMap("OUT_TRAY", GetPrinterModel()).ValueAt(index, ChoiceMap::OutOfRangeT::FirstValue);
+}
+
+int CProp1BitTiffBasic::IndexOf_OUT_TRAY(int value) {
+    return ChoiceMap("OUT_TRAY", GetPrinterModel()).IndexOf(value);
+}
+
+void CProp1BitTiffBasic::FocusOptionControl(int controlId) {
+    if (controlId == IDC_TIFF_DENSITY) {
+        if (CWnd* slider = GetControl(IDC_TIFF_DENSITY))
+            slider->SetFocus();
+        return;
+    }
+    CPropBasic::FocusOptionControl(controlId);
+}
