@@ -51,9 +51,20 @@ morvek_wine_start() {
     wine cmd /c exit >/dev/null 2>&1 </dev/null || true
     local keeper="$_morvek_build/bin/desktopkeeper.exe"
     if [ -f "$keeper" ]; then
+        # No program may start before the desktop is up: on a loaded machine with many prefixes starting at
+        # once, the desktop takes minutes, and a program that makes a window while the desktop is still
+        # starting may get none. So this waits for whichever comes first: the keeper tells that the desktop
+        # is up (or its half-hour guard ends), or the keeper ends (it could not start the desktop).
         wine "$keeper" >/dev/null 2>&1 </dev/null &
-        wine "$keeper" --wait >/dev/null 2>&1 </dev/null ||
-            echo "wine-env: the desktop keeper did not start; a program may be counted as running too long" >&2
+        local holder=$!
+        wine "$keeper" --wait >/dev/null 2>&1 </dev/null &
+        local waiter=$! first="" status=0
+        wait -n -p first "$holder" "$waiter" || status=$?
+        if [ "$first" != "$waiter" ] || [ "$status" -ne 0 ]; then
+            kill "$waiter" 2>/dev/null || true
+            echo "wine-env: the desktop keeper did not start in $WINEPREFIX; a program may be counted as" \
+                "running too long" >&2
+        fi
     fi
 }
 

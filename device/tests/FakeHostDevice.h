@@ -83,7 +83,7 @@ std::pair<bool, decltype(std::declval<Call>()())> FinishesWhileHeldElsewhere(CDe
     });
     held.get_future().wait();
     auto result = std::async(std::launch::async, call);
-    const bool finished = result.wait_for(std::chrono::minutes(2)) == std::future_status::ready;
+    const bool finished = result.wait_for(std::chrono::minutes(10)) == std::future_status::ready;
     release.set_value();
     holder.join();
     return {finished, result.get()};

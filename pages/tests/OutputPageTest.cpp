@@ -433,10 +433,7 @@ TEST_F(OutputPage, BadEntriesAreRefusedWithTheirMessage) {
                 const bool left = sheet.LeavePage();
                 EXPECT_EQ(left, c.message == nullptr);
                 if (c.message != nullptr) {
-                    ASSERT_EQ(services.messageBoxes.size(), 1u);
-                    EXPECT_EQ(services.messageBoxes[0].text, testsupport::Cp932(c.message));
-                    EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
-                    EXPECT_EQ(out.GetPendingFocus(), c.id);
+                    ASSERT_TRUE(Refused(services, out, testsupport::Cp932(c.message), c.id));
                 } else {
                     EXPECT_TRUE(services.messageBoxes.empty());
                 }

@@ -15,14 +15,18 @@
 #include "optionmodel/PrintOption.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
+#include "sheet/PrintOptionPropPage.h"
 #include "testsupport/TestData.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,11 +59,12 @@ inline bool SameBytes(const ddb::CPrintOption& a, const ddb::CPrintOption& b) {
            std::memcmp(&a.m_Extension, &b.m_Extension, sizeof a.m_Extension) == 0;
 }
 
-// Options in text form, as the case tables give them.
-using Values = std::vector<std::pair<const char*, const char*>>;
+// Options in text form, as the case tables give them (values in CP932).
+using Values = std::vector<std::pair<const char*, std::string>>;
 
 // Factory defaults of printer model 13 with the given options set (text form).
-inline ddb::CPrintOption WithValues(const Values& values) {
+// Any list of (key, value) pairs whose value SetOptionValue takes.
+template <typename List = Values> ddb::CPrintOption WithValues(const List& values) {
     ddb::CPrintOption record;
     SetDefaultSettings(record, 13);
     for (const auto& [key, value] : values)
@@ -206,6 +211,51 @@ bool VisitKeepsEveryByte(SheetModeT mode, int pageType, const ddb::CPrintOption&
     bool visited = false;
     sheet.Run([&](Page&, HWND) { visited = sheet.LeavePage() && sheet.ShowPage(); });
     return visited && SameBytes(sheet.Record(), original);
+}
+
+// One row of an action table: the record (options in text form, over what the table's record function
+// makes), what the user does on the shown page, and what the record holds once the page is committed.
+struct ActionCase {
+    const char* name;
+    Values values;
+    std::function<void(HWND)> act;
+    std::function<void(const ddb::CPrintOption&)> check;
+};
+
+// Runs an action table in the open sheet (call it from PageSheet::Run's step): per row the page shows the
+// record made from the row's values, the action is done and the page committed, and no message comes up
+// on the commit.
+template <typename Page, typename MakeRecord>
+void RunActionCases(PageSheet<Page>& sheet, HWND window, std::span<const ActionCase> cases,
+                    platform::ui::test::ScriptedServices& services, MakeRecord&& record) {
+    for (const ActionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet.Reload(record(c.values));
+        c.act(window);
+        services.messageBoxes.clear();
+        ASSERT_TRUE(sheet.Confirm());
+        EXPECT_TRUE(services.messageBoxes.empty());
+        c.check(sheet.Record());
+    }
+}
+
+// A page's refusal: exactly one error box with the message, and the focus waiting for the control
+// (ASSERT_TRUE(Refused(...)) stops the case where the box is missing).
+inline ::testing::AssertionResult Refused(const platform::ui::test::ScriptedServices& services,
+                                          const CPrintOptionPropPage& page, const std::string& message,
+                                          int focus) {
+    if (services.messageBoxes.size() != 1)
+        return ::testing::AssertionFailure() << services.messageBoxes.size() << " message boxes, not one";
+    const auto& box = services.messageBoxes[0];
+    if (box.text != message)
+        return ::testing::AssertionFailure()
+               << "the message \"" << box.text << "\", not \"" << message << "\"";
+    if ((box.style & MB_ICONERROR) == 0)
+        return ::testing::AssertionFailure() << "the message box has no error icon";
+    if (page.GetPendingFocus() != focus)
+        return ::testing::AssertionFailure()
+               << "the focus waits for " << page.GetPendingFocus() << ", not " << focus;
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace pagetest

@@ -22,8 +22,6 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-using Values = std::vector<std::pair<const char*, const char*>>;
-
 // Factory defaults of printer model 13 with the values set.
 ddb::CPrintOption RecordOf(const Values& values) {
     ddb::CPrintOption record = WithValues({});

@@ -25,6 +25,7 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
+// A null value: the stored value is checked apart.
 using Values = std::vector<std::pair<const char*, const char*>>;
 
 // Factory defaults of printer model 13 with the values set.

@@ -65,7 +65,7 @@ std::string ReadAll(const std::string& path) {
     // file so): a sharing violation is waited out rather than read as an empty file. Nothing signals that
     // another process closed a file, so this looks again every few milliseconds; the limit only keeps a file
     // held for good from hanging the test.
-    for (DWORD waited = 0; waited < 120000; waited += 10) {
+    for (DWORD waited = 0; waited < 600000; waited += 10) {
         HANDLE probe = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (probe != INVALID_HANDLE_VALUE) {

@@ -8,14 +8,15 @@
 //
 //   desktopkeeper.exe          starts the desktop, tells it is up, then waits until Wine ends it
 //   desktopkeeper.exe --wait   returns when a keeper of this prefix has the desktop up (0), or 1 when none
-//                              has after two minutes (the run goes on; the guard only keeps it from hanging)
+//                              has after half an hour (the guard only keeps a run from hanging; the run's
+//                              script also stops waiting when the keeper itself has ended)
 #include <windows.h>
 
 #include <cstring>
 
 namespace {
 constexpr const char* kReadyEvent = "MorvekDesktopKeeperReady";
-constexpr DWORD kWaitGuardMs = 120000;
+constexpr DWORD kWaitGuardMs = 30 * 60 * 1000;
 } // namespace
 
 int main(int argc, char** argv) {

@@ -424,7 +424,7 @@ void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
     // A control that is not there yet (a dialog still coming up, a page still being made) is looked for
     // again at the next ticks. The step is given up only after kControlWait: a guard against a script that
     // names a control no dialog has, far beyond what a dialog takes to come up on a loaded machine.
-    constexpr ULONGLONG kControlWait = 120000;
+    constexpr ULONGLONG kControlWait = 600000;
     bool missed = false;
     if (!RunSheetStep(state->steps.front(), dialog, state->sheet, *state->report)) {
         const ULONGLONG now = ::GetTickCount64();

@@ -34,8 +34,6 @@ using testsupport::Cp932;
 
 constexpr int kBooklet = PageType_Booklet;
 
-using Values = std::vector<std::pair<const char*, const char*>>;
-
 // Factory defaults of model 13 in booklet mode, with the given options set (text form).
 ddb::CPrintOption Record(const Values& values) {
     ddb::CPrintOption record;
@@ -236,10 +234,7 @@ TEST_F(BookletPage, RefusalsNameTheLimitsAndFocusTheEdit) {
                     EXPECT_TRUE(services.messageBoxes.empty());
                     continue;
                 }
-                ASSERT_EQ(services.messageBoxes.size(), 1u);
-                EXPECT_EQ(services.messageBoxes[0].text, Cp932(c.message));
-                EXPECT_TRUE(services.messageBoxes[0].style & MB_ICONERROR);
-                EXPECT_EQ(booklet.GetPendingFocus(), c.focus);
+                ASSERT_TRUE(Refused(services, booklet, Cp932(c.message), c.focus));
             }
             sheet.Sheet().m_NoConflictCheck = 0;
         },

@@ -25,8 +25,6 @@ using namespace pagetest;
 using outsidetest::OutsideLibraryFolder;
 using outsidetest::ScopedOutsideScript;
 
-using Values = std::vector<std::pair<const char*, const char*>>;
-
 ddb::CPrintOption With(const Values& values, ddb::CPrintOption record = {}) {
     for (const auto& [key, value] : values)
         SetOptionValue(&record, value, key);

@@ -33,8 +33,6 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-using Values = std::vector<std::pair<const char*, const char*>>;
-
 // A reset record (or the one given) with the options set.
 ddb::CPrintOption With(const Values& values, ddb::CPrintOption record = {}) {
     for (const auto& [key, value] : values)

@@ -24,8 +24,6 @@ using namespace platform::ui::test;
 using namespace pagetest;
 using testsupport::Cp932;
 
-using Values = std::vector<std::pair<const char*, std::string>>;
-
 constexpr int kFormPrint = PageType_FormPrint;
 
 ddb::CPrintOption Record(const Values& values) {
@@ -129,14 +127,8 @@ TEST_F(FormPrintPage, NoPasswordSurvivesAReloadOrRestoreDefaults) {
 }
 
 TEST_F(FormPrintPage, ControlsStoreIntoTheRecord) {
-    struct Case {
-        const char* name;
-        Values values;
-        std::function<void(HWND)> act;
-        std::function<void(const ddb::CPrintOption&)> check;
-    };
     const std::string stored = Scrambled("secret1");
-    const std::vector<Case> cases = {
+    const std::vector<ActionCase> cases = {
         {"a form chosen",
          {{"SP_VARIA", "1"}, {"SP_FMNUM", "1"}, {"SP_FMPAS", stored}},
          [](HWND w) { SelectComboIndex(w, IDC_FORM_LIST, 2); },
@@ -183,19 +175,8 @@ TEST_F(FormPrintPage, ControlsStoreIntoTheRecord) {
          [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, "SP_FMRMW"), 1); }},
     };
     PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint, Record({}));
-    sheet.Run(
-        [&](CPropFormPrint&, HWND window) {
-            for (const Case& c : cases) {
-                SCOPED_TRACE(c.name);
-                sheet.Reload(Record(c.values));
-                c.act(window);
-                services.messageBoxes.clear();
-                ASSERT_TRUE(sheet.Confirm());
-                EXPECT_TRUE(services.messageBoxes.empty());
-                c.check(sheet.Record());
-            }
-        },
-        PSBTN_CANCEL);
+    sheet.Run([&](CPropFormPrint&, HWND window) { RunActionCases(sheet, window, cases, services, Record); },
+              PSBTN_CANCEL);
 }
 
 TEST_F(FormPrintPage, RefusalsShowTheirMessageAndKeepThePage) {
@@ -268,10 +249,7 @@ TEST_F(FormPrintPage, RefusalsShowTheirMessageAndKeepThePage) {
                     }
                     continue;
                 }
-                ASSERT_EQ(services.messageBoxes.size(), 1u);
-                EXPECT_EQ(services.messageBoxes[0].text, c.message);
-                EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
-                EXPECT_EQ(page.GetPendingFocus(), c.focus);
+                ASSERT_TRUE(Refused(services, page, c.message, c.focus));
                 for (const auto& [id, text] : c.typed)
                     if (id == IDC_FORM_PASSWORD && !text.empty()) {
                         EXPECT_EQ(services.messageBoxes[0].text.find(text), std::string::npos);

@@ -20,8 +20,6 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-using Values = std::vector<std::pair<const char*, std::string>>;
-
 ddb::CPrintOption With(const Values& values) {
     ddb::CPrintOption record;
     SetDefaultSettings(record, 13);
@@ -152,11 +150,8 @@ TEST_F(GraphicsPage, TitleCheck) {
                 const bool left = sheet.Confirm();
                 EXPECT_EQ(left, c.accepted);
                 if (!left) {
-                    ASSERT_EQ(services.messageBoxes.size(), 1u);
-                    EXPECT_EQ(services.messageBoxes[0].text,
-                              testsupport::Cp932("テキストを入力してください。"));
-                    EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
-                    EXPECT_EQ(graphics.GetPendingFocus(), IDC_GR_TITLE);
+                    ASSERT_TRUE(Refused(services, graphics,
+                                        testsupport::Cp932("テキストを入力してください。"), IDC_GR_TITLE));
                     EXPECT_EQ(GetOptionValue(&sheet.Record(), "GR_TITLE"), "old");
                 } else {
                     EXPECT_EQ(GetOptionValue(&sheet.Record(), "GR_TITLE"), c.title);

@@ -32,8 +32,6 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-using Values = std::vector<std::pair<const char*, const char*>>;
-
 ddb::CPrintOption With(const Values& values, ddb::CPrintOption record = {}) {
     for (const auto& [key, value] : values)
         SetOptionValue(&record, value, key);

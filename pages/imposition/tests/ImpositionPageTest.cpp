@@ -27,8 +27,6 @@ using testsupport::Cp932;
 
 constexpr int kImposition = PageType_Imposition;
 
-using Values = std::vector<std::pair<const char*, const char*>>;
-
 // Factory defaults of model 13 in imposition mode, with the given options set (text form).
 ddb::CPrintOption Record(const Values& values) {
     ddb::CPrintOption record;

@@ -21,8 +21,6 @@ using namespace platform::ui::test;
 using namespace pagetest;
 using testsupport::Cp932;
 
-using Values = std::vector<std::pair<const char*, const char*>>;
-
 ddb::CPrintOption RecordOf(const Values& values) {
     ddb::CPrintOption record = WithValues({});
     for (const auto& [key, value] : values)

@@ -37,8 +37,6 @@ constexpr int kNone = CPropLayoutOutput::Pane_None;
 constexpr int kImposition = CPropLayoutOutput::Pane_Imposition;
 constexpr int kBooklet = CPropLayoutOutput::Pane_Booklet;
 
-using Values = std::vector<std::pair<const char*, const char*>>;
-
 // Factory defaults of the model with the given options set (text form).
 ddb::CPrintOption Record(const Values& values, int model = 13) {
     ddb::CPrintOption record;
@@ -780,10 +778,7 @@ TEST_F(LayoutOutputPage, RefusalsShowTheirMessageAndKeepThePage) {
                 if (c.message.empty()) {
                     EXPECT_TRUE(services.messageBoxes.empty());
                 } else {
-                    ASSERT_EQ(services.messageBoxes.size(), 1u);
-                    EXPECT_EQ(services.messageBoxes[0].text, c.message);
-                    EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
-                    EXPECT_EQ(page.GetPendingFocus(), c.focus);
+                    ASSERT_TRUE(Refused(services, page, c.message, c.focus));
                     EXPECT_EQ(::GetFocus(), ::GetDlgItem(PaneOf(page), c.focus));
                 }
                 if (left) {

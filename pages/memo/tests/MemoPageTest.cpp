@@ -21,8 +21,6 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-using Values = std::vector<std::pair<const char*, std::string>>;
-
 ddb::CPrintOption With(const Values& values) {
     ddb::CPrintOption record;
     SetDefaultSettings(record, 13);
@@ -166,11 +164,8 @@ TEST_F(MemoPage, CommentCheck) {
                     EXPECT_TRUE(services.messageBoxes.empty());
                     EXPECT_EQ(GetOptionValue(&sheet.Record(), "MEMO_CMT"), c.comment);
                 } else {
-                    ASSERT_EQ(services.messageBoxes.size(), 1u);
-                    EXPECT_EQ(services.messageBoxes[0].text,
-                              testsupport::Cp932("コメントを入力してください。"));
-                    EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
-                    EXPECT_EQ(memo.GetPendingFocus(), IDC_MEMO_COMMENT);
+                    ASSERT_TRUE(Refused(services, memo, testsupport::Cp932("コメントを入力してください。"),
+                                        IDC_MEMO_COMMENT));
                     EXPECT_EQ(GetOptionValue(&sheet.Record(), "MEMO_CMT"), "old")
                         << "a refused page stores nothing";
                 }

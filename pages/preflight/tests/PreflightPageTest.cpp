@@ -23,8 +23,6 @@ using namespace platform::ui::test;
 using namespace pagetest;
 using testsupport::Cp932;
 
-using Values = std::vector<std::pair<const char*, std::string>>;
-
 constexpr int kPreflight = PageType_SoftProof;
 
 ddb::CPrintOption Record(const Values& values) {
@@ -96,13 +94,7 @@ TEST_F(PreflightPage, RecordShowsInTheControls) {
 }
 
 TEST_F(PreflightPage, ControlsStoreIntoTheRecord) {
-    struct Case {
-        const char* name;
-        Values values;
-        std::function<void(HWND)> act;
-        std::function<void(const ddb::CPrintOption&)> check;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ActionCase> cases = {
         {"TIFF on writes the saved file kind with it",
          {{"SP_SPTIF", "0"}},
          [](HWND w) { ClickButton(w, IDC_PREFLIGHT_TIFF); },
@@ -152,19 +144,8 @@ TEST_F(PreflightPage, ControlsStoreIntoTheRecord) {
     };
     PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, Record({}));
     sheet.Sheet().m_SaveDestinations = &destinations;
-    sheet.Run(
-        [&](CPropSoftProof&, HWND window) {
-            for (const Case& c : cases) {
-                SCOPED_TRACE(c.name);
-                sheet.Reload(Record(c.values));
-                c.act(window);
-                services.messageBoxes.clear();
-                ASSERT_TRUE(sheet.Confirm());
-                EXPECT_TRUE(services.messageBoxes.empty());
-                c.check(sheet.Record());
-            }
-        },
-        PSBTN_CANCEL);
+    sheet.Run([&](CPropSoftProof&, HWND window) { RunActionCases(sheet, window, cases, services, Record); },
+              PSBTN_CANCEL);
 }
 
 TEST_F(PreflightPage, RefusalsShowTheirMessageAndKeepThePage) {
@@ -261,10 +242,7 @@ TEST_F(PreflightPage, RefusalsShowTheirMessageAndKeepThePage) {
                     EXPECT_TRUE(services.messageBoxes.empty());
                     continue;
                 }
-                ASSERT_EQ(services.messageBoxes.size(), 1u);
-                EXPECT_EQ(services.messageBoxes[0].text, c.message);
-                EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
-                EXPECT_EQ(page.GetPendingFocus(), c.focus);
+                ASSERT_TRUE(Refused(services, page, c.message, c.focus));
                 EXPECT_EQ(Folder(sheet.Record()), Folder(before)) << "nothing is stored on a refusal";
             }
         },

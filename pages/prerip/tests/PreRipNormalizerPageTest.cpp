@@ -22,8 +22,6 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-using Values = std::vector<std::pair<const char*, const char*>>;
-
 ddb::CPrintOption With(const Values& values) {
     ddb::CPrintOption record;
     SetDefaultSettings(record, 13);

@@ -28,8 +28,6 @@ using namespace pagetest;
 using outsidetest::OutsideLibraryFolder;
 using outsidetest::ScopedOutsideScript;
 
-using Values = std::vector<std::pair<const char*, const char*>>;
-
 int Value(const ddb::CPrintOption& record, const char* key) {
     return sheet::RecordInt(record, key);
 }

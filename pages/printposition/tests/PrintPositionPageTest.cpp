@@ -21,8 +21,6 @@ using namespace platform::ui::test;
 using namespace pagetest;
 using testsupport::Cp932;
 
-using Values = std::vector<std::pair<const char*, const char*>>;
-
 ddb::CPrintOption RecordOf(const Values& values) {
     ddb::CPrintOption record = WithValues({});
     for (const auto& [key, value] : values)
@@ -151,10 +149,7 @@ TEST_F(PrintPositionPage, RefusalsNameTheirLimits) {
                 SetEditText(p, c.id, c.text);
                 PumpMessages();
                 EXPECT_FALSE(sheet.Confirm());
-                ASSERT_EQ(services.messageBoxes.size(), 1u);
-                EXPECT_EQ(services.messageBoxes[0].text, Cp932(c.message));
-                EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
-                EXPECT_EQ(page.GetPendingFocus(), c.id);
+                ASSERT_TRUE(Refused(services, page, Cp932(c.message), c.id));
                 EXPECT_TRUE(SameBytes(sheet.Record(), original)) << "nothing stored";
             }
             // Two faults: the front side's is named first.

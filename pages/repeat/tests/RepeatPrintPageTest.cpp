@@ -34,8 +34,6 @@ constexpr int kRepeat = PageType_RepeatPrint;
 constexpr int kA4 = 2;
 constexpr int kCustom = 20;
 
-using Values = std::vector<std::pair<const char*, const char*>>;
-
 // Factory defaults of model 13 in repeat mode, with the given options set (text form).
 ddb::CPrintOption Record(const Values& values) {
     ddb::CPrintOption record;

@@ -25,8 +25,6 @@ using namespace platform::ui::test;
 using namespace pagetest;
 using testsupport::Cp932;
 
-using Values = std::vector<std::pair<const char*, std::string>>;
-
 constexpr int kSecurity = PageType_UserInfo;
 
 ddb::CPrintOption Record(const Values& values) {
@@ -95,13 +93,7 @@ TEST_F(SecurityPage, JobModesStartAtTypingTheUserId) {
 
 TEST_F(SecurityPage, ControlsStoreIntoTheRecord) {
     const std::string stored = Scrambled("hidden5");
-    struct Case {
-        const char* name;
-        Values values;
-        std::function<void(HWND)> act;
-        std::function<void(const ddb::CPrintOption&)> check;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ActionCase> cases = {
         {"a typed secure-print password is kept scrambled",
          {{"USR_SECURITY", "1"}},
          [](HWND w) { SetEditText(w, IDC_SECURITY_PASSWORD, "topsecret"); },
@@ -143,19 +135,8 @@ TEST_F(SecurityPage, ControlsStoreIntoTheRecord) {
          [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, "OT_USEICUID"), 0); }},
     };
     PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, Record({}));
-    sheet.Run(
-        [&](CPropUserInfo&, HWND window) {
-            for (const Case& c : cases) {
-                SCOPED_TRACE(c.name);
-                sheet.Reload(Record(c.values));
-                c.act(window);
-                services.messageBoxes.clear();
-                ASSERT_TRUE(sheet.Confirm());
-                EXPECT_TRUE(services.messageBoxes.empty());
-                c.check(sheet.Record());
-            }
-        },
-        PSBTN_CANCEL);
+    sheet.Run([&](CPropUserInfo&, HWND window) { RunActionCases(sheet, window, cases, services, Record); },
+              PSBTN_CANCEL);
 }
 
 TEST_F(SecurityPage, RefusalsShowTheirMessageAndKeepThePage) {
@@ -249,10 +230,7 @@ TEST_F(SecurityPage, RefusalsShowTheirMessageAndKeepThePage) {
                     EXPECT_TRUE(services.messageBoxes.empty());
                     continue;
                 }
-                ASSERT_EQ(services.messageBoxes.size(), 1u);
-                EXPECT_EQ(services.messageBoxes[0].text, c.message);
-                EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
-                EXPECT_EQ(page.GetPendingFocus(), c.focus);
+                ASSERT_TRUE(Refused(services, page, c.message, c.focus));
             }
         },
         PSBTN_CANCEL);

@@ -25,8 +25,6 @@ using namespace platform::ui::test;
 using namespace pagetest;
 using testsupport::Cp932;
 
-using Values = std::vector<std::pair<const char*, const char*>>;
-
 constexpr int kWarning = PageType_Warning;
 
 ddb::CPrintOption Record(const Values& values) {
@@ -240,10 +238,7 @@ TEST_F(WarningPage, RefusalsShowTheirMessageAndKeepThePage) {
                     ASSERT_TRUE(sheet.ShowPage());
                     continue;
                 }
-                ASSERT_EQ(services.messageBoxes.size(), 1u);
-                EXPECT_EQ(services.messageBoxes[0].text, c.message);
-                EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
-                EXPECT_EQ(page.GetPendingFocus(), c.focus);
+                ASSERT_TRUE(Refused(services, page, c.message, c.focus));
                 EXPECT_EQ(::GetFocus(), ::GetDlgItem(window, c.focus));
             }
         },

@@ -25,9 +25,10 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-
 // The record of a case: factory defaults with its options.
-ddb::CPrintOption With(const Values& values) { return WithValues(values); }
+ddb::CPrintOption With(const Values& values) {
+    return WithValues(values);
+}
 int Value(const ddb::CPrintOption& record, const char* key) {
     return sheet::RecordInt(record, key);
 }
@@ -202,11 +203,9 @@ TEST_F(WatermarkPage, TypedNamesAgainstTheRegisteredList) {
                     EXPECT_TRUE(services.messageBoxes.empty());
                     EXPECT_EQ(Value(sheet.Record(), "OUT_WTNO"), c.stored);
                 } else {
-                    ASSERT_EQ(services.messageBoxes.size(), 1u);
-                    EXPECT_EQ(services.messageBoxes[0].text,
-                              testsupport::Cp932("該当するウォーターマークが見つかりません。"));
-                    EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
-                    EXPECT_EQ(wm.GetPendingFocus(), IDC_WM_FILE);
+                    ASSERT_TRUE(Refused(services, wm,
+                                        testsupport::Cp932("該当するウォーターマークが見つかりません。"),
+                                        IDC_WM_FILE));
                     EXPECT_EQ(Value(sheet.Record(), "OUT_WTNO"), 9) << "a refused page stores nothing";
                 }
             }

@@ -213,7 +213,7 @@ TEST_F(DownloadDialogRun, FailedSpotDownloadKeepsTheProfileAndSkipsTheUserData) 
 
 TEST_F(DownloadDialogRun, UnreachableServerKeepsTheDialogOpenWithoutAMessage) {
     // Nothing listens there: the refusal comes at once, and the time limit only guards against a hang.
-    platform::inet::ScopedInternetTimeouts timeouts(120000);
+    platform::inet::ScopedInternetTimeouts timeouts(600000);
     EXPECT_EQ(RunWith("New", HttpTestServer::ClosedAddress()), IDCANCEL);
     EXPECT_TRUE(services.messageBoxes.empty());
     EXPECT_EQ(ListFolder(root / "prof"), "");

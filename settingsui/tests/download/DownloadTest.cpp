@@ -91,7 +91,7 @@ TEST_F(DownloadJob, ChunkedAndSlowRepliesAreStoredWhole) {
 // so no machine can be too slow for it), a generous one where the server answers, which only keeps a faulty
 // client that would wait for more from hanging the test.
 constexpr DWORD kNoAnswerLimitMs = 2000;
-constexpr DWORD kHangGuardMs = 120000;
+constexpr DWORD kHangGuardMs = 600000;
 
 struct FaultCase {
     const char* label;
