@@ -33,19 +33,25 @@ constexpr std::array<int, 9> kIconPlaces = {IDC_INFO_ICON1, IDC_INFO_ICON2, IDC_
                                             IDC_INFO_ICON4, IDC_INFO_ICON5, IDC_INFO_ICON6,
                                             IDC_INFO_ICON7, IDC_INFO_ICON8, IDC_INFO_ICON9};
 
-// The job sheet's page information: a stand-in page, then the job information page.
-std::string JobPageInfo() {
+// The job sheet's page information: a stand-in page, then the job information page (its job-name item with
+// boxes of the check columns when asked).
+std::string JobPageInfo(bool withBoxes = false) {
     PageInfoPage info;
     info.Name = "Job";
     info.PageType = PageType_Info;
     info.CaptionPath = "Job";
-    info.Items = {Item(IDC_INFO_JOBNAME, "")};
+    PageInfoItem name = Item(IDC_INFO_JOBNAME, "");
+    if (withBoxes) {
+        name.LumpCheckRef = 1;
+        name.CommonCheckRef = 1;
+    }
+    info.Items = {name};
     PageInfoPage standIn;
     standIn.Name = "Other";
     standIn.PageType = kStandInPageType;
     standIn.CaptionPath = "Other";
     standIn.Items = {Item(1, "")};
-    return WritePageInfo("jobinfo.txt", {standIn, info});
+    return WritePageInfo(withBoxes ? "jobinfoboxes.txt" : "jobinfo.txt", {standIn, info});
 }
 
 void SetExtensionText(ddb::PrintOptionExtension& ext, std::size_t offset, const std::string& text) {
@@ -62,7 +68,8 @@ constexpr std::size_t kDocumentTitle = 1666;
 // characters, not bytes).
 std::string RichText(HWND dialog) {
     char buffer[1024] = {};
-    ::SendDlgItemMessageA(dialog, IDC_PROP_INFO_TEXT, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer));
+    ::SendDlgItemMessageA(dialog, IDC_PROP_INFO_TEXT, WM_GETTEXT, sizeof buffer,
+                          reinterpret_cast<LPARAM>(buffer));
     return buffer;
 }
 
@@ -80,8 +87,8 @@ int IconsShown(HWND page) {
 // page shown again (Attach, then Revisit).
 class JobSheet {
 public:
-    explicit JobSheet(SheetModeT mode)
-        : m_Sheet(mode, PageType_Info, ddb::CPrintOption{}, 13, JobPageInfo()) {
+    explicit JobSheet(SheetModeT mode, bool withBoxes = false)
+        : m_Sheet(mode, PageType_Info, ddb::CPrintOption{}, 13, JobPageInfo(withBoxes)) {
         job.m_Head.m_PrinterIndex = 0;
         Attach();
     }
@@ -464,6 +471,35 @@ TEST_F(JobInfoPage, WithoutAJobNothingIsLoadedOrStored) {
         EXPECT_TRUE(sheet.Confirm());
     });
     EXPECT_TRUE(SameBytes(sheet.Record(), before));
+}
+
+// The page is loaded again each time it is shown, but its check column (and every other window of the
+// page) is made once.
+TEST_F(JobInfoPage, ShownAgainMakesNoWindowTwice) {
+    const auto children = [](HWND page) {
+        int count = 0;
+        for (HWND child = ::GetWindow(page, GW_CHILD); child != nullptr;
+             child = ::GetWindow(child, GW_HWNDNEXT))
+            ++count;
+        return count;
+    };
+    for (SheetModeT mode : {SheetMode_JobEdit, SheetMode_BuildOpt}) {
+        JobSheet js(mode, true);
+        js.sheet().Run([&](CPropInfo& page, HWND window) {
+            const int first = children(window);
+            const bool column = page.HasCheckColumn() != 0;
+            if (mode == SheetMode_BuildOpt) {
+                EXPECT_TRUE(column) << "the job name's box of the common-setting column";
+            }
+            for (int visit = 0; visit < 3; ++visit) {
+                js.job.m_Head.m_PageCount = visit;
+                ASSERT_TRUE(js.Revisit());
+            }
+            EXPECT_EQ(Text(window, IDC_INFO_PAGECOUNT), "2") << "every field loaded again";
+            EXPECT_EQ(children(window), first) << mode;
+            EXPECT_EQ(page.HasCheckColumn() != 0, column) << mode;
+        });
+    }
 }
 
 } // namespace
