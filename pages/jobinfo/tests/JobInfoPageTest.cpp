@@ -502,4 +502,20 @@ TEST_F(JobInfoPage, ShownAgainMakesNoWindowTwice) {
     }
 }
 
+// In a read-only sheet every control of the page is disabled but the details button.
+TEST_F(JobInfoPage, ReadOnlySheetKeepsOnlyTheDetailsButton) {
+    JobSheet js(SheetMode_JobEdit);
+    js.job.m_Head.m_DocumentFormat = 12;
+    js.job.m_Status.m_Data.m_Entries[ddb::JobError_Rip].m_Code = 288;
+    js.Attach();
+    js.sheet().Run([&](CPropInfo&, HWND window) {
+        js.sheet().Sheet().m_ReadOnly = 1;
+        ASSERT_TRUE(js.sheet().LeavePage() && js.sheet().ShowPage());
+        EXPECT_TRUE(Enabled(window, IDC_INFO_DETAILS));
+        for (int id : {IDC_INFO_JOBNAME, IDC_INFO_FILENAME, IDC_INFO_STATUS, IDC_INFO_JDF})
+            EXPECT_FALSE(Enabled(window, id)) << id;
+        js.sheet().Sheet().m_ReadOnly = 0;
+    });
+}
+
 } // namespace
