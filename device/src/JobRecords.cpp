@@ -19,7 +19,8 @@ constexpr std::size_t kExtOwner2 = 64;        // char[32]
 constexpr std::size_t kExtOwner3 = 96;        // char[32]
 constexpr std::size_t kExtOwner4 = 128;       // char[32]
 constexpr std::size_t kExtDocumentName = 160; // char[256]
-constexpr std::size_t kExtJobName2 = 1666;    // a text of at least the summary's width
+constexpr std::size_t kExtApplication = 1410; // char[256]
+constexpr std::size_t kExtJobName2 = 1666;    // the document title; char[256]
 constexpr std::size_t kExtByte1923 = 1923;
 constexpr std::size_t kExtByte2224 = 2224;
 constexpr std::size_t kExtByte2508 = 2508;
@@ -264,6 +265,33 @@ void CJobInfo::Load(std::span<const std::uint8_t> buffer) {
     m_PrintOption.Load(buffer.subspan(OptionOffset, CPrintOption::PersistentSize));
     m_Status.Load(buffer.subspan(StatusOffset, CJobStatus::PersistentSize));
     m_Times.Load(buffer.subspan(TimesOffset, CJobTimes::PersistentSize));
+}
+
+std::string GetExtensionText(const PrintOptionExtension& extension, ExtensionTextT text) {
+    struct Field {
+        std::size_t offset;
+        std::size_t width;
+    };
+    // By ExtensionTextT.
+    static constexpr Field kFields[] = {{kExtOwner2, kOwnerWidth},     {kExtOwner3, kOwnerWidth},
+                                        {kExtOwner4, kOwnerWidth},     {kExtDocumentName, kNameWidth},
+                                        {kExtApplication, kNameWidth}, {kExtJobName2, kNameWidth}};
+    const Field& field = kFields[static_cast<std::size_t>(text)];
+    return std::string(ExtensionText(extension, field.offset, field.width));
+}
+
+std::string GetExtensionOwner(const PrintOptionExtension& extension) {
+    return std::string(
+        FirstNonEmpty({extension.USR_NAME.View(), ExtensionText(extension, kExtOwner2, kOwnerWidth),
+                       ExtensionText(extension, kExtOwner3, kOwnerWidth),
+                       ExtensionText(extension, kExtOwner4, kOwnerWidth)}));
+}
+
+std::string GetJobDisplayName(const CJobInfo& job) {
+    const PrintOptionExtension& ext = job.m_PrintOption.m_Extension;
+    return std::string(
+        FirstNonEmpty({job.m_Head.m_JobName.View(), ExtensionText(ext, kExtJobName2, kNameWidth),
+                       ExtensionText(ext, kExtDocumentName, kNameWidth)}));
 }
 
 } // namespace ddb

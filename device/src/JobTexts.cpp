@@ -8,6 +8,11 @@
 #include "platform/Time.h"
 #include "resources/StringIds.h"
 
+#include "catalog/JobTexts.h"
+#include "catalog/PaperTexts.h"
+#include "catalog/ValueTexts.h"
+
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -287,4 +292,134 @@ std::string GetPrinterStatusText(std::int32_t code, std::int32_t location1, std:
 
 std::string FormatTrayStatusText(int trayValue, unsigned formatId) {
     return FormatId(formatId, {devicecatalog::TrayText(trayValue, 0, 0)});
+}
+
+// ---- The job information page and the job status strip ----
+
+namespace {
+
+constexpr std::int32_t kDocumentFormatJdf = 12;
+constexpr const char* kLineBreak = "\r\n";
+
+catalog::JobRecordView ViewOf(const ddb::CJobInfo& job) {
+    return {std::span(reinterpret_cast<const std::uint8_t*>(&job.m_Head), sizeof job.m_Head),
+            &job.m_PrintOption};
+}
+
+// The status flags behind the marks (flags 3 and 5 are carried only).
+constexpr std::size_t kFlagPsPreflight = 0;
+constexpr std::size_t kFlagTiffRip = 1;
+constexpr std::size_t kFlagRip = 2;
+constexpr std::size_t kFlagPdfPreflight = 4;
+constexpr std::size_t kFlagPdf = 6;
+constexpr std::size_t kFlagPdfRip = 7;
+
+constexpr std::int32_t kHostTextErrors[] = {92, 107, 236, 280, 281, 338};
+constexpr std::int32_t kStockErrors[] = {288, 289, 290};
+constexpr std::int32_t kStageTextErrors[] = {16897, 16898, 17154, 17155, 17156};
+
+bool Contains(std::span<const std::int32_t> codes, std::int32_t code) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+} // namespace
+
+std::string FormatJobPageCount(std::int32_t pageCount, std::int32_t sheetNumber, bool buildEdit) {
+    if (pageCount < 0)
+        return {};
+    if (buildEdit && sheetNumber != pageCount)
+        return FormatId(IDS_JOB_PAGE_COUNT_CHANGE, {sheetNumber, pageCount});
+    return FormatPrintf("%d", {pageCount});
+}
+
+std::string GetJobFileTypeText(const ddb::CJobInfo& job) {
+    if (job.m_Head.m_JobKind == 1 && job.m_Head.m_DocumentFormat != kDocumentFormatJdf)
+        return "BJ";
+    return GetValueText_DocumentFormat(job.m_Head.m_DocumentFormat);
+}
+
+std::string GetJobPaperSizeText(const ddb::CJobInfo& job, int lengthUnit) {
+    return FormatPaperSizeChange(ViewOf(job), lengthUnit);
+}
+
+std::string GetJobInputChannelText(const ddb::CJobInfo& job) {
+    const catalog::JobRecordView view = ViewOf(job);
+    return GetJobInputText(&view);
+}
+
+std::string GetJobStatusLines(const ddb::CJobInfo& job, int lengthUnit, int modelType) {
+    std::string text = GetJobInfoStatusText(job, lengthUnit, modelType);
+    const ddb::JobInfoHead& head = job.m_Head;
+    if (head.m_PartlyOutput != 0 && head.m_CopyReached > 0 && head.m_SheetReached > 0)
+        text += kLineBreak + FormatId(IDS_JOB_OUTPUT_PROGRESS, {head.m_SheetReached, head.m_CopyReached});
+    if (head.m_Flags936[ddb::JobInfoHead::MailSentFlag] != 0)
+        text += kLineBreak + LoadText(IDS_JOB_MAIL_NOTIFIED);
+    return text;
+}
+
+std::vector<JobMark> GetJobStatusMarks(const ddb::CJobInfo& job, std::optional<std::int32_t> tonerKind) {
+    const ddb::JobStatusData& status = job.m_Status.m_Data;
+    std::vector<JobMark> marks;
+    const auto add = [&](bool holds, JobMarkT mark) {
+        if (holds)
+            marks.push_back({mark});
+    };
+    add(status.m_StatusValue == 1, JobMarkT::Linked);
+    add(status.m_Flags[kFlagPsPreflight] != 0, JobMarkT::PsPreflight);
+    add(status.m_Flags[kFlagTiffRip] != 0, JobMarkT::TiffRip);
+    add(status.m_Flags[kFlagPdfPreflight] != 0, JobMarkT::PdfPreflight);
+    add(status.m_Flags[kFlagRip] != 0, JobMarkT::Rip);
+    add(status.m_Flags[kFlagPdf] != 0, JobMarkT::Pdf);
+    add(job.m_Head.m_ControlsLockedFlag != 0, JobMarkT::Edited);
+    if (job.m_Head.m_PrinterStateIconFlag != 0) {
+        if (!tonerKind)
+            return marks;
+        marks.push_back({JobMarkT::SpecialToner, *tonerKind});
+    }
+    add(status.m_Flags[kFlagPdfRip] != 0, JobMarkT::PdfRip);
+    return marks;
+}
+
+JobErrorDetailSources GetJobErrorDetailSources(const ddb::CJobStatus& status) {
+    const std::int32_t rip = status.m_Data.m_Entries[ddb::JobError_Rip].m_Code;
+    const std::int32_t stage = status.m_Data.m_Entries[ddb::JobError_Stage].m_Code;
+    JobErrorDetailSources sources;
+    sources.hostText = Contains(kHostTextErrors, rip);
+    sources.stock = Contains(kStockErrors, rip);
+    sources.stageText = Contains(kStageTextErrors, stage);
+    return sources;
+}
+
+std::string FormatStockDetails(const ddb::StockEditRecord& stock, int lengthUnit, int modelType) {
+    const auto number = [](std::int32_t value, unsigned formatId) {
+        if (value < 0)
+            return std::string();
+        return formatId != 0 ? FormatId(formatId, {value}) : FormatPrintf("%d", {value});
+    };
+    const auto model = static_cast<PrinterModelT>(modelType);
+    const struct {
+        unsigned label;
+        std::string value;
+    } lines[] = {
+        {IDS_STOCK_DETAIL_NAME, std::string(stock.m_Name.View())},
+        {IDS_STOCK_DETAIL_SIZE, GetPaperSizeText(stock.m_SizeCode,
+                                                 {static_cast<std::int32_t>(stock.m_Width),
+                                                  static_cast<std::int32_t>(stock.m_Length)},
+                                                 lengthUnit, 0, 0)},
+        {IDS_STOCK_DETAIL_COLOUR, stock.m_Color != 0 ? GetValueText_PG_PPCL(stock.m_Color, model)
+                                                     : std::string(stock.m_ColorName.View())},
+        {IDS_STOCK_DETAIL_TYPE, stock.m_PaperType != 0 ? GetValueText_ST_PPTYP(stock.m_PaperType, model)
+                                                       : std::string(stock.m_PaperTypeName.View())},
+        {IDS_STOCK_DETAIL_ORDER, number(stock.m_Order, 0)},
+        {IDS_STOCK_DETAIL_DRILLED, GetValueText_OnOff(stock.m_Drilled, model)},
+        {IDS_STOCK_DETAIL_WEIGHT, number(stock.m_Weight, IDS_STOCK_DETAIL_WEIGHT_FORMAT)},
+        {IDS_STOCK_DETAIL_COATING, GetValueText_ST_COAT(stock.m_Coating, model)},
+        {IDS_STOCK_DETAIL_COATING_TYPE, GetValueText_ST_CTTYP(stock.m_CoatingType, model)},
+    };
+    const std::string colon = LoadText(IDS_FULL_WIDTH_COLON);
+    const std::string none = LoadText(IDS_CAPTION_JOINER);
+    std::string text;
+    for (const auto& line : lines)
+        text += LoadText(line.label) + colon + (line.value.empty() ? none : line.value) + kLineBreak;
+    return text;
 }

@@ -334,4 +334,43 @@ TEST(JobRecords, StatusEntryDetailStaysInsideTheEntry) {
     EXPECT_EQ(entry.DetailInt32(44), 0x01020304);
 }
 
+// The extension texts the job pages show: each read within its own field, the owner and the shown name
+// taken from the first candidate that has text.
+TEST(JobRecords, ExtensionTextsAndTheirFallbacks) {
+    using ddb::ExtensionTextT;
+    ddb::CJobInfo job;
+    ddb::PrintOptionExtension& ext = job.m_PrintOption.m_Extension;
+    EXPECT_EQ(ddb::GetExtensionOwner(ext), "");
+    EXPECT_EQ(ddb::GetJobDisplayName(job), "");
+
+    const struct {
+        ExtensionTextT text;
+        std::size_t offset;
+        std::size_t width;
+    } fields[] = {{ExtensionTextT::OwnerName2, 64, 32},         {ExtensionTextT::OwnerName3, 96, 32},
+                  {ExtensionTextT::OwnerName4, 128, 32},        {ExtensionTextT::DocumentFileName, 160, 256},
+                  {ExtensionTextT::ApplicationName, 1410, 256}, {ExtensionTextT::DocumentTitle, 1666, 256}};
+    for (const auto& f : fields) {
+        ddb::CJobInfo filled;
+        // A field without a terminator reads to its end and no further.
+        std::memset(ExtensionBytes(filled) + f.offset, 'x', f.width + 1);
+        EXPECT_EQ(ddb::GetExtensionText(filled.m_PrintOption.m_Extension, f.text), std::string(f.width, 'x'))
+            << f.offset;
+    }
+
+    std::strcpy(ExtensionBytes(job) + 128, "owner4");
+    EXPECT_EQ(ddb::GetExtensionOwner(ext), "owner4");
+    std::strcpy(ExtensionBytes(job) + 96, "owner3");
+    EXPECT_EQ(ddb::GetExtensionOwner(ext), "owner3");
+    ext.Set_USR_NAME("user");
+    EXPECT_EQ(ddb::GetExtensionOwner(ext), "user");
+
+    std::strcpy(ExtensionBytes(job) + 160, "file.pdf");
+    EXPECT_EQ(ddb::GetJobDisplayName(job), "file.pdf");
+    std::strcpy(ExtensionBytes(job) + 1666, "title");
+    EXPECT_EQ(ddb::GetJobDisplayName(job), "title");
+    job.m_Head.m_JobName.AssignBytes("name");
+    EXPECT_EQ(ddb::GetJobDisplayName(job), "name");
+}
+
 } // namespace

@@ -4,7 +4,12 @@
 #include "platform/Strings.h"
 #include "platform/Time.h"
 
+#include "resources/StringIds.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 #include <map>
 #include <string>
@@ -394,6 +399,135 @@ TEST_F(JobTexts, JobInfoStatusUsesTheJobsStatus) {
     EXPECT_EQ(GetJobInfoStatusText(job, 1, 1), "#10976(283)");
 }
 
+// ---- What the job information page and the job status strip show ----
+
+TEST_F(JobTexts, PageCountWithTheSheetsNumberInTheBuildEditMode) {
+    m_Texts[IDS_JOB_PAGE_COUNT_CHANGE] = "%d->%d";
+    const struct {
+        std::int32_t pageCount;
+        std::int32_t sheetNumber;
+        bool buildEdit;
+        const char* text;
+    } cases[] = {
+        {-1, 5, true, ""},    {-1, -1, false, ""},    {0, 0, false, "0"},     {12, 12, true, "12"},
+        {12, 7, false, "12"}, {12, 7, true, "7->12"}, {3, -2, true, "-2->3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatJobPageCount(c.pageCount, c.sheetNumber, c.buildEdit), c.text)
+            << c.pageCount << " " << c.sheetNumber << " " << c.buildEdit;
+}
+
+TEST_F(JobTexts, StatusLinesAddProgressAndMail) {
+    ddb::CJobInfo job;
+    const std::string status = GetJobInfoStatusText(job, 1, 15);
+    EXPECT_EQ(GetJobStatusLines(job, 1, 15), status);
+    m_Texts[IDS_JOB_OUTPUT_PROGRESS] = "sheet %ld copy %ld";
+    m_Texts[IDS_JOB_MAIL_NOTIFIED] = "mailed";
+    job.m_Head.m_PartlyOutput = 1;
+    job.m_Head.m_SheetReached = 4;
+    job.m_Head.m_CopyReached = 0; // no copy reached: no progress line
+    EXPECT_EQ(GetJobStatusLines(job, 1, 15), status);
+    job.m_Head.m_CopyReached = 2;
+    EXPECT_EQ(GetJobStatusLines(job, 1, 15), status + "\r\nsheet 4 copy 2");
+    job.m_Head.m_PartlyOutput = 0;
+    job.m_Head.m_Flags936[ddb::JobInfoHead::MailSentFlag] = 1;
+    EXPECT_EQ(GetJobStatusLines(job, 1, 15), status + "\r\nmailed");
+}
+
+TEST_F(JobTexts, StatusMarksInTheirOrder) {
+    using M = JobMarkT;
+    const auto kinds = [](const std::vector<JobMark>& marks) {
+        std::vector<M> out;
+        for (const JobMark& m : marks)
+            out.push_back(m.mark);
+        return out;
+    };
+    ddb::CJobInfo job;
+    EXPECT_TRUE(GetJobStatusMarks(job, 1).empty());
+
+    job.m_Status.m_Data.m_StatusValue = 1;
+    for (std::uint8_t& flag : job.m_Status.m_Data.m_Flags)
+        flag = 1;
+    job.m_Head.m_ControlsLockedFlag = 1;
+    job.m_Head.m_PrinterStateIconFlag = 1;
+    const std::vector<JobMark> all = GetJobStatusMarks(job, 3);
+    EXPECT_EQ(kinds(all), (std::vector<M>{M::Linked, M::PsPreflight, M::TiffRip, M::PdfPreflight, M::Rip,
+                                          M::Pdf, M::Edited, M::SpecialToner, M::PdfRip}));
+    EXPECT_EQ(all[7].tonerKind, 3);
+    // Without the printer's status the special-toner mark and every later one are left out.
+    EXPECT_EQ(
+        kinds(GetJobStatusMarks(job, std::nullopt)),
+        (std::vector<M>{M::Linked, M::PsPreflight, M::TiffRip, M::PdfPreflight, M::Rip, M::Pdf, M::Edited}));
+    // A job without the special-toner mark does not need the printer.
+    job.m_Head.m_PrinterStateIconFlag = 0;
+    job.m_Status.m_Data.m_StatusValue = 2;
+    std::fill(std::begin(job.m_Status.m_Data.m_Flags), std::end(job.m_Status.m_Data.m_Flags), 0);
+    job.m_Status.m_Data.m_Flags[7] = 1;
+    job.m_Status.m_Data.m_Flags[3] = 1; // carried only
+    job.m_Status.m_Data.m_Flags[5] = 1;
+    EXPECT_EQ(kinds(GetJobStatusMarks(job, std::nullopt)), (std::vector<M>{M::Edited, M::PdfRip}));
+}
+
+TEST_F(JobTexts, ErrorDetailSourcesByCode) {
+    const struct {
+        std::int32_t rip;
+        std::int32_t stage;
+        bool hostText;
+        bool stock;
+        bool stageText;
+    } cases[] = {
+        {0, 0, false, false, false},      {92, 0, true, false, false},     {338, 0, true, false, false},
+        {288, 0, false, true, false},     {290, 0, false, true, false},    {100, 0, false, false, false},
+        {100, 16897, false, false, true}, {281, 17156, true, false, true}, {289, 17157, false, true, false},
+        {0, 17153, false, false, false},
+    };
+    for (const auto& c : cases) {
+        ddb::CJobStatus status;
+        status.m_Data.m_Entries[ddb::JobError_Rip].m_Code = c.rip;
+        status.m_Data.m_Entries[ddb::JobError_Stage].m_Code = c.stage;
+        const JobErrorDetailSources sources = GetJobErrorDetailSources(status);
+        EXPECT_EQ(sources.hostText, c.hostText) << c.rip << " " << c.stage;
+        EXPECT_EQ(sources.stock, c.stock) << c.rip << " " << c.stage;
+        EXPECT_EQ(sources.stageText, c.stageText) << c.rip << " " << c.stage;
+        EXPECT_EQ(sources.Any(), c.hostText || c.stock || c.stageText);
+    }
+}
+
+TEST_F(JobTexts, StockDetailsNineLinesWithADashForEmptyValues) {
+    m_Texts[IDS_FULL_WIDTH_COLON] = ":";
+    m_Texts[IDS_CAPTION_JOINER] = "-";
+    m_Texts[IDS_STOCK_DETAIL_WEIGHT_FORMAT] = "%dgsm";
+    const unsigned labels[] = {
+        IDS_STOCK_DETAIL_NAME,   IDS_STOCK_DETAIL_SIZE,    IDS_STOCK_DETAIL_COLOUR,
+        IDS_STOCK_DETAIL_TYPE,   IDS_STOCK_DETAIL_ORDER,   IDS_STOCK_DETAIL_DRILLED,
+        IDS_STOCK_DETAIL_WEIGHT, IDS_STOCK_DETAIL_COATING, IDS_STOCK_DETAIL_COATING_TYPE};
+    // The defaults of a stock the host did not fill: every value empty.
+    const ddb::StockEditRecord empty;
+    std::string expected;
+    for (unsigned label : labels)
+        expected += "#" + std::to_string(label) + ":-\r\n";
+    EXPECT_EQ(FormatStockDetails(empty, 1, 15), expected);
+
+    ddb::StockEditRecord stock;
+    stock.m_Name.AssignBytes("Stock A");
+    stock.m_Color = 0;
+    stock.m_ColorName.AssignBytes("teal");
+    stock.m_PaperType = 0;
+    stock.m_PaperTypeName.AssignBytes("board");
+    stock.m_Order = 0;
+    stock.m_Weight = 80;
+    const std::string text = FormatStockDetails(stock, 1, 15);
+    EXPECT_NE(text.find("#" + std::to_string(IDS_STOCK_DETAIL_NAME) + ":Stock A\r\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("#" + std::to_string(IDS_STOCK_DETAIL_COLOUR) + ":teal\r\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("#" + std::to_string(IDS_STOCK_DETAIL_TYPE) + ":board\r\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("#" + std::to_string(IDS_STOCK_DETAIL_ORDER) + ":0\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("#" + std::to_string(IDS_STOCK_DETAIL_WEIGHT) + ":80gsm\r\n"), std::string::npos)
+        << text;
+}
+
 // The real string table: the quoted texts, in CP932.
 class JobTextsWithStringTable : public ::testing::Test {
 protected:
@@ -456,6 +590,26 @@ TEST_F(JobTextsWithStringTable, FormatsHaveTheirConversions) {
     };
     for (const auto& [id, expected] : formats)
         EXPECT_EQ(Conversions(platform::LoadResString(id)), expected) << id;
+}
+
+TEST_F(JobTextsWithStringTable, FileTypeOfBuiltAndPlainJobs) {
+    const struct {
+        std::int32_t jobKind;
+        std::int32_t format;
+        const char* text;
+    } cases[] = {
+        {1, 4, "BJ"},   {1, 12, "JDF"},       {0, 4, "TIFF"}, {0, 2, "PDF"},
+        {0, 12, "JDF"}, {0, 1, "PostScript"}, {2, 4, "TIFF"},
+    };
+    for (const auto& c : cases) {
+        ddb::CJobInfo job;
+        job.m_Head.m_JobKind = c.jobKind;
+        job.m_Head.m_DocumentFormat = c.format;
+        EXPECT_EQ(GetJobFileTypeText(job), c.text) << c.jobKind << " " << c.format;
+    }
+    ddb::CJobInfo unknown;
+    unknown.m_Head.m_DocumentFormat = 99;
+    EXPECT_EQ(GetJobFileTypeText(unknown), "\x95s\x96\xBE"); // 不明
 }
 
 } // namespace

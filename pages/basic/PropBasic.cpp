@@ -105,9 +105,3 @@ void CPropBasic::OnSpecifyCopiesClicked() {
 int CPropBasic::IsCopiesUnspecified() {
     return sheet::AreCopiesUnspecified(*this, PageType_Basic, IDC_BASIC_SPECIFY_COPIES) ? 1 : 0;
 }
-
-void CPropBasic::OnOK() {
-    if (IsCopiesUnspecified() && m_Record != nullptr)
-        m_Record->m_Record.PG_NUMBR = -1;
-    CPrintOptionPropPage::OnOK();
-}

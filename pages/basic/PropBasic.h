@@ -3,8 +3,8 @@
 // colour mode, printer mode, paper tray with its paper stock, and the document page range.
 //
 // Every control is a row of the binding table. The page adds the duplex list (its two extra modes offered
-// while the record holds one) and its check against the paper type and weight, the copies box the sheet
-// shares with the paper and pages page, and what OK does with unspecified copies.
+// while the record holds one) and its check against the paper type and weight, and the copies box the sheet
+// shares with the paper and pages page (left unticked, the sheet's result clears the copy count).
 #include "sheet/PrintOptionPropPage.h"
 
 #include <span>
@@ -14,7 +14,6 @@ public:
     explicit CPropBasic(UINT dialogTemplateId = 16056);
 
     // ---- Page-base overrides ----
-    void OnOK() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
     int Validate() override;
     void Refresh() override;
@@ -25,7 +24,7 @@ public:
     // holds one of them (values 0 to 4, the list position).
     static sheet::ValueList DuplexList(sheet::ListSource& source);
     virtual int CheckTray() { return 1; }
-    virtual int IsCopiesUnspecified();
+    int IsCopiesUnspecified() override;
 
     void OnSpecifyCopiesClicked();
 

@@ -1,5 +1,5 @@
-// Dialog template and control ids of the job and template information pages; included by their sources and
-// by their resource script (so plain macros).
+// Dialog templates and control ids of the job and template information pages and the job status strip;
+// included by their sources and by their resource script (so plain macros).
 #pragma once
 
 #define IDD_PROP_INFOTEMP 16038
@@ -8,3 +8,55 @@
 #define IDC_TEMPLATE_NAME 16973
 #define IDC_TEMPLATE_COMMENT_LABEL 16976
 #define IDC_TEMPLATE_COMMENT 16974
+
+// The job information page.
+#define IDD_PROP_INFO 16006
+
+#define IDC_INFO_JOBNAME_LABEL 16556
+#define IDC_INFO_JOBNAME 16569
+#define IDC_INFO_FILENAME_LABEL 16557
+#define IDC_INFO_FILENAME 16570
+#define IDC_INFO_PAPERSIZE_LABEL 16558
+#define IDC_INFO_PAPERSIZE 16571
+#define IDC_INFO_PAGECOUNT_LABEL 16559
+#define IDC_INFO_PAGECOUNT 16572
+#define IDC_INFO_OWNER_LABEL 16560
+#define IDC_INFO_OWNER 16744
+#define IDC_INFO_FILETYPE_LABEL 16561
+#define IDC_INFO_FILETYPE 16573
+#define IDC_INFO_RECEIVED_LABEL 16562
+#define IDC_INFO_RECEIVED 16574
+#define IDC_INFO_OUTPUT_LABEL 16563
+#define IDC_INFO_OUTPUT 16575
+#define IDC_INFO_FILESIZE_LABEL 16564
+#define IDC_INFO_FILESIZE 16576
+#define IDC_INFO_APPLICATION_LABEL 16565
+#define IDC_INFO_APPLICATION 16577
+#define IDC_INFO_STATUS_LABEL 16566
+#define IDC_INFO_STATUS 16747
+#define IDC_INFO_INPUT_LABEL 16567
+#define IDC_INFO_INPUT 16578
+#define IDC_INFO_JDF_LABEL 16568
+#define IDC_INFO_JDF 17272
+#define IDC_INFO_TEMPLATE_LABEL 16579
+#define IDC_INFO_TEMPLATE 16580
+#define IDC_INFO_DETAILS 16999
+#define IDC_INFO_JOBID_LABEL 17048
+#define IDC_INFO_JOBID 17049
+#define IDC_INFO_LINE 16597
+// The status icon places, in the order they are filled.
+#define IDC_INFO_ICON1 17006
+#define IDC_INFO_ICON2 17007
+#define IDC_INFO_ICON3 17008
+#define IDC_INFO_ICON4 17009
+#define IDC_INFO_ICON5 17029
+#define IDC_INFO_ICON6 17030
+#define IDC_INFO_ICON7 17031
+#define IDC_INFO_ICON8 17032
+#define IDC_INFO_ICON9 17431
+
+// The job status strip above the pages.
+#define IDD_PROP_STATUS 16053
+#define IDC_STATUS_ROW 17256
+#define IDC_STATUS_INFO_ROW 17119
+#define IDC_STATUS_HOST_FRAME 16998

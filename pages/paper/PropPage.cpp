@@ -201,12 +201,6 @@ int CPropPage::IsCopiesUnspecified() {
     return sheet::AreCopiesUnspecified(*this, PageType_Page, IDC_PAGE_SPECIFY_COPIES) ? 1 : 0;
 }
 
-void CPropPage::OnOK() {
-    if (IsCopiesUnspecified() && m_Record != nullptr)
-        m_Record->m_Record.PG_NUMBR = -1;
-    CPrintOptionPropPage::OnOK();
-}
-
 // The custom size takes the new model's limits and shows the record's size within them; the lists follow
 // the new model through the base.
 void CPropPage::OnOptionChanged(PrinterModelT model, int* changed) {

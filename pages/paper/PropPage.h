@@ -5,9 +5,9 @@
 //
 // Every control is a row of the binding table (the custom size's limits are the printer model's, so the
 // table is built with the page and again after a printer change). The page adds the conflict check of the
-// record division against the record's layout, the copies box the sheet shares with the basic page, and
-// what OK does with unspecified copies. Direction (GR_DIRCT) and PG_PDFTS have no control here and are left
-// as the record has them.
+// record division against the record's layout and the copies box the sheet shares with the basic page
+// (left unticked, the sheet's result clears the copy count). Direction (GR_DIRCT) and PG_PDFTS have no
+// control here and are left as the record has them.
 #include "sheet/PrintOptionPropPage.h"
 
 #include <span>
@@ -19,7 +19,6 @@ public:
 
     // ---- Page-base overrides ----
     BOOL OnInitDialog() override;
-    void OnOK() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
     int Validate() override;
     void Refresh() override;
@@ -41,7 +40,7 @@ public:
     virtual int CheckRecordSpecConflicts();
     virtual int CheckPaperSizeConflicts();
     virtual int CheckTray() { return 1; }
-    virtual int IsCopiesUnspecified();
+    int IsCopiesUnspecified() override;
 
     void OnCopiesCheckClicked();
 

@@ -48,7 +48,9 @@
 // ---- end headers: inserted paper, cover, mixed size and print position ----
 // ---- headers: watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
 #include "../graphics/PropGraphics.h"
+#include "../jobinfo/PropInfo.h"
 #include "../jobinfo/PropInfoTemp.h"
+#include "../jobinfo/PropStatusDialog.h"
 #include "../memo/PropMemo.h"
 #include "../normalizer/PropNormalizer.h"
 #include "../pagination/PropPagination.h"
@@ -149,6 +151,9 @@ void RegisterOptionPages() {
     Register<CPropPreRIP>(PageType_PreRIP);
     Register<CPropNormalizer>(PageType_Normalizer);
     Register<CPropInfoTemp>(PageType_InfoTemp);
+    Register<CPropInfo>(PageType_Info);
+    RegisterStatusStripFactory(
+        []() -> std::unique_ptr<CDialog> { return std::make_unique<CPropStatusDialog>(); });
     // ---- end watermark, pagination, memo, graphics, pre-RIP, normalizer; job and template pages ----
     // ---- 1-bit TIFF basic page ----
     // The page of the 1-bit TIFF jobs has a page type of its own; the sheet modes' page information decides

@@ -365,7 +365,7 @@ void CPrintOptionPropPage::RefillLists() {
 std::string CPrintOptionPropPage::JobNameText(const PageBinding& row) const {
     if (m_JobInfo == nullptr)
         return {};
-    const std::string name(m_JobInfo->m_Head.m_JobName.View());
+    const std::string name = ddb::GetJobDisplayName(*m_JobInfo);
     return name.empty() ? platform::LoadResString(IDS_UNKNOWN_SIZE)
                         : sheet::CutText(name, row.maxBytes != 0 ? row.maxBytes : 255);
 }

@@ -9,6 +9,11 @@ std::array<PageFactory, kPageSlots.size()>& Factories() {
     return factories;
 }
 
+StatusStripFactory& StripFactory() {
+    static StatusStripFactory factory;
+    return factory;
+}
+
 } // namespace
 
 bool PageSlotServesMode(const PageSlot& slot, int sheetMode) {
@@ -47,4 +52,14 @@ const PageFactory& GetPageFactory(int slotIndex) {
         return none;
     }
     return Factories()[static_cast<std::size_t>(slotIndex)];
+}
+
+StatusStripFactory RegisterStatusStripFactory(StatusStripFactory factory) {
+    StatusStripFactory previous = std::move(StripFactory());
+    StripFactory() = std::move(factory);
+    return previous;
+}
+
+const StatusStripFactory& GetStatusStripFactory() {
+    return StripFactory();
 }

@@ -99,6 +99,10 @@ void StoreToOwnRecord(CPropertyPage* page) {
     if (auto* option = AsOptionPage(page))
         option->StoreToOwnRecord();
 }
+int IsCopiesUnspecified(CPropertyPage* page) {
+    auto* option = AsOptionPage(page);
+    return option != nullptr ? option->IsCopiesUnspecified() : 0;
+}
 std::string GetItemCaption(CPropertyPage* page, int controlId) {
     auto* option = AsOptionPage(page);
     return option != nullptr ? option->GetItemCaption(controlId) : std::string();

@@ -37,6 +37,8 @@ void FocusOptionControl(CPropertyPage* page, int controlId);
 void ResetModelOptions(CPropertyPage* page);
 void SetPrinterModelChanged(CPropertyPage* page, int value);
 void StoreToOwnRecord(CPropertyPage* page);
+// Whether the page leaves the copy count to the application (its copies box shown and unticked).
+int IsCopiesUnspecified(CPropertyPage* page);
 // A multi-mode page selects the pane that fits the sheet's state (its SelectPane answer); 0 for any other
 // page.
 int SelectFittingPane(CPropertyPage* page);

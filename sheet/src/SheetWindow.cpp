@@ -145,8 +145,11 @@ bool CPrintOptionPropSheet::RestoresPreviousColourMode() const {
 }
 
 void CPrintOptionPropSheet::StoreResult() {
-    // The paper and basic pages say whether the copy count is left unspecified; until they are built no page
-    // asks for it, so the count is kept as the user left it.
+    if (m_CopiesAlwaysSpecified == 0 &&
+        (sheetpages::IsCopiesUnspecified(GetPageObject(PageType_Basic)) != 0 ||
+         sheetpages::IsCopiesUnspecified(GetPageObject(PageType_Page)) != 0)) {
+        m_WorkingOption.m_Record.PG_NUMBR = -1;
+    }
     if (m_EditedOption != nullptr) {
         if (RestoresPreviousColourMode()) {
             m_WorkingOption.m_Record.CL_CMODE = m_PreviousColourMode;
@@ -380,8 +383,28 @@ int CPrintOptionPropSheet::FillPageList() {
 }
 
 int CPrintOptionPropSheet::ShowStatusDialog() {
-    // The job status strip belongs to the job pages, which this build does not make yet: no strip is shown,
-    // and the sheet goes on as when the strip cannot be created.
+    if (m_StatusDialog == nullptr) {
+        const StatusStripFactory& make = GetStatusStripFactory();
+        if (!make) {
+            return 1;
+        }
+        std::unique_ptr<CDialog> strip = make();
+        if (strip == nullptr || !strip->Create(strip->GetTemplateId(), this)) {
+            return 1;
+        }
+        m_StatusDialog = std::move(strip);
+    }
+    RECT client{};
+    ::GetClientRect(m_StatusDialog->m_hWnd, &client);
+    const int height = client.bottom - client.top;
+    m_StatusDialog->ShowWindow(SW_SHOW);
+    // Every child moves down (the strip too), then the strip goes up into the band freed above the pages.
+    ShiftChildren(height + 10);
+    RECT rect{};
+    ::GetWindowRect(m_StatusDialog->m_hWnd, &rect);
+    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+    ::SetWindowPos(m_StatusDialog->m_hWnd, nullptr, rect.left + 7, rect.top - height, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return 1;
 }
 
@@ -577,6 +600,12 @@ LRESULT CPrintOptionPropSheet::OnSysCommandMessage(WPARAM command, LPARAM) {
 
 LRESULT CPrintOptionPropSheet::OnDestroyMessage(WPARAM, LPARAM) {
     const LRESULT result = Default();
+    if (m_StatusDialog != nullptr) {
+        if (m_StatusDialog->m_hWnd != nullptr) {
+            m_StatusDialog->DestroyWindow();
+        }
+        m_StatusDialog.reset();
+    }
     if (m_PageList != nullptr) {
         if (m_PageList->m_hWnd != nullptr) {
             m_PageList->DestroyWindow();

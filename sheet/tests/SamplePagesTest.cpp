@@ -781,4 +781,53 @@ TEST(SamplePagesTest, NoCheckModeMarksAnEditWithItsFlagSet) {
                  PageHarness::PressCancel()});
 }
 
+// A sample page that says whether it leaves the copies unspecified (as the basic and paper pages do).
+class CCopiesSamplePage : public CSampleOptionsPage {
+public:
+    explicit CCopiesSamplePage(int unspecified) : m_Unspecified(unspecified) {}
+    int IsCopiesUnspecified() override { return m_Unspecified; }
+
+private:
+    int m_Unspecified;
+};
+
+// The sheet's result clears the copy count when the basic or the paper page leaves the copies unspecified,
+// unless the host always gives copies; whichever page takes OK.
+TEST(SamplePagesTest, ResultClearsTheCopyCountOfUnspecifiedCopies) {
+    ScriptedServices services;
+    struct Case {
+        const char* name;
+        int pageType;
+        int unspecified;
+        int alwaysSpecified;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"basic page, unspecified", PageType_Basic, 1, 0, "-1"},
+        {"paper page, unspecified", PageType_Page, 1, 0, "-1"},
+        {"basic page, specified", PageType_Basic, 0, 0, "7"},
+        {"copies always specified", PageType_Basic, 1, 1, "7"},
+        {"another page's answer is not asked", kPlainType, 1, 0, "7"},
+    };
+    for (const Case& c : cases) {
+        PageHarness::Options options = SampleSheet(SheetMode_Printer, RecordWith({{"PG_NUMBR", "7"}}));
+        PageInfoPage page = PlainPage();
+        page.PageType = c.pageType;
+        options.pages = {page, MultiPage()};
+        const int unspecified = c.unspecified;
+        options.factories = {
+            {c.pageType,
+             [unspecified](const PageSlot&) { return std::make_unique<CCopiesSamplePage>(unspecified); }},
+            {kMultiType, [](const PageSlot&) { return std::make_unique<CSampleMultiModePage>(); }}};
+        PageHarness harness(options);
+        harness.Sheet().m_CopiesAlwaysSpecified = c.alwaysSpecified;
+        // OK on the other page: the result is the sheet's, not the copies page's.
+        EXPECT_EQ(harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kMultiType)) << c.name; },
+                               PageHarness::PressOk()}),
+                  IDOK)
+            << c.name;
+        EXPECT_EQ(GetOptionValue(&harness.Working(), "PG_NUMBR"), c.stored) << c.name;
+    }
+}
+
 } // namespace

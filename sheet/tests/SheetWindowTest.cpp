@@ -9,6 +9,7 @@
 #include "optionmodel/OptionValues.h"
 #include "platform/Process.h"
 #include "platform/Strings.h"
+#include "platform/ui/Resources.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
 #include "testsupport/TestData.h"
@@ -342,6 +343,76 @@ TEST_F(SheetWindow, ExpandAndCollapseButtonsOpenAndCloseTheGroups) {
         sheet.PressButton(PSBTN_CANCEL);
     });
     sheet.DoModal();
+}
+
+// A stand-in for the job status strip the pages library registers: a plain child dialog of its own size.
+class CTestStatusStrip : public CDialog {
+public:
+    CTestStatusStrip() : CDialog(0) {}
+    bool Create(UINT, CWnd* parent) override {
+        return CreateIndirect(
+            platform::ui::DialogTemplateBuilder(WS_CHILD | DS_CONTROL, 0, 0, 200, 30).Build(), parent);
+    }
+};
+
+// With a job attached, the sheet makes the registered strip once, shows it at the top and moves every other
+// child down by its height and 10 pixels; without a job, or without a strip to make, nothing moves.
+TEST_F(SheetWindow, JobStatusStripAboveThePages) {
+    struct Case {
+        const char* name;
+        SheetModeT mode;
+        bool registered;
+        bool makesStrip; // the factory answers a strip
+        bool shown;
+    };
+    const Case cases[] = {
+        {"job attached", SheetMode_JobEdit, true, true, true},
+        {"printer mode holds no job", SheetMode_Printer, true, true, false},
+        {"no strip registered", SheetMode_JobEdit, false, true, false},
+        {"the factory makes none", SheetMode_JobEdit, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<ScopedStatusStripRegistration> registration;
+        const bool makes = c.makesStrip;
+        if (c.registered)
+            registration.emplace([makes]() -> std::unique_ptr<CDialog> {
+                return makes ? std::make_unique<CTestStatusStrip>() : nullptr;
+            });
+        ddb::CJobInfo job;
+        job.m_Head.m_PrinterIndex = 0;
+        ddb::CPrintOption record;
+        const int models[] = {15};
+        SheetFixture fixture({.mode = c.mode});
+        CTestPropSheet& sheet = fixture.Sheet();
+        sheet.SetOptionData(0, &record, nullptr, &job, 1, models, 0, nullptr, nullptr, 1, 0);
+        ModalScript script;
+        script.Then([&](CWnd&) {
+            ASSERT_EQ(sheet.m_StatusDialog != nullptr, c.shown);
+            if (!c.shown) {
+                EXPECT_EQ(sheet.m_LastShift, 0);
+            } else {
+                HWND strip = sheet.m_StatusDialog->m_hWnd;
+                EXPECT_TRUE(::IsWindowVisible(strip));
+                EXPECT_EQ(::GetParent(strip), sheet.m_hWnd);
+                RECT client{};
+                ::GetClientRect(strip, &client);
+                EXPECT_EQ(sheet.m_LastShift, client.bottom + 10);
+                RECT rect{};
+                ::GetWindowRect(strip, &rect);
+                sheet.ScreenToClient(&rect);
+                EXPECT_EQ(rect.left, 7);
+                EXPECT_EQ(rect.top, 10);
+                RECT page{};
+                sheet.GetActivePage()->GetWindowRect(&page);
+                sheet.ScreenToClient(&page);
+                EXPECT_GE(page.top, rect.bottom);
+            }
+            sheet.PressButton(PSBTN_CANCEL);
+        });
+        EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+        EXPECT_EQ(sheet.m_StatusDialog, nullptr) << "the strip goes with the window";
+    }
 }
 
 } // namespace

@@ -28,6 +28,20 @@
 #define IDI_TIFF_DENSITY_LIGHTER 19124
 #define IDI_TIFF_DENSITY_DARKER 19125
 
+/* Status icons of the job information page (32 x 32): a computer linked to the printer, PostScript and PDF
+   preflight, TIFF RIP, RIP, PDF, an edited job, the special toners clear, gold and silver, and PDF RIP. */
+#define IDI_JOB_LINKED 19005
+#define IDI_JOB_PS_PREFLIGHT 16047
+#define IDI_JOB_TIFF_RIP 19004
+#define IDI_JOB_PDF_PREFLIGHT 16050
+#define IDI_JOB_RIP 19007
+#define IDI_JOB_PDF 16217
+#define IDI_JOB_EDITED 16218
+#define IDI_JOB_TONER_CLEAR 16216
+#define IDI_JOB_TONER_GOLD 16240
+#define IDI_JOB_TONER_SILVER 16239
+#define IDI_JOB_PDF_RIP 16221
+
 /* Slider and preview user controls (child dialog templates). */
 #define IDD_USER_SLIDER 16054
 #define IDD_USER_PREVIEW 16055

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string>
 #include <type_traits>
 
 namespace ddb {
@@ -323,6 +324,23 @@ public:
     std::int16_t m_ValueI = -1;
     std::int16_t m_ValueJ = -1;
 };
+
+// The texts of a job's option extension that the job pages show. Each is zero-ended inside its field and
+// read only within it; a field without a terminator reads to its end.
+enum class ExtensionTextT : std::uint8_t {
+    OwnerName2,       // offset 64, 32 bytes: owner candidates after USR_NAME, in this order
+    OwnerName3,       // offset 96, 32 bytes
+    OwnerName4,       // offset 128, 32 bytes
+    DocumentFileName, // offset 160, 256 bytes
+    ApplicationName,  // offset 1410, 256 bytes (the field before the document title)
+    DocumentTitle,    // offset 1666, 256 bytes
+};
+std::string GetExtensionText(const PrintOptionExtension& extension, ExtensionTextT text);
+// The first non-empty of USR_NAME, OwnerName2, OwnerName3 and OwnerName4; empty when all are.
+std::string GetExtensionOwner(const PrintOptionExtension& extension);
+// The name a job is shown by: its own name, else its document title, else its document file name; empty
+// when all are.
+std::string GetJobDisplayName(const CJobInfo& job);
 
 // Layouts (binding).
 static_assert(sizeof(JobStatusEntry) == 48 && alignof(JobStatusEntry) == 4);

@@ -51,6 +51,9 @@ public:
     std::string m_Text;
     std::string m_Caption; // empty keeps the template's caption
 
+    // A title that replaces the caption when the dialog opens (an empty one keeps the template's).
+    virtual void SetTitle(const std::string& title) { m_Caption = title; }
+
 protected:
     void DoDataExchange(CDataExchange* dx) override;
 };

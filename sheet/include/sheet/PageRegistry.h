@@ -11,8 +11,10 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 class CPropertyPage;
+class CDialog;
 
 // Which sheet modes a slot serves: page type 16 has two classes, one for the 1-bit TIFF modes (9, 10, 11)
 // and one for all others.
@@ -102,4 +104,26 @@ public:
 private:
     int m_Slot;
     PageFactory m_Previous;
+};
+
+// The job status strip that the sheet shows above its pages while a job is attached: a child dialog made by
+// the pages library, which registers its factory as it registers its pages. The factory answers the dialog
+// object before its window exists, built for its own template (CDialog::GetTemplateId); the sheet creates the
+// window as its child and owns both. Without a factory the sheet shows no strip.
+using StatusStripFactory = std::function<std::unique_ptr<CDialog>()>;
+// Registers the factory (an empty one removes it); answers the one it replaced.
+StatusStripFactory RegisterStatusStripFactory(StatusStripFactory factory);
+const StatusStripFactory& GetStatusStripFactory();
+
+// Registers a strip factory for a scope and puts back what was there before.
+class ScopedStatusStripRegistration {
+public:
+    explicit ScopedStatusStripRegistration(StatusStripFactory factory)
+        : m_Previous(RegisterStatusStripFactory(std::move(factory))) {}
+    ~ScopedStatusStripRegistration() { RegisterStatusStripFactory(std::move(m_Previous)); }
+    ScopedStatusStripRegistration(const ScopedStatusStripRegistration&) = delete;
+    ScopedStatusStripRegistration& operator=(const ScopedStatusStripRegistration&) = delete;
+
+private:
+    StatusStripFactory m_Previous;
 };

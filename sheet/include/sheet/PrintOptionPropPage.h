@@ -247,6 +247,9 @@ public:
     void SetBuildCommonFlag(int flag) { m_BuildCommonFlag = flag; }
     int GetBuildCommonFlag() const { return m_BuildCommonFlag; }
     virtual int HasLockedChecks() { return 0; }
+    // Whether the page shows a copies box left unticked, so that the sheet's result leaves the copy count to
+    // the application (PG_NUMBR -1); the base shows none.
+    virtual int IsCopiesUnspecified() { return 0; }
     virtual int IsCheckLocked() { return 0; }
     virtual int IsItemShown(int itemIndex, int pageType);
     virtual void CreateNoteBar();
@@ -407,7 +410,9 @@ protected:
     void StoreRow(const sheet::PageBinding& row, ddb::CPrintOption& record);
     void ExchangeRow(CDataExchange* dx, const sheet::PageBinding& row);
     int ValidateRow(const sheet::PageBinding& row);
-    // The shown job name of the attached job (its name, title or file name, "<不明>" when all are empty).
+    // The shown job name of the attached job: its name, else its document title, else its document file
+    // name, cut to the row's limit; "<不明>" when all are empty. The store writes the job's name only when
+    // the edit shows something else, so neither a fallback nor "<不明>" becomes the name on a mere visit.
     std::string JobNameText(const sheet::PageBinding& row) const;
     void EditRowStock(const sheet::PageBinding& row);
     void RefillRows(bool toRecord);

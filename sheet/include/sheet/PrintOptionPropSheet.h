@@ -125,6 +125,8 @@ public:
     virtual void ResizeForPageList();
     virtual int CreatePageList();
     virtual int FillPageList();
+    // With a job attached: the job status strip (made by the registered factory, PageRegistry.h) created once
+    // as a child of the sheet and shown in a band freed above the pages; 1 also when it cannot be made.
     virtual int ShowStatusDialog();
     virtual void CreateDialogFont();
     virtual void SetPageListSize(int first, int width);
@@ -133,7 +135,8 @@ public:
     // 1 when the current page agrees to be left (or none is shown), 0 when it refuses.
     virtual int DeactivateCurrentPage();
     virtual void ShiftChildren(int dy);
-    // Writes the working record back into the host's object.
+    // Writes the working record back into the host's object; unless copies are always given, a basic or paper
+    // page that leaves the copies unspecified makes the result's copy count -1.
     virtual void StoreResult();
     // Whether the result carries m_PreviousColourMode as its colour mode (build-edit modes, a reference job
     // given with flag 0).
@@ -318,6 +321,10 @@ public:
     int m_InitialLayoutMode = 0;
     void* m_StockList = nullptr;   // not owned
     void* m_HostPointer = nullptr; // not owned
+    // Whether the job information page shows the job id (a host's flag; nothing in this system sets it).
+    int m_ShowJobId = 0;
+    // The job status strip above the pages (ShowStatusDialog); its window lives as long as the sheet's.
+    std::unique_ptr<CDialog> m_StatusDialog;
 
     UI_DECLARE_MESSAGE_MAP()
 
