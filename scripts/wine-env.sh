@@ -29,11 +29,20 @@ morvek_wine_init() {
     fi
     # The dialogs' Japanese font "ＭＳ Ｐゴシック" (and "MS UI Gothic", Wine's stand-in for "MS Shell Dlg" under a
     # Japanese locale) drawn with the system's IPA P Gothic (Debian fonts-ipafont-gothic).
-    if [ ! -f "$WINEPREFIX/.morvek-fonts" ]; then
+    # Wine's own TrueType fonts (Debian fonts-wine) go into the prefix's font folder: Wine does not pick up
+    # the TrueType ones where the package puts them, and without Marlett the caption's buttons show letters ("r" for the
+    # close box).
+    local wine_fonts=/usr/share/wine/fonts
+    if [ ! -f "$WINEPREFIX/.morvek-fonts" ] ||
+        { [ -f "$wine_fonts/marlett.ttf" ] && [ ! -f "$WINEPREFIX/drive_c/windows/Fonts/marlett.ttf" ]; }; then
         for face in 'ＭＳ Ｐゴシック' 'MS UI Gothic'; do
             wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "$face" \
                 /d IPAPGothic /f >/dev/null 2>&1
         done
+        if [ -d "$wine_fonts" ]; then
+            mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+            cp "$wine_fonts"/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+        fi
         wineserver -w
         touch "$WINEPREFIX/.morvek-fonts"
     fi
