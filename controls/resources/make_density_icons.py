@@ -4,7 +4,8 @@ writes them beside this script: density19124.ico (lighter: a sheet with a sparse
 density19125.ico (darker: the same sheet with a dense near-black screen). Run from anywhere; the outputs are
 committed."""
 import os
-import struct
+
+from icofile import write_ico
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 N = 24
@@ -29,22 +30,6 @@ def sheet(ink, step):
     return px
 
 
-def write_ico(path, px):
-    n = len(px)
-    xor = b"".join(bytes((b, g, r, a)) for row in reversed(px) for (r, g, b, a) in row)
-    row_bytes = ((n + 31) // 32) * 4
-    mask = b""
-    for row in reversed(px):
-        bits = bytearray(row_bytes)
-        for x, (_, _, _, a) in enumerate(row):
-            if a == 0:
-                bits[x // 8] |= 0x80 >> (x % 8)
-        mask += bytes(bits)
-    header = struct.pack("<IiiHHIIiiII", 40, n, 2 * n, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
-    image = header + xor + mask
-    data = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", n, n, 0, 0, 1, 32, len(image), 22) + image
-    with open(path, "wb") as f:
-        f.write(data)
 
 
 write_ico(os.path.join(HERE, "density19124.ico"), sheet((170, 170, 170), 4))

@@ -3,7 +3,8 @@
 beside this script: trimming16213.ico (a sheet with its cut edge and a blade) and squarefold16214.ico (a
 saddle-stitched booklet seen from the spine, pressed square). Run from anywhere; the outputs are committed."""
 import os
-import struct
+
+from icofile import write_ico
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 N = 16
@@ -51,21 +52,6 @@ def square_fold():
     return px
 
 
-def write_ico(path, px):
-    xor = b"".join(bytes((b, g, r, a)) for row in reversed(px) for (r, g, b, a) in row)
-    mask_row = 4  # 16 bits of mask padded to 32
-    mask = b""
-    for row in reversed(px):
-        bits = 0
-        for x, (_, _, _, a) in enumerate(row):
-            if a == 0:
-                bits |= 1 << (15 - x)
-        mask += struct.pack(">H", bits) + b"\0" * (mask_row - 2)
-    header = struct.pack("<IiiHHIIiiII", 40, N, 2 * N, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
-    image = header + xor + mask
-    data = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", N, N, 0, 0, 1, 32, len(image), 22) + image
-    with open(path, "wb") as f:
-        f.write(data)
 
 
 write_ico(os.path.join(HERE, "trimming16213.ico"), trimming())

@@ -5,7 +5,8 @@ them as jobstatus<id>.ico beside this script. Run from anywhere; the outputs are
 Each icon is a rounded tile with one or two short words in a 3 x 5 pixel font drawn twice as large, or a
 small picture: a computer linked to a printer, a page grid with a pencil."""
 import os
-import struct
+
+from icofile import write_ico
 
 S = 32
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -63,18 +64,7 @@ class Icon:
             x += 4 * scale
 
     def save(self, number):
-        xor = b"".join(bytes((b, g, r, a)) for row in reversed(self.px) for (r, g, b, a) in row)
-        mask_row = (S + 31) // 32 * 4
-        andmask = b"".join(
-            bytes(
-                sum((0x80 >> (x % 8)) for x in range(i * 8, i * 8 + 8) if x < S and row[x][3] == 0)
-                for i in range(mask_row))
-            for row in reversed(self.px))
-        header = struct.pack("<IiiHHIIiiII", 40, S, 2 * S, 1, 32, 0, len(xor) + len(andmask), 0, 0, 0, 0)
-        image = header + xor + andmask
-        data = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", S, S, 0, 0, 1, 32, len(image), 22)
-        with open(os.path.join(HERE, f"jobstatus{number}.ico"), "wb") as f:
-            f.write(data + image)
+        write_ico(os.path.join(HERE, f"jobstatus{number}.ico"), self.px)
 
 
 WHITE = (255, 255, 255, 255)

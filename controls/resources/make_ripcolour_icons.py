@@ -5,7 +5,8 @@ special-toner box while the printer's special-toner unit is not ready) and plate
 overlapping ink discs, cyan and magenta, beside the plates of the two-colour press simulation page). Run from
 anywhere; the outputs are committed."""
 import os
-import struct
+
+from icofile import write_ico
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 NONE = (0, 0, 0, 0)
@@ -46,22 +47,6 @@ def plates():
     return px
 
 
-def write_ico(path, px):
-    n = len(px)
-    xor = b"".join(bytes((b, g, r, a)) for row in reversed(px) for (r, g, b, a) in row)
-    row_bytes = ((n + 31) // 32) * 4
-    mask = b""
-    for row in reversed(px):
-        bits = 0
-        for x, (_, _, _, a) in enumerate(row):
-            if a == 0:
-                bits |= 1 << (row_bytes * 8 - 1 - x)
-        mask += bits.to_bytes(row_bytes, "big")
-    header = struct.pack("<IiiHHIIiiII", 40, n, 2 * n, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
-    image = header + xor + mask
-    data = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", n, n, 0, 0, 1, 32, len(image), 22) + image
-    with open(path, "wb") as f:
-        f.write(data)
 
 
 write_ico(os.path.join(HERE, "warning19122.ico"), warning())

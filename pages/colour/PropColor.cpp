@@ -60,14 +60,8 @@ BOOL CPropColor::OnInitDialog() {
 }
 
 void CPropColor::CreateBrightnessSlider() {
-    int top = kSliderTop, left = kSliderLeft, width = kSliderWidth;
-    // An item without a placement of its own (no width) leaves the default one.
-    if (PageInfoItem item; GetOptionItem(IDC_COLOR_BRIGHTNESS, &item) && item.PlaceRight > item.PlaceLeft) {
-        top = item.PlaceTop;
-        left = item.PlaceLeft;
-        width = item.PlaceRight - item.PlaceLeft;
-    }
-    m_BrightnessSlider.CreateWithWidth(top, left, width, this, IDD_USER_SLIDER);
+    const ItemPlace place = PlaceOfItem(IDC_COLOR_BRIGHTNESS, {kSliderTop, kSliderLeft, kSliderWidth});
+    m_BrightnessSlider.CreateWithWidth(place.top, place.left, place.width, this, IDD_USER_SLIDER);
     m_BrightnessSlider.SetDlgCtrlID(IDC_COLOR_BRIGHTNESS);
     m_BrightnessSlider.SetRange(kSliderMin, kSliderMax, 0);
     m_BrightnessSlider.SetLabelFormat(platform::LoadResString(IDS_BRIGHTNESS_FORMAT));

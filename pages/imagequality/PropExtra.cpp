@@ -63,14 +63,8 @@ BOOL CPropExtra::OnInitDialog() {
 }
 
 void CPropExtra::CreateSharpnessSlider() {
-    int top = kSliderTop, left = kSliderLeft, width = kSliderWidth;
-    // An item without a placement of its own (no width) leaves the default one.
-    if (PageInfoItem item; GetOptionItem(IDC_EXTRA_SHARPNESS, &item) && item.PlaceRight > item.PlaceLeft) {
-        top = item.PlaceTop;
-        left = item.PlaceLeft;
-        width = item.PlaceRight - item.PlaceLeft;
-    }
-    m_SharpnessSlider.CreateWithWidth(top, left, width, this, IDD_USER_SLIDER);
+    const ItemPlace place = PlaceOfItem(IDC_EXTRA_SHARPNESS, {kSliderTop, kSliderLeft, kSliderWidth});
+    m_SharpnessSlider.CreateWithWidth(place.top, place.left, place.width, this, IDD_USER_SLIDER);
     m_SharpnessSlider.SetDlgCtrlID(IDC_EXTRA_SHARPNESS);
     m_SharpnessSlider.SetRange(kSharpnessMin, kSharpnessMax, 0);
     m_SharpnessSlider.SetLabelFormat(platform::LoadResString(IDS_SHARPNESS_FORMAT));

@@ -87,15 +87,6 @@ ValueList ListOf(const OptionValueList& values, catalog::StringList texts) {
     return list;
 }
 
-// The entries 0 .. count - 1 of texts (lists whose position is the value).
-ValueList PositionList(catalog::StringList texts) {
-    ValueList list;
-    for (int i = 0; i < static_cast<int>(texts.size()); ++i)
-        list.values.push_back(i);
-    list.texts = std::move(texts);
-    return list;
-}
-
 // The entry of a finishing list whose value is 0 ("しない"), or an empty text.
 std::string NoneText(const ValueList& list) {
     const int index = list.IndexOf(0);
@@ -137,7 +128,7 @@ std::span<const PageBinding> CPropOutPut::GetBindings() const {
 ValueList CPropOutPut::FillDuplexList(ListSource& source) {
     catalog::StringList texts;
     FillChoiceList_OUT_BOTH(&texts, PageOf(source).m_DuplexFlag, 0);
-    return PositionList(std::move(texts));
+    return ValueList::ByPosition(std::move(texts));
 }
 
 // The settings 1 to 6 (the key has no choice list of its own).
@@ -223,7 +214,7 @@ ValueList CPropOutPut::FillPunchHoleList(ListSource& source) {
         return {};
     catalog::StringList texts;
     FillChoiceList_OUT_PNCHL(&texts, source.GetBindingEnv().printerModel);
-    return PositionList(std::move(texts));
+    return ValueList::ByPosition(std::move(texts));
 }
 
 std::vector<std::string> CPropOutPut::ProfileList(std::string_view key) {

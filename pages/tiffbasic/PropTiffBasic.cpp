@@ -40,15 +40,6 @@ constexpr PageBinding kBindings[] = {
     ListBinding(IDC_TIFF_OFFSET, "OUT_OFST", &CProp1BitTiffBasic::FillOffsetList),
 };
 
-// The entries 0 .. count - 1 of texts (lists whose position is the value).
-ValueList PositionList(catalog::StringList texts) {
-    ValueList list;
-    for (int i = 0; i < static_cast<int>(texts.size()); ++i)
-        list.values.push_back(i);
-    list.texts = std::move(texts);
-    return list;
-}
-
 } // namespace
 
 UI_MESSAGE_MAP(CProp1BitTiffBasic, CPropBasic,
@@ -66,15 +57,8 @@ BOOL CProp1BitTiffBasic::OnInitDialog() {
 }
 
 void CProp1BitTiffBasic::CreateDensitySlider() {
-    int top = kSliderTop, left = kSliderLeft, width = kSliderWidth;
-    // An item without a placement of its own (no width) leaves the fixed place: a zero-wide slider could
-    // not be seen or used.
-    if (PageInfoItem item; GetOptionItem(IDC_TIFF_DENSITY, &item) && item.PlaceRight > item.PlaceLeft) {
-        top = item.PlaceTop;
-        left = item.PlaceLeft;
-        width = item.PlaceRight - item.PlaceLeft;
-    }
-    m_DensitySlider.CreateWithWidth(top, left, width, this, IDD_USER_SLIDER);
+    const ItemPlace place = PlaceOfItem(IDC_TIFF_DENSITY, {kSliderTop, kSliderLeft, kSliderWidth});
+    m_DensitySlider.CreateWithWidth(place.top, place.left, place.width, this, IDD_USER_SLIDER);
     m_DensitySlider.SetRange(kDensityMin, kDensityMax, 0);
     m_DensitySlider.SetLabelFormat(platform::LoadResString(IDS_TIFF_DENSITY_FORMAT));
     m_DensitySlider.SetLeftIcon(IDI_TIFF_DENSITY_LIGHTER);
@@ -88,13 +72,13 @@ void CProp1BitTiffBasic::CreateDensitySlider() {
 ValueList CProp1BitTiffBasic::FillOutputFaceList(ListSource&) {
     catalog::StringList texts;
     FillChoiceList_OUT_FACE(&texts, 0);
-    return PositionList(std::move(texts));
+    return ValueList::ByPosition(std::move(texts));
 }
 
 ValueList CProp1BitTiffBasic::FillOffsetList(ListSource& source) {
     catalog::StringList texts;
     FillChoiceList_OUT_OFST(&texts, source.GetBindingEnv().printerModel);
-    return PositionList(std::move(texts));
+    return ValueList::ByPosition(std::move(texts));
 }
 
 // Every entry named like a stacker or finisher destination is marked while the profile does not report that

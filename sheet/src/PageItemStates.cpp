@@ -37,6 +37,12 @@ int CPrintOptionPropPage::GetOptionItem(int controlId, PageInfoItem* out) const 
     return 0;
 }
 
+CPrintOptionPropPage::ItemPlace CPrintOptionPropPage::PlaceOfItem(int controlId, ItemPlace fixed) const {
+    if (PageInfoItem item; GetOptionItem(controlId, &item) && item.PlaceRight > item.PlaceLeft)
+        return {item.PlaceTop, item.PlaceLeft, item.PlaceRight - item.PlaceLeft};
+    return fixed;
+}
+
 int CPrintOptionPropPage::FindItemIndex(const PageInfoPage& page, int controlId) {
     for (std::size_t i = 0; i < page.Items.size(); ++i)
         if (page.Items[i].ControlId == controlId && MatchesColourModes(page.Items[i].ColorModes))

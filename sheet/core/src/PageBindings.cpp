@@ -254,6 +254,14 @@ BindingKindT ShownKind(const PageBinding& binding) noexcept {
     return binding.kind == BindingKindT::Custom ? binding.shownAs : binding.kind;
 }
 
+ValueList ValueList::ByPosition(catalog::StringList texts) {
+    ValueList list;
+    for (int i = 0; i < static_cast<int>(texts.size()); ++i)
+        list.values.push_back(i);
+    list.texts = std::move(texts);
+    return list;
+}
+
 int ValueList::IndexOf(int value) const noexcept {
     for (std::size_t i = 0; i < values.size(); ++i)
         if (values[i] == value)

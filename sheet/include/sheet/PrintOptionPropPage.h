@@ -131,6 +131,14 @@ public:
     int IsOverviewDirty() const { return m_OverviewDirty; }
     void SetOverviewDirty(int dirty) { m_OverviewDirty = dirty; }
     int GetOptionItem(int controlId, PageInfoItem* out) const;
+    // Where the page-information item places a control the page makes itself (dialog units); an item
+    // without a width of its own leaves the page's fixed place (a zero-wide control could not be used).
+    struct ItemPlace {
+        int top;
+        int left;
+        int width;
+    };
+    ItemPlace PlaceOfItem(int controlId, ItemPlace fixed) const;
     int GetPendingFocus() const { return m_PendingFocus; }
     void SetPendingFocus(int controlId) { m_PendingFocus = controlId; }
     void ClearPendingFocus() { m_PendingFocus = 0; }

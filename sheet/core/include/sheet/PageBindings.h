@@ -101,6 +101,8 @@ struct ValueList {
     // control of the page completes (a photo correction shown as "sRGB" beside its own list). A store writes
     // nothing while the control shows the entry its value folds into.
     std::vector<std::pair<int, int>> aliases;
+    // The entries 0 .. count - 1 of the texts: a list whose position is the value.
+    static ValueList ByPosition(catalog::StringList texts);
     // The position of the value; -1 when absent.
     int IndexOf(int value) const noexcept;
     // The value whose entry the value shows: its alias, else the value itself.
