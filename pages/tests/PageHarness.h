@@ -15,6 +15,7 @@
 #include "optionmodel/PrintOption.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
+#include "sheet/PageBindings.h"
 #include "sheet/PrintOptionPropPage.h"
 #include "testsupport/TestData.h"
 
@@ -236,6 +237,38 @@ void RunActionCases(PageSheet<Page>& sheet, HWND window, std::span<const ActionC
         ASSERT_TRUE(sheet.Confirm());
         EXPECT_TRUE(services.messageBoxes.empty());
         c.check(sheet.Record());
+    }
+}
+
+// One row of a store table: the record (options in text form, over the factory defaults), what the user does
+// on the shown page, and the options the record holds once the page is committed.
+struct StoreCase {
+    const char* name;
+    Values record;
+    std::function<void(HWND)> act;
+    Values expected;
+};
+
+// How a store table reads a stored option: as its text, or as a number compared with the expected text's.
+enum class StoredAsT { Text, Number };
+
+// Runs a store table in the open sheet (call it from PageSheet::Run's step): per row the page shows the row's
+// record, the action is done, the page is committed and the expected options are read back.
+template <typename Page>
+void RunStoreCases(PageSheet<Page>& sheet, HWND window, std::span<const StoreCase> cases,
+                   StoredAsT storedAs) {
+    for (const StoreCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet.Reload(WithValues(c.record));
+        c.act(window);
+        ASSERT_TRUE(sheet.Confirm());
+        for (const auto& [key, value] : c.expected) {
+            if (storedAs == StoredAsT::Text) {
+                EXPECT_EQ(GetOptionValue(&sheet.Record(), key), value) << key;
+            } else {
+                EXPECT_EQ(sheet::RecordInt(sheet.Record(), key), std::stoi(value)) << key;
+            }
+        }
     }
 }
 

@@ -23,12 +23,6 @@ using namespace platform::ui::test;
 using namespace pagetest;
 
 // Factory defaults of printer model 13 with the values set.
-ddb::CPrintOption RecordOf(const Values& values) {
-    ddb::CPrintOption record = WithValues({});
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
 
 class PaperPagesPage : public ::testing::Test {
 protected:
@@ -156,7 +150,7 @@ TEST_F(PaperPagesPage, ControlActionsStoreIntoTheRecord) {
         [&](CPropPage&, HWND page) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                sheet.Reload(RecordOf(c.record));
+                sheet.Reload(WithValues(c.record));
                 c.act(page);
                 ASSERT_TRUE(sheet.Confirm());
                 for (const auto& [key, value] : c.stored)
@@ -198,7 +192,7 @@ TEST_F(PaperPagesPage, RefusalsShowTheMessageAndFocusTheControl) {
         [&](CPropPage& page, HWND window) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::to_string(c.controlId) + " '" + c.text + "'");
-                sheet.Reload(RecordOf(c.record));
+                sheet.Reload(WithValues(c.record));
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(IDOK);
                 if (Enabled(window, c.controlId))
@@ -324,7 +318,7 @@ TEST_F(PaperPagesPage, ConflictQuestionsBothAnswers) {
         [&](CPropPage& page, HWND window) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                const ddb::CPrintOption record = RecordOf(c.record);
+                const ddb::CPrintOption record = WithValues(c.record);
                 sheet.Reload(record);
                 sheet.Sheet().m_Defaults.m_Record = record.m_Record;
                 ddb::PrintOptionRecord& defaults = sheet.Sheet().m_Defaults.m_Record;
@@ -354,7 +348,7 @@ TEST_F(PaperPagesPage, ConflictQuestionsBothAnswers) {
 TEST_F(PaperPagesPage, RestoreDefaultsStoresWhatIsShown) {
     const Values values = {{"PG_RANGE", "2"},  {"PG_RECDV", "2"}, {"DOCOR_TAG", "2"},    {"PG_FITTN", "4"},
                            {"PG_PSIZE", "20"}, {"PG_NUMBR", "7"}, {"ST_NAME", "Stock A"}};
-    const ddb::CPrintOption record = RecordOf(values);
+    const ddb::CPrintOption record = WithValues(values);
     PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, record);
     const ddb::CPrintOption defaults = WithValues({});
     sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
@@ -372,7 +366,7 @@ TEST_F(PaperPagesPage, RestoreDefaultsStoresWhatIsShown) {
 TEST_F(PaperPagesPage, BulkEditStoreWritesTheShownGroups) {
     const Values shown = {{"PG_NUMBR", "5"}, {"PG_RANGE", "3"},  {"PG_RTEXT", "1-2"},  {"PG_RECDV", "1"},
                           {"PG_RECPG", "3"}, {"DOCOR_TAG", "1"}, {"ST_NAME", "Stock"}, {"PG_CENTR", "1"}};
-    PageSheet<CPropPage> sheet(SheetMode_JobBulkEdit, PageType_Page, RecordOf(shown));
+    PageSheet<CPropPage> sheet(SheetMode_JobBulkEdit, PageType_Page, WithValues(shown));
     ddb::CPrintOption target = WithValues({{"PG_NUMBR", "9"},
                                            {"PG_RANGE", "0"},
                                            {"PG_RTEXT", "7"},

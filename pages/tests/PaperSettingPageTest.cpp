@@ -29,12 +29,6 @@ using namespace pagetest;
 using Values = std::vector<std::pair<const char*, const char*>>;
 
 // Factory defaults of printer model 13 with the values set.
-ddb::CPrintOption RecordOf(const Values& values) {
-    ddb::CPrintOption record = WithValues({});
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
 
 class PaperSettingPage : public ::testing::Test {
 protected:
@@ -93,7 +87,7 @@ TEST_F(PaperSettingPage, RecordShowsInTheControls) {
         [&](CPropPaperSetting& page, HWND window) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.record[0].first) + "=" + c.record[0].second);
-                sheet.Reload(RecordOf(c.record));
+                sheet.Reload(WithValues(c.record));
                 c.check(page, window);
                 ++shown;
             }
@@ -140,7 +134,7 @@ TEST_F(PaperSettingPage, ControlActionsStoreIntoTheRecord) {
         [&](CPropPaperSetting&, HWND page) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                sheet.Reload(RecordOf(c.record));
+                sheet.Reload(WithValues(c.record));
                 c.act(page);
                 ASSERT_TRUE(sheet.Confirm());
                 for (const auto& [key, value] : c.stored) {
@@ -254,7 +248,7 @@ TEST_F(PaperSettingPage, PaperTypeAgainstDuplexBothAnswers) {
     const int collidingType = CollidingPaperType();
     ASSERT_GE(collidingType, 0);
     const ddb::CPrintOption original =
-        RecordOf({{"OUT_BOTH", "1"}, {"PG_PTYPE", "1"}, {"PG_MTWT", "3"}, {"PG_ATSB", "0"}});
+        WithValues({{"OUT_BOTH", "1"}, {"PG_PTYPE", "1"}, {"PG_MTWT", "3"}, {"PG_ATSB", "0"}});
     PageSheet<CPropPaperSetting> sheet(SheetMode_Printer, PageType_PaperSetting, original);
     sheet.Run(
         [&](CPropPaperSetting& paper, HWND page) {
@@ -300,7 +294,7 @@ TEST_F(PaperSettingPage, PaperTypeAgainstDuplexBothAnswers) {
 TEST_F(PaperSettingPage, RestoreDefaultsStoresWhatIsShown) {
     const Values values = {{"PG_DUPBF", "3"}, {"PG_MTPRT", "1"},   {"PG_MTDP", "2"},
                            {"PG_MTSEQ", "9"}, {"PG_MTWTV", "200"}, {"PG_PPCLB", "2"}};
-    PageSheet<CPropPaperSetting> sheet(SheetMode_Printer, PageType_PaperSetting, RecordOf(values));
+    PageSheet<CPropPaperSetting> sheet(SheetMode_Printer, PageType_PaperSetting, WithValues(values));
     const ddb::CPrintOption defaults = WithValues({});
     sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
     sheet.Run([&](CPropPaperSetting&, HWND page) {
@@ -315,9 +309,9 @@ TEST_F(PaperSettingPage, RestoreDefaultsStoresWhatIsShown) {
 // The bulk-edit store writes the automatic tray's type, weight and colour (whatever the check column says)
 // and nothing else.
 TEST_F(PaperSettingPage, BulkEditStoreWritesTheAutomaticTrayPaperOnly) {
-    ddb::CPrintOption shown = RecordOf({{"PG_MTPRT", "1"}, {"PG_DUPBF", "2"}});
+    ddb::CPrintOption shown = WithValues({{"PG_MTPRT", "1"}, {"PG_DUPBF", "2"}});
     PageSheet<CPropPaperSetting> sheet(SheetMode_JobBulkEdit, PageType_PaperSetting, shown);
-    ddb::CPrintOption target = RecordOf({{"PG_MTPRT", "0"}, {"PG_DUPBF", "0"}});
+    ddb::CPrintOption target = WithValues({{"PG_MTPRT", "0"}, {"PG_DUPBF", "0"}});
     int type = -1;
     int weight = -1;
     int colour = -1;

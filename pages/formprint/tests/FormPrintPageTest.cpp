@@ -26,12 +26,6 @@ using testsupport::Cp932;
 
 constexpr int kFormPrint = PageType_FormPrint;
 
-ddb::CPrintOption Record(const Values& values) {
-    ddb::CPrintOption record = WithValues({});
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
 std::string Scrambled(const std::string& clear) {
     return ScrambleBytes(GetScrambleKey(), clear, 7);
 }
@@ -90,12 +84,12 @@ TEST_F(FormPrintPage, RecordShowsInTheControls) {
          "1",
          std::string(254, 'n')},
     };
-    PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint, Record({}));
+    PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint, WithValues({}));
     sheet.Run(
         [&](CPropFormPrint&, HWND window) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                sheet.Reload(Record(c.values));
+                sheet.Reload(WithValues(c.values));
                 EXPECT_EQ(RadioIndex(window), c.mode);
                 EXPECT_EQ(ComboSel(window, IDC_FORM_LIST), c.form);
                 EXPECT_EQ(Text(window, IDC_FORM_PASSWORD), c.password);
@@ -111,13 +105,13 @@ TEST_F(FormPrintPage, RecordShowsInTheControls) {
 // A reload or "標準に戻す" whose record holds no password shows none: the one shown before is not kept.
 TEST_F(FormPrintPage, NoPasswordSurvivesAReloadOrRestoreDefaults) {
     PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint,
-                                    Record({{"SP_FMPAS", Scrambled("secret1")}}));
+                                    WithValues({{"SP_FMPAS", Scrambled("secret1")}}));
     sheet.Run(
         [&](CPropFormPrint&, HWND window) {
             EXPECT_EQ(Text(window, IDC_FORM_PASSWORD), "secret1");
-            sheet.Reload(Record({}));
+            sheet.Reload(WithValues({}));
             EXPECT_EQ(Text(window, IDC_FORM_PASSWORD), "");
-            sheet.Reload(Record({{"SP_FMPAS", Scrambled("secret1")}}));
+            sheet.Reload(WithValues({{"SP_FMPAS", Scrambled("secret1")}}));
             ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
             EXPECT_EQ(Text(window, IDC_FORM_PASSWORD), "");
             ASSERT_TRUE(sheet.Confirm());
@@ -174,8 +168,9 @@ TEST_F(FormPrintPage, ControlsStoreIntoTheRecord) {
          [](HWND w) { ClickButton(w, IDC_FORM_ERASE); },
          [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, "SP_FMRMW"), 1); }},
     };
-    PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint, Record({}));
-    sheet.Run([&](CPropFormPrint&, HWND window) { RunActionCases(sheet, window, cases, services, Record); },
+    PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint, WithValues({}));
+    sheet.Run([&](CPropFormPrint&,
+                  HWND window) { RunActionCases(sheet, window, cases, services, WithValues<Values>); },
               PSBTN_CANCEL);
 }
 
@@ -230,12 +225,12 @@ TEST_F(FormPrintPage, RefusalsShowTheirMessageAndKeepThePage) {
          IDC_FORM_LIST,
          0},
     };
-    PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint, Record({}));
+    PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint, WithValues({}));
     sheet.Run(
         [&](CPropFormPrint& page, HWND window) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                sheet.Reload(Record(c.values));
+                sheet.Reload(WithValues(c.values));
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(IDOK);
                 for (const auto& [id, text] : c.typed)
@@ -261,12 +256,12 @@ TEST_F(FormPrintPage, RefusalsShowTheirMessageAndKeepThePage) {
 
 // Registering as a form while the job is authenticated: OK turns authentication off, Cancel keeps the mode.
 TEST_F(FormPrintPage, RegistrationAgainstAuthenticationBothAnswers) {
-    PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint, Record({}));
+    PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint, WithValues({}));
     sheet.Run(
         [&](CPropFormPrint&, HWND window) {
             for (const int answer : {IDOK, IDCANCEL}) {
                 SCOPED_TRACE(answer);
-                sheet.Reload(Record({{"SP_VARIA", "0"}, {"OT_USEICC", "1"}}));
+                sheet.Reload(WithValues({{"SP_VARIA", "0"}, {"OT_USEICC", "1"}}));
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(answer);
                 ClickButton(window, IDC_FORM_REGISTER);
@@ -284,7 +279,7 @@ TEST_F(FormPrintPage, RegistrationAgainstAuthenticationBothAnswers) {
 // In the job bulk-edit mode no job is registered as a form: a stored registration shows as "しない" (and is
 // kept), and the registration controls stay disabled after every refresh.
 TEST_F(FormPrintPage, NoRegistrationInTheJobBulkEditMode) {
-    PageSheet<CPropFormPrint> sheet(SheetMode_JobBulkEdit, kFormPrint, Record({{"SP_VARIA", "2"}}));
+    PageSheet<CPropFormPrint> sheet(SheetMode_JobBulkEdit, kFormPrint, WithValues({{"SP_VARIA", "2"}}));
     sheet.Run(
         [&](CPropFormPrint& page, HWND window) {
             EXPECT_EQ(RadioIndex(window), 0);

@@ -20,13 +20,6 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-ddb::CPrintOption With(const Values& values) {
-    ddb::CPrintOption record;
-    SetDefaultSettings(record, 13);
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
 int CheckedTitle(HWND page) {
     for (int id : {IDC_GR_TITLE_NONE, IDC_GR_TITLE_FILE, IDC_GR_TITLE_TEXT})
         if (Checked(page, id) == BST_CHECKED)
@@ -52,17 +45,17 @@ TEST_F(GraphicsPage, RecordShowsInTheControls) {
         {{{"GR_DIRCT", "5"}, {"GR_PTITL", "-1"}}, 0, IDC_GR_TITLE_NONE},
         {{{"GR_DIRCT", "-1"}, {"GR_PTITL", "7"}}, 0, IDC_GR_TITLE_NONE},
     };
-    PageSheet<CPropGraphics> sheet(SheetMode_Printer, PageType_Graphics, With({}));
+    PageSheet<CPropGraphics> sheet(SheetMode_Printer, PageType_Graphics, WithValues({}));
     sheet.Run(
         [&](CPropGraphics&, HWND page) {
             EXPECT_EQ(ComboCount(page, IDC_GR_DIRECTION), 3);
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.values[0].second + "/" + c.values[1].second);
-                sheet.Reload(With(c.values));
+                sheet.Reload(WithValues(c.values));
                 EXPECT_EQ(ComboSel(page, IDC_GR_DIRECTION), c.direction);
                 EXPECT_EQ(CheckedTitle(page), c.title);
             }
-            sheet.Reload(With({{"GR_DIRCT", "0"}, {"GR_TITLE", "Report"}}));
+            sheet.Reload(WithValues({{"GR_DIRCT", "0"}, {"GR_TITLE", "Report"}}));
             EXPECT_EQ(Text(page, IDC_GR_DIRECTION), testsupport::Cp932("縦"));
             EXPECT_EQ(Text(page, IDC_GR_TITLE), "Report");
         },
@@ -71,13 +64,7 @@ TEST_F(GraphicsPage, RecordShowsInTheControls) {
 
 TEST_F(GraphicsPage, ControlsStoreAndUntouchedValuesStay) {
     const std::string kanji = testsupport::Cp932("表");
-    struct Case {
-        const char* name;
-        Values record;
-        std::function<void(HWND)> act;
-        Values expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<StoreCase> cases = {
         {"portrait", {}, [](HWND p) { SelectComboIndex(p, IDC_GR_DIRECTION, 1); }, {{"GR_DIRCT", "0"}}},
         {"automatic",
          {{"GR_DIRCT", "1"}},
@@ -104,17 +91,10 @@ TEST_F(GraphicsPage, ControlsStoreAndUntouchedValuesStay) {
          [](HWND) {},
          {{"GR_DIRCT", "5"}, {"GR_PTITL", "-1"}}},
     };
-    PageSheet<CPropGraphics> sheet(SheetMode_Printer, PageType_Graphics, With({}));
+    PageSheet<CPropGraphics> sheet(SheetMode_Printer, PageType_Graphics, WithValues({}));
     sheet.Run(
         [&](CPropGraphics&, HWND page) {
-            for (const Case& c : cases) {
-                SCOPED_TRACE(c.name);
-                sheet.Reload(With(c.record));
-                c.act(page);
-                ASSERT_TRUE(sheet.Confirm());
-                for (const auto& [key, value] : c.expected)
-                    EXPECT_EQ(GetOptionValue(&sheet.Record(), key), value) << key;
-            }
+            RunStoreCases(sheet, page, cases, StoredAsT::Text);
             EXPECT_TRUE(services.messageBoxes.empty());
         },
         PSBTN_CANCEL);
@@ -135,12 +115,12 @@ TEST_F(GraphicsPage, TitleCheck) {
         {"file name, empty", IDC_GR_TITLE_FILE, "", false, true},
         {"typed text, empty, edit disabled", IDC_GR_TITLE_TEXT, "", true, true},
     };
-    PageSheet<CPropGraphics> sheet(SheetMode_Printer, PageType_Graphics, With({}));
+    PageSheet<CPropGraphics> sheet(SheetMode_Printer, PageType_Graphics, WithValues({}));
     sheet.Run(
         [&](CPropGraphics& graphics, HWND page) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                sheet.Reload(With({{"GR_PTITL", "0"}, {"GR_TITLE", "old"}}));
+                sheet.Reload(WithValues({{"GR_PTITL", "0"}, {"GR_TITLE", "old"}}));
                 ClickButton(page, c.radio);
                 SetEditText(page, IDC_GR_TITLE, c.title);
                 if (c.disable)

@@ -21,12 +21,6 @@ using namespace platform::ui::test;
 using namespace pagetest;
 using testsupport::Cp932;
 
-ddb::CPrintOption RecordOf(const Values& values) {
-    ddb::CPrintOption record = WithValues({});
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
 int Value(const ddb::CPrintOption& record, const char* key) {
     return sheet::RecordInt(record, key);
 }
@@ -61,7 +55,7 @@ TEST_F(InsertPaperPage, RecordShowsInTheControls) {
         {{{"ST_SNAME", ""}, {"ST_SPPCLR", "3"}}, IDC_INS_SET_STOCK_EDIT, "#属性指定", 0},
         {{{"ST_BFNAME", "Heavy"}}, IDC_INS_START_STOCK_EDIT, "Heavy", 0},
     };
-    PageSheet<CPropInsertPaper> sheet(SheetMode_Printer, PageType_InsertPaper, RecordOf({}));
+    PageSheet<CPropInsertPaper> sheet(SheetMode_Printer, PageType_InsertPaper, WithValues({}));
     sheet.Run(
         [&](CPropInsertPaper&, HWND p) {
             // The printer's page information shows both insertion boxes (they stand for one option).
@@ -70,7 +64,7 @@ TEST_F(InsertPaperPage, RecordShowsInTheControls) {
             EXPECT_EQ(ComboCount(p, IDC_INS_POSITION), 2);
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.values[0].first) + "=" + c.values[0].second);
-                const ddb::CPrintOption original = RecordOf(c.values);
+                const ddb::CPrintOption original = WithValues(c.values);
                 sheet.Reload(original);
                 if (c.text != nullptr)
                     EXPECT_EQ(Text(p, c.id), Cp932(c.text));
@@ -135,12 +129,12 @@ TEST_F(InsertPaperPage, ControlsStoreTheirOptions) {
          [](HWND p) { SetEditText(p, IDC_INS_START_STOCK_EDIT, Cp932("#属性指定")); },
          [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, "ST_BFPPSIZEY"), -1); }},
     };
-    PageSheet<CPropInsertPaper> sheet(SheetMode_Printer, PageType_InsertPaper, RecordOf({}));
+    PageSheet<CPropInsertPaper> sheet(SheetMode_Printer, PageType_InsertPaper, WithValues({}));
     sheet.Run(
         [&](CPropInsertPaper&, HWND p) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                sheet.Reload(RecordOf(c.values));
+                sheet.Reload(WithValues(c.values));
                 c.act(p);
                 PumpMessages();
                 ASSERT_TRUE(sheet.Confirm());
@@ -152,13 +146,13 @@ TEST_F(InsertPaperPage, ControlsStoreTheirOptions) {
 
 // The unit count: 0 typed while the edit is usable is refused with 18504 and the edit focused.
 TEST_F(InsertPaperPage, UnitCountIsRefusedOutsideItsRange) {
-    PageSheet<CPropInsertPaper> sheet(SheetMode_Printer, PageType_InsertPaper, RecordOf({}));
+    PageSheet<CPropInsertPaper> sheet(SheetMode_Printer, PageType_InsertPaper, WithValues({}));
     sheet.Run(
         [&](CPropInsertPaper& page, HWND p) {
             for (const char* typed : {"0", ""}) {
                 SCOPED_TRACE(typed);
                 const ddb::CPrintOption original =
-                    RecordOf({{"OUT_SSET", "5"}, {"OUT_SPRT", "1"}, {"OUT_COLT", "1"}});
+                    WithValues({{"OUT_SSET", "5"}, {"OUT_SPRT", "1"}, {"OUT_COLT", "1"}});
                 sheet.Reload(original);
                 if (!Enabled(p, IDC_INS_UNIT)) {
                     ADD_FAILURE() << "the unit edit is disabled by the rules";
@@ -179,7 +173,7 @@ TEST_F(InsertPaperPage, UnitCountIsRefusedOutsideItsRange) {
 
             // With the per-set insertion off the edit is not usable: any text passes, and a text that is no
             // unit count leaves the stored count as it is.
-            const ddb::CPrintOption off = RecordOf({{"OUT_SSET", "5"}, {"OUT_SPRT", "0"}});
+            const ddb::CPrintOption off = WithValues({{"OUT_SSET", "5"}, {"OUT_SPRT", "0"}});
             sheet.Reload(off);
             EXPECT_FALSE(Enabled(p, IDC_INS_UNIT));
             services.messageBoxes.clear();
@@ -194,7 +188,7 @@ TEST_F(InsertPaperPage, UnitCountIsRefusedOutsideItsRange) {
 // The three tray lists hold the same codes; a chosen entry stores its code; after a printer change a code the
 // list lacks shows the default's entry.
 TEST_F(InsertPaperPage, TrayListsStoreTheirCodes) {
-    PageSheet<CPropInsertPaper> sheet(SheetMode_Printer, PageType_InsertPaper, RecordOf({}));
+    PageSheet<CPropInsertPaper> sheet(SheetMode_Printer, PageType_InsertPaper, WithValues({}));
     sheet.Run(
         [&](CPropInsertPaper& page, HWND p) {
             const std::vector<int>& codes = page.RowList(IDC_INS_SET_TRAY).values;

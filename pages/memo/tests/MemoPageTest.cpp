@@ -21,14 +21,6 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-ddb::CPrintOption With(const Values& values) {
-    ddb::CPrintOption record;
-    SetDefaultSettings(record, 13);
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
-
 const Values kOn = {{"SP_MEMO", "1"}};
 
 class MemoPage : public ::testing::Test {
@@ -47,21 +39,21 @@ TEST_F(MemoPage, RecordShowsInTheControls) {
         {{{"SP_MEMOT", "13"}, {"MEMO_CLR", "2"}}, 12, 2}, {{{"SP_MEMOT", "0"}, {"MEMO_CLR", "-1"}}, 0, 0},
         {{{"SP_MEMOT", "14"}, {"MEMO_CLR", "8"}}, 0, 0},
     };
-    PageSheet<CPropMemo> sheet(SheetMode_Printer, PageType_Memo, With({}));
+    PageSheet<CPropMemo> sheet(SheetMode_Printer, PageType_Memo, WithValues({}));
     sheet.Run(
         [&](CPropMemo&, HWND page) {
             EXPECT_EQ(ComboCount(page, IDC_MEMO_KIND), 13);
             EXPECT_EQ(ComboCount(page, IDC_MEMO_COLOUR), 8);
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.values[0].second + "/" + c.values[1].second);
-                sheet.Reload(With(c.values));
+                sheet.Reload(WithValues(c.values));
                 EXPECT_EQ(ComboSel(page, IDC_MEMO_KIND), c.kind);
                 EXPECT_EQ(ComboSel(page, IDC_MEMO_COLOUR), c.colour);
             }
-            sheet.Reload(With({{"SP_MEMOT", "3"}, {"MEMO_CLR", "0"}}));
+            sheet.Reload(WithValues({{"SP_MEMOT", "3"}, {"MEMO_CLR", "0"}}));
             EXPECT_EQ(Text(page, IDC_MEMO_KIND), testsupport::Cp932("コメント"));
             EXPECT_EQ(Text(page, IDC_MEMO_COLOUR), testsupport::Cp932("黒"));
-            sheet.Reload(With({{"SP_MEMO", "1"}, {"MEMO_OVR", "1"}, {"MEMO_CMT", "Hello"}}));
+            sheet.Reload(WithValues({{"SP_MEMO", "1"}, {"MEMO_OVR", "1"}, {"MEMO_CMT", "Hello"}}));
             EXPECT_EQ(Checked(page, IDC_MEMO_ON), BST_CHECKED);
             EXPECT_EQ(Checked(page, IDC_MEMO_OVERWRITE), BST_CHECKED);
             EXPECT_EQ(Text(page, IDC_MEMO_COMMENT), "Hello");
@@ -71,13 +63,7 @@ TEST_F(MemoPage, RecordShowsInTheControls) {
 
 TEST_F(MemoPage, ControlsStoreAndUntouchedValuesStay) {
     const std::string kanji = testsupport::Cp932("漢");
-    struct Case {
-        const char* name;
-        Values record;
-        std::function<void(HWND)> act;
-        Values expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<StoreCase> cases = {
         {"memo on", {}, [](HWND p) { ClickButton(p, IDC_MEMO_ON); }, {{"SP_MEMO", "1"}}},
         {"custom 1", kOn, [](HWND p) { SelectComboIndex(p, IDC_MEMO_KIND, 3); }, {{"SP_MEMOT", "4"}}},
         {"colour", kOn, [](HWND p) { SelectComboIndex(p, IDC_MEMO_COLOUR, 6); }, {{"MEMO_CLR", "6"}}},
@@ -102,17 +88,10 @@ TEST_F(MemoPage, ControlsStoreAndUntouchedValuesStay) {
          [](HWND) {},
          {{"SP_MEMOT", "14"}, {"MEMO_CLR", "-1"}}},
     };
-    PageSheet<CPropMemo> sheet(SheetMode_Printer, PageType_Memo, With({}));
+    PageSheet<CPropMemo> sheet(SheetMode_Printer, PageType_Memo, WithValues({}));
     sheet.Run(
         [&](CPropMemo&, HWND page) {
-            for (const Case& c : cases) {
-                SCOPED_TRACE(c.name);
-                sheet.Reload(With(c.record));
-                c.act(page);
-                ASSERT_TRUE(sheet.Confirm());
-                for (const auto& [key, value] : c.expected)
-                    EXPECT_EQ(GetOptionValue(&sheet.Record(), key), value) << key;
-            }
+            RunStoreCases(sheet, page, cases, StoredAsT::Text);
             EXPECT_TRUE(services.messageBoxes.empty());
         },
         PSBTN_CANCEL);
@@ -137,12 +116,13 @@ TEST_F(MemoPage, CommentCheck) {
         {"comment kind, empty, edit disabled", 2, "", true, false, true},
         {"colour patch, empty, marked in no-check mode", 0, "", false, true, false},
     };
-    PageSheet<CPropMemo> sheet(SheetMode_Printer, PageType_Memo, With({}));
+    PageSheet<CPropMemo> sheet(SheetMode_Printer, PageType_Memo, WithValues({}));
     sheet.Run(
         [&](CPropMemo& memo, HWND page) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                ddb::CPrintOption record = With({{"SP_MEMO", "1"}, {"SP_MEMOT", "1"}, {"MEMO_CMT", "old"}});
+                ddb::CPrintOption record =
+                    WithValues({{"SP_MEMO", "1"}, {"SP_MEMOT", "1"}, {"MEMO_CMT", "old"}});
                 if (c.noCheckFlag)
                     SetOptionFlag(&record, "MEMO_CMT", 2);
                 sheet.Sheet().m_NoConflictCheck = c.noCheckFlag ? 1 : 0;

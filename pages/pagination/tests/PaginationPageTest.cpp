@@ -22,9 +22,7 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-
 // The record of a case: factory defaults with its options.
-ddb::CPrintOption With(const Values& values) { return WithValues(values); }
 int Value(const ddb::CPrintOption& record, const char* key) {
     return sheet::RecordInt(record, key);
 }
@@ -56,26 +54,26 @@ TEST_F(PaginationPage, RecordShowsInTheControls) {
         {{{"OUT_PGST", "0"}, {"OUT_PGSTNUM", "1000000000"}, {"OUT_PGSR", "2"}}, 0, "1", -1},
         {{{"OUT_PGST", "99"}, {"OUT_PGSTNUM", "999999999"}, {"OUT_PGSR", "1"}}, 99, "999999999", 1},
     };
-    PageSheet<CPropPagination> sheet(SheetMode_Printer, PageType_Pagination, With({}));
+    PageSheet<CPropPagination> sheet(SheetMode_Printer, PageType_Pagination, WithValues({}));
     sheet.Run(
         [&](CPropPagination&, HWND page) {
             EXPECT_EQ(ComboCount(page, IDC_PGN_FILE), 100);
             EXPECT_EQ(ComboCount(page, IDC_PGN_RANGE), 2);
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.values[0].second) + "/" + c.values[1].second);
-                sheet.Reload(With(c.values));
+                sheet.Reload(WithValues(c.values));
                 EXPECT_EQ(ComboSel(page, IDC_PGN_FILE), c.file);
                 EXPECT_EQ(Text(page, IDC_PGN_START), c.start);
                 EXPECT_EQ(ComboSel(page, IDC_PGN_RANGE), c.range);
             }
-            sheet.Reload(With({{"OUT_PGST", "7"}, {"OUT_PGSR", "1"}}));
+            sheet.Reload(WithValues({{"OUT_PGST", "7"}, {"OUT_PGSR", "1"}}));
             EXPECT_EQ(Text(page, IDC_PGN_FILE), testsupport::Cp932("設定ファイル8"));
             EXPECT_EQ(Text(page, IDC_PGN_RANGE), testsupport::Cp932("用紙指定"));
             // A stored list longer than the edit takes is shown cut to 255 bytes.
-            sheet.Reload(With({{"OUT_PGSS", std::string(255, '1').c_str()}}));
+            sheet.Reload(WithValues({{"OUT_PGSS", std::string(255, '1').c_str()}}));
             EXPECT_EQ(Text(page, IDC_PGN_SHEETS).size(), 255u);
             EXPECT_EQ(Checked(page, IDC_PGN_ON), BST_UNCHECKED);
-            sheet.Reload(With(kOn));
+            sheet.Reload(WithValues(kOn));
             EXPECT_EQ(Checked(page, IDC_PGN_ON), BST_CHECKED);
             EXPECT_EQ(Checked(page, IDC_PGN_OVERWRITE_START), BST_CHECKED);
         },
@@ -110,12 +108,13 @@ TEST_F(PaginationPage, StartNumberAndPageListChecks) {
         {"0", "5", "", "", 0},
         {"0", "5", ",,", "", 0},
     };
-    PageSheet<CPropPagination> sheet(SheetMode_Printer, PageType_Pagination, With({}));
+    PageSheet<CPropPagination> sheet(SheetMode_Printer, PageType_Pagination, WithValues({}));
     sheet.Run(
         [&](CPropPagination& pagination, HWND page) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.range) + " / " + c.start + " / " + c.list);
-                sheet.Reload(With(On({{"OUT_PGSR", c.range}, {"OUT_PGSS", "7"}, {"OUT_PGSTNUM", "3"}})));
+                sheet.Reload(
+                    WithValues(On({{"OUT_PGSR", c.range}, {"OUT_PGSS", "7"}, {"OUT_PGSTNUM", "3"}})));
                 ASSERT_TRUE(Enabled(page, IDC_PGN_START));
                 EXPECT_EQ(Enabled(page, IDC_PGN_SHEETS), std::string(c.range) == "1");
                 SetEditText(page, IDC_PGN_START, c.start);
@@ -146,10 +145,10 @@ TEST_F(PaginationPage, StartNumberAndPageListChecks) {
 
 // In the sheet's no-check mode an edit whose option flag is set is checked whatever the range.
 TEST_F(PaginationPage, NoCheckModeChecksAFlaggedPageList) {
-    PageSheet<CPropPagination> sheet(SheetMode_Printer, PageType_Pagination, With({}));
+    PageSheet<CPropPagination> sheet(SheetMode_Printer, PageType_Pagination, WithValues({}));
     sheet.Run(
         [&](CPropPagination& pagination, HWND page) {
-            ddb::CPrintOption record = With(On({{"OUT_PGSR", "0"}}));
+            ddb::CPrintOption record = WithValues(On({{"OUT_PGSR", "0"}}));
             SetOptionFlag(&record, "OUT_PGSS", 2);
             // The edit as shown enabled (the item rules disable it for the range "すべて").
             sheet.Reload(record);
@@ -169,13 +168,7 @@ TEST_F(PaginationPage, NoCheckModeChecksAFlaggedPageList) {
 }
 
 TEST_F(PaginationPage, ControlsStoreAndUntouchedValuesStay) {
-    struct Case {
-        const char* name;
-        Values record;
-        std::function<void(HWND)> act;
-        Values expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<StoreCase> cases = {
         {"numbering on", {}, [](HWND p) { ClickButton(p, IDC_PGN_ON); }, {{"OUT_PAGI", "1"}}},
         {"eighth setting file",
          kOn,
@@ -201,17 +194,10 @@ TEST_F(PaginationPage, ControlsStoreAndUntouchedValuesStay) {
          [](HWND) {},
          {{"OUT_PGSTNUM", "1000000000"}}},
     };
-    PageSheet<CPropPagination> sheet(SheetMode_Printer, PageType_Pagination, With({}));
+    PageSheet<CPropPagination> sheet(SheetMode_Printer, PageType_Pagination, WithValues({}));
     sheet.Run(
         [&](CPropPagination&, HWND page) {
-            for (const Case& c : cases) {
-                SCOPED_TRACE(c.name);
-                sheet.Reload(With(c.record));
-                c.act(page);
-                ASSERT_TRUE(sheet.Confirm());
-                for (const auto& [key, value] : c.expected)
-                    EXPECT_EQ(Value(sheet.Record(), key), std::stoi(value)) << key;
-            }
+            RunStoreCases(sheet, page, cases, StoredAsT::Number);
             EXPECT_TRUE(services.messageBoxes.empty());
         },
         PSBTN_CANCEL);
@@ -219,7 +205,7 @@ TEST_F(PaginationPage, ControlsStoreAndUntouchedValuesStay) {
 
 // The printer profile names setting files; the list keeps its selection.
 TEST_F(PaginationPage, ProfileNamesKeepTheSelection) {
-    PageSheet<CPropPagination> sheet(SheetMode_Printer, PageType_Pagination, With({{"OUT_PGST", "7"}}));
+    PageSheet<CPropPagination> sheet(SheetMode_Printer, PageType_Pagination, WithValues({{"OUT_PGST", "7"}}));
     const std::string folder = testsupport::TestTempDir() + "\\paginationprofiles";
     ::CreateDirectoryA(folder.c_str(), nullptr);
     testsupport::WriteAll(folder + "\\Numbers.cps", "Nombre8=Footer\r\n");

@@ -25,12 +25,6 @@ using testsupport::Cp932;
 
 constexpr int kPreflight = PageType_SoftProof;
 
-ddb::CPrintOption Record(const Values& values) {
-    ddb::CPrintOption record = WithValues({});
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
 std::string Folder(const ddb::CPrintOption& record) {
     return std::string(record.m_Record.GetText(ddb::TextFieldT::PR_PDFXF));
 }
@@ -67,7 +61,7 @@ TEST_F(PreflightPage, RecordShowsInTheControls) {
          {{IDC_PREFLIGHT_DESTINATION, -1}}},
         {"export folder", {{"PR_PDFXF", "C:\\Jobs\\Out"}}, {{IDC_PREFLIGHT_FOLDER, "C:\\Jobs\\Out"}}, {}},
     };
-    PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, Record({}));
+    PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, WithValues({}));
     sheet.Sheet().m_SaveDestinations = &destinations;
     sheet.Run(
         [&](CPropSoftProof&, HWND window) {
@@ -76,14 +70,14 @@ TEST_F(PreflightPage, RecordShowsInTheControls) {
             EXPECT_EQ(ComboCount(window, IDC_PREFLIGHT_DESTINATION), 3);
             // Resolutions the option's setter never writes, as a job's record may bring them.
             for (const int stored : {0, 2400}) {
-                ddb::CPrintOption record = Record({});
+                ddb::CPrintOption record = WithValues({});
                 record.m_Record.SP_TFDPI = stored;
                 sheet.Reload(record);
                 EXPECT_EQ(Text(window, IDC_PREFLIGHT_RESOLUTION), "600") << stored;
             }
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                sheet.Reload(Record(c.values));
+                sheet.Reload(WithValues(c.values));
                 for (const auto& [id, text] : c.texts)
                     EXPECT_EQ(Text(window, id), text) << id;
                 for (const auto& [id, index] : c.selections)
@@ -142,9 +136,10 @@ TEST_F(PreflightPage, ControlsStoreIntoTheRecord) {
          [](HWND) {},
          [](const ddb::CPrintOption& r) { EXPECT_EQ(GetOptionValue(&r, "PR_PDFXS"), "Zeta"); }},
     };
-    PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, Record({}));
+    PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, WithValues({}));
     sheet.Sheet().m_SaveDestinations = &destinations;
-    sheet.Run([&](CPropSoftProof&, HWND window) { RunActionCases(sheet, window, cases, services, Record); },
+    sheet.Run([&](CPropSoftProof&,
+                  HWND window) { RunActionCases(sheet, window, cases, services, WithValues<Values>); },
               PSBTN_CANCEL);
 }
 
@@ -223,12 +218,12 @@ TEST_F(PreflightPage, RefusalsShowTheirMessageAndKeepThePage) {
          "",
          0},
     };
-    PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, Record({}));
+    PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, WithValues({}));
     sheet.Run(
         [&](CPropSoftProof& page, HWND window) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                sheet.Reload(Record(c.values));
+                sheet.Reload(WithValues(c.values));
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(IDOK);
                 for (int id : c.clicks)
@@ -253,7 +248,7 @@ TEST_F(PreflightPage, RefusalsShowTheirMessageAndKeepThePage) {
 // it is not stored at all, and the record keeps its folder.
 TEST_F(PreflightPage, AFolderTooLongForItsFieldIsNeverCut) {
     PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight,
-                                    Record({{"PR_SPPDFX", "0"}, {"PR_PDFXF", "C:\\Kept"}}));
+                                    WithValues({{"PR_SPPDFX", "0"}, {"PR_PDFXF", "C:\\Kept"}}));
     sheet.Run(
         [&](CPropSoftProof&, HWND window) {
             SetEditText(window, IDC_PREFLIGHT_FOLDER, "C:\\" + std::string(300, 'a'));
@@ -266,7 +261,7 @@ TEST_F(PreflightPage, AFolderTooLongForItsFieldIsNeverCut) {
 // Sheet mode 4 offers one PDF preflight processing; a stored 3 shows it and, untouched, is kept.
 TEST_F(PreflightPage, BuildOptionModeOffersOnePdfProcessing) {
     PageSheet<CPropSoftProof> sheet(SheetMode_BuildOpt, kPreflight,
-                                    Record({{"PR_PDFP", "3"}, {"OUT_IMPO", "0"}}));
+                                    WithValues({{"PR_PDFP", "3"}, {"OUT_IMPO", "0"}}));
     sheet.Run([&](CPropSoftProof&, HWND window) {
         EXPECT_EQ(ComboCount(window, IDC_PREFLIGHT_PDF), 1);
         EXPECT_EQ(ComboSel(window, IDC_PREFLIGHT_PDF), 0);
@@ -281,7 +276,7 @@ TEST_F(PreflightPage, BuildOptionModeOffersOnePdfProcessing) {
 // export keys keep what the record has, also after "標準に戻す".
 TEST_F(PreflightPage, HostValueTwoLeavesTheExportKeys) {
     const ddb::CPrintOption record =
-        Record({{"PR_SPPDFX", "1"}, {"PR_PDFXD", "1"}, {"PR_PDFXF", "C:\\Keep"}, {"PR_PDFXS", "Kept"}});
+        WithValues({{"PR_SPPDFX", "1"}, {"PR_PDFXD", "1"}, {"PR_PDFXF", "C:\\Keep"}, {"PR_PDFXS", "Kept"}});
     PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, record);
     sheet.Sheet().m_HostInt2 = 1;
     sheet.Run([&](CPropSoftProof&, HWND window) {
@@ -298,7 +293,7 @@ TEST_F(PreflightPage, HostValueTwoLeavesTheExportKeys) {
 // The browser preselects only a folder of valid syntax (a network path from a record is never handed to
 // the shell); the chosen folder becomes the text, a cancelled browser leaves it.
 TEST_F(PreflightPage, FolderBrowser) {
-    PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, Record({{"PR_SPPDFX", "1"}}));
+    PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, WithValues({{"PR_SPPDFX", "1"}}));
     sheet.Run(
         [&](CPropSoftProof&, HWND window) {
             struct Case {

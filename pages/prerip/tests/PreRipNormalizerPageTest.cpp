@@ -22,37 +22,16 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-ddb::CPrintOption With(const Values& values) {
-    ddb::CPrintOption record;
-    SetDefaultSettings(record, 13);
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
 int Value(const ddb::CPrintOption& record, const char* key) {
     return sheet::RecordInt(record, key);
 }
 
-struct StoreCase {
-    const char* name;
-    Values record;
-    std::function<void(HWND)> act;
-    Values expected;
-};
-
-template <typename Page> void RunStoreCases(int pageType, const std::vector<StoreCase>& cases) {
+template <typename Page> void RunStoreTable(int pageType, const std::vector<StoreCase>& cases) {
     ScriptedServices services;
-    PageSheet<Page> sheet(SheetMode_Printer, pageType, With({}));
+    PageSheet<Page> sheet(SheetMode_Printer, pageType, WithValues({}));
     sheet.Run(
         [&](Page&, HWND page) {
-            for (const StoreCase& c : cases) {
-                SCOPED_TRACE(c.name);
-                sheet.Reload(With(c.record));
-                c.act(page);
-                ASSERT_TRUE(sheet.Confirm());
-                for (const auto& [key, value] : c.expected)
-                    EXPECT_EQ(Value(sheet.Record(), key), std::stoi(value)) << key;
-            }
+            RunStoreCases(sheet, page, cases, StoredAsT::Number);
             EXPECT_TRUE(services.messageBoxes.empty());
         },
         PSBTN_CANCEL);
@@ -60,16 +39,16 @@ template <typename Page> void RunStoreCases(int pageType, const std::vector<Stor
 
 TEST(PreRipPage, RecordShowsInTheControls) {
     ScriptedServices services;
-    PageSheet<CPropPreRIP> sheet(SheetMode_Printer, PageType_PreRIP, With({}));
+    PageSheet<CPropPreRIP> sheet(SheetMode_Printer, PageType_PreRIP, WithValues({}));
     sheet.Run(
         [&](CPropPreRIP&, HWND page) {
             EXPECT_EQ(ComboCount(page, IDC_PRERIP_LATIN), 2);
-            sheet.Reload(With({{"PP_MKUPF", "1"},
-                               {"PP_MFROMN", "1"},
-                               {"PP_MFREM", "1"},
-                               {"PP_MFCWF", "0"},
-                               {"PP_PRERP", "1"},
-                               {"PP_REVPO", "1"}}));
+            sheet.Reload(WithValues({{"PP_MKUPF", "1"},
+                                     {"PP_MFROMN", "1"},
+                                     {"PP_MFREM", "1"},
+                                     {"PP_MFCWF", "0"},
+                                     {"PP_PRERP", "1"},
+                                     {"PP_REVPO", "1"}}));
             EXPECT_EQ(Checked(page, IDC_PRERIP_EMBED), BST_CHECKED);
             EXPECT_EQ(ComboSel(page, IDC_PRERIP_LATIN), 1);
             EXPECT_EQ(Text(page, IDC_PRERIP_LATIN), testsupport::Cp932("フルセット"));
@@ -77,17 +56,17 @@ TEST(PreRipPage, RecordShowsInTheControls) {
             EXPECT_EQ(Checked(page, IDC_PRERIP_STOP_ON_FAILURE), BST_UNCHECKED);
             EXPECT_EQ(Checked(page, IDC_PRERIP_ON), BST_CHECKED);
             EXPECT_EQ(Checked(page, IDC_PRERIP_REVERSE), BST_CHECKED);
-            sheet.Reload(With({{"PP_MFROMN", "-1"}, {"PP_MKUPF", "-1"}}));
+            sheet.Reload(WithValues({{"PP_MFROMN", "-1"}, {"PP_MKUPF", "-1"}}));
             EXPECT_EQ(ComboSel(page, IDC_PRERIP_LATIN), -1);
             EXPECT_EQ(Checked(page, IDC_PRERIP_EMBED), BST_UNCHECKED);
-            sheet.Reload(With({{"PP_MFROMN", "2"}}));
+            sheet.Reload(WithValues({{"PP_MFROMN", "2"}}));
             EXPECT_EQ(ComboSel(page, IDC_PRERIP_LATIN), -1);
         },
         PSBTN_CANCEL);
 }
 
 TEST(PreRipPage, ControlsStoreAndUntouchedValuesStay) {
-    RunStoreCases<CPropPreRIP>(PageType_PreRIP,
+    RunStoreTable<CPropPreRIP>(PageType_PreRIP,
                                {
                                    {"embed",
                                     {{"PP_MKUPF", "0"}},
@@ -122,21 +101,21 @@ TEST(PreRipPage, ControlsStoreAndUntouchedValuesStay) {
 
 TEST(NormalizerPage, RecordShowsInTheControls) {
     ScriptedServices services;
-    PageSheet<CPropNormalizer> sheet(SheetMode_Printer, PageType_Normalizer, With({}));
+    PageSheet<CPropNormalizer> sheet(SheetMode_Printer, PageType_Normalizer, WithValues({}));
     sheet.Run(
         [&](CPropNormalizer&, HWND page) {
             EXPECT_EQ(ComboCount(page, IDC_NORM_COLOUR), 5);
             EXPECT_EQ(ComboCount(page, IDC_NORM_MONO), 5);
             EXPECT_EQ(ComboCount(page, IDC_NORM_FILE), 100);
             sheet.Reload(
-                With({{"NR_CFCONT", "4"}, {"NR_CFBINA", "2"}, {"NR_CFKJP", "1"}, {"NR_TEMPL", "99"}}));
+                WithValues({{"NR_CFCONT", "4"}, {"NR_CFBINA", "2"}, {"NR_CFKJP", "1"}, {"NR_TEMPL", "99"}}));
             EXPECT_EQ(ComboSel(page, IDC_NORM_COLOUR), 4);
             EXPECT_EQ(Text(page, IDC_NORM_COLOUR), testsupport::Cp932("JPEG-標準画質"));
             EXPECT_EQ(ComboSel(page, IDC_NORM_MONO), 2);
             EXPECT_EQ(Text(page, IDC_NORM_MONO), "CCITT Group3 FAX");
             EXPECT_EQ(Checked(page, IDC_NORM_KEEP_JPEG), BST_CHECKED);
             EXPECT_EQ(ComboSel(page, IDC_NORM_FILE), 99);
-            sheet.Reload(With({{"NR_CFCONT", "-1"}, {"NR_CFBINA", "5"}, {"NR_TEMPL", "100"}}));
+            sheet.Reload(WithValues({{"NR_CFCONT", "-1"}, {"NR_CFBINA", "5"}, {"NR_TEMPL", "100"}}));
             EXPECT_EQ(ComboSel(page, IDC_NORM_COLOUR), -1);
             EXPECT_EQ(ComboSel(page, IDC_NORM_MONO), -1);
             EXPECT_EQ(ComboSel(page, IDC_NORM_FILE), -1);
@@ -145,7 +124,7 @@ TEST(NormalizerPage, RecordShowsInTheControls) {
 }
 
 TEST(NormalizerPage, ControlsStoreAndUntouchedValuesStay) {
-    RunStoreCases<CPropNormalizer>(PageType_Normalizer,
+    RunStoreTable<CPropNormalizer>(PageType_Normalizer,
                                    {
                                        {"zip",
                                         {{"NR_CFCONT", "0"}},
@@ -173,7 +152,7 @@ TEST(NormalizerPage, ControlsStoreAndUntouchedValuesStay) {
 // A settings file chosen by position keeps its position when the profile names the files.
 TEST(NormalizerPage, ProfileNamesKeepThePosition) {
     ScriptedServices services;
-    PageSheet<CPropNormalizer> sheet(SheetMode_Printer, PageType_Normalizer, With({{"NR_TEMPL", "4"}}));
+    PageSheet<CPropNormalizer> sheet(SheetMode_Printer, PageType_Normalizer, WithValues({{"NR_TEMPL", "4"}}));
     const std::string folder = testsupport::TestTempDir() + "\\normalizerprofiles";
     ::CreateDirectoryA(folder.c_str(), nullptr);
     testsupport::WriteAll(folder + "\\Norm.cps", "NormalizerProfile5=Press\r\nNormalizerProfile2=Web\r\n");

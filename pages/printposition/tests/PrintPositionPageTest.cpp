@@ -21,12 +21,6 @@ using namespace platform::ui::test;
 using namespace pagetest;
 using testsupport::Cp932;
 
-ddb::CPrintOption RecordOf(const Values& values) {
-    ddb::CPrintOption record = WithValues({});
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
 int Value(const ddb::CPrintOption& record, const char* key) {
     return sheet::RecordInt(record, key);
 }
@@ -61,12 +55,12 @@ TEST_F(PrintPositionPage, RecordShowsInTheControls) {
         {{{"OUT_PRPS", "-1"}}, IDC_PRPOS_ADJUST, nullptr, 0},
         {{{"OUT_PRPS", "1"}}, IDC_PRPOS_ADJUST, nullptr, 1},
     };
-    PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, RecordOf({}));
+    PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, WithValues({}));
     sheet.Run(
         [&](CPropPrintPosition&, HWND p) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.values[0].first) + "=" + c.values[0].second);
-                const ddb::CPrintOption original = RecordOf(c.values);
+                const ddb::CPrintOption original = WithValues(c.values);
                 sheet.Reload(original);
                 if (c.shown != nullptr)
                     EXPECT_EQ(Text(p, c.id), c.shown);
@@ -103,12 +97,12 @@ TEST_F(PrintPositionPage, ControlsStoreTheirOptions) {
         {"switch", [](HWND p) { ClickButton(p, IDC_PRPOS_ADJUST); }, "OUT_PRPS", 1},
         {"base", [](HWND p) { SelectComboIndex(p, IDC_PRPOS_BASE, 1); }, "OUT_PRPSB", 2},
     };
-    PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, RecordOf({}));
+    PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, WithValues({}));
     sheet.Run(
         [&](CPropPrintPosition&, HWND p) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                sheet.Reload(RecordOf(
+                sheet.Reload(WithValues(
                     {{"OUT_PRPS", c.key == std::string("OUT_PRPS") ? "0" : "1"}, {"OUT_PRPSB", "1"}}));
                 c.act(p);
                 PumpMessages();
@@ -137,12 +131,12 @@ TEST_F(PrintPositionPage, RefusalsNameTheirLimits) {
         {IDC_PRPOS_BACK_XM, "x", "幅方向(X)倍率は-10.0%～10.0%を指定してください。"},
         {IDC_PRPOS_BACK_YM, "-11", "長さ方向(Y)倍率は-10.0%～10.0%を指定してください。"},
     };
-    PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, RecordOf({}));
+    PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, WithValues({}));
     sheet.Run(
         [&](CPropPrintPosition& page, HWND p) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.message);
-                const ddb::CPrintOption original = RecordOf({{"OUT_PPSW", "5"}, {"OUT_PRPS", "1"}});
+                const ddb::CPrintOption original = WithValues({{"OUT_PPSW", "5"}, {"OUT_PRPS", "1"}});
                 sheet.Reload(original);
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(IDOK);
@@ -153,7 +147,7 @@ TEST_F(PrintPositionPage, RefusalsNameTheirLimits) {
                 EXPECT_TRUE(SameBytes(sheet.Record(), original)) << "nothing stored";
             }
             // Two faults: the front side's is named first.
-            sheet.Reload(RecordOf({{"OUT_PRPS", "1"}}));
+            sheet.Reload(WithValues({{"OUT_PRPS", "1"}}));
             services.messageBoxes.clear();
             services.AnswerMessageBox(IDOK);
             SetEditText(p, IDC_PRPOS_BACK_X, "999");
@@ -166,7 +160,7 @@ TEST_F(PrintPositionPage, RefusalsNameTheirLimits) {
 
 // In inches the bounds are +-9.606: typing the shown bound stores exactly 244 mm, one step beyond is refused.
 TEST_F(PrintPositionPage, InchBoundsStoreTheExactLimit) {
-    PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, RecordOf({}));
+    PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, WithValues({}));
     sheet.Run(
         [&](CPropPrintPosition& page, HWND p) {
             // The sheet's data set the unit: show the record in inches.
@@ -175,7 +169,7 @@ TEST_F(PrintPositionPage, InchBoundsStoreTheExactLimit) {
                 sheet.Sheet().m_LengthUnit = 3;
                 ::SendMessageA(p, UM_RELOADPAGE, 0, 0);
             };
-            showInInches(RecordOf({{"OUT_PPSW", "100"}, {"OUT_PRPS", "1"}}));
+            showInInches(WithValues({{"OUT_PPSW", "100"}, {"OUT_PRPS", "1"}}));
             EXPECT_EQ(Text(p, IDC_PRPOS_FRONT_X), "3.937");
             EXPECT_EQ(Text(p, IDC_PRPOS_FRONT_X_RANGE), Cp932("(-9.606～9.606inch)"));
             SetEditText(p, IDC_PRPOS_FRONT_X, "9.606");
@@ -183,7 +177,7 @@ TEST_F(PrintPositionPage, InchBoundsStoreTheExactLimit) {
             ASSERT_TRUE(sheet.Confirm());
             EXPECT_EQ(Value(sheet.Record(), "OUT_PPSW"), 24400);
             EXPECT_EQ(Value(sheet.Record(), "OUT_PPRW"), -24400);
-            showInInches(RecordOf({{"OUT_PRPS", "1"}}));
+            showInInches(WithValues({{"OUT_PRPS", "1"}}));
             services.messageBoxes.clear();
             services.AnswerMessageBox(IDOK);
             SetEditText(p, IDC_PRPOS_FRONT_X, "9.607");
@@ -198,7 +192,7 @@ TEST_F(PrintPositionPage, InchBoundsStoreTheExactLimit) {
 
 // The base's picture follows the list at once: the paper with the arrow, or the document.
 TEST_F(PrintPositionPage, PicturesFollowTheBase) {
-    PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, RecordOf({}));
+    PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, WithValues({}));
     sheet.Run(
         [&](CPropPrintPosition&, HWND p) {
             for (int base : {1, 0, 1}) {
@@ -218,7 +212,7 @@ TEST_F(PrintPositionPage, PicturesFollowTheBase) {
 TEST_F(PrintPositionPage, OneBitTiffVariantLimitsTheFrontSide) {
     PageSheet<CProp1BitTiffPrintPosition> sheet(
         SheetMode_OneBit, PageType_PrintPosition,
-        RecordOf({{"OUT_PPSW", "-5"}, {"OUT_PRPSB", "7"}, {"OUT_PRPS", "1"}}));
+        WithValues({{"OUT_PPSW", "-5"}, {"OUT_PRPSB", "7"}, {"OUT_PRPS", "1"}}));
     sheet.Run(
         [&](CProp1BitTiffPrintPosition& page, HWND p) {
             EXPECT_EQ(Text(p, IDC_PRPOS_FRONT_X), "0.00");

@@ -27,12 +27,6 @@ using testsupport::Cp932;
 
 constexpr int kSecurity = PageType_UserInfo;
 
-ddb::CPrintOption Record(const Values& values) {
-    ddb::CPrintOption record = WithValues({});
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
 std::string Scrambled(const std::string& clear) {
     return ScrambleBytes(GetScrambleKey(), clear, 11);
 }
@@ -46,18 +40,18 @@ protected:
 };
 
 TEST_F(SecurityPage, RecordShowsInTheControls) {
-    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, Record({}));
+    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, WithValues({}));
     sheet.Run(
         [&](CPropUserInfo&, HWND window) {
-            sheet.Reload(Record({{"USR_SECURITY", "1"},
-                                 {"USR_SCPS", Scrambled("hidden5")},
-                                 {"OT_MNJE", "1"},
-                                 {"USR_MLAD", "a@b"},
-                                 {"OT_USEICC", "1"},
-                                 {"OT_USEICUID", "1"},
-                                 {"OT_USEICUC", "user7"},
-                                 {"OT_USEICUP", "pass"},
-                                 {"OT_USEICAID", "acct"}}));
+            sheet.Reload(WithValues({{"USR_SECURITY", "1"},
+                                     {"USR_SCPS", Scrambled("hidden5")},
+                                     {"OT_MNJE", "1"},
+                                     {"USR_MLAD", "a@b"},
+                                     {"OT_USEICC", "1"},
+                                     {"OT_USEICUID", "1"},
+                                     {"OT_USEICUC", "user7"},
+                                     {"OT_USEICUP", "pass"},
+                                     {"OT_USEICAID", "acct"}}));
             EXPECT_EQ(Checked(window, IDC_SECURITY_PRINT), 1);
             EXPECT_EQ(Text(window, IDC_SECURITY_PASSWORD), "hidden5");
             EXPECT_EQ(Checked(window, IDC_SECURITY_MAIL_NOTIFY), 1);
@@ -72,11 +66,11 @@ TEST_F(SecurityPage, RecordShowsInTheControls) {
                 EXPECT_NE(::SendDlgItemMessageA(window, id, EM_GETPASSWORDCHAR, 0, 0), 0) << id;
             EXPECT_EQ(::SendDlgItemMessageA(window, IDC_SECURITY_USER_ID, EM_GETPASSWORDCHAR, 0, 0), 0);
             // A field that is not scrambled shows no password, never the one shown before.
-            sheet.Reload(Record({{"USR_SCPS", "not-scrambled"}}));
+            sheet.Reload(WithValues({{"USR_SCPS", "not-scrambled"}}));
             EXPECT_EQ(Text(window, IDC_SECURITY_PASSWORD), "");
-            sheet.Reload(Record({{"OT_USEICUID", "0"}}));
+            sheet.Reload(WithValues({{"OT_USEICUID", "0"}}));
             EXPECT_EQ(ComboSel(window, IDC_SECURITY_USER_ID_MODE), 0);
-            sheet.Reload(Record({{"OT_USEICUID", "5"}}));
+            sheet.Reload(WithValues({{"OT_USEICUID", "5"}}));
             EXPECT_EQ(ComboSel(window, IDC_SECURITY_USER_ID_MODE), -1);
         },
         PSBTN_CANCEL);
@@ -84,7 +78,7 @@ TEST_F(SecurityPage, RecordShowsInTheControls) {
 
 // In the job modes the user-ID mode starts at "IDを入力する"; left untouched it writes nothing.
 TEST_F(SecurityPage, JobModesStartAtTypingTheUserId) {
-    const ddb::CPrintOption record = Record({{"OT_USEICUID", "0"}});
+    const ddb::CPrintOption record = WithValues({{"OT_USEICUID", "0"}});
     PageSheet<CPropUserInfo> sheet(SheetMode_JobEdit, kSecurity, record);
     sheet.Run(
         [&](CPropUserInfo&, HWND window) { EXPECT_EQ(ComboSel(window, IDC_SECURITY_USER_ID_MODE), 1); });
@@ -134,8 +128,9 @@ TEST_F(SecurityPage, ControlsStoreIntoTheRecord) {
          [](HWND w) { SelectComboIndex(w, IDC_SECURITY_USER_ID_MODE, 0); },
          [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, "OT_USEICUID"), 0); }},
     };
-    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, Record({}));
-    sheet.Run([&](CPropUserInfo&, HWND window) { RunActionCases(sheet, window, cases, services, Record); },
+    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, WithValues({}));
+    sheet.Run([&](CPropUserInfo&,
+                  HWND window) { RunActionCases(sheet, window, cases, services, WithValues<Values>); },
               PSBTN_CANCEL);
 }
 
@@ -212,12 +207,12 @@ TEST_F(SecurityPage, RefusalsShowTheirMessageAndKeepThePage) {
          tooShort,
          IDC_SECURITY_PASSWORD},
     };
-    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, Record({}));
+    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, WithValues({}));
     sheet.Run(
         [&](CPropUserInfo& page, HWND window) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                sheet.Reload(Record(c.values));
+                sheet.Reload(WithValues(c.values));
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(IDOK);
                 for (int id : c.clicks)
@@ -238,7 +233,7 @@ TEST_F(SecurityPage, RefusalsShowTheirMessageAndKeepThePage) {
 
 // The authentication password is checked whether or not authentication is on (while its edit is enabled).
 TEST_F(SecurityPage, AuthenticationPasswordIsCheckedWhileItsEditIsEnabled) {
-    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, Record({{"OT_USEICC", "0"}}));
+    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, WithValues({{"OT_USEICC", "0"}}));
     sheet.Run(
         [&](CPropUserInfo&, HWND window) {
             const bool enabled = Enabled(window, IDC_SECURITY_AUTH_PASSWORD);
@@ -251,12 +246,12 @@ TEST_F(SecurityPage, AuthenticationPasswordIsCheckedWhileItsEditIsEnabled) {
 
 // Authentication on while the job is registered as a form: OK turns form printing off, Cancel unchecks.
 TEST_F(SecurityPage, AuthenticationAgainstFormRegistrationBothAnswers) {
-    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, Record({}));
+    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, WithValues({}));
     sheet.Run(
         [&](CPropUserInfo&, HWND window) {
             for (const int answer : {IDOK, IDCANCEL}) {
                 SCOPED_TRACE(answer);
-                sheet.Reload(Record(
+                sheet.Reload(WithValues(
                     {{"OT_USEICC", "0"}, {"SP_VARIA", "2"}, {"OT_USEICUID", "1"}, {"OT_USEICUC", "typed"}}));
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(answer);
@@ -277,10 +272,10 @@ TEST_F(SecurityPage, AuthenticationAgainstFormRegistrationBothAnswers) {
 
 // Switching to the login name shows it and keeps the typed ID for switching back.
 TEST_F(SecurityPage, UserIdModesKeepTheTypedId) {
-    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, Record({}));
+    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, WithValues({}));
     sheet.Run(
         [&](CPropUserInfo& page, HWND window) {
-            sheet.Reload(Record({{"OT_USEICC", "1"}, {"OT_USEICUID", "1"}, {"OT_USEICUC", "typed"}}));
+            sheet.Reload(WithValues({{"OT_USEICC", "1"}, {"OT_USEICUID", "1"}, {"OT_USEICUC", "typed"}}));
             const std::optional<std::string> login = page.GetLoginName();
             SetEditText(window, IDC_SECURITY_USER_ID, "mine");
             SelectComboIndex(window, IDC_SECURITY_USER_ID_MODE, 0);

@@ -27,12 +27,6 @@ using testsupport::Cp932;
 
 constexpr int kWarning = PageType_Warning;
 
-ddb::CPrintOption Record(const Values& values) {
-    ddb::CPrintOption record = WithValues({});
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
 int Value(const ddb::CPrintOption& record, const char* key) {
     return sheet::RecordInt(record, key);
 }
@@ -43,7 +37,7 @@ protected:
 };
 
 TEST_F(WarningPage, UsesItsSingleTemplateInEveryColourMode) {
-    PageSheet<CPropWarning> sheet(SheetMode_Printer, kWarning, Record({}));
+    PageSheet<CPropWarning> sheet(SheetMode_Printer, kWarning, WithValues({}));
     sheet.Run([&](CPropWarning& page, HWND window) {
         EXPECT_EQ(page.IsSingleTemplate(), 1);
         for (int colourMode : {-1, 0, 1, 3, 4}) {
@@ -96,12 +90,12 @@ TEST_F(WarningPage, RecordShowsInTheControls) {
          {},
          {{IDC_WARNING_RGB_IMAGE, 0}, {IDC_WARNING_QR, 0}}},
     };
-    PageSheet<CPropWarning> sheet(SheetMode_Printer, kWarning, Record({}));
+    PageSheet<CPropWarning> sheet(SheetMode_Printer, kWarning, WithValues({}));
     sheet.Run(
         [&](CPropWarning&, HWND window) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                sheet.Reload(Record(c.values));
+                sheet.Reload(WithValues(c.values));
                 for (const auto& [id, text] : c.texts)
                     EXPECT_EQ(Text(window, id), text) << id;
                 for (const auto& [id, state] : c.selections) {
@@ -170,12 +164,12 @@ TEST_F(WarningPage, ControlsStoreIntoTheRecord) {
           {"OT_CLQRW", "1"},
           {"OT_QRWC", "1"}}},
     };
-    PageSheet<CPropWarning> sheet(SheetMode_Printer, kWarning, Record({}));
+    PageSheet<CPropWarning> sheet(SheetMode_Printer, kWarning, WithValues({}));
     sheet.Run(
         [&](CPropWarning&, HWND window) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                sheet.Reload(Record(c.values));
+                sheet.Reload(WithValues(c.values));
                 c.act(window);
                 services.messageBoxes.clear();
                 ASSERT_TRUE(sheet.Confirm());
@@ -221,12 +215,12 @@ TEST_F(WarningPage, RefusalsShowTheirMessageAndKeepThePage) {
          width,
          IDC_WARNING_WIDTH_EDIT},
     };
-    PageSheet<CPropWarning> sheet(SheetMode_Printer, kWarning, Record({}));
+    PageSheet<CPropWarning> sheet(SheetMode_Printer, kWarning, WithValues({}));
     sheet.Run(
         [&](CPropWarning& page, HWND window) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                sheet.Reload(Record(c.values));
+                sheet.Reload(WithValues(c.values));
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(IDOK);
                 for (const auto& [id, text] : c.typed)
@@ -247,10 +241,10 @@ TEST_F(WarningPage, RefusalsShowTheirMessageAndKeepThePage) {
 
 // A disabled edit is never refused, whatever it holds.
 TEST_F(WarningPage, DisabledEditsAreNotChecked) {
-    PageSheet<CPropWarning> sheet(SheetMode_Printer, kWarning, Record({}));
+    PageSheet<CPropWarning> sheet(SheetMode_Printer, kWarning, WithValues({}));
     sheet.Run(
         [&](CPropWarning&, HWND window) {
-            sheet.Reload(Record({}));
+            sheet.Reload(WithValues({}));
             for (int id : {IDC_WARNING_INK_EDIT, IDC_WARNING_WIDTH_EDIT, IDC_WARNING_QR_LEVEL}) {
                 SetEditText(window, id, "");
                 ::EnableWindow(::GetDlgItem(window, id), FALSE);
@@ -272,7 +266,7 @@ TEST_F(WarningPage, PpmlJobsDisableQrDetectionExceptInTheTemplateModes) {
         ddb::CJobInfo job;
         job.m_Head.m_PrinterIndex = 0;
         job.m_Head.m_DocumentFormat = format;
-        PageSheet<CPropWarning> sheet(mode, kWarning, Record({{"OT_QRW", "1"}}));
+        PageSheet<CPropWarning> sheet(mode, kWarning, WithValues({{"OT_QRW", "1"}}));
         sheet.Sheet().m_EditedJob = &job;
         sheet.Run(
             [&](CPropWarning& page, HWND window) {

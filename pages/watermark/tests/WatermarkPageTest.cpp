@@ -26,9 +26,6 @@ using namespace platform::ui::test;
 using namespace pagetest;
 
 // The record of a case: factory defaults with its options.
-ddb::CPrintOption With(const Values& values) {
-    return WithValues(values);
-}
 int Value(const ddb::CPrintOption& record, const char* key) {
     return sheet::RecordInt(record, key);
 }
@@ -64,7 +61,7 @@ TEST_F(WatermarkPage, RecordShowsInTheControls) {
         {{{"OUT_WTNO", "150"}, {"OUT_WTPO", "7"}, {"OUT_WTOR", "3"}}, -1, IDC_WM_POS_TOP_LEFT, 0, -1},
         {{{"OUT_WTNO", "1"}, {"OUT_WTPO", "-1"}, {"OUT_WTOR", "9"}}, 0, IDC_WM_POS_TOP_LEFT, 0, -1},
     };
-    PageSheet<CPropWaterMark> sheet(SheetMode_Printer, PageType_WaterMark, With({}));
+    PageSheet<CPropWaterMark> sheet(SheetMode_Printer, PageType_WaterMark, WithValues({}));
     int shown = 0;
     sheet.Run(
         [&](CPropWaterMark&, HWND page) {
@@ -74,16 +71,16 @@ TEST_F(WatermarkPage, RecordShowsInTheControls) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.values[0].second) + "/" + c.values[1].second + "/" +
                              c.values[2].second);
-                sheet.Reload(With(c.values));
+                sheet.Reload(WithValues(c.values));
                 EXPECT_EQ(ComboSel(page, IDC_WM_FILE), c.file);
                 EXPECT_EQ(CheckedRadio(page), c.radio);
                 EXPECT_EQ(ComboSel(page, IDC_WM_POSITION), c.position);
                 EXPECT_EQ(ComboSel(page, IDC_WM_ORDER), c.order);
                 ++shown;
             }
-            sheet.Reload(With({{"OUT_WTPO", "3"}}));
+            sheet.Reload(WithValues({{"OUT_WTPO", "3"}}));
             EXPECT_EQ(Text(page, IDC_WM_POSITION), testsupport::Cp932("左下"));
-            sheet.Reload(With({{"OUT_WTMK", "1"}, {"OUT_WTNO", "3"}}));
+            sheet.Reload(WithValues({{"OUT_WTMK", "1"}, {"OUT_WTNO", "3"}}));
             EXPECT_EQ(Checked(page, IDC_WM_INSERT), BST_CHECKED);
             EXPECT_EQ(Text(page, IDC_WM_FILE), PlaceholderName(3));
         },
@@ -93,13 +90,7 @@ TEST_F(WatermarkPage, RecordShowsInTheControls) {
 
 // Control actions -> record out; the radios and the position list follow each other.
 TEST_F(WatermarkPage, ControlsStoreIntoTheRecord) {
-    struct Case {
-        const char* name;
-        Values record;
-        std::function<void(HWND)> act;
-        Values expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<StoreCase> cases = {
         {"radio bottom right",
          {{"OUT_WTPO", "0"}},
          [](HWND p) {
@@ -142,17 +133,10 @@ TEST_F(WatermarkPage, ControlsStoreIntoTheRecord) {
          [](HWND p) { SelectComboIndex(p, IDC_WM_FILE, 1); },
          {{"OUT_WTNO", "2"}}},
     };
-    PageSheet<CPropWaterMark> sheet(SheetMode_Printer, PageType_WaterMark, With({}));
+    PageSheet<CPropWaterMark> sheet(SheetMode_Printer, PageType_WaterMark, WithValues({}));
     sheet.Run(
         [&](CPropWaterMark&, HWND page) {
-            for (const Case& c : cases) {
-                SCOPED_TRACE(c.name);
-                sheet.Reload(With(c.record));
-                c.act(page);
-                ASSERT_TRUE(sheet.Confirm());
-                for (const auto& [key, value] : c.expected)
-                    EXPECT_EQ(Value(sheet.Record(), key), std::stoi(value)) << key;
-            }
+            RunStoreCases(sheet, page, cases, StoredAsT::Number);
             EXPECT_TRUE(services.messageBoxes.empty());
         },
         PSBTN_CANCEL);
@@ -179,14 +163,14 @@ TEST_F(WatermarkPage, TypedNamesAgainstTheRegisteredList) {
         {"insertion on, placeholder", "1", false, PlaceholderName(42), 42},
     };
     const std::vector<bool> accepted = {false, true, false, false, true, true, true};
-    PageSheet<CPropWaterMark> sheet(SheetMode_Printer, PageType_WaterMark, With({}));
+    PageSheet<CPropWaterMark> sheet(SheetMode_Printer, PageType_WaterMark, WithValues({}));
     sheet.Sheet().SetHostData(0, 0, nullptr, nullptr, &marks, nullptr);
     sheet.Run(
         [&](CPropWaterMark& wm, HWND page) {
             for (std::size_t i = 0; i < cases.size(); ++i) {
                 const Case& c = cases[i];
                 SCOPED_TRACE(c.name);
-                ddb::CPrintOption record = With({{"OUT_WTMK", c.insert}, {"OUT_WTNO", "9"}});
+                ddb::CPrintOption record = WithValues({{"OUT_WTMK", c.insert}, {"OUT_WTNO", "9"}});
                 if (c.flag)
                     SetOptionFlag(&record, "OUT_WTNO", 2);
                 sheet.Reload(record);
@@ -216,7 +200,7 @@ TEST_F(WatermarkPage, TypedNamesAgainstTheRegisteredList) {
 // The printer profile's names replace the registered names at their places; the selection stays.
 TEST_F(WatermarkPage, ProfileNamesKeepTheSelection) {
     PageSheet<CPropWaterMark> sheet(SheetMode_Printer, PageType_WaterMark,
-                                    With({{"OUT_WTMK", "1"}, {"OUT_WTNO", "3"}}));
+                                    WithValues({{"OUT_WTMK", "1"}, {"OUT_WTNO", "3"}}));
     const std::string folder = testsupport::TestTempDir() + "\\watermarkprofiles";
     ::CreateDirectoryA(folder.c_str(), nullptr);
     testsupport::WriteAll(folder + "\\Marks.cps", "Watermark3=Draft\r\nWatermark7=Copy\r\n");
