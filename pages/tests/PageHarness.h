@@ -214,8 +214,8 @@ bool VisitKeepsEveryByte(SheetModeT mode, int pageType, const ddb::CPrintOption&
     return visited && SameBytes(sheet.Record(), original);
 }
 
-// One row of an action table: the record (options in text form, over what the table's record function
-// makes), what the user does on the shown page, and what the record holds once the page is committed.
+// One row of an action table: the record (options in text form, over the factory defaults), what the user
+// does on the shown page, and what the record holds once the page is committed.
 struct ActionCase {
     const char* name;
     Values values;
@@ -226,12 +226,12 @@ struct ActionCase {
 // Runs an action table in the open sheet (call it from PageSheet::Run's step): per row the page shows the
 // record made from the row's values, the action is done and the page committed, and no message comes up
 // on the commit.
-template <typename Page, typename MakeRecord>
+template <typename Page>
 void RunActionCases(PageSheet<Page>& sheet, HWND window, std::span<const ActionCase> cases,
-                    platform::ui::test::ScriptedServices& services, MakeRecord&& record) {
+                    platform::ui::test::ScriptedServices& services) {
     for (const ActionCase& c : cases) {
         SCOPED_TRACE(c.name);
-        sheet.Reload(record(c.values));
+        sheet.Reload(WithValues(c.values));
         c.act(window);
         services.messageBoxes.clear();
         ASSERT_TRUE(sheet.Confirm());

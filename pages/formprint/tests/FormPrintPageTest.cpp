@@ -169,8 +169,7 @@ TEST_F(FormPrintPage, ControlsStoreIntoTheRecord) {
          [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, "SP_FMRMW"), 1); }},
     };
     PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint, WithValues({}));
-    sheet.Run([&](CPropFormPrint&,
-                  HWND window) { RunActionCases(sheet, window, cases, services, WithValues<Values>); },
+    sheet.Run([&](CPropFormPrint&, HWND window) { RunActionCases(sheet, window, cases, services); },
               PSBTN_CANCEL);
 }
 

@@ -138,8 +138,7 @@ TEST_F(PreflightPage, ControlsStoreIntoTheRecord) {
     };
     PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, WithValues({}));
     sheet.Sheet().m_SaveDestinations = &destinations;
-    sheet.Run([&](CPropSoftProof&,
-                  HWND window) { RunActionCases(sheet, window, cases, services, WithValues<Values>); },
+    sheet.Run([&](CPropSoftProof&, HWND window) { RunActionCases(sheet, window, cases, services); },
               PSBTN_CANCEL);
 }
 

@@ -129,8 +129,7 @@ TEST_F(SecurityPage, ControlsStoreIntoTheRecord) {
          [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, "OT_USEICUID"), 0); }},
     };
     PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, WithValues({}));
-    sheet.Run([&](CPropUserInfo&,
-                  HWND window) { RunActionCases(sheet, window, cases, services, WithValues<Values>); },
+    sheet.Run([&](CPropUserInfo&, HWND window) { RunActionCases(sheet, window, cases, services); },
               PSBTN_CANCEL);
 }
 
