@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -72,11 +72,13 @@ LONG_PTR CALLBACK CDocumentSheet::Callback(HANDLE sheet, UINT function, LPARAM f
 namespace {
 
 struct ScriptState {
-    std::deque<SheetStep> steps;
+    std::vector<SheetStep> steps;
+    std::size_t next = 0; // the first step not begun yet
     HWND sheet = nullptr;
     std::ostream* report = nullptr;
     bool ended = false;
-    ULONGLONG firstMiss = 0; // tick count of the first look that did not find the step's control; 0: none
+    std::size_t missedStep = SIZE_MAX; // the step whose control was looked for in vain since firstMiss
+    ULONGLONG firstMiss = 0;           // tick count of that step's first look
     bool scripted = false;
     std::wstring readyFile; // written once, then cleared
 };
@@ -401,8 +403,8 @@ void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
         RECT rect{};
         ::GetWindowRect(dialog, &rect);
         const std::string line = std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
-                                 std::to_string(rect.right - rect.left) + " " + std::to_string(rect.bottom - rect.top) +
-                                 "\n";
+                                 std::to_string(rect.right - rect.left) + " " +
+                                 std::to_string(rect.bottom - rect.top) + "\n";
         HANDLE file = ::CreateFileW(state->readyFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
         DWORD written = 0;
@@ -414,43 +416,47 @@ void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
     }
     if (!state->scripted)
         return;
-    if (state->steps.empty()) {
+    if (state->next >= state->steps.size()) {
         if (!state->ended)
             *state->report << "driverhost: script: a dialog waits after the last step; it is cancelled\n";
         state->ended = true;
         RunSheetStep({"cancel", 0, {}}, dialog, state->sheet, *state->report);
         return;
     }
+    // A step is taken off the script before it runs, in the dialog on top now. An action that opens a dialog
+    // before it returns (a page switch whose page asks a question in a message box) runs that dialog's
+    // message loop, whose ticks come here again: they go on with the next steps, in that dialog, and the
+    // step that opened it is not run a second time.
+    const std::size_t index = state->next++;
+    const SheetStep& step = state->steps[index];
+    char title[256] = {};
+    ::GetWindowTextA(dialog, title, sizeof title);
     // A control that is not there yet (a dialog still coming up, a page still being made) is looked for
     // again at the next ticks. The step is given up only after kControlWait: a guard against a script that
     // names a control no dialog has, far beyond what a dialog takes to come up on a loaded machine.
     constexpr ULONGLONG kControlWait = 600000;
     bool missed = false;
-    if (!RunSheetStep(state->steps.front(), dialog, state->sheet, *state->report)) {
+    if (!RunSheetStep(step, dialog, state->sheet, *state->report)) {
+        // A step that finds nothing has not acted, so no tick ran in between: it is still the next one.
         const ULONGLONG now = ::GetTickCount64();
-        if (state->firstMiss == 0)
+        if (state->missedStep != index) {
+            state->missedStep = index;
             state->firstMiss = now;
-        if (now - state->firstMiss < kControlWait)
+        }
+        if (now - state->firstMiss < kControlWait) {
+            state->next = index;
             return;
+        }
         missed = true;
     }
-    {
-        char title[128] = {};
-        ::GetWindowTextA(dialog, title, sizeof title);
-        const SheetStep& done = state->steps.front();
-        *state->report << "driverhost: script: " << done.Action << " " << done.Id << " " << done.Argument << " in \""
-                       << title << "\"\n";
-    }
+    *state->report << "driverhost: script: " << step.Action << " " << step.Id << " " << step.Argument
+                   << " in \"" << title << "\"\n";
     if (missed) {
-        char title[256] = {};
         char text[512] = {};
-        ::GetWindowTextA(dialog, title, sizeof title);
         ::GetDlgItemTextA(dialog, 0xFFFF, text, sizeof text); // a message box's text
-        *state->report << "driverhost: script: no control " << state->steps.front().Id << " in the dialog \""
-                       << title << "\" " << text << "\n";
+        *state->report << "driverhost: script: no control " << step.Id << " in the dialog \"" << title
+                       << "\" " << text << "\n";
     }
-    state->firstMiss = 0;
-    state->steps.pop_front();
 }
 
 // The extent of a page's own controls in its client coordinates, and the left margin of the left-most one.
@@ -550,7 +556,7 @@ INT_PTR CDocumentSheet::Show(const std::vector<SheetStep>* script, const std::ws
     UINT_PTR timer = 0;
     state.readyFile = readyFile;
     if (script) {
-        state.steps.assign(script->begin(), script->end());
+        state.steps = *script;
         state.scripted = true;
     }
     if (script || !readyFile.empty()) {

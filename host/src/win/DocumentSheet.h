@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in's common property sheet: the callback through which the user-interface plug-in adds its page
-// (a real comctl32 page), the sheet shown with those pages, and a script that acts in it in place of a person.
+// (a real comctl32 page), the sheet shown with those pages, and a script that acts in it in place of a
+// person.
 #include "driverkit/PropSheetUi.h"
 
 #include <windows.h>
@@ -18,16 +19,16 @@
 //
 // Acting:
 //   click ID                 presses a button (a check box or radio button as a click does)
-//   select ID INDEX          a combo box, ComboBoxEx or list box: the entry at INDEX (from 0); a tree view:
-//   the
-//                            item at INDEX counted through the whole tree in its order (parents before their
-//                            children); a track bar: the position INDEX. The control's owner is notified as
-//                            by a user's choice.
+//   select ID INDEX          a combo box, ComboBoxEx or list box: the entry at INDEX (from 0); a tree
+//                            view: the item at INDEX counted through the whole tree in its order (parents
+//                            before their children); a track bar: the position INDEX. The control's owner
+//                            is notified as by a user's choice.
 //   choose ID TEXT           the same, for the entry (tree item) whose text is TEXT, byte for byte
 //   text ID TEXT             puts TEXT into an edit field (or any control's text)
-//   ok | cancel              presses the sheet's OK or Cancel when the dialog is the sheet, else the dialog's
-//   own page INDEX | page TITLE  shows the page at that position, or of that title, of a property sheet wait
-//   does nothing for one turn
+//   ok | cancel              presses the sheet's OK or Cancel when the dialog is the sheet, else the
+//                            dialog's own
+//   page INDEX | page TITLE  shows the page at that position, or of that title, of a property sheet
+//   wait                     does nothing for one turn
 // Reading (a difference is reported as "driverhost: script: mismatch: ..." and the script goes on):
 //   expect ID TEXT           the control shows TEXT: an edit field, static text or button its text; a combo
 //                            box, ComboBoxEx or list box its selected entry (empty when none is selected; a
@@ -38,7 +39,9 @@
 //   expect-entry ID TEXT     a combo box, ComboBoxEx, list box or tree view holds an entry of the text TEXT
 //   expect-no-entry ID TEXT  it holds none
 // A step whose control, entry or page is not there yet is tried again at the next ticks for a while, then
-// reported as "driverhost: script: no control ...".
+// reported as "driverhost: script: no control ...". Each step runs once, in the dialog on top when it begins.
+// A step whose action opens a dialog before it returns (a page switch that asks a question in a message box)
+// lets the next steps run in that dialog while it is open; the step ends when that dialog has closed.
 struct SheetStep {
     std::string Action;
     int Id = 0;
@@ -57,7 +60,8 @@ public:
 
     // Shows the pages in a modal sheet owned by nothing; with a script, the script acts and a dialog that
     // waits after the last step is cancelled. Answers the sheet's result (1 OK, 0 cancelled, -1 failed).
-    // `readyFile` (when not empty) receives the sheet's screen rectangle "left top width height" once it shows.
+    // `readyFile` (when not empty) receives the sheet's screen rectangle "left top width height" once it
+    // shows.
     INT_PTR Show(const std::vector<SheetStep>* script, const std::wstring& readyFile, std::ostream& report);
 
     std::vector<HPROPSHEETPAGE> Pages;

@@ -1,5 +1,6 @@
 // The stand-in's sheet script: how its lines read, and its steps on every kind of control the pages use, in
-// one window: what each read sees, and that each act reaches the control's owner as a user's would.
+// one window: what each read sees, and that each act reaches the control's owner as a user's would; and a
+// script run in a sheet whose page asks a question when it is left.
 #include "../../src/win/DocumentSheet.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,10 @@
 #include <commctrl.h>
 
 #include <array>
+#include <cstddef>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -265,6 +268,123 @@ TEST_F(ScriptOnControls, ActsAsAUserAndReadsTheOutcomeBack) {
           "expect " + std::to_string(IdTree) + " Size : A4", "expect " + std::to_string(IdTrack) + " 12"})
         EXPECT_TRUE(Step(line)) << line;
     EXPECT_EQ(m_Report.str(), "");
+}
+
+// A sheet of two pages; the first asks "Leave the first page?" (OK / Cancel) in a message box whenever it is
+// left, and stays when the answer is Cancel. A page switch of the script opens the box before it returns.
+std::vector<int>* g_Answers = nullptr;
+
+constexpr int IdFirstLabel = 101;
+constexpr int IdSecondLabel = 201;
+const char kLeaveQuestion[] = "Leave the first page?";
+
+void AddLabel(HWND page, const char* text, int id) {
+    ::CreateWindowExA(0, WC_STATICA, text, WS_CHILD | WS_VISIBLE, 4, 4, 120, 14, page,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleA(nullptr),
+                      nullptr);
+}
+
+INT_PTR CALLBACK FirstPageProc(HWND page, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        AddLabel(page, "first", IdFirstLabel);
+        return TRUE;
+    }
+    if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == PSN_KILLACTIVE) {
+        const int answer = ::MessageBoxA(page, kLeaveQuestion, "Question", MB_OKCANCEL);
+        if (g_Answers)
+            g_Answers->push_back(answer);
+        ::SetWindowLongPtrA(page, DWLP_MSGRESULT, answer == IDOK ? FALSE : TRUE);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+INT_PTR CALLBACK SecondPageProc(HWND page, UINT message, WPARAM, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        AddLabel(page, "second", IdSecondLabel);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// How many lines of the report tell that the step of script line `line` was done in the dialog of that title.
+std::size_t TimesDone(const std::string& report, const std::string& line, const std::string& dialog) {
+    const SheetStep step = ParseSheetScript(line).at(0);
+    const std::string done = "driverhost: script: " + step.Action + " " + std::to_string(step.Id) + " " +
+                             step.Argument + " in \"" + dialog + "\"";
+    std::size_t count = 0;
+    std::istringstream lines(report);
+    for (std::string read; std::getline(lines, read);)
+        count += read == done ? 1 : 0;
+    return count;
+}
+
+// Each step runs once, in the dialog on top when it begins; a page switch that opens a message box lets the
+// next steps run in the box (read its text, answer it) and, once it is closed, the step after them runs in
+// the sheet. Before, the box's own message loop ran the switch again on the box: a switch by position did
+// nothing there and was counted done, so the step after the answer was dropped; a switch by title found no
+// such page in the box and waited for the ten-minute guard, the question unanswered. By position and by
+// title, answered OK and Cancel (the page stays), in one sheet.
+TEST(SheetScriptInASheet, AStepThatOpensAMessageBoxRunsOnceAndTheNextStepsAnswerIt) {
+    INITCOMMONCONTROLSEX init{sizeof init, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+    ::InitCommonControlsEx(&init);
+    struct alignas(4) Template {
+        DLGTEMPLATE header;
+        WORD menu, windowClass, title;
+    } empty{};
+    empty.header.style = WS_CHILD | WS_CAPTION;
+    empty.header.cx = 200;
+    empty.header.cy = 100;
+    CDocumentSheet sheet;
+    for (const auto& [title, proc] :
+         {std::pair{"First", &FirstPageProc}, std::pair{"Second", &SecondPageProc}}) {
+        PROPSHEETPAGEA page{};
+        page.dwSize = sizeof page;
+        page.dwFlags = PSP_DLGINDIRECT | PSP_USETITLE;
+        page.hInstance = ::GetModuleHandleA(nullptr);
+        page.pResource = &empty.header;
+        page.pszTitle = title;
+        page.pfnDlgProc = proc;
+        sheet.Pages.push_back(::CreatePropertySheetPageA(&page));
+        ASSERT_NE(sheet.Pages.back(), nullptr);
+    }
+    const std::string question = std::string("expect 65535 ") + kLeaveQuestion;
+    const std::string first = "expect " + std::to_string(IdFirstLabel) + " first";
+    const std::string second = "expect " + std::to_string(IdSecondLabel) + " second";
+    const std::vector<std::string> lines = {
+        "page 1",      question, "ok",     second,        // by position, answered OK
+        "page 0",      first,                             // the second page asks nothing
+        "page Second", question, "cancel", first,         // by title, refused: the first page stays
+        "page Second", question, "ok",     second, "ok"}; // by title, answered OK; the sheet confirmed
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    const std::vector<SheetStep> script = ParseSheetScript(text);
+    std::vector<int> answers;
+    g_Answers = &answers;
+    std::ostringstream report;
+    const INT_PTR result = sheet.Show(&script, L"", report);
+    g_Answers = nullptr;
+
+    EXPECT_EQ(result, 1) << report.str();
+    EXPECT_EQ(answers, (std::vector<int>{IDOK, IDCANCEL, IDOK})) << report.str();
+    for (const char* trouble : {"mismatch", "no control", "unknown step", "waits after the last step"})
+        EXPECT_EQ(report.str().find(trouble), std::string::npos) << trouble << "\n" << report.str();
+    // Every step ran as often as the script names it, in the dialog it was meant for.
+    const std::string sheetTitle = "Document Properties";
+    const struct {
+        std::string line;
+        std::string dialog;
+        std::size_t times;
+    } steps[] = {
+        {"page 1", sheetTitle, 1}, {"page 0", sheetTitle, 1}, {"page Second", sheetTitle, 2},
+        {question, "Question", 3}, {"ok", "Question", 2},     {"cancel", "Question", 1},
+        {first, sheetTitle, 2},    {second, sheetTitle, 2},   {"ok", sheetTitle, 1},
+    };
+    for (const auto& step : steps)
+        EXPECT_EQ(TimesDone(report.str(), step.line, step.dialog), step.times)
+            << step.line << " in " << step.dialog << "\n"
+            << report.str();
 }
 
 } // namespace
