@@ -370,7 +370,7 @@ std::vector<JobMark> GetJobStatusMarks(const ddb::CJobInfo& job, std::optional<s
     add(status.m_Flags[kFlagPdfPreflight] != 0, JobMarkT::PdfPreflight);
     add(status.m_Flags[kFlagRip] != 0, JobMarkT::Rip);
     add(status.m_Flags[kFlagPdf] != 0, JobMarkT::Pdf);
-    add(job.m_Head.m_ControlsLockedFlag != 0, JobMarkT::Edited);
+    add(job.IsEdited(), JobMarkT::Edited);
     if (job.m_Head.m_PrinterStateIconFlag != 0) {
         if (!tonerKind)
             return marks;

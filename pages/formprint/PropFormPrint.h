@@ -8,7 +8,8 @@
 // the password (shown in clear in a masked edit, kept scrambled in the record; never logged or shown in a
 // message), the number, the name and the two boxes. The mode asks the authentication question. The page
 // adds the typed form name's look-up, the password's minimum length and characters, and the registration
-// controls disabled where no registration is possible.
+// controls disabled where no registration is possible (the job bulk-edit mode, an attached job that has been
+// edited).
 #include "FormPrintResources.h"
 
 #include "controls/Edits.h"
@@ -25,7 +26,7 @@ public:
     std::span<const sheet::PageBinding> GetBindings() const override;
     // The form selection, the password, the form number, in that order.
     int Validate() override;
-    // Base refresh, then the registration controls disabled in the job bulk-edit mode.
+    // Base refresh, then the registration controls disabled in the job bulk-edit mode and for an edited job.
     void Refresh() override;
 
     // ---- The page's own operations ----
@@ -46,9 +47,6 @@ public:
     // message (which never contains the password).
     virtual int ValidatePassword();
     virtual int ValidateFormNumber();
-    // Whether the attached job has been edited (registration is then refused). The job record of this system
-    // carries no edited mark: always 0 here.
-    virtual int IsAttachedJobEdited() const { return 0; }
 
 protected:
     CCharacterEdit m_PasswordEdit; // single-byte characters only

@@ -78,7 +78,7 @@ void CPropRIP::UpdateRipControls() {
         if (mode != SheetMode_TempEdit &&
             std::find(std::begin(kApPEFormats), std::end(kApPEFormats), format) == std::end(kApPEFormats))
             enable({IDC_RIP_APPE}, false);
-        if (m_JobInfo->m_Head.m_ControlsLockedFlag != 0) // an edited job
+        if (IsAttachedJobEdited())
             enable({IDC_RIP_APPE}, false);
     }
 }

@@ -140,8 +140,8 @@ int CPropSpecial::CheckBindingChange(const PageBinding& row, const ControlValue&
     return 1;
 }
 
-// A cover fed from the special tray is not printed on: its print list shows "印刷しない"; the store then
-// writes what the list shows.
+// A cover fed from the special tray is not printed on: choosing the tray shows "印刷しない" in its print list
+// (the store writes it whatever the list shows later).
 void CPropSpecial::OnBindingChanged(const PageBinding& row) {
     for (const CoverTray& cover : kCoverTrays)
         if (row.controlId == cover.trayId && RowValue(cover.trayId) == kSpecialTray) {
@@ -149,6 +149,33 @@ void CPropSpecial::OnBindingChanged(const PageBinding& row) {
             if (m_hWnd != nullptr)
                 UpdateData(false);
         }
+}
+
+void CPropSpecial::StoreToRecord(ddb::CPrintOption* record) {
+    CPrintOptionPropPage::StoreToRecord(record);
+    StoreSpecialTraySides(record, false);
+}
+
+void CPropSpecial::StoreCheckedToRecord(ddb::CPrintOption* record) {
+    CPrintOptionPropPage::StoreCheckedToRecord(record);
+    StoreSpecialTraySides(record, true);
+}
+
+// The print list may show another side (a record that holds one, or a side chosen after the tray): the
+// special tray's cover is not printed on all the same.
+void CPropSpecial::StoreSpecialTraySides(ddb::CPrintOption* record, bool checkedOnly) {
+    if (record == nullptr)
+        return;
+    for (const CoverTray& cover : kCoverTrays) {
+        const PageBinding* side = FindRow(cover.printId);
+        const PageBinding* tray = FindRow(cover.trayId);
+        if (side == nullptr || tray == nullptr || !IsRowPresent(*side) || !IsRowPresent(*tray) ||
+            RowValue(cover.trayId) != kSpecialTray)
+            continue;
+        if (checkedOnly && !IsControlLumpChecked(cover.printId))
+            continue;
+        WriteRecordInt(*record, side->key, 0);
+    }
 }
 
 // A box the user changed on this visit is checked again when the page is left (another page may have changed
@@ -184,7 +211,7 @@ void CPropSpecial::Refresh() {
 
 bool CPropSpecial::CanEditSpecialPages() const {
     return Sheet() != nullptr && Sheet()->m_SlipSheetItems != nullptr &&
-           Sheet()->m_ExceptionPageItems != nullptr;
+           Sheet()->m_ExceptionPageItems != nullptr && !IsAttachedJobEdited();
 }
 
 void CPropSpecial::OnEditSpecialPages() {

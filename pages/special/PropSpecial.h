@@ -5,8 +5,9 @@
 //
 // Every control that shows an option is a row of the binding table; the page adds the cover icons, the check
 // of each cover and special-pages box against the layout mode and mixed sizes (asked when the box is clicked,
-// and again when the page is left with a box that differs from the record), the print side that choosing the
-// special tray (9) sets to "印刷しない", the editor button's state and the editor itself.
+// and again when the page is left with a box that differs from the record), the print side "印刷しない" of a
+// cover fed from the special tray (9: shown when the tray is chosen, stored whatever the list shows), the
+// editor button's state and the editor itself.
 #include "sheet/PrintOptionPropPage.h"
 
 #include <span>
@@ -20,6 +21,10 @@ public:
     BOOL OnInitDialog() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
     int Validate() override;
+    // The rows, then "印刷しない" (0) for each cover whose tray list shows the special tray, whatever its
+    // print list shows (the bulk-edit store: where the print list's box is ticked).
+    void StoreToRecord(ddb::CPrintOption* record) override;
+    void StoreCheckedToRecord(ddb::CPrintOption* record) override;
     void Refresh() override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
     void OnBindingChanged(const sheet::PageBinding& row) override;
@@ -41,7 +46,7 @@ public:
     void LoadBackCoverStock();
     void StoreFrontCoverStock(ddb::CPrintOption* record);
     void StoreBackCoverStock(ddb::CPrintOption* record);
-    // Opens the special-pages editor over the sheet's two lists (nothing without both).
+    // Opens the special-pages editor over the sheet's two lists (nothing where CanEditSpecialPages is false).
     virtual void OnEditSpecialPages();
 
     // Whether the sheet offers the editor (both lists given, no edited job).
@@ -56,5 +61,6 @@ private:
     // Whether a row shows something else than the page record holds.
     bool IsChangedFromRecord(int controlId);
     void StoreRowOf(int controlId, ddb::CPrintOption* record);
+    void StoreSpecialTraySides(ddb::CPrintOption* record, bool checkedOnly);
     void LoadRowOf(int controlId);
 };

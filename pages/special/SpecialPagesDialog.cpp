@@ -107,7 +107,7 @@ void CSpecialItemDialog::SelectTray(CTrayComboBox& combo, int code) {
 void CSpecialItemDialog::LoadPaper(const ddb::SpecialPaperRecord& paper) {
     m_Stock = ddb::StockEditRecord{};
     m_Stock.m_Name.AssignBytes(paper.m_StockName.View());
-    m_Stock.m_FileName.AssignBytes(paper.m_FileName.View().substr(0, 260));
+    m_Stock.m_FileName.AssignBytes(sheet::CutText(paper.m_FileName.View(), ddb::SpecialFileNameBytes));
     m_Stock.m_Tray = paper.m_Tray;
     m_Stock.m_SizeCode = paper.m_SizeCode;
     m_Stock.m_Width = TenthsOf(paper.m_Width);

@@ -9,6 +9,7 @@
 #include "catalog/PaperTexts.h"
 #include "catalog/PaperAttributes.h"
 #include "catalog/ValueTexts.h"
+#include "device/JobRecords.h"
 #include "device/LayoutMode.h"
 #include "optionmodel/OptionAccess.h"
 #include "optionmodel/OptionFlags.h"
@@ -106,6 +107,10 @@ void CPrintOptionPropPage::AttachRecord() {
 
 void CPrintOptionPropPage::AttachJobInfo() {
     m_JobInfo = Sheet() != nullptr ? Sheet()->m_EditedJob : nullptr;
+}
+
+bool CPrintOptionPropPage::IsAttachedJobEdited() const {
+    return m_JobInfo != nullptr && m_JobInfo->IsEdited();
 }
 
 PrinterModelT CPrintOptionPropPage::GetPrinterModel() {

@@ -308,6 +308,11 @@ public:
     void Load(std::span<const std::uint8_t> buffer) override;
     std::size_t GetSize() const override { return PersistentSize; }
 
+    // Whether the job has been edited on the print server (head byte 1644, any value but 0). An edited job
+    // is shown with its mark on the job page, and the pages keep the user from registering it as a form,
+    // editing its slip sheets and exception pages, or choosing APPE for it.
+    bool IsEdited() const noexcept { return m_Head.m_ControlsLockedFlag != 0; }
+
     JobInfoHead m_Head;
     CPrintOption m_PrintOption;
     CJobStatus m_Status;

@@ -6,6 +6,7 @@
 #include "../PropFormPrint.h"
 #include "../../tests/PageHarness.h"
 
+#include "device/JobRecords.h"
 #include "device/PageInfo.h"
 #include "optionmodel/OptionValues.h"
 #include "optionmodel/Scrambler.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -289,6 +291,49 @@ TEST_F(FormPrintPage, NoRegistrationInTheJobBulkEditMode) {
                 EXPECT_FALSE(Enabled(window, id)) << id;
         },
         PSBTN_CANCEL);
+}
+
+// A job that has been edited on the print server is not registered as a form: with such a job attached, the
+// registration radio and controls are disabled after every refresh, in the job modes and outside them, while
+// the stored registration still shows; a job whose mark is clear, or no job, leaves them to the item rules
+// (enabled for a registration).
+TEST_F(FormPrintPage, NoRegistrationForAnEditedJob) {
+    struct Case {
+        const char* name;
+        int job; // -1: none; else the job's edited mark
+        bool registration;
+    };
+    const std::vector<Case> cases = {
+        {"no job", -1, true},
+        {"a job whose mark is clear", 0, true},
+        {"an edited job", 1, false},
+        {"an edited job, any mark but 0", 0x80, false},
+    };
+    for (const SheetModeT mode : {SheetMode_JobEdit, SheetMode_Printer}) {
+        PageSheet<CPropFormPrint> sheet(mode, kFormPrint, WithValues({}));
+        sheet.Run(
+            [&](CPropFormPrint& page, HWND window) {
+                for (const Case& c : cases) {
+                    SCOPED_TRACE(testing::Message() << "mode " << mode << ": " << c.name);
+                    ddb::CJobInfo job;
+                    job.m_Head.m_ControlsLockedFlag = static_cast<std::uint8_t>(c.job < 0 ? 0 : c.job);
+                    sheet.Sheet().m_EditedJob = c.job >= 0 ? &job : nullptr;
+                    page.AttachJobInfo();
+                    sheet.Reload(WithValues({{"SP_VARIA", "2"}, {"SP_FMNMR", "42"}}));
+                    EXPECT_EQ(RadioIndex(window), 2) << "the stored registration shows";
+                    page.Refresh();
+                    for (int id :
+                         {IDC_FORM_REGISTER, IDC_FORM_NUMBER, IDC_FORM_NUMBER_SPIN, IDC_FORM_OVERWRITE,
+                          IDC_FORM_NAME, IDC_FORM_NUMBER_LABEL, IDC_FORM_NAME_LABEL})
+                        EXPECT_EQ(Enabled(window, id), c.registration) << id;
+                    EXPECT_TRUE(Enabled(window, IDC_FORM_USE));
+                    EXPECT_EQ(Text(window, IDC_FORM_NUMBER), "42");
+                    sheet.Sheet().m_EditedJob = nullptr;
+                    page.AttachJobInfo();
+                }
+            },
+            PSBTN_CANCEL);
+    }
 }
 
 } // namespace

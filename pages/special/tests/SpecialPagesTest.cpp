@@ -6,6 +6,7 @@
 #include "../SpecialResources.h"
 #include "../../tests/PageHarness.h"
 
+#include "device/JobRecords.h"
 #include "device/PageInfo.h"
 #include "resources/StringIds.h"
 #include "sheet/PageBindings.h"
@@ -16,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,9 +30,10 @@ using namespace platform::ui::test;
 using namespace pagetest;
 using testsupport::Cp932;
 
-
 // The record of a case: factory defaults with its options.
-ddb::CPrintOption Record(const Values& values) { return WithValues(values); }
+ddb::CPrintOption Record(const Values& values) {
+    return WithValues(values);
+}
 int Value(const ddb::CPrintOption& record, const char* key) {
     return sheet::RecordInt(record, key);
 }
@@ -112,6 +118,92 @@ TEST_F(SpecialPage, ControlActionsStoreTheirOptions) {
     EXPECT_TRUE(shown) << "the page was shown";
 }
 
+// A cover fed from the special tray (9, offered in the job modes) is not printed on: the store writes
+// "印刷しない" (0) for its side whatever the side list shows: a side the record holds, or one chosen after
+// the tray. Other trays store the side as shown.
+TEST_F(SpecialPage, SpecialTrayStoresNoPrintWhateverTheSideListShows) {
+    struct Case {
+        const char* name;
+        Values values;
+        int tray;        // chosen in the front tray list (0: untouched)
+        int front;       // front side chosen after it (-1: untouched)
+        int backBox;     // 1: the back cover box clicked
+        int frontStored; // BUILD_PFCS_TAG (-2: as the record holds it)
+        int backStored;  // BUILD_PBCS_TAG (-2: as the record holds it)
+    };
+    const std::vector<Case> cases = {
+        {"a side the record holds over the special tray",
+         {{"BUILD_COVER_TRAY_F", "9"}, {"BUILD_PFCS_TAG", "2"}},
+         0,
+         -1,
+         0,
+         0,
+         -2},
+        {"a side chosen after the special tray",
+         {{"BUILD_COVER_TRAY_F", "20"}, {"BUILD_PFCS_TAG", "2"}},
+         9,
+         3,
+         0,
+         0,
+         -2},
+        {"a side chosen over the special tray the record holds",
+         {{"BUILD_COVER_TRAY_F", "9"}, {"BUILD_PFCS_TAG", "0"}},
+         0,
+         1,
+         0,
+         0,
+         -2},
+        {"the back cover's side over the special tray",
+         {{"BUILD_COVER_TRAY_R", "9"}, {"BUILD_PBCS_TAG", "3"}},
+         0,
+         -1,
+         1,
+         -2,
+         0},
+        {"another tray stores the side shown",
+         {{"BUILD_COVER_TRAY_F", "20"}, {"BUILD_PFCS_TAG", "2"}},
+         0,
+         3,
+         0,
+         3,
+         -2},
+    };
+    PageSheet<CPropSpecial> sheet(SheetMode_JobEdit, PageType_Special, Record({}));
+    sheet.Sheet().m_SpecialTrayOffered = 1;
+    bool shown = false;
+    sheet.Run(
+        [&](CPropSpecial& page, HWND window) {
+            shown = true;
+            const std::vector<int>& trays = page.RowList(IDC_SPECIAL_FRONT_TRAY).values;
+            const auto special = std::find(trays.begin(), trays.end(), 9);
+            ASSERT_NE(special, trays.end()) << "the special tray is offered";
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                const ddb::CPrintOption original = Record(c.values);
+                sheet.Reload(original);
+                if (c.tray != 0)
+                    SelectComboIndex(
+                        window, IDC_SPECIAL_FRONT_TRAY,
+                        static_cast<int>(std::find(trays.begin(), trays.end(), c.tray) - trays.begin()));
+                if (c.front >= 0)
+                    SelectComboIndex(window, IDC_SPECIAL_FRONT_PRINT, c.front);
+                if (c.backBox != 0)
+                    ClickButton(window, IDC_SPECIAL_BACK_COVER);
+                ASSERT_TRUE(sheet.Confirm());
+                const ddb::CPrintOption& out = sheet.Record();
+                EXPECT_EQ(Value(out, "BUILD_PFCS_TAG"),
+                          c.frontStored != -2 ? c.frontStored : Value(original, "BUILD_PFCS_TAG"));
+                EXPECT_EQ(Value(out, "BUILD_PBCS_TAG"),
+                          c.backStored != -2 ? c.backStored : Value(original, "BUILD_PBCS_TAG"));
+                if (c.tray != 0) {
+                    EXPECT_EQ(Value(out, "BUILD_COVER_TRAY_F"), c.tray);
+                }
+            }
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
+}
+
 // Without both lists of the sheet (printer mode: nobody gives them) the box and the editor button stay
 // disabled; with them the button follows the box.
 TEST_F(SpecialPage, TheEditorButtonNeedsTheListsAndTheBox) {
@@ -130,6 +222,51 @@ TEST_F(SpecialPage, TheEditorButtonNeedsTheListsAndTheBox) {
             EXPECT_TRUE(Enabled(window, IDC_SPECIAL_PAGES_EDIT));
             ClickButton(window, IDC_SPECIAL_PAGES);
             EXPECT_FALSE(Enabled(window, IDC_SPECIAL_PAGES_EDIT));
+            sheet.Sheet().m_SlipSheetItems = nullptr;
+            sheet.Sheet().m_ExceptionPageItems = nullptr;
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
+}
+
+// The slip sheets and exception pages of a job that has been edited on the print server are not edited here:
+// with such a job attached, the box and the editor button are disabled (and the editor does not open) even
+// with both lists given and the box ticked; a job whose mark is clear, or no job, leaves them to the box.
+TEST_F(SpecialPage, NoSpecialPagesEditorForAnEditedJob) {
+    struct Case {
+        const char* name;
+        int job; // -1: none; else the job's edited mark
+        bool editable;
+    };
+    const std::vector<Case> cases = {
+        {"no job", -1, true},
+        {"a job whose mark is clear", 0, true},
+        {"an edited job", 1, false},
+        {"an edited job, any mark but 0", 0xFF, false},
+    };
+    std::vector<ddb::SlipSheetItem> slips;
+    std::vector<ddb::ExceptionPageItem> pages;
+    PageSheet<CPropSpecial> sheet(SheetMode_JobEdit, PageType_Special, Record({}));
+    bool shown = false;
+    sheet.Run(
+        [&](CPropSpecial& page, HWND window) {
+            shown = true;
+            sheet.Sheet().m_SlipSheetItems = &slips;
+            sheet.Sheet().m_ExceptionPageItems = &pages;
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                ddb::CJobInfo job;
+                job.m_Head.m_ControlsLockedFlag = static_cast<std::uint8_t>(c.job < 0 ? 0 : c.job);
+                sheet.Sheet().m_EditedJob = c.job >= 0 ? &job : nullptr;
+                page.AttachJobInfo();
+                sheet.Reload(Record({{"BUILD_EXPG", "1"}}));
+                EXPECT_EQ(Checked(window, IDC_SPECIAL_PAGES), BST_CHECKED);
+                EXPECT_EQ(Enabled(window, IDC_SPECIAL_PAGES), c.editable);
+                EXPECT_EQ(Enabled(window, IDC_SPECIAL_PAGES_EDIT), c.editable);
+                EXPECT_EQ(page.CanEditSpecialPages(), c.editable);
+                sheet.Sheet().m_EditedJob = nullptr;
+                page.AttachJobInfo();
+            }
             sheet.Sheet().m_SlipSheetItems = nullptr;
             sheet.Sheet().m_ExceptionPageItems = nullptr;
         },
@@ -248,6 +385,55 @@ TEST_F(SpecialPage, ExceptionDialogShiftsFollowTheBasis) {
             EXPECT_EQ(refusing.DoModal(), IDCANCEL);
             ASSERT_FALSE(services.messageBoxes.empty());
             EXPECT_EQ(services.messageBoxes.back().text.rfind(Cp932("長さ方向（裏面）は"), 0), 0u);
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
+}
+
+// The paper of an item comes with the job: a file name longer than the stock's 260 bytes is cut at a
+// character boundary, never in the middle of a double-byte character, by both item dialogs.
+TEST_F(SpecialPage, ItemDialogsCutTheFileNameAtACharacterBoundary) {
+    const std::string name = Cp932("名");
+    struct Case {
+        const char* name;
+        std::string fileName;
+        std::string loaded;
+    };
+    const std::vector<Case> cases = {
+        {"260 single-byte characters", std::string(260, 'f'), std::string(260, 'f')},
+        {"a double-byte character across the limit", std::string(259, 'f') + name + "x",
+         std::string(259, 'f')},
+        {"a double-byte character up to the limit", std::string(258, 'f') + name + "x",
+         std::string(258, 'f') + name},
+    };
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    bool shown = false;
+    sheet.Run(
+        [&](CPropSpecial& page, HWND) {
+            shown = true;
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                ddb::ExceptionPageItem exception;
+                exception.m_PageList = "3";
+                exception.m_Paper.m_FileName.AssignBytes(c.fileName);
+                ASSERT_EQ(exception.m_Paper.m_FileName.View(), c.fileName);
+                CPoSpecialException exceptionDialog(&page);
+                exceptionDialog.m_Item = &exception;
+                exceptionDialog.m_OwnerPage = &page;
+                ddb::SlipSheetItem slip;
+                slip.m_Paper.m_FileName.AssignBytes(c.fileName);
+                CPoSpecialCombPaper slipDialog(&page);
+                slipDialog.m_Item = &slip;
+                slipDialog.m_OwnerPage = &page;
+                ModalScript script;
+                script.Then([&](CWnd& modal) { ClickButton(modal.m_hWnd, IDCANCEL); }).Then([&](CWnd& modal) {
+                    ClickButton(modal.m_hWnd, IDCANCEL);
+                });
+                exceptionDialog.DoModal();
+                slipDialog.DoModal();
+                EXPECT_EQ(exceptionDialog.m_Stock.m_FileName.View(), c.loaded);
+                EXPECT_EQ(slipDialog.m_Stock.m_FileName.View(), c.loaded);
+            }
         },
         PSBTN_CANCEL);
     EXPECT_TRUE(shown) << "the page was shown";

@@ -146,6 +146,9 @@ public:
     virtual CWnd* GetControl(int controlId);
     void SetRefillPending(int pending) { m_RefillPending = pending; }
     void AttachJobInfo();
+    // Whether the page has an attached job and that job has been edited (ddb::CJobInfo::IsEdited): the one
+    // question the pages ask of the mark.
+    bool IsAttachedJobEdited() const;
     // The model type of the sheet's current printer (0 without a sheet or model table).
     static PrinterModelT GetPrinterModel();
     virtual int Validate();
@@ -302,7 +305,8 @@ public:
     // After the sheet's colour mode changed: in the build-option mode with imposition on, the preset flags of
     // the image-settings option OT_IMGS are applied again for the new colour mode on every page of the page
     // information, and an OT_IMGS value the new mode does not allow takes the default; otherwise nothing. The
-    // change path runs it for every row that shows the sheet's colour mode.
+    // change path runs it for every row that shows the sheet's colour mode, and the option questions for
+    // every agreed change of the colour mode they make (whichever row asked them).
     virtual void UpdateImageSettingsText();
 
     // ---- The change path ----
@@ -326,7 +330,8 @@ public:
     // agreed change is adopted into the record and shown. 1 when the change stands, 0 when it was refused.
     int RunConflictChain(std::string_view changedKey, std::span<const std::string_view> otherKeys);
     // The option questions a change of `key` to `value` raises, asked in turn; 1 when every one was agreed
-    // to (their changes are then in the record and shown), 0 when one was refused (nothing changed).
+    // to (their changes are then in the record and shown; a changed colour mode is the sheet's, with the
+    // image settings following it: UpdateImageSettingsText), 0 when one was refused (nothing changed).
     int AskOptionQuestions(std::string_view key, int value);
     // The page's duplex against the paper type and then the weight of one side (0: PG_PTYPE/PG_MTWT, else
     // PG_PTYPEB/PG_MTWTB); an adopted paper type brings the default weight, which the weight question then
