@@ -100,13 +100,22 @@ int CPrintOptionPropPage::AskOptionQuestions(std::string_view key, int value) {
     }
     rules::ApplyOptionQuestions(*m_Record, questions);
     std::vector<std::string_view> changed;
+    bool colourModeChanged = false;
     for (const rules::OptionQuestion& question : questions)
         for (const rules::OptionChange& change : question.changes)
             if (!change.key.empty()) {
                 changed.push_back(change.key);
-                if (change.key == "CL_CMODE" && Sheet() != nullptr)
+                if (change.key == "CL_CMODE" && Sheet() != nullptr) {
+                    colourModeChanged = colourModeChanged || Sheet()->m_ColourMode != change.value;
                     Sheet()->m_ColourMode = change.value;
+                }
             }
+    // An agreed question may change the sheet's colour mode (the APPE questions of the RIP kind do): the
+    // image settings follow it as they follow a colour-mode row.
+    if (colourModeChanged) {
+        UpdateImageSettingsText();
+        changed.push_back("OT_IMGS");
+    }
     ReloadBindingsOf(changed);
     return 1;
 }

@@ -8,9 +8,11 @@
 #include "catalog/ValueTexts.h"
 #include "device/JobRecords.h"
 #include "optionmodel/Defaults.h"
+#include "optionmodel/OptionFlags.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 #include "sheet/PageBindings.h"
+#include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +175,83 @@ TEST_F(RipPage, ApPEQuestionsOfOneClickAreAllOrNothing) {
                 } else {
                     EXPECT_TRUE(SameBytes(sheet.Record(), before));
                 }
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// The page information with the image-settings items (OT_IMGS) preset to force-write for colour mode 3 only
+// under imposition: a change to that mode shows as the option's preset flag.
+const std::string& ImageSettingsPageInfo() {
+    static const std::string path = [] {
+        const std::string bytes = testsupport::ReadAll(PageInfoCopy());
+        std::string out;
+        std::size_t start = 0;
+        while (start < bytes.size()) {
+            std::size_t end = bytes.find('\n', start);
+            end = end == std::string::npos ? bytes.size() : end + 1;
+            std::string line = bytes.substr(start, end - start);
+            start = end;
+            std::vector<std::string> cells;
+            for (std::size_t from = 0;;) {
+                const std::size_t tab = line.find('\t', from);
+                cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+                if (tab == std::string::npos)
+                    break;
+                from = tab + 1;
+            }
+            if (cells.size() > 27 && cells[0] == "P" && cells[21] == "OT_IMGS") {
+                cells[23] = "2"; // colour modes: CL_CMODE 3
+                cells[27] = "2"; // imposition lock: force-write
+                line.clear();
+                for (std::size_t i = 0; i < cells.size(); ++i)
+                    line += (i == 0 ? "" : "\t") + cells[i];
+            }
+            out += line;
+        }
+        const std::string copy = testsupport::TestTempDir() + "\\POptUI_PageInfo_ImageSettings";
+        testsupport::WriteAll(copy, out);
+        return copy;
+    }();
+    return path;
+}
+
+// In the build-option mode with imposition on, the image settings follow the colour mode. APPE over colour
+// mode 4 asks to change it to 3: agreed, OT_IMGS takes its preset flag for the new mode, as a colour-mode
+// row's change gives it; declined, or APPE over a mode that stands, nothing changes.
+TEST_F(RipPage, ApPEQuestionsThatChangeTheColourModeUpdateTheImageSettings) {
+    struct Case {
+        const char* name;
+        Values values;
+        int answer; // 0: no question
+        int colourMode;
+        bool preset;
+    };
+    const std::vector<Case> cases = {
+        {"colour mode changed", {{"CL_CMODE", "4"}, {"CL_PMODE", "3"}}, IDOK, 3, true},
+        {"question declined", {{"CL_CMODE", "4"}, {"CL_PMODE", "3"}}, IDCANCEL, 4, false},
+        {"no question", {{"CL_CMODE", "1"}, {"CL_PMODE", "3"}}, 0, 1, false},
+    };
+    PageSheet<CPropRIP> sheet(SheetMode_BuildOpt, PageType_RIP, WithValues({}), 13, ImageSettingsPageInfo());
+    sheet.Run(
+        [&](CPropRIP& page, HWND p) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                ddb::CPrintOption record =
+                    With(c.values, WithValues({{"BS_RIPMODE", "0"}, {"OUT_IMPO", "1"}}));
+                sheet.Reload(record);
+                sheet.Sheet().m_ColourMode = Value(record, "CL_CMODE");
+                const int flagBefore = GetOptionFlag(page.GetRecord(), "OT_IMGS");
+                ASSERT_NE(flagBefore, 2);
+                services.messageBoxes.clear();
+                if (c.answer != 0)
+                    services.AnswerMessageBox(c.answer);
+                ClickButton(p, IDC_RIP_APPE);
+                EXPECT_EQ(services.messageBoxes.size(), c.answer != 0 ? 1u : 0u);
+                EXPECT_TRUE(services.AllAnswersUsed());
+                EXPECT_EQ(sheet.Sheet().m_ColourMode, c.colourMode);
+                EXPECT_EQ(Value(*page.GetRecord(), "CL_CMODE"), c.colourMode);
+                EXPECT_EQ(GetOptionFlag(page.GetRecord(), "OT_IMGS"), c.preset ? 2 : flagBefore);
             }
         },
         PSBTN_CANCEL);
