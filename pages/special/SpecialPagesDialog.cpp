@@ -507,6 +507,14 @@ void CPoSpecialDialog::InitColumns() {
     for (int i = 0; i < 3; ++i)
         m_List.InsertColumn(i, ddb::PageListField(titles, i, ','), LVCFMT_LEFT,
                             ddb::ReadPageNumber(ddb::PageListField(widths, i, ',')));
+    // The settings column, whose texts are the longest, takes what the list has beside the first two
+    // columns and a vertical scroll bar; never less than its own width.
+    RECT client{};
+    m_List.GetClientRect(&client);
+    const int rest = static_cast<int>(client.right - client.left) - m_List.GetColumnWidth(0) -
+                     m_List.GetColumnWidth(1) - ::GetSystemMetrics(SM_CXVSCROLL);
+    if (rest > m_List.GetColumnWidth(2))
+        m_List.SetColumnWidth(2, rest);
 }
 
 void CPoSpecialDialog::LoadLists() {

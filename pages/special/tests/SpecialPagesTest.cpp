@@ -540,6 +540,15 @@ TEST_F(SpecialPage, EditorAddsEditsDeletesAndWritesBackOnlyOnOk) {
             open(
                 [&](CPoSpecialDialog& editor, HWND) {
                     ASSERT_EQ(editor.m_List.GetItemCount(), 3);
+                    // The settings column takes the list's width beside the other two and a scroll bar.
+                    RECT client{};
+                    editor.m_List.GetClientRect(&client);
+                    EXPECT_EQ(editor.m_List.GetColumnWidth(0), 50);
+                    EXPECT_EQ(editor.m_List.GetColumnWidth(1), 100);
+                    EXPECT_EQ(editor.m_List.GetColumnWidth(2),
+                              std::max<int>(380, client.right - client.left - 150 -
+                                                     ::GetSystemMetrics(SM_CXVSCROLL)));
+                    EXPECT_GT(editor.m_List.GetColumnWidth(2), 380);
                     EXPECT_EQ(editor.m_List.GetItemText(0, 0), Cp932("先頭"));
                     EXPECT_EQ(editor.m_List.GetItemText(0, 1), Cp932("合紙"));
                     EXPECT_EQ(editor.m_List.GetItemText(0, 2), Cp932("合紙枚数:2枚;ジョブ設定を使用"));
