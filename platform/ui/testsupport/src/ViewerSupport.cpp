@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <utility>
 
 namespace platform::ui::test {
 
@@ -11,6 +13,7 @@ namespace {
 
 std::string g_ReadyFile;
 bool g_ReadyWritten = false;
+std::deque<std::function<void(CWnd&)>> g_Steps;
 
 void WriteReadyFile(CWnd& window) {
     if (g_ReadyWritten || g_ReadyFile.empty())
@@ -46,10 +49,23 @@ bool TakeViewerOptions(std::vector<std::string>& args, std::string& readyFile, u
 }
 
 platform::ui::ScopedModalIdleHook ArmViewerWindow(const std::string& readyFile, unsigned seconds) {
+    return ArmViewerWindow(readyFile, seconds, {});
+}
+
+platform::ui::ScopedModalIdleHook ArmViewerWindow(const std::string& readyFile, unsigned seconds,
+                                                  std::vector<std::function<void(CWnd&)>> steps) {
     g_ReadyFile = readyFile;
     g_ReadyWritten = false;
+    g_Steps.assign(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
     ::SetTimer(nullptr, 0, seconds * 1000, &TimeUp);
     return platform::ui::ScopedModalIdleHook([](CWnd& modal) {
+        if (!g_Steps.empty()) {
+            // Taken off first: the step may open a dialog whose idle moments run the next steps.
+            const std::function<void(CWnd&)> step = std::move(g_Steps.front());
+            g_Steps.pop_front();
+            step(modal);
+            return;
+        }
         if (g_ReadyWritten)
             return;
         modal.CenterWindow();

@@ -3,6 +3,7 @@
 // window watcher that tells the script where the shown window is once it is drawn, and the time limit.
 #include "platform/ui/Window.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,13 @@ bool TakeViewerOptions(std::vector<std::string>& args, std::string& readyFile, u
 // Once the modal window is up and idle: centres it, draws it and writes its screen rectangle ("left top
 // width height") to readyFile (nothing for an empty name). Ends the modal loop after `seconds`. The watcher
 // lasts as long as the returned hook.
-[[nodiscard]] platform::ui::ScopedModalIdleHook ArmViewerWindow(const std::string& readyFile, unsigned seconds);
+[[nodiscard]] platform::ui::ScopedModalIdleHook ArmViewerWindow(const std::string& readyFile,
+                                                                unsigned seconds);
+// The same after steps a person takes first: each step runs once, in order, when a modal loop is idle, with
+// the window that runs modally (a step that opens a dialog runs the next steps in it); the window that is
+// modal and idle after the last step is the one shown.
+[[nodiscard]] platform::ui::ScopedModalIdleHook
+ArmViewerWindow(const std::string& readyFile, unsigned seconds,
+                std::vector<std::function<void(CWnd&)>> steps);
 
 } // namespace platform::ui::test
