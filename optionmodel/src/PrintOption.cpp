@@ -73,7 +73,7 @@ void CPrintOptionTemplate::Load(std::span<const std::uint8_t> buffer) {
 }
 
 StockEditRecord::StockEditRecord() noexcept
-    : m_Tray(-1), m_SizeCode(-1), m_Width(0), m_Length(0), m_Color(-1), m_PaperType(-1), m_Order(-1),
+    : m_Tray(0), m_SizeCode(-1), m_Width(0), m_Length(0), m_Color(-1), m_PaperType(-1), m_Order(-1),
       m_Drilled(-1), m_Weight(-1), m_Coating(-1), m_CoatingType(-1) {
     m_Name.Clear();
     m_FileName.Clear();

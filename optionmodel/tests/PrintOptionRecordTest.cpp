@@ -241,6 +241,8 @@ TEST(KeyIs, ComparesByteForByte) {
 
 TEST(StockEditRecord, FreshValuesAndCopy) {
     const ddb::StockEditRecord fresh;
+    EXPECT_TRUE(fresh.m_Name.Empty());
+    EXPECT_EQ(fresh.m_Tray, 0) << "a new stock names no tray of its own";
     EXPECT_EQ(fresh.m_SizeCode, -1);
     EXPECT_EQ(fresh.m_Width, 0u);
     EXPECT_EQ(fresh.m_Length, 0u);

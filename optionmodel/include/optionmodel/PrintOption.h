@@ -162,8 +162,8 @@ static_assert(CPrintOptionTemplate::PersistentSize == 16832);
 // One paper-stock group as handed to the stock editor (in memory only). The file name has one byte more
 // than the record's FNAME field.
 struct StockEditRecord {
-    StockEditRecord() noexcept; // empty texts, size code, colour, paper type, tray and the last five -1,
-                                // sizes 0
+    // Empty texts, tray 0 (a new stock names no tray of its own), sizes 0, every other attribute -1.
+    StockEditRecord() noexcept;
 
     TextField<511> m_Name;
     std::int32_t m_Tray;

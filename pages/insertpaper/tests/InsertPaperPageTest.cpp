@@ -108,14 +108,19 @@ TEST_F(InsertPaperPage, ControlsStoreTheirOptions) {
          {{"OUT_BLPB", "0"}},
          [](HWND p) { ClickButton(p, IDC_INS_AT_END); },
          [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, "OUT_BLPB"), 1); }},
-        {"a new stock name drops the attributes",
-         {{"ST_SNAME", "Old"}, {"ST_SPPCLR", "3"}, {"ST_SPPSIZEX", "297.05"}},
+        {"a new stock name drops the attributes and names tray 0",
+         {{"ST_SNAME", "Old"}, {"ST_STRAY", "3"}, {"ST_SPPCLR", "3"}, {"ST_SPPSIZEX", "297.05"}},
          [](HWND p) { SetEditText(p, IDC_INS_SET_STOCK_EDIT, "New"); },
          [](const ddb::CPrintOption& r) {
              EXPECT_EQ(TextOf(r, "ST_SNAME"), "New");
+             EXPECT_EQ(Value(r, "ST_STRAY"), 0);
              EXPECT_EQ(Value(r, "ST_SPPCLR"), -1);
              EXPECT_EQ(Value(r, "ST_SPPSIZEX"), 0);
          }},
+        {"attributes only keep the stock's tray",
+         {{"ST_BFNAME", "Old"}, {"ST_BFTRAY", "3"}},
+         [](HWND p) { SetEditText(p, IDC_INS_START_STOCK_EDIT, Cp932("#属性指定")); },
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, "ST_BFTRAY"), 3); }},
         {"attributes only keeps them, the width cut to tenths",
          {{"ST_BBNAME", "Old"}, {"ST_BBPPCLR", "3"}, {"ST_BBPPSIZEX", "297.05"}},
          [](HWND p) { SetEditText(p, IDC_INS_END_STOCK_EDIT, Cp932("#属性指定")); },
