@@ -430,4 +430,42 @@ TEST(PageBindingsTest, StockSizesAreCutToTenthsButUnsetSizesKept) {
     }
 }
 
+// The stock-name text the user leaves in a stock block: a new name is a new stock (tray 0, every attribute
+// reset); "#属性指定" keeps the attributes and the tray without a name; the stock's own name, or a name the
+// job modes' stock list holds, keeps the stock as it is.
+TEST(PageBindingsTest, StockTextMakesANewStockOnlyForANewName) {
+    ddb::StockEditRecord old;
+    old.m_Name.AssignBytes("Old");
+    old.m_Tray = 3;
+    old.m_Color = 2;
+    old.m_Width = 21000;
+    const std::string attributesOnly = platform::LoadResString(IDS_STOCK_ATTRIBUTES);
+    struct Case {
+        std::string text;
+        bool listed;
+        std::string name;
+        int tray;
+        int colour;
+        unsigned width;
+    };
+    const Case cases[] = {
+        {"New", false, "New", 0, -1, 0},
+        {"Old", false, "Old", 3, 2, 21000},
+        {"Listed", true, "Old", 3, 2, 21000},
+        {attributesOnly, false, "", 3, 2, 21000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ddb::StockEditRecord stock = old;
+        sheet::ApplyStockText(stock, c.text, c.listed);
+        EXPECT_EQ(stock.m_Name.View(), c.name);
+        EXPECT_EQ(stock.m_Tray, c.tray);
+        EXPECT_EQ(stock.m_Color, c.colour);
+        EXPECT_EQ(stock.m_Width, c.width);
+        ddb::CPrintOption record;
+        sheet::WriteStockRecord(record, stock, "ST_FC");
+        EXPECT_EQ(sheet::RecordInt(record, "ST_FCTRAY"), c.tray);
+    }
+}
+
 } // namespace
