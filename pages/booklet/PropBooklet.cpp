@@ -88,18 +88,6 @@ constexpr PreviewImage kPreviewImages[] = {
 static_assert(std::size(kPreviewImages) == 24,
               "one picture per binding, division, saddle and catalog choice");
 
-// A number typed into an edit (blanks around it allowed); nullopt for an empty text or trailing characters.
-std::optional<double> ParseNumber(const std::string& text) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    const double value = std::strtod(begin, &end);
-    if (end == begin)
-        return std::nullopt;
-    while (*end == ' ')
-        ++end;
-    return *end == '\0' ? std::optional<double>(value) : std::nullopt;
-}
-
 bool IsUsable(CWnd* control) {
     return control != nullptr && control->IsWindowVisible() && control->IsWindowEnabled();
 }
@@ -293,7 +281,7 @@ int CPropBooklet::Validate() {
 double CPropBooklet::CreepLimit() {
     if (Sheet() != nullptr && Sheet()->m_NoConflictCheck != 0)
         return MillimetreToUnit(kCreepMax / 100.0);
-    const std::optional<double> margin = ParseNumber(BindingText(IDC_BKL_MARGIN));
+    const std::optional<double> margin = sheet::ParseLengthText(BindingText(IDC_BKL_MARGIN));
     return margin ? *margin / 2 : 0.0;
 }
 
@@ -306,7 +294,7 @@ int CPropBooklet::ValidateMarginAndCreep() {
         return 1;
     const double limit = CreepLimit();
     const double bound = RoundToUnit(limit);
-    const std::optional<double> creep = ParseNumber(BindingText(IDC_BKL_CREEP));
+    const std::optional<double> creep = sheet::ParseLengthText(BindingText(IDC_BKL_CREEP));
     if (creep && *creep >= 0 && *creep <= bound)
         return 1;
     const std::string message = bound == 0

@@ -44,27 +44,6 @@ std::optional<int> ParseWholeInt(std::string_view text) {
     return static_cast<int>(value);
 }
 
-// A whole decimal text: sign, digits, at most one point (digits on at least one side); blanks around it.
-std::optional<double> ParseWholeDecimal(std::string_view text) {
-    text = platform::TrimBlanks(text);
-    std::string_view body = text;
-    if (!body.empty() && (body.front() == '+' || body.front() == '-'))
-        body.remove_prefix(1);
-    int digits = 0;
-    int points = 0;
-    for (char c : body) {
-        if (c >= '0' && c <= '9')
-            ++digits;
-        else if (c == '.')
-            ++points;
-        else
-            return std::nullopt;
-    }
-    if (digits == 0 || points > 1 || digits > 15)
-        return std::nullopt;
-    return optionmodel::ParseOptionNumber(text);
-}
-
 std::string ValueText(const ddb::CPrintOption& record, std::string_view key) {
     return GetPrintOptionByKey(key, record, false).value_or(std::string());
 }
@@ -107,7 +86,7 @@ LengthBounds BoundsInUnit(const PageBinding& binding, int unit) {
 // The length (hundredths of a millimetre) an edit text stands for; a value typed as the shown bound is the
 // exact bound, so a bound never drifts by a unit conversion.
 std::optional<int> LengthFromText(const PageBinding& binding, std::string_view text, int unit) {
-    const std::optional<double> typed = ParseWholeDecimal(text);
+    const std::optional<double> typed = ParseLengthText(text);
     if (!typed)
         return std::nullopt;
     const LengthBounds bounds = BoundsInUnit(binding, unit);
@@ -150,6 +129,26 @@ int CheckValueFrom(CheckStoreT store, int state) {
 }
 
 } // namespace
+
+std::optional<double> ParseLengthText(std::string_view text) {
+    text = platform::TrimBlanks(text);
+    std::string_view body = text;
+    if (!body.empty() && (body.front() == '+' || body.front() == '-'))
+        body.remove_prefix(1);
+    int digits = 0;
+    int points = 0;
+    for (char c : body) {
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.')
+            ++points;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0 || points > 1 || digits > 15)
+        return std::nullopt;
+    return optionmodel::ParseOptionNumber(text);
+}
 
 double RoundHalfAway(double x) noexcept {
     const double rounded = x >= 0 ? std::floor(x + 0.5) : std::ceil(x - 0.5);

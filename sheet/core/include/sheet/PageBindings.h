@@ -52,6 +52,10 @@ double UnitToMillimetre(double x, int lengthUnit) noexcept;
 int UnitDecimals(int lengthUnit) noexcept; // 3 for inches, else 2
 // The number in the unit's precision, with the unit's name when asked.
 std::string FormatNumberWithUnit(double x, int lengthUnit, bool withUnit);
+// The number a length edit's text stands for, in the display unit: a sign, digits and at most one point (with
+// digits on at least one side), blanks around it; nullopt for any other text ("1e0", "0x1", "", "1,5"). Every
+// check of a length the user typed reads the text by this rule.
+std::optional<double> ParseLengthText(std::string_view text);
 // String `formatId` with two texts: both limits (millimetres) in the unit, each with the unit's name.
 std::string FormatLengthText(unsigned formatId, double lowMm, double highMm, int lengthUnit);
 // "(%s～%s)" (string 18608): the lower limit without, the upper with or without the unit's name.
