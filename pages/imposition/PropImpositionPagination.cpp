@@ -54,12 +54,11 @@ void CPropImpositionPagination::Refresh() {
     EnableByAvailability();
 }
 
+// The box's state as the check-column table keeps it: the imposition page is hidden (or was never opened)
+// while this page is shown, so none of its windows can answer.
 int CPropImpositionPagination::IsImpositionChecked() {
-    if (Sheet() == nullptr)
-        return 0;
-    CPrintOptionPropPage* imposition = Sheet()->GetPage(PageType_Imposition);
-    return imposition != nullptr && imposition->m_hWnd != nullptr &&
-                   imposition->IsControlLumpChecked(kImpositionCheckControl)
+    return Sheet() != nullptr &&
+                   Sheet()->IsControlCheckedOnPage(kImpositionCheckControl, PageType_Imposition) != 0
                ? 1
                : 0;
 }

@@ -16,6 +16,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
 #include "rules/Availability.h"
+#include "rules/LumpCheckManager.h"
 
 #include <array>
 
@@ -112,6 +113,32 @@ int CPrintOptionPropSheet::IsCheckedOnPaperSettingPageEx(const ddb::CPrintOption
         record == nullptr ? 0 : (back != 0 ? record->m_Record.PG_MTWTB : record->m_Record.PG_MTWT);
     return CheckDuplexOnPaperSetting(record, back != 0 ? kPaperWeightBack : kPaperWeightFront,
                                      sheetrules::PaperTypeWeightForbidsDuplex(paperType, weight));
+}
+
+int CPrintOptionPropSheet::IsControlCheckedOnPage(int controlId, int pageType) {
+    const CPageInfo* store = GetPageInfoStore();
+    const int index = store != nullptr ? store->FindPageByType(pageType) : -1;
+    if (index < 0)
+        return 0;
+    const PageInfoPage page = store->GetPage(index);
+    const auto itemOf = [&page](int id) -> const PageInfoItem* {
+        for (const PageInfoItem& item : page.Items)
+            if (item.ControlId == id)
+                return &item;
+        return nullptr;
+    };
+    const PageInfoItem* item = itemOf(controlId);
+    if (item == nullptr || item->LumpCheckRef <= 0)
+        return 0;
+    // A box shared with another control's item carries that item's key.
+    const PageInfoItem* owner = item->LumpCheckRef == 1 ? item : itemOf(item->LumpCheckRef);
+    if (owner == nullptr)
+        return 0;
+    CLumpCheckManager* manager = CLumpCheckManager::GetInstance();
+    return manager->Contains(owner->OptionKey) && manager->IsChecked(owner->OptionKey) != 0 &&
+                   manager->IsShownByGroup(owner->OptionKey)
+               ? 1
+               : 0;
 }
 
 int CPrintOptionPropSheet::IsPaperTypeLumpChecked(int back) {

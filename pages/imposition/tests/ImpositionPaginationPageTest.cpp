@@ -3,6 +3,7 @@
 // by the availability of its options (and not in the template modes or a restricted sheet). Each table runs
 // in one sheet; the record is handed to it again between rows.
 #include "../ImpositionResources.h"
+#include "../PropImposition.h"
 #include "../PropImpositionPagination.h"
 #include "../../tests/PageHarness.h"
 
@@ -10,12 +11,16 @@
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionValues.h"
 #include "rules/Availability.h"
+#include "rules/PageItemRules.h"
 #include "sheet/PageBindings.h"
+#include "sheet/pagetest/PageHarness.h"
 #include "testsupport/Cp932.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,9 +31,10 @@ using testsupport::Cp932;
 
 constexpr int kPageNumbers = PageType_ImpositionPagination;
 
-
 // The record of a case: factory defaults with its options.
-ddb::CPrintOption Record(const Values& values) { return WithValues(values); }
+ddb::CPrintOption Record(const Values& values) {
+    return WithValues(values);
+}
 int Value(const ddb::CPrintOption& record, const char* key) {
     return sheet::RecordInt(record, key);
 }
@@ -112,6 +118,78 @@ TEST_F(ImpositionPaginationPage, OwnEnablingFollowsAvailability) {
             EXPECT_FALSE(Enabled(page, IDC_IMPG_SETTING_FILE));
         },
         PSBTN_CANCEL);
+}
+
+// In the bulk edit of jobs the page's own enabling needs the imposition page's settings ticked for the jobs.
+// That tick is read as the check column keeps it: the imposition page is hidden while this page is shown, so
+// its box window (visible only on its own page) cannot answer. Both pages in one sheet, the boxes clicked as
+// the user does; each row sets the two boxes and shows this page.
+TEST_F(ImpositionPaginationPage, BulkEditEnablingFollowsTheImpositionPagesTick) {
+    struct Case {
+        const char* name;
+        bool impositionTicked;
+        bool pageNumbersTicked;
+        bool enabled; // the two controls, by the availability of their options
+    };
+    const std::vector<Case> cases = {
+        {"imposition ticked", true, true, true},
+        {"imposition not ticked", false, true, false},
+        {"imposition ticked again", true, true, true},
+    };
+    const ddb::CPrintOption record = Record({{"OUT_IMPO", "1"}, {"OUT_IMPG", "1"}, {"OUT_IMPGS", "3"}});
+    ASSERT_EQ(IsOptionAvailable(&record, "OUT_IMPG", 13, -1), 1);
+    ASSERT_EQ(IsOptionAvailable(&record, "OUT_IMPGS", 13, -1), 1);
+    const auto boxed = [](int id, const char* key) {
+        PageInfoItem item = pagetest::Item(id, key);
+        item.LumpCheckRef = 1;
+        return item;
+    };
+    PageInfoPage imposition;
+    imposition.Name = "Imposition";
+    imposition.PageType = PageType_Imposition;
+    imposition.CaptionPath = "Imposition";
+    imposition.Items = {boxed(IDC_IMPO_SETTINGS_FILE, "OUT_IMTE")};
+    PageInfoPage numbers;
+    numbers.Name = "PageNumbers";
+    numbers.PageType = kPageNumbers;
+    numbers.CaptionPath = "PageNumbers";
+    numbers.Items = {boxed(IDC_IMPG_PAGE_NUMBERS, "OUT_IMPG"), boxed(IDC_IMPG_SETTING_FILE, "OUT_IMPGS")};
+    pagetest::PageHarness::Options options;
+    options.mode = SheetMode_JobBulkEdit;
+    options.model = 13;
+    options.pages = {imposition, numbers};
+    options.factories = {
+        {PageType_Imposition, [](const PageSlot&) { return std::make_unique<CPropImposition>(); }},
+        {kPageNumbers, [](const PageSlot&) { return std::make_unique<CPropImpositionPagination>(); }}};
+    options.record = record;
+    pagetest::PageHarness harness(std::move(options));
+    // Sets the page's check-column box of a control to the state (a click when it shows the other).
+    const auto tick = [](CPrintOptionPropPage* page, int controlId, bool ticked) {
+        const int box = controlId + rules::CheckBoxIdOffset;
+        ASSERT_NE(pagetest::ControlOf(page, box), nullptr) << "no box for " << controlId;
+        if ((pagetest::CheckState(page, box) == BST_CHECKED) != ticked)
+            pagetest::Click(page, box);
+        PumpMessages();
+        EXPECT_EQ(pagetest::CheckState(page, box) == BST_CHECKED, ticked);
+    };
+    harness.Run({[&](sheettest::CTestPropSheet&) {
+                     auto* first = harness.Page<CPropImposition>(PageType_Imposition);
+                     auto* page = harness.Page<CPropImpositionPagination>(kPageNumbers);
+                     ASSERT_NE(first, nullptr);
+                     ASSERT_NE(page, nullptr);
+                     for (const Case& c : cases) {
+                         SCOPED_TRACE(c.name);
+                         ASSERT_TRUE(harness.ShowPage(PageType_Imposition));
+                         tick(first, IDC_IMPO_SETTINGS_FILE, c.impositionTicked);
+                         ASSERT_TRUE(harness.ShowPage(kPageNumbers));
+                         tick(page, IDC_IMPG_PAGE_NUMBERS, c.pageNumbersTicked);
+                         EXPECT_EQ(page->IsImpositionChecked() != 0, c.impositionTicked);
+                         page->Refresh();
+                         EXPECT_EQ(pagetest::IsEnabled(page, IDC_IMPG_PAGE_NUMBERS), c.enabled);
+                         EXPECT_EQ(pagetest::IsEnabled(page, IDC_IMPG_SETTING_FILE), c.enabled);
+                     }
+                 },
+                 pagetest::PageHarness::PressCancel()});
 }
 
 // A refill from the printer profile keeps the selected position.

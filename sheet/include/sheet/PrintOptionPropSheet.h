@@ -136,7 +136,8 @@ public:
     virtual int DeactivateCurrentPage();
     virtual void ShiftChildren(int dy);
     // Writes the working record back into the host's object; unless copies are always given, a basic or paper
-    // page that leaves the copies unspecified makes the result's copy count -1.
+    // page that leaves the copies unspecified makes the result's copy count -1; each page of the sheet writes
+    // its forced values (CPrintOptionPropPage::ApplyForcedValues).
     virtual void StoreResult();
     // Whether the result carries m_PreviousColourMode as its colour mode (build-edit modes, a reference job
     // given with flag 0).
@@ -207,6 +208,10 @@ public:
     virtual int IsCheckedOnPaperSettingPage(const ddb::CPrintOption* record, int back);
     virtual int IsCheckedOnPaperSettingPageEx(const ddb::CPrintOption* record, int back);
     virtual int IsPaperTypeLumpChecked(int back);
+    // The bulk-edit column's box of a control on the page of a type, as the check-column table keeps it (the
+    // box the page information gives the control, ticked and not hidden by its group), whether that page is
+    // shown, hidden behind another or never opened: 0 when the page information gives the control no box.
+    virtual int IsControlCheckedOnPage(int controlId, int pageType);
     virtual int IsPaperWeightLumpChecked(int back);
     virtual int CheckDuplexOnPaperSettingPage(int back, int pageCode);
     virtual int CheckDuplexOnPaperSettingPageEx(int back, int pageCode);
@@ -348,8 +353,8 @@ private:
     void CopyJobInfo(const ddb::CJobInfo& job);
     // Tab indexes (the page list's page keys). The tabs are the store's pages less those whose class is not
     // built, so a store index is never used as a tab index.
-    int FoldedLayoutIndex(int pageType) const; // a layout page type: the layout page's tab
-    int TabIndexOfType(int pageType) const;    // -1 when the sheet shows no page of that type
+    int FoldedLayoutIndex(int pageType) const;    // a layout page type: the layout page's tab
+    int TabIndexOfType(int pageType) const;       // -1 when the sheet shows no page of that type
     int LayoutModeTabIndex(int layoutMode) const; // the mode's page, or the layout page without one
     int PageTypeAt(int index) const;
     // Whether the first page is the settings overview (an option page) and another page follows it: the
