@@ -9,7 +9,8 @@
 #   scripts/screenshot.sh OUT.png tool TARGET ARGS...          another viewer program of the windows build
 #                                                              (CMake target TARGET, same --ready protocol),
 #                                                              e.g. tool controlsview slider-preview
-#   scripts/screenshot.sh OUT.png sheet PAGEINFO [MODE [PAGE]]  the settings sheet with its page list
+#   scripts/screenshot.sh OUT.png sheet PAGEINFO [MODE [PAGE [KEY=VALUE...]]]  the settings sheet with its
+#                                                              page list (options: over a record with them)
 #   scripts/screenshot.sh OUT.png settings PAGEINFO PROFILEFOLDER [PROFILE]   the settings window
 #                                                              (PAGEINFO names the Japanese set; see below)
 #   scripts/screenshot.sh OUT.png document-properties [PRINTER]   the driver's document properties with the

@@ -36,10 +36,6 @@ constexpr int kSheetListEntry = 1; // its entry in the range list (0 "すべて"
 // A custom size the model cannot print shows as A3 (hundredths of a millimetre).
 constexpr int kFallbackWidth = 29700;
 constexpr int kFallbackLength = 42000;
-// The pane-0 labels move this far (pixels) when the sheet shows a check column.
-constexpr int kNoneLabelsLeft = 50;
-constexpr int kNoneLabelsUp = 10;
-constexpr int kNoneLabelsUpWithBoxes = 38;
 
 // ---- The lists the rows show
 
@@ -218,24 +214,10 @@ void CPropLayoutOutput::ShowLayoutLabel() {
     const bool nonePane = GetCurrentPane() == Pane_None;
     if (CWnd* label = GetPaneControl(nonePane ? IDC_LAYOUTOUT_NONE_LABEL : IDC_LAYOUTOUT_LAYOUT_LABEL))
         label->SetWindowText(m_LayoutLabel);
-    // With a check column the two notes of the empty pane move up and left, once, when that pane is first
-    // shown; never beyond the pane's corner.
-    CMultiModeDialog* pane = PaneObject(Pane_None);
-    if (!nonePane || pane == nullptr || pane->m_NeedsLoad == 0 || m_NoneLabelsMoved != 0 ||
-        Sheet() == nullptr || Sheet()->HasCheckColumn() == 0)
-        return;
-    m_NoneLabelsMoved = 1;
-    const int up = HasCheckColumn() ? kNoneLabelsUpWithBoxes : kNoneLabelsUp;
-    for (int id : {IDC_LAYOUTOUT_NONE_NOTE, IDC_LAYOUTOUT_NONE_LABEL}) {
-        CWnd* label = pane->GetDlgItem(id);
-        if (label == nullptr)
-            continue;
-        RECT rect{};
-        label->GetWindowRect(&rect);
-        pane->ScreenToClient(&rect);
-        MoveControlBy(label, -std::min<int>(kNoneLabelsLeft, rect.left), -std::min<int>(up, rect.top));
-        label->Invalidate();
-    }
+    // With a check column the two notes of the empty pane move up and left when that pane is first shown.
+    const CMultiModeDialog* pane = PaneObject(Pane_None);
+    if (nonePane && pane != nullptr && pane->m_NeedsLoad != 0)
+        MoveNotesOutOfCheckColumn(Pane_None, {IDC_LAYOUTOUT_NONE_NOTE, IDC_LAYOUTOUT_NONE_LABEL});
 }
 
 // The stock edit is the page-information item of its stock (enabled by the stock's availability, also while

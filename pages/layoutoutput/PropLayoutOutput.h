@@ -88,5 +88,4 @@ private:
 
     std::vector<sheet::PageBinding> m_Bindings;
     std::string m_LayoutLabel;
-    int m_NoneLabelsMoved = 0;
 };

@@ -118,6 +118,8 @@ void CProp2CPressSim::UpdateModeLabel() {
         if (CWnd* label = GetPaneControl(IDC_PRESSIM_NO_OPTIONS_LABEL))
             label->SetWindowText(head + platform::FormatPrintf(
                                             platform::LoadResString(IDS_NO_OPTIONS_FOR_COLOUR_MODE), {name}));
+        // The pane's notes stand at the top left, where the settings pane's check column would be.
+        MoveNotesOutOfCheckColumn(kNoOptionsPane, {IDC_PRESSIM_NO_OPTIONS_LABEL, IDC_PRESSIM_RIP_LABEL});
     } else if (CWnd* label = GetPaneControl(IDC_PRESSIM_MODE_LABEL)) {
         label->SetWindowText(head + name);
     }

@@ -1,17 +1,18 @@
 // Shows the settings sheet or the settings window for a person to look at (scripts/screenshot.sh takes the
 // picture).
 //
-//   settingsview [--ready FILE] [--seconds N] sheet PAGEINFO [MODE [PAGE]]
+//   settingsview [--ready FILE] [--seconds N] sheet PAGEINFO [MODE [PAGE [KEY=VALUE...]]]
 //   settingsview [--ready FILE] [--seconds N] settings PAGEINFO PROFILEFOLDER [PROFILE]
 //
 // sheet: the settings sheet over the page-information file PAGEINFO in sheet mode MODE (default 1), PAGE (a
-// tab position) selected. settings: the settings window as the settings entry shows it for a record with the
-// factory defaults of model type 15, over PAGEINFO, with
-// the profiles of PROFILEFOLDER and PROFILE preselected. The option pages the library registers are shown; in
-// the sheet a plain page stands in for every page class whose option page is not built, while the settings
-// window, like the library's entry, leaves those pages out. Once the window is drawn, FILE
-// gets its rectangle ("left top width height", screen pixels). The window closes after N seconds (default
-// 60), or when the person closes it.
+// tab position) selected; with options given (KEY=VALUE, values as the option text form writes them) the
+// sheet edits a record with the factory defaults of model type 15 and those options (CL_CMODE=0 shows the
+// pages of the greyscale colour mode). settings: the settings window as the settings entry shows it for a
+// record with the factory defaults of model type 15, over PAGEINFO, with the profiles of PROFILEFOLDER and
+// PROFILE preselected. The option pages the library registers are shown; in the sheet a plain page stands in
+// for every page class whose option page is not built, while the settings window, like the library's entry,
+// leaves those pages out. Once the window is drawn, FILE gets its rectangle ("left top width height", screen
+// pixels). The window closes after N seconds (default 60), or when the person closes it.
 //
 // The viewer takes its resources as the library does, by the user's interface language: the English module
 // beside the library (MorvekUIENU.dll) for any language but Japanese. It stands in for the library under the
@@ -20,6 +21,7 @@
 #include "settingsui/PrintOptionSetting.h"
 
 #include "optionmodel/Defaults.h"
+#include "optionmodel/OptionAccess.h"
 #include "pages/PageStore.h"
 #include "platform/Language.h"
 #include "platform/Process.h"
@@ -58,7 +60,8 @@ public:
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: settingsview [--ready FILE] [--seconds N] sheet PAGEINFO [MODE [PAGE]]\n"
+    std::fprintf(stderr, "usage: settingsview [--ready FILE] [--seconds N] sheet PAGEINFO [MODE [PAGE "
+                         "[KEY=VALUE...]]]\n"
                          "       settingsview [--ready FILE] [--seconds N] settings PAGEINFO PROFILEFOLDER "
                          "[PROFILE]\n");
     return 2;
@@ -93,6 +96,25 @@ INT_PTR ShowSheet(const std::vector<std::string>& args) {
     const auto mode = static_cast<SheetModeT>(args.size() > 2 ? std::atoi(args[2].c_str()) : 1);
     CShownSheet sheet(mode, args[1]);
     sheet.m_CurrentPage = args.size() > 3 ? std::atoi(args[3].c_str()) : 0;
+    ddb::CPrintOption record;
+    ddb::CPrintOptionTemplate defaults;
+    static const int models[] = {15};
+    if (args.size() > 4) {
+        SetDefaultSettings(record, models[0]);
+        ddb::CPrintOption factory;
+        SetDefaultSettings(factory, models[0]);
+        defaults.m_Record = factory.m_Record;
+        for (std::size_t i = 4; i < args.size(); ++i) {
+            const std::size_t equals = args[i].find('=');
+            std::string value = equals == std::string::npos ? std::string() : args[i].substr(equals + 1);
+            if (equals == std::string::npos ||
+                !SetPrintOptionByKey(std::string_view(args[i]).substr(0, equals), value, record, false)) {
+                std::fprintf(stderr, "settingsview: not an option: %s\n", args[i].c_str());
+                return 2;
+            }
+        }
+        sheet.SetOptionData(0, &record, &defaults, nullptr, 1, models, 0, nullptr, nullptr, 1, 0);
+    }
     return sheet.DoModal();
 }
 

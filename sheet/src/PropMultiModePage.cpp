@@ -1,12 +1,16 @@
 // The multi-mode page and its panes.
 #include "sheet/PropMultiModePage.h"
 
+#include "PageItemKinds.h"
+
 #include "optionmodel/OptionFlags.h"
 #include "optionmodel/OptionValues.h"
 #include "platform/ui/Resources.h"
 #include "rules/Availability.h"
 
 #include <uxtheme.h>
+
+#include <algorithm>
 
 namespace {} // namespace
 
@@ -362,6 +366,24 @@ void CPropMultiModePage::LayoutControls() {
         ScreenToClient(&frame);
         m_ColumnFrame.MoveWindow(frame.left, frame.top, frame.right - frame.left, lowest + 2 - frame.top);
         m_ColumnFrame.Invalidate();
+    }
+}
+
+void CPropMultiModePage::MoveNotesOutOfCheckColumn(int paneIndex, std::initializer_list<int> controlIds) {
+    using namespace sheet::items;
+    CMultiModeDialog* pane = PaneObject(paneIndex);
+    if (pane == nullptr || pane->m_hWnd == nullptr || pane->m_NotesMoved != 0 || Sheet() == nullptr ||
+        Sheet()->HasCheckColumn() == 0)
+        return;
+    pane->m_NotesMoved = 1;
+    const int up = HasCheckColumn() ? kColumnDrop + kNoteBarHeight : kColumnDrop;
+    for (int id : controlIds) {
+        CWnd* note = pane->GetDlgItem(id);
+        if (note == nullptr)
+            continue;
+        const RECT rect = RectIn(note, pane);
+        MoveControlBy(note, -std::min<int>(kColumnShift, rect.left), -std::min<int>(up, rect.top));
+        note->Invalidate();
     }
 }
 

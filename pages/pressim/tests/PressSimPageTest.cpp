@@ -8,15 +8,18 @@
 #include "../../tests/PageHarness.h"
 
 #include "catalog/ValueTexts.h"
+#include "device/PageInfo.h"
 #include "optionmodel/Defaults.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 #include "sheet/PageBindings.h"
+#include "sheet/pagetest/PageHarness.h"
 #include "testsupport/Cp932.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +79,83 @@ TEST_F(PressSimPage, PaneAndLabelByColourMode) {
             }
         },
         PSBTN_CANCEL);
+}
+
+// The greyscale pane's notes give back the room a check column makes, once, when that pane is first shown:
+// each moves 50 pixels left and 10 up, 38 up when the page has check-column boxes (made with the settings
+// pane: shown first), never beyond the pane's corner. The colour-mode note, which no page-information item
+// places, ends there; the RIP-type label, which the column's room pushed right and down as an item, ends at
+// its template place. A sheet per row (its mode or page information differs).
+TEST_F(PressSimPage, NoOptionsNotesGiveBackTheCheckColumnsRoom) {
+    struct Case {
+        const char* name;
+        SheetModeT mode;
+        bool settingsFirst; // the settings pane (with a check-column box in the bulk edit) shown before
+        bool boxes;         // whether the page has check-column boxes then
+        int left;           // how far the colour-mode note moves
+        int up;
+    };
+    const std::vector<Case> cases = {
+        {"no check column", SheetMode_Printer, true, false, 0, 0},
+        {"bulk edit, greyscale from the start", SheetMode_JobBulkEdit, false, false, 50, 10},
+        {"bulk edit, settings pane first", SheetMode_JobBulkEdit, true, true, 50, 38},
+    };
+    PageInfoPage standIn;
+    standIn.Name = "Other";
+    standIn.PageType = kStandInPageType;
+    standIn.CaptionPath = "Other";
+    standIn.Items = {Item(1, "")};
+    PageInfoPage info;
+    info.Name = "PressSim";
+    info.PageType = PageType_2CPressSim;
+    info.CaptionPath = "PressSim";
+    PageInfoItem simulation = Item(IDC_PRESSIM_SIMULATION, "OT_2CPSM");
+    simulation.LumpCheckRef = 1;
+    info.Items = {Item(IDC_PRESSIM_APPE_NOTE, ""), Item(IDC_PRESSIM_RIP_LABEL, ""), simulation};
+    const std::string pageInfo = WritePageInfo("pressim.txt", {standIn, info});
+    const auto place = [](HWND pane, int id) {
+        RECT rect{};
+        ::GetWindowRect(::GetDlgItem(pane, id), &rect);
+        ::MapWindowPoints(nullptr, pane, reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    };
+    // Where the template places a note of the greyscale pane (dialog units to the pane's pixels).
+    const auto templatePlace = [](HWND pane, RECT units) {
+        ::MapDialogRect(pane, &units);
+        return units;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageSheet<CProp2CPressSim> sheet(c.mode, PageType_2CPressSim, WithValues({{"CL_CMODE", "3"}}), 13,
+                                         pageInfo);
+        sheet.Sheet().m_ColourMode = c.settingsFirst ? 3 : 0;
+        sheet.Run(
+            [&](CProp2CPressSim& page, HWND) {
+                if (c.settingsFirst) {
+                    ASSERT_TRUE(sheet.LeavePage());
+                    sheet.Sheet().m_ColourMode = 0;
+                    ASSERT_TRUE(sheet.ShowPage());
+                }
+                ASSERT_EQ(page.GetCurrentPane(), 1);
+                EXPECT_EQ(page.HasCheckColumn() != 0, c.boxes);
+                HWND pane = PaneOf(page);
+                const RECT mode = templatePlace(pane, RECT{7, 19, 288, 37});
+                const RECT rip = templatePlace(pane, RECT{7, 7, 288, 15});
+                for (int visit = 0; visit < 2; ++visit) {
+                    SCOPED_TRACE(visit);
+                    const RECT modeAt = place(pane, IDC_PRESSIM_NO_OPTIONS_LABEL);
+                    EXPECT_EQ(modeAt.left, std::max<long>(0, mode.left - c.left));
+                    EXPECT_EQ(modeAt.top, std::max<long>(0, mode.top - c.up));
+                    EXPECT_EQ(modeAt.right - modeAt.left, mode.right - mode.left);
+                    const RECT ripAt = place(pane, IDC_PRESSIM_RIP_LABEL);
+                    EXPECT_EQ(ripAt.left, rip.left);
+                    EXPECT_EQ(ripAt.top, rip.top);
+                    ASSERT_TRUE(sheet.LeavePage());
+                    ASSERT_TRUE(sheet.ShowPage());
+                }
+            },
+            PSBTN_CANCEL);
+    }
 }
 
 // Record in, controls out: a plate of -1 shows unticked and a tick stores 1; texts of exactly 64 (512) bytes

@@ -17,6 +17,7 @@
 
 #include "platform/ui/Dialog.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -27,8 +28,9 @@ class CMultiModeDialog : public CDialog {
 public:
     CMultiModeDialog() = default;
 
-    int m_NeedsLoad = 1; // not yet loaded from the record since it was first refreshed
-    int m_Stale = 0;     // to be reloaded when it becomes current (after a printer change)
+    int m_NeedsLoad = 1;  // not yet loaded from the record since it was first refreshed
+    int m_Stale = 0;      // to be reloaded when it becomes current (after a printer change)
+    int m_NotesMoved = 0; // its notes gave back the check column's room (MoveNotesOutOfCheckColumn)
 
     bool PreTranslateMessage(MSG* msg) override;
     bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
@@ -92,6 +94,12 @@ public:
     virtual CWnd* GetPane(int paneIndex);
     virtual int SelectPane(int paneIndex);
     virtual void InitBuildPaneFlags();
+
+    // The notes of a pane without options (its colour-mode or layout label, the RIP-type label) give back the
+    // room the sheet's check column made, once per pane: each is moved 50 pixels left and up by the column's
+    // drop (10), and by the note bar's height too (38 in all) when the page has check-column boxes, never
+    // beyond the pane's corner. Nothing in a sheet without a check column.
+    void MoveNotesOutOfCheckColumn(int paneIndex, std::initializer_list<int> controlIds);
 
     int GetPaneCount() const { return static_cast<int>(m_PaneTemplateIds.size()); }
     CMultiModeDialog* PaneObject(int paneIndex);
