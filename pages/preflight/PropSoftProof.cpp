@@ -23,9 +23,9 @@ constexpr std::size_t kDestinationBytes = 31; // PR_PDFXS: 32 bytes with the ter
 constexpr int kTargetFolder = 0, kTargetDestination = 1;
 
 constexpr PageBinding kBindings[] = {
-    // The saved-file kind before the TIFF box, whose store writes SP_SAVEFT with SP_SPTIF.
+    // The saved-file kind is shown only: the page's store writes SP_SAVEFT with SP_SPTIF.
     WithRadioCount(CustomBinding(IDC_PREFLIGHT_SAVE_NONE, "SP_SAVEFT", BindingKindT::Radio,
-                                 &CPropSoftProof::LoadSaveFileKind, &CPropSoftProof::StoreSaveFileKind),
+                                 &CPropSoftProof::LoadSaveFileKind, nullptr),
                    3),
     CheckBinding(IDC_PREFLIGHT_TIFF, "SP_SPTIF"),
     IntEditBinding(IDC_PREFLIGHT_RESOLUTION, "SP_TFDPI", kResolutionMin, kResolutionMax, kResolutionFallback,
@@ -161,20 +161,19 @@ ControlValue CPropSoftProof::LoadSaveFileKind(ListSource&, const ddb::CPrintOpti
     return {kind >= 0 && kind <= 2 ? kind : -1, {}};
 }
 
-void CPropSoftProof::StoreSaveFileKind(ListSource&, const ControlValue& value, ddb::CPrintOption& record) {
-    if (value.number >= -1 && value.number <= 2)
-        record.m_Record.SP_SAVEFT = value.number;
-}
-
 // ---- Store ----
 
+// SP_SAVEFT follows SP_SPTIF where the TIFF box writes it (1 for saving as TIFF, else 0): a visit that leaves
+// the box as the record has it keeps the record's kind, whatever the radios show.
 void CPropSoftProof::StoreToRecord(ddb::CPrintOption* record) {
-    if (record == nullptr || Sheet() == nullptr || Sheet()->GetHostValue2() == 0) {
-        CPrintOptionPropPage::StoreToRecord(record);
+    if (record == nullptr)
         return;
-    }
     const ddb::CPrintOption kept = *record;
     CPrintOptionPropPage::StoreToRecord(record);
+    if (record->m_Record.SP_SPTIF != kept.m_Record.SP_SPTIF)
+        record->m_Record.SP_SAVEFT = record->m_Record.SP_SPTIF != 0 ? 1 : 0;
+    if (Sheet() == nullptr || Sheet()->GetHostValue2() == 0)
+        return;
     for (std::string_view key : kExportIntKeys)
         WriteRecordInt(*record, key, sheet::RecordInt(kept, key));
     for (ddb::TextFieldT field : kExportTextFields) {
@@ -228,12 +227,30 @@ void CPropSoftProof::UpdatePdfPreflightControls() {
             EnableWithBox(control, false);
 }
 
+// The radios show the kind the store leaves in SP_SAVEFT: the TIFF box's while the box shows another state
+// than the page record, else the record's own.
+void CPropSoftProof::ShowSaveFileKind() {
+    const PageBinding* row = FindRow(IDC_PREFLIGHT_SAVE_NONE);
+    if (row == nullptr || m_Record == nullptr)
+        return;
+    if (ShowsOtherThanRecord(IDC_PREFLIGHT_TIFF))
+        BindingValue(IDC_PREFLIGHT_SAVE_NONE).number = BindingNumber(IDC_PREFLIGHT_TIFF) != 0 ? 1 : 0;
+    else
+        LoadRow(*row, *m_Record);
+    if (m_hWnd != nullptr)
+        UpdateData(false);
+}
+
+// The defaults' TIFF box is stored into the page record: the radios show what that left.
+void CPropSoftProof::ShowDefaults() {
+    CPrintOptionPropPage::ShowDefaults();
+    ShowSaveFileKind();
+}
+
 // The saved-file kind follows the TIFF box; "PDFプリフライト" stays unchecked while it is disabled.
 void CPropSoftProof::OnBindingChanged(const PageBinding& row) {
     if (row.controlId == IDC_PREFLIGHT_TIFF) {
-        BindingValue(IDC_PREFLIGHT_SAVE_NONE).number = BindingNumber(IDC_PREFLIGHT_TIFF) != 0 ? 1 : 0;
-        if (m_hWnd != nullptr)
-            UpdateData(false);
+        ShowSaveFileKind();
         return;
     }
     if (row.key != "PR_SPPRFLT" || m_hWnd == nullptr)

@@ -26,8 +26,11 @@ public:
     std::span<const sheet::PageBinding> GetBindings() const override;
     // Resolution, export folder, save destination, in that order.
     int Validate() override;
-    // Base store; with the host's second value set, the export keys are left as the record has them.
+    // Base store, SP_SAVEFT written with SP_SPTIF; with the host's second value set, the export keys are
+    // left as the record has them.
     void StoreToRecord(ddb::CPrintOption* record) override;
+    // Base defaults, then the saved-file kind the store left.
+    void ShowDefaults() override;
     // Base refresh, then the export controls, the work path and the PDF preflight lists.
     void Refresh() override;
     void OnBindingChanged(const sheet::PageBinding& row) override;
@@ -46,14 +49,13 @@ public:
                                                    const ddb::CPrintOption& record);
     static void StoreSaveDestination(sheet::ListSource& source, const sheet::ControlValue& value,
                                      ddb::CPrintOption& record);
-    // The saved-file kind radios show SP_SAVEFT (the TIFF box writes it); they write it only where they show
-    // another value than the record (restore defaults).
+    // The saved-file kind radios show SP_SAVEFT and never write it (the store writes it with the TIFF box).
     static sheet::ControlValue LoadSaveFileKind(sheet::ListSource& source, const ddb::CPrintOption& record);
-    static void StoreSaveFileKind(sheet::ListSource& source, const sheet::ControlValue& value,
-                                  ddb::CPrintOption& record);
 
     // ---- The page's own operations ----
     void FillSaveDestinationList();
+    // Shows in the radios the saved-file kind the store leaves (the TIFF box's, or the record's own).
+    void ShowSaveFileKind();
     virtual void UpdateExportControls();
     virtual void ShowWorkPath();
     virtual void UpdatePdfPreflightControls();

@@ -142,6 +142,72 @@ TEST_F(PreflightPage, ControlsStoreIntoTheRecord) {
               PSBTN_CANCEL);
 }
 
+// The saved-file radios show SP_SAVEFT and never store it: the kind the store leaves is the TIFF box's where
+// the box writes SP_SPTIF, else the record's own, and the radios show that one (after "標準に戻す" too, whose
+// defaults leave the kind unset).
+TEST_F(PreflightPage, SavedFileRadiosShowTheKindAndNeverStoreIt) {
+    constexpr int kRadios[] = {IDC_PREFLIGHT_SAVE_NONE, IDC_PREFLIGHT_SAVE_TIFF, IDC_PREFLIGHT_SAVE_PDF};
+    const auto shows = [&](HWND w, int kind) {
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Checked(w, kRadios[i]), i == kind ? BST_CHECKED : BST_UNCHECKED) << "radio " << i;
+    };
+    struct Case {
+        const char* name;
+        int tiff; // the record's SP_SPTIF and SP_SAVEFT (the kind set as a job's record may bring it)
+        int kind;
+        std::function<void(HWND)> act;
+        int shown; // the radio checked after the action
+        int storedTiff;
+        int storedKind;
+    };
+    const std::vector<Case> cases = {
+        {"the record's kind shown", 0, 2, [](HWND) {}, 2, 0, 2},
+        {"a radio clicked stores nothing", 0, 0,
+         [](HWND w) {
+             // The radios stand over other rows and no item of the printer's page information shows them:
+             // shown here so that they can be clicked.
+             for (int id : {IDC_PREFLIGHT_SAVE_NONE, IDC_PREFLIGHT_SAVE_TIFF, IDC_PREFLIGHT_SAVE_PDF})
+                 ::ShowWindow(::GetDlgItem(w, id), SW_SHOW);
+             ClickButton(w, IDC_PREFLIGHT_SAVE_PDF);
+             PumpMessages();
+         },
+         2, 0, 0},
+        {"TIFF on", 0, 2, [](HWND w) { ClickButton(w, IDC_PREFLIGHT_TIFF); }, 1, 1, 1},
+        {"TIFF off", 1, 2, [](HWND w) { ClickButton(w, IDC_PREFLIGHT_TIFF); }, 0, 0, 0},
+        {"TIFF on and off again keeps the record's kind", 0, 2,
+         [](HWND w) {
+             ClickButton(w, IDC_PREFLIGHT_TIFF);
+             ClickButton(w, IDC_PREFLIGHT_TIFF);
+         },
+         2, 0, 2},
+        {"restore defaults turning TIFF off", 1, 1, [](HWND w) { ClickButton(w, IDC_PAGE_RESTORE_DEFAULTS); },
+         0, 0, 0},
+        {"restore defaults leaving TIFF off keeps the kind", 0, 2,
+         [](HWND w) { ClickButton(w, IDC_PAGE_RESTORE_DEFAULTS); }, 2, 0, 2},
+    };
+    PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, WithValues({}));
+    sheet.Run(
+        [&](CPropSoftProof&, HWND window) {
+            ASSERT_EQ(ddb::CPrintOption{}.m_Record.SP_SAVEFT, -1)
+                << "the sheet's defaults leave the kind unset";
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                ddb::CPrintOption record = WithValues({});
+                record.m_Record.SP_SPTIF = c.tiff;
+                record.m_Record.SP_SAVEFT = c.kind;
+                sheet.Reload(record);
+                c.act(window);
+                shows(window, c.shown);
+                services.messageBoxes.clear();
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_TRUE(services.messageBoxes.empty());
+                EXPECT_EQ(sheet.Record().m_Record.SP_SPTIF, c.storedTiff);
+                EXPECT_EQ(sheet.Record().m_Record.SP_SAVEFT, c.storedKind);
+            }
+        },
+        PSBTN_CANCEL);
+}
+
 TEST_F(PreflightPage, RefusalsShowTheirMessageAndKeepThePage) {
     const std::string resolution = Cp932("解像度は1～1200を指定してください。");
     const std::string required = Cp932("フォルダを指定してください。");
