@@ -124,6 +124,10 @@ int CProp1BitTiffBasic::IndexOf_OUT_TRAY(int value) {
     return ChoiceMap("OUT_TRAY", GetPrinterModel()).IndexOf(value);
 }
 
+void CProp1BitTiffBasic::ApplyForcedValues(ddb::CPrintOption& result) {
+    result.m_Record.OUT_COLT = 1;
+}
+
 void CProp1BitTiffBasic::FocusOptionControl(int controlId) {
     if (controlId == IDC_TIFF_DENSITY) {
         if (CWnd* slider = GetControl(IDC_TIFF_DENSITY))

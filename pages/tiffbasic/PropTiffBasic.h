@@ -11,8 +11,9 @@
 //
 // The store writes only the rows of this table, each only where the control shows something else than the
 // target record: options the basic page binds but this template lacks (colour mode, printer mode, duplex,
-// collation, page range and page list, keeping the RIP data, the paper stock) are never written, and a
-// failed read of the controls writes nothing at all.
+// page range and page list, keeping the RIP data, the paper stock) are never written, and a failed read of
+// the controls writes nothing at all. A 1-bit TIFF job is always collated: OK sets OUT_COLT 1 in every sheet
+// that holds this page, whether it was shown or not.
 #include "../basic/PropBasic.h"
 
 #include "controls/UserControls.h"
@@ -26,6 +27,8 @@ public:
     std::span<const sheet::PageBinding> GetBindings() const override;
     // The slider keeps the focus itself (its trackbar); other controls as the base does.
     void FocusOptionControl(int controlId) override;
+    // OUT_COLT 1.
+    void ApplyForcedValues(ddb::CPrintOption& result) override;
 
     // ---- The page's own operations ----
     // Made before the base's initialisation, so the slider is a row like the others: at the place of its

@@ -103,6 +103,10 @@ int IsCopiesUnspecified(CPropertyPage* page) {
     auto* option = AsOptionPage(page);
     return option != nullptr ? option->IsCopiesUnspecified() : 0;
 }
+void ApplyForcedValues(CPropertyPage* page, ddb::CPrintOption& result) {
+    if (auto* option = AsOptionPage(page))
+        option->ApplyForcedValues(result);
+}
 std::string GetItemCaption(CPropertyPage* page, int controlId) {
     auto* option = AsOptionPage(page);
     return option != nullptr ? option->GetItemCaption(controlId) : std::string();

@@ -8,6 +8,9 @@
 
 class CPropertyPage;
 class CPrintOptionPropPage;
+namespace ddb {
+class CPrintOption;
+}
 
 namespace sheetpages {
 
@@ -39,6 +42,8 @@ void SetPrinterModelChanged(CPropertyPage* page, int value);
 void StoreToOwnRecord(CPropertyPage* page);
 // Whether the page leaves the copy count to the application (its copies box shown and unticked).
 int IsCopiesUnspecified(CPropertyPage* page);
+// The values the page sets whatever it shows, written into the result.
+void ApplyForcedValues(CPropertyPage* page, ddb::CPrintOption& result);
 // A multi-mode page selects the pane that fits the sheet's state (its SelectPane answer); 0 for any other
 // page.
 int SelectFittingPane(CPropertyPage* page);

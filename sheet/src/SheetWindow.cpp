@@ -150,6 +150,8 @@ void CPrintOptionPropSheet::StoreResult() {
          sheetpages::IsCopiesUnspecified(GetPageObject(PageType_Page)) != 0)) {
         m_WorkingOption.m_Record.PG_NUMBR = -1;
     }
+    for (int i = 0; i < GetPageCount(); ++i)
+        sheetpages::ApplyForcedValues(CPropertySheet::GetPage(i), m_WorkingOption);
     if (m_EditedOption != nullptr) {
         if (RestoresPreviousColourMode()) {
             m_WorkingOption.m_Record.CL_CMODE = m_PreviousColourMode;

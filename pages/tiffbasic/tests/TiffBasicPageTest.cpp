@@ -39,13 +39,13 @@ using Page = CProp1BitTiffBasic;
 constexpr PrinterModelT kModel = 15; // a model with stacker and finisher destinations
 
 // The options the basic page binds but this template lacks, set to values a store from never-loaded
-// selections would change: colour mode, printer mode, duplex, collation, page range and list, keeping RIP
-// data, the paper stock.
+// selections would change: colour mode, printer mode, duplex, page range and list, keeping RIP data, the
+// paper stock. (Collation is this page's forced value: OK sets it.)
 // Options in text form.
 using Options = std::vector<std::pair<std::string, std::string>>;
 
-const Options kCarried = {{"CL_CMODE", "2"}, {"CL_PMODE", "1"},   {"OUT_BOTH", "2"}, {"OUT_COLT", "0"},
-                          {"PG_RANGE", "3"}, {"PG_RTEXT", "1-3"}, {"SP_SPRIP", "1"}, {"ST_NAME", "Stock"}};
+const Options kCarried = {{"CL_CMODE", "2"},   {"CL_PMODE", "1"}, {"OUT_BOTH", "2"},   {"PG_RANGE", "3"},
+                          {"PG_RTEXT", "1-3"}, {"SP_SPRIP", "1"}, {"ST_NAME", "Stock"}};
 
 // Factory defaults of the model with the carried options and the case's options set.
 ddb::CPrintOption TiffRecord(const Options& values = {}) {
@@ -228,7 +228,7 @@ TEST_F(TiffBasicPage, RecordShowsInTheControls) {
 }
 
 // Each control stores its option; a value the page cannot show is kept while its control is untouched; the
-// basic page's options this template lacks keep their values whatever the page stores.
+// basic page's options this template lacks keep their values whatever the page stores; OK collates the job.
 TEST_F(TiffBasicPage, ControlsStoreWhatTheUserChangedAndNothingElse) {
     struct Case {
         std::string name;
@@ -308,6 +308,7 @@ TEST_F(TiffBasicPage, ControlsStoreWhatTheUserChangedAndNothingElse) {
                     EXPECT_EQ(Option(sheet.Record(), key), value) << key;
                 for (const auto& [key, value] : kCarried)
                     EXPECT_EQ(Option(sheet.Record(), key), value) << key << " is not this page's";
+                EXPECT_EQ(sheet.Record().m_Record.OUT_COLT, 1) << "a 1-bit TIFF job is collated";
             }
             // The paper tray stores the code of the entry chosen.
             sheet.Reload(TiffRecord());
@@ -325,6 +326,38 @@ TEST_F(TiffBasicPage, ControlsStoreWhatTheUserChangedAndNothingElse) {
             EXPECT_TRUE(services.messageBoxes.empty());
         },
         PSBTN_CANCEL);
+}
+
+// OK collates the job whatever the record held, in every 1-bit TIFF mode, also when the page was never shown
+// (the sheet's result does not depend on the pages visited); Cancel leaves the record as it was.
+TEST_F(TiffBasicPage, OkCollatesTheJobWhetherThePageWasShownOrNot) {
+    struct Case {
+        SheetModeT mode;
+        const char* collate;
+        bool show;
+        int button;
+        int stored;
+    };
+    const std::vector<Case> cases = {
+        {SheetMode_OneBit, "0", false, PSBTN_OK, 1},     {SheetMode_OneBit, "-1", true, PSBTN_OK, 1},
+        {SheetMode_OneBit, "0", true, PSBTN_CANCEL, 0},  {SheetMode_OneBitBulkEdit, "0", false, PSBTN_OK, 1},
+        {SheetMode_OneBitTemp, "2", false, PSBTN_OK, 1}, {SheetMode_OneBitTemp, "0", true, PSBTN_OK, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << c.mode << " OUT_COLT " << c.collate << (c.show ? " shown" : ""));
+        TiffSheet sheet(c.mode, TiffRecord({{"OUT_COLT", c.collate}}));
+        platform::ui::test::ModalScript script;
+        script.Then([&](CWnd&) {
+            if (c.show) {
+                EXPECT_TRUE(sheet.ShowPage());
+            }
+            sheet.Sheet().PressButton(c.button);
+        });
+        sheet.Sheet().DoModal();
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(sheet.Record().m_Record.OUT_COLT, c.stored);
+    }
 }
 
 // The copies must lie within 1 to 9999 while their edit is enabled; a refusal names the range, keeps the

@@ -261,6 +261,10 @@ public:
     // Whether the page shows a copies box left unticked, so that the sheet's result leaves the copy count to
     // the application (PG_NUMBR -1); the base shows none.
     virtual int IsCopiesUnspecified() { return 0; }
+    // The values the page's rules set whatever it shows: the sheet writes them into its result at OK for
+    // every page it holds, shown or not, so that the result does not depend on which pages were visited. The
+    // base sets none.
+    virtual void ApplyForcedValues(ddb::CPrintOption& /*result*/) {}
     virtual int IsCheckLocked() { return 0; }
     virtual int IsItemShown(int itemIndex, int pageType);
     virtual void CreateNoteBar();

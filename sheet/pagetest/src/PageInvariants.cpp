@@ -416,8 +416,8 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
     ScriptedServices services;
     ASSERT_GE(subject.slot, 0);
     const PageSlot& slot = kPageSlots[static_cast<std::size_t>(subject.slot)];
-    // The page listed by the file (relisted, or over a sibling type's rows), else the file with the page added
-    // from its binding table (the job and template pages, which only their own sheet sets' files list).
+    // The page listed by the file (relisted, or over a sibling type's rows), else the file with the page
+    // added from its binding table (the job and template pages, which only their own sheet sets' files list).
     SheetPages pages = ListPageUnderTest(subject, slot);
     InvariantSubject listed = subject;
     listed.pageInfoPath = pages.pageInfoPath;
@@ -467,8 +467,11 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                     EXPECT_TRUE(run.Leave());
                     EXPECT_TRUE(run.Show());
                     EXPECT_TRUE(run.Confirm());
-                    EXPECT_TRUE(mode == SheetMode_BuildOpt ? SameBytesButFlags(run.Caller(), record)
-                                                           : SameBytes(run.Caller(), record))
+                    // The values the page's rules force at OK are the one change a visit may bring.
+                    ddb::CPrintOption kept = record;
+                    page.ApplyForcedValues(kept);
+                    EXPECT_TRUE(mode == SheetMode_BuildOpt ? SameBytesButFlags(run.Caller(), kept)
+                                                           : SameBytes(run.Caller(), kept))
                         << "a visit changed the record";
 
                     // (c) a refill keeps what the lists show

@@ -1,7 +1,9 @@
 #pragma once
 // The invariants every option page keeps, checked on real controls under Wine (tests only):
-//   (a) a visit that changes nothing (show, leave, show, OK) keeps every byte of the record (in build-option
-//       mode every byte but the option flags, which the commit writes there from the common-setting boxes);
+//   (a) a visit that changes nothing (show, leave, show, OK) keeps every byte of the record but the page's
+//       forced values (CPrintOptionPropPage::ApplyForcedValues, which OK writes whether the page was shown or
+//       not; in build-option mode every byte but the option flags too, which the commit writes there from the
+//       common-setting boxes);
 //   (b) "標準に戻す" then OK stores exactly what the page shows: the page shown again over the stored record
 //       shows what it showed after the restore (printer mode, where the button is);
 //   (c) refilling the lists keeps what each list shows.
@@ -22,9 +24,9 @@ struct InvariantSubject {
     PageFactory factory; // makes the page under test
     int slot = -1;       // the registry slot it is made for (its page type)
     // A page-information file with the page's type and the stand-in's type (a plain page to leave to). A page
-    // the file keeps unlisted (page order 0) runs in a copy that lists it, a page the file lacks over a copy of
-    // the rows of another type of its class; a page of the stand-in's own type gets another type of the file
-    // as its stand-in.
+    // the file keeps unlisted (page order 0) runs in a copy that lists it, a page the file lacks over a copy
+    // of the rows of another type of its class; a page of the stand-in's own type gets another type of the
+    // file as its stand-in.
     std::string pageInfoPath;
     int standInPageType = 0;
     std::vector<int> modes; // the sheet modes to run; empty: every mode the slot serves
