@@ -32,6 +32,9 @@ endif()
 option(MORVEK_TESTS "Build the tests" ON)
 option(MORVEK_FUZZ "Build the libFuzzer targets (clang, native)" OFF)
 option(MORVEK_BENCH "Build the benchmarks (native)" OFF)
+# The settings window's time spans (platform/Spans.h), read by its benchmark; the winbench build only (the
+# top-level CMakeLists.txt turns them on in the libraries that hold span sites).
+option(MORVEK_SPANS "Count the settings window's time spans for its benchmark" OFF)
 
 # The folder holding the project's data files, as the running test sees it (Wine maps / to drive Z:).
 set(MORVEK_DATA_DIR ${CMAKE_SOURCE_DIR}/data)

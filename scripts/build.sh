@@ -33,7 +33,8 @@ case "$kind" in
              fi ;;
     win32)   args+=(-DCMAKE_BUILD_TYPE=Release -DMORVEK_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE="$src/cmake/toolchain-mingw32.cmake") ;;
     bench)   args+=(-DCMAKE_BUILD_TYPE=Release -DMORVEK_TESTS=OFF -DMORVEK_BENCH=ON) ;;
-    winbench) args+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVEK_TESTS=OFF
+    # The benchmark prints where the time of opening and of the slowest switches goes (MORVEK_SPANS).
+    winbench) args+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVEK_TESTS=OFF -DMORVEK_SPANS=ON
                     -DCMAKE_TOOLCHAIN_FILE="$src/cmake/toolchain-mingw64.cmake") ;;
     fuzz)    args+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVEK_TESTS=OFF -DMORVEK_FUZZ=ON
                     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;

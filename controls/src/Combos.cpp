@@ -1,4 +1,5 @@
 #include "controls/Combos.h"
+#include "platform/Spans.h"
 
 #include "controls/ControlResources.h"
 
@@ -203,6 +204,7 @@ std::string CTrayComboBox::GetTrayName(int code) {
 
 void CIOTIconComboBox::Setup(const std::vector<std::string>& entries,
                              const std::vector<std::string>& marked) {
+    MORVEK_SPAN("pictures: icon list combo setup");
     markedNames = marked;
     BuildImageList();
     std::vector<std::pair<std::string, int>> items;

@@ -1,4 +1,5 @@
 #include "controls/PageTreeCtrl.h"
+#include "platform/Spans.h"
 
 #include "controls/ControlImages.h"
 #include "controls/PageIcons.h"
@@ -111,6 +112,7 @@ int CCommonPageTreeCtrl::WriteToTree(const CTreeModel& model) {
 }
 
 int CCommonPageTreeCtrl::Rebuild(int mode) {
+    MORVEK_SPAN("overview: tree build");
     CTreeModel model;
     ReadFromTree(model);
     const int result = BuildModel(model, mode);

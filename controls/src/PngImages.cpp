@@ -1,4 +1,5 @@
 #include "controls/PngImages.h"
+#include "platform/Spans.h"
 
 #include "controls/ImageCorrection.h"
 
@@ -59,6 +60,7 @@ std::unique_ptr<controls::PngStream> OpenPngStream(HMODULE module, UINT id) {
 
 // GDI+ objects come from GDI+'s own allocator (GdiplusBase).
 template <class T> CPngObject<T> LoadPng(HMODULE module, UINT id) {
+    MORVEK_SPAN("pictures: PNG decode");
     auto stream = OpenPngStream(module, id);
     if (!stream)
         return {};
@@ -100,6 +102,7 @@ void CPngStatic::FitToImage() {
 }
 
 void CPngStatic::DrawItem(DRAWITEMSTRUCT* item) {
+    MORVEK_SPAN("pictures: PNG draw");
     if (!pngImage.HasPixels())
         return;
     Gdiplus::Graphics graphics(item->hDC);
@@ -146,6 +149,7 @@ LRESULT COverlapPngImage::OnDestroy(WPARAM, LPARAM) {
 }
 
 void COverlapPngImage::DrawItem(DRAWITEMSTRUCT* item) {
+    MORVEK_SPAN("pictures: layered PNG draw");
     Gdiplus::Graphics graphics(item->hDC);
     RECT client{};
     GetClientRect(&client);
@@ -223,6 +227,7 @@ std::unique_ptr<Gdiplus::Bitmap> COverlapPngImage::CreateBitmapFromBytes(Gdiplus
 }
 
 void COverlapPngImage::CorrectLayer(int resourceId, int a, int b, int c) {
+    MORVEK_SPAN("pictures: preview recolouring");
     auto layer = std::find_if(layers.begin(), layers.end(),
                               [&](const PngLayer& l) { return l.resourceId == resourceId; });
     if (layer == layers.end() || !layer->bitmap)

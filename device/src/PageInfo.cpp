@@ -1,4 +1,5 @@
 #include "device/PageInfo.h"
+#include "platform/Spans.h"
 
 #include "optionmodel/CsvReader.h"
 #include "optionmodel/PrintOption.h"
@@ -196,6 +197,7 @@ void CPageInfo::SetFilePath(const std::string& pageInfoName) {
 }
 
 void CPageInfo::Load() {
+    MORVEK_SPAN("page-information store: read");
     if (m_FilePath.empty())
         return;
     platform::TextFile file;
@@ -274,6 +276,7 @@ void CPageInfo::InsertItemByOrder(std::vector<PageInfoItem>& items, PageInfoItem
 }
 
 PageInfoPage CPageInfo::GetPage(int index) const {
+    MORVEK_SPAN("page-information store: page copy");
     if (index < 0 || index >= GetPageCount())
         return {};
     return m_Pages[static_cast<std::size_t>(index)];
@@ -335,6 +338,7 @@ void CPageInfo::RemoveBulkEditPages() {
 }
 
 PageInfoItem CPageInfo::FindItemByKey(std::string_view key) const {
+    MORVEK_SPAN("page-information store: item by key");
     for (const PageInfoItem& item : m_KeyedItems) {
         if (KeyIs(item.OptionKey, key))
             return item;

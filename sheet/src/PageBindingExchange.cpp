@@ -1,6 +1,7 @@
 // The page base's binding exchange: the row state, filling the list rows, load, data exchange, validation,
 // store and bulk store of every row, refills that keep the selection, and the one change path of every row.
 #include "sheet/PrintOptionPropPage.h"
+#include "platform/Spans.h"
 
 #include "controls/Combos.h"
 #include "controls/ControlMessages.h"
@@ -232,6 +233,7 @@ sheet::ValueList CPrintOptionPropPage::ColourModeList(sheet::ListSource& source)
 // Subclasses the controls of the rows that need a control class of their own, on the page and on every pane;
 // controls that already have an object are left as they are, so this may run again after panes were made.
 void CPrintOptionPropPage::SubclassRowControls() {
+    MORVEK_SPAN("lists: subclass row controls");
     for (const PageBinding& row : GetBindings()) {
         for (CWnd* parent : GetControlParents()) {
             if (parent == nullptr || parent->m_hWnd == nullptr)
@@ -269,6 +271,7 @@ void CPrintOptionPropPage::SubclassRowControls() {
 }
 
 void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
+    MORVEK_SPAN("lists: fill one row");
     CWnd* window = RowWindow(row);
     if (window == nullptr)
         return;
@@ -315,6 +318,7 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
 }
 
 void CPrintOptionPropPage::FillBoundLists() {
+    MORVEK_SPAN("lists: fill bound lists");
     SubclassRowControls();
     for (const PageBinding& row : GetBindings())
         if ((sheet::IsListKind(row.kind) || row.list != nullptr) && IsRowPresent(row))
@@ -325,6 +329,7 @@ void CPrintOptionPropPage::FillBoundLists() {
 // a refill from the printer profile), or the record's value, else the default, else as the row's rule for a
 // value the list lacks says (toRecord true, after the printer changed).
 void CPrintOptionPropPage::RefillRows(bool toRecord) {
+    MORVEK_SPAN("lists: refill rows");
     if (m_hWnd == nullptr || m_Record == nullptr)
         return;
     UpdateData(true);
@@ -395,6 +400,7 @@ void CPrintOptionPropPage::LoadRow(const PageBinding& row, const ddb::CPrintOpti
 // record (extra values offered while the record holds one) or the sheet's colour mode, which other pages
 // change. Tray lists follow the printer and its profile (RefillLists, OnOptionChanged).
 void CPrintOptionPropPage::LoadFromRecord() {
+    MORVEK_SPAN("page: load from record");
     if (m_Record == nullptr)
         return;
     for (const PageBinding& row : GetBindings())
@@ -553,6 +559,7 @@ void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& r
 }
 
 void CPrintOptionPropPage::StoreToRecord(ddb::CPrintOption* record) {
+    MORVEK_SPAN("page: store to record");
     if (record == nullptr)
         return;
     if (m_hWnd != nullptr && !UpdateData(true))

@@ -2,6 +2,7 @@
 // force-write boxes of the template and build-option modes, the note bar above them, and the option flags
 // those boxes write into the record.
 #include "sheet/PrintOptionPropPage.h"
+#include "platform/Spans.h"
 #include "PageItemKinds.h"
 
 #include "optionmodel/OptionFlags.h"
@@ -313,6 +314,7 @@ void CPrintOptionPropPage::OffsetForNoteBar(CWnd* control) {
 }
 
 void CPrintOptionPropPage::CreateCheckColumnCaption() {
+    MORVEK_SPAN("page: check-column caption");
     if (!m_LumpCreated && !m_ForceWriteCreated)
         return;
     const int mode = SheetMode();
@@ -340,6 +342,7 @@ void CPrintOptionPropPage::ShowCheckColumnDecorations(bool show) {
 }
 
 void CPrintOptionPropPage::CreateNoteBar() {
+    MORVEK_SPAN("page: note bar");
     if ((!m_LumpCreated && !m_ForceWriteCreated) || m_NoteBand.m_hWnd != nullptr)
         return;
     const int mode = SheetMode();
@@ -430,6 +433,7 @@ LRESULT CPrintOptionPropPage::OnOptionCheckClicked(WPARAM boxId, LPARAM) {
 }
 
 void CPrintOptionPropPage::CreateRestoreDefaultsButton() {
+    MORVEK_SPAN("page: restore-defaults button");
     if (m_RestoreDefaults.m_hWnd != nullptr || Sheet() == nullptr || Sheet()->GetPageList() == nullptr)
         return;
     HWND list = Sheet()->GetPageList()->m_hWnd;

@@ -1,6 +1,7 @@
 // The page base's item rules and control states (Refresh), the caption labels of group heads, the check
 // column, the note bar, the restore-defaults button and context help.
 #include "sheet/PrintOptionPropPage.h"
+#include "platform/Spans.h"
 #include "PageItemKinds.h"
 
 #include "device/LayoutMode.h"
@@ -149,6 +150,7 @@ int CPrintOptionPropPage::EvaluateCondition(int pageType, std::string_view condi
 
 int CPrintOptionPropPage::GetItemDependencyState(const PageInfoItem& item, int pageType, CWnd* control,
                                                  int apply) {
+    MORVEK_SPAN("item rules: conditions");
     const rules::DependencyState state = rules::EvaluateItemDependency(GetItemRuleInputs(), item, pageType);
     if (!state.used)
         return 0;
@@ -302,6 +304,7 @@ void CPrintOptionPropPage::MoveControlBy(CWnd* control, int dx, int dy) {
 
 // The controls are read back first, so the rules see what the page shows.
 void CPrintOptionPropPage::Refresh() {
+    MORVEK_SPAN("page: refresh");
     if (m_hWnd != nullptr && !UpdateData(true))
         return;
     ddb::CPrintOption scratch;
@@ -356,6 +359,7 @@ void CPrintOptionPropPage::Refresh() {
 // What the rows' controls show beyond their values: an extended combo's inner list follows the combo's
 // enabled state, and a stock row shows its edit outside the job modes and its combo in them.
 void CPrintOptionPropPage::ApplyRowLooks() {
+    MORVEK_SPAN("page: row looks");
     if (m_hWnd == nullptr)
         return;
     for (const sheet::PageBinding& row : GetBindings()) {
@@ -373,6 +377,7 @@ void CPrintOptionPropPage::ApplyRowLooks() {
 
 void CPrintOptionPropPage::RefreshItemsForMode(const PageInfoItem& item, CWnd* control,
                                                const ddb::CPrintOption& scratch) {
+    MORVEK_SPAN("item rules: mode states");
     const int mode = SheetMode();
     const int checkState = Sheet() != nullptr ? Sheet()->m_CheckState : 0;
     const bool coloursMatch = MatchesColourModes(item.ColorModes) != 0;
@@ -576,6 +581,7 @@ RECT FitAnchorToText(CWnd* head, const std::string& text) {
 } // namespace
 
 void CPrintOptionPropPage::CreateGroupCaptionLabels(int skipMultiMode, int skipCurrentLayoutPage) {
+    MORVEK_SPAN("page: group caption labels");
     if ((skipMultiMode && IsMultiModePage()) || m_Anchors)
         return;
     if (skipCurrentLayoutPage && Sheet() != nullptr && Sheet()->m_LayoutPageType == GetPageType() &&

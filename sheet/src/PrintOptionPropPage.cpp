@@ -1,6 +1,7 @@
 // The page base: life cycle, binding exchange, commit and flag bits, item rules and control states, the
 // check column and note bar, the restore-defaults button, context help, prompts and value helpers.
 #include "sheet/PrintOptionPropPage.h"
+#include "platform/Spans.h"
 #include "PageItemKinds.h"
 
 #include "catalog/AllowedValues.h"
@@ -83,6 +84,9 @@ void CPrintOptionPropPage::ResetState() {
 // ---- Life cycle ----
 
 BOOL CPrintOptionPropPage::OnInitDialog() {
+    // The system sheet made the page's window and its controls from the template since its creation callback.
+    MORVEK_SPAN_SINCE("page: template creation (window and controls)", "page window");
+    MORVEK_SPAN("page: init (OnInitDialog)");
     CPropertyPage::OnInitDialog();
     // The bound lists are filled and the values shown before the first refresh, so that its scratch copy
     // holds the record's values.
@@ -121,6 +125,7 @@ PrinterModelT CPrintOptionPropPage::GetPrinterModel() {
 }
 
 BOOL CPrintOptionPropPage::OnSetActive() {
+    MORVEK_SPAN("page: activation (OnSetActive)");
     ClearEditedMark();
     LoadFromRecord();
     if (!UpdateData(false))
@@ -169,6 +174,7 @@ BOOL CPrintOptionPropPage::OnSetActive() {
 }
 
 BOOL CPrintOptionPropPage::OnKillActive() {
+    MORVEK_SPAN("page: leave (OnKillActive)");
     if (!CommitPage())
         return FALSE;
     return CPropertyPage::OnKillActive();

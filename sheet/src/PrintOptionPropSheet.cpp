@@ -2,6 +2,7 @@
 // rules. The window is in SheetWindow.cpp, the services in SheetServices.cpp, the cross-page checks in
 // SheetChecks.cpp.
 #include "sheet/PrintOptionPropSheet.h"
+#include "platform/Spans.h"
 
 #include "SheetPageCalls.h"
 #include "resources/StringIds.h"
@@ -40,6 +41,7 @@ CPrintOptionPropSheet::CPrintOptionPropSheet(SheetModeT mode, const std::string&
 }
 
 void CPrintOptionPropSheet::Construct() {
+    MORVEK_SPAN("sheet: page objects");
     // The page objects, in member order; a slot whose class is not built has none.
     for (std::size_t slot = 0; slot < kPageSlots.size(); ++slot) {
         if (!PageSlotServesMode(kPageSlots[slot], m_SheetMode)) {
@@ -151,6 +153,7 @@ CPageInfo* CPrintOptionPropSheet::GetPageInfoStore() const {
 }
 
 void CPrintOptionPropSheet::AddPages() {
+    MORVEK_SPAN("sheet: add pages");
     CPageInfo* store = GetPageInfoStore();
     if (store == nullptr) {
         return;

@@ -1,5 +1,6 @@
 // The multi-mode page and its panes.
 #include "sheet/PropMultiModePage.h"
+#include "platform/Spans.h"
 
 #include "PageItemKinds.h"
 
@@ -165,6 +166,7 @@ int CPropMultiModePage::UseDialogTemplate(UINT dialogId) {
 }
 
 int CPropMultiModePage::CreatePanes() {
+    MORVEK_SPAN("panes: creation");
     if (m_PaneTemplateIds.empty() || m_CurrentPane < 0 || m_CurrentPane >= GetPaneCount())
         return 1;
     for (auto& pane : m_Panes)
@@ -190,6 +192,7 @@ int CPropMultiModePage::CreatePanes() {
 // a dialog the page makes itself does not get it. A pane takes the page's background when it is shown, so
 // that a multi-mode page looks like any other page, not like a button-face pane on a tab-body page.
 void CPropMultiModePage::ShowCurrentPane() {
+    MORVEK_SPAN("panes: show current");
     const DWORD texture = ::IsThemeDialogTextureEnabled(m_hWnd) ? ETDT_ENABLETAB : ETDT_DISABLE;
     for (int i = 0; i < static_cast<int>(m_Panes.size()); ++i) {
         CMultiModeDialog& pane = *m_Panes[static_cast<std::size_t>(i)];
@@ -199,12 +202,14 @@ void CPropMultiModePage::ShowCurrentPane() {
 }
 
 void CPropMultiModePage::FillPane(int) {
+    MORVEK_SPAN("panes: fill");
     FillBoundLists();
     LoadFromRecord();
     UpdateData(false);
 }
 
 BOOL CPropMultiModePage::OnInitDialog() {
+    MORVEK_SPAN("panes page: init (OnInitDialog)");
     CPrintOptionPropPage::OnInitDialog();
     if (IsSingleTemplate()) {
         FillPane(GetPaneIndex());
@@ -230,6 +235,7 @@ BOOL CPropMultiModePage::OnInitDialog() {
 }
 
 BOOL CPropMultiModePage::OnSetActive() {
+    MORVEK_SPAN("panes page: activation (OnSetActive)");
     if (!IsSingleTemplate()) {
         ShowCurrentPane();
         LayoutControls();
@@ -266,6 +272,7 @@ BOOL CPropMultiModePage::OnSetActive() {
 }
 
 void CPropMultiModePage::Refresh() {
+    MORVEK_SPAN("panes page: refresh");
     CMultiModeDialog* pane = IsSingleTemplate() ? nullptr : PaneObject(m_CurrentPane);
     if (pane != nullptr && pane->m_NeedsLoad) {
         m_FirstRefresh = 1;
@@ -330,6 +337,7 @@ int CPropMultiModePage::UpdateDataAndFlag() {
 }
 
 void CPropMultiModePage::LayoutControls() {
+    MORVEK_SPAN("panes: layout");
     int lowest = 0;
     for (const PageInfoItem& item : PageInfo().Items) {
         CWnd* control = GetControl(item.ControlId);

@@ -2,6 +2,7 @@
 // through the list (a page that refuses to be left keeps its row and gets the focus back), Ctrl+Tab, help,
 // and the result written back on OK.
 #include "sheet/PrintOptionPropSheet.h"
+#include "platform/Spans.h"
 #include "sheet/PageRegistry.h"
 
 #include "SheetPageCalls.h"
@@ -188,6 +189,7 @@ bool CPrintOptionPropSheet::OnCmdMsg(UINT id, int code) {
 // ---- Initialisation ----
 
 BOOL CPrintOptionPropSheet::OnInitDialog() {
+    MORVEK_SPAN("sheet: window init");
     BuildRegisteredWatermarkList();
     EnableStackedTabs(false);
     sheetpages::InitLumpCheckState();
@@ -255,6 +257,7 @@ int CPrintOptionPropSheet::HideTabControl() {
 }
 
 void CPrintOptionPropSheet::ResizeForPageList() {
+    MORVEK_SPAN("sheet: layout for page list");
     const int listWidth = m_PageListSize[1];
     RECT sheetRect{};
     GetWindowRect(&sheetRect);
@@ -367,6 +370,7 @@ int CPrintOptionPropSheet::CreatePageList() {
 }
 
 int CPrintOptionPropSheet::FillPageList() {
+    MORVEK_SPAN("sheet: page list fill");
     if (m_hWnd == nullptr || m_PageList == nullptr) {
         return 0;
     }

@@ -1,4 +1,5 @@
 #include "platform/Strings.h"
+#include "platform/Spans.h"
 #include "platform/WideText.h"
 
 #include "platform/Process.h"
@@ -14,6 +15,7 @@ namespace platform {
 ResourceModule GetOwnResourceModule() { return &__ImageBase; }
 
 std::string LoadResString(ResourceModule module, unsigned id) {
+    MORVEK_SPAN("strings: string-table load");
     if (module == nullptr)
         return {};
     const wchar_t* text = nullptr;

@@ -1,4 +1,5 @@
 #include "platform/ui/PropertySheet.h"
+#include "platform/Spans.h"
 
 #include "platform/Strings.h"
 #include "platform/ui/Resources.h"
@@ -114,6 +115,7 @@ PROPSHEETPAGEA CPropertyPage::BuildPageDescription() {
 UINT CALLBACK CPropertyPage::PageCallback(HWND, UINT message, PROPSHEETPAGEA* description) {
     if (message == PSPCB_CREATE && description != nullptr) {
         // The page's window is created next: it becomes this object's window while it is created.
+        MORVEK_SPAN_MARK("page window");
         auto* page = reinterpret_cast<CPropertyPage*>(description->lParam);
         if (page != nullptr && page->m_hWnd == nullptr)
             page->HookWindowCreate(true);
@@ -302,6 +304,7 @@ bool CPropertySheet::ContinueModal() {
 }
 
 HWND CPropertySheet::CreateSheetWindow(HWND parent, bool) {
+    MORVEK_SPAN("system sheet: window creation");
     if (m_hWnd != nullptr)
         return nullptr;
     m_PageDescriptions.clear();

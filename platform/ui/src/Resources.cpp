@@ -1,4 +1,5 @@
 #include "platform/ui/Resources.h"
+#include "platform/Spans.h"
 
 #include "platform/WideText.h"
 
@@ -144,6 +145,7 @@ std::optional<DialogFontInfo> GetDialogTemplateFont(std::span<const std::byte> d
 }
 
 HICON LoadIconResource(UINT id, int cx, int cy, UINT flags) {
+    MORVEK_SPAN("pictures: icon load");
     return static_cast<HICON>(
         ::LoadImageA(ResourceHandle(), MAKEINTRESOURCEA(id), IMAGE_ICON, cx, cy, flags));
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/Window.h"
+#include "platform/Spans.h"
 
 #include "platform/CodePage.h"
 
@@ -854,6 +855,7 @@ bool CWnd::KillTimer(UINT_PTR id) {
 void CWnd::DoDataExchange(CDataExchange*) {}
 
 bool CWnd::UpdateData(bool save) {
+    MORVEK_SPAN("data exchange (UpdateData)");
     CDataExchange exchange(this, save);
     DoDataExchange(&exchange);
     m_ExchangeFailedControl = exchange.Failed() ? exchange.FailedControlId() : 0;

@@ -1,5 +1,6 @@
 // Load, validation and store of the page binding kinds, the choice map and the unit helpers.
 #include "sheet/PageBindings.h"
+#include "platform/Spans.h"
 
 #include "catalog/ChoiceListsByKey.h"
 #include "catalog/PaperTexts.h"
@@ -282,6 +283,7 @@ std::string CutText(std::string_view text, std::size_t maxBytes) {
 }
 
 catalog::StringList BindingChoiceTexts(const PageBinding& binding, const BindingEnv& env) {
+    MORVEK_SPAN("lists: choice texts");
     if (binding.kind != BindingKindT::Choice)
         return {};
     return ChoiceMap(binding.key, env.printerModel, env.colourMode).Texts();

@@ -102,6 +102,12 @@ public:
     void MoveNotesOutOfCheckColumn(int paneIndex, std::initializer_list<int> controlIds);
 
     int GetPaneCount() const { return static_cast<int>(m_PaneTemplateIds.size()); }
+    // The dialog template of a pane (0 for an index out of range).
+    UINT GetPaneTemplateId(int paneIndex) const {
+        return paneIndex >= 0 && paneIndex < GetPaneCount()
+                   ? m_PaneTemplateIds[static_cast<std::size_t>(paneIndex)]
+                   : 0;
+    }
     CMultiModeDialog* PaneObject(int paneIndex);
 
     UI_DECLARE_MESSAGE_MAP()
