@@ -83,6 +83,11 @@ std::unique_ptr<CWnd> MakeRowControl(const PageBinding& row) {
     }
 }
 
+// The number of entries a list control holds.
+LRESULT ListCount(CWnd& control) {
+    return control.SendMessage(IsListBox(&control) ? LB_GETCOUNT : CB_GETCOUNT);
+}
+
 void FillPlainList(CWnd& control, const catalog::StringList& texts) {
     const bool isList = IsListBox(&control);
     control.SendMessage(isList ? LB_RESETCONTENT : CB_RESETCONTENT);
@@ -180,7 +185,8 @@ bool CPrintOptionPropPage::ShowsOtherThanRecord(int controlId) {
         case BindingKindT::Stock:
             return state.stockEdited ||
                    state.value.text !=
-                       sheet::CutText(sheet::StockText(sheet::LoadStockRecord(*m_Record, row->key)), row->maxBytes);
+                       sheet::CutText(sheet::StockText(sheet::LoadStockRecord(*m_Record, row->key)),
+                                      row->maxBytes);
         default:
             return !(sheet::LoadBinding(*row, *m_Record, GetBindingEnv(), &state.list) == state.value);
     }
@@ -277,13 +283,33 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
         return;
     RowState& state = StateOf(row);
     const sheet::BindingEnv env = GetBindingEnv();
+    const bool withProfileNames = row.profileNames != sheet::ProfileNamesT::None && Sheet() != nullptr &&
+                                  Sheet()->m_ProfileEnabled != 0;
+    // A list is filled again only when its entries change: the same entries put in again would only redraw
+    // the control and drop its selection, which the exchange after every fill sets anyway. What the control
+    // holds is known while it is the control last filled and still has as many entries (a page that changed
+    // the entries itself, or the profile names added after the fill, fill it again).
+    const auto holds = [&](const catalog::StringList& texts, const std::vector<std::string>& marked) {
+        if (!withProfileNames && state.filledControl == window->m_hWnd && state.filledTexts == texts &&
+            state.filledMarked == marked && ListCount(*window) == static_cast<LRESULT>(texts.size()))
+            return true;
+        state.filledControl = withProfileNames ? nullptr : window->m_hWnd;
+        state.filledTexts = texts;
+        state.filledMarked = marked;
+        return false;
+    };
     switch (row.kind) {
-        case BindingKindT::Choice:
+        case BindingKindT::Choice: {
             state.list = {};
-            FillPlainList(*window, sheet::BindingChoiceTexts(row, env));
+            catalog::StringList texts = sheet::BindingChoiceTexts(row, env);
+            if (!holds(texts, {}))
+                FillPlainList(*window, texts);
             break;
+        }
         case BindingKindT::ValueList:
             state.list = row.list != nullptr ? row.list(*this) : sheet::ValueList{};
+            if (holds(state.list.texts, state.list.marked))
+                break;
             if (auto* icons = dynamic_cast<CIOTIconComboBox*>(CWnd::FromHandlePermanent(window->m_hWnd)))
                 icons->Setup(state.list.texts, state.list.marked);
             else
@@ -293,7 +319,8 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
             if (row.list == nullptr || !sheet::IsListKind(row.shownAs))
                 return;
             state.list = row.list(*this);
-            FillPlainList(*window, state.list.texts);
+            if (!holds(state.list.texts, {}))
+                FillPlainList(*window, state.list.texts);
             return;
         case BindingKindT::Slider:
             // A slider over a list: the values of its positions (the control has no entries).

@@ -438,8 +438,12 @@ void CPrintOptionPropSheet::ShiftChildren(int dy) {
 
 // ---- Page switching ----
 
+// The page shown already is not activated again (the system sheet would have it leave and come back: a
+// commit and a reload of what it shows, for one user action).
 int CPrintOptionPropSheet::SelectPage(int pageIndex) {
     m_CurrentPage = pageIndex;
+    if (m_hWnd != nullptr && pageIndex >= 0 && pageIndex == GetActiveIndex())
+        return 1;
     return SetActivePage(pageIndex) ? 1 : 0;
 }
 

@@ -414,6 +414,11 @@ protected:
         bool loaded = false;
         ddb::StockEditRecord stock;
         bool stockEdited = false;
+        // What the row's list control was last filled with (a catalog, supplier or custom list), so that a
+        // fill with the same entries leaves it as it is.
+        HWND filledControl = nullptr;
+        catalog::StringList filledTexts;
+        std::vector<std::string> filledMarked;
     };
     // The row's position in the table, or -1.
     int RowIndex(const sheet::PageBinding& row) const;
