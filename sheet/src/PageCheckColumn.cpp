@@ -1,6 +1,6 @@
 // The page base's check column and its flag bits: the common-setting boxes of the bulk-edit modes, the
-// force-write boxes of the template and build-option modes, the note bar above them, and the option flags
-// those boxes write into the record.
+// force-write boxes of the template and build-option modes, the note bar above them, the option flags
+// those boxes write into the record, and the restore-defaults button.
 #include "sheet/PrintOptionPropPage.h"
 #include "platform/Spans.h"
 #include "PageItemKinds.h"

@@ -1,5 +1,6 @@
-// The page base's item rules and control states (Refresh), the caption labels of group heads, the check
-// column, the note bar, the restore-defaults button and context help.
+// The page base's item look-ups, item rules and control states (Refresh: which items show and are enabled,
+// and where they sit beside the check column and below the note bar), the caption labels of group heads and
+// context help. The check column's boxes and the note bar themselves are made in PageCheckColumn.cpp.
 #include "sheet/PrintOptionPropPage.h"
 #include "platform/Spans.h"
 #include "PageItemKinds.h"

@@ -1,5 +1,8 @@
-// The page base: life cycle, binding exchange, commit and flag bits, item rules and control states, the
-// check column and note bar, the restore-defaults button, context help, prompts and value helpers.
+// The page base: life cycle and messages, the commit (scratch record, conflict questions, pages marked as
+// dependent), the defaults shown by "標準に戻す", record values, units and catalog helpers, trays and stocks.
+// The binding exchange is in PageBindingExchange.cpp, the item rules and control states in
+// PageItemStates.cpp, the check column, note bar, restore-defaults button and flag bits in
+// PageCheckColumn.cpp, the questions in PageQuestions.cpp.
 #include "sheet/PrintOptionPropPage.h"
 #include "platform/Spans.h"
 #include "PageItemKinds.h"
