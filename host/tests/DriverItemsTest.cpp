@@ -6,6 +6,8 @@
 #include "driverui/OemDevModeHandler.h"
 #include "host/DriverItems.h"
 #include "optionmodel/OptionKeyTable.h"
+#include "optionmodel/OptionValues.h"
+#include "rules/ConflictRules.h"
 #include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,9 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -327,6 +332,36 @@ TEST(DriverItemsSession, MissingAndOutOfRangeSelectionsAreBounded) {
     ASSERT_FALSE(items.Updates.empty());
     EXPECT_FALSE(items.Updates.back().Accepted);
     EXPECT_EQ(items.Updates.back().Keyword, "QVIllustrationClassification");
+}
+
+// The record that the document-properties page hands to the settings window for the sample printer and job
+// (the driver's default choices of the printer description, the job's private part) is one the conflict rules
+// allow: no two of its values are a forbidden pair, so a page shown and left untouched asks no question. The
+// description defaulted both spot-colour options to off (composite spot correction, the CMYK adjustment of
+// spot colours), a pair the rules forbid; the printer's defaults file has both on, and so has the
+// description.
+TEST(SamplePrinterDescription, ItsDefaultsGiveARecordTheConflictRulesAllow) {
+    constexpr PrinterModelT kModel = 15; // the one model of the settings window
+    CDriverItems items(SampleFeatures());
+    SessionOverItems session(items);
+    ASSERT_EQ(ApplyOemFieldsText(session.DevMode,
+                                 testsupport::ReadAll(testsupport::TestDataPath("host/sample_job.txt"))),
+              0u);
+    session.TakeOver();
+    const CCurrentSetting current;
+    const ddb::CPrintOption* record = &current.m_PrintOption;
+    std::vector<std::pair<std::string_view, std::string>> values;
+    for (const optionmodel::OptionKeyInfo& info : optionmodel::GetOptionKeyTable())
+        values.emplace_back(info.key, GetOptionValue(record, info.key, kModel));
+    std::string forbidden;
+    for (const auto& [first, firstValue] : values)
+        for (const auto& [second, secondValue] : values)
+            if (OptionConflictRules(record, first, second, firstValue, secondValue, kModel) != 0)
+                forbidden += std::string(first) + "=" + firstValue + " " + std::string(second) + "=" +
+                             secondValue + "\n";
+    EXPECT_EQ(forbidden, "");
+    EXPECT_EQ(record->m_Record.CL_SPOTM, 1);
+    EXPECT_EQ(record->m_Record.CL_SCNU, 1);
 }
 
 } // namespace

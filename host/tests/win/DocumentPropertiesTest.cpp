@@ -83,9 +83,10 @@ protected:
             ::DeleteFileA(FavoriteFile(name).c_str());
     }
 
-    // Runs the stand-in with the document properties and the script; answers its exit code.
+    // Runs the stand-in with the document properties and the script; answers its exit code. `more` holds
+    // further arguments of the stand-in (each with its leading blank).
     DWORD RunSheet(const std::string& script, const std::string& output,
-                   const std::string& printer = "Morvek Sheet Test") {
+                   const std::string& printer = "Morvek Sheet Test", const std::wstring& more = {}) {
         const std::string scriptFile = m_Temp + "\\sheet-script.txt";
         testsupport::WriteAll(scriptFile, script);
         return RunProgram(L"\"" + ProgramFolder() + L"driverhost.exe\" print --install-printer --printer \"" +
@@ -96,7 +97,7 @@ protected:
                               L"\"" + L" --driver-file \"" + ToWide(m_Temp + "\\" + kPageInfo) +
                               L"\" --driver-file \"" + ToWide(m_Temp + "\\" + kPageInfoW8) +
                               L"\" --driver-file \"" + ToWide(testsupport::TestDataPath("host/Morvek_def")) +
-                              L"\" --output \"" + ToWide(output) + L"\"",
+                              L"\" --output \"" + ToWide(output) + L"\"" + more,
                           m_Temp + "\\sheet-report.txt");
     }
 
@@ -386,6 +387,34 @@ TEST_F(DocumentProperties, ANewPrinterShowsThePage) {
     ASSERT_EQ(RunSheet("cancel\n", output, printer), 0u) << Report();
     EXPECT_NE(Report().find("added 1 page(s)"), std::string::npos) << Report();
     EXPECT_NE(testsupport::ReadAll(output).find("%%BeginFeature: *ColorModel V1\n"), std::string::npos);
+}
+
+// The sample printer and job, as scripts/document-properties.sh shows them: the settings window opened from
+// the page, its spot-colour page shown and left for another page without a touch asks nothing. The record
+// the page hands to the window had both spot-colour options off, a pair the conflict rules forbid, and
+// leaving the page asked in a box titled "エラー" to change one of them (the printer description's default
+// options; they are now the printer's defaults, both on).
+TEST_F(DocumentProperties, AnUntouchedSpotColourPageAsksNothingWhenLeft) {
+    const std::string window = Cp932("詳細設定");
+    const std::string script = Cp932(R"(click 1035
+page カラー詳細::特色設定
+expect-check 16528 checked
+expect-check 17057 checked
+page ユーザー情報
+wait
+cancel
+ok
+)");
+    const std::wstring sample =
+        L" --printer-options \"" + ToWide(testsupport::TestDataPath("host/sample_printer.txt")) +
+        L"\" --job-options \"" + ToWide(testsupport::TestDataPath("host/sample_job.txt")) + L"\"";
+    ASSERT_EQ(RunSheet(script, m_Temp + "\\spot.ps", "Morvek Sheet Test", sample), 0u) << Report();
+    EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
+    // The step after the page switch ran in the settings window: no dialog came up over it.
+    EXPECT_NE(Report().find("script: wait 0  in \"" + window + "\""), std::string::npos) << Report();
+    EXPECT_EQ(Report().find(" in \"" + Cp932("エラー") + "\""), std::string::npos) << Report();
+    EXPECT_EQ(Report().find("waits after the last step"), std::string::npos) << Report();
+    EXPECT_NE(Report().find("the document properties were confirmed"), std::string::npos) << Report();
 }
 
 } // namespace
