@@ -134,6 +134,8 @@ std::map<int, SpanTotals> g_Spans; // by page index; -1 opening
 #endif
 
 PagePlan g_Plan;
+// The private bytes when the window had opened (set by a memory measurement of the window).
+std::size_t* g_PrivateAtOpen = nullptr;
 
 // Opens the settings window and visits every page. `counted` adds the steps' spans; `atEnd` runs after the
 // last visit, before the window closes.
@@ -154,6 +156,8 @@ template <class AtEnd> Run RunSettingsWindow(const std::string& pageInfo, bool c
         const int page = step < 0 ? -1 : order[static_cast<std::size_t>(step)];
         if (step < 0) {
             run.open = Ms(now - mark);
+            if (g_PrivateAtOpen != nullptr)
+                *g_PrivateAtOpen = PrivateBytes();
             if (g_Plan.names.empty()) {
                 const CPropertySheet& tabs =
                     sheet; // pages by position (the option sheet's GetPage takes a type)
@@ -284,9 +288,15 @@ int MeasureMemory(const std::string& kind, const std::string& pageInfo, int star
     std::size_t after = 0;
     const auto measure = [&after] { after = PrivateBytes(); };
     const std::size_t before = PrivateBytes();
-    if (kind == "window")
+    if (kind == "window") {
+        std::size_t atOpen = 0;
+        g_PrivateAtOpen = &atOpen;
         RunSettingsWindow(pageInfo, false, measure);
-    else if (kind == "templates")
+        std::printf("memory of the window: %zu KB when open, %zu KB after every page\n",
+                    atOpen > before ? (atOpen - before) / 1024 : 0,
+                    after > before ? (after - before) / 1024 : 0);
+        std::fflush(stdout);
+    } else if (kind == "templates")
         RunBareSheet(TemplatesOfPlan(plan), start, plan.Order(), measure);
     else
         RunBareSheet(EmptyPages(plan.slots.size(), empty), start, plan.Order(), measure);
