@@ -26,6 +26,25 @@ bool CMultiModeDialog::PreTranslateMessage(MSG* msg) {
     return CDialog::PreTranslateMessage(msg);
 }
 
+void CMultiModeDialog::RecordTemplatePlaces() {
+    m_TemplatePlaces.clear();
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        const int id = ::GetDlgCtrlID(child);
+        if (id == 0 || id == 0xFFFF)
+            continue;
+        RECT rect{};
+        ::GetWindowRect(child, &rect);
+        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+        m_TemplatePlaces.emplace(id, rect);
+    }
+}
+
+const RECT* CMultiModeDialog::TemplatePlace(int controlId) const {
+    const auto found = m_TemplatePlaces.find(controlId);
+    return found != m_TemplatePlaces.end() ? &found->second : nullptr;
+}
+
 // The pane hands its controls' commands and slider moves, and each check-column click, to its page. A
 // command goes on without its control handle, so the page routes it by id and code and the control does
 // not see its own notification a second time (which would repeat a check-column click).
@@ -183,6 +202,7 @@ int CPropMultiModePage::CreatePanes() {
             return 0;
         }
         pane->ShowWindow(SW_HIDE);
+        pane->RecordTemplatePlaces();
         m_Panes.push_back(std::move(pane));
     }
     return 1;
@@ -389,8 +409,13 @@ void CPropMultiModePage::MoveNotesOutOfCheckColumn(int paneIndex, std::initializ
         CWnd* note = pane->GetDlgItem(id);
         if (note == nullptr)
             continue;
+        const RECT* place = pane->TemplatePlace(id);
+        if (place == nullptr)
+            continue;
         const RECT rect = RectIn(note, pane);
-        MoveControlBy(note, -std::min<int>(kColumnShift, rect.left), -std::min<int>(up, rect.top));
+        const int pushedRight = std::clamp<int>(rect.left - place->left, 0, kColumnShift);
+        const int pushedDown = std::clamp<int>(rect.top - place->top, 0, up);
+        MoveControlBy(note, -pushedRight, -pushedDown);
         note->Invalidate();
     }
 }

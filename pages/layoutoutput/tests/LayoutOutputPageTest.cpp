@@ -146,29 +146,45 @@ TEST_F(LayoutOutputPage, NoticesFollowThePageInformation) {
         PSBTN_CANCEL);
 }
 
-// With a check column the empty pane's two notes move up and left once, and never beyond the pane's corner.
-TEST_F(LayoutOutputPage, EmptyPaneNotesMoveOnceForTheCheckColumn) {
+// With a check column the empty pane's two notes give back only the room the column pushed them by: no
+// page-information item places them, so in every sheet they stand where the template lays them out, the
+// layout label above the note and clear of it, on the first visit and after another (moved 50 left and 10 up
+// regardless, they would stand at the pane's edge, out of their template's place).
+TEST_F(LayoutOutputPage, EmptyPaneNotesGiveBackOnlyTheCheckColumnsPush) {
     for (SheetModeT mode : {SheetMode_Printer, SheetMode_TempEdit}) {
         SCOPED_TRACE(mode);
         PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, Record({}));
         sheet.Run(
             [&](CPropLayoutOutput& page, HWND) {
+                HWND pane = page.GetPane(kNone)->m_hWnd;
                 const auto place = [&](int id) {
                     RECT rect{};
-                    HWND label = ::GetDlgItem(page.GetPane(kNone)->m_hWnd, id);
-                    ::GetWindowRect(label, &rect);
-                    ::MapWindowPoints(nullptr, page.GetPane(kNone)->m_hWnd, reinterpret_cast<POINT*>(&rect),
-                                      2);
+                    ::GetWindowRect(::GetDlgItem(pane, id), &rect);
+                    ::MapWindowPoints(nullptr, pane, reinterpret_cast<POINT*>(&rect), 2);
                     return rect;
                 };
-                const RECT first = place(IDC_LAYOUTOUT_NONE_LABEL);
-                EXPECT_EQ(first.left == 0, mode == SheetMode_TempEdit) << first.left;
-                EXPECT_GE(first.top, 0);
-                ASSERT_TRUE(sheet.LeavePage());
-                ASSERT_TRUE(sheet.ShowPage());
-                const RECT again = place(IDC_LAYOUTOUT_NONE_LABEL);
-                EXPECT_EQ(again.left, first.left);
-                EXPECT_EQ(again.top, first.top);
+                // The template's places (dialog units to the pane's pixels).
+                const auto templatePlace = [&](RECT units) {
+                    ::MapDialogRect(pane, &units);
+                    return units;
+                };
+                const RECT label = templatePlace(RECT{10, 10, 160, 18});
+                const RECT note = templatePlace(RECT{10, 24, 180, 32});
+                ASSERT_EQ(page.GetCurrentPane(), kNone);
+                for (int visit = 0; visit < 2; ++visit) {
+                    SCOPED_TRACE(visit);
+                    const RECT labelAt = place(IDC_LAYOUTOUT_NONE_LABEL);
+                    const RECT noteAt = place(IDC_LAYOUTOUT_NONE_NOTE);
+                    EXPECT_EQ(labelAt.left, label.left);
+                    EXPECT_EQ(labelAt.top, label.top);
+                    EXPECT_EQ(noteAt.left, note.left);
+                    EXPECT_EQ(noteAt.top, note.top);
+                    RECT common{};
+                    EXPECT_LE(labelAt.bottom, noteAt.top);
+                    EXPECT_FALSE(::IntersectRect(&common, &labelAt, &noteAt));
+                    ASSERT_TRUE(sheet.LeavePage());
+                    ASSERT_TRUE(sheet.ShowPage());
+                }
             },
             PSBTN_CANCEL);
     }

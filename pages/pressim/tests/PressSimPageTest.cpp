@@ -82,23 +82,22 @@ TEST_F(PressSimPage, PaneAndLabelByColourMode) {
 }
 
 // The greyscale pane's notes give back the room a check column makes, once, when that pane is first shown:
-// each moves 50 pixels left and 10 up, 38 up when the page has check-column boxes (made with the settings
-// pane: shown first), never beyond the pane's corner. The colour-mode note, which no page-information item
-// places, ends there; the RIP-type label, which the column's room pushed right and down as an item, ends at
-// its template place. A sheet per row (its mode or page information differs).
+// each moves back only by what the column pushed it, so both end where the template places them. The
+// RIP-type label, a page-information item, was pushed 50 pixels right and 10 down, 38 down when the page has
+// check-column boxes (made with the settings pane: shown first); the colour-mode note, which no item places,
+// was not pushed and stays, below the RIP-type label and clear of it (moved up as the RIP-type label was, it
+// would cover that label's line). A sheet per row (its mode or page information differs).
 TEST_F(PressSimPage, NoOptionsNotesGiveBackTheCheckColumnsRoom) {
     struct Case {
         const char* name;
         SheetModeT mode;
         bool settingsFirst; // the settings pane (with a check-column box in the bulk edit) shown before
         bool boxes;         // whether the page has check-column boxes then
-        int left;           // how far the colour-mode note moves
-        int up;
     };
     const std::vector<Case> cases = {
-        {"no check column", SheetMode_Printer, true, false, 0, 0},
-        {"bulk edit, greyscale from the start", SheetMode_JobBulkEdit, false, false, 50, 10},
-        {"bulk edit, settings pane first", SheetMode_JobBulkEdit, true, true, 50, 38},
+        {"no check column", SheetMode_Printer, true, false},
+        {"bulk edit, greyscale from the start", SheetMode_JobBulkEdit, false, false},
+        {"bulk edit, settings pane first", SheetMode_JobBulkEdit, true, true},
     };
     PageInfoPage standIn;
     standIn.Name = "Other";
@@ -144,12 +143,17 @@ TEST_F(PressSimPage, NoOptionsNotesGiveBackTheCheckColumnsRoom) {
                 for (int visit = 0; visit < 2; ++visit) {
                     SCOPED_TRACE(visit);
                     const RECT modeAt = place(pane, IDC_PRESSIM_NO_OPTIONS_LABEL);
-                    EXPECT_EQ(modeAt.left, std::max<long>(0, mode.left - c.left));
-                    EXPECT_EQ(modeAt.top, std::max<long>(0, mode.top - c.up));
+                    EXPECT_EQ(modeAt.left, mode.left);
+                    EXPECT_EQ(modeAt.top, mode.top);
                     EXPECT_EQ(modeAt.right - modeAt.left, mode.right - mode.left);
+                    EXPECT_EQ(modeAt.bottom - modeAt.top, mode.bottom - mode.top);
                     const RECT ripAt = place(pane, IDC_PRESSIM_RIP_LABEL);
                     EXPECT_EQ(ripAt.left, rip.left);
                     EXPECT_EQ(ripAt.top, rip.top);
+                    // The template's order, top to bottom, and neither note covers the other.
+                    RECT common{};
+                    EXPECT_LE(ripAt.bottom, modeAt.top);
+                    EXPECT_FALSE(::IntersectRect(&common, &ripAt, &modeAt));
                     ASSERT_TRUE(sheet.LeavePage());
                     ASSERT_TRUE(sheet.ShowPage());
                 }

@@ -18,6 +18,7 @@
 #include "platform/ui/Dialog.h"
 
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
     int m_Stale = 0;      // to be reloaded when it becomes current (after a printer change)
     int m_NotesMoved = 0; // its notes gave back the check column's room (MoveNotesOutOfCheckColumn)
 
+    // Where the pane's template placed each control (pane client pixels, by control id), taken when the pane
+    // is made and before the check column moves anything; a control the template does not place is absent.
+    void RecordTemplatePlaces();
+    const RECT* TemplatePlace(int controlId) const;
+
     bool PreTranslateMessage(MSG* msg) override;
     bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnOK() override {}
@@ -40,6 +46,7 @@ public:
 private:
     // The last check-column click forwarded (box id and message time), so that the second notice of one
     // click is not forwarded again.
+    std::map<int, RECT> m_TemplatePlaces;
     WPARAM m_LastBox = 0;
     LONG m_LastTime = -1;
     DWORD m_LastSerial = 0;
@@ -96,9 +103,12 @@ public:
     virtual void InitBuildPaneFlags();
 
     // The notes of a pane without options (its colour-mode or layout label, the RIP-type label) give back the
-    // room the sheet's check column made, once per pane: each is moved 50 pixels left and up by the column's
-    // drop (10), and by the note bar's height too (38 in all) when the page has check-column boxes, never
-    // beyond the pane's corner. Nothing in a sheet without a check column.
+    // room the sheet's check column made, once per pane: each is moved back left and up by what the column
+    // pushed it from its template place, at most 50 pixels left and up by the column's drop (10), and by the
+    // note bar's height too (38 in all) when the page has check-column boxes. The column pushes only the
+    // notes that are page-information items, so a note it did not push stays where its template put it and
+    // the notes keep their template order without covering each other. Nothing in a sheet without a check
+    // column.
     void MoveNotesOutOfCheckColumn(int paneIndex, std::initializer_list<int> controlIds);
 
     int GetPaneCount() const { return static_cast<int>(m_PaneTemplateIds.size()); }
