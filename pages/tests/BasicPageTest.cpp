@@ -1,7 +1,7 @@
 // The basic page on real controls under Wine: what a record shows, what the controls store, refusals with
 // their messages, the duplex conflict questions, and the untouched-record rule in several sheet modes.
 #include "../basic/PropBasic.h"
-#include "PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "pages/PageResources.h"
 

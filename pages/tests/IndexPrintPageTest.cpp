@@ -1,7 +1,7 @@
 // The index print page on real controls under Wine: what a record shows, what the controls store, restore
 // defaults and the bulk-edit store. Each table runs in one sheet.
 #include "../indexprint/PropIndexPrint.h"
-#include "PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "pages/PageResources.h"
 

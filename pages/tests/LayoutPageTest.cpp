@@ -4,8 +4,7 @@
 #include "../layout/LayoutResources.h"
 #include "../layout/PropLayout.h"
 #include "../output/PropOutPut.h"
-#include "PageHarness.h"
-#include "PageTestData.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "controls/ControlMessages.h"
 #include "device/PageInfo.h"
@@ -209,8 +208,8 @@ TEST_F(LayoutPage, RestoreDefaultsStoresTheDefaultMode) {
 // The bulk-edit box of the mode radios stands for the three mode keys and shows the sheet's layout check;
 // a radio click takes the box back into the sheet, and the mode reaches the jobs only while it is ticked.
 TEST_F(LayoutPage, BulkEditBoxIsTheSheetsLayoutCheck) {
-    const std::string boxes =
-        PageInfoWith("PageInfo_LayoutBox", kLayout, {{IDC_LAYOUT_RADIO_NONE, kLumpCheckCell, "1"}});
+    const std::string boxes = PageInfoWith("PageInfo_LayoutBox", kLayout,
+                                           {{IDC_LAYOUT_RADIO_NONE, PageInfoCell::LumpCheckRef, "1"}});
     ASSERT_FALSE(boxes.empty());
     PageSheet<CPropLayout> sheet(SheetMode_JobBulkEdit, kLayout, WithValues({{"OUT_BKLP", "1"}}), 13, boxes);
     sheet.Sheet().SetLayoutCheck(1);
@@ -243,7 +242,7 @@ TEST_F(LayoutPage, BulkEditBoxIsTheSheetsLayoutCheck) {
 // byte).
 TEST_F(LayoutPage, ForceWriteBoxStandsForTheThreeModeKeys) {
     const std::string boxes = PageInfoWith("PageInfo_LayoutTemplateBox", kLayout,
-                                           {{IDC_LAYOUT_RADIO_NONE, kTemplateCheckCell, "1"}});
+                                           {{IDC_LAYOUT_RADIO_NONE, PageInfoCell::TemplateCheckRef, "1"}});
     ASSERT_FALSE(boxes.empty());
     ddb::CPrintOption record = WithValues({});
     SetOptionFlag(&record, "RPT_RPTP", 2);

@@ -6,8 +6,7 @@
 // (PageInvariantsTest.cpp); this file keeps the cases with a printer profile.
 #include "../output/OutputResources.h"
 #include "../output/PropOutPut.h"
-#include "PageHarness.h"
-#include "PageTestData.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "catalog/AllowedValues.h"
 #include "catalog/ValueTexts.h"
@@ -404,42 +403,44 @@ TEST_F(OutputPage, DuplexAgainstThePaperBothAnswers) {
 }
 
 TEST_F(OutputPage, BadEntriesAreRefusedWithTheirMessage) {
-    struct Case {
-        int id;
-        const char* text;
-        const char* message;
-    };
-    const std::vector<Case> cases = {
-        {IDC_OUT_FOLD_SHEETS, "16", "紙折り-枚数は、1～15を指定してください。"},
-        {IDC_OUT_FOLD_SHEETS, "0", "紙折り-枚数は、1～15を指定してください。"},
-        {IDC_OUT_OFFSET_UNIT, "0", "単位は1～9999を指定してください。"},
-        {IDC_OUT_FINISHED_SIZE, "100", "仕上がりサイズは119.70mm～226.60mmを指定してください。"},
-        {IDC_OUT_FOLD_SHEETS, "15", nullptr},
+    const std::string sheets = testsupport::Cp932("紙折り-枚数は、1～15を指定してください。");
+    const Values on = {{"OUT_OFST", "1"}, {"OUT_FOLD", "1"}, {"OUT_STPL", "9"}, {"OUT_TRM", "1"}};
+    // The control is on by the availability rules.
+    const auto enabled = [](int id) { return [id](HWND page) { EXPECT_TRUE(Enabled(page, id)) << id; }; };
+    const std::vector<RefusalCase> cases = {
+        {"fold sheets 16",
+         on,
+         {{IDC_OUT_FOLD_SHEETS, "16"}},
+         sheets,
+         IDC_OUT_FOLD_SHEETS,
+         {},
+         enabled(IDC_OUT_FOLD_SHEETS)},
+        {"fold sheets 0",
+         on,
+         {{IDC_OUT_FOLD_SHEETS, "0"}},
+         sheets,
+         IDC_OUT_FOLD_SHEETS,
+         {},
+         enabled(IDC_OUT_FOLD_SHEETS)},
+        {"offset unit 0",
+         on,
+         {{IDC_OUT_OFFSET_UNIT, "0"}},
+         testsupport::Cp932("単位は1～9999を指定してください。"),
+         IDC_OUT_OFFSET_UNIT,
+         {},
+         enabled(IDC_OUT_OFFSET_UNIT)},
+        {"finished size 100",
+         on,
+         {{IDC_OUT_FINISHED_SIZE, "100"}},
+         testsupport::Cp932("仕上がりサイズは119.70mm～226.60mmを指定してください。"),
+         IDC_OUT_FINISHED_SIZE,
+         {},
+         enabled(IDC_OUT_FINISHED_SIZE)},
+        {"fold sheets 15", on, {{IDC_OUT_FOLD_SHEETS, "15"}}, "", 0, {}, enabled(IDC_OUT_FOLD_SHEETS)},
     };
     PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
-    sheet.Run(
-        [&](CPropOutPut& out, HWND page) {
-            for (const Case& c : cases) {
-                SCOPED_TRACE(c.text);
-                ASSERT_TRUE(sheet.ShowPage());
-                sheet.Reload(
-                    WithValues({{"OUT_OFST", "1"}, {"OUT_FOLD", "1"}, {"OUT_STPL", "9"}, {"OUT_TRM", "1"}}));
-                ASSERT_TRUE(Enabled(page, c.id)) << "the control is on by the availability rules";
-                out.ClearPendingFocus();
-                services.messageBoxes.clear();
-                if (c.message != nullptr)
-                    services.AnswerMessageBox(IDOK);
-                SetEditText(page, c.id, c.text);
-                const bool left = sheet.LeavePage();
-                EXPECT_EQ(left, c.message == nullptr);
-                if (c.message != nullptr) {
-                    ASSERT_TRUE(Refused(services, out, testsupport::Cp932(c.message), c.id));
-                } else {
-                    EXPECT_TRUE(services.messageBoxes.empty());
-                }
-            }
-        },
-        PSBTN_CANCEL);
+    sheet.Run([&](CPropOutPut&, HWND) { RunRefusalCases(sheet, cases, services, LeaveByT::OtherPage); },
+              PSBTN_CANCEL);
 }
 
 // ---- Lists marked by the printer profile, the perfect-binding settings, icons ----
@@ -693,7 +694,7 @@ TEST_F(OutputPage, ListsMarkWhatTheProfileLacks) {
 // page-information file.
 TEST_F(OutputPage, ItemsShowIconsAndTurnThePunchHolesOff) {
     const std::string holesOff =
-        PageInfoWith("PageInfo_HolesOff", kOutput, {{IDC_OUT_HOLES, kVisibilityCell, "0"}});
+        PageInfoWith("PageInfo_HolesOff", kOutput, {{IDC_OUT_HOLES, PageInfoCell::Visibility, "0"}});
     ASSERT_FALSE(holesOff.empty());
     struct Case {
         const char* name;
@@ -762,13 +763,13 @@ TEST_F(OutputPage, UntouchedRecordWithProfileKeepsEveryByte) {
 // their boxes say.
 TEST_F(OutputPage, BulkEditStoreWritesTheTickedOptionsAndPerfectBinding) {
     const std::string boxes = PageInfoWith("PageInfo_Boxes", kOutput,
-                                           {{IDC_OUT_STAPLE, kLumpCheckCell, "1"},
-                                            {IDC_OUT_FACE, kLumpCheckCell, "1"},
-                                            {IDC_OUT_PUNCH, kLumpCheckCell, "1"},
-                                            {IDC_OUT_FOLD, kLumpCheckCell, "1"},
-                                            {IDC_OUT_PB, kLumpCheckCell, "1"},
-                                            {IDC_OUT_TRIM, kLumpCheckCell, "1"},
-                                            {IDC_OUT_STRENGTH, kLumpCheckCell, "1"}});
+                                           {{IDC_OUT_STAPLE, PageInfoCell::LumpCheckRef, "1"},
+                                            {IDC_OUT_FACE, PageInfoCell::LumpCheckRef, "1"},
+                                            {IDC_OUT_PUNCH, PageInfoCell::LumpCheckRef, "1"},
+                                            {IDC_OUT_FOLD, PageInfoCell::LumpCheckRef, "1"},
+                                            {IDC_OUT_PB, PageInfoCell::LumpCheckRef, "1"},
+                                            {IDC_OUT_TRIM, PageInfoCell::LumpCheckRef, "1"},
+                                            {IDC_OUT_STRENGTH, PageInfoCell::LumpCheckRef, "1"}});
     ASSERT_FALSE(boxes.empty());
     struct Case {
         const char* name;

@@ -1,6 +1,6 @@
 // The invariants of every page class the settings library registers, in every sheet mode that shows it (the
 // checks are the framework's, sheet/pagetest/PageInvariants.h): a page is covered by registering it.
-#include "PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "pages/PageStore.h"
 

@@ -2,7 +2,7 @@
 // refusals with their messages and focus, the conflict questions of the record options, restore defaults and
 // the bulk-edit store. Each table runs in one sheet.
 #include "../paper/PropPage.h"
-#include "PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "pages/PageResources.h"
 

@@ -2,7 +2,7 @@
 // numbers' refusals, a paper type choice against duplex, restore defaults and the bulk-edit store. Each
 // table runs in one sheet.
 #include "../paper/PropPaperSetting.h"
-#include "PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "pages/ChoiceIndex.h"
 #include "pages/PageResources.h"

@@ -1,7 +1,7 @@
 // The user information page on real controls under Wine: what a record shows, the edits' character rules,
 // the extension's user name and account, restore defaults and the bulk-edit store.
 #include "../userinfo/PropUserInfo2.h"
-#include "PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "pages/PageResources.h"
 

@@ -80,6 +80,7 @@ PageInfoPage MultiPage() {
 PageHarness::Options SampleSheet(SheetModeT mode, ddb::CPrintOption record) {
     PageHarness::Options options;
     options.mode = mode;
+    options.model = 15;
     options.pages = {PlainPage(), MultiPage()};
 
     options.factories = {
@@ -207,21 +208,22 @@ TEST(SamplePagesTest, ControlActionsRecordOut) {
 TEST(SamplePagesTest, RowsTellWhetherTheyShowOtherThanTheRecord) {
     ScriptedServices services;
     PageHarness harness(SampleSheet(SheetMode_Printer, RecordWith({{"CL_CMODE", "1"}, {"PG_NUMBR", "5"}})));
-    harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
-                 [&](auto&) {
-                     CSampleOptionsPage* page = Plain(harness);
-                     page->UpdateData(true);
-                     for (int id : {IDC_SAMPLE_COLOUR_MODE, IDC_SAMPLE_COLLATE, IDC_SAMPLE_COPIES, IDC_SAMPLE_MAIL})
-                         EXPECT_FALSE(page->ShowsOtherThanRecord(id)) << id;
-                     EXPECT_FALSE(page->ShowsOtherThanRecord(1)); // no row
-                     pagetest::TypeText(page, IDC_SAMPLE_COPIES, "42");
-                     pagetest::Click(page, IDC_SAMPLE_COLLATE);
-                     page->UpdateData(true);
-                     EXPECT_TRUE(page->ShowsOtherThanRecord(IDC_SAMPLE_COPIES));
-                     EXPECT_TRUE(page->ShowsOtherThanRecord(IDC_SAMPLE_COLLATE));
-                     EXPECT_FALSE(page->ShowsOtherThanRecord(IDC_SAMPLE_MAIL));
-                 },
-                 PageHarness::PressCancel()});
+    harness.Run(
+        {[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
+         [&](auto&) {
+             CSampleOptionsPage* page = Plain(harness);
+             page->UpdateData(true);
+             for (int id : {IDC_SAMPLE_COLOUR_MODE, IDC_SAMPLE_COLLATE, IDC_SAMPLE_COPIES, IDC_SAMPLE_MAIL})
+                 EXPECT_FALSE(page->ShowsOtherThanRecord(id)) << id;
+             EXPECT_FALSE(page->ShowsOtherThanRecord(1)); // no row
+             pagetest::TypeText(page, IDC_SAMPLE_COPIES, "42");
+             pagetest::Click(page, IDC_SAMPLE_COLLATE);
+             page->UpdateData(true);
+             EXPECT_TRUE(page->ShowsOtherThanRecord(IDC_SAMPLE_COPIES));
+             EXPECT_TRUE(page->ShowsOtherThanRecord(IDC_SAMPLE_COLLATE));
+             EXPECT_FALSE(page->ShowsOtherThanRecord(IDC_SAMPLE_MAIL));
+         },
+         PageHarness::PressCancel()});
 }
 
 // A value outside its range refuses the commit with the page's message, keeps the page and its focus, and

@@ -8,7 +8,7 @@
 #include "../../imposition/PropImposition.h"
 #include "../../layout/PropLayout.h"
 #include "../../repeat/PropRepeatPrint.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "device/PageInfo.h"
 #include "optionmodel/Defaults.h"
@@ -36,17 +36,8 @@ constexpr int kBooklet = PageType_Booklet;
 
 // Factory defaults of model 13 in booklet mode, with the given options set (text form).
 ddb::CPrintOption Record(const Values& values) {
-    ddb::CPrintOption record;
-    SetDefaultSettings(record, 13);
-    SetOptionValue(&record, "1", "OUT_BKLP");
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
+    return With(values, WithValues({{"OUT_BKLP", "1"}}));
 }
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return sheet::RecordInt(record, key);
-}
-
 class BookletPage : public ::testing::Test {
 protected:
     ScriptedServices services;

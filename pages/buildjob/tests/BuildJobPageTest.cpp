@@ -55,6 +55,7 @@ PageHarness::Options BuildSheet(SheetModeT mode) {
                   pagetest::Item(IDC_BUILDJOB_NEW_SHEET_BACK, "")};
     PageHarness::Options options;
     options.mode = mode;
+    options.model = 15;
     ddb::CPrintOption defaults;
     SetDefaultSettings(defaults, options.model);
     options.defaults.m_Record = defaults.m_Record;
@@ -127,18 +128,10 @@ TEST(BuildJobPageTest, BoxClicksRecordOut) {
         {"FirstOn", Record({}, 0), {IDC_BUILDJOB_NEW_SHEET}, 1, 0},
         {"FirstOff", Record({}, 1, 1), {IDC_BUILDJOB_NEW_SHEET}, 0, 1},
         {"BackOn", Record({}, 1), {IDC_BUILDJOB_NEW_SHEET_BACK}, 1, 1},
-        {"BothOn",
-         Record({}, 0),
-         {IDC_BUILDJOB_NEW_SHEET, IDC_BUILDJOB_NEW_SHEET_BACK},
-         1,
-         1},
+        {"BothOn", Record({}, 0), {IDC_BUILDJOB_NEW_SHEET, IDC_BUILDJOB_NEW_SHEET_BACK}, 1, 1},
         {"OddByteTickedOff", Record({}, 7, 200), {IDC_BUILDJOB_NEW_SHEET_BACK}, 7, 0},
         // Imposition and repeat print have no rule against a sheet of its own: no question.
-        {"UnderImposition",
-         Record({{"OUT_IMPO", "1"}}, 0),
-         {IDC_BUILDJOB_NEW_SHEET},
-         1,
-         0},
+        {"UnderImposition", Record({{"OUT_IMPO", "1"}}, 0), {IDC_BUILDJOB_NEW_SHEET}, 1, 0},
     };
     PageHarness harness(BuildSheet(SheetMode_BuildOpt));
     std::vector<PageHarness::Step> steps;

@@ -6,7 +6,7 @@
 #include "../ClearTonerResources.h"
 #include "../PropClear.h"
 #include "../../substitution/tests/OutsideDialogTestFolder.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "optionmodel/Defaults.h"
 #include "sheet/PageBindings.h"
@@ -24,18 +24,6 @@ using namespace platform::ui::test;
 using namespace pagetest;
 using outsidetest::OutsideLibraryFolder;
 using outsidetest::ScopedOutsideScript;
-
-ddb::CPrintOption With(const Values& values, ddb::CPrintOption record = {}) {
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return sheet::RecordInt(record, key);
-}
-std::string TextValue(const ddb::CPrintOption& record, const char* key) {
-    return GetOptionValue(&record, key);
-}
 
 constexpr int kKinds[] = {IDC_CLEAR_KIND_PATTERN, IDC_CLEAR_KIND_PHOTO, IDC_CLEAR_KIND_COLOUR,
                           IDC_CLEAR_KIND_PLATES, IDC_CLEAR_KIND_COLOURED};

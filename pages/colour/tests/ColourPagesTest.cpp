@@ -6,7 +6,7 @@
 #include "../PropColorDetail.h"
 #include "../PropColorDetailCMYK.h"
 #include "../PropColorDetailRGB.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "pages/ColourPageIds.h"
 
@@ -32,24 +32,6 @@ namespace {
 
 using namespace platform::ui::test;
 using namespace pagetest;
-
-// A reset record (or the one given) with the options set.
-ddb::CPrintOption With(const Values& values, ddb::CPrintOption record = {}) {
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return sheet::RecordInt(record, key);
-}
-// The keys whose values differ from the expected ones, as "KEY=value(expected)".
-std::string Differences(const ddb::CPrintOption& record, const Values& expected) {
-    std::string out;
-    for (const auto& [key, value] : expected)
-        if (Value(record, key) != std::stoi(value))
-            out += std::string(key) + "=" + std::to_string(Value(record, key)) + "(" + value + ") ";
-    return out;
-}
 
 // Moves the slider's trackbar as the user drags it (the slider tells its parent the new position).
 void DragSlider(CUserSliderCtrl& slider, int position) {
@@ -82,36 +64,6 @@ HWND PaneOf(CPropMultiModePage& page) {
 bool StyleShown(HWND pane, int id) {
     HWND control = ::GetDlgItem(pane, id);
     return control != nullptr && (::GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0;
-}
-
-// The printer's page information with a check-column box (bulk edit) on every option item of the page type.
-std::string PageInfoWithBulkBoxes(int pageType) {
-    const std::string path = testsupport::TestTempDir() + "\\POptUI_PageInfo_Bulk" + std::to_string(pageType);
-    std::istringstream lines(testsupport::ReadAll(PageInfoCopy()));
-    std::string text, line;
-    while (std::getline(lines, line, '\n')) {
-        std::vector<std::string> cells;
-        std::istringstream row(line);
-        for (std::string cell; std::getline(row, cell, '\t');)
-            cells.push_back(cell);
-        if (cells.size() > 24 && cells[2] == std::to_string(pageType) && !cells[21].empty()) {
-            cells[24] = "1";
-            line.clear();
-            for (std::size_t i = 0; i < cells.size(); ++i)
-                line += (i == 0 ? "" : "\t") + cells[i];
-        }
-        text += line + "\n";
-    }
-    testsupport::WriteAll(path, text);
-    return path;
-}
-
-// Ticks the check-column box of a control (the box the page base made for its item, beside the control on
-// the page or the current pane).
-void TickBulkBox(CPrintOptionPropPage& page, int controlId) {
-    ClickButton(page.GetControlParent()->m_hWnd, controlId + rules::CheckBoxIdOffset);
-    PumpMessages();
-    EXPECT_EQ(page.IsControlLumpChecked(controlId), 1) << controlId;
 }
 
 // The sheet reads its lists' names from a printer profile with these entries ("User2=Warm" and the like).
@@ -371,28 +323,6 @@ TEST_F(ColourPage, ApplyToTextFollowsTheRulesAndEditButtonsStayHidden) {
     });
 }
 
-// The bulk-edit store writes the options whose boxes are ticked, never the further user adjustment.
-TEST_F(ColourPage, BulkEditStoresTheTickedOptions) {
-    PageSheet<CPropColor> sheet(SheetMode_JobBulkEdit, PageType_Color, ddb::CPrintOption{}, 13,
-                                PageInfoWithBulkBoxes(PageType_Color));
-    sheet.Run(
-        [&](CPropColor& page, HWND p) {
-            for (int id : {IDC_COLOR_BRIGHTNESS, IDC_COLOR_ADJUST, IDC_COLOR_RASTER})
-                TickBulkBox(page, id);
-            DragSlider(page.BrightnessSlider(), -2);
-            SelectComboIndex(p, IDC_COLOR_ADJUST, 12);
-            SelectComboIndex(p, IDC_COLOR_IMAGE_ADJUST, 7);
-            ClickButton(p, IDC_COLOR_RASTER);
-            ddb::CPrintOption target;
-            page.StoreCheckedToRecord(&target);
-            EXPECT_EQ(
-                Differences(target,
-                            {{"OT_BRIGT", "3"}, {"OT_RASCC", "1"}, {"CL_ADUSR", "-1"}, {"CL_ADUSRI", "-1"}}),
-                "");
-        },
-        PSBTN_CANCEL);
-}
-
 // "標準に戻す" then OK stores what the page shows: the defaults, the brightness included (the page used to
 // keep its own brightness value apart from the controls).
 TEST_F(ColourPage, RestoreDefaultsStoresTheDefaults) {
@@ -628,23 +558,6 @@ TEST_F(ColourDetailPage, RestoreDefaultsStoresTheDefaults) {
         EXPECT_EQ(Value(sheet.Record(), key), Value(defaults, key)) << key;
 }
 
-TEST_F(ColourDetailPage, BulkEditStoresTheTickedOptionsOfThePane) {
-    PageSheet<CPropColorDetail> sheet(SheetMode_JobBulkEdit, PageType_ColorDetail, With({{"CL_CMODE", "3"}}),
-                                      13, PageInfoWithBulkBoxes(PageType_ColorDetail));
-    sheet.Run(
-        [&](CPropColorDetail& page, HWND) {
-            HWND p = PaneOf(page);
-            TickBulkBox(page, IDC_DETAIL_PRPR);
-            SelectComboIndex(p, IDC_DETAIL_PRPR, 8);
-            SelectComboIndex(p, IDC_DETAIL_ILCL, 1);
-            PumpMessages();
-            ddb::CPrintOption target;
-            page.StoreCheckedToRecord(&target);
-            EXPECT_EQ(Differences(target, {{"CL_PRPR", "8"}, {"CL_ILCL", "-1"}, {"CL_TOTO2", "-1"}}), "");
-        },
-        PSBTN_CANCEL);
-}
-
 TEST_F(ColourDetailPage, EveryControlLiesWithinThePage) {
     ExpectEveryControlInside<CPropColorDetail>(
         PageType_ColorDetail,
@@ -819,24 +732,6 @@ TEST_F(CmykDetailPage, RestoreDefaultsStoresTheDefaults) {
     sheet.Run([&](CPropColorDetailCMYK&, HWND window) { ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS); });
     for (const char* key : {"CL_CMYKM", "CL_PDFXINT", "CL_SIMLT"})
         EXPECT_EQ(Value(sheet.Record(), key), Value(defaults, key)) << key;
-}
-
-TEST_F(CmykDetailPage, BulkEditStoresTheTickedOptionsOfThePane) {
-    PageSheet<CPropColorDetailCMYK> sheet(SheetMode_JobBulkEdit, PageType_ColorDetailCMYK,
-                                          With({{"CL_CMODE", "4"}}), 13,
-                                          PageInfoWithBulkBoxes(PageType_ColorDetailCMYK));
-    sheet.Run(
-        [&](CPropColorDetailCMYK& page, HWND) {
-            HWND p = PaneOf(page);
-            TickBulkBox(page, IDC_CMYK_KEEP_BLACK);
-            ClickButton(p, IDC_CMYK_KEEP_BLACK);
-            ClickButton(p, IDC_CMYK_SOURCE_PFS);
-            PumpMessages();
-            ddb::CPrintOption target;
-            page.StoreCheckedToRecord(&target);
-            EXPECT_EQ(Differences(target, {{"CL_BLHD", "1"}, {"CL_PFSC", "-1"}, {"CL_CMYKM", "-1"}}), "");
-        },
-        PSBTN_CANCEL);
 }
 
 // Mended: the correction group ran past the page's right edge without its closing border.
@@ -1175,24 +1070,58 @@ TEST_F(RgbDetailPage, RestoreDefaultsStoresTheDefaults) {
         EXPECT_EQ(Value(sheet.Record(), key), Value(defaults, key)) << key;
 }
 
-// The slider levels are stored in a bulk edit whatever the check column says; the other options by their
-// boxes.
-TEST_F(RgbDetailPage, BulkEditStoresTheSliderLevelsAlways) {
-    PageSheet<CPropColorDetailRGB> sheet(SheetMode_JobBulkEdit, PageType_ColorDetailRGB,
-                                         With({{"CL_CMODE", "1"}}), 13,
-                                         PageInfoWithBulkBoxes(PageType_ColorDetailRGB));
-    sheet.Run(
-        [&](CPropColorDetailRGB& page, HWND) {
-            TickBulkBox(page, IDC_RGB_OUTPUT_INTENT);
-            DragSlider(page.Slider(IDC_RGB_CONTRAST), 2);
-            SelectComboIndex(PaneOf(page), IDC_RGB_GAMMA, 2);
-            SelectComboIndex(PaneOf(page), IDC_RGB_OUTPUT_INTENT, 3);
-            PumpMessages();
-            ddb::CPrintOption target;
-            page.StoreCheckedToRecord(&target);
-            EXPECT_EQ(Differences(target, {{"CL_CNTR", "5"}, {"CL_GAMMA", "-1"}, {"CL_OUTIT", "3"}}), "");
-        },
-        PSBTN_CANCEL);
+// The bulk-edit store of the colour pages writes the options whose boxes are ticked, never the further user
+// adjustment; the RGB detail page's slider levels are stored whatever the check column says, its other
+// options by their boxes. (Not in a bulk-edit page's row: the reset target keeps -1.)
+TEST(ColourPages, BulkEditStoresTheTickedOptions) {
+    ScriptedServices services;
+    const std::vector<BulkStoreCase> cases = {
+        {"colour page",
+         &RunBulkStoreCase<CPropColor>,
+         PageType_Color,
+         {},
+         {IDC_COLOR_BRIGHTNESS, IDC_COLOR_ADJUST, IDC_COLOR_RASTER},
+         [](CPrintOptionPropPage& page, HWND p) {
+             DragSlider(dynamic_cast<CPropColor&>(page).BrightnessSlider(), -2);
+             SelectComboIndex(p, IDC_COLOR_ADJUST, 12);
+             SelectComboIndex(p, IDC_COLOR_IMAGE_ADJUST, 7);
+             ClickButton(p, IDC_COLOR_RASTER);
+         },
+         {{"OT_BRIGT", "3"}, {"OT_RASCC", "1"}, {"CL_ADUSR", "-1"}, {"CL_ADUSRI", "-1"}}},
+        {"colour detail page, its pane",
+         &RunBulkStoreCase<CPropColorDetail>,
+         PageType_ColorDetail,
+         {{"CL_CMODE", "3"}},
+         {IDC_DETAIL_PRPR},
+         [](CPrintOptionPropPage&, HWND p) {
+             SelectComboIndex(p, IDC_DETAIL_PRPR, 8);
+             SelectComboIndex(p, IDC_DETAIL_ILCL, 1);
+         },
+         {{"CL_PRPR", "8"}, {"CL_ILCL", "-1"}, {"CL_TOTO2", "-1"}}},
+        {"CMYK detail page, its pane",
+         &RunBulkStoreCase<CPropColorDetailCMYK>,
+         PageType_ColorDetailCMYK,
+         {{"CL_CMODE", "4"}},
+         {IDC_CMYK_KEEP_BLACK},
+         [](CPrintOptionPropPage&, HWND p) {
+             ClickButton(p, IDC_CMYK_KEEP_BLACK);
+             ClickButton(p, IDC_CMYK_SOURCE_PFS);
+         },
+         {{"CL_BLHD", "1"}, {"CL_PFSC", "-1"}, {"CL_CMYKM", "-1"}}},
+        {"RGB detail page: the slider levels always",
+         &RunBulkStoreCase<CPropColorDetailRGB>,
+         PageType_ColorDetailRGB,
+         {{"CL_CMODE", "1"}},
+         {IDC_RGB_OUTPUT_INTENT},
+         [](CPrintOptionPropPage& page, HWND p) {
+             DragSlider(dynamic_cast<CPropColorDetailRGB&>(page).Slider(IDC_RGB_CONTRAST), 2);
+             SelectComboIndex(p, IDC_RGB_GAMMA, 2);
+             SelectComboIndex(p, IDC_RGB_OUTPUT_INTENT, 3);
+         },
+         {{"CL_CNTR", "5"}, {"CL_GAMMA", "-1"}, {"CL_OUTIT", "3"}}},
+    };
+    for (const BulkStoreCase& c : cases)
+        c.run(c);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // no option key names included), what the controls store, and the tray lists. One sheet per table.
 #include "../CoverResources.h"
 #include "../PropCover.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "device/PageInfo.h"
 #include "sheet/PageBindings.h"

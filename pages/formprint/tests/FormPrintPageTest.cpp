@@ -4,7 +4,7 @@
 // authentication question with both answers, and the registration controls of the job bulk-edit mode.
 #include "../FormPrintResources.h"
 #include "../PropFormPrint.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "device/JobRecords.h"
 #include "device/PageInfo.h"
@@ -180,79 +180,63 @@ TEST_F(FormPrintPage, RefusalsShowTheirMessageAndKeepThePage) {
     const std::string tooShort = Cp932("5文字以上入力してください。");
     const std::string invalid = Cp932("無効な文字があります。");
     const std::string number = Cp932("フォーム番号は1～500を指定してください。");
-    struct Case {
-        const char* name;
-        Values values;
-        std::vector<std::pair<int, std::string>> typed;
-        std::string message; // empty: the page is left
-        int focus;
-        int formNumber; // SP_FMNUM stored when the page is left (0: not looked at)
+    // The form number stored when the page is left; a typed password never shows in a refusal's message.
+    const auto storesFormNumber = [](int formNumber) {
+        return [formNumber](const ddb::CPrintOption& record, const ScriptedServices&) {
+            EXPECT_EQ(Value(record, "SP_FMNUM"), formNumber);
+        };
     };
-    const std::vector<Case> cases = {
+    const auto hidesPassword = [](std::string password) {
+        return [password](const ddb::CPrintOption&, const ScriptedServices& shown) {
+            for (const auto& box : shown.messageBoxes)
+                EXPECT_EQ(box.text.find(password), std::string::npos);
+        };
+    };
+    const std::vector<RefusalCase> cases = {
         {"typed form name not in the list",
          {{"SP_VARIA", "1"}},
          {{IDC_FORM_LIST, "nope"}},
          notFound,
-         IDC_FORM_LIST,
-         0},
+         IDC_FORM_LIST},
         {"typed name of the third form, other letter case",
          {{"SP_VARIA", "1"}},
          {{IDC_FORM_LIST, Cp932("フォーム3")}},
          "",
          0,
-         3},
-        {"an empty form name while no form is used", {{"SP_VARIA", "0"}}, {{IDC_FORM_LIST, ""}}, "", 0, 0},
+         {},
+         {},
+         storesFormNumber(3)},
+        {"an empty form name while no form is used", {{"SP_VARIA", "0"}}, {{IDC_FORM_LIST, ""}}, "", 0},
         {"password of four characters",
          {{"SP_VARIA", "1"}},
          {{IDC_FORM_PASSWORD, "abcd"}},
          tooShort,
          IDC_FORM_PASSWORD,
-         0},
-        {"password of five characters", {{"SP_VARIA", "1"}}, {{IDC_FORM_PASSWORD, "abcde"}}, "", 0, 0},
-        {"an empty password", {{"SP_VARIA", "1"}}, {{IDC_FORM_PASSWORD, ""}}, "", 0, 0},
+         {},
+         {},
+         hidesPassword("abcd")},
+        {"password of five characters", {{"SP_VARIA", "1"}}, {{IDC_FORM_PASSWORD, "abcde"}}, "", 0},
+        {"an empty password", {{"SP_VARIA", "1"}}, {{IDC_FORM_PASSWORD, ""}}, "", 0},
         {"a double-byte password from the record",
          {{"SP_VARIA", "1"}, {"SP_FMPAS", Scrambled(Cp932("パスワード"))}},
          {},
          invalid,
-         IDC_FORM_PASSWORD,
-         0},
-        {"form number 501", {{"SP_VARIA", "2"}}, {{IDC_FORM_NUMBER, "501"}}, number, IDC_FORM_NUMBER, 0},
-        {"form number 500", {{"SP_VARIA", "2"}}, {{IDC_FORM_NUMBER, "500"}}, "", 0, 0},
-        {"empty form number", {{"SP_VARIA", "2"}}, {{IDC_FORM_NUMBER, ""}}, number, IDC_FORM_NUMBER, 0},
+         IDC_FORM_PASSWORD},
+        {"form number 501", {{"SP_VARIA", "2"}}, {{IDC_FORM_NUMBER, "501"}}, number, IDC_FORM_NUMBER},
+        {"form number 500", {{"SP_VARIA", "2"}}, {{IDC_FORM_NUMBER, "500"}}, "", 0},
+        {"empty form number", {{"SP_VARIA", "2"}}, {{IDC_FORM_NUMBER, ""}}, number, IDC_FORM_NUMBER},
         {"form checked before the password",
          {{"SP_VARIA", "1"}},
          {{IDC_FORM_PASSWORD, "ab"}, {IDC_FORM_LIST, "nope"}},
          notFound,
          IDC_FORM_LIST,
-         0},
+         {},
+         {},
+         hidesPassword("ab")},
     };
     PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint, WithValues({}));
-    sheet.Run(
-        [&](CPropFormPrint& page, HWND window) {
-            for (const Case& c : cases) {
-                SCOPED_TRACE(c.name);
-                sheet.Reload(WithValues(c.values));
-                services.messageBoxes.clear();
-                services.AnswerMessageBox(IDOK);
-                for (const auto& [id, text] : c.typed)
-                    SetEditText(window, id, text);
-                const bool left = sheet.Confirm();
-                EXPECT_EQ(left, c.message.empty());
-                if (c.message.empty()) {
-                    EXPECT_TRUE(services.messageBoxes.empty());
-                    if (c.formNumber != 0) {
-                        EXPECT_EQ(sheet::RecordInt(sheet.Record(), "SP_FMNUM"), c.formNumber);
-                    }
-                    continue;
-                }
-                ASSERT_TRUE(Refused(services, page, c.message, c.focus));
-                for (const auto& [id, text] : c.typed)
-                    if (id == IDC_FORM_PASSWORD && !text.empty()) {
-                        EXPECT_EQ(services.messageBoxes[0].text.find(text), std::string::npos);
-                    }
-            }
-        },
-        PSBTN_CANCEL);
+    sheet.Run([&](CPropFormPrint&, HWND) { RunRefusalCases(sheet, cases, services, LeaveByT::Ok); },
+              PSBTN_CANCEL);
 }
 
 // Registering as a form while the job is authenticated: OK turns authentication off, Cancel keeps the mode.

@@ -2,7 +2,7 @@
 // controls store, values the page cannot show kept on a visit, and the title check with its message and
 // focus.
 #include "../PropGraphics.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "optionmodel/OptionValues.h"
 #include "platform/ui/test/ModalDriver.h"
@@ -102,44 +102,31 @@ TEST_F(GraphicsPage, ControlsStoreAndUntouchedValuesStay) {
 
 // The typed-text title must not be empty while its edit is enabled: 18525 with the focus on the edit.
 TEST_F(GraphicsPage, TitleCheck) {
-    struct Case {
-        const char* name;
-        int radio;
-        const char* title;
-        bool disable;
-        bool accepted;
+    const Values record = {{"GR_PTITL", "0"}, {"GR_TITLE", "old"}};
+    const std::string message = testsupport::Cp932("テキストを入力してください。");
+    const auto stores = [](std::string title) {
+        return [title](const ddb::CPrintOption& stored, const ScriptedServices&) {
+            EXPECT_EQ(TextValue(stored, "GR_TITLE"), title);
+        };
     };
-    const std::vector<Case> cases = {
-        {"typed text, empty", IDC_GR_TITLE_TEXT, "", false, false},
-        {"typed text, entered", IDC_GR_TITLE_TEXT, "T", false, true},
-        {"file name, empty", IDC_GR_TITLE_FILE, "", false, true},
-        {"typed text, empty, edit disabled", IDC_GR_TITLE_TEXT, "", true, true},
+    const auto disable = [](HWND page) { ::EnableWindow(::GetDlgItem(page, IDC_GR_TITLE), FALSE); };
+    // The disabled edit's case comes last: the edit stays disabled after it.
+    const std::vector<RefusalCase> cases = {
+        {"typed text, empty", record, {{IDC_GR_TITLE, ""}}, message, IDC_GR_TITLE, {IDC_GR_TITLE_TEXT}},
+        {"typed text, entered", record, {{IDC_GR_TITLE, "T"}}, "", 0, {IDC_GR_TITLE_TEXT}, {}, stores("T")},
+        {"file name, empty", record, {{IDC_GR_TITLE, ""}}, "", 0, {IDC_GR_TITLE_FILE}, {}, stores("")},
+        {"typed text, empty, edit disabled",
+         record,
+         {{IDC_GR_TITLE, ""}},
+         "",
+         0,
+         {IDC_GR_TITLE_TEXT},
+         disable,
+         stores("")},
     };
     PageSheet<CPropGraphics> sheet(SheetMode_Printer, PageType_Graphics, WithValues({}));
-    sheet.Run(
-        [&](CPropGraphics& graphics, HWND page) {
-            for (const Case& c : cases) {
-                SCOPED_TRACE(c.name);
-                sheet.Reload(WithValues({{"GR_PTITL", "0"}, {"GR_TITLE", "old"}}));
-                ClickButton(page, c.radio);
-                SetEditText(page, IDC_GR_TITLE, c.title);
-                if (c.disable)
-                    ::EnableWindow(::GetDlgItem(page, IDC_GR_TITLE), FALSE);
-                services.messageBoxes.clear();
-                services.AnswerMessageBox(IDOK);
-                const bool left = sheet.Confirm();
-                EXPECT_EQ(left, c.accepted);
-                if (!left) {
-                    ASSERT_TRUE(Refused(services, graphics,
-                                        testsupport::Cp932("テキストを入力してください。"), IDC_GR_TITLE));
-                    EXPECT_EQ(GetOptionValue(&sheet.Record(), "GR_TITLE"), "old");
-                } else {
-                    EXPECT_EQ(GetOptionValue(&sheet.Record(), "GR_TITLE"), c.title);
-                }
-                ::EnableWindow(::GetDlgItem(page, IDC_GR_TITLE), TRUE);
-            }
-        },
-        PSBTN_CANCEL);
+    sheet.Run([&](CPropGraphics&, HWND) { RunRefusalCases(sheet, cases, services, LeaveByT::Ok); },
+              PSBTN_CANCEL);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "../PropExtra.h"
 #include "../PropExtraDetail.h"
 #include "../../basic/PropBasic.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "pages/PageResources.h"
 
@@ -32,20 +32,11 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-ddb::CPrintOption With(const Values& values, ddb::CPrintOption record = {}) {
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
 ddb::CPrintOption Defaults13(const Values& values = {}) {
     ddb::CPrintOption record;
     SetDefaultSettings(record, 13);
     return With(values, record);
 }
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return sheet::RecordInt(record, key);
-}
-
 // Moves the slider's trackbar as the user drags it (the slider tells its parent the new position).
 void DragSlider(CUserSliderCtrl& slider, int position) {
     HWND track = slider.GetTrackbar().m_hWnd;

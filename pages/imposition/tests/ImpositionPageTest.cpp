@@ -5,7 +5,7 @@
 // editor. Each table runs in one sheet; the record is handed to it again between rows.
 #include "../ImpositionResources.h"
 #include "../PropImposition.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "device/PageInfo.h"
 #include "optionmodel/Defaults.h"
@@ -29,15 +29,7 @@ constexpr int kImposition = PageType_Imposition;
 
 // Factory defaults of model 13 in imposition mode, with the given options set (text form).
 ddb::CPrintOption Record(const Values& values) {
-    ddb::CPrintOption record;
-    SetDefaultSettings(record, 13);
-    SetOptionValue(&record, "1", "OUT_IMPO");
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return sheet::RecordInt(record, key);
+    return With(values, WithValues({{"OUT_IMPO", "1"}}));
 }
 bool Visible(HWND page, int id) {
     return ::IsWindowVisible(::GetDlgItem(page, id)) != FALSE;

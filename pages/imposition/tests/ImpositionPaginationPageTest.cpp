@@ -5,7 +5,7 @@
 #include "../ImpositionResources.h"
 #include "../PropImposition.h"
 #include "../PropImpositionPagination.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "device/PageInfo.h"
 #include "optionmodel/Defaults.h"
@@ -31,14 +31,6 @@ using testsupport::Cp932;
 
 constexpr int kPageNumbers = PageType_ImpositionPagination;
 
-// The record of a case: factory defaults with its options.
-ddb::CPrintOption Record(const Values& values) {
-    return WithValues(values);
-}
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return sheet::RecordInt(record, key);
-}
-
 class ImpositionPaginationPage : public ::testing::Test {
 protected:
     ScriptedServices services;
@@ -56,13 +48,13 @@ TEST_F(ImpositionPaginationPage, RecordShowsInTheControlsAndIsKept) {
         {{{"OUT_IMPG", "1"}, {"OUT_IMPGS", "-1"}}, BST_CHECKED, -1},
         {{{"OUT_IMPG", "-1"}, {"OUT_IMPGS", "100"}}, BST_UNCHECKED, -1},
     };
-    PageSheet<CPropImpositionPagination> sheet(SheetMode_Printer, kPageNumbers, Record({}));
+    PageSheet<CPropImpositionPagination> sheet(SheetMode_Printer, kPageNumbers, WithValues({}));
     sheet.Run(
         [&](CPropImpositionPagination&, HWND page) {
             ASSERT_EQ(ComboCount(page, IDC_IMPG_SETTING_FILE), 100);
             for (const Case& c : cases) {
-                SCOPED_TRACE(testing::Message() << Value(Record(c.values), "OUT_IMPGS"));
-                const ddb::CPrintOption original = Record(c.values);
+                SCOPED_TRACE(testing::Message() << Value(WithValues(c.values), "OUT_IMPGS"));
+                const ddb::CPrintOption original = WithValues(c.values);
                 sheet.Reload(original);
                 EXPECT_EQ(Checked(page, IDC_IMPG_PAGE_NUMBERS), c.checked);
                 EXPECT_EQ(ComboSel(page, IDC_IMPG_SETTING_FILE), c.selection);
@@ -74,9 +66,9 @@ TEST_F(ImpositionPaginationPage, RecordShowsInTheControlsAndIsKept) {
 }
 
 TEST_F(ImpositionPaginationPage, ControlsStoreTheirValues) {
-    PageSheet<CPropImpositionPagination> sheet(SheetMode_Printer, kPageNumbers, Record({}));
+    PageSheet<CPropImpositionPagination> sheet(SheetMode_Printer, kPageNumbers, WithValues({}));
     sheet.Run([&](CPropImpositionPagination&, HWND page) {
-        sheet.Reload(Record({{"OUT_IMPO", "1"}, {"OUT_IMPG", "0"}, {"OUT_IMPGS", "-1"}}));
+        sheet.Reload(WithValues({{"OUT_IMPO", "1"}, {"OUT_IMPG", "0"}, {"OUT_IMPGS", "-1"}}));
         ClickButton(page, IDC_IMPG_PAGE_NUMBERS);
         ASSERT_TRUE(Enabled(page, IDC_IMPG_SETTING_FILE))
             << "page-number files need page numbers and imposition";
@@ -96,7 +88,7 @@ TEST_F(ImpositionPaginationPage, OwnEnablingFollowsAvailability) {
     for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit}) {
         for (const char* pageNumbers : {"0", "1"}) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << " OUT_IMPG " << pageNumbers);
-            const ddb::CPrintOption record = Record({{"OUT_IMPG", pageNumbers}, {"OUT_IMPO", "0"}});
+            const ddb::CPrintOption record = WithValues({{"OUT_IMPG", pageNumbers}, {"OUT_IMPO", "0"}});
             PageSheet<CPropImpositionPagination> sheet(mode, kPageNumbers, record);
             sheet.Run(
                 [&](CPropImpositionPagination&, HWND page) {
@@ -110,7 +102,7 @@ TEST_F(ImpositionPaginationPage, OwnEnablingFollowsAvailability) {
         }
     }
     PageSheet<CPropImpositionPagination> restricted(SheetMode_Printer, kPageNumbers,
-                                                    Record({{"OUT_IMPG", "1"}}));
+                                                    WithValues({{"OUT_IMPG", "1"}}));
     restricted.Sheet().m_HostFlag1 = 1;
     restricted.Run(
         [&](CPropImpositionPagination&, HWND page) {
@@ -136,7 +128,7 @@ TEST_F(ImpositionPaginationPage, BulkEditEnablingFollowsTheImpositionPagesTick) 
         {"imposition not ticked", false, true, false},
         {"imposition ticked again", true, true, true},
     };
-    const ddb::CPrintOption record = Record({{"OUT_IMPO", "1"}, {"OUT_IMPG", "1"}, {"OUT_IMPGS", "3"}});
+    const ddb::CPrintOption record = WithValues({{"OUT_IMPO", "1"}, {"OUT_IMPG", "1"}, {"OUT_IMPGS", "3"}});
     ASSERT_EQ(IsOptionAvailable(&record, "OUT_IMPG", 13, -1), 1);
     ASSERT_EQ(IsOptionAvailable(&record, "OUT_IMPGS", 13, -1), 1);
     const auto boxed = [](int id, const char* key) {
@@ -195,7 +187,7 @@ TEST_F(ImpositionPaginationPage, BulkEditEnablingFollowsTheImpositionPagesTick) 
 // A refill from the printer profile keeps the selected position.
 TEST_F(ImpositionPaginationPage, RefillKeepsTheSelection) {
     PageSheet<CPropImpositionPagination> sheet(SheetMode_Printer, kPageNumbers,
-                                               Record({{"OUT_IMPG", "1"}, {"OUT_IMPGS", "7"}}));
+                                               WithValues({{"OUT_IMPG", "1"}, {"OUT_IMPGS", "7"}}));
     sheet.Run(
         [&](CPropImpositionPagination& page, HWND window) {
             sheet.Sheet().m_ProfileEnabled = 1;

@@ -3,7 +3,7 @@
 // sheet per table; the record is handed to it again between rows.
 #include "../InsertPaperResources.h"
 #include "../PropInsertPaper.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "device/PageInfo.h"
 #include "sheet/PageBindings.h"
@@ -20,13 +20,6 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 using testsupport::Cp932;
-
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return sheet::RecordInt(record, key);
-}
-std::string TextOf(const ddb::CPrintOption& record, const char* key) {
-    return GetOptionValue(&record, key);
-}
 
 class InsertPaperPage : public ::testing::Test {
 protected:
@@ -112,7 +105,7 @@ TEST_F(InsertPaperPage, ControlsStoreTheirOptions) {
          {{"ST_SNAME", "Old"}, {"ST_STRAY", "3"}, {"ST_SPPCLR", "3"}, {"ST_SPPSIZEX", "297.05"}},
          [](HWND p) { SetEditText(p, IDC_INS_SET_STOCK_EDIT, "New"); },
          [](const ddb::CPrintOption& r) {
-             EXPECT_EQ(TextOf(r, "ST_SNAME"), "New");
+             EXPECT_EQ(TextValue(r, "ST_SNAME"), "New");
              EXPECT_EQ(Value(r, "ST_STRAY"), 0);
              EXPECT_EQ(Value(r, "ST_SPPCLR"), -1);
              EXPECT_EQ(Value(r, "ST_SPPSIZEX"), 0);
@@ -125,7 +118,7 @@ TEST_F(InsertPaperPage, ControlsStoreTheirOptions) {
          {{"ST_BBNAME", "Old"}, {"ST_BBPPCLR", "3"}, {"ST_BBPPSIZEX", "297.05"}},
          [](HWND p) { SetEditText(p, IDC_INS_END_STOCK_EDIT, Cp932("#属性指定")); },
          [](const ddb::CPrintOption& r) {
-             EXPECT_EQ(TextOf(r, "ST_BBNAME"), "");
+             EXPECT_EQ(TextValue(r, "ST_BBNAME"), "");
              EXPECT_EQ(Value(r, "ST_BBPPCLR"), 3);
              EXPECT_EQ(Value(r, "ST_BBPPSIZEX"), 29700);
          }},

@@ -2,7 +2,7 @@
 // page shows them (case tables over one sheet each), the job name written back only when the user changed
 // it, the details and JDF buttons, the status icons and the sheet modes' rules.
 #include "../PropInfo.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "optionmodel/OptionValues.h"
 #include "platform/ui/test/ModalDriver.h"

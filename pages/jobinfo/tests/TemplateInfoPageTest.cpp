@@ -2,7 +2,7 @@
 // template's name shown (read only) and its comment edited; the comment reaches the template only through
 // the page's own store, never through a store into a scratch copy.
 #include "../PropInfoTemp.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "optionmodel/OptionValues.h"
 #include "platform/ui/test/ModalDriver.h"

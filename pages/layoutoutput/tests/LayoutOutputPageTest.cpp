@@ -5,7 +5,7 @@
 // sheet; the record is handed to it again between rows.
 #include "../LayoutOutputResources.h"
 #include "../PropLayoutOutput.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "catalog/PaperTexts.h"
 #include "device/PageInfo.h"
@@ -37,20 +37,6 @@ constexpr int kNone = CPropLayoutOutput::Pane_None;
 constexpr int kImposition = CPropLayoutOutput::Pane_Imposition;
 constexpr int kBooklet = CPropLayoutOutput::Pane_Booklet;
 
-// Factory defaults of the model with the given options set (text form).
-ddb::CPrintOption Record(const Values& values, int model = 13) {
-    ddb::CPrintOption record;
-    SetDefaultSettings(record, model);
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return sheet::RecordInt(record, key);
-}
-std::string TextOf(const ddb::CPrintOption& record, const char* key) {
-    return GetOptionValue(&record, key);
-}
 HWND PaneOf(CPropLayoutOutput& page) {
     return page.GetPane(page.GetCurrentPane())->m_hWnd;
 }
@@ -83,12 +69,12 @@ TEST_F(LayoutOutputPage, PaneAndLabelFollowTheLayoutMode) {
         {{{"RPT_RPTP", "1"}}, kNone, "選択されているレイアウト：リピート"},
         {{}, kNone, "選択されているレイアウト：しない"}, // back from another pane
     };
-    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({}));
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({}));
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.label);
-                const ddb::CPrintOption original = Record(c.values);
+                const ddb::CPrintOption original = WithValues(c.values);
                 sheet.Reload(original);
                 EXPECT_EQ(page.GetCurrentPane(), c.pane);
                 for (int i = 0; i < page.GetPaneCount(); ++i)
@@ -108,7 +94,7 @@ TEST_F(LayoutOutputPage, PaneAndLabelFollowTheLayoutMode) {
 TEST_F(LayoutOutputPage, LayoutChosenElsewhereShowsAtTheNextActivation) {
     PageSheet<CPropLayoutOutput> sheet(
         SheetMode_Printer, kLayoutOutput,
-        Record({{"OUT_IMPO", "1"}, {"OUT_IMSR", "3"}, {"OUT_IMSN", "2-4"}, {"OUT_BKLA", "2"}}));
+        WithValues({{"OUT_IMPO", "1"}, {"OUT_IMSR", "3"}, {"OUT_IMSN", "2-4"}, {"OUT_BKLA", "2"}}));
     sheet.Run([&](CPropLayoutOutput& page, HWND) {
         ASSERT_EQ(page.GetCurrentPane(), kImposition);
         ASSERT_TRUE(sheet.LeavePage());
@@ -126,18 +112,18 @@ TEST_F(LayoutOutputPage, LayoutChosenElsewhereShowsAtTheNextActivation) {
     const ddb::CPrintOption& out = sheet.Sheet().m_WorkingOption;
     EXPECT_EQ(Value(out, "OUT_BKLA"), 1);
     EXPECT_EQ(Value(out, "OUT_IMSR"), 3);
-    EXPECT_EQ(TextOf(out, "OUT_IMSN"), "2-4");
+    EXPECT_EQ(TextValue(out, "OUT_IMSN"), "2-4");
 }
 
 // The notices stand hidden; the page-information item of the APPE notice shows it while the RIP type is
 // APPE, and the perfect-binding notice, which has no item, stays hidden.
 TEST_F(LayoutOutputPage, NoticesFollowThePageInformation) {
-    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({}));
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({}));
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND) {
             for (const char* rip : {"0", "1", "0"}) {
                 SCOPED_TRACE(rip);
-                sheet.Reload(Record({{"OUT_IMPO", "1"}, {"BS_RIPMODE", rip}}));
+                sheet.Reload(WithValues({{"OUT_IMPO", "1"}, {"BS_RIPMODE", rip}}));
                 EXPECT_EQ(::IsWindowVisible(::GetDlgItem(PaneOf(page), IDC_LAYOUTOUT_APPE_NOTICE)) != FALSE,
                           std::string(rip) == "1");
                 EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(PaneOf(page), IDC_LAYOUTOUT_BINDING_NOTICE)));
@@ -153,7 +139,7 @@ TEST_F(LayoutOutputPage, NoticesFollowThePageInformation) {
 TEST_F(LayoutOutputPage, EmptyPaneNotesGiveBackOnlyTheCheckColumnsPush) {
     for (SheetModeT mode : {SheetMode_Printer, SheetMode_TempEdit}) {
         SCOPED_TRACE(mode);
-        PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, Record({}));
+        PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, WithValues({}));
         sheet.Run(
             [&](CPropLayoutOutput& page, HWND) {
                 HWND pane = page.GetPane(kNone)->m_hWnd;
@@ -193,7 +179,7 @@ TEST_F(LayoutOutputPage, EmptyPaneNotesGiveBackOnlyTheCheckColumnsPush) {
 // A refill from the printer profile keeps the chosen entry of each list; the page's list fillers refill the
 // rows of the current pane.
 TEST_F(LayoutOutputPage, RefillKeepsTheChosenEntries) {
-    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({{"OUT_BKLP", "1"}}));
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({{"OUT_BKLP", "1"}}));
     sheet.Sheet().m_ProfileEnabled = 1;
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND) {
@@ -221,7 +207,7 @@ TEST_F(LayoutOutputPage, RefillKeepsTheChosenEntries) {
                 EXPECT_EQ(ComboCount(PaneOf(page), id), page.RowList(id).Count()) << id;
                 EXPECT_GT(ComboCount(PaneOf(page), id), 0) << id;
             }
-            sheet.Reload(Record({{"OUT_IMPO", "1"}}));
+            sheet.Reload(WithValues({{"OUT_IMPO", "1"}}));
             for (const auto& [fill, id] : std::vector<std::pair<Filler, int>>{
                      {&CPropLayoutOutput::FillImpositionRangeList, IDC_IMPO_RANGE},
                      {&CPropLayoutOutput::FillImpositionSizeList, IDC_IMPO_SIZE},
@@ -240,16 +226,16 @@ TEST_F(LayoutOutputPage, RefillKeepsTheChosenEntries) {
 // values (also in a pane shown before with other values), and leaving stores nothing the user did not change.
 TEST_F(LayoutOutputPage, ReloadShowsThePaneOfTheReloadedRecord) {
     PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput,
-                                       Record({{"OUT_BKLP", "1"}, {"OUT_BKLA", "0"}, {"OUT_BKLF", "2"}}));
+                                       WithValues({{"OUT_BKLP", "1"}, {"OUT_BKLA", "0"}, {"OUT_BKLF", "2"}}));
     sheet.Run([&](CPropLayoutOutput& page, HWND window) {
         ASSERT_EQ(page.GetCurrentPane(), kBooklet);
         ASSERT_TRUE(sheet.LeavePage());
         ddb::CPrintOption& working = sheet.Sheet().m_WorkingOption;
-        working = Record({{"OUT_IMPO", "1"}});
+        working = WithValues({{"OUT_IMPO", "1"}});
         sheet.Sheet().m_InitialLayoutMode = 1;
         ASSERT_TRUE(sheet.ShowPage());
         ASSERT_EQ(page.GetCurrentPane(), kImposition);
-        working = Record({{"OUT_BKLP", "1"}, {"OUT_BKLA", "2"}, {"OUT_BKLF", "1"}});
+        working = WithValues({{"OUT_BKLP", "1"}, {"OUT_BKLA", "2"}, {"OUT_BKLF", "1"}});
         sheet.Sheet().m_InitialLayoutMode = 2;
         ::SendMessageA(window, UM_RELOADPAGE, 0, 0);
         EXPECT_EQ(page.GetCurrentPane(), kBooklet);
@@ -324,14 +310,14 @@ TEST_F(LayoutOutputPage, ImpositionRecordShowsInThePane) {
              EXPECT_EQ(Checked(p, IDC_IMPO_AUTO_DUPLEX), BST_UNCHECKED);
          }},
     };
-    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({{"OUT_IMPO", "1"}}));
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({{"OUT_IMPO", "1"}}));
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
                 Values values = c.values;
                 values.emplace_back("OUT_IMPO", "1");
-                sheet.Reload(Record(values));
+                sheet.Reload(WithValues(values));
                 ASSERT_EQ(page.GetCurrentPane(), kImposition);
                 c.check(page, PaneOf(page));
             }
@@ -395,7 +381,7 @@ TEST_F(LayoutOutputPage, BookletRecordShowsInThePane) {
          }},
     };
     for (int model : {13, 15}) {
-        PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({}, model), model);
+        PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({}, model), model);
         sheet.Run(
             [&](CPropLayoutOutput& page, HWND) {
                 for (const Case& c : cases) {
@@ -404,7 +390,7 @@ TEST_F(LayoutOutputPage, BookletRecordShowsInThePane) {
                     SCOPED_TRACE(c.name);
                     Values values = c.values;
                     values.emplace_back("OUT_BKLP", "1");
-                    sheet.Reload(Record(values, model));
+                    sheet.Reload(WithValues(values, model));
                     ASSERT_EQ(page.GetCurrentPane(), kBooklet);
                     c.check(page, PaneOf(page));
                 }
@@ -418,7 +404,7 @@ TEST_F(LayoutOutputPage, ChoiceIndexMembersAgreeWithTheLists) {
     for (int model : {13, 15}) {
         SCOPED_TRACE(model);
         PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput,
-                                           Record({{"OUT_IMPO", "1"}}, model), model);
+                                           WithValues({{"OUT_IMPO", "1"}}, model), model);
         sheet.Run(
             [&](CPropLayoutOutput& page, HWND) {
                 using IndexOf = int (CPropLayoutOutput::*)(int);
@@ -431,7 +417,7 @@ TEST_F(LayoutOutputPage, ChoiceIndexMembersAgreeWithTheLists) {
                      kBooklet},
                 };
                 for (const auto& [id, indexOf, valueAt, pane] : lists) {
-                    sheet.Reload(Record({{pane == kImposition ? "OUT_IMPO" : "OUT_BKLP", "1"}}, model));
+                    sheet.Reload(WithValues({{pane == kImposition ? "OUT_IMPO" : "OUT_BKLP", "1"}}, model));
                     const std::vector<int>& values = Codes(page, id);
                     ASSERT_FALSE(values.empty()) << id;
                     EXPECT_EQ(ComboCount(PaneOf(page), id), static_cast<int>(values.size())) << id;
@@ -452,7 +438,7 @@ TEST_F(LayoutOutputPage, ChoiceIndexMembersAgreeWithTheLists) {
 TEST_F(LayoutOutputPage, TrayListsOfEachCombo) {
     for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit}) {
         SCOPED_TRACE(mode);
-        PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, Record({{"OUT_BKLP", "1"}}));
+        PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, WithValues({{"OUT_BKLP", "1"}}));
         sheet.Run(
             [&](CPropLayoutOutput& page, HWND) {
                 const CPrintOptionPropSheet& s = sheet.Sheet();
@@ -477,7 +463,7 @@ TEST_F(LayoutOutputPage, TrayListsOfEachCombo) {
                 PumpMessages();
                 ASSERT_TRUE(sheet.LeavePage());
                 EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "OUT_BKLOT"), lastCode);
-                sheet.Reload(Record({{"OUT_IMPO", "1"}}));
+                sheet.Reload(WithValues({{"OUT_IMPO", "1"}}));
                 ASSERT_TRUE(sheet.ShowPage());
                 EXPECT_EQ(PositionOf(page, IDC_IMPO_TRAY, 0), 0);
                 EXPECT_GE(PositionOf(page, IDC_IMPO_TRAY, 5), 0);
@@ -495,7 +481,7 @@ TEST_F(LayoutOutputPage, ImpositionPaneStoresOnlyItsOwnKeys) {
     Values values = booklet;
     values.emplace_back("OUT_IMPO", "1");
     values.emplace_back("OUT_IMPSIZE", "20");
-    const ddb::CPrintOption original = Record(values);
+    const ddb::CPrintOption original = WithValues(values);
     PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, original);
     int trayCode = -1;
     sheet.Run([&](CPropLayoutOutput& page, HWND) {
@@ -515,7 +501,7 @@ TEST_F(LayoutOutputPage, ImpositionPaneStoresOnlyItsOwnKeys) {
     });
     const ddb::CPrintOption& out = sheet.Sheet().m_WorkingOption;
     EXPECT_EQ(Value(out, "OUT_IMSR"), 3);
-    EXPECT_EQ(TextOf(out, "OUT_IMSN"), "2,4-6");
+    EXPECT_EQ(TextValue(out, "OUT_IMSN"), "2,4-6");
     EXPECT_NE(out.m_Record.IsTextChanged(ddb::TextFieldT::OUT_IMSN), false);
     EXPECT_EQ(out.m_Record.OUT_IMPSIZEX, 12340u);
     EXPECT_EQ(out.m_Record.OUT_IMPSIZEY, 23456u);
@@ -524,11 +510,12 @@ TEST_F(LayoutOutputPage, ImpositionPaneStoresOnlyItsOwnKeys) {
     EXPECT_EQ(Value(out, "OUT_IMADX"), 0);
     EXPECT_EQ(Value(out, "OUT_IMTR"), trayCode);
     for (const auto& [key, value] : booklet)
-        EXPECT_EQ(TextOf(out, key), TextOf(original, key)) << key;
+        EXPECT_EQ(TextValue(out, key), TextValue(original, key)) << key;
 }
 
 TEST_F(LayoutOutputPage, BookletPaneStores) {
-    const ddb::CPrintOption original = Record({{"OUT_BKLP", "1"}, {"OUT_IMSR", "5"}, {"OUT_IMPSIZE", "999"}});
+    const ddb::CPrintOption original =
+        WithValues({{"OUT_BKLP", "1"}, {"OUT_IMSR", "5"}, {"OUT_IMPSIZE", "999"}});
     PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, original);
     int sizeCode = -1;
     int coverCode = -1;
@@ -599,13 +586,13 @@ TEST_F(LayoutOutputPage, RestoreDefaultsStoresThePaneDefaults) {
           "ST_BLOSNAME"},
          {{"OUT_IMSR", "3"}}},
     };
-    const ddb::CPrintOption defaults = Record({});
-    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({}));
+    const ddb::CPrintOption defaults = WithValues({});
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({}));
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND window) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                sheet.Reload(Record(c.values));
+                sheet.Reload(WithValues(c.values));
                 sheet.Sheet().m_Defaults.m_Record = defaults.m_Record; // a load takes the host's defaults
                 ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
                 PumpMessages();
@@ -615,9 +602,9 @@ TEST_F(LayoutOutputPage, RestoreDefaultsStoresThePaneDefaults) {
                 ASSERT_TRUE(sheet.Confirm());
                 const ddb::CPrintOption& out = sheet.Record();
                 for (const char* key : c.shownKeys)
-                    EXPECT_EQ(TextOf(out, key), TextOf(defaults, key)) << key;
+                    EXPECT_EQ(TextValue(out, key), TextValue(defaults, key)) << key;
                 for (const auto& [key, value] : c.otherPane)
-                    EXPECT_EQ(TextOf(out, key), value) << key << " is on the other pane";
+                    EXPECT_EQ(TextValue(out, key), value) << key << " is on the other pane";
             }
         },
         PSBTN_CANCEL);
@@ -628,12 +615,12 @@ TEST_F(LayoutOutputPage, TypedShownLimitStoresTheExactLimit) {
     PaperSizePair minimum{};
     PaperSizePair maximum{};
     GetCustomPaperSizeRange(&minimum, &maximum, 13, false);
-    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({}));
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({}));
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND window) {
             for (int unit : {1, 3, 2}) {
                 SCOPED_TRACE(unit);
-                sheet.Load(Record({{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "20"}}));
+                sheet.Load(WithValues({{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "20"}}));
                 sheet.Sheet().m_LengthUnit = unit;
                 ::SendMessageA(window, UM_RELOADPAGE, 0, 0);
                 const auto shown = [&](int tenths) {
@@ -694,13 +681,13 @@ TEST_F(LayoutOutputPage, ControlsFollowTheAvailabilityRules) {
     };
     for (const auto& [mode, table] : {std::pair{SheetMode_Printer, &cases}, {SheetMode_JobEdit, &jobCases}}) {
         SCOPED_TRACE(mode);
-        PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, Record({}));
+        PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, WithValues({}));
         sheet.Run(
             [&](CPropLayoutOutput& page, HWND) {
                 for (const Case& c : *table) {
                     SCOPED_TRACE(std::to_string(c.controlId) + " " + c.values.back().first + "=" +
                                  c.values.back().second);
-                    sheet.Reload(Record(c.values));
+                    sheet.Reload(WithValues(c.values));
                     EXPECT_EQ(Enabled(PaneOf(page), c.controlId), c.enabled);
                 }
             },
@@ -719,14 +706,7 @@ TEST_F(LayoutOutputPage, RefusalsShowTheirMessageAndKeepThePage) {
         sheet::FormatLengthText(IDS_CUSTOM_WIDTH_RANGE, minimum.width / 10.0, maximum.width / 10.0, 1);
     const std::string lengthMessage =
         sheet::FormatLengthText(IDS_CUSTOM_LENGTH_RANGE, minimum.height / 10.0, maximum.height / 10.0, 1);
-    struct Case {
-        const char* name;
-        Values values;
-        std::vector<std::pair<int, const char*>> typed; // edit, text
-        std::string message;                            // empty: the page is left
-        int focus;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<RefusalCase> cases = {
         {"empty sheet list",
          {{"OUT_IMPO", "1"}, {"OUT_IMSR", "3"}},
          {{IDC_IMPO_SHEETS, ""}},
@@ -779,35 +759,14 @@ TEST_F(LayoutOutputPage, RefusalsShowTheirMessageAndKeepThePage) {
          IDC_BKL_WIDTH},
         {"the empty pane refuses nothing", {}, {}, "", 0},
     };
-    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({}));
-    sheet.Run(
-        [&](CPropLayoutOutput& page, HWND) {
-            for (const Case& c : cases) {
-                SCOPED_TRACE(c.name);
-                sheet.Reload(Record(c.values));
-                services.messageBoxes.clear();
-                services.AnswerMessageBox(IDOK);
-                for (const auto& [id, text] : c.typed)
-                    SetEditText(PaneOf(page), id, text);
-                const bool left = sheet.LeavePage();
-                EXPECT_EQ(left, c.message.empty());
-                if (c.message.empty()) {
-                    EXPECT_TRUE(services.messageBoxes.empty());
-                } else {
-                    ASSERT_TRUE(Refused(services, page, c.message, c.focus));
-                    EXPECT_EQ(::GetFocus(), ::GetDlgItem(PaneOf(page), c.focus));
-                }
-                if (left) {
-                    ASSERT_TRUE(sheet.ShowPage());
-                }
-            }
-        },
-        PSBTN_CANCEL);
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({}));
+    sheet.Run([&](CPropLayoutOutput&, HWND) { RunRefusalCases(sheet, cases, services, LeaveByT::OtherPage); },
+              PSBTN_CANCEL);
 }
 
 // The sheet list that the template forces is checked whatever the range.
 TEST_F(LayoutOutputPage, ForcedSheetListIsCheckedWhateverTheRange) {
-    ddb::CPrintOption record = Record({{"OUT_IMPO", "1"}, {"OUT_IMSR", "0"}, {"OUT_IMSN", "1,,"}});
+    ddb::CPrintOption record = WithValues({{"OUT_IMPO", "1"}, {"OUT_IMSR", "0"}, {"OUT_IMSN", "1,,"}});
     SetOptionFlag(&record, "OUT_IMSN", 2);
     for (SheetModeT mode : {SheetMode_Printer, SheetMode_TempEdit}) {
         SCOPED_TRACE(mode);
@@ -832,15 +791,15 @@ TEST_F(LayoutOutputPage, ForcedSheetListIsCheckedWhateverTheRange) {
 // record that holds both already asks nothing on a visit.
 TEST_F(LayoutOutputPage, RangeAgainstRecordSelectionBothAnswers) {
     const ddb::CPrintOption conflicting =
-        Record({{"OUT_IMPO", "1"}, {"OUT_IMSR", "0"}, {"PG_RECDV", "1"}, {"PG_RECSPC", "1"}});
-    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({}));
+        WithValues({{"OUT_IMPO", "1"}, {"OUT_IMSR", "0"}, {"PG_RECDV", "1"}, {"PG_RECSPC", "1"}});
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({}));
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND) {
             for (int answer : {IDOK, IDCANCEL}) {
                 SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
                 sheet.Reload(conflicting);
                 // The replacement value (a load takes the host's defaults).
-                sheet.Sheet().m_Defaults.m_Record = Record({{"PG_RECSPC", "0"}}).m_Record;
+                sheet.Sheet().m_Defaults.m_Record = WithValues({{"PG_RECSPC", "0"}}).m_Record;
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(answer);
                 SelectComboIndex(PaneOf(page), IDC_IMPO_RANGE, 1);
@@ -875,8 +834,8 @@ TEST_F(LayoutOutputPage, RangeAgainstRecordSelectionBothAnswers) {
 TEST_F(LayoutOutputPage, RangeConflictRefusedPutsTheRecordsRangeBack) {
     PageSheet<CPropLayoutOutput> sheet(
         SheetMode_Printer, kLayoutOutput,
-        Record({{"OUT_IMPO", "1"}, {"OUT_IMSR", "0"}, {"PG_RECDV", "1"}, {"PG_RECSPC", "1"}}));
-    sheet.Sheet().m_Defaults.m_Record = Record({{"PG_RECSPC", "0"}}).m_Record;
+        WithValues({{"OUT_IMPO", "1"}, {"OUT_IMSR", "0"}, {"PG_RECDV", "1"}, {"PG_RECSPC", "1"}}));
+    sheet.Sheet().m_Defaults.m_Record = WithValues({{"PG_RECSPC", "0"}}).m_Record;
     services.AnswerMessageBox(IDCANCEL);
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND) {
@@ -909,7 +868,7 @@ TEST_F(LayoutOutputPage, StockNamesWriteTheirGroups) {
         std::string name;
         int weight;
     };
-    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({}));
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({}));
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND) {
             for (const Stock& stock : stocks) {
@@ -919,10 +878,10 @@ TEST_F(LayoutOutputPage, StockNamesWriteTheirGroups) {
                 for (const Case& c :
                      {Case{"#属性指定", "", 128}, Case{"Gloss", "Gloss", -1}, Case{nullptr, "Matt", 128}}) {
                     SCOPED_TRACE(std::string(stock.group) + " " + (c.typed ? c.typed : "untouched"));
-                    const ddb::CPrintOption original = Record({{stock.layoutKey, "1"},
-                                                               {name.c_str(), "Matt"},
-                                                               {weight.c_str(), "128"},
-                                                               {width.c_str(), "210.57"}});
+                    const ddb::CPrintOption original = WithValues({{stock.layoutKey, "1"},
+                                                                   {name.c_str(), "Matt"},
+                                                                   {weight.c_str(), "128"},
+                                                                   {width.c_str(), "210.57"}});
                     sheet.Reload(original);
                     EXPECT_EQ(Text(PaneOf(page), stock.editId), "Matt");
                     if (c.typed != nullptr)
@@ -934,9 +893,9 @@ TEST_F(LayoutOutputPage, StockNamesWriteTheirGroups) {
                         EXPECT_TRUE(SameBytes(out, original));
                         continue;
                     }
-                    EXPECT_EQ(TextOf(out, name.c_str()), c.name);
+                    EXPECT_EQ(TextValue(out, name.c_str()), c.name);
                     EXPECT_EQ(Value(out, weight.c_str()), c.weight);
-                    EXPECT_EQ(TextOf(out, width.c_str()), c.weight == -1 ? "0" : "21050")
+                    EXPECT_EQ(TextValue(out, width.c_str()), c.weight == -1 ? "0" : "21050")
                         << "sizes are kept in whole tenths (hundredths of a millimetre)";
                 }
             }
@@ -962,16 +921,16 @@ TEST_F(LayoutOutputPage, StockOperationsLoadAndStoreTheirRows) {
         {"OUT_BKLP", "ST_BLOSNAME", IDC_BKL_BODY_STOCK_EDIT, &CPropLayoutOutput::LoadBodyStock,
          &CPropLayoutOutput::StoreBodyStock},
     };
-    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, Record({}));
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({}));
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND) {
             for (const Stock& s : stocks) {
                 SCOPED_TRACE(s.nameKey);
-                sheet.Reload(Record({{s.layoutKey, "1"}, {s.nameKey, "Matt"}}));
+                sheet.Reload(WithValues({{s.layoutKey, "1"}, {s.nameKey, "Matt"}}));
                 SetEditText(PaneOf(page), s.editId, "Gloss");
-                ddb::CPrintOption other = Record({});
+                ddb::CPrintOption other = WithValues({});
                 (page.*s.store)(&other);
-                EXPECT_EQ(TextOf(other, s.nameKey), "Gloss");
+                EXPECT_EQ(TextValue(other, s.nameKey), "Gloss");
                 (page.*s.load)();
                 EXPECT_EQ(Text(PaneOf(page), s.editId), "Matt");
             }
@@ -984,14 +943,14 @@ TEST_F(LayoutOutputPage, JobModesTakeTheStockFromTheCombo) {
     for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit}) {
         SCOPED_TRACE(mode);
         const bool job = mode == SheetMode_JobEdit;
-        PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, Record({}));
+        PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, WithValues({}));
         sheet.Run(
             [&](CPropLayoutOutput& page, HWND) {
                 for (const auto& [layoutKey, nameKey, editId, comboId] :
                      {std::tuple{"OUT_IMPO", "ST_ISNAME", IDC_IMPO_STOCK_EDIT, IDC_IMPO_STOCK_COMBO},
                       {"OUT_BKLP", "ST_BLOSNAME", IDC_BKL_BODY_STOCK_EDIT, IDC_BKL_BODY_STOCK_COMBO}}) {
                     SCOPED_TRACE(nameKey);
-                    sheet.Reload(Record({{layoutKey, "1"}, {nameKey, "Matt"}}));
+                    sheet.Reload(WithValues({{layoutKey, "1"}, {nameKey, "Matt"}}));
                     HWND p = PaneOf(page);
                     EXPECT_EQ(::IsWindowVisible(::GetDlgItem(p, comboId)) != FALSE, job);
                     EXPECT_EQ(::IsWindowVisible(::GetDlgItem(p, editId)) != FALSE, !job);
@@ -1000,7 +959,7 @@ TEST_F(LayoutOutputPage, JobModesTakeTheStockFromTheCombo) {
                     SetEditText(p, shownId, "Gloss");
                     PumpMessages();
                     ASSERT_TRUE(sheet.Confirm());
-                    EXPECT_EQ(TextOf(sheet.Record(), nameKey), "Gloss");
+                    EXPECT_EQ(TextValue(sheet.Record(), nameKey), "Gloss");
                 }
             },
             PSBTN_CANCEL);
@@ -1015,8 +974,8 @@ TEST_F(LayoutOutputPage, JobModesTakeTheStockFromTheCombo) {
 TEST_F(LayoutOutputPage, BulkStoreWritesOnlyTheShownPane) {
     PageSheet<CPropLayoutOutput> sheet(
         SheetMode_JobBulkEdit, kLayoutOutput,
-        Record({{"OUT_IMPO", "1"}, {"OUT_IMSR", "3"}, {"OUT_IMSN", "7"}, {"OUT_BKLA", "2"}}));
-    const ddb::CPrintOption target = Record({{"OUT_IMSR", "0"}, {"OUT_BKLA", "0"}, {"OUT_IMSN", "x"}});
+        WithValues({{"OUT_IMPO", "1"}, {"OUT_IMSR", "3"}, {"OUT_IMSN", "7"}, {"OUT_BKLA", "2"}}));
+    const ddb::CPrintOption target = WithValues({{"OUT_IMSR", "0"}, {"OUT_BKLA", "0"}, {"OUT_IMSN", "x"}});
     ddb::CPrintOption unopened = target;
     ddb::CPrintOption shown = target;
     CPropLayoutOutput* page = nullptr;
@@ -1032,56 +991,24 @@ TEST_F(LayoutOutputPage, BulkStoreWritesOnlyTheShownPane) {
     sheet.Sheet().DoModal();
     EXPECT_TRUE(SameBytes(unopened, target)) << "never opened";
     EXPECT_EQ(Value(shown, "OUT_IMSR"), 3);
-    EXPECT_EQ(TextOf(shown, "OUT_IMSN"), "7");
+    EXPECT_EQ(TextValue(shown, "OUT_IMSN"), "7");
     EXPECT_EQ(Value(shown, "OUT_BKLA"), 0) << "the booklet pane is not shown";
-}
-
-// The printer's page information with a bulk-edit box beside every option of this page (cell 24).
-const std::string& PageInfoWithBulkBoxes() {
-    static const std::string path = [] {
-        std::string out;
-        std::string rest = testsupport::ReadAll(PageInfoCopy());
-        const std::string pageType = std::to_string(kLayoutOutput);
-        for (std::size_t end = rest.find('\n'); !rest.empty(); end = rest.find('\n')) {
-            std::string line = rest.substr(0, end == std::string::npos ? rest.size() : end + 1);
-            rest.erase(0, line.size());
-            std::vector<std::string> cells;
-            for (std::size_t from = 0;;) {
-                const std::size_t tab = line.find('\t', from);
-                cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
-                if (tab == std::string::npos)
-                    break;
-                from = tab + 1;
-            }
-            if (cells.size() > 24 && cells[0] == "P" && cells[2] == pageType && !cells[21].empty()) {
-                cells[24] = "1";
-                line.clear();
-                for (std::size_t i = 0; i < cells.size(); ++i)
-                    line += (i == 0 ? "" : "\t") + cells[i];
-            }
-            out += line;
-        }
-        const std::string copy = testsupport::TestTempDir() + "\\POptUI_PageInfo_BulkBoxes";
-        testsupport::WriteAll(copy, out);
-        return copy;
-    }();
-    return path;
 }
 
 // With bulk-edit boxes the store takes only the ticked options (the custom size under the width's box, a
 // stock under its edit button's box); the check column's note bar stands only over the panes with options.
 TEST_F(LayoutOutputPage, BulkStoreTakesTheTickedOptions) {
-    const ddb::CPrintOption original = Record({{"OUT_IMPO", "1"},
-                                               {"OUT_IMSR", "3"},
-                                               {"OUT_IMSN", "5"},
-                                               {"OUT_IMFI", "4"},
-                                               {"OUT_IMPSIZE", "20"},
-                                               {"OUT_IMPSIZEX", "150.00"},
-                                               {"OUT_IMPSIZEY", "250.00"},
-                                               {"OUT_BKLP", "0"}});
-    PageSheet<CPropLayoutOutput> sheet(SheetMode_JobBulkEdit, kLayoutOutput, Record({}), 13,
-                                       PageInfoWithBulkBoxes());
-    const ddb::CPrintOption target = Record({});
+    const ddb::CPrintOption original = WithValues({{"OUT_IMPO", "1"},
+                                                   {"OUT_IMSR", "3"},
+                                                   {"OUT_IMSN", "5"},
+                                                   {"OUT_IMFI", "4"},
+                                                   {"OUT_IMPSIZE", "20"},
+                                                   {"OUT_IMPSIZEX", "150.00"},
+                                                   {"OUT_IMPSIZEY", "250.00"},
+                                                   {"OUT_BKLP", "0"}});
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_JobBulkEdit, kLayoutOutput, WithValues({}), 13,
+                                       PageInfoWithBulkBoxes(kLayoutOutput));
+    const ddb::CPrintOption target = WithValues({});
     ddb::CPrintOption stored = target;
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND window) {
@@ -1108,12 +1035,12 @@ TEST_F(LayoutOutputPage, BulkStoreTakesTheTickedOptions) {
     EXPECT_EQ(stored.m_Record.OUT_IMPSIZEY, 25000u) << "under the width's box";
     for (const char* key : {"OUT_IMFI", "OUT_IMPSIZE"})
         EXPECT_EQ(Value(stored, key), Value(target, key)) << key << " is not ticked";
-    EXPECT_EQ(TextOf(stored, "OUT_IMSN"), TextOf(target, "OUT_IMSN"));
+    EXPECT_EQ(TextValue(stored, "OUT_IMSN"), TextValue(target, "OUT_IMSN"));
 }
 
 TEST_F(LayoutOutputPage, PageWithoutWindowStoresNothing) {
     CPropLayoutOutput page;
-    const ddb::CPrintOption original = Record({{"OUT_IMPO", "1"}});
+    const ddb::CPrintOption original = WithValues({{"OUT_IMPO", "1"}});
     ddb::CPrintOption record = original;
     page.StoreCheckedToRecord(&record);
     page.StoreToRecord(&record);
@@ -1176,12 +1103,12 @@ TEST_F(LayoutOutputPage, UntouchedPaneRecordsKeepEveryByte) {
                             SheetMode_JobBulkEdit, SheetMode_OneBitTemp}) {
         for (int model : {13, 15, 6}) {
             SCOPED_TRACE("mode " + std::to_string(mode) + " model " + std::to_string(model));
-            PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, Record({}, model), model);
+            PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, WithValues({}, model), model);
             sheet.Run(
                 [&](CPropLayoutOutput&, HWND) {
                     for (const auto& [name, values] : records) {
                         SCOPED_TRACE(name);
-                        const ddb::CPrintOption original = Record(values, model);
+                        const ddb::CPrintOption original = WithValues(values, model);
                         ASSERT_TRUE(sheet.LeavePage());
                         sheet.Load(original);
                         ASSERT_TRUE(sheet.ShowPage());

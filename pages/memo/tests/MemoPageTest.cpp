@@ -2,7 +2,7 @@
 // controls store (the comment cut at a character boundary), values the page cannot show kept on a visit, and
 // the comment check with its message and focus.
 #include "../PropMemo.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "optionmodel/OptionFlags.h"
 #include "optionmodel/OptionValues.h"

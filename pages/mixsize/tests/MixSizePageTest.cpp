@@ -2,7 +2,7 @@
 // controls, the paired size, and the switch's conflict checks with both answers. One sheet per table.
 #include "../MixSizeResources.h"
 #include "../PropMixSize.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "device/PageInfo.h"
 #include "pages/MixedSize.h"

@@ -29,6 +29,7 @@
 namespace {
 
 using pagetest::PageHarness;
+using pagetest::WithValues;
 using platform::ui::test::ScriptedServices;
 using testsupport::Cp932;
 
@@ -87,14 +88,6 @@ PageHarness::Options OtherSheet(SheetModeT mode, bool withOptions = true) {
     SetDefaultSettings(options.record, kModel);
     SetOptionValue(&options.record, "0", "CL_CMODE");
     return options;
-}
-
-ddb::CPrintOption Record(std::initializer_list<std::pair<const char*, const char*>> values) {
-    ddb::CPrintOption record;
-    SetDefaultSettings(record, kModel);
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
 }
 
 CPropOtherSettings* Page(PageHarness& harness) {
@@ -161,14 +154,14 @@ TEST(OtherSettingsPageTest, RecordInListRows) {
     };
     const Case cases[] = {
         {"ColourMode0",
-         Record({{"CL_CMODE", "0"}, {"OT_IGOP", "1"}}),
+         WithValues({{"CL_CMODE", "0"}, {"OT_IGOP", "1"}}, kModel),
          {"OT_IGOP", "OT_ATRAP", "OUT_INR", "OUT_LOCK"}},
         {"ColourMode1",
-         Record({{"CL_CMODE", "1"}, {"OUT_INR", "2"}}),
+         WithValues({{"CL_CMODE", "1"}, {"OUT_INR", "2"}}, kModel),
          {"OT_IGOP", "OT_ATRAP", "OUT_INR", "OT_AUTOG", "OUT_LOCK"}},
         // Values the lists lack show the catalog's text and never crash the page.
         {"OddValues",
-         Record({{"CL_CMODE", "3"}, {"OT_IGOP", "77"}, {"OUT_INR", "-1"}}),
+         WithValues({{"CL_CMODE", "3"}, {"OT_IGOP", "77"}, {"OUT_INR", "-1"}}, kModel),
          {"OT_IGOP", "OT_ATRAP", "OUT_INR", "OT_AUTOG", "OUT_LOCK"}},
     };
     PageHarness harness(OtherSheet(SheetMode_Printer));
@@ -221,7 +214,7 @@ TEST(OtherSettingsPageTest, SelectedOptionAndChosenValue) {
     for (const Case& c : cases)
         steps.push_back([&harness, &c, &onOff](auto&) {
             SCOPED_TRACE(c.name);
-            const ddb::CPrintOption record = Record({{"OT_ATRAP", c.value}});
+            const ddb::CPrintOption record = WithValues({{"OT_ATRAP", c.value}}, kModel);
             ShowOver(harness, record);
             const int row = RowOf(harness, "OT_ATRAP");
             ASSERT_GE(row, 0);
@@ -270,7 +263,7 @@ TEST(OtherSettingsPageTest, NoiseReductionAgainstApPE) {
     for (const Case& c : cases)
         steps.push_back([&harness, &c, &services, photosOnly, &noise](auto&) {
             SCOPED_TRACE(c.name);
-            ShowOver(harness, Record({{"CL_CMODE", "1"}, {"OUT_INR", "0"}, {"BS_RIPMODE", "1"}}));
+            ShowOver(harness, WithValues({{"CL_CMODE", "1"}, {"OUT_INR", "0"}, {"BS_RIPMODE", "1"}}, kModel));
             SelectRow(harness, RowOf(harness, "OUT_INR"));
             services.messageBoxes.clear();
             services.AnswerMessageBox(c.answer);
@@ -293,7 +286,7 @@ TEST(OtherSettingsPageTest, RowsStayTiedToTheirOptions) {
     ScriptedServices services;
     PageHarness harness(OtherSheet(SheetMode_Printer));
     harness.Run({[&](auto&) {
-                     ShowOver(harness, Record({{"CL_CMODE", "1"}, {"OUT_LOCK", "0"}}));
+                     ShowOver(harness, WithValues({{"CL_CMODE", "1"}, {"OUT_LOCK", "0"}}, kModel));
                      ASSERT_EQ(RowCount(harness), 5);
                      SelectRow(harness, RowOf(harness, "OT_AUTOG"));
                      ASSERT_NE(Page(harness)->SelectedItem(), nullptr);
@@ -320,7 +313,7 @@ TEST(OtherSettingsPageTest, RowsStayTiedToTheirOptions) {
                  // Loaded again over colour mode 1, the option is listed again and the check states are
                  // rebuilt to the items, not grown.
                  [&](auto&) {
-                     ShowOver(harness, Record({{"CL_CMODE", "1"}}));
+                     ShowOver(harness, WithValues({{"CL_CMODE", "1"}}, kModel));
                      EXPECT_EQ(RowCount(harness), 5);
                      EXPECT_EQ(Page(harness)->GetItems().size(), 5u);
                  },
@@ -343,7 +336,8 @@ TEST(OtherSettingsPageTest, RestoreDefaultsTakesDefaultValues) {
     harness.Run(
         {[&](auto&) {
              ShowOver(harness,
-                      Record({{"OUT_INR", "1"}, {"OT_IGOP", "1"}, {"OT_ATRAP", "1"}, {"OUT_LOCK", "1"}}));
+                      WithValues({{"OUT_INR", "1"}, {"OT_IGOP", "1"}, {"OT_ATRAP", "1"}, {"OUT_LOCK", "1"}},
+                                 kModel));
              pagetest::Click(Page(harness), IDC_PAGE_RESTORE_DEFAULTS);
              EXPECT_EQ(sheet::RecordInt(harness.Working(), "OUT_INR"), 2);
              EXPECT_EQ(sheet::RecordInt(harness.Working(), "OT_IGOP"), overprint.ValueAt(0));
@@ -370,7 +364,7 @@ TEST(OtherSettingsPageTest, ProfileNamesOfNumberedEntries) {
     PageHarness harness(std::move(options));
     const std::string format = platform::LoadResString(IDS_NUMBERED_EXTRA_SETTING_FILE);
     harness.Run({[&](auto&) {
-                     ShowOver(harness, Record({{"OT_ATRPRS", "2"}}));
+                     ShowOver(harness, WithValues({{"OT_ATRPRS", "2"}}, kModel));
                      const auto& items = Page(harness)->GetItems();
                      int index = -1;
                      for (std::size_t i = 0; i < items.size(); ++i)

@@ -24,6 +24,7 @@
 namespace {
 
 using pagetest::PageHarness;
+using pagetest::WithValues;
 using platform::ui::test::ScriptedServices;
 
 constexpr int kOverview = PageType_SettingStates;
@@ -63,14 +64,6 @@ PageHarness::Options OverviewSheet(ddb::CPrintOption record) {
     return options;
 }
 
-ddb::CPrintOption Record(std::initializer_list<std::pair<const char*, const char*>> values) {
-    ddb::CPrintOption record;
-    SetDefaultSettings(record, kModel);
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
-
 CPropSettingStates* Overview(PageHarness& harness) {
     return harness.Page<CPropSettingStates>(kOverview);
 }
@@ -101,7 +94,7 @@ HTREEITEM FindItem(CTreeCtrl& tree, const std::string& text, HTREEITEM parent = 
 
 TEST(OverviewPageTest, OpensWithoutTreeAndBuildsItWhenShown) {
     ScriptedServices services;
-    PageHarness harness(OverviewSheet(Record({{"PG_NUMBR", "3"}, {"OUT_BOTH", "1"}})));
+    PageHarness harness(OverviewSheet(WithValues({{"PG_NUMBR", "3"}, {"OUT_BOTH", "1"}}, kModel)));
     harness.Run({[&](auto& sheet) {
                      EXPECT_NE(sheet.GetActivePage(), Overview(harness))
                          << "the window opens on an option page";
@@ -127,7 +120,7 @@ TEST(OverviewPageTest, OpensWithoutTreeAndBuildsItWhenShown) {
 // keeps its lines, until a colour-mode change recomputes every page.
 TEST(OverviewPageTest, LinesFollowCommittedPages) {
     ScriptedServices services;
-    PageHarness harness(OverviewSheet(Record({{"PG_NUMBR", "3"}, {"OUT_BOTH", "0"}})));
+    PageHarness harness(OverviewSheet(WithValues({{"PG_NUMBR", "3"}, {"OUT_BOTH", "0"}}, kModel)));
     std::string duplexBefore;
     harness.Run(
         {[&](auto&) { ASSERT_TRUE(harness.ShowPage(kOverview)); },
@@ -162,7 +155,7 @@ TEST(OverviewPageTest, LinesFollowCommittedPages) {
 // owning page and focuses the option's control.
 TEST(OverviewPageTest, DoubleClickOpensThePageOfTheItem) {
     ScriptedServices services;
-    PageHarness harness(OverviewSheet(Record({{"PG_NUMBR", "3"}})));
+    PageHarness harness(OverviewSheet(WithValues({{"PG_NUMBR", "3"}}, kModel)));
     harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kOverview)); },
                  [&](auto& sheet) {
                      CPageTreeCtrl& tree = *Overview(harness)->GetTree();
@@ -192,7 +185,7 @@ TEST(OverviewPageTest, DoubleClickOpensThePageOfTheItem) {
 // the tree keeps its place.
 TEST(OverviewPageTest, ValueListsAndPlacementWithoutSheetParts) {
     ScriptedServices services;
-    PageHarness harness(OverviewSheet(Record({})));
+    PageHarness harness(OverviewSheet(WithValues({}, kModel)));
     harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kOverview)); },
                  [&](auto& sheet) {
                      CPageTreeCtrl& tree = *Overview(harness)->GetTree();

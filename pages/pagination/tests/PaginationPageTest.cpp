@@ -2,7 +2,7 @@
 // start number and page-list checks with their messages and focus, what the controls store and what an
 // untouched page keeps, and the printer profile's setting-file names.
 #include "../PropPagination.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "optionmodel/OptionFlags.h"
 #include "optionmodel/OptionValues.h"
@@ -21,11 +21,6 @@ namespace {
 
 using namespace platform::ui::test;
 using namespace pagetest;
-
-// The record of a case: factory defaults with its options.
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return sheet::RecordInt(record, key);
-}
 
 // Numbering on with the start number overridden: every control of the page enabled.
 const Values kOn = {{"OUT_PAGI", "1"}, {"OUT_PGOWSTN", "1"}};

@@ -4,7 +4,7 @@
 // keys, and the folder browser (a folder preselected only when its syntax is valid).
 #include "../PreflightResources.h"
 #include "../PropSoftProof.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "device/PageInfo.h"
 #include "optionmodel/OptionValues.h"
@@ -220,16 +220,8 @@ TEST_F(PreflightPage, RefusalsShowTheirMessageAndKeepThePage) {
     const std::string destination =
         Cp932("保存先を指定してください。（保存先は、保存・接続先設定の管理から登録できます。）");
     const Values folder = {{"PR_SPPDFX", "1"}, {"PR_PDFXD", "0"}};
-    struct Case {
-        const char* name;
-        Values values;
-        std::vector<std::pair<int, std::string>> typed;
-        std::string message;
-        int focus;
-        std::vector<int> clicks = {};
-    };
     const std::string longPath = "C:\\" + std::string(120, 'a') + "\\" + std::string(140, 'b'); // 264 bytes
-    const std::vector<Case> cases = {
+    const std::vector<RefusalCase> cases = {
         {"resolution 1201",
          {{"SP_SPTIF", "1"}},
          {{IDC_PREFLIGHT_RESOLUTION, "1201"}},
@@ -284,29 +276,8 @@ TEST_F(PreflightPage, RefusalsShowTheirMessageAndKeepThePage) {
          0},
     };
     PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, WithValues({}));
-    sheet.Run(
-        [&](CPropSoftProof& page, HWND window) {
-            for (const Case& c : cases) {
-                SCOPED_TRACE(c.name);
-                sheet.Reload(WithValues(c.values));
-                services.messageBoxes.clear();
-                services.AnswerMessageBox(IDOK);
-                for (int id : c.clicks)
-                    ClickButton(window, id);
-                for (const auto& [id, text] : c.typed)
-                    SetEditText(window, id, text);
-                const ddb::CPrintOption before = sheet.Record();
-                const bool left = sheet.Confirm();
-                EXPECT_EQ(left, c.message.empty());
-                if (c.message.empty()) {
-                    EXPECT_TRUE(services.messageBoxes.empty());
-                    continue;
-                }
-                ASSERT_TRUE(Refused(services, page, c.message, c.focus));
-                EXPECT_EQ(Folder(sheet.Record()), Folder(before)) << "nothing is stored on a refusal";
-            }
-        },
-        PSBTN_CANCEL);
+    sheet.Run([&](CPropSoftProof&, HWND) { RunRefusalCases(sheet, cases, services, LeaveByT::Ok); },
+              PSBTN_CANCEL);
 }
 
 // A path longer than the field is never cut into another folder: with export off (the edit then disabled)

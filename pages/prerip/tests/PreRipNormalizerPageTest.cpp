@@ -3,7 +3,7 @@
 // files named by the printer profile keeping their position.
 #include "../PropPreRIP.h"
 #include "../../normalizer/PropNormalizer.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "optionmodel/OptionValues.h"
 #include "platform/ui/test/ModalDriver.h"
@@ -21,10 +21,6 @@ namespace {
 
 using namespace platform::ui::test;
 using namespace pagetest;
-
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return sheet::RecordInt(record, key);
-}
 
 template <typename Page> void RunStoreTable(int pageType, const std::vector<StoreCase>& cases) {
     ScriptedServices services;

@@ -5,7 +5,7 @@
 #include "../Prop2CPressSim.h"
 #include "../PressSimResources.h"
 #include "../../substitution/tests/OutsideDialogTestFolder.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "catalog/ValueTexts.h"
 #include "device/PageInfo.h"
@@ -31,9 +31,6 @@ using namespace pagetest;
 using outsidetest::OutsideLibraryFolder;
 using outsidetest::ScopedOutsideScript;
 
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return sheet::RecordInt(record, key);
-}
 HWND PaneOf(CProp2CPressSim& page) {
     CWnd* pane = page.GetPane(page.GetCurrentPane());
     return pane != nullptr ? pane->m_hWnd : nullptr;

@@ -3,7 +3,7 @@
 // of the base. Each table runs in one sheet; the record is handed to it again between rows.
 #include "../PrintPositionResources.h"
 #include "../PropPrintPosition.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "device/PageInfo.h"
 #include "sheet/PageBindings.h"
@@ -21,9 +21,6 @@ using namespace platform::ui::test;
 using namespace pagetest;
 using testsupport::Cp932;
 
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return sheet::RecordInt(record, key);
-}
 bool Shown(HWND page, int id) {
     return ::IsWindowVisible(::GetDlgItem(page, id)) != FALSE;
 }
@@ -116,46 +113,29 @@ TEST_F(PrintPositionPage, ControlsStoreTheirOptions) {
 
 // Every refusal: its message, the edit focused and pending, the page kept; the front side first.
 TEST_F(PrintPositionPage, RefusalsNameTheirLimits) {
-    struct Case {
-        int id;
-        const char* text;
-        const char* message;
-    };
-    const std::vector<Case> cases = {
-        {IDC_PRPOS_FRONT_X, "", "幅方向(X)は-244.00mm～244.00mmを指定してください。"},
-        {IDC_PRPOS_FRONT_Y, "244.01", "長さ方向(Y)は-244.00mm～244.00mmを指定してください。"},
-        {IDC_PRPOS_BACK_X, "abc", "幅方向(X)は-244.00mm～244.00mmを指定してください。"},
-        {IDC_PRPOS_BACK_Y, "-300", "長さ方向(Y)は-244.00mm～244.00mmを指定してください。"},
-        {IDC_PRPOS_FRONT_XM, "10.1", "幅方向(X)倍率は-10.0%～10.0%を指定してください。"},
-        {IDC_PRPOS_FRONT_YM, "", "長さ方向(Y)倍率は-10.0%～10.0%を指定してください。"},
-        {IDC_PRPOS_BACK_XM, "x", "幅方向(X)倍率は-10.0%～10.0%を指定してください。"},
-        {IDC_PRPOS_BACK_YM, "-11", "長さ方向(Y)倍率は-10.0%～10.0%を指定してください。"},
+    const std::string x = Cp932("幅方向(X)は-244.00mm～244.00mmを指定してください。");
+    const std::string y = Cp932("長さ方向(Y)は-244.00mm～244.00mmを指定してください。");
+    const std::string xm = Cp932("幅方向(X)倍率は-10.0%～10.0%を指定してください。");
+    const std::string ym = Cp932("長さ方向(Y)倍率は-10.0%～10.0%を指定してください。");
+    const Values on = {{"OUT_PPSW", "5"}, {"OUT_PRPS", "1"}};
+    const std::vector<RefusalCase> cases = {
+        {"front x empty", on, {{IDC_PRPOS_FRONT_X, ""}}, x, IDC_PRPOS_FRONT_X},
+        {"front y 244.01", on, {{IDC_PRPOS_FRONT_Y, "244.01"}}, y, IDC_PRPOS_FRONT_Y},
+        {"back x not a number", on, {{IDC_PRPOS_BACK_X, "abc"}}, x, IDC_PRPOS_BACK_X},
+        {"back y -300", on, {{IDC_PRPOS_BACK_Y, "-300"}}, y, IDC_PRPOS_BACK_Y},
+        {"front x scale 10.1", on, {{IDC_PRPOS_FRONT_XM, "10.1"}}, xm, IDC_PRPOS_FRONT_XM},
+        {"front y scale empty", on, {{IDC_PRPOS_FRONT_YM, ""}}, ym, IDC_PRPOS_FRONT_YM},
+        {"back x scale not a number", on, {{IDC_PRPOS_BACK_XM, "x"}}, xm, IDC_PRPOS_BACK_XM},
+        {"back y scale -11", on, {{IDC_PRPOS_BACK_YM, "-11"}}, ym, IDC_PRPOS_BACK_YM},
+        {"two faults: the front side's is named first",
+         {{"OUT_PRPS", "1"}},
+         {{IDC_PRPOS_BACK_X, "999"}, {IDC_PRPOS_FRONT_YM, "99"}},
+         ym,
+         IDC_PRPOS_FRONT_YM},
     };
     PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, WithValues({}));
-    sheet.Run(
-        [&](CPropPrintPosition& page, HWND p) {
-            for (const Case& c : cases) {
-                SCOPED_TRACE(c.message);
-                const ddb::CPrintOption original = WithValues({{"OUT_PPSW", "5"}, {"OUT_PRPS", "1"}});
-                sheet.Reload(original);
-                services.messageBoxes.clear();
-                services.AnswerMessageBox(IDOK);
-                SetEditText(p, c.id, c.text);
-                PumpMessages();
-                EXPECT_FALSE(sheet.Confirm());
-                ASSERT_TRUE(Refused(services, page, Cp932(c.message), c.id));
-                EXPECT_TRUE(SameBytes(sheet.Record(), original)) << "nothing stored";
-            }
-            // Two faults: the front side's is named first.
-            sheet.Reload(WithValues({{"OUT_PRPS", "1"}}));
-            services.messageBoxes.clear();
-            services.AnswerMessageBox(IDOK);
-            SetEditText(p, IDC_PRPOS_BACK_X, "999");
-            SetEditText(p, IDC_PRPOS_FRONT_YM, "99");
-            EXPECT_FALSE(sheet.Confirm());
-            EXPECT_EQ(page.GetPendingFocus(), IDC_PRPOS_FRONT_YM);
-        },
-        PSBTN_CANCEL);
+    sheet.Run([&](CPropPrintPosition&, HWND) { RunRefusalCases(sheet, cases, services, LeaveByT::Ok); },
+              PSBTN_CANCEL);
 }
 
 // In inches the bounds are +-9.606: typing the shown bound stores exactly 244 mm, one step beyond is refused.

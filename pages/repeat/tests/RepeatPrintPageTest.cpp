@@ -6,7 +6,7 @@
 // rows.
 #include "../PropRepeatPrint.h"
 #include "../RepeatResources.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "catalog/PaperTexts.h"
 #include "controls/ComboRules.h"
@@ -36,15 +36,7 @@ constexpr int kCustom = 20;
 
 // Factory defaults of model 13 in repeat mode, with the given options set (text form).
 ddb::CPrintOption Record(const Values& values) {
-    ddb::CPrintOption record;
-    SetDefaultSettings(record, 13);
-    SetOptionValue(&record, "1", "RPT_RPTP");
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return sheet::RecordInt(record, key);
+    return With(values, WithValues({{"RPT_RPTP", "1"}}));
 }
 bool Visible(HWND page, int id) {
     return ::IsWindowVisible(::GetDlgItem(page, id)) != FALSE;

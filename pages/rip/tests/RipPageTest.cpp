@@ -3,7 +3,7 @@
 // rules by sheet mode, sheet flags and attached job. (That a visit changes nothing is the invariant table's.)
 #include "../PropRIP.h"
 #include "../RipResources.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "catalog/ValueTexts.h"
 #include "device/JobRecords.h"
@@ -25,15 +25,6 @@ namespace {
 
 using namespace platform::ui::test;
 using namespace pagetest;
-
-ddb::CPrintOption With(const Values& values, ddb::CPrintOption record = {}) {
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return sheet::RecordInt(record, key);
-}
 
 class RipPage : public ::testing::Test {
 protected:

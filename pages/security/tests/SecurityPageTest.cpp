@@ -5,7 +5,7 @@
 // user-ID modes and the login name.
 #include "../PropUserInfo.h"
 #include "../SecurityResources.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "device/PageInfo.h"
 #include "optionmodel/OptionValues.h"
@@ -138,18 +138,10 @@ TEST_F(SecurityPage, RefusalsShowTheirMessageAndKeepThePage) {
     const std::string mail = Cp932("メールアドレスの構文に誤りがあります。");
     const std::string userId = Cp932("User IDを入力してください。");
     const std::string authPassword = Cp932("認証管理パスワードは空欄、または4文字以上を設定してください。");
-    struct Case {
-        const char* name;
-        Values values;
-        std::vector<std::pair<int, std::string>> typed;
-        std::string message; // empty: the page is left
-        int focus;
-        std::vector<int> clicks = {};
-    };
     const Values secure = {{"USR_SECURITY", "1"}};
     const Values notify = {{"OT_MNJE", "1"}};
     const Values typedId = {{"OT_USEICC", "1"}, {"OT_USEICUID", "1"}};
-    const std::vector<Case> cases = {
+    const std::vector<RefusalCase> cases = {
         {"secure password of four",
          secure,
          {{IDC_SECURITY_PASSWORD, "abcd"}},
@@ -207,27 +199,8 @@ TEST_F(SecurityPage, RefusalsShowTheirMessageAndKeepThePage) {
          IDC_SECURITY_PASSWORD},
     };
     PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, WithValues({}));
-    sheet.Run(
-        [&](CPropUserInfo& page, HWND window) {
-            for (const Case& c : cases) {
-                SCOPED_TRACE(c.name);
-                sheet.Reload(WithValues(c.values));
-                services.messageBoxes.clear();
-                services.AnswerMessageBox(IDOK);
-                for (int id : c.clicks)
-                    ClickButton(window, id);
-                for (const auto& [id, text] : c.typed)
-                    SetEditText(window, id, text);
-                const bool left = sheet.Confirm();
-                EXPECT_EQ(left, c.message.empty());
-                if (c.message.empty()) {
-                    EXPECT_TRUE(services.messageBoxes.empty());
-                    continue;
-                }
-                ASSERT_TRUE(Refused(services, page, c.message, c.focus));
-            }
-        },
-        PSBTN_CANCEL);
+    sheet.Run([&](CPropUserInfo&, HWND) { RunRefusalCases(sheet, cases, services, LeaveByT::Ok); },
+              PSBTN_CANCEL);
 }
 
 // The authentication password is checked whether or not authentication is on (while its edit is enabled).

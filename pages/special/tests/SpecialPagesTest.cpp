@@ -4,7 +4,7 @@
 #include "../PropSpecial.h"
 #include "../SpecialPagesDialog.h"
 #include "../SpecialResources.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "device/JobRecords.h"
 #include "device/PageInfo.h"
@@ -30,14 +30,6 @@ using namespace platform::ui::test;
 using namespace pagetest;
 using testsupport::Cp932;
 
-// The record of a case: factory defaults with its options.
-ddb::CPrintOption Record(const Values& values) {
-    return WithValues(values);
-}
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return sheet::RecordInt(record, key);
-}
-
 class SpecialPage : public ::testing::Test {
 protected:
     ScriptedServices services;
@@ -59,13 +51,13 @@ TEST_F(SpecialPage, RecordShowsInTheControlsAndAnUntouchedVisitKeepsIt) {
         {{{"BUILD_PFCS_TAG", "-1"}, {"BUILD_COVER_TRAY_F", "77"}}, 0, 0, 0, "#属性指定"},
         {{{"BUILD_PFCS_TAG", "9"}, {"BUILD_EXPG", "2"}}, 0, 0, 0, "#属性指定"},
     };
-    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, WithValues({}));
     bool shown = false;
     sheet.Run(
         [&](CPropSpecial&, HWND page) {
             shown = true;
             for (const Case& c : cases) {
-                const ddb::CPrintOption original = Record(c.values);
+                const ddb::CPrintOption original = WithValues(c.values);
                 sheet.Reload(original);
                 EXPECT_EQ(Checked(page, IDC_SPECIAL_FRONT_COVER), c.front);
                 // The print side is the list index; a value outside 0 to 3 shows no entry.
@@ -92,12 +84,12 @@ TEST_F(SpecialPage, RecordShowsInTheControlsAndAnUntouchedVisitKeepsIt) {
 }
 
 TEST_F(SpecialPage, ControlActionsStoreTheirOptions) {
-    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, WithValues({}));
     bool shown = false;
     sheet.Run(
         [&](CPropSpecial& page, HWND window) {
             shown = true;
-            sheet.Reload(Record({}));
+            sheet.Reload(WithValues({}));
             ASSERT_FALSE(page.RowList(IDC_SPECIAL_FRONT_TRAY).values.empty());
             EXPECT_EQ(page.RowList(IDC_SPECIAL_FRONT_TRAY).values.front(), 20);
             ClickButton(window, IDC_SPECIAL_FRONT_COVER);
@@ -168,7 +160,7 @@ TEST_F(SpecialPage, SpecialTrayStoresNoPrintWhateverTheSideListShows) {
          3,
          -2},
     };
-    PageSheet<CPropSpecial> sheet(SheetMode_JobEdit, PageType_Special, Record({}));
+    PageSheet<CPropSpecial> sheet(SheetMode_JobEdit, PageType_Special, WithValues({}));
     sheet.Sheet().m_SpecialTrayOffered = 1;
     bool shown = false;
     sheet.Run(
@@ -179,7 +171,7 @@ TEST_F(SpecialPage, SpecialTrayStoresNoPrintWhateverTheSideListShows) {
             ASSERT_NE(special, trays.end()) << "the special tray is offered";
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                const ddb::CPrintOption original = Record(c.values);
+                const ddb::CPrintOption original = WithValues(c.values);
                 sheet.Reload(original);
                 if (c.tray != 0)
                     SelectComboIndex(
@@ -209,7 +201,7 @@ TEST_F(SpecialPage, SpecialTrayStoresNoPrintWhateverTheSideListShows) {
 TEST_F(SpecialPage, TheEditorButtonNeedsTheListsAndTheBox) {
     std::vector<ddb::SlipSheetItem> slips;
     std::vector<ddb::ExceptionPageItem> pages;
-    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({{"BUILD_EXPG", "1"}}));
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, WithValues({{"BUILD_EXPG", "1"}}));
     bool shown = false;
     sheet.Run(
         [&](CPropSpecial& page, HWND window) {
@@ -246,7 +238,7 @@ TEST_F(SpecialPage, NoSpecialPagesEditorForAnEditedJob) {
     };
     std::vector<ddb::SlipSheetItem> slips;
     std::vector<ddb::ExceptionPageItem> pages;
-    PageSheet<CPropSpecial> sheet(SheetMode_JobEdit, PageType_Special, Record({}));
+    PageSheet<CPropSpecial> sheet(SheetMode_JobEdit, PageType_Special, WithValues({}));
     bool shown = false;
     sheet.Run(
         [&](CPropSpecial& page, HWND window) {
@@ -259,7 +251,7 @@ TEST_F(SpecialPage, NoSpecialPagesEditorForAnEditedJob) {
                 job.m_Head.m_ControlsLockedFlag = static_cast<std::uint8_t>(c.job < 0 ? 0 : c.job);
                 sheet.Sheet().m_EditedJob = c.job >= 0 ? &job : nullptr;
                 page.AttachJobInfo();
-                sheet.Reload(Record({{"BUILD_EXPG", "1"}}));
+                sheet.Reload(WithValues({{"BUILD_EXPG", "1"}}));
                 EXPECT_EQ(Checked(window, IDC_SPECIAL_PAGES), BST_CHECKED);
                 EXPECT_EQ(Enabled(window, IDC_SPECIAL_PAGES), c.editable);
                 EXPECT_EQ(Enabled(window, IDC_SPECIAL_PAGES_EDIT), c.editable);
@@ -295,7 +287,7 @@ TEST_F(SpecialPage, ExceptionDialogRefusesAndNormalisesPageLists) {
         {"9-3", IDS_PAGELIST_INVALID, nullptr},
         {"", IDS_PAGELIST_MISSING, nullptr},
     };
-    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, WithValues({}));
     bool shown = false;
     sheet.Run(
         [&](CPropSpecial& page, HWND) {
@@ -342,7 +334,7 @@ TEST_F(SpecialPage, ExceptionDialogRefusesAndNormalisesPageLists) {
 // Shifts: shown in the unit, outside ±244 mm shown as 0, enabled only for a basis other than the job's, and
 // read through the edit's value rule (a typed rounded bound stores the exact bound).
 TEST_F(SpecialPage, ExceptionDialogShiftsFollowTheBasis) {
-    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, WithValues({}));
     bool shown = false;
     sheet.Run(
         [&](CPropSpecial& page, HWND) {
@@ -406,7 +398,7 @@ TEST_F(SpecialPage, ItemDialogsCutTheFileNameAtACharacterBoundary) {
         {"a double-byte character up to the limit", std::string(258, 'f') + name + "x",
          std::string(258, 'f') + name},
     };
-    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, WithValues({}));
     bool shown = false;
     sheet.Run(
         [&](CPropSpecial& page, HWND) {
@@ -457,7 +449,7 @@ TEST_F(SpecialPage, SlipSheetDialogChecksPageAndCount) {
         {0, "1", "0", IDS_SPECIAL_SLIP_COUNT_RANGE, 0},
         {0, "1", "", IDS_SPECIAL_SLIP_COUNT_RANGE, 0},
     };
-    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, WithValues({}));
     bool shown = false;
     sheet.Run(
         [&](CPropSpecial& page, HWND) {
@@ -519,7 +511,7 @@ TEST_F(SpecialPage, EditorAddsEditsDeletesAndWritesBackOnlyOnOk) {
     pages[1].m_Duplex = 1;
     const auto slipsBefore = slips;
     const auto pagesBefore = pages;
-    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, WithValues({}));
     bool shown = false;
     sheet.Run(
         [&](CPropSpecial& page, HWND) {
@@ -616,7 +608,7 @@ TEST_F(SpecialPage, EditorRefusesBeyondItsLimits) {
     std::vector<ddb::ExceptionPageItem> pages(1000);
     for (std::size_t i = 0; i < pages.size(); ++i)
         pages[i].m_PageList = std::to_string(i + 1);
-    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, WithValues({}));
     bool shown = false;
     sheet.Run(
         [&](CPropSpecial& page, HWND) {
@@ -673,7 +665,7 @@ TEST_F(SpecialPage, HelpShowsTheContextOfTheControl) {
     };
     std::vector<ddb::SlipSheetItem> slips;
     std::vector<ddb::ExceptionPageItem> pages;
-    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, Record({}));
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, WithValues({}));
     bool shown = false;
     sheet.Run(
         [&](CPropSpecial& page, HWND) {

@@ -4,7 +4,7 @@
 #include "../PropSpool.h"
 #include "../SpoolResources.h"
 #include "../../basic/PropBasic.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "device/PageInfo.h"
 #include "pages/PageResources.h"
@@ -24,14 +24,6 @@ namespace {
 
 using namespace platform::ui::test;
 using namespace pagetest;
-
-ddb::CPrintOption RecordOf(std::initializer_list<std::pair<const char*, const char*>> values) {
-    ddb::CPrintOption record;
-    SetDefaultSettings(record, 13);
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
 
 class SpoolPage : public ::testing::Test {
 protected:
@@ -94,12 +86,12 @@ TEST_F(SpoolPage, RecordShowsInTheControls) {
 }
 
 TEST_F(SpoolPage, ControlsStoreIntoTheRecord) {
-    const ddb::CPrintOption record = RecordOf({{"OUT_BOTH", "0"},
-                                               {"SP_SPOPT", "0"},
-                                               {"OUT_R180", "0"},
-                                               {"OUT_MIRRIMG", "0"},
-                                               {"SP_SPRIP", "0"},
-                                               {"SP_RCVCS", "0"}});
+    const ddb::CPrintOption record = WithValues({{"OUT_BOTH", "0"},
+                                                 {"SP_SPOPT", "0"},
+                                                 {"OUT_R180", "0"},
+                                                 {"OUT_MIRRIMG", "0"},
+                                                 {"SP_SPRIP", "0"},
+                                                 {"SP_RCVCS", "0"}});
     PageSheet<CPropSpool> sheet(SheetMode_Printer, PageType_Spool, record);
     sheet.Run([&](CPropSpool&, HWND page) {
         SelectComboIndex(page, IDC_SPOOL_DUPLEX, 2);
@@ -129,11 +121,11 @@ TEST_F(SpoolPage, DuplexTheListCannotShowIsKept) {
     };
     for (const Case& c : {Case{"200", 3, -1}, Case{"3", 5, 3}, Case{"-1", 3, -1}}) {
         SCOPED_TRACE(c.duplex);
-        PageSheet<CPropSpool> sheet(SheetMode_Printer, PageType_Spool, RecordOf({{"OUT_BOTH", "1"}}));
+        PageSheet<CPropSpool> sheet(SheetMode_Printer, PageType_Spool, WithValues({{"OUT_BOTH", "1"}}));
         sheet.Run([&](CPropSpool&, HWND page) {
             EXPECT_EQ(ComboCount(page, IDC_SPOOL_DUPLEX), 3);
             ddb::CPrintOption later =
-                RecordOf({{"OUT_BOTH", c.duplex}, {"SP_SPOPT", "-1"}, {"OUT_MIRRIMG", "0"}});
+                WithValues({{"OUT_BOTH", c.duplex}, {"SP_SPOPT", "-1"}, {"OUT_MIRRIMG", "0"}});
             ASSERT_TRUE(sheet.LeavePage());
             sheet.Load(later);
             ASSERT_TRUE(sheet.ShowPage());
@@ -166,11 +158,11 @@ TEST_F(SpoolPage, DuplexQuestionsAgainstThePaperBothAnswers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.front) + "/" + c.back + (c.answer == IDOK ? " OK" : " Cancel"));
-        const ddb::CPrintOption record = RecordOf({{"OUT_BOTH", "0"},
-                                                   {"PG_ATSB", "0"},
-                                                   {"PG_PTYPE", c.front},
-                                                   {"PG_PTYPEB", c.back},
-                                                   {"PG_MTWT", "1"}});
+        const ddb::CPrintOption record = WithValues({{"OUT_BOTH", "0"},
+                                                     {"PG_ATSB", "0"},
+                                                     {"PG_PTYPE", c.front},
+                                                     {"PG_PTYPEB", c.back},
+                                                     {"PG_MTWT", "1"}});
         PageSheet<CPropSpool> sheet(SheetMode_Printer, PageType_Spool, record);
         ddb::PrintOptionRecord& defaults = sheet.Sheet().m_Defaults.m_Record;
         defaults = record.m_Record;
@@ -200,35 +192,10 @@ TEST_F(SpoolPage, DuplexQuestionsAgainstThePaperBothAnswers) {
 // A page-information file like the printer's whose spool-option group carries both force-write columns, so
 // that the template and build-option modes give it a box.
 std::string PageInfoWithSpoolBoxes() {
-    std::string bytes = testsupport::ReadAll(PageInfoCopy());
-    std::string out;
-    std::size_t start = 0;
-    const std::string group = std::to_string(IDC_SPOOL_GROUP);
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        end = end == std::string::npos ? bytes.size() : end + 1;
-        std::string line = bytes.substr(start, end - start);
-        std::vector<std::string> cells;
-        for (std::size_t at = 0, tab; at <= line.size(); at = tab + 1) {
-            tab = line.find('\t', at);
-            if (tab == std::string::npos)
-                tab = line.size();
-            cells.push_back(line.substr(at, tab - at));
-        }
-        if (cells.size() > 26 && cells[0] == "P" && cells[2] == std::to_string(PageType_Spool) &&
-            cells[7] == group) {
-            cells[25] = "1";
-            cells[26] = "1";
-            line.clear();
-            for (std::size_t i = 0; i < cells.size(); ++i)
-                line += (i != 0 ? "\t" : "") + cells[i];
-        }
-        out += line;
-        start = end;
-    }
-    const std::string path = testsupport::TestTempDir() + "\\POptUI_PageInfo_SpoolBoxes";
-    testsupport::WriteAll(path, out);
-    return path;
+    PageInfoEditor file = PageInfoEditor::Of(PageInfoCopy());
+    file.SetItemCell(PageType_Spool, IDC_SPOOL_GROUP, PageInfoCell::TemplateCheckRef, "1");
+    file.SetItemCell(PageType_Spool, IDC_SPOOL_GROUP, PageInfoCell::CommonCheckRef, "1");
+    return file.Write("POptUI_PageInfo_SpoolBoxes");
 }
 
 // The sheet's spool-option lock keeps the three radios disabled after every refresh; in the force-write modes
@@ -242,7 +209,7 @@ TEST_F(SpoolPage, SpoolOptionLockDisablesTheRadiosAndHidesTheGroupBox) {
         const bool column = mode != SheetMode_Printer;
         for (int locked : {0, 1}) {
             SCOPED_TRACE(std::to_string(mode) + (locked ? " locked" : " free"));
-            PageSheet<CPropSpool> sheet(mode, PageType_Spool, RecordOf({{"SP_SPOPT", "1"}}), 13, pageInfo);
+            PageSheet<CPropSpool> sheet(mode, PageType_Spool, WithValues({{"SP_SPOPT", "1"}}), 13, pageInfo);
             sheet.Sheet().m_HostFlag3 = locked;
             sheet.Sheet().m_CheckState = 1;
             sheet.Run(
@@ -267,7 +234,7 @@ TEST_F(SpoolPage, SpoolOptionLockDisablesTheRadiosAndHidesTheGroupBox) {
 TEST_F(SpoolPage, SpoolOptionLockHoldsOnTheBasicPage) {
     for (int locked : {0, 1}) {
         SCOPED_TRACE(locked);
-        PageSheet<CPropBasic> sheet(SheetMode_Printer, PageType_Basic, RecordOf({{"SP_SPOPT", "1"}}));
+        PageSheet<CPropBasic> sheet(SheetMode_Printer, PageType_Basic, WithValues({{"SP_SPOPT", "1"}}));
         sheet.Sheet().m_HostFlag3 = locked;
         sheet.Run(
             [&](CPropBasic&, HWND page) {
@@ -285,7 +252,7 @@ TEST_F(SpoolPage, LeavingChecksTheDuplexAgain) {
     for (int answer : {IDCANCEL, IDOK}) {
         SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
         const ddb::CPrintOption record =
-            RecordOf({{"OUT_BOTH", "0"}, {"PG_ATSB", "0"}, {"PG_PTYPE", "2"}, {"PG_PTYPEB", "1"}});
+            WithValues({{"OUT_BOTH", "0"}, {"PG_ATSB", "0"}, {"PG_PTYPE", "2"}, {"PG_PTYPEB", "1"}});
         PageSheet<CPropSpool> sheet(SheetMode_Printer, PageType_Spool, record);
         ddb::PrintOptionRecord& defaults = sheet.Sheet().m_Defaults.m_Record;
         defaults = record.m_Record;
@@ -315,7 +282,7 @@ TEST_F(SpoolPage, LeavingChecksTheDuplexAgain) {
 // Choosing another spool option while "プリントせずに保存する" is disabled clears its check before the page
 // reads the radios back.
 TEST_F(SpoolPage, DisabledKeepOnlyIsClearedByAnotherChoice) {
-    PageSheet<CPropSpool> sheet(SheetMode_Printer, PageType_Spool, RecordOf({{"SP_SPOPT", "2"}}));
+    PageSheet<CPropSpool> sheet(SheetMode_Printer, PageType_Spool, WithValues({{"SP_SPOPT", "2"}}));
     sheet.Run([&](CPropSpool&, HWND page) {
         ::EnableWindow(::GetDlgItem(page, IDC_SPOOL_ONLY), FALSE);
         ::SendDlgItemMessageA(page, IDC_SPOOL_AFTER, BM_SETCHECK, BST_CHECKED, 0);

@@ -4,7 +4,7 @@
 // invariant table's.)
 #include "../PropColorSpot.h"
 #include "../SpotColourResources.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "catalog/ValueTexts.h"
 #include "optionmodel/Defaults.h"
@@ -25,38 +25,8 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-ddb::CPrintOption With(const Values& values, ddb::CPrintOption record = {}) {
-    for (const auto& [key, value] : values)
-        SetOptionValue(&record, value, key);
-    return record;
-}
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return sheet::RecordInt(record, key);
-}
 bool Visible(HWND page, int id) {
     return ::IsWindowVisible(::GetDlgItem(page, id)) != FALSE;
-}
-
-// The printer's page information with a check-column box (bulk edit) on every option item of the page type.
-std::string PageInfoWithBulkBoxes(int pageType) {
-    const std::string path = testsupport::TestTempDir() + "\\POptUI_PageInfo_SpotBulk";
-    std::istringstream lines(testsupport::ReadAll(PageInfoCopy()));
-    std::string text, line;
-    while (std::getline(lines, line, '\n')) {
-        std::vector<std::string> cells;
-        std::istringstream row(line);
-        for (std::string cell; std::getline(row, cell, '\t');)
-            cells.push_back(cell);
-        if (cells.size() > 24 && cells[2] == std::to_string(pageType) && !cells[21].empty()) {
-            cells[24] = "1";
-            line.clear();
-            for (std::size_t i = 0; i < cells.size(); ++i)
-                line += (i == 0 ? "" : "\t") + cells[i];
-        }
-        text += line + "\n";
-    }
-    testsupport::WriteAll(path, text);
-    return path;
 }
 
 class SpotColourPage : public ::testing::Test {

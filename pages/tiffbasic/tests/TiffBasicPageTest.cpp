@@ -6,7 +6,7 @@
 // over reset, populated and odd records in every mode is the invariant table's, pages_invariant_tests.)
 #include "../PropTiffBasic.h"
 #include "../TiffBasicResources.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "pages/PageResources.h"
 
@@ -56,10 +56,6 @@ ddb::CPrintOption TiffRecord(const Options& values = {}) {
     for (const auto& [key, value] : values)
         SetOptionValue(&record, value, key);
     return record;
-}
-
-std::string Option(const ddb::CPrintOption& record, const std::string& key) {
-    return GetOptionValue(&record, key);
 }
 
 // The sheet's page information: a stand-in page, then this page with an item per control. The copies box
@@ -305,9 +301,9 @@ TEST_F(TiffBasicPage, ControlsStoreWhatTheUserChangedAndNothingElse) {
                 c.act(page, window);
                 ASSERT_TRUE(sheet.Confirm());
                 for (const auto& [key, value] : c.expected)
-                    EXPECT_EQ(Option(sheet.Record(), key), value) << key;
+                    EXPECT_EQ(TextValue(sheet.Record(), key), value) << key;
                 for (const auto& [key, value] : kCarried)
-                    EXPECT_EQ(Option(sheet.Record(), key), value) << key << " is not this page's";
+                    EXPECT_EQ(TextValue(sheet.Record(), key), value) << key << " is not this page's";
                 EXPECT_EQ(sheet.Record().m_Record.OUT_COLT, 1) << "a 1-bit TIFF job is collated";
             }
             // The paper tray stores the code of the entry chosen.

@@ -4,7 +4,7 @@
 // (That a visit changes nothing is the invariant table's, pages_invariant_tests.)
 #include "../PropWarning.h"
 #include "../WarningResources.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "device/JobRecords.h"
 #include "device/PageInfo.h"
@@ -26,10 +26,6 @@ using namespace pagetest;
 using testsupport::Cp932;
 
 constexpr int kWarning = PageType_Warning;
-
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return sheet::RecordInt(record, key);
-}
 
 class WarningPage : public ::testing::Test {
 protected:
@@ -185,15 +181,8 @@ TEST_F(WarningPage, RefusalsShowTheirMessageAndKeepThePage) {
     const std::string ink = Cp932("警告総量は100～400を指定してください。");
     const std::string width = Cp932("警告幅は0.000～0.999を指定してください。");
     const std::string level = Cp932("検出レベルは0～255を指定してください。");
-    struct Case {
-        const char* name;
-        Values values;
-        std::vector<std::pair<int, const char*>> typed;
-        std::string message; // empty: the page is left
-        int focus;
-    };
     const Values on = {{"OT_INKTW", "1"}, {"OT_HAIRW", "1"}, {"OT_QRW", "1"}};
-    const std::vector<Case> cases = {
+    const std::vector<RefusalCase> cases = {
         {"empty ink total", on, {{IDC_WARNING_INK_EDIT, ""}}, ink, IDC_WARNING_INK_EDIT},
         {"ink total 99", on, {{IDC_WARNING_INK_EDIT, "99"}}, ink, IDC_WARNING_INK_EDIT},
         {"ink total 401", on, {{IDC_WARNING_INK_EDIT, "401"}}, ink, IDC_WARNING_INK_EDIT},
@@ -216,27 +205,8 @@ TEST_F(WarningPage, RefusalsShowTheirMessageAndKeepThePage) {
          IDC_WARNING_WIDTH_EDIT},
     };
     PageSheet<CPropWarning> sheet(SheetMode_Printer, kWarning, WithValues({}));
-    sheet.Run(
-        [&](CPropWarning& page, HWND window) {
-            for (const Case& c : cases) {
-                SCOPED_TRACE(c.name);
-                sheet.Reload(WithValues(c.values));
-                services.messageBoxes.clear();
-                services.AnswerMessageBox(IDOK);
-                for (const auto& [id, text] : c.typed)
-                    SetEditText(window, id, text);
-                const bool left = sheet.LeavePage();
-                EXPECT_EQ(left, c.message.empty());
-                if (c.message.empty()) {
-                    EXPECT_TRUE(services.messageBoxes.empty());
-                    ASSERT_TRUE(sheet.ShowPage());
-                    continue;
-                }
-                ASSERT_TRUE(Refused(services, page, c.message, c.focus));
-                EXPECT_EQ(::GetFocus(), ::GetDlgItem(window, c.focus));
-            }
-        },
-        PSBTN_CANCEL);
+    sheet.Run([&](CPropWarning&, HWND) { RunRefusalCases(sheet, cases, services, LeaveByT::OtherPage); },
+              PSBTN_CANCEL);
 }
 
 // A disabled edit is never refused, whatever it holds.

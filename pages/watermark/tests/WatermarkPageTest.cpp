@@ -2,7 +2,7 @@
 // controls store, the radios and the position list in step, typed names against the registered list (and
 // the printer profile's names), and values the page cannot show kept on a visit.
 #include "../PropWaterMark.h"
-#include "../../tests/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
 
 #include "optionmodel/OptionFlags.h"
 #include "optionmodel/OptionValues.h"
@@ -25,10 +25,6 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-// The record of a case: factory defaults with its options.
-int Value(const ddb::CPrintOption& record, const char* key) {
-    return sheet::RecordInt(record, key);
-}
 int CheckedRadio(HWND page) {
     for (int id = IDC_WM_POS_CENTRE; id <= IDC_WM_POS_BOTTOM_RIGHT; ++id)
         if (Checked(page, id) == BST_CHECKED)

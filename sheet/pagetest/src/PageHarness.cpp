@@ -1,31 +1,13 @@
 #include "sheet/pagetest/PageHarness.h"
 
+#include "sheet/pagetest/PageInfoEditor.h"
+
 #include "platform/ui/test/ModalDriver.h"
 #include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-
 namespace pagetest {
-
-namespace {
-
-std::string Number(int value) {
-    return std::to_string(value);
-}
-
-std::string JoinConditions(const PageInfoItem& item) {
-    std::string text;
-    for (const std::string& condition : item.Conditions) {
-        if (condition.empty())
-            break;
-        text += (text.empty() ? "" : ";;") + condition;
-    }
-    return text;
-}
-
-} // namespace
 
 PageInfoItem Item(int controlId, std::string key, int visibility) {
     PageInfoItem item;
@@ -38,52 +20,13 @@ PageInfoItem Item(int controlId, std::string key, int visibility) {
 }
 
 std::string WritePageInfo(const std::string& fileName, const std::vector<PageInfoPage>& pages) {
-    std::string text;
+    PageInfoEditor file("");
     int pageOrder = 10;
     for (const PageInfoPage& page : pages) {
-        int itemOrder = 1;
-        for (const PageInfoItem& item : page.Items) {
-            std::array<std::string, PageInfoCellCount> cells;
-            cells[0] = "x";
-            cells[1] = page.Name;
-            cells[2] = Number(page.PageType);
-            cells[3] = Number(page.ExtraValue);
-            cells[4] = page.CaptionPath;
-            cells[5] = Number(page.Order != 0 ? page.Order : pageOrder);
-            cells[6] = Number(itemOrder++);
-            cells[7] = Number(item.ControlId);
-            cells[8] = item.Caption;
-            cells[9] = Number(item.ApplyCaption);
-            cells[10] = item.GroupCaption;
-            cells[12] = Number(item.ControlKind);
-            cells[13] = Number(item.Placement);
-            cells[14] = Number(item.PlaceLeft);
-            cells[15] = Number(item.PlaceTop);
-            cells[16] = Number(item.PlaceRight);
-            cells[17] = Number(item.PlaceBottom);
-            cells[19] = Number(item.Visibility);
-            cells[20] = item.DisableStates;
-            cells[21] = item.OptionKey;
-            cells[22] = Number(item.IsOption);
-            cells[23] = item.ColorModes;
-            cells[24] = Number(item.LumpCheckRef);
-            cells[25] = Number(item.TemplateCheckRef);
-            cells[26] = Number(item.CommonCheckRef);
-            cells[27] = Number(item.ImpositionLock);
-            cells[28] = Number(item.ExtraValue);
-            cells[29] = JoinConditions(item);
-            cells[30] = item.DependencyRule;
-            cells[31] = item.DependentPages;
-            cells[32] = item.PrinterModels;
-            for (std::size_t i = 0; i < cells.size(); ++i)
-                text += (i > 0 ? "\t" : "") + cells[i];
-            text += "\r\n";
-        }
+        file.AddPage(page, pageOrder);
         pageOrder += 10;
     }
-    const std::string path = testsupport::TestTempDir() + "\\" + fileName;
-    testsupport::WriteAll(path, text);
-    return path;
+    return file.Write(fileName);
 }
 
 PageHarness::PageHarness(Options options) : m_Options(std::move(options)) {
@@ -94,7 +37,7 @@ PageHarness::PageHarness(Options options) : m_Options(std::move(options)) {
             m_Registrations.push_back(std::make_unique<ScopedPageRegistration>(slot, factory));
     }
     static int files = 0;
-    const std::string path = WritePageInfo("pages" + Number(++files) + ".txt", m_Options.pages);
+    const std::string path = WritePageInfo("pages" + std::to_string(++files) + ".txt", m_Options.pages);
     m_Sheet = std::make_unique<sheettest::CTestPropSheet>(m_Options.mode, path);
     m_Sheet->SetOptionData(0, &m_Options.record, &m_Options.defaults, nullptr, 1, m_Models, 0, nullptr,
                            nullptr, m_Options.lengthUnit, 0);

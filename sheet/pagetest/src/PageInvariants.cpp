@@ -3,11 +3,14 @@
 #include "sheet/pagetest/PageInvariants.h"
 
 #include "sheet/pagetest/PageHarness.h"
+#include "sheet/pagetest/PageInfoEditor.h"
+#include "sheet/pagetest/Records.h"
 
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionValues.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
+#include "rules/PageItemRules.h"
 #include "sheet/PrintOptionPropPage.h"
 #include "sheet/PropMultiModePage.h"
 #include "sheet/test/SheetFixture.h"
@@ -32,11 +35,6 @@ namespace {
 using namespace platform::ui::test;
 using sheet::BindingKindT;
 using sheet::PageBinding;
-
-bool SameBytes(const ddb::CPrintOption& a, const ddb::CPrintOption& b) {
-    return std::memcmp(&a.m_Record, &b.m_Record, sizeof a.m_Record) == 0 &&
-           std::memcmp(&a.m_Extension, &b.m_Extension, sizeof a.m_Extension) == 0;
-}
 
 std::string Mm(int hundredths) {
     std::ostringstream text;
@@ -157,15 +155,6 @@ ddb::CPrintOption OddRecord(CPrintOptionPropPage& page) {
     return record;
 }
 
-// Every byte but the option flags. In build-option mode a committed page writes the flags of its
-// common-setting boxes (and those of the imposition keys) whatever they were: the one mode whose visit writes
-// flags.
-bool SameBytesButFlags(ddb::CPrintOption a, ddb::CPrintOption b) {
-    std::memset(&a.m_Record.OptionFlagArray, 0, sizeof a.m_Record.OptionFlagArray);
-    std::memset(&b.m_Record.OptionFlagArray, 0, sizeof b.m_Record.OptionFlagArray);
-    return SameBytes(a, b);
-}
-
 // What the page's rows show now (their controls read back); a row without its control (another pane's) shows
 // nothing.
 std::vector<sheet::ControlValue> Shown(CPrintOptionPropPage& page) {
@@ -226,58 +215,28 @@ struct SheetPages {
 SheetPages ListPageUnderTest(const InvariantSubject& subject, const PageSlot& slot) {
     const int pageType = slot.pageType;
     SheetPages pages{subject.pageInfoPath, subject.standInPageType};
-    const std::string bytes = testsupport::ReadAll(subject.pageInfoPath);
-    std::string copy;
-    bool listed = false;
-    bool relisted = false;
-    std::vector<int> otherTypes;
-    std::map<int, std::vector<std::string>> rowsOfType; // data rows by page type, as split cells
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        end = end == std::string::npos ? bytes.size() : end + 1;
-        std::string line = bytes.substr(start, end - start);
-        start = end;
-        std::vector<std::size_t> tabs;
-        for (std::size_t i = 0; i < line.size() && tabs.size() < 6; ++i)
-            if (line[i] == '\t')
-                tabs.push_back(i);
-        if (tabs.size() == 6 && line.compare(0, tabs[0], "#") != 0) {
-            const int type = std::atoi(line.substr(tabs[1] + 1, tabs[2] - tabs[1] - 1).c_str());
-            const std::string order = line.substr(tabs[4] + 1, tabs[5] - tabs[4] - 1);
-            if (type == pageType && order == "0") {
-                line.replace(tabs[4] + 1, order.size(), "9999");
-                relisted = true;
-            } else if (type == pageType) {
-                listed = true;
-            } else if (order != "0") {
-                otherTypes.push_back(type);
-                // The row again under the page's type, listed last.
-                rowsOfType[type].push_back(line.substr(0, tabs[1] + 1) + std::to_string(pageType) +
-                                           line.substr(tabs[2], tabs[4] - tabs[2] + 1) + "9999" +
-                                           line.substr(tabs[5]));
+    PageInfoEditor file = PageInfoEditor::Of(subject.pageInfoPath);
+    if (pageType == pages.standInPageType)
+        for (const PageInfoEditor::Row& row : file.Rows())
+            if (PageInfoEditor::IsItemRow(row) &&
+                PageInfoEditor::IntCell(row, PageInfoCell::PageType) != pageType &&
+                PageInfoEditor::IntCell(row, PageInfoCell::PageOrder) != 0) {
+                pages.standInPageType = PageInfoEditor::IntCell(row, PageInfoCell::PageType);
+                break;
             }
-        }
-        copy += line;
-    }
-    if (pageType == pages.standInPageType && !otherTypes.empty())
-        pages.standInPageType = otherTypes.front();
-    if (!listed && !relisted)
+    if (file.ListsPage(pageType))
+        return pages;
+    bool relisted = file.ListPage(pageType, 9999) > 0;
+    if (!relisted)
         for (const PageSlot& sibling : kPageSlots)
             if (sibling.className == slot.className && sibling.pageType != pageType &&
-                rowsOfType.count(sibling.pageType) != 0) {
-                if (!copy.empty() && copy.back() != '\n')
-                    copy += "\r\n";
-                for (const std::string& row : rowsOfType[sibling.pageType])
-                    copy += row.back() == '\n' ? row : row + "\r\n";
+                file.ListsPage(sibling.pageType)) {
+                file.CopyPage(sibling.pageType, pageType, 9999);
                 relisted = true;
                 break;
             }
-    if (relisted && !listed) {
-        pages.pageInfoPath =
-            testsupport::TestTempDir() + "\\PageInfo_Listed_" + std::to_string(pageType) + ".txt";
-        testsupport::WriteAll(pages.pageInfoPath, copy);
-    }
+    if (relisted)
+        pages.pageInfoPath = file.Write("PageInfo_Listed_" + std::to_string(pageType) + ".txt");
     return pages;
 }
 
@@ -342,25 +301,12 @@ private:
     std::optional<sheettest::SheetFixture> m_Fixture;
 };
 
-// Whether the page-information text lists a page of the type (cell 2 of a row).
-bool ListsPageType(const std::string& text, int pageType) {
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line, '\n');) {
-        std::istringstream cells(line);
-        std::string cell;
-        for (int i = 0; i <= 2 && std::getline(cells, cell, '\t'); ++i)
-            if (i == 2 && cell == std::to_string(pageType))
-                return true;
-    }
-    return false;
-}
-
-// The subject's page-information file, or, for a page type it does not list (the job and template pages,
+// The subject's page-information file, or, for a page type it does not hold (the job and template pages,
 // which only the job and template sheet modes' files list), that file with the page added: one item per
 // row of the page's binding table.
 std::string PageInfoFor(const InvariantSubject& subject, const PageSlot& slot) {
-    const std::string text = testsupport::ReadAll(subject.pageInfoPath);
-    if (ListsPageType(text, slot.pageType))
+    PageInfoEditor file = PageInfoEditor::Of(subject.pageInfoPath);
+    if (file.HasPage(slot.pageType))
         return subject.pageInfoPath;
     std::unique_ptr<CPropertyPage> made = subject.factory(slot);
     auto* page = dynamic_cast<CPrintOptionPropPage*>(made.get());
@@ -372,44 +318,123 @@ std::string PageInfoFor(const InvariantSubject& subject, const PageSlot& slot) {
     if (page != nullptr)
         for (const PageBinding& row : page->GetBindings())
             info.Items.push_back(Item(row.controlId, std::string(row.key)));
-    const std::string name = "invariants" + std::to_string(slot.pageType) + ".txt";
-    const std::string added = testsupport::ReadAll(WritePageInfo(name, {info}));
-    const std::string path = testsupport::TestTempDir() + "\\" + name;
-    testsupport::WriteAll(path, text + (text.empty() || text.back() == '\n' ? "" : "\r\n") + added);
-    return path;
+    file.AddPage(info);
+    return file.Write("invariants" + std::to_string(slot.pageType) + ".txt");
+}
+
+// The key a row's store is read back by (a stock block by its name), empty for a row whose store the record
+// does not show by one key (the job name, a custom row over several options).
+std::string StoredKey(const PageBinding& row) {
+    switch (row.kind) {
+        case BindingKindT::JobName:
+            return {};
+        case BindingKindT::Stock:
+            return std::string(row.key) + "NAME";
+        case BindingKindT::Custom:
+            return row.shownAs == BindingKindT::Text ? std::string(row.key) : std::string();
+        default:
+            return std::string(row.key);
+    }
+}
+
+const char* BulkName(sheet::BulkT bulk) {
+    switch (bulk) {
+        case sheet::BulkT::Never:
+            return "never";
+        case sheet::BulkT::Always:
+            return "always";
+        case sheet::BulkT::Box:
+            break;
+    }
+    return "its box";
+}
+
+// Ticks or clears the check-column box of every row the page shows a box for, as the user clicks it.
+void TickEveryBox(CPrintOptionPropPage& page, bool ticked) {
+    for (const PageBinding& row : page.GetBindings()) {
+        CWnd* box = page.FindLumpButtonOfControl(row.bulkBox != 0 ? row.bulkBox : row.controlId);
+        if (box == nullptr || !box->IsWindowVisible() ||
+            (box->SendMessage(BM_GETCHECK) == BST_CHECKED) == ticked)
+            continue;
+        ClickButton(::GetParent(box->m_hWnd), ::GetDlgCtrlID(box->m_hWnd));
+        PumpMessages();
+    }
+}
+
+// (d) The bulk-edit store follows each row's bulk attribute: a row under a box is stored when its box is
+// ticked and not when it is clear, a "never" row is never stored, an "always" row always. The page shows a
+// record it can show (every row at a value other than its first) over a page-information copy that gives
+// every option item its own box; the target holds values the page cannot show, so that a stored row changes
+// the target. What the page's full store writes is the reference: a key the full store leaves as it is tells
+// nothing and is skipped.
+void ExpectBulkStore(const InvariantSubject& subject, const PageSlot& slot, const SheetPages& pages,
+                     SheetModeT mode, ScriptedServices& services) {
+    PageInfoEditor file = PageInfoEditor::Of(pages.pageInfoPath);
+    file.GiveBulkBoxes(slot.pageType);
+    const SheetPages bulkPages{file.Write("PageInfo_Bulk_" + std::to_string(slot.pageType) + ".txt"),
+                               pages.standInPageType};
+    PageRun run(subject, bulkPages, mode, ddb::CPrintOption{});
+    if (run.PagePosition() < 0)
+        return;
+    SCOPED_TRACE("bulk-edit store");
+    ModalScript script;
+    script.Then([&](CWnd&) {
+        ASSERT_TRUE(run.Show());
+        CPrintOptionPropPage& page = *run.Page();
+        const ddb::CPrintOption shown = PopulatedRecord(page, subject.model);
+        const ddb::CPrintOption target = OddRecord(page);
+        ASSERT_TRUE(run.Leave());
+        run.Load(shown);
+        ASSERT_TRUE(run.Show());
+        ddb::CPrintOption everything = target;
+        page.StoreToRecord(&everything);
+        for (const bool ticked : {true, false}) {
+            SCOPED_TRACE(ticked ? "every box ticked" : "every box clear");
+            TickEveryBox(page, ticked);
+            // Which keys the store must write: a key is written when any of its rows is.
+            std::map<std::string, std::pair<bool, std::string>> expected; // key -> written, the rows
+            for (const PageBinding& row : page.GetBindings()) {
+                const std::string key = StoredKey(row);
+                if (key.empty() || !page.IsRowPresent(row))
+                    continue;
+                const bool written =
+                    row.bulk == sheet::BulkT::Always ||
+                    (row.bulk == sheet::BulkT::Box &&
+                     page.IsControlLumpChecked(row.bulkBox != 0 ? row.bulkBox : row.controlId) != 0);
+                auto& entry = expected[key];
+                entry.first = entry.first || written;
+                entry.second += std::to_string(row.controlId) + " (" + BulkName(row.bulk) + ") ";
+            }
+            ddb::CPrintOption stored = target;
+            page.StoreCheckedToRecord(&stored);
+            for (const auto& [key, entry] : expected) {
+                const std::string reference = GetOptionValue(&everything, key);
+                if (reference == GetOptionValue(&target, key))
+                    continue;
+                const std::string value = GetOptionValue(&stored, key);
+                if (entry.first) {
+                    EXPECT_EQ(value, reference) << key << ": rows " << entry.second << "not stored";
+                } else {
+                    EXPECT_EQ(value, GetOptionValue(&target, key))
+                        << key << ": rows " << entry.second << "stored";
+                }
+            }
+        }
+        EXPECT_TRUE(services.messageBoxes.empty());
+        services.messageBoxes.clear();
+        run.Sheet().PressButton(PSBTN_CANCEL);
+    });
+    run.Sheet().DoModal();
+    EXPECT_TRUE(script.Finished());
 }
 
 } // namespace
 
 std::string PageInfoListing(const std::string& pageInfoPath, int pageType) {
-    // Rows: cells separated by tabs; cell 0 "P" for a page's item, cell 2 its page type, cell 5 the page
-    // order (0: the page is left out).
-    const std::string bytes = testsupport::ReadAll(pageInfoPath);
-    std::string listed;
-    bool changed = false;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        end = end == std::string::npos ? bytes.size() : end + 1;
-        std::string line = bytes.substr(start, end - start);
-        start = end;
-        std::vector<std::size_t> tabs;
-        for (std::size_t i = 0; i < line.size() && tabs.size() < 6; ++i)
-            if (line[i] == '\t')
-                tabs.push_back(i);
-        if (tabs.size() == 6 && line.compare(0, tabs[0], "P") == 0 &&
-            line.substr(tabs[1] + 1, tabs[2] - tabs[1] - 1) == std::to_string(pageType) &&
-            line.substr(tabs[4] + 1, tabs[5] - tabs[4] - 1) == "0") {
-            line.replace(tabs[4] + 1, tabs[5] - tabs[4] - 1, "9999");
-            changed = true;
-        }
-        listed += line;
-    }
-    if (!changed)
+    PageInfoEditor file = PageInfoEditor::Of(pageInfoPath);
+    if (file.ListPage(pageType, 9999) == 0)
         return pageInfoPath;
-    const std::string copy = testsupport::TestTempDir() + "\\PageInfoListing" + std::to_string(pageType);
-    testsupport::WriteAll(copy, listed);
-    return copy;
+    return file.Write("PageInfoListing" + std::to_string(pageType));
 }
 
 void ExpectPageInvariants(const InvariantSubject& subject) {
@@ -507,6 +532,8 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
             run.Sheet().DoModal();
             EXPECT_TRUE(script.Finished());
         }
+        if (rules::UsesLumpColumn(mode))
+            ExpectBulkStore(subject, slot, pages, static_cast<SheetModeT>(mode), services);
     }
     EXPECT_GT(shownModes, 0) << "no sheet mode showed the page";
 }

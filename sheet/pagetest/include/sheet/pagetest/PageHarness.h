@@ -7,6 +7,7 @@
 #include "sheet/PageRegistry.h"
 #include "sheet/PrintOptionPropPage.h"
 #include "sheet/test/SheetFixture.h"
+#include "sheet/pagetest/Records.h"
 
 #include <functional>
 #include <memory>
@@ -31,7 +32,7 @@ public:
         std::vector<std::pair<int, PageFactory>> factories; // page type -> the class under test
         ddb::CPrintOption record;                           // the record the sheet edits
         ddb::CPrintOptionTemplate defaults;                 // the defaults record
-        PrinterModelT model = 15;
+        PrinterModelT model = kDefaultModel;
         int lengthUnit = 1;
         int checkState = 0; // the sheet's column switch (shows the boxes of the template modes)
     };
@@ -61,7 +62,7 @@ private:
     std::vector<std::unique_ptr<ScopedPageRegistration>> m_Registrations;
     std::unique_ptr<sheettest::CTestPropSheet> m_Sheet;
     Options m_Options;
-    int m_Models[1] = {15};
+    int m_Models[1] = {kDefaultModel};
 };
 
 // A control of the open page of a type (its window in the page or in the page's current pane).

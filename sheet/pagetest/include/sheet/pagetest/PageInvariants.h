@@ -6,7 +6,10 @@
 //       common-setting boxes);
 //   (b) "標準に戻す" then OK stores exactly what the page shows: the page shown again over the stored record
 //       shows what it showed after the restore (printer mode, where the button is);
-//   (c) refilling the lists keeps what each list shows.
+//   (c) refilling the lists keeps what each list shows;
+//   (d) in the bulk-edit modes the bulk-edit store follows each row's bulk attribute: a row under a box is
+//       stored when its box is ticked and not when it is clear, a "never" row never, an "always" row always
+//       (over a copy of the page-information file that gives every option item of the page its own box).
 // The page runs in one sheet per sheet mode over three records: a reset record, a record with every row of
 // the page set to a value it can show (its last list entry, the top of its range, a text), and a record with
 // every row set to a value it cannot show (outside its list or range, too long). The records come from the
@@ -14,6 +17,7 @@
 #include "sheet/PageRegistry.h"
 #include "optionmodel/PrintOption.h"
 #include "optionmodel/PrinterModel.h"
+#include "sheet/pagetest/Records.h"
 
 #include <string>
 #include <vector>
@@ -30,7 +34,7 @@ struct InvariantSubject {
     std::string pageInfoPath;
     int standInPageType = 0;
     std::vector<int> modes; // the sheet modes to run; empty: every mode the slot serves
-    PrinterModelT model = 13;
+    PrinterModelT model = kDefaultModel;
     std::vector<ddb::CPrintOption> moreRecords; // run after the three generated ones
 };
 

@@ -1,0 +1,43 @@
+#include "sheet/pagetest/PageSheet.h"
+
+#include "testsupport/TestData.h"
+
+namespace pagetest {
+
+const std::string& PageInfoCopy() {
+    static const std::string path = [] {
+        // ReadAll waits while another program holds the file.
+        PageInfoEditor file = PageInfoEditor::Of(sheettest::PrinterPageInfoPath());
+        int lastPage = -1;
+        int itemOrder = 0;
+        for (PageInfoEditor::Row& row : file.Rows()) {
+            if (!PageInfoEditor::IsItemRow(row) || row[0] != "P" ||
+                PageInfoEditor::IntCell(row, PageInfoCell::PageOrder) != 0)
+                continue;
+            const int pageType = PageInfoEditor::IntCell(row, PageInfoCell::PageType);
+            itemOrder = pageType == lastPage ? itemOrder + 1 : 1;
+            lastPage = pageType;
+            PageInfoEditor::Cell(row, PageInfoCell::PageOrder) = std::to_string(900 + pageType);
+            if (PageInfoEditor::IntCell(row, PageInfoCell::ItemOrder) == 0)
+                PageInfoEditor::Cell(row, PageInfoCell::ItemOrder) = std::to_string(itemOrder);
+        }
+        return file.Write("POptUI_PageInfo_Printer");
+    }();
+    return path;
+}
+
+std::string PageInfoWith(const std::string& name, int pageType, std::initializer_list<CellChange> changes) {
+    PageInfoEditor file = PageInfoEditor::Of(PageInfoCopy());
+    for (const CellChange& change : changes)
+        if (!file.SetItemCell(pageType, change.controlId, change.cell, change.value))
+            return {};
+    return file.Write(name);
+}
+
+std::string PageInfoWithBulkBoxes(int pageType, const std::string& pageInfoPath) {
+    PageInfoEditor file = PageInfoEditor::Of(pageInfoPath.empty() ? PageInfoCopy() : pageInfoPath);
+    file.GiveBulkBoxes(pageType);
+    return file.Write("POptUI_PageInfo_Bulk" + std::to_string(pageType));
+}
+
+} // namespace pagetest
