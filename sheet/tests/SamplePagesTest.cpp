@@ -157,10 +157,7 @@ TEST(SamplePagesTest, RecordInControlStates) {
 
 namespace {
 
-bool SameBytes(const ddb::CPrintOption& a, const ddb::CPrintOption& b) {
-    return std::memcmp(&a.m_Record, &b.m_Record, sizeof a.m_Record) == 0 &&
-           std::memcmp(&a.m_Extension, &b.m_Extension, sizeof a.m_Extension) == 0;
-}
+using pagetest::SameBytes;
 
 CSampleOptionsPage* Plain(PageHarness& harness) {
     return harness.Page<CSampleOptionsPage>(kPlainType);

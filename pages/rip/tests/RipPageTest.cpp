@@ -175,34 +175,14 @@ TEST_F(RipPage, ApPEQuestionsOfOneClickAreAllOrNothing) {
 // under imposition: a change to that mode shows as the option's preset flag.
 const std::string& ImageSettingsPageInfo() {
     static const std::string path = [] {
-        const std::string bytes = testsupport::ReadAll(PageInfoCopy());
-        std::string out;
-        std::size_t start = 0;
-        while (start < bytes.size()) {
-            std::size_t end = bytes.find('\n', start);
-            end = end == std::string::npos ? bytes.size() : end + 1;
-            std::string line = bytes.substr(start, end - start);
-            start = end;
-            std::vector<std::string> cells;
-            for (std::size_t from = 0;;) {
-                const std::size_t tab = line.find('\t', from);
-                cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
-                if (tab == std::string::npos)
-                    break;
-                from = tab + 1;
+        PageInfoEditor file = PageInfoEditor::Of(PageInfoCopy());
+        for (PageInfoEditor::Row& row : file.Rows())
+            if (PageInfoEditor::IsItemRow(row) && row[0] == "P" &&
+                PageInfoEditor::Cell(row, PageInfoCell::OptionKey) == "OT_IMGS") {
+                PageInfoEditor::Cell(row, PageInfoCell::ColorModes) = "2";     // CL_CMODE 3
+                PageInfoEditor::Cell(row, PageInfoCell::ImpositionLock) = "2"; // force-write
             }
-            if (cells.size() > 27 && cells[0] == "P" && cells[21] == "OT_IMGS") {
-                cells[23] = "2"; // colour modes: CL_CMODE 3
-                cells[27] = "2"; // imposition lock: force-write
-                line.clear();
-                for (std::size_t i = 0; i < cells.size(); ++i)
-                    line += (i == 0 ? "" : "\t") + cells[i];
-            }
-            out += line;
-        }
-        const std::string copy = testsupport::TestTempDir() + "\\POptUI_PageInfo_ImageSettings";
-        testsupport::WriteAll(copy, out);
-        return copy;
+        return file.Write("POptUI_PageInfo_ImageSettings");
     }();
     return path;
 }

@@ -30,6 +30,7 @@ enum class PageInfoCell : std::size_t {
     LumpCheckRef = 24,
     TemplateCheckRef = 25,
     CommonCheckRef = 26,
+    ImpositionLock = 27,
 };
 
 // The rows of one page-information file (tests only).
