@@ -7,6 +7,7 @@
 #include "sheet/pagetest/Records.h"
 
 #include "optionmodel/Defaults.h"
+#include "optionmodel/OptionKeys.h"
 #include "optionmodel/OptionValues.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
@@ -428,6 +429,31 @@ void ExpectBulkStore(const InvariantSubject& subject, const PageSlot& slot, cons
     EXPECT_TRUE(script.Finished());
 }
 
+// Every key a row names (its option, the options a change is checked against) is one the record knows: an
+// option key, a name of the page information that is none (itemkey), or, for a stock row, a stock group. A
+// misspelled key would load as unset, store nothing and pass every other check.
+void ExpectRowKeysNameOptions(CPrintOptionPropPage& page) {
+    using optionmodel::ReadOptionKey;
+    const auto known = [](std::string_view name) {
+        return !ReadOptionKey(name).IsNone() || name == optionmodel::itemkey::BUILD_NEW_SHEET_BACK.Name() ||
+               name == optionmodel::itemkey::OUT_LAYOUT.Name();
+    };
+    for (const PageBinding& row : page.GetBindings()) {
+        SCOPED_TRACE("row of control " + std::to_string(row.controlId));
+        if (row.kind == BindingKindT::Stock) {
+            EXPECT_TRUE(std::any_of(std::begin(optionmodel::AllStockGroups),
+                                    std::end(optionmodel::AllStockGroups),
+                                    [&](const auto* group) { return group->group.Name() == row.key; }))
+                << "stock group " << row.key;
+        } else if (row.kind != BindingKindT::JobName && !row.key.empty()) {
+            EXPECT_TRUE(known(row.key)) << "key " << row.key << " names no option";
+        }
+        for (std::string_view conflict : row.conflicts)
+            if (!conflict.empty())
+                EXPECT_TRUE(known(conflict)) << "conflict key " << conflict << " names no option";
+    }
+}
+
 } // namespace
 
 std::string PageInfoListing(const std::string& pageInfoPath, int pageType) {
@@ -469,6 +495,8 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
             script.Then([&](CWnd&) {
                 ASSERT_TRUE(run.Show());
                 CPrintOptionPropPage& page = *run.Page();
+                if (shownModes == 1)
+                    ExpectRowKeysNameOptions(page);
                 std::vector<std::pair<std::string, ddb::CPrintOption>> bases;
                 if (sheetRun < 0)
                     bases = {{"reset", ddb::CPrintOption{}},
