@@ -535,10 +535,10 @@ int CPrintOptionPropPage::ValidateRow(const PageBinding& row) {
         // Refused whether or not the sheet window is visible: a malformed list is never stored.
         return FailWithMessage(message, row.controlId);
     }
-    if (auto message = sheet::ValidateBinding(row, state.value, GetBindingEnv())) {
-        RevertControl(row.controlId);
+    // A refused number stays in its edit, selected, for the user to correct: putting the record's value back
+    // would let a second OK leave the page silently with the old value.
+    if (auto message = sheet::ValidateBinding(row, state.value, GetBindingEnv()))
         return FailWithMessage(*message, row.controlId);
-    }
     return 1;
 }
 

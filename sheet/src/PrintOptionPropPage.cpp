@@ -367,11 +367,15 @@ int CPrintOptionPropPage::AskDuplexAgainstPaper(int side) {
     return 1;
 }
 
+// The refused control keeps what the user typed; an edit's text is selected, so that typing replaces it.
 int CPrintOptionPropPage::FailWithMessage(const std::string& message, int controlId) {
     platform::ui::AppMessageBox(message, MB_ICONERROR);
     SetPendingFocus(controlId);
-    if (CWnd* control = GetControl(controlId))
+    if (CWnd* control = GetControl(controlId)) {
         control->SetFocus();
+        if (control->GetClassName() == "Edit")
+            control->SendMessage(EM_SETSEL, 0, -1);
+    }
     return 0;
 }
 

@@ -223,8 +223,9 @@ TEST(SamplePagesTest, RowsTellWhetherTheyShowOtherThanTheRecord) {
          PageHarness::PressCancel()});
 }
 
-// A value outside its range refuses the commit with the page's message, keeps the page and its focus, and
-// (mended) leaves every byte of the record as it was, flag bits of the template mode included.
+// A value outside its range refuses the commit with the page's message, keeps the page, the typed value and
+// its focus (a second commit without a correction refuses again), and (mended) leaves every byte of the
+// record as it was, flag bits of the template mode included.
 TEST(SamplePagesTest, RefusedCommitChangesNothing) {
     for (SheetModeT mode : {SheetMode_Printer, SheetMode_TempEdit, SheetMode_JobBulkEdit}) {
         ScriptedServices services;
@@ -248,10 +249,9 @@ TEST(SamplePagesTest, RefusedCommitChangesNothing) {
                  EXPECT_EQ(Plain(harness)->GetPendingFocus(), IDC_SAMPLE_COPIES) << mode;
                  EXPECT_TRUE(SameBytes(harness.Working(), record)) << mode;
                  EXPECT_EQ(platform::ui::test::TextOf(pagetest::ControlOf(Plain(harness), IDC_SAMPLE_COPIES)),
-                           "5")
-                     << "the control is put back";
+                           "0")
+                     << "the typed count stays for correction";
              },
-             [&](auto&) { pagetest::TypeText(Plain(harness), IDC_SAMPLE_COPIES, "0"); },
              [&](auto&) {
                  EXPECT_EQ(Plain(harness)->SendMessage(UM_COMMITPAGE), 0) << "UM_COMMITPAGE answers 0";
              },

@@ -342,7 +342,7 @@ public:
     // sees. 1 when the duplex stands; 0 when the user refused (the caller puts its duplex back).
     int AskDuplexAgainstPaper(int side);
     // Shows the message (error icon), focuses the control (and remembers it) and answers 0: the return of a
-    // refusing Validate.
+    // refusing Validate. The control keeps what the user typed (an edit's text selected for correction).
     int FailWithMessage(const std::string& message, int controlId);
     // The colour mode the item lists are matched against (the sheet's, or its colour kind in build-option
     // mode; see rules::EffectiveColourMode).
