@@ -9,6 +9,7 @@
 #include "pages/ValueLists.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
+#include "sheet/SheetRules.h"
 
 #include <array>
 
@@ -73,21 +74,15 @@ void CPropExtra::CreateSharpnessSlider() {
     m_SharpnessSlider.SetCaptions(IDS_SLIDER_WEAKER, IDS_SLIDER_STRONGER);
 }
 
-// The document-type lists follow the sheet's colour mode at every load. When the mode was changed in this
-// sheet to one of another class, a document type the new list lacks takes the default (a record the host
-// hands the sheet keeps what it holds: a mere visit changes nothing).
+// The document-type lists follow the sheet's colour mode at every load. A colour mode of another class than
+// the one the sheet opened with gives a document type the new list lacks the default, as the sheet's OK does
+// whether or not the page was shown (a record the host hands the sheet keeps what it holds: a mere visit
+// changes nothing).
 BOOL CPropExtra::OnSetActive() {
     const int colourMode = GetBindingEnv().colourMode;
-    const int colourModeClass = GetColourModeClass(colourMode);
-    if (colourModeClass != m_ColourModeClass && m_Record != nullptr) {
-        m_ColourModeClass = colourModeClass;
-        if (Sheet() != nullptr && colourMode != Sheet()->m_InitialColourMode) {
-            const ValueList types = FillDocumentTypeList(*this);
-            for (const char* key : {"OT_IMGS", "OT_TXTS"})
-                if (types.IndexOf(RecordInt(key)) < 0)
-                    SetRecordInt(key, GetDefaultValue(key));
-        }
-    }
+    m_ColourModeClass = GetColourModeClass(colourMode);
+    if (Sheet() != nullptr && m_Record != nullptr)
+        Sheet()->ApplyDocumentTypes(*m_Record, colourMode);
     return CPrintOptionPropPage::OnSetActive();
 }
 
@@ -158,16 +153,7 @@ void CPropExtra::LoadCheckValues() {
 }
 
 int CPropExtra::GetColourModeClass(int colourMode) {
-    switch (colourMode) {
-        case 0:
-        case 1:
-            return 0;
-        case 3:
-        case 4:
-            return 1;
-        default:
-            return -1;
-    }
+    return sheetrules::ColourModeClass(colourMode);
 }
 
 // The slider keeps the focus itself (its trackbar).

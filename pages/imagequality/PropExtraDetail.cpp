@@ -8,6 +8,7 @@
 #include "pages/ValueLists.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
+#include "sheet/SheetRules.h"
 
 #include <array>
 
@@ -101,18 +102,18 @@ ValueList CPropExtraDetail::FillDocumentTypeList(ListSource& source) {
     return pages::ValueListOf(values, [&](int value) { return GetValueText_OT_IMGS(value, model); });
 }
 
-// In colour modes 0 and 1 the image settings always apply to text (outside the template modes, whose check
-// column decides what is written): the box is ticked and cannot be cleared.
+// In colour modes 0 and 1 the image settings always apply to text (a forced value, which the sheet's OK
+// writes whether or not the page was shown; in the template modes the check column decides what is written):
+// the box is ticked and cannot be cleared.
 void CPropExtraDetail::Refresh() {
     CPropMultiModePage::Refresh();
-    const int mode = SheetMode();
-    const int colourMode = RecordInt("CL_CMODE");
-    if ((colourMode == 0 || colourMode == 1) && mode != SheetMode_TempEdit && mode != SheetMode_OneBitTemp &&
-        GetCurrentPane() == kOtherPane)
-        if (CWnd* box = GetPaneControl(IDC_EXTRADETAIL_APPLY_TO_TEXT)) {
-            box->SendMessage(BM_SETCHECK, BST_CHECKED);
-            box->EnableWindow(false);
-            if (m_hWnd != nullptr)
-                UpdateData(true);
-        }
+    if (m_Record == nullptr || GetCurrentPane() != kOtherPane ||
+        sheetrules::ForcedValueOf(m_Record->m_Record, &ddb::PrintOptionRecord::OT_IQISTT, SheetMode()) != 1)
+        return;
+    if (CWnd* box = GetPaneControl(IDC_EXTRADETAIL_APPLY_TO_TEXT)) {
+        box->SendMessage(BM_SETCHECK, BST_CHECKED);
+        box->EnableWindow(false);
+        if (m_hWnd != nullptr)
+            UpdateData(true);
+    }
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,18 @@ TEST_P(PageInvariants, InEverySheetMode) {
                                     .standInPageType = pagetest::kStandInPageType});
 }
 
+// A number typed outside an edit's range stays there for correction, and the page cannot be left with it.
+TEST_P(PageInvariants, RefusedNumberStaysInItsEdit) {
+    const auto& pages = RegisteredPages();
+    const auto found = std::find_if(pages.begin(), pages.end(),
+                                    [](const RegisteredPage& page) { return page.slot == GetParam(); });
+    ASSERT_NE(found, pages.end());
+    pagetest::ExpectRefusedNumbersStay({.factory = found->factory,
+                                        .slot = found->slot,
+                                        .pageInfoPath = pagetest::PageInfoCopy(),
+                                        .standInPageType = pagetest::kStandInPageType});
+}
+
 std::vector<int> RegisteredSlots() {
     std::vector<int> slots;
     for (const RegisteredPage& page : RegisteredPages())
@@ -57,6 +70,50 @@ INSTANTIATE_TEST_SUITE_P(Registered, PageInvariants, ::testing::ValuesIn(Registe
                          [](const ::testing::TestParamInfo<int>& info) {
                              const PageSlot& slot = kPageSlots[static_cast<std::size_t>(info.param)];
                              return std::string(slot.className) + "_" + std::to_string(slot.pageType);
+                         });
+
+// The whole settings sheet with every registered page: "OK, open again, show every page, OK" keeps every byte
+// (forced values are the sheet's at OK, not a visited page's), over the records made from the pages' rows
+// and after random walks of changes; a walk's seed follows the test program's (--gtest_random_seed repeats
+// it) and a failure names it.
+struct RevisitCase {
+    pagetest::RevisitRecordT which;
+    int part;
+};
+
+class RevisitKeepsRecord : public ::testing::TestWithParam<RevisitCase> {};
+
+TEST_P(RevisitKeepsRecord, EveryPageShownAgain) {
+    pagetest::SheetSubject subject{.pageInfoPath = pagetest::PageInfoCopy(), .part = GetParam().part};
+    for (const RegisteredPage& page : RegisteredPages())
+        subject.pages.emplace_back(page.slot, page.factory);
+    if (GetParam().which != pagetest::RevisitRecordT::Walk) {
+        pagetest::ExpectRevisitKeepsRecord(subject, GetParam().which);
+        return;
+    }
+    const unsigned base = static_cast<unsigned>(::testing::UnitTest::GetInstance()->random_seed());
+    for (unsigned walk = 0; walk < 3; ++walk) {
+        subject.seed = base * 3 + walk;
+        pagetest::ExpectRevisitKeepsRecord(subject, pagetest::RevisitRecordT::Walk);
+    }
+}
+
+std::string CaseName(const RevisitCase& c) {
+    constexpr std::array<const char*, 4> names = {"Reset", "Populated", "Odd", "RandomWalks"};
+    return std::string(names[static_cast<std::size_t>(c.which)]) +
+           (c.which == pagetest::RevisitRecordT::Populated ? std::to_string(c.part) : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheet, RevisitKeepsRecord,
+                         ::testing::Values(RevisitCase{pagetest::RevisitRecordT::Reset, 0},
+                                           RevisitCase{pagetest::RevisitRecordT::Populated, 0},
+                                           RevisitCase{pagetest::RevisitRecordT::Populated, 1},
+                                           RevisitCase{pagetest::RevisitRecordT::Populated, 2},
+                                           RevisitCase{pagetest::RevisitRecordT::Populated, 3},
+                                           RevisitCase{pagetest::RevisitRecordT::Odd, 0},
+                                           RevisitCase{pagetest::RevisitRecordT::Walk, 0}),
+                         [](const ::testing::TestParamInfo<RevisitCase>& info) {
+                             return CaseName(info.param);
                          });
 
 } // namespace

@@ -12,6 +12,9 @@
 #include "device/LayoutMode.h"
 #include "device/PageInfo.h"
 #include "device/PageInfoNames.h"
+#include "catalog/AllowedValues.h"
+#include "optionmodel/OptionValues.h"
+#include "sheet/SheetRules.h"
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
@@ -151,8 +154,11 @@ void CPrintOptionPropSheet::StoreResult() {
          sheetpages::IsCopiesUnspecified(GetPageObject(PageType_Page)) != 0)) {
         m_WorkingOption.m_Record.PG_NUMBR = -1;
     }
+    // The values the pages' rules force, then those of the sheet's table: the result does not depend on
+    // which pages were visited.
     for (int i = 0; i < GetPageCount(); ++i)
         sheetpages::ApplyForcedValues(CPropertySheet::GetPage(i), m_WorkingOption);
+    ApplyForcedValues(m_WorkingOption);
     if (m_EditedOption != nullptr) {
         if (RestoresPreviousColourMode()) {
             m_WorkingOption.m_Record.CL_CMODE = m_PreviousColourMode;
@@ -169,6 +175,31 @@ void CPrintOptionPropSheet::StoreResult() {
         if (RestoresPreviousColourMode()) {
             m_EditedTemplate->m_Record.CL_CMODE = m_PreviousColourMode;
         }
+    }
+}
+
+void CPrintOptionPropSheet::ApplyForcedValues(ddb::CPrintOption& record) const {
+    sheetrules::ApplyForcedValues(record.m_Record, m_SheetMode);
+    if (sheetrules::StoresForcedValues(m_SheetMode))
+        ApplyDocumentTypes(record, record.m_Record.CL_CMODE);
+}
+
+void CPrintOptionPropSheet::ApplyDocumentTypes(ddb::CPrintOption& record, int colourMode) const {
+    if (sheetrules::ColourModeClass(colourMode) == sheetrules::ColourModeClass(m_InitialColourMode))
+        return;
+    const PrinterModelT model =
+        m_PrinterModelTable != nullptr && m_CurrentPrinter >= 0 ? m_PrinterModelTable[m_CurrentPrinter] : 0;
+    OptionValueList types;
+    GetAllowedValues_OT_IMGS(types, model, colourMode);
+    for (std::int32_t ddb::PrintOptionRecord::*type :
+         {&ddb::PrintOptionRecord::OT_IMGS, &ddb::PrintOptionRecord::OT_TXTS}) {
+        if (std::find(types.begin(), types.end(), record.m_Record.*type) != types.end())
+            continue;
+        ddb::CPrintOption defaults;
+        defaults.m_Record = m_Defaults.m_Record;
+        const std::string key = type == &ddb::PrintOptionRecord::OT_IMGS ? "OT_IMGS" : "OT_TXTS";
+        const std::string text = GetOptionValueEx(&defaults, key, model);
+        record.m_Record.*type = text.empty() ? -1 : ParsePageInfoInt(text);
     }
 }
 

@@ -281,7 +281,9 @@ TEST_F(ImageQualityPage, DocumentTypesFollowTheColourModeClass) {
 }
 
 // The framework's image-settings service after a colour-mode change on the basic page: in the build-option
-// mode with imposition on an image type the new colour mode does not allow takes the default.
+// mode with imposition on an image type the new colour mode does not allow takes the default; in the printer
+// mode the sheet's OK gives it the default as well (a colour mode of another class than the sheet opened
+// with), though the image quality page was never shown.
 TEST_F(ImageQualityPage, ColourModeChangeUpdatesTheImageSettingsUnderImposition) {
     for (SheetModeT mode : {SheetMode_BuildOpt, SheetMode_Printer}) {
         SCOPED_TRACE(mode);
@@ -292,7 +294,7 @@ TEST_F(ImageQualityPage, ColourModeChangeUpdatesTheImageSettingsUnderImposition)
             ASSERT_GE(zeroAt, 0);
             SelectComboIndex(hwnd, IDC_BASIC_COLOUR, zeroAt);
         });
-        EXPECT_EQ(Value(sheet.Record(), "OT_IMGS") != 9999, mode == SheetMode_BuildOpt);
+        EXPECT_NE(Value(sheet.Record(), "OT_IMGS"), 9999);
     }
 }
 

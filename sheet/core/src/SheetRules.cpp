@@ -73,6 +73,31 @@ bool IsOneBitMode(int sheetMode) {
     return In(sheetMode, {9, 10, 11});
 }
 
+int ColourModeClass(int colourMode) {
+    return colourMode == 0 || colourMode == 1 ? 0 : colourMode == 3 || colourMode == 4 ? 1 : -1;
+}
+
+bool StoresForcedValues(int sheetMode) {
+    return !IsBulkEditMode(sheetMode);
+}
+
+std::optional<std::int32_t> ForcedValueOf(const ddb::PrintOptionRecord& record,
+                                          std::int32_t ddb::PrintOptionRecord::*option, int sheetMode) {
+    for (const ForcedValue& rule : kForcedValues)
+        if (rule.option == option && !(rule.templatesDecide && In(sheetMode, {3, 11})) &&
+            In(record.*rule.from, {rule.fromValues[0], rule.fromValues[1]}))
+            return rule.value;
+    return std::nullopt;
+}
+
+void ApplyForcedValues(ddb::PrintOptionRecord& record, int sheetMode) {
+    if (!StoresForcedValues(sheetMode))
+        return;
+    for (const ForcedValue& rule : kForcedValues)
+        if (const std::optional<std::int32_t> value = ForcedValueOf(record, rule.option, sheetMode))
+            record.*rule.option = *value;
+}
+
 int TrayNameToCode(std::string_view name) {
     for (const TrayName& row : kTrayNames) {
         if (row.name == name) {

@@ -143,6 +143,15 @@ public:
     // given with flag 0).
     bool RestoresPreviousColourMode() const;
     virtual int CommitAndStoreResult();
+    // The values a rule sets from another option, written into the record the sheet hands back, so that it is
+    // the same whatever pages were visited: the forced values of the sheet mode (sheetrules::kForcedValues),
+    // and the document types of a colour mode of another class than the one the sheet opened with
+    // (ApplyDocumentTypes).
+    void ApplyForcedValues(ddb::CPrintOption& record) const;
+    // A document type (OT_IMGS, OT_TXTS) that the list of the colour mode lacks takes the defaults' value,
+    // when that colour mode is of another class than the one the sheet opened with (a record the host hands
+    // the sheet keeps what it holds).
+    void ApplyDocumentTypes(ddb::CPrintOption& record, int colourMode) const;
 
     // ---- Services to the pages ----
     virtual void BuildRegisteredWatermarkList();

@@ -8,6 +8,8 @@
 
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionKeys.h"
+#include "optionmodel/OptionFlags.h"
+#include "optionmodel/OptionKeyTable.h"
 #include "optionmodel/OptionValues.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
@@ -23,9 +25,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <iostream>
 #include <memory>
 #include <map>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -154,6 +159,19 @@ ddb::CPrintOption OddRecord(CPrintOptionPropPage& page) {
         }
     }
     return record;
+}
+
+// The options (and flag bits) whose values differ, for a failure's message.
+std::string DescribeChange(const ddb::CPrintOption& before, const ddb::CPrintOption& after) {
+    std::string out;
+    for (const optionmodel::OptionKeyInfo& info : optionmodel::GetOptionKeyTable()) {
+        const std::string was = GetOptionValue(&before, info.key), is = GetOptionValue(&after, info.key);
+        if (was != is)
+            out += std::string(info.key) + " " + was + " -> " + is + "; ";
+        if (GetOptionFlag(&before, info.key) != GetOptionFlag(&after, info.key))
+            out += "flag of " + std::string(info.key) + "; ";
+    }
+    return out.empty() ? "bytes outside the options" : out;
 }
 
 // What the page's rows show now (their controls read back); a row without its control (another pane's) shows
@@ -454,7 +472,364 @@ void ExpectRowKeysNameOptions(CPrintOptionPropPage& page) {
     }
 }
 
+// Texts outside a number row's range that the user can type into its edit (within its byte limit); empty
+// when none fits. A length's bounds in hundredths of a millimetre, read as a whole number of any of the
+// sheet's units (millimetre, inch, point), lie beyond its bounds.
+std::vector<std::string> OutOfRangeTexts(const PageBinding& row, HWND edit) {
+    const bool signs = (::GetWindowLongA(edit, GWL_STYLE) & ES_NUMBER) == 0;
+    std::vector<std::string> candidates;
+    if (row.kind == BindingKindT::IntEdit) {
+        if (row.maximum < 999999999)
+            candidates.push_back(std::to_string(row.maximum + 1));
+        if (row.minimum > 0 || (signs && row.minimum > -999999999))
+            candidates.push_back(std::to_string(row.minimum - 1));
+    } else {
+        candidates.push_back(std::to_string(row.maximum + 100));
+        if (row.minimum > 0)
+            candidates.push_back("0");
+        else if (signs)
+            candidates.push_back(row.minimum == 0 ? "-1" : std::to_string(row.minimum - 100));
+    }
+    std::vector<std::string> texts;
+    for (const std::string& text : candidates)
+        if (row.maxBytes == 0 || text.size() <= row.maxBytes)
+            texts.push_back(text);
+    return texts;
+}
+
+// The sheet with every page class of the subject, over a record the host hands it; each run is one opening
+// of the window (a fresh sheet and fresh pages, as the host makes them).
+class SheetRun {
+public:
+    SheetRun(const SheetSubject& subject, const ddb::CPrintOption& record) : m_Model(subject.model) {
+        for (const auto& [slot, factory] : subject.pages)
+            m_Registrations.push_back(std::make_unique<ScopedPageRegistration>(slot, factory));
+        m_Fixture.emplace(sheettest::SheetFixture::Options{.mode = static_cast<SheetModeT>(subject.mode),
+                                                           .pageInfoName = subject.pageInfoPath,
+                                                           .pageTypes = {-1}});
+        ddb::CPrintOption defaults;
+        SetDefaultSettings(defaults, m_Model);
+        m_Defaults.m_Record = defaults.m_Record;
+        m_Caller = record;
+        Sheet().SetOptionData(0, &m_Caller, &m_Defaults, nullptr, 1, &m_Model, 0, nullptr, nullptr, 1, 0);
+    }
+
+    sheettest::CTestPropSheet& Sheet() { return m_Fixture->Sheet(); }
+    const ddb::CPrintOption& Caller() const { return m_Caller; }
+    std::vector<CPrintOptionPropPage*> Pages() {
+        std::vector<CPrintOptionPropPage*> pages;
+        for (int i = 0; i < Sheet().GetPageCount(); ++i)
+            if (auto* page = dynamic_cast<CPrintOptionPropPage*>(Sheet().CPropertySheet::GetPage(i)))
+                pages.push_back(page);
+        return pages;
+    }
+    // Shows every page of the sheet in turn; answers the pages that could not be shown.
+    std::string VisitEveryPage() {
+        std::string refused;
+        for (int i = 0; i < Sheet().GetPageCount(); ++i)
+            if (Sheet().SelectPage(i) == 0)
+                refused += std::to_string(i) + " ";
+        return refused;
+    }
+    // Opens the window, acts and ends with the button (OK or Cancel; Cancel where the act answers false);
+    // answers whether it closed with OK.
+    bool Run(const std::function<bool()>& act, int button) {
+        ModalScript script;
+        script.Then([&](CWnd&) { Sheet().PressButton(act() ? button : PSBTN_CANCEL); });
+        const INT_PTR result = Sheet().DoModal();
+        return script.Finished() && result == IDOK;
+    }
+    bool Run(const std::function<void()>& act, int button) {
+        return Run(std::function<bool()>([&] {
+                       act();
+                       return true;
+                   }),
+                   button);
+    }
+
+private:
+    ddb::CPrintOption m_Caller;
+    ddb::CPrintOptionTemplate m_Defaults;
+    int m_Model;
+    std::vector<std::unique_ptr<ScopedPageRegistration>> m_Registrations;
+    std::optional<sheettest::SheetFixture> m_Fixture;
+};
+
+// Every byte in which the record differs from the base, copied into the target: the pages' records of values
+// they cannot show, made into one record for the whole sheet.
+void MergeChanges(ddb::CPrintOption& target, const ddb::CPrintOption& record, const ddb::CPrintOption& base) {
+    const auto merge = [](auto& into, const auto& from, const auto& over) {
+        auto* out = reinterpret_cast<unsigned char*>(&into);
+        const auto* in = reinterpret_cast<const unsigned char*>(&from);
+        const auto* was = reinterpret_cast<const unsigned char*>(&over);
+        for (std::size_t i = 0; i < sizeof into; ++i)
+            if (in[i] != was[i])
+                out[i] = in[i];
+    };
+    merge(target.m_Record, record.m_Record, base.m_Record);
+    merge(target.m_Extension, record.m_Extension, base.m_Extension);
+}
+
+// One change a user makes on a shown page: a list entry, a check box or a radio button of a row the page
+// shows enabled, chosen by the generator. Answers what was done, for the failure's message.
+std::string RandomChange(CPrintOptionPropPage& page, std::mt19937& random) {
+    struct Target {
+        const PageBinding* row;
+        int controlId;
+    };
+    std::vector<Target> targets;
+    for (const PageBinding& row : page.GetBindings()) {
+        if (!page.IsRowPresent(row))
+            continue;
+        const BindingKindT kind = sheet::ShownKind(row);
+        std::vector<int> ids;
+        if (kind == BindingKindT::Radio)
+            for (int i = 0; i < row.radioCount; ++i)
+                ids.push_back(sheet::RadioButtonId(row, i));
+        else if (kind == BindingKindT::Check || sheet::IsListKind(kind))
+            ids.push_back(row.controlId);
+        for (int id : ids) {
+            const HWND control = ControlOf(&page, id);
+            if (control != nullptr && ::IsWindowVisible(control) && ::IsWindowEnabled(control))
+                targets.push_back({&row, id});
+        }
+    }
+    if (targets.empty())
+        return {};
+    const Target target = targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(random)];
+    const HWND control = ControlOf(&page, target.controlId);
+    char className[32] = {};
+    ::GetClassNameA(control, className, sizeof className);
+    const std::string name = std::string(target.row->key) + "(" + std::to_string(target.controlId) + ")";
+    if (std::string_view(className) == "ComboBox" || std::string_view(className) == "ListBox") {
+        const bool combo = std::string_view(className) == "ComboBox";
+        const int count = static_cast<int>(::SendMessageA(control, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0));
+        if (count <= 0)
+            return {};
+        const int index = std::uniform_int_distribution<int>(0, count - 1)(random);
+        if (combo)
+            SelectComboIndex(::GetParent(control), target.controlId, index);
+        else
+            SelectListIndex(::GetParent(control), target.controlId, index);
+        return name + " entry " + std::to_string(index);
+    }
+    if (std::string_view(className) != "Button")
+        return {};
+    ClickButton(::GetParent(control), target.controlId);
+    return name + " clicked";
+}
+
 } // namespace
+
+void ExpectRefusedNumbersStay(const InvariantSubject& subject) {
+    ScriptedServices services;
+    ASSERT_GE(subject.slot, 0);
+    const PageSlot& slot = kPageSlots[static_cast<std::size_t>(subject.slot)];
+    SheetPages pages = ListPageUnderTest(subject, slot);
+    InvariantSubject listed = subject;
+    listed.pageInfoPath = pages.pageInfoPath;
+    pages.pageInfoPath = PageInfoFor(listed, slot);
+    // The printer mode, else the first mode whose sheet shows the page (the 1-bit TIFF pages).
+    std::vector<int> modes = {SheetMode_Printer};
+    for (int mode = SheetMode_Sendwell; mode <= SheetMode_OneBitTemp; ++mode)
+        if (mode != SheetMode_Printer)
+            modes.push_back(mode);
+    ddb::CPrintOption defaults;
+    SetDefaultSettings(defaults, subject.model);
+    for (int mode : modes) {
+        if (!PageSlotServesMode(slot, mode))
+            continue;
+        PageRun run(subject, pages, static_cast<SheetModeT>(mode), defaults);
+        if (run.PagePosition() < 0)
+            continue;
+        SCOPED_TRACE(std::string(slot.className) + " in sheet mode " + std::to_string(mode));
+        ModalScript script;
+        script.Then([&](CWnd&) {
+            ASSERT_TRUE(run.Show());
+            CPrintOptionPropPage& page = *run.Page();
+            // The defaults and a record with every row at its top, each with the colour modes of the other
+            // panes, so that the edits every pane and state shows are reached.
+            std::vector<ddb::CPrintOption> records = PaneRecords(page, run.Sheet(), subject.model, defaults);
+            for (const ddb::CPrintOption& record :
+                 PaneRecords(page, run.Sheet(), subject.model, PopulatedRecord(page, subject.model)))
+                records.push_back(record);
+            for (std::size_t r = 0; r < records.size(); ++r) {
+                SCOPED_TRACE("record " + std::to_string(r));
+                ASSERT_TRUE(run.Leave());
+                run.Load(records[r]);
+                ASSERT_TRUE(run.Show());
+                for (const PageBinding& row : page.GetBindings()) {
+                    if ((row.kind != BindingKindT::IntEdit && row.kind != BindingKindT::LengthEdit) ||
+                        !page.IsRowPresent(row))
+                        continue;
+                    const HWND edit = ControlOf(&page, row.controlId);
+                    if (edit == nullptr || !::IsWindowVisible(edit) || !::IsWindowEnabled(edit))
+                        continue;
+                    const std::string shown = TextOf(edit);
+                    for (const std::string& typed : OutOfRangeTexts(row, edit)) {
+                        SCOPED_TRACE(std::string(row.key) + " (" + std::to_string(row.controlId) +
+                                     ") typed '" + typed + "' over '" + shown + "'");
+                        const ddb::CPrintOption before = run.Sheet().m_WorkingOption;
+                        const std::size_t boxes = services.messageBoxes.size();
+                        TypeText(&page, row.controlId, typed);
+                        services.AnswerMessageBox(IDOK);
+                        EXPECT_FALSE(run.Leave()) << "the page was left with a number outside the range";
+                        PumpMessages();
+                        EXPECT_EQ(services.messageBoxes.size(), boxes + 1) << "no message";
+                        EXPECT_EQ(TextOf(edit), typed) << "the typed number is lost";
+                        DWORD start = 1, end = 0;
+                        ::SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                                       reinterpret_cast<LPARAM>(&end));
+                        EXPECT_EQ(start, 0u) << "the typed number is not selected";
+                        EXPECT_EQ(end, typed.size()) << "the typed number is not selected";
+                        EXPECT_TRUE(HasFocusUnlessInBackground(edit)) << "the focus is elsewhere";
+                        EXPECT_TRUE(SameBytes(run.Sheet().m_WorkingOption, before)) << "the record changed";
+                        // OK again, without a correction: refused again.
+                        services.AnswerMessageBox(IDOK);
+                        EXPECT_FALSE(run.Confirm()) << "a second OK took the page's old value";
+                        EXPECT_EQ(TextOf(edit), typed);
+                        EXPECT_TRUE(SameBytes(run.Sheet().m_WorkingOption, before)) << "the record changed";
+                        EXPECT_EQ(services.messageBoxes.size(), boxes + 2);
+                        TypeText(&page, row.controlId, shown);
+                    }
+                }
+                ASSERT_TRUE(run.Leave()) << "the page refuses what it showed";
+            }
+            EXPECT_TRUE(services.AllAnswersUsed());
+            run.Sheet().PressButton(PSBTN_CANCEL);
+        });
+        run.Sheet().DoModal();
+        EXPECT_TRUE(script.Finished());
+        return;
+    }
+}
+
+void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which) {
+    SCOPED_TRACE("part " + std::to_string(subject.part));
+    ScriptedServices services;
+    const std::string seedText = "seed " + std::to_string(subject.seed);
+    SCOPED_TRACE(which == RevisitRecordT::Walk ? "a random walk of changes, " + seedText
+                                               : "records made from every page's rows");
+    ddb::CPrintOption defaults;
+    SetDefaultSettings(defaults, subject.model);
+
+    // The records: the pages' own (a reset record; every row of every page at its last entry or top; every
+    // row at a value it cannot show), each again with every colour mode of the model; or the record a random
+    // walk of changes through the pages stored with OK, over the defaults.
+    std::vector<std::pair<std::string, ddb::CPrintOption>> records;
+    if (which == RevisitRecordT::Walk) {
+        SheetRun walk(subject, defaults);
+        std::mt19937 random(subject.seed);
+        std::string steps;
+        services.AnswerUnscriptedMessageBoxes(IDOK);
+        const bool stored = walk.Run(
+            [&] {
+                const int pageCount = walk.Sheet().GetPageCount();
+                for (int step = 0; step < subject.walkSteps && pageCount > 0; ++step) {
+                    const int index = std::uniform_int_distribution<int>(0, pageCount - 1)(random);
+                    if (walk.Sheet().SelectPage(index) == 0)
+                        continue;
+                    auto* page = dynamic_cast<CPrintOptionPropPage*>(walk.Sheet().GetActivePage());
+                    if (page == nullptr)
+                        continue;
+                    const std::string change = RandomChange(*page, random);
+                    if (!change.empty())
+                        steps += "page " + std::to_string(index) + ": " + change + "; ";
+                    PumpMessages();
+                }
+                // A page that refuses what the walk left (a combination its own check forbids) shows the
+                // record's values again, and the walk ends on it.
+                if (auto* page = dynamic_cast<CPrintOptionPropPage*>(walk.Sheet().GetActivePage()))
+                    if (page->SendMessage(UM_COMMITPAGE) == 0)
+                        page->SendMessage(UM_RELOADPAGE);
+            },
+            PSBTN_OK);
+        ASSERT_TRUE(stored) << "the walk's OK was refused after: " << steps;
+        records.emplace_back("the walk " + steps, walk.Caller());
+        services.ClearUnscriptedAnswer();
+    } else if (which == RevisitRecordT::Reset) {
+        records.emplace_back("reset", ddb::CPrintOption{});
+        const sheet::ChoiceMap modes("CL_CMODE", subject.model);
+        for (int i = 0; i < modes.Count(); ++i) {
+            records.emplace_back("reset CL_CMODE " + std::to_string(modes.ValueAt(i)), ddb::CPrintOption{});
+            sheet::WriteRecordInt(records.back().second, "CL_CMODE", modes.ValueAt(i));
+        }
+    } else {
+        // Each page's record of its rows at their last entry or top (with the colour modes of its other
+        // panes), as the page invariants make it; the pages' records of values they cannot show, made into
+        // one (with every colour mode of the model).
+        SheetRun maker(subject, defaults);
+        ddb::CPrintOption odd;
+        maker.Run(
+            [&] {
+                maker.VisitEveryPage();
+                const std::vector<CPrintOptionPropPage*> pages = maker.Pages();
+                for (std::size_t i = 0; i < pages.size(); ++i) {
+                    CPrintOptionPropPage* page = pages[i];
+                    if (which == RevisitRecordT::Populated && static_cast<int>(i % 4) != subject.part)
+                        continue;
+                    if (which == RevisitRecordT::Odd) {
+                        MergeChanges(odd, OddRecord(*page), ddb::CPrintOption{});
+                        continue;
+                    }
+                    for (const ddb::CPrintOption& record : PaneRecords(*page, maker.Sheet(), subject.model,
+                                                                       PopulatedRecord(*page, subject.model)))
+                        if (std::none_of(records.begin(), records.end(),
+                                         [&](const auto& known) { return SameBytes(known.second, record); }))
+                            records.emplace_back("page type " + std::to_string(page->GetPageType()) +
+                                                     " CL_CMODE " +
+                                                     std::to_string(sheet::RecordInt(record, "CL_CMODE")),
+                                                 record);
+                }
+            },
+            PSBTN_CANCEL);
+        if (which == RevisitRecordT::Odd) {
+            records.emplace_back("odd", odd);
+            const sheet::ChoiceMap modes("CL_CMODE", subject.model);
+            for (int i = 0; i < modes.Count(); ++i) {
+                records.emplace_back("odd CL_CMODE " + std::to_string(modes.ValueAt(i)), odd);
+                sheet::WriteRecordInt(records.back().second, "CL_CMODE", modes.ValueAt(i));
+            }
+        }
+    }
+
+    for (const auto& [name, record] : records) {
+        SCOPED_TRACE(name);
+        // OK: the window opened over the record and closed with OK at once (one sheet at a time: it goes
+        // before the next opens).
+        ddb::CPrintOption stored;
+        {
+            SheetRun first(subject, record);
+            ASSERT_TRUE(first.Run([] {}, PSBTN_OK)) << "OK was refused";
+            stored = first.Caller();
+        }
+        // Opened again over what OK stored, every page shown, OK. A record that breaks a conflict rule which
+        // a page checks whenever it is left gets that page's question: the user's choice, not a forced value;
+        // such a record is named and left out.
+        SheetRun again(subject, stored);
+        std::string refused;
+        const std::size_t boxes = services.messageBoxes.size();
+        services.AnswerUnscriptedMessageBoxes(IDCANCEL);
+        const bool closed = again.Run(std::function<bool()>([&] {
+                                          refused = again.VisitEveryPage();
+                                          return services.messageBoxes.size() == boxes;
+                                      }),
+                                      PSBTN_OK);
+        services.ClearUnscriptedAnswer();
+        if (services.messageBoxes.size() > boxes) {
+            std::cout << "note: " << name << ": a page asks \"" << services.messageBoxes[boxes].text
+                      << "\" whenever it is left; the record is left out\n";
+            services.messageBoxes.resize(boxes);
+            continue;
+        }
+        ASSERT_TRUE(closed) << "OK was refused";
+        EXPECT_EQ(refused, "") << "pages that could not be shown";
+        EXPECT_TRUE(SameBytes(again.Caller(), stored))
+            << "visiting the pages changed the record: " << DescribeChange(stored, again.Caller());
+    }
+    EXPECT_TRUE(services.messageBoxes.empty() || which == RevisitRecordT::Walk)
+        << "a box asked: " << services.messageBoxes.front().text;
+}
 
 std::string PageInfoListing(const std::string& pageInfoPath, int pageType) {
     PageInfoEditor file = PageInfoEditor::Of(pageInfoPath);
@@ -519,13 +894,15 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                     ASSERT_TRUE(run.Show());
                     EXPECT_TRUE(run.Leave());
                     EXPECT_TRUE(run.Show());
+                    // The values OK forces, visited or not (the page's rules, then the sheet's table), are
+                    // the one change a visit may bring.
+                    ddb::CPrintOption expected = record;
+                    page.ApplyForcedValues(expected);
+                    run.Sheet().ApplyForcedValues(expected);
                     EXPECT_TRUE(run.Confirm());
-                    // The values the page's rules force at OK are the one change a visit may bring.
-                    ddb::CPrintOption kept = record;
-                    page.ApplyForcedValues(kept);
-                    EXPECT_TRUE(mode == SheetMode_BuildOpt ? SameBytesButFlags(run.Caller(), kept)
-                                                           : SameBytes(run.Caller(), kept))
-                        << "a visit changed the record";
+                    EXPECT_TRUE(mode == SheetMode_BuildOpt ? SameBytesButFlags(run.Caller(), expected)
+                                                           : SameBytes(run.Caller(), expected))
+                        << "a visit changed the record: " << DescribeChange(expected, run.Caller());
 
                     // (c) a refill keeps what the lists show
                     ASSERT_TRUE(run.Show());

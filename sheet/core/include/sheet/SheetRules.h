@@ -5,6 +5,8 @@
 // Portable (both builds).
 #include "optionmodel/PrintOptionRecord.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,35 @@ bool TakesJobOver(int sheetMode);
 bool IsBulkEditMode(int sheetMode);
 // The 1-bit TIFF modes (9, 10, 11).
 bool IsOneBitMode(int sheetMode);
+
+// The class of a colour mode whose document-type list differs: 0 and 1 -> 0; 3 and 4 -> 1; any other -> -1.
+int ColourModeClass(int colourMode);
+
+// Forced values: an option that follows another option. In colour modes 0 and 1 the image settings always
+// apply to text (OT_IQISTT 1), except in the template modes (3, 11), whose check column decides what is
+// written; a cover fed from the special tray (9) is not printed on (its print setting 0). One table; pages
+// show such a value fixed, and the sheet writes it at OK, so that the record it hands back does not depend on
+// which pages were visited.
+struct ForcedValue {
+    std::int32_t ddb::PrintOptionRecord::*option;
+    std::int32_t value;
+    std::int32_t ddb::PrintOptionRecord::*from; // the option it follows
+    std::array<std::int32_t, 2> fromValues;     // the values of `from` that force it
+    bool templatesDecide;                       // not forced in the template modes (3, 11)
+};
+inline constexpr std::array<ForcedValue, 3> kForcedValues = {{
+    {&ddb::PrintOptionRecord::OT_IQISTT, 1, &ddb::PrintOptionRecord::CL_CMODE, {0, 1}, true},
+    {&ddb::PrintOptionRecord::BUILD_PFCS_TAG, 0, &ddb::PrintOptionRecord::BUILD_COVER_TRAY_F, {9, 9}, false},
+    {&ddb::PrintOptionRecord::BUILD_PBCS_TAG, 0, &ddb::PrintOptionRecord::BUILD_COVER_TRAY_R, {9, 9}, false},
+}};
+// The value the record forces on the option in the sheet mode, if any.
+std::optional<std::int32_t> ForcedValueOf(const ddb::PrintOptionRecord& record,
+                                          std::int32_t ddb::PrintOptionRecord::*option, int sheetMode);
+// Sheet modes whose OK writes the forced values: all but the bulk-edit modes (7, 8, 10), which store only
+// what their column ticks.
+bool StoresForcedValues(int sheetMode);
+// Writes every forced value the record calls for, in a mode whose OK stores them.
+void ApplyForcedValues(ddb::PrintOptionRecord& record, int sheetMode);
 
 // Tray code of a profile tray name ("Tray1" .. "Tray8", "Manual"; exact bytes), else -1.
 int TrayNameToCode(std::string_view name);

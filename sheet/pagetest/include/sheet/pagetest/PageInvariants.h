@@ -20,6 +20,7 @@
 #include "sheet/pagetest/Records.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pagetest {
@@ -41,6 +42,32 @@ struct InvariantSubject {
 // Runs the page through the invariants; failures are the test's. A page the page-information file leaves out
 // (a page of the job modes that the printer's file does not list) runs with PageInfoListing's copy.
 void ExpectPageInvariants(const InvariantSubject& subject);
+
+// A number typed outside the range of an int or length edit of the page (every such edit the page shows
+// enabled, over the defaults and over a record with every row at its top, on every pane) is refused when the
+// page is left: the message shows, the edit keeps the typed text, selected, with the focus, the record keeps
+// every byte; OK without a correction refuses again. Runs in the printer mode, else the first mode that
+// shows the page.
+void ExpectRefusedNumbersStay(const InvariantSubject& subject);
+
+// The whole sheet: a rule that sets one option from another (a forced value) gives the same record whatever
+// pages were visited. The window opened over a record and closed with OK at once stores a record that
+// "open again, show every page, OK" keeps byte for byte. The records: a reset record with every colour mode
+// of the model; each page's record of the page invariants (every row at its last entry or top, or at a value
+// it cannot show) with the colour modes of its other panes; or the record a random walk of changes (list
+// entries, check boxes, radio buttons of shown pages, questions answered OK) stores, from the subject's seed,
+// which a failure names.
+struct SheetSubject {
+    std::vector<std::pair<int, PageFactory>> pages; // registry slot and factory of every page class
+    std::string pageInfoPath;
+    int mode = 1; // the sheet mode (printer)
+    PrinterModelT model = 13;
+    unsigned seed = 1;
+    int walkSteps = 40;
+    int part = 0; // the pages' own records: those of every fourth page from this one (0-3), one test each
+};
+enum class RevisitRecordT { Reset, Populated, Odd, Walk };
+void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which);
 
 // The path of a copy of the page-information file in which the page type's items are listed as a page (a
 // page the file leaves out, page order 0, gets the last place), so that the page shows in the sheet; the

@@ -22,7 +22,13 @@ public:
 
     // Answers of the next message boxes, in order. A function answer may act (e.g. inspect the owner).
     void AnswerMessageBox(int answer) { m_Boxes.Answer(answer); }
-    void AnswerMessageBox(std::function<int(const MessageBoxCall&)> answer) { m_Boxes.Answer(std::move(answer)); }
+    void AnswerMessageBox(std::function<int(const MessageBoxCall&)> answer) {
+        m_Boxes.Answer(std::move(answer));
+    }
+    // The answer of every box beyond the script (no failure then), until cleared: for tests that act at
+    // random.
+    void AnswerUnscriptedMessageBoxes(int answer) { m_Boxes.unscriptedAnswer = answer; }
+    void ClearUnscriptedAnswer() { m_Boxes.unscriptedAnswer.reset(); }
     // Answers of the next file and folder dialogs (nullopt: the user cancels).
     void AnswerFileDialog(std::optional<FileDialogAnswer> answer) {
         m_FileAnswers.push_back(std::move(answer));
