@@ -447,6 +447,16 @@ void ExpectBulkStore(const InvariantSubject& subject, const PageSlot& slot, cons
     EXPECT_TRUE(script.Finished());
 }
 
+// The page listed by the file (relisted, or over a sibling type's rows), else the file with the page added
+// from its binding table (the job and template pages, which only their own sheet sets' files list).
+SheetPages PagesUnderTest(const InvariantSubject& subject, const PageSlot& slot) {
+    SheetPages pages = ListPageUnderTest(subject, slot);
+    InvariantSubject listed = subject;
+    listed.pageInfoPath = pages.pageInfoPath;
+    pages.pageInfoPath = PageInfoFor(listed, slot);
+    return pages;
+}
+
 // Every key a row names (its option, the options a change is checked against) is one the record knows: an
 // option key, a name of the page information that is none (itemkey), or, for a stock row, a stock group. A
 // misspelled key would load as unset, store nothing and pass every other check.
@@ -625,10 +635,7 @@ void ExpectRefusedNumbersStay(const InvariantSubject& subject) {
     ScriptedServices services;
     ASSERT_GE(subject.slot, 0);
     const PageSlot& slot = kPageSlots[static_cast<std::size_t>(subject.slot)];
-    SheetPages pages = ListPageUnderTest(subject, slot);
-    InvariantSubject listed = subject;
-    listed.pageInfoPath = pages.pageInfoPath;
-    pages.pageInfoPath = PageInfoFor(listed, slot);
+    SheetPages pages = PagesUnderTest(subject, slot);
     // The printer mode, else the first mode whose sheet shows the page (the 1-bit TIFF pages).
     std::vector<int> modes = {SheetMode_Printer};
     for (int mode = SheetMode_Sendwell; mode <= SheetMode_OneBitTemp; ++mode)
@@ -842,12 +849,7 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
     ScriptedServices services;
     ASSERT_GE(subject.slot, 0);
     const PageSlot& slot = kPageSlots[static_cast<std::size_t>(subject.slot)];
-    // The page listed by the file (relisted, or over a sibling type's rows), else the file with the page
-    // added from its binding table (the job and template pages, which only their own sheet sets' files list).
-    SheetPages pages = ListPageUnderTest(subject, slot);
-    InvariantSubject listed = subject;
-    listed.pageInfoPath = pages.pageInfoPath;
-    pages.pageInfoPath = PageInfoFor(listed, slot);
+    SheetPages pages = PagesUnderTest(subject, slot);
     int shownModes = 0;
     for (int mode = SheetMode_Sendwell; mode <= SheetMode_OneBitTemp; ++mode) {
         if (!PageSlotServesMode(slot, mode) ||
