@@ -52,10 +52,10 @@ std::span<const PageBinding> CPropColorDetailCMYK::GetBindings() const {
     return kBindings;
 }
 
-BOOL CPropColorDetailCMYK::OnInitDialog() {
-    CColourDetailPage::OnInitDialog();
-    CreatePreview();
-    return TRUE;
+// The sample picture lives on the standard pane and is made with it.
+void CPropColorDetailCMYK::OnPaneCreated(int paneIndex) {
+    if (paneIndex == kStandardPane)
+        CreatePreview();
 }
 
 // The picture is never recoloured.

@@ -12,7 +12,7 @@ class CPropColorDetailCMYK : public CColourDetailPage {
 public:
     CPropColorDetailCMYK();
 
-    BOOL OnInitDialog() override;
+    void OnPaneCreated(int paneIndex) override;
     std::span<const sheet::PageBinding> GetBindings() const override;
     int GetPaneIndex() override;
 

@@ -247,14 +247,15 @@ int CPropColorDetailRGB::ComposedRgbValue(int photoChecked) {
 // ---- Sliders and preview
 // -------------------------------------------------------------------------------------
 
-BOOL CPropColorDetailRGB::OnInitDialog() {
-    CColourDetailPage::OnInitDialog();
+// The sliders and the preview live on the standard pane and are made with it; the activation shows the record
+// in them like in every other row.
+void CPropColorDetailRGB::OnPaneCreated(int paneIndex) {
+    if (paneIndex != kStandardPane)
+        return;
     CreateSliders();
     CreatePreview();
-    return TRUE;
 }
 
-// Made once the panes exist; the activation shows the record in them like in every other row.
 void CPropColorDetailRGB::CreateSliders() {
     CWnd* pane = GetPane(kStandardPane);
     if (pane == nullptr || pane->m_hWnd == nullptr)

@@ -18,7 +18,7 @@ class CPropColorDetailRGB : public CColourDetailPage {
 public:
     CPropColorDetailRGB();
 
-    BOOL OnInitDialog() override;
+    void OnPaneCreated(int paneIndex) override;
     std::span<const sheet::PageBinding> GetBindings() const override;
     int GetPaneIndex() override;
     int IsPaneStale(int paneIndex) override;

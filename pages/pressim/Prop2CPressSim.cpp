@@ -94,12 +94,13 @@ int CProp2CPressSim::GetPaneIndex() {
     return GetColourModeIndex() == 0 ? kNoOptionsPane : kSettingsPane;
 }
 
-BOOL CProp2CPressSim::OnInitDialog() {
-    const BOOL result = CPropMultiModePage::OnInitDialog();
+void CProp2CPressSim::OnPaneCreated(int paneIndex) {
+    CWnd* pane = paneIndex == kSettingsPane ? GetPane(kSettingsPane) : nullptr;
+    if (pane == nullptr)
+        return;
     for (int id : kIcons)
-        if (CWnd* icon = GetPane(kSettingsPane) != nullptr ? GetPane(kSettingsPane)->GetDlgItem(id) : nullptr)
+        if (CWnd* icon = pane->GetDlgItem(id))
             ShowIcon(static_cast<CStatic*>(icon), IDI_PRESSIM_PLATES, 1);
-    return result;
 }
 
 BOOL CProp2CPressSim::OnSetActive() {

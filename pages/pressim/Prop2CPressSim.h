@@ -17,7 +17,7 @@ public:
 
     // ---- Page-base overrides ----
     std::span<const sheet::PageBinding> GetBindings() const override;
-    BOOL OnInitDialog() override;
+    void OnPaneCreated(int paneIndex) override;
     BOOL OnSetActive() override;
     int Validate() override;
     void Refresh() override;

@@ -79,9 +79,19 @@ int CPropWarning::GetPaneIndex() {
     return colourMode == 3 || colourMode == 4 ? 1 : 0;
 }
 
-// The hairline edit takes digits and one point, at most three decimals, within 0.000-0.999.
 BOOL CPropWarning::OnInitDialog() {
     const BOOL result = CPropMultiModePage::OnInitDialog();
+    SubclassHairlineEdit();
+    return result;
+}
+
+void CPropWarning::OnPaneCreated(int) {
+    SubclassHairlineEdit();
+}
+
+// The hairline edit takes digits and one point, at most three decimals, within 0.000-0.999. Its pane may be
+// made after the page (or the page is its single template).
+void CPropWarning::SubclassHairlineEdit() {
     for (CWnd* parent : GetControlParents()) {
         if (parent == nullptr || parent->GetDlgItem(IDC_WARNING_WIDTH_EDIT) == nullptr ||
             m_HairlineWidthEdit.m_hWnd != nullptr)
@@ -93,7 +103,6 @@ BOOL CPropWarning::OnInitDialog() {
             m_HairlineWidthEdit.decimalPlaces = kHairlineDecimals;
         }
     }
-    return result;
 }
 
 BOOL CPropWarning::OnSetActive() {

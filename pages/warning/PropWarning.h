@@ -28,6 +28,7 @@ public:
     // ---- Page-base overrides ----
     std::span<const sheet::PageBinding> GetBindings() const override;
     BOOL OnInitDialog() override;
+    void OnPaneCreated(int paneIndex) override;
     BOOL OnSetActive() override;
     // Ink total, hairline width, QR level, in that order; the first refusal keeps the page.
     int Validate() override;
@@ -58,6 +59,7 @@ public:
 
 protected:
     int ValidateRowOf(int controlId);
+    void SubclassHairlineEdit();
 
     CPrintOptFloatEdit m_HairlineWidthEdit;
     std::string m_ModeLabel;

@@ -187,9 +187,11 @@ void CPrintOptionPropPage::DeleteLumpCheckButtons() {
     m_LumpButtons.clear();
 }
 
+// A control has one box: a run-time control that asked for its box when it was made (AddCheckForControl) is
+// not given a second one by its page-information item's first refresh on the same pane.
 void CPrintOptionPropPage::CreateForceWriteCheckBox(int controlId, std::string_view key, RECT rect) {
     CWnd* parent = GetControlParent();
-    if (parent == nullptr)
+    if (parent == nullptr || FindForceWriteCheckBox(controlId + rules::CheckBoxIdOffset) != nullptr)
         return;
     auto box = std::make_unique<CForceWriteCheckBoxManager>();
     if (!box->Create(platform::LoadResString(IDS_YES), 0, BoxRect(rect.top), parent,

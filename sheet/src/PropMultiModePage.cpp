@@ -184,28 +184,43 @@ int CPropMultiModePage::UseDialogTemplate(UINT dialogId) {
     return 1;
 }
 
+// The panes' objects, one per template, without windows: a pane's window is made when the pane first
+// becomes current (CreatePaneWindow).
 int CPropMultiModePage::CreatePanes() {
-    MORVEK_SPAN("panes: creation");
     if (m_PaneTemplateIds.empty() || m_CurrentPane < 0 || m_CurrentPane >= GetPaneCount())
         return 1;
     for (auto& pane : m_Panes)
         if (pane->m_hWnd != nullptr)
             pane->DestroyWindow();
     m_Panes.clear();
-    for (UINT id : m_PaneTemplateIds) {
-        auto pane = std::make_unique<CMultiModeDialog>();
-        if (!pane->Create(id, this)) {
-            for (auto& made : m_Panes)
-                if (made->m_hWnd != nullptr)
-                    made->DestroyWindow();
-            m_Panes.clear();
-            return 0;
-        }
-        pane->ShowWindow(SW_HIDE);
-        pane->RecordTemplatePlaces();
-        m_Panes.push_back(std::move(pane));
-    }
+    for (std::size_t i = 0; i < m_PaneTemplateIds.size(); ++i)
+        m_Panes.push_back(std::make_unique<CMultiModeDialog>());
     return 1;
+}
+
+bool CPropMultiModePage::CreatePaneWindow(int paneIndex) {
+    CMultiModeDialog* pane = PaneObject(paneIndex);
+    if (pane == nullptr || pane->m_hWnd != nullptr)
+        return pane != nullptr;
+    MORVEK_SPAN("panes: creation");
+    if (!pane->Create(GetPaneTemplateId(paneIndex), this))
+        return false;
+    pane->ShowWindow(SW_HIDE);
+    pane->RecordTemplatePlaces();
+    UnsubclassPaneControls();
+    SubclassPaneControls();
+    const int current = m_CurrentPane;
+    m_CurrentPane = paneIndex;
+    FillPane(paneIndex);
+    OnPaneCreated(paneIndex);
+    m_CurrentPane = current;
+    return true;
+}
+
+void CPropMultiModePage::SetCurrentPane(int paneIndex) {
+    m_CurrentPane = paneIndex;
+    if (m_hWnd != nullptr && !IsSingleTemplate())
+        CreatePaneWindow(paneIndex);
 }
 
 // The system sheet gives its pages the themed tab body as background (dialog texture), once the page exists;
@@ -213,9 +228,12 @@ int CPropMultiModePage::CreatePanes() {
 // that a multi-mode page looks like any other page, not like a button-face pane on a tab-body page.
 void CPropMultiModePage::ShowCurrentPane() {
     MORVEK_SPAN("panes: show current");
+    CreatePaneWindow(m_CurrentPane);
     const DWORD texture = ::IsThemeDialogTextureEnabled(m_hWnd) ? ETDT_ENABLETAB : ETDT_DISABLE;
     for (int i = 0; i < static_cast<int>(m_Panes.size()); ++i) {
         CMultiModeDialog& pane = *m_Panes[static_cast<std::size_t>(i)];
+        if (pane.m_hWnd == nullptr)
+            continue;
         ::EnableThemeDialogTexture(pane.m_hWnd, texture);
         pane.ShowWindow(i == m_CurrentPane ? SW_SHOW : SW_HIDE);
     }
@@ -236,12 +254,6 @@ BOOL CPropMultiModePage::OnInitDialog() {
         return TRUE;
     }
     CreatePanes();
-    UnsubclassPaneControls();
-    SubclassPaneControls();
-    for (int i = 0; i < static_cast<int>(m_Panes.size()); ++i) {
-        SetCurrentPane(i);
-        FillPane(i);
-    }
     if (SheetMode() == SheetMode_BuildOpt && m_BuildPaneFlags.empty() && Sheet() != nullptr &&
         ParsePageInfoInt(GetOptionValue(&Sheet()->m_WorkingOption, "OUT_IMPO")) == 1) {
         SetBuildCommonFlag(1);
@@ -251,6 +263,8 @@ BOOL CPropMultiModePage::OnInitDialog() {
             index >= 0 && index < static_cast<int>(m_BuildPaneFlags.size()))
             m_BuildPaneFlags[static_cast<std::size_t>(index)] = 0;
     }
+    // Only the pane that fits the state now is made; the others when they first become current.
+    SetCurrentPane(GetPaneIndex());
     return TRUE;
 }
 
@@ -421,7 +435,7 @@ void CPropMultiModePage::MoveNotesOutOfCheckColumn(int paneIndex, std::initializ
 }
 
 int CPropMultiModePage::SelectPane(int paneIndex) {
-    m_CurrentPane = paneIndex;
+    SetCurrentPane(paneIndex);
     if (!m_BuildPaneFlags.empty()) {
         if (paneIndex >= 0 && paneIndex < static_cast<int>(m_BuildPaneFlags.size()) &&
             m_BuildPaneFlags[static_cast<std::size_t>(paneIndex)] != 0)

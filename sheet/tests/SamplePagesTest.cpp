@@ -444,8 +444,12 @@ TEST(SamplePagesTest, MultiModePanesTakeThePageBackground) {
                      ::GetWindowRect(page->GetPane(page->GetCurrentPane())->m_hWnd, &paneRect);
                      ASSERT_LT(paneRect.bottom, pageRect.bottom) << "the page shows below its pane";
                      const COLORREF background = ErasedColour(page->m_hWnd);
-                     for (int i = 0; i < page->GetPaneCount(); ++i)
+                     // A pane is made when it first becomes current: each one, made then, takes the colour.
+                     for (int i = 0; i < page->GetPaneCount(); ++i) {
+                         page->SetCurrentPane(i);
+                         page->ShowCurrentPane();
                          EXPECT_EQ(ErasedColour(page->GetPane(i)->m_hWnd), background) << "pane " << i;
+                     }
                  },
                  PageHarness::PressCancel()});
 }

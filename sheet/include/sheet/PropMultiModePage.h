@@ -5,9 +5,15 @@
 // pane is visible. Every control look-up of the page framework goes to the current pane, so the binding
 // table, the item rules, the check column and the focus logic work on the pane shown.
 //
+// A pane's window is made when the pane first becomes current while the page has its window (SetCurrentPane,
+// SelectPane, the page's initialisation for the pane that fits the state then); a pane never current has an
+// object without a window, and its rows have no control: they are neither exchanged nor stored, as if
+// untouched. A pane once made lives as long as the page's window.
+//
 // A derived page lists its pane templates (SetPaneTemplates) in its constructor and answers which pane
 // fits the state (GetPaneIndex); FillPane fills a pane's lists (the base fills the bound lists and loads the
-// page's values into it). Before its window exists a page may switch to single-template mode
+// page's values into it) and OnPaneCreated adds what the page makes at run time on a pane, both once per pane
+// when its window is made. Before its window exists a page may switch to single-template mode
 // (UseDialogTemplate + SetSingleTemplate(1)) and then behaves as an ordinary page.
 //
 // Clicks on a pane's check-column box reach the page once: the pane posts each UM_OPTIONCHECKCLICKED it gets
@@ -84,8 +90,12 @@ public:
     virtual void UnsubclassPaneControls() {}
     // Fills the lists of a pane's controls and shows the page's values in it. Base: the bound lists.
     virtual void FillPane(int paneIndex);
+    // What the page makes at run time on a pane (sliders, pictures, subclassed edits), right after the pane's
+    // window was made and filled. Base: nothing.
+    virtual void OnPaneCreated(int) {}
     void SetPaneTemplates(std::span<const UINT> templateIds);
-    void SetCurrentPane(int paneIndex) { m_CurrentPane = paneIndex; }
+    // Makes the pane current; its window is made first if the page has its window and the pane has none.
+    void SetCurrentPane(int paneIndex);
     int GetCurrentPane() const { return m_CurrentPane; }
     virtual int IsPaneStale(int) { return 0; }
     virtual int CreatePanes();
@@ -125,6 +135,9 @@ public:
 protected:
     LRESULT OnNcDestroy(WPARAM, LPARAM);
     bool HasPanes() const { return !m_Panes.empty(); }
+    // Makes the window of a pane that has an object and no window yet, fills it (FillPane with the pane
+    // current) and calls OnPaneCreated. False when the template cannot be made.
+    bool CreatePaneWindow(int paneIndex);
 
     std::vector<std::unique_ptr<CMultiModeDialog>> m_Panes;
     std::vector<UINT> m_PaneTemplateIds;
