@@ -6,6 +6,10 @@
 #include <platform/ui/Resources.h>
 
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <span>
+#include <utility>
 
 // --- GDI+ session
 
@@ -31,25 +35,29 @@ controls::PngStream::~PngStream() {
 
 namespace {
 
-// A stream over a movable copy of the "PNG" resource; null when the resource is missing or empty or memory
-// fails.
-std::unique_ptr<controls::PngStream> OpenPngStream(HMODULE module, UINT id) {
+// The bytes of the "PNG" resource; empty when it is missing or empty.
+std::span<const std::byte> PngResourceBytes(HMODULE module, UINT id) {
     HRSRC resource = ::FindResourceA(module, MAKEINTRESOURCEA(id), "PNG");
     if (resource == nullptr)
-        return nullptr;
+        return {};
     const DWORD size = ::SizeofResource(module, resource);
     HGLOBAL loaded = size != 0 ? ::LoadResource(module, resource) : nullptr;
     const void* bytes = loaded != nullptr ? ::LockResource(loaded) : nullptr;
     if (bytes == nullptr)
-        return nullptr;
+        return {};
+    return {static_cast<const std::byte*>(bytes), size};
+}
+
+// A stream over a movable copy of the bytes; null when memory fails.
+std::unique_ptr<controls::PngStream> OpenPngStream(std::span<const std::byte> bytes) {
     auto holder = std::make_unique<controls::PngStream>();
-    holder->memory = ::GlobalAlloc(GMEM_MOVEABLE, size);
+    holder->memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes.size());
     if (holder->memory == nullptr)
         return nullptr;
     void* copy = ::GlobalLock(holder->memory);
     if (copy == nullptr)
         return nullptr;
-    std::memcpy(copy, bytes, size);
+    std::memcpy(copy, bytes.data(), bytes.size());
     ::GlobalUnlock(holder->memory);
     if (::CreateStreamOnHGlobal(holder->memory, FALSE, &holder->stream) != S_OK) {
         holder->stream = nullptr;
@@ -59,15 +67,84 @@ std::unique_ptr<controls::PngStream> OpenPngStream(HMODULE module, UINT id) {
 }
 
 // GDI+ objects come from GDI+'s own allocator (GdiplusBase).
-template <class T> CPngObject<T> LoadPng(HMODULE module, UINT id) {
+template <class T> CPngObject<T> DecodePng(std::span<const std::byte> bytes) {
     MORVEK_SPAN("pictures: PNG decode");
-    auto stream = OpenPngStream(module, id);
+    auto stream = OpenPngStream(bytes);
     if (!stream)
         return {};
     std::unique_ptr<T> object(new T(stream->stream, FALSE));
     if (!object)
         return {};
     return CPngObject<T>(std::move(object), std::move(stream));
+}
+
+// A picture's pixels as decoded once: 32-bit ARGB rows without padding, with the PNG bytes they came from.
+struct DecodedPng {
+    std::vector<std::byte> png;
+    UINT width = 0;
+    UINT height = 0;
+    std::vector<std::uint32_t> argb;
+};
+
+// Every picture is decoded once per process (the previews and the finishing layers are loaded again on every
+// refresh and recolouring): the pixels are kept by module and resource id, a few hundred KB for all the
+// pictures, until the process ends. An entry counts only while the resource holds the same bytes, so a
+// resource module unloaded and another one loaded at its address decodes its own pictures. Null when the
+// picture does not decode (the caller decodes it itself and gets an object without pixels).
+const DecodedPng* DecodedPicture(HMODULE module, UINT id, std::span<const std::byte> bytes) {
+    static std::mutex guard;
+    static std::map<std::pair<HMODULE, UINT>, DecodedPng> cache;
+    const std::lock_guard<std::mutex> lock(guard);
+    DecodedPng& entry = cache[{module, id}];
+    if (!entry.argb.empty() && std::equal(entry.png.begin(), entry.png.end(), bytes.begin(), bytes.end()))
+        return &entry;
+    entry = DecodedPng{};
+    PngBitmap bitmap = DecodePng<Gdiplus::Bitmap>(bytes);
+    if (!bitmap.HasPixels())
+        return nullptr;
+    const Gdiplus::Rect whole(0, 0, static_cast<INT>(bitmap->GetWidth()),
+                              static_cast<INT>(bitmap->GetHeight()));
+    Gdiplus::BitmapData data{};
+    if (bitmap->LockBits(&whole, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) != Gdiplus::Ok)
+        return nullptr;
+    entry.width = data.Width;
+    entry.height = data.Height;
+    entry.argb.resize(static_cast<std::size_t>(data.Width) * data.Height);
+    for (UINT y = 0; y < data.Height; ++y)
+        std::memcpy(entry.argb.data() + static_cast<std::size_t>(y) * data.Width,
+                    static_cast<const std::byte*>(data.Scan0) + static_cast<std::ptrdiff_t>(y) * data.Stride,
+                    4u * data.Width);
+    bitmap->UnlockBits(&data);
+    entry.png.assign(bytes.begin(), bytes.end());
+    return &entry;
+}
+
+// A new bitmap of the decoded pixels; null on failure.
+std::unique_ptr<Gdiplus::Bitmap> BitmapOf(const DecodedPng& decoded) {
+    const INT width = static_cast<INT>(decoded.width);
+    const INT height = static_cast<INT>(decoded.height);
+    std::unique_ptr<Gdiplus::Bitmap> bitmap(new Gdiplus::Bitmap(width, height, PixelFormat32bppARGB));
+    if (!bitmap || bitmap->GetLastStatus() != Gdiplus::Ok)
+        return nullptr;
+    const Gdiplus::Rect whole(0, 0, width, height);
+    Gdiplus::BitmapData data{};
+    if (bitmap->LockBits(&whole, Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB, &data) != Gdiplus::Ok)
+        return nullptr;
+    for (UINT y = 0; y < data.Height; ++y)
+        std::memcpy(static_cast<std::byte*>(data.Scan0) + static_cast<std::ptrdiff_t>(y) * data.Stride,
+                    decoded.argb.data() + static_cast<std::size_t>(y) * data.Width, 4u * data.Width);
+    bitmap->UnlockBits(&data);
+    return bitmap;
+}
+
+template <class T> CPngObject<T> LoadPng(HMODULE module, UINT id) {
+    const std::span<const std::byte> bytes = PngResourceBytes(module, id);
+    if (bytes.empty())
+        return {};
+    if (const DecodedPng* decoded = DecodedPicture(module, id, bytes))
+        if (std::unique_ptr<Gdiplus::Bitmap> bitmap = BitmapOf(*decoded))
+            return CPngObject<T>(std::move(bitmap), nullptr);
+    return DecodePng<T>(bytes);
 }
 
 } // namespace
@@ -125,6 +202,7 @@ int COverlapPngImage::LoadLayers() {
     int all = 1;
     for (auto& layer : layers) {
         layer.bitmap = LoadPngBitmap(platform::ui::ResourceHandle(), static_cast<UINT>(layer.resourceId));
+        layer.shownSteps = {};
         if (!layer.bitmap)
             all = 0;
     }
@@ -230,7 +308,7 @@ void COverlapPngImage::CorrectLayer(int resourceId, int a, int b, int c) {
     MORVEK_SPAN("pictures: preview recolouring");
     auto layer = std::find_if(layers.begin(), layers.end(),
                               [&](const PngLayer& l) { return l.resourceId == resourceId; });
-    if (layer == layers.end() || !layer->bitmap)
+    if (layer == layers.end() || !layer->bitmap || layer->shownSteps == std::array<int, 3>{a, b, c})
         return;
     // Every correction starts from the picture as stored; when it cannot be read again the layer stays.
     PngBitmap stored = LoadPngBitmap(platform::ui::ResourceHandle(), static_cast<UINT>(resourceId));
@@ -244,8 +322,10 @@ void COverlapPngImage::CorrectLayer(int resourceId, int a, int b, int c) {
         const int scaledC = c < 0 ? c * 20 : c * 25;
         if (QVeVUDCorrectImage(destination.data(), source.data(), width, height, scaledA, b * 20, scaledC) ==
             kCorrectImageOk) {
-            if (auto corrected = CreateBitmapFromBytes(layer->bitmap.get(), destination.data(), count))
+            if (auto corrected = CreateBitmapFromBytes(layer->bitmap.get(), destination.data(), count)) {
                 layer->bitmap = PngBitmap(std::move(corrected), nullptr);
+                layer->shownSteps = {a, b, c};
+            }
         }
     }
     if (m_hWnd != nullptr)

@@ -469,7 +469,11 @@ void CPropOutPut::UpdateFinishingPreview() {
     const rules::FinishingValues values = CurrentFinishing();
     m_PreviewLayers = rules::ChooseFinishingPreviewLayers(
         values, GetPunchHoleIndex(), values.perfectBinding > 0 ? GetPerfectBindingImage() : -1);
-    if (m_Preview.m_hWnd != nullptr) {
+    // The pictures are loaded again only when the layers change: every refresh comes here.
+    const std::vector<PngLayer>& shown = m_Preview.GetLayers();
+    const bool same = std::equal(shown.begin(), shown.end(), m_PreviewLayers.begin(), m_PreviewLayers.end(),
+                                 [](const PngLayer& layer, int id) { return layer.resourceId == id; });
+    if (m_Preview.m_hWnd != nullptr && !same) {
         m_Preview.ClearLayers();
         for (int layer : m_PreviewLayers)
             m_Preview.AddLayer(layer);

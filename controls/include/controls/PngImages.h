@@ -22,6 +22,7 @@ using std::min;
 #include <platform/ui/Controls.h>
 #include <platform/ui/Gdi.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -105,6 +106,9 @@ struct PngLayer {
     int offsetX = 0;
     int offsetY = 0;
     PngBitmap bitmap; // empty until loaded
+    // The slider steps of the correction the bitmap shows: a load shows the picture as stored (0, 0, 0), and
+    // a correction with the steps shown already changes nothing.
+    std::array<int, 3> shownSteps{};
 };
 
 class COverlapPngImage : public CPngStatic {
@@ -124,7 +128,8 @@ public:
     CreateBitmapFromBytes(Gdiplus::Bitmap* reference, const std::uint8_t* bytes, std::size_t length);
     // Recolours the first layer with the id from its stored picture with the slider steps a, b, c (scaled as
     // the correction expects: a x 15 below 0 else x 12, b x 20, c x 20 below 0 else x 25). A layer that is
-    // missing, not loaded, whose picture cannot be read again, or whose correction fails stays as it was.
+    // missing, not loaded, whose picture cannot be read again, or whose correction fails stays as it was, and
+    // so does a layer that shows these steps already.
     void CorrectLayer(int resourceId, int a, int b, int c);
 
     const std::vector<PngLayer>& GetLayers() const { return layers; }
