@@ -6,10 +6,13 @@
 #include "device/PageInfo.h"
 #include "optionmodel/TextChecks.h"
 #include "optionmodel/TextUtilities.h"
+#include "platform/Spans.h"
+#include "platform/ui/Resources.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -20,6 +23,37 @@ constexpr auto kIconIdList = [] {
         ids[i] = controls::kPageIconIds[i];
     return ids;
 }();
+
+// The page icons as an image list, made once per process for a resource module and a list of icon ids:
+// loading and shrinking the 18 icons took 95 ms of every opening of the settings window; a list control
+// gets a copy. The list lives until the process ends (it is not destroyed at exit, when the common controls
+// may be gone already).
+struct PageIconImages {
+    HINSTANCE module = nullptr;
+    std::vector<int> ids;    // asked for
+    std::vector<int> loaded; // the ids with an image, in image order
+    HIMAGELIST images = nullptr;
+};
+
+const PageIconImages& PageIconImagesFor(const int* iconIds) {
+    static PageIconImages cache;
+    std::vector<int> ids;
+    for (const int* id = iconIds; id != nullptr && *id != 0; ++id)
+        ids.push_back(*id);
+    const HINSTANCE module = platform::ui::ResourceHandle();
+    if (cache.images != nullptr && cache.module == module && cache.ids == ids)
+        return cache;
+    CImageList made;
+    made.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1);
+    std::vector<int> loaded;
+    for (int id : ids)
+        if (controls::AppendIconImage(made, id) >= 0)
+            loaded.push_back(id);
+    if (cache.images != nullptr)
+        ::ImageList_Destroy(cache.images);
+    cache = PageIconImages{module, std::move(ids), std::move(loaded), made.Detach()};
+    return cache;
+}
 
 // Offsets of the image cells left of a row's label.
 constexpr int kStateImageOffset = 35;
@@ -81,6 +115,7 @@ const int* CCommonPageListCtrl::GetIconIds() const {
 }
 
 void CCommonPageListCtrl::InitList() {
+    MORVEK_SPAN("page list: column and image lists");
     // The image lists are this object's (they outlive a rebuild's replacement and are destroyed with it), so
     // the list view must not destroy them with its window.
     ModifyStyle(0, LVS_SHAREIMAGELISTS);
@@ -98,17 +133,18 @@ void CCommonPageListCtrl::InitList() {
 }
 
 void CCommonPageListCtrl::BuildImageList() {
+    MORVEK_SPAN("page list: page icons");
     SetImageList(nullptr, LVSIL_SMALL);
-    m_IconIds.clear();
-    m_SmallImages.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1);
+    const PageIconImages& icons = PageIconImagesFor(GetIconIds());
+    m_SmallImages.DeleteImageList();
+    if (icons.images != nullptr)
+        m_SmallImages.Attach(::ImageList_Duplicate(icons.images));
+    m_IconIds = m_SmallImages.Handle() != nullptr ? icons.loaded : std::vector<int>{};
     SetImageList(m_SmallImages, LVSIL_SMALL);
-    for (const int* id = GetIconIds(); id != nullptr && *id != 0; ++id) {
-        if (controls::AppendIconImage(m_SmallImages, *id) >= 0)
-            m_IconIds.push_back(*id);
-    }
 }
 
 void CCommonPageListCtrl::BuildStateImageList() {
+    MORVEK_SPAN("page list: group triangles");
     SetImageList(nullptr, LVSIL_STATE);
     m_StateImages.Create(IDB_GROUP_TRIANGLES, 16, 1, kTriangleMask);
     SetImageList(m_StateImages, LVSIL_STATE);
@@ -135,6 +171,7 @@ void CCommonPageListCtrl::AddItem(const PageListItem& item) {
 }
 
 void CCommonPageListCtrl::InsertAllRows() {
+    MORVEK_SPAN("page list: rows");
     for (std::size_t i = 0; i < m_Items.size(); ++i) {
         PageListItem& item = m_Items[i];
         item.itemIndex = static_cast<std::intptr_t>(i);
@@ -440,6 +477,7 @@ int CPageListCtrl::Rebuild(HWND tabControl, int listMode) {
         item.expanded = 0;
         item.hasMembers = 0;
         item.pageKey = i;
+        MORVEK_SPAN("page list: row data of a tab");
         item.image = GetPageImage(item.text);
         if (IsPageShown(item.text) == 1) {
             AddItem(item);
