@@ -85,6 +85,42 @@ std::size_t PrivateBytes() {
     return total;
 }
 
+// The bytes the process's heaps hand out now (their busy blocks): unlike the private bytes, this leaves out
+// what a heap keeps committed after it was freed, so what the sheets use can be told from what a heap holds
+// from earlier work in the process (a bare sheet reuses the heap its page objects freed).
+std::size_t HeapBytesInUse() {
+    std::vector<HANDLE> heaps(64);
+    DWORD count = ::GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
+    if (count > heaps.size()) {
+        heaps.resize(count);
+        count = ::GetProcessHeaps(count, heaps.data());
+    }
+    std::size_t total = 0;
+    for (DWORD i = 0; i < count && i < heaps.size(); ++i) {
+        if (!::HeapLock(heaps[i]))
+            continue;
+        PROCESS_HEAP_ENTRY entry{};
+        while (::HeapWalk(heaps[i], &entry))
+            if ((entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0)
+                total += entry.cbData;
+        ::HeapUnlock(heaps[i]);
+    }
+    return total;
+}
+
+// The memory after one step of a memory measurement (opening, or the switch to a page).
+struct MemoryMark {
+    int page = -1; // -1 opening
+    std::size_t privateBytes = 0;
+    std::size_t heapBytes = 0;
+};
+// Set by a memory measurement: every step adds its mark (room reserved, so the marks allocate nothing).
+std::vector<MemoryMark>* g_MemoryMarks = nullptr;
+void AddMemoryMark(int page) {
+    if (g_MemoryMarks != nullptr && g_MemoryMarks->size() < g_MemoryMarks->capacity())
+        g_MemoryMarks->push_back({page, PrivateBytes(), HeapBytesInUse()});
+}
+
 // What the window's pages are: filled by the first opening of the window.
 struct PagePlan {
     std::vector<std::string> names;                // class name of each page, in page order
@@ -177,6 +213,7 @@ template <class AtEnd> Run RunSettingsWindow(const std::string& pageInfo, bool c
         } else {
             run.switches[page] = Ms(now - mark);
         }
+        AddMemoryMark(page);
 #if defined(MORVEK_SPANS)
         if (counted)
             g_Spans[page].Add();
@@ -239,11 +276,13 @@ Run RunBareSheet(const std::vector<const std::vector<std::byte>*>& templates, in
     ::UpdateWindow(sheet);
     Pump();
     run.open = Ms(Clock::now() - begin);
+    AddMemoryMark(-1);
     for (int page : order) {
         const Clock::time_point mark = Clock::now();
         ::SendMessageA(sheet, PSM_SETCURSEL, static_cast<WPARAM>(page), 0);
         Pump();
         run.switches[page] = Ms(Clock::now() - mark);
+        AddMemoryMark(page);
     }
     atEnd();
     ::DestroyWindow(sheet);
@@ -287,6 +326,10 @@ int MeasureMemory(const std::string& kind, const std::string& pageInfo, int star
     const std::vector<std::byte> empty = EmptyPageTemplate();
     std::size_t after = 0;
     const auto measure = [&after] { after = PrivateBytes(); };
+    std::vector<MemoryMark> marks;
+    marks.reserve(plan.slots.size() + 1);
+    g_MemoryMarks = &marks;
+    const std::size_t heapBefore = HeapBytesInUse();
     const std::size_t before = PrivateBytes();
     if (kind == "window") {
         std::size_t atOpen = 0;
@@ -295,11 +338,31 @@ int MeasureMemory(const std::string& kind, const std::string& pageInfo, int star
         std::printf("memory of the window: %zu KB when open, %zu KB after every page\n",
                     atOpen > before ? (atOpen - before) / 1024 : 0,
                     after > before ? (after - before) / 1024 : 0);
-        std::fflush(stdout);
     } else if (kind == "templates")
         RunBareSheet(TemplatesOfPlan(plan), start, plan.Order(), measure);
     else
         RunBareSheet(EmptyPages(plan.slots.size(), empty), start, plan.Order(), measure);
+    g_MemoryMarks = nullptr;
+    // Where the growth came from: the heap bytes in use when open and after every page, and the steps that
+    // added the most private bytes.
+    const auto kb = [](std::size_t now, std::size_t then) { return now > then ? (now - then) / 1024 : 0; };
+    if (!marks.empty()) {
+        std::printf("memory of the %s sheet: heap in use %zu KB when open, %zu KB after every page; private "
+                    "bytes by step (KB):",
+                    kind.c_str(), kb(marks.front().heapBytes, heapBefore),
+                    kb(marks.back().heapBytes, heapBefore));
+        std::vector<std::pair<std::size_t, int>> steps;
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            steps.emplace_back(kb(marks[i].privateBytes, i == 0 ? before : marks[i - 1].privateBytes),
+                               marks[i].page);
+        std::sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (std::size_t i = 0; i < steps.size() && i < 8; ++i)
+            std::printf(" %s %zu",
+                        steps[i].second < 0 ? "open" : ("page " + std::to_string(steps[i].second)).c_str(),
+                        steps[i].first);
+        std::printf("\n");
+    }
+    std::fflush(stdout);
     return after > before ? static_cast<int>((after - before) / 1024) : 0;
 }
 

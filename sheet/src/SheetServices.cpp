@@ -1,6 +1,7 @@
 // What the pages ask of the sheet: values from the selected settings profile (read anew at every call), tray
 // lists, the printer switch, the template name, the name lists of registered resources, and the host hooks.
 #include "sheet/PrintOptionPropSheet.h"
+#include "platform/Spans.h"
 
 #include "SheetPageCalls.h"
 #include "resources/StringIds.h"
@@ -349,6 +350,7 @@ void CPrintOptionPropSheet::SetTemplateName(const std::string& name, const std::
 // ---- Trays ----
 
 void CPrintOptionPropSheet::BuildDefaultTrayList() {
+    MORVEK_SPAN("sheet: default tray list");
     const int model = m_PrinterModelTable != nullptr ? m_PrinterModelTable[0] : 0;
     const int mode = g_PrintOptionPropSheet != nullptr ? g_PrintOptionPropSheet->m_SheetMode : m_SheetMode;
     const std::vector<int> codes = sheetrules::DefaultTrayCodes(model, mode);
@@ -396,6 +398,7 @@ void CPrintOptionPropSheet::ResetUnavailableTrays(ddb::CPrintOption* record) {
 // ---- Name lists ----
 
 void CPrintOptionPropSheet::BuildRegisteredWatermarkList() {
+    MORVEK_SPAN("sheet: watermark list");
     m_WatermarkNames = ToEntries(sheetrules::BuildNumberedNames(
         kWatermarkNameCount, platform::LoadResString(IDS_WATERMARK_PLACEHOLDER), m_HostWatermarks));
     if (m_HostFormNames == nullptr || m_HostFormSlots == nullptr) {

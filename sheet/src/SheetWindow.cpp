@@ -362,6 +362,7 @@ void CPrintOptionPropSheet::FitTabControlToActivePage() {
 }
 
 int CPrintOptionPropSheet::CreatePageList() {
+    MORVEK_SPAN("sheet: page list creation");
     RECT listRect{m_TabRect.left, m_TabRect.top, m_TabRect.left + m_PageListSize[1], m_TabRect.bottom - kGap};
     if (HasCheckColumn() != 0) {
         listRect.bottom += kCheckColumnExtra;
@@ -472,6 +473,7 @@ void CPrintOptionPropSheet::ShiftChildren(int dy) {
 // The page shown already is not activated again (the system sheet would have it leave and come back: a
 // commit and a reload of what it shows, for one user action).
 int CPrintOptionPropSheet::SelectPage(int pageIndex) {
+    MORVEK_SPAN("sheet: select page");
     m_CurrentPage = pageIndex;
     if (m_hWnd != nullptr && pageIndex >= 0 && pageIndex == GetActiveIndex())
         return 1;

@@ -624,6 +624,7 @@ CWnd* CWnd::GetWindow(UINT relation) const {
     return FromHandle(::GetWindow(m_hWnd, relation));
 }
 CWnd* CWnd::GetDlgItem(int id) const {
+    MORVEK_SPAN("windows: control by id (GetDlgItem)");
     return FromHandle(::GetDlgItem(m_hWnd, id));
 }
 HWND CWnd::GetDlgItemHandle(int id) const {
@@ -644,6 +645,7 @@ CWnd* CWnd::GetTopLevelParent() const {
 }
 
 std::string CWnd::GetClassName() const {
+    MORVEK_SPAN("windows: class name");
     char name[256] = {};
     const int length = ::GetClassNameA(m_hWnd, name, static_cast<int>(sizeof name));
     return std::string(name, length > 0 ? static_cast<std::size_t>(length) : 0);
