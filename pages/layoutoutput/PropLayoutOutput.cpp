@@ -100,6 +100,54 @@ constexpr PageBinding AbsentShows(PageBinding b, int value) {
     return b;
 }
 
+// The custom sizes' limits are the current printer's custom size range; a stored size outside shows as A3,
+// and the length is bulk-stored under the width's box.
+constexpr PageBinding WidthRow(int id, std::string_view key, int pane) {
+    return OnPane(CustomSizeBinding(id, key, EditBoundsT::CustomWidth, kFallbackWidth, IDS_CUSTOM_WIDTH_RANGE,
+                                    kCustomSizeChars),
+                  pane);
+}
+constexpr PageBinding LengthRow(int id, std::string_view key, int widthId, int pane) {
+    return OnPane(BulkUnder(CustomSizeBinding(id, key, EditBoundsT::CustomLength, kFallbackLength,
+                                              IDS_CUSTOM_LENGTH_RANGE, kCustomSizeChars),
+                            widthId),
+                  pane);
+}
+
+constexpr PageBinding kBindings[] = {
+    OnPane(CheckedAgainst(ListBinding(IDC_IMPO_RANGE, "OUT_IMSR", &Ranges, AbsentT::First), "PG_RECSPC"),
+           kImposition),
+    OnPane(PageListBinding(IDC_IMPO_SHEETS, "OUT_IMSN", kSheetListBytes, IDC_IMPO_RANGE, kSheetListEntry),
+           kImposition),
+    OnPane(ListBinding(IDC_IMPO_SIZE, "OUT_IMPSIZE", &ImpositionSizes, AbsentT::First), kImposition),
+    WidthRow(IDC_IMPO_WIDTH, "OUT_IMPSIZEX", kImposition),
+    LengthRow(IDC_IMPO_LENGTH, "OUT_IMPSIZEY", IDC_IMPO_WIDTH, kImposition),
+    OnPane(ListBinding(IDC_IMPO_FIT, "OUT_IMFI", &Fits, AbsentT::First), kImposition),
+    OnPane(CheckBinding(IDC_IMPO_CENTRE, "OUT_IMCE"), kImposition),
+    OnPane(TrayBinding(IDC_IMPO_TRAY, "OUT_IMTR", TrayOffer_Automatic), kImposition),
+    OnPane(StockBinding(IDC_IMPO_STOCK_EDIT, IDC_IMPO_STOCK_COMBO, IDC_IMPO_STOCK_BUTTON, "ST_IS"),
+           kImposition),
+    OnPane(CheckBinding(IDC_IMPO_AUTO_DUPLEX, "OUT_IMADX"), kImposition),
+
+    OnPane(ListBinding(IDC_BKL_SIZE, "OUT_BKLZ", &BookletSizes, AbsentT::First), kBooklet),
+    WidthRow(IDC_BKL_WIDTH, "OUT_BKLX", kBooklet),
+    LengthRow(IDC_BKL_LENGTH, "OUT_BKLY", IDC_BKL_WIDTH, kBooklet),
+    OnPane(ListBinding(IDC_BKL_RANGE, "OUT_BKLA", &BookletRanges), kBooklet), // outside 0 to 2: no entry
+    OnPane(TrayBinding(IDC_BKL_COVER_TRAY, "OUT_BKLFT", TrayOffer_Automatic | TrayOffer_Special), kBooklet),
+    OnPane(StockBinding(IDC_BKL_COVER_STOCK_EDIT, IDC_BKL_COVER_STOCK_COMBO, IDC_BKL_COVER_STOCK_BUTTON,
+                        "ST_BLFS"),
+           kBooklet),
+    // An unlisted body tray shows the automatic entry, not the first ("same as the cover").
+    OnPane(AbsentShows(TrayBinding(IDC_BKL_BODY_TRAY, "OUT_BKLOT",
+                                   TrayOffer_Automatic | TrayOffer_SameAsCover | TrayOffer_NoBypass),
+                       0),
+           kBooklet),
+    OnPane(
+        StockBinding(IDC_BKL_BODY_STOCK_EDIT, IDC_BKL_BODY_STOCK_COMBO, IDC_BKL_BODY_STOCK_BUTTON, "ST_BLOS"),
+        kBooklet),
+    OnPane(ListBinding(IDC_BKL_SIDE, "OUT_BKLF", &ManualSides, AbsentT::First), kBooklet),
+};
+
 } // namespace
 
 CPropLayoutOutput::CPropLayoutOutput() {
@@ -111,79 +159,39 @@ void CPropLayoutOutput::RegisterPanes() {
 }
 
 std::span<const PageBinding> CPropLayoutOutput::GetBindings() const {
-    return m_Bindings;
-}
-
-// The custom sizes' limits are the model's custom paper range (tenths of a millimetre there, hundredths in
-// the rows); a stored size outside shows as A3, and the length is bulk-stored under the width's box.
-void CPropLayoutOutput::BuildBindings() {
-    PaperSizePair minimum{};
-    PaperSizePair maximum{};
-    GetCustomPaperSizeRange(&minimum, &maximum, GetPrinterModel(), false);
-    const auto width = [&](int id, std::string_view key, int pane) {
-        return OnPane(
-            WithFallbackOutside(LengthEditBinding(id, key, minimum.width * 10, maximum.width * 10,
-                                                  kFallbackWidth, IDS_CUSTOM_WIDTH_RANGE, kCustomSizeChars)),
-            pane);
-    };
-    const auto length = [&](int id, std::string_view key, int widthId, int pane) {
-        return OnPane(BulkUnder(WithFallbackOutside(LengthEditBinding(
-                                    id, key, minimum.height * 10, maximum.height * 10, kFallbackLength,
-                                    IDS_CUSTOM_LENGTH_RANGE, kCustomSizeChars)),
-                                widthId),
-                      pane);
-    };
-    m_Bindings = {
-        OnPane(CheckedAgainst(ListBinding(IDC_IMPO_RANGE, "OUT_IMSR", &Ranges, AbsentT::First), "PG_RECSPC"),
-               kImposition),
-        OnPane(PageListBinding(IDC_IMPO_SHEETS, "OUT_IMSN", kSheetListBytes, IDC_IMPO_RANGE, kSheetListEntry),
-               kImposition),
-        OnPane(ListBinding(IDC_IMPO_SIZE, "OUT_IMPSIZE", &ImpositionSizes, AbsentT::First), kImposition),
-        width(IDC_IMPO_WIDTH, "OUT_IMPSIZEX", kImposition),
-        length(IDC_IMPO_LENGTH, "OUT_IMPSIZEY", IDC_IMPO_WIDTH, kImposition),
-        OnPane(ListBinding(IDC_IMPO_FIT, "OUT_IMFI", &Fits, AbsentT::First), kImposition),
-        OnPane(CheckBinding(IDC_IMPO_CENTRE, "OUT_IMCE"), kImposition),
-        OnPane(TrayBinding(IDC_IMPO_TRAY, "OUT_IMTR", TrayOffer_Automatic), kImposition),
-        OnPane(StockBinding(IDC_IMPO_STOCK_EDIT, IDC_IMPO_STOCK_COMBO, IDC_IMPO_STOCK_BUTTON, "ST_IS"),
-               kImposition),
-        OnPane(CheckBinding(IDC_IMPO_AUTO_DUPLEX, "OUT_IMADX"), kImposition),
-
-        OnPane(ListBinding(IDC_BKL_SIZE, "OUT_BKLZ", &BookletSizes, AbsentT::First), kBooklet),
-        width(IDC_BKL_WIDTH, "OUT_BKLX", kBooklet),
-        length(IDC_BKL_LENGTH, "OUT_BKLY", IDC_BKL_WIDTH, kBooklet),
-        OnPane(ListBinding(IDC_BKL_RANGE, "OUT_BKLA", &BookletRanges), kBooklet), // outside 0 to 2: no entry
-        OnPane(TrayBinding(IDC_BKL_COVER_TRAY, "OUT_BKLFT", TrayOffer_Automatic | TrayOffer_Special),
-               kBooklet),
-        OnPane(StockBinding(IDC_BKL_COVER_STOCK_EDIT, IDC_BKL_COVER_STOCK_COMBO, IDC_BKL_COVER_STOCK_BUTTON,
-                            "ST_BLFS"),
-               kBooklet),
-        // An unlisted body tray shows the automatic entry, not the first ("same as the cover").
-        OnPane(AbsentShows(TrayBinding(IDC_BKL_BODY_TRAY, "OUT_BKLOT",
-                                       TrayOffer_Automatic | TrayOffer_SameAsCover | TrayOffer_NoBypass),
-                           0),
-               kBooklet),
-        OnPane(StockBinding(IDC_BKL_BODY_STOCK_EDIT, IDC_BKL_BODY_STOCK_COMBO, IDC_BKL_BODY_STOCK_BUTTON,
-                            "ST_BLOS"),
-               kBooklet),
-        OnPane(ListBinding(IDC_BKL_SIDE, "OUT_BKLF", &ManualSides, AbsentT::First), kBooklet),
-    };
+    return kBindings;
 }
 
 // ---- Panes and the layout label
 // ------------------------------------------------------------------------------------
 
 BOOL CPropLayoutOutput::OnInitDialog() {
-    BuildBindings();
     CPropMultiModePage::OnInitDialog();
     return TRUE;
 }
 
 void CPropLayoutOutput::FillPane(int paneIndex) {
+    ShowPaneCustomSizeRange(paneIndex);
+    CPropMultiModePage::FillPane(paneIndex);
+}
+
+void CPropLayoutOutput::ShowPaneCustomSizeRange(int paneIndex) {
     if (paneIndex == kImposition)
         ShowCustomSizeRange(IDC_IMPO_WIDTH, IDC_IMPO_LENGTH, IDC_IMPO_WIDTH_LIMITS, IDC_IMPO_LENGTH_LIMITS);
     else if (paneIndex == kBooklet)
         ShowCustomSizeRange(IDC_BKL_WIDTH, IDC_BKL_LENGTH, IDC_BKL_WIDTH_LIMITS, IDC_BKL_LENGTH_LIMITS);
-    CPropMultiModePage::FillPane(paneIndex);
+}
+
+// The custom sizes of the current pane show the record's size within the new printer's limits, and both
+// panes the new limits under them.
+void CPropLayoutOutput::OnOptionChanged(PrinterModelT model, int* changed) {
+    CPropMultiModePage::OnOptionChanged(model, changed);
+    if (GetCurrentPane() == kImposition)
+        ShowImpositionCustomSize();
+    else if (GetCurrentPane() == kBooklet)
+        ShowBookletCustomSize();
+    ShowPaneCustomSizeRange(kImposition);
+    ShowPaneCustomSizeRange(kBooklet);
 }
 
 int CPropLayoutOutput::GetPaneIndex() {
@@ -224,7 +232,7 @@ void CPropLayoutOutput::ShowLayoutLabel() {
 // hidden in the job modes); the job modes' stock combo and the edit button have no item and follow it.
 void CPropLayoutOutput::Refresh() {
     CPropMultiModePage::Refresh();
-    for (const PageBinding& row : m_Bindings) {
+    for (const PageBinding& row : kBindings) {
         if (row.kind != BindingKindT::Stock || !IsRowPresent(row))
             continue;
         const CWnd* edit = GetControl(row.controlId);
@@ -273,8 +281,14 @@ void CPropLayoutOutput::FillManualSideList() {
 
 void CPropLayoutOutput::ShowCustomSizeRange(int widthId, int lengthId, int widthLabelId, int lengthLabelId) {
     for (const auto& [editId, labelId] : {std::pair{widthId, widthLabelId}, {lengthId, lengthLabelId}})
-        if (const PageBinding* row = FindRow(editId))
-            ShowRangeText(GetControl(labelId), row->minimum / 100.0, row->maximum / 100.0, 1);
+        if (const PageBinding* row = FindRow(editId)) {
+            // The label of the row's pane, shown or not.
+            CWnd* pane = row->pane >= 0 ? GetPane(row->pane) : nullptr;
+            if (pane == nullptr || pane->m_hWnd == nullptr)
+                continue;
+            const EditRange range = EditBounds(*row, GetBindingEnv());
+            ShowRangeText(pane->GetDlgItem(labelId), range.minimum / 100.0, range.maximum / 100.0, 1);
+        }
 }
 
 void CPropLayoutOutput::ReloadRowsOf(std::initializer_list<int> controlIds) {

@@ -8,7 +8,7 @@
 //
 // Every control that shows an option is a row of the binding table, on its pane: the base loads, stores and
 // bulk-stores only the rows of the current pane, so the keys of the other layout mode keep their record
-// values. The custom sizes' limits are the printer model's, so the table is built with the page's window.
+// values. The custom sizes' limits are the current printer's (read by the rows from the binding environment).
 // The page adds the pane choice and the layout label, the limits under the custom sizes, the sheet list
 // checked whatever the range while the template forces it, the output range asked against record selection
 // (PG_RECSPC) when the page is left with another range, and the stock combos and edit buttons, which have
@@ -34,6 +34,7 @@ public:
     int Validate() override;
     void Refresh() override;
     void FillPane(int paneIndex) override;
+    void OnOptionChanged(PrinterModelT model, int* changed) override;
     // 1 for imposition, 2 for booklet, 0 for no layout and repeat print (the sheet's current layout mode).
     int GetPaneIndex() override;
     void UpdateModeLabel() override;
@@ -78,14 +79,13 @@ public:
     const std::string& GetLayoutLabelText() const { return m_LayoutLabel; }
 
 private:
-    void BuildBindings();
     void FillRowOf(int controlId);
+    void ShowPaneCustomSizeRange(int paneIndex);
     // The rows of the controls shown again from the page record (what the controls hold is read first).
     void ReloadRowsOf(std::initializer_list<int> controlIds);
     void StoreRowOf(int controlId, ddb::CPrintOption* record);
     // Whether the range shown is not what the page record shows.
     bool IsRangeChanged();
 
-    std::vector<sheet::PageBinding> m_Bindings;
     std::string m_LayoutLabel;
 };

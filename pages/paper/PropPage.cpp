@@ -44,6 +44,40 @@ ValueList Fits(ListSource&) {
     return pages::ValueListOf(values, [](int v) { return GetValueText_PG_FITTN(v); });
 }
 
+// The rows, in the order the page validates them (copies, page list, custom size, pages per record, record
+// numbers); the custom size's limits are the current printer's custom size range. The bulk-edit store
+// writes each group under the box of its head control.
+constexpr PageBinding kBindings[] = {
+    WithSpin(IntEditBinding(IDC_PAGE_COPIES, "PG_NUMBR", 1, 9999, 1, IDS_COPIES_RANGE, 4),
+             IDC_PAGE_COPIES_SPIN),
+    TrayBinding(IDC_PAGE_TRAY, "PG_PTRAY"),
+    StockBinding(IDC_PAGE_STOCK_EDIT, IDC_PAGE_STOCK_COMBO, IDC_PAGE_STOCK_BUTTON, "ST_"),
+    CheckedAgainst(ListBinding(IDC_PAGE_RANGE, "PG_RANGE", &PageRanges), "PG_RECSPC"),
+    BulkUnder(PageListBinding(IDC_PAGE_LIST, "PG_RTEXT", 255, IDC_PAGE_RANGE, kPageRangeList),
+              IDC_PAGE_RANGE),
+    CheckedAgainst(ListBinding(IDC_PAGE_SIZE, "PG_PSIZE", &CPropPage::PaperSizeList, AbsentT::First),
+                   "OUT_SMX"),
+    BulkUnder(CustomSizeBinding(IDC_PAGE_WIDTH, "PG_CSIZX", EditBoundsT::CustomWidth, kDefaultWidth,
+                                IDS_CUSTOM_WIDTH_RANGE, 7),
+              IDC_PAGE_SIZE),
+    BulkUnder(CustomSizeBinding(IDC_PAGE_LENGTH, "PG_CSIZY", EditBoundsT::CustomLength, kDefaultLength,
+                                IDS_CUSTOM_LENGTH_RANGE, 7),
+              IDC_PAGE_SIZE),
+    BulkUnder(ListBinding(IDC_PAGE_FIT, "PG_FITTN", &Fits, AbsentT::First), IDC_PAGE_SIZE),
+    BulkUnder(StateCheckBinding(IDC_PAGE_CENTRE, "PG_CENTR"), IDC_PAGE_SIZE),
+    ListBinding(IDC_PAGE_RECDV, "PG_RECDV", &RecordDivisions),
+    BulkUnder(WithSpin(IntEditBinding(IDC_PAGE_RECPG, "PG_RECPG", 1, 9999, 1, IDS_RECORD_PAGES_RANGE, 4),
+                       IDC_PAGE_RECPG_SPIN),
+              IDC_PAGE_RECDV),
+    BulkUnder(CheckedAgainst(StateCheckBinding(IDC_PAGE_RECSPC, "PG_RECSPC"), "PG_RANGE", "OUT_IMSR"),
+              IDC_PAGE_RECDV),
+    BulkUnder(CountedInRecordsOf(
+                  PageListBinding(IDC_PAGE_RECSPN, "PG_RECSPN", 255, IDC_PAGE_RECSPC, kRecordsChosen),
+                  IDC_PAGE_RECPG),
+              IDC_PAGE_RECDV),
+    ListBinding(IDC_PAGE_ORIENT, "DOCOR_TAG", &Orientations),
+};
+
 } // namespace
 
 UI_MESSAGE_MAP(CPropPage, CPrintOptionPropPage,
@@ -52,48 +86,7 @@ UI_MESSAGE_MAP(CPropPage, CPrintOptionPropPage,
 CPropPage::CPropPage() : CPrintOptionPropPage(IDD_PROP_PAGE) {}
 
 std::span<const PageBinding> CPropPage::GetBindings() const {
-    return m_Bindings;
-}
-
-// The rows, in the order the page validates them (copies, page list, custom size, pages per record, record
-// numbers); the custom size's limits (tenths of a millimetre in the model's range) are the printer model's.
-// The bulk-edit store writes each group under the box of its head control.
-void CPropPage::BuildBindings() {
-    PaperSizePair minimum{};
-    PaperSizePair maximum{};
-    GetCustomPaperSizeRange(&minimum, &maximum, GetPrinterModel(), false);
-    m_Bindings = {
-        WithSpin(IntEditBinding(IDC_PAGE_COPIES, "PG_NUMBR", 1, 9999, 1, IDS_COPIES_RANGE, 4),
-                 IDC_PAGE_COPIES_SPIN),
-        TrayBinding(IDC_PAGE_TRAY, "PG_PTRAY"),
-        StockBinding(IDC_PAGE_STOCK_EDIT, IDC_PAGE_STOCK_COMBO, IDC_PAGE_STOCK_BUTTON, "ST_"),
-        CheckedAgainst(ListBinding(IDC_PAGE_RANGE, "PG_RANGE", &PageRanges), "PG_RECSPC"),
-        BulkUnder(PageListBinding(IDC_PAGE_LIST, "PG_RTEXT", 255, IDC_PAGE_RANGE, kPageRangeList),
-                  IDC_PAGE_RANGE),
-        CheckedAgainst(ListBinding(IDC_PAGE_SIZE, "PG_PSIZE", &CPropPage::PaperSizeList, AbsentT::First),
-                       "OUT_SMX"),
-        BulkUnder(WithFallbackOutside(LengthEditBinding(IDC_PAGE_WIDTH, "PG_CSIZX", minimum.width * 10,
-                                                        maximum.width * 10, kDefaultWidth,
-                                                        IDS_CUSTOM_WIDTH_RANGE, 7)),
-                  IDC_PAGE_SIZE),
-        BulkUnder(WithFallbackOutside(LengthEditBinding(IDC_PAGE_LENGTH, "PG_CSIZY", minimum.height * 10,
-                                                        maximum.height * 10, kDefaultLength,
-                                                        IDS_CUSTOM_LENGTH_RANGE, 7)),
-                  IDC_PAGE_SIZE),
-        BulkUnder(ListBinding(IDC_PAGE_FIT, "PG_FITTN", &Fits, AbsentT::First), IDC_PAGE_SIZE),
-        BulkUnder(StateCheckBinding(IDC_PAGE_CENTRE, "PG_CENTR"), IDC_PAGE_SIZE),
-        ListBinding(IDC_PAGE_RECDV, "PG_RECDV", &RecordDivisions),
-        BulkUnder(WithSpin(IntEditBinding(IDC_PAGE_RECPG, "PG_RECPG", 1, 9999, 1, IDS_RECORD_PAGES_RANGE, 4),
-                           IDC_PAGE_RECPG_SPIN),
-                  IDC_PAGE_RECDV),
-        BulkUnder(CheckedAgainst(StateCheckBinding(IDC_PAGE_RECSPC, "PG_RECSPC"), "PG_RANGE", "OUT_IMSR"),
-                  IDC_PAGE_RECDV),
-        BulkUnder(CountedInRecordsOf(
-                      PageListBinding(IDC_PAGE_RECSPN, "PG_RECSPN", 255, IDC_PAGE_RECSPC, kRecordsChosen),
-                      IDC_PAGE_RECPG),
-                  IDC_PAGE_RECDV),
-        ListBinding(IDC_PAGE_ORIENT, "DOCOR_TAG", &Orientations),
-    };
+    return kBindings;
 }
 
 ValueList CPropPage::PaperSizeList(ListSource& source) {
@@ -103,18 +96,18 @@ ValueList CPropPage::PaperSizeList(ListSource& source) {
 }
 
 BOOL CPropPage::OnInitDialog() {
-    BuildBindings();
     const BOOL result = CPrintOptionPropPage::OnInitDialog();
     LoadCustomSize();
     return result;
 }
 
 void CPropPage::LoadCustomSize() {
-    for (const PageBinding& row : m_Bindings)
-        if (row.kind == BindingKindT::LengthEdit)
-            ShowRangeText(
-                GetDlgItem(row.controlId == IDC_PAGE_WIDTH ? IDC_PAGE_WIDTH_LIMITS : IDC_PAGE_LENGTH_LIMITS),
-                row.minimum / 100.0, row.maximum / 100.0, 0);
+    for (const auto& [editId, labelId] :
+         {std::pair{IDC_PAGE_WIDTH, IDC_PAGE_WIDTH_LIMITS}, {IDC_PAGE_LENGTH, IDC_PAGE_LENGTH_LIMITS}})
+        if (const PageBinding* row = FindRow(editId)) {
+            const EditRange range = EditBounds(*row, GetBindingEnv());
+            ShowRangeText(GetDlgItem(labelId), range.minimum / 100.0, range.maximum / 100.0, 0);
+        }
 }
 
 // ---- Checks ----
@@ -204,7 +197,6 @@ int CPropPage::IsCopiesUnspecified() {
 // The custom size takes the new model's limits and shows the record's size within them; the lists follow
 // the new model through the base.
 void CPropPage::OnOptionChanged(PrinterModelT model, int* changed) {
-    BuildBindings();
     ReloadBindingsOf({"PG_CSIZX", "PG_CSIZY"});
     LoadCustomSize();
     CPrintOptionPropPage::OnOptionChanged(model, changed);

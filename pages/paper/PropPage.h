@@ -3,15 +3,14 @@
 // division of variable-data jobs, the output paper size with a custom size, fitting and centring, and the
 // document's orientation.
 //
-// Every control is a row of the binding table (the custom size's limits are the printer model's, so the
-// table is built with the page and again after a printer change). The page adds the conflict check of the
+// Every control is a row of the binding table (the custom size's limits are the current printer's, read by
+// the rows from the binding environment). The page adds the conflict check of the
 // record division against the record's layout and the copies box the sheet shares with the basic page
 // (left unticked, the sheet's result clears the copy count). Direction (GR_DIRCT) and PG_PDFTS have no
 // control here and are left as the record has them.
 #include "sheet/PrintOptionPropPage.h"
 
 #include <span>
-#include <vector>
 
 class CPropPage : public CPrintOptionPropPage {
 public:
@@ -47,9 +46,6 @@ public:
     UI_DECLARE_MESSAGE_MAP()
 
 protected:
-    void BuildBindings();
     // Whether the row shows something else than the page record holds (a change the user made here).
     bool RowChanged(int controlId);
-
-    std::vector<sheet::PageBinding> m_Bindings;
 };

@@ -23,6 +23,25 @@ constexpr PageBinding OffsetRow(int id, std::string_view key, unsigned messageId
         LengthEditBinding(id, key, 0, CPropRepeatPrint::OffsetMax, 0, messageId, kLengthChars));
 }
 
+// The custom size's limits are the current printer's custom size range; a stored size outside shows as
+// 297 x 420 mm.
+constexpr PageBinding kBindings[] = {
+    CPropLayout::LayoutModeBinding(),
+    ListBinding(IDC_RPT_SIZE, "RPT_OPSZ", &CPropRepeatPrint::OutputSizeList, AbsentT::First),
+    CustomSizeBinding(IDC_RPT_WIDTH, "RPT_OPSX", EditBoundsT::CustomWidth, CPropRepeatPrint::FallbackWidth,
+                      IDS_CUSTOM_WIDTH_RANGE, kLengthChars),
+    CustomSizeBinding(IDC_RPT_LENGTH, "RPT_OPSY", EditBoundsT::CustomLength, CPropRepeatPrint::FallbackLength,
+                      IDS_CUSTOM_LENGTH_RANGE, kLengthChars),
+    FirstWhenOutside(RadioBinding(IDC_RPT_RIP_PRINTABLE, "RPT_RIPS", 2)),
+    StateCheckBinding(IDC_RPT_ROTATE180, "RPT_R180"),
+    StateCheckBinding(IDC_RPT_ALLOW_ROTATION, "RPT_PROT"),
+    StateCheckBinding(IDC_RPT_EVEN_MARGINS, "RPT_BLNK"),
+    OffsetRow(IDC_RPT_ORIGIN_X, "RPT_BPTX", IDS_REPEAT_ORIGIN_X_RANGE),
+    OffsetRow(IDC_RPT_ORIGIN_Y, "RPT_BPTY", IDS_REPEAT_ORIGIN_Y_RANGE),
+    OffsetRow(IDC_RPT_MARGIN_X, "RPT_MGNX", IDS_REPEAT_MARGIN_X_RANGE),
+    OffsetRow(IDC_RPT_MARGIN_Y, "RPT_MGNY", IDS_REPEAT_MARGIN_Y_RANGE),
+};
+
 // The edits whose numbers feed the count, in the order the count reads them.
 constexpr int kCountEdits[] = {IDC_RPT_WIDTH,    IDC_RPT_LENGTH,   IDC_RPT_ORIGIN_X,
                                IDC_RPT_ORIGIN_Y, IDC_RPT_MARGIN_X, IDC_RPT_MARGIN_Y};
@@ -48,38 +67,10 @@ UI_MESSAGE_MAP(CPropRepeatPrint, CPropLayout,
                Control<&CPropRepeatPrint::OnValueEdited>(EN_KILLFOCUS, IDC_RPT_MARGIN_X),
                Control<&CPropRepeatPrint::OnValueEdited>(EN_KILLFOCUS, IDC_RPT_MARGIN_Y))
 
-CPropRepeatPrint::CPropRepeatPrint() : CPropLayout(IDD_PROP_REPEAT) {
-    BuildBindings();
-}
+CPropRepeatPrint::CPropRepeatPrint() : CPropLayout(IDD_PROP_REPEAT) {}
 
 std::span<const PageBinding> CPropRepeatPrint::GetBindings() const {
-    return m_Bindings;
-}
-
-// The custom size's limits are the model's custom paper range (tenths of a millimetre there, hundredths in
-// the rows); a stored size outside shows as 297 x 420 mm.
-void CPropRepeatPrint::BuildBindings() {
-    PaperSizePair minimum{};
-    PaperSizePair maximum{};
-    GetCustomPaperSizeRange(&minimum, &maximum, GetPrinterModel(), false);
-    m_Bindings = {
-        CPropLayout::LayoutModeBinding(),
-        ListBinding(IDC_RPT_SIZE, "RPT_OPSZ", &CPropRepeatPrint::OutputSizeList, AbsentT::First),
-        WithFallbackOutside(LengthEditBinding(IDC_RPT_WIDTH, "RPT_OPSX", minimum.width * 10,
-                                              maximum.width * 10, FallbackWidth, IDS_CUSTOM_WIDTH_RANGE,
-                                              kLengthChars)),
-        WithFallbackOutside(LengthEditBinding(IDC_RPT_LENGTH, "RPT_OPSY", minimum.height * 10,
-                                              maximum.height * 10, FallbackLength, IDS_CUSTOM_LENGTH_RANGE,
-                                              kLengthChars)),
-        FirstWhenOutside(RadioBinding(IDC_RPT_RIP_PRINTABLE, "RPT_RIPS", 2)),
-        StateCheckBinding(IDC_RPT_ROTATE180, "RPT_R180"),
-        StateCheckBinding(IDC_RPT_ALLOW_ROTATION, "RPT_PROT"),
-        StateCheckBinding(IDC_RPT_EVEN_MARGINS, "RPT_BLNK"),
-        OffsetRow(IDC_RPT_ORIGIN_X, "RPT_BPTX", IDS_REPEAT_ORIGIN_X_RANGE),
-        OffsetRow(IDC_RPT_ORIGIN_Y, "RPT_BPTY", IDS_REPEAT_ORIGIN_Y_RANGE),
-        OffsetRow(IDC_RPT_MARGIN_X, "RPT_MGNX", IDS_REPEAT_MARGIN_X_RANGE),
-        OffsetRow(IDC_RPT_MARGIN_Y, "RPT_MGNY", IDS_REPEAT_MARGIN_Y_RANGE),
-    };
+    return kBindings;
 }
 
 ValueList CPropRepeatPrint::OutputSizeList(ListSource& source) {
@@ -91,7 +82,6 @@ ValueList CPropRepeatPrint::OutputSizeList(ListSource& source) {
 }
 
 BOOL CPropRepeatPrint::OnInitDialog() {
-    BuildBindings();
     CPropLayout::OnInitDialog();
     LoadCustomSize();
     ShowIcons();
@@ -107,17 +97,16 @@ BOOL CPropRepeatPrint::OnSetActive() {
 }
 
 void CPropRepeatPrint::OnOptionChanged(PrinterModelT model, int* changed) {
-    BuildBindings();
     LoadCustomSize();
     CPropLayout::OnOptionChanged(model, changed);
 }
 
 void CPropRepeatPrint::LoadCustomSize() {
-    PaperSizePair minimum{};
-    PaperSizePair maximum{};
-    GetCustomPaperSizeRange(&minimum, &maximum, GetPrinterModel(), false);
-    ShowRangeText(GetDlgItem(IDC_RPT_WIDTH_RANGE), minimum.width / 10.0, maximum.width / 10.0, 1);
-    ShowRangeText(GetDlgItem(IDC_RPT_LENGTH_RANGE), minimum.height / 10.0, maximum.height / 10.0, 1);
+    const BindingEnv env = GetBindingEnv();
+    ShowRangeText(GetDlgItem(IDC_RPT_WIDTH_RANGE), env.customMinimum.width / 10.0,
+                  env.customMaximum.width / 10.0, 1);
+    ShowRangeText(GetDlgItem(IDC_RPT_LENGTH_RANGE), env.customMinimum.height / 10.0,
+                  env.customMaximum.height / 10.0, 1);
 }
 
 void CPropRepeatPrint::ShowIcons() {

@@ -5,8 +5,8 @@
 // second image turned by 180 degrees, images rotated to fit more, the space left spread evenly, the start
 // origin and the margin between images; with an attached job, how many times the image fits.
 //
-// Every control that shows an option is a row of the binding table (the custom size's limits are the printer
-// model's, so the table is built with the page's window and again when the printer changes). Beyond it the
+// Every control that shows an option is a row of the binding table (the custom size's limits are the current
+// printer's, read by the rows from the binding environment). Beyond it the
 // page shows the icons of the two state boxes and the repeat count, which enables the rotation box: the count
 // needs a job, so without one (printer mode) the text stays empty and rotation cannot be chosen. A count the
 // geometry cannot make (an origin beyond the sheet: a negative amount to divide) is 1 x 1, never a count
@@ -47,7 +47,7 @@ public:
     static sheet::ValueList OutputSizeList(sheet::ListSource& source);
 
     // ---- The page's own operations ----
-    // The rows of the custom size for the model, and the limits under the two edits.
+    // The limits of the custom size under its two edits (the current printer's).
     virtual void LoadCustomSize();
     // The pictures of the two state boxes (drawn as PNG pictures at their sizes).
     virtual void ShowIcons();
@@ -73,12 +73,10 @@ public:
     UI_DECLARE_MESSAGE_MAP()
 
 private:
-    void BuildBindings();
     int ValidateRowOf(int controlId);
     // The number at the start of an edit's text, in tenths of a millimetre (0 without one).
     int EditTenths(int controlId);
 
-    std::vector<sheet::PageBinding> m_Bindings;
     std::string m_RepeatText;
     CPngStatic m_StatePictures[4]; // upright, turned, packed, even
 };

@@ -7,6 +7,7 @@
 #include "pages/PageResources.h"
 
 #include "optionmodel/OptionValues.h"
+#include "optionmodel/PaperGeometry.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 #include "testsupport/Cp932.h"
@@ -228,12 +229,13 @@ TEST_F(PaperPagesPage, CustomWidthOutsideItsLimitsIsRefused) {
             ASSERT_TRUE(Enabled(window, IDC_PAGE_WIDTH));
             SetEditText(window, IDC_PAGE_WIDTH, "5");
             EXPECT_FALSE(sheet.LeavePage());
-            const sheet::PageBinding* width = page.FindRow(IDC_PAGE_WIDTH);
-            ASSERT_NE(width, nullptr);
+            PaperSizePair minimum{};
+            PaperSizePair maximum{};
+            GetCustomPaperSizeRange(&minimum, &maximum, kDefaultModel, false);
             ASSERT_EQ(services.messageBoxes.size(), 1u);
             EXPECT_EQ(services.messageBoxes[0].text,
-                      sheet::FormatLengthText(IDS_CUSTOM_WIDTH_RANGE, width->minimum / 100.0,
-                                              width->maximum / 100.0, 1));
+                      sheet::FormatLengthText(IDS_CUSTOM_WIDTH_RANGE, minimum.width / 10.0,
+                                              maximum.width / 10.0, 1));
             EXPECT_EQ(page.GetPendingFocus(), IDC_PAGE_WIDTH);
         },
         PSBTN_CANCEL);

@@ -215,13 +215,10 @@ bool CPrintOptionPropPage::IsRowPresent(const PageBinding& row) {
 }
 
 sheet::BindingEnv CPrintOptionPropPage::GetBindingEnv() const {
-    sheet::BindingEnv env;
-    env.printerModel = GetPrinterModel();
-    if (Sheet() != nullptr) {
-        env.colourMode = Sheet()->m_ColourMode;
-        env.lengthUnit = Sheet()->m_LengthUnit != 0 ? Sheet()->m_LengthUnit : 1;
-    }
-    return env;
+    if (Sheet() == nullptr)
+        return sheet::BindingEnvOf(GetPrinterModel());
+    return sheet::BindingEnvOf(GetPrinterModel(), Sheet()->m_ColourMode,
+                               Sheet()->m_LengthUnit != 0 ? Sheet()->m_LengthUnit : 1);
 }
 
 // ---- Controls and lists ----
@@ -252,11 +249,13 @@ void CPrintOptionPropPage::SubclassRowControls() {
                     m_RowControls.push_back(std::move(control));
             }
         }
-        if (row.spinId != 0)
+        if (row.spinId != 0) {
+            const sheet::EditRange range = sheet::EditBounds(row, GetBindingEnv());
             for (CWnd* parent : GetControlParents())
                 if (CWnd* spin = parent != nullptr ? parent->GetDlgItem(row.spinId) : nullptr)
-                    spin->SendMessage(UDM_SETRANGE32, static_cast<WPARAM>(row.minimum),
-                                      static_cast<LPARAM>(row.maximum));
+                    spin->SendMessage(UDM_SETRANGE32, static_cast<WPARAM>(range.minimum),
+                                      static_cast<LPARAM>(range.maximum));
+        }
         if (row.kind == BindingKindT::Stock)
             for (CWnd* parent : GetControlParents()) {
                 if (parent == nullptr)

@@ -10,6 +10,7 @@
 #include "catalog/PaperTexts.h"
 #include "device/PageInfo.h"
 #include "optionmodel/Defaults.h"
+#include "optionmodel/OptionAccess.h"
 #include "optionmodel/OptionFlags.h"
 #include "optionmodel/OptionValues.h"
 #include "optionmodel/PaperGeometry.h"
@@ -762,6 +763,94 @@ TEST_F(LayoutOutputPage, RefusalsShowTheirMessageAndKeepThePage) {
     PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({}));
     sheet.Run([&](CPropLayoutOutput&, HWND) { RunRefusalCases(sheet, cases, services, LeaveByT::OtherPage); },
               PSBTN_CANCEL);
+}
+
+// The custom sizes' limits are the current printer's: after the profile list changed the printer to a model
+// with a larger custom range, a size inside the new range but outside the old one is stored, and one outside
+// the new range is refused with the new limits (the table used to keep the first printer's limits).
+TEST_F(LayoutOutputPage, CustomSizeLimitsFollowAPrinterChange) {
+    constexpr PrinterModelT kOldModel = kDefaultModel;
+    constexpr PrinterModelT kNewModel = 7;
+    PaperSizePair oldMinimum{};
+    PaperSizePair oldMaximum{};
+    PaperSizePair minimum{};
+    PaperSizePair maximum{};
+    GetCustomPaperSizeRange(&oldMinimum, &oldMaximum, kOldModel, false);
+    GetCustomPaperSizeRange(&minimum, &maximum, kNewModel, false);
+    ASSERT_GT(maximum.width, oldMaximum.width + 100);
+    ASSERT_GT(maximum.height, oldMaximum.height + 100);
+    // Millimetres between the two printers' maxima, and beyond the new one's.
+    const std::string widthBetween = std::to_string((oldMaximum.width + maximum.width) / 20);
+    const std::string lengthBetween = std::to_string((oldMaximum.height + maximum.height) / 20);
+    const std::string widthBeyond = std::to_string(maximum.width / 10 + 5);
+    const std::string lengthBeyond = std::to_string(maximum.height / 10 + 5);
+    const std::string widthMessage =
+        sheet::FormatLengthText(IDS_CUSTOM_WIDTH_RANGE, minimum.width / 10.0, maximum.width / 10.0, 1);
+    const std::string lengthMessage =
+        sheet::FormatLengthText(IDS_CUSTOM_LENGTH_RANGE, minimum.height / 10.0, maximum.height / 10.0, 1);
+    const Values imposition = {{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "20"}};
+    const Values booklet = {{"OUT_BKLP", "1"}, {"OUT_BKLZ", "20"}};
+    const auto stored = [](const char* key, const std::string& millimetres) {
+        return [key, millimetres](const ddb::CPrintOption& record, const ScriptedServices&) {
+            EXPECT_EQ(optionmodel::ParseOptionNumber(GetPrintOptionByKey(key, record, false).value_or("")),
+                      std::stod(millimetres))
+                << key;
+        };
+    };
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues(imposition), kOldModel);
+    sheet.Run(
+        [&](CPropLayoutOutput& page, HWND) {
+            sheet.SelectPrinterOfModel(kNewModel);
+            // The limits under the edits are the new printer's too.
+            const auto limitsShown = [&](int labelId, double low, double high) {
+                return [&page, labelId, low, high](HWND) {
+                    EXPECT_EQ(Text(PaneOf(page), labelId), sheet::FormatRangeText(low, high, 1, true));
+                };
+            };
+            const std::vector<RefusalCase> cases = {
+                {"imposition width between the printers' limits",
+                 imposition,
+                 {{IDC_IMPO_WIDTH, widthBetween}},
+                 "",
+                 0,
+                 {},
+                 limitsShown(IDC_IMPO_WIDTH_LIMITS, minimum.width / 10.0, maximum.width / 10.0),
+                 stored("OUT_IMPSIZEX", widthBetween)},
+                {"imposition length between the printers' limits",
+                 imposition,
+                 {{IDC_IMPO_LENGTH, lengthBetween}},
+                 "",
+                 0,
+                 {},
+                 limitsShown(IDC_IMPO_LENGTH_LIMITS, minimum.height / 10.0, maximum.height / 10.0),
+                 stored("OUT_IMPSIZEY", lengthBetween)},
+                {"imposition width beyond the new limit",
+                 imposition,
+                 {{IDC_IMPO_WIDTH, widthBeyond}},
+                 widthMessage,
+                 IDC_IMPO_WIDTH},
+                {"imposition length beyond the new limit",
+                 imposition,
+                 {{IDC_IMPO_LENGTH, lengthBeyond}},
+                 lengthMessage,
+                 IDC_IMPO_LENGTH},
+                {"booklet width between the printers' limits",
+                 booklet,
+                 {{IDC_BKL_WIDTH, widthBetween}},
+                 "",
+                 0,
+                 {},
+                 limitsShown(IDC_BKL_WIDTH_LIMITS, minimum.width / 10.0, maximum.width / 10.0),
+                 stored("OUT_BKLX", widthBetween)},
+                {"booklet length beyond the new limit",
+                 booklet,
+                 {{IDC_BKL_LENGTH, lengthBeyond}},
+                 lengthMessage,
+                 IDC_BKL_LENGTH},
+            };
+            RunRefusalCases(sheet, cases, services, LeaveByT::Ok);
+        },
+        PSBTN_CANCEL);
 }
 
 // The sheet list that the template forces is checked whatever the range.

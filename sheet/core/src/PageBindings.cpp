@@ -79,25 +79,25 @@ struct LengthBounds {
     double high;
 };
 
-LengthBounds BoundsInUnit(const PageBinding& binding, int unit) {
-    return {RoundToUnit(MillimetreToUnit(binding.minimum / 100.0, unit), unit),
-            RoundToUnit(MillimetreToUnit(binding.maximum / 100.0, unit), unit)};
+LengthBounds BoundsInUnit(const EditRange& range, int unit) {
+    return {RoundToUnit(MillimetreToUnit(range.minimum / 100.0, unit), unit),
+            RoundToUnit(MillimetreToUnit(range.maximum / 100.0, unit), unit)};
 }
 
 // The length (hundredths of a millimetre) an edit text stands for; a value typed as the shown bound is the
 // exact bound, so a bound never drifts by a unit conversion.
-std::optional<int> LengthFromText(const PageBinding& binding, std::string_view text, int unit) {
+std::optional<int> LengthFromText(const EditRange& range, std::string_view text, int unit) {
     const std::optional<double> typed = ParseLengthText(text);
     if (!typed)
         return std::nullopt;
-    const LengthBounds bounds = BoundsInUnit(binding, unit);
+    const LengthBounds bounds = BoundsInUnit(range, unit);
     const double x = RoundToUnit(*typed, unit);
     if (x < bounds.low || x > bounds.high)
         return std::nullopt;
     if (x == bounds.low)
-        return binding.minimum;
+        return range.minimum;
     if (x == bounds.high)
-        return binding.maximum;
+        return range.maximum;
     return static_cast<int>(RoundHalfAway(UnitToMillimetre(x, unit) * 100.0));
 }
 
@@ -130,6 +130,28 @@ int CheckValueFrom(CheckStoreT store, int state) {
 }
 
 } // namespace
+
+BindingEnv BindingEnvOf(PrinterModelT model, int colourMode, int lengthUnit) noexcept {
+    BindingEnv env;
+    env.printerModel = model;
+    env.colourMode = colourMode;
+    env.lengthUnit = lengthUnit;
+    GetCustomPaperSizeRange(&env.customMinimum, &env.customMaximum, model, false);
+    return env;
+}
+
+EditRange EditBounds(const PageBinding& binding, const BindingEnv& env) noexcept {
+    // The range is kept in tenths of a millimetre, the rows' lengths in hundredths.
+    switch (binding.bounds) {
+        case EditBoundsT::Row:
+            break;
+        case EditBoundsT::CustomWidth:
+            return {env.customMinimum.width * 10, env.customMaximum.width * 10};
+        case EditBoundsT::CustomLength:
+            return {env.customMinimum.height * 10, env.customMaximum.height * 10};
+    }
+    return {binding.minimum, binding.maximum};
+}
 
 std::optional<double> ParseLengthText(std::string_view text) {
     text = platform::TrimBlanks(text);
@@ -368,19 +390,21 @@ ControlValue LoadBinding(const PageBinding& binding, const ddb::CPrintOption& re
             break;
         }
         case BindingKindT::IntEdit: {
+            const EditRange range = EditBounds(binding, env);
             const std::optional<int> value = ParseWholeInt(ValueText(record, binding.key));
-            const bool inRange = value && *value >= binding.minimum && *value <= binding.maximum;
+            const bool inRange = value && *value >= range.minimum && *value <= range.maximum;
             out.text = std::to_string(inRange ? *value : binding.fallback);
             break;
         }
         case BindingKindT::LengthEdit: {
+            const EditRange range = EditBounds(binding, env);
             int hundredths = HundredthsValue(record, binding.key).value_or(binding.fallback);
-            if (binding.fallbackOutside && (hundredths < binding.minimum || hundredths > binding.maximum))
+            if (binding.fallbackOutside && (hundredths < range.minimum || hundredths > range.maximum))
                 hundredths = binding.fallback;
-            if (hundredths < binding.minimum)
-                hundredths = binding.minimum;
-            if (hundredths > binding.maximum)
-                hundredths = binding.maximum;
+            if (hundredths < range.minimum)
+                hundredths = range.minimum;
+            if (hundredths > range.maximum)
+                hundredths = range.maximum;
             out.text = FormatNumberWithUnit(
                 RoundToUnit(MillimetreToUnit(hundredths / 100.0, env.lengthUnit), env.lengthUnit),
                 env.lengthUnit, false);
@@ -433,17 +457,18 @@ int ListValueAt(const PageBinding& binding, const ControlValue& value, const Bin
 
 std::optional<std::string> ValidateBinding(const PageBinding& binding, const ControlValue& value,
                                            const BindingEnv& env) {
+    const EditRange range = EditBounds(binding, env);
     if (binding.kind == BindingKindT::IntEdit) {
         const std::optional<int> number = ParseWholeInt(value.text);
-        if (number && *number >= binding.minimum && *number <= binding.maximum)
+        if (number && *number >= range.minimum && *number <= range.maximum)
             return std::nullopt;
         return platform::FormatPrintf(platform::LoadResString(binding.messageId),
-                                      {binding.minimum, binding.maximum});
+                                      {range.minimum, range.maximum});
     }
     if (binding.kind == BindingKindT::LengthEdit) {
-        if (LengthFromText(binding, value.text, env.lengthUnit))
+        if (LengthFromText(range, value.text, env.lengthUnit))
             return std::nullopt;
-        return FormatLengthText(binding.messageId, binding.minimum / 100.0, binding.maximum / 100.0,
+        return FormatLengthText(binding.messageId, range.minimum / 100.0, range.maximum / 100.0,
                                 env.lengthUnit);
     }
     return std::nullopt;
@@ -492,13 +517,15 @@ void StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CP
             WriteInt(record, binding.key, CheckValueFrom(binding.checkStore, value.number));
             break;
         case BindingKindT::IntEdit: {
+            const EditRange range = EditBounds(binding, env);
             const std::optional<int> number = ParseWholeInt(value.text);
-            if (number && *number >= binding.minimum && *number <= binding.maximum)
+            if (number && *number >= range.minimum && *number <= range.maximum)
                 WriteInt(record, binding.key, *number);
             break;
         }
         case BindingKindT::LengthEdit:
-            if (const std::optional<int> hundredths = LengthFromText(binding, value.text, env.lengthUnit))
+            if (const std::optional<int> hundredths =
+                    LengthFromText(EditBounds(binding, env), value.text, env.lengthUnit))
                 WriteText(record, binding.key, FormatDecimal(*hundredths / 100.0, 2));
             break;
         case BindingKindT::Text:

@@ -4,6 +4,7 @@
 
 #include "optionmodel/OptionAccess.h"
 #include "optionmodel/OptionValues.h"
+#include "optionmodel/PaperGeometry.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
@@ -39,10 +40,7 @@ bool SameBytes(const ddb::CPrintOption& a, const ddb::CPrintOption& b) {
 }
 
 sheet::BindingEnv Env(int unit = 1) {
-    sheet::BindingEnv env;
-    env.printerModel = kModel;
-    env.lengthUnit = unit;
-    return env;
+    return sheet::BindingEnvOf(kModel, -1, unit);
 }
 
 TEST(PageBindingsTest, Rounding) {
@@ -227,6 +225,55 @@ TEST(PageBindingsTest, LengthEditFallbackOutsideTheBounds) {
         EXPECT_EQ(shown.text, c.shown) << c.stored;
         sheet::StoreBinding(binding, shown, record, Env());
         EXPECT_TRUE(SameBytes(record, original)) << c.stored;
+    }
+}
+
+// A custom size row's bounds are the environment's printer's custom size range, at load, check and store:
+// the same row takes a size on a printer with a larger range that it refuses on one with a smaller range.
+TEST(PageBindingsTest, CustomSizeBoundsFollowThePrinter) {
+    constexpr PrinterModelT kSmall = 13; // custom sizes up to 330 x 488 mm
+    constexpr PrinterModelT kLarge = 7;  // up to 364 x 521 mm
+    const PageBinding width = sheet::CustomSizeBinding(17021, "OUT_IMPSIZEX", sheet::EditBoundsT::CustomWidth,
+                                                       29700, IDS_CUSTOM_WIDTH_RANGE, 7);
+    const PageBinding length = sheet::CustomSizeBinding(
+        17022, "OUT_IMPSIZEY", sheet::EditBoundsT::CustomLength, 42000, IDS_CUSTOM_LENGTH_RANGE, 7);
+    struct Case {
+        const PageBinding* row;
+        PrinterModelT model;
+        const char* stored; // millimetres
+        const char* shown;  // the stored size, or the fallback for one outside the printer's range
+        const char* typed;
+        bool taken;
+    };
+    const Case cases[] = {
+        {&width, kSmall, "350.00", "297.00", "350", false},
+        {&width, kLarge, "350.00", "350.00", "350", true},
+        {&width, kLarge, "370.00", "297.00", "370", false},
+        {&length, kSmall, "500.00", "420.00", "500", false},
+        {&length, kLarge, "500.00", "500.00", "500", true},
+        {&length, kSmall, "488.00", "488.00", "10", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row->key) + " model " + std::to_string(c.model) + " " + c.typed);
+        const sheet::BindingEnv env = sheet::BindingEnvOf(c.model);
+        PaperSizePair minimum{};
+        PaperSizePair maximum{};
+        GetCustomPaperSizeRange(&minimum, &maximum, c.model, false);
+        const bool isWidth = c.row == &width;
+        const sheet::EditRange range = sheet::EditBounds(*c.row, env);
+        EXPECT_EQ(range.minimum, (isWidth ? minimum.width : minimum.height) * 10);
+        EXPECT_EQ(range.maximum, (isWidth ? maximum.width : maximum.height) * 10);
+        ddb::CPrintOption record = RecordWith(c.row->key, c.stored);
+        EXPECT_EQ(sheet::LoadBinding(*c.row, record, env).text, c.shown);
+        const std::optional<std::string> refusal =
+            sheet::ValidateBinding(*c.row, ControlValue{0, c.typed}, env);
+        EXPECT_EQ(refusal, c.taken ? std::nullopt
+                                   : std::optional(sheet::FormatLengthText(
+                                         isWidth ? IDS_CUSTOM_WIDTH_RANGE : IDS_CUSTOM_LENGTH_RANGE,
+                                         range.minimum / 100.0, range.maximum / 100.0, 1)));
+        sheet::StoreBinding(*c.row, ControlValue{0, c.typed}, record, env);
+        EXPECT_EQ(optionmodel::ParseOptionNumber(GetPrintOptionByKey(c.row->key, record, false).value_or("")),
+                  c.taken ? std::stod(c.typed) : std::stod(c.stored));
     }
 }
 

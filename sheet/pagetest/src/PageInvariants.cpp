@@ -84,10 +84,10 @@ ddb::CPrintOption PopulatedRecord(CPrintOptionPropPage& page, PrinterModelT mode
                 SetOptionValue(&record, std::to_string(row.maximum + row.fallback), key);
                 break;
             case BindingKindT::IntEdit:
-                SetOptionValue(&record, std::to_string(row.maximum), key);
+                SetOptionValue(&record, std::to_string(sheet::EditBounds(row, env).maximum), key);
                 break;
             case BindingKindT::LengthEdit:
-                SetOptionValue(&record, Mm(row.maximum), key);
+                SetOptionValue(&record, Mm(sheet::EditBounds(row, env).maximum), key);
                 break;
             case BindingKindT::Text:
                 SetOptionValue(&record, testsupport::Cp932("テスト text"), key);
@@ -116,6 +116,7 @@ ddb::CPrintOption PopulatedRecord(CPrintOptionPropPage& page, PrinterModelT mode
 // A record where every row holds a value the page cannot show.
 ddb::CPrintOption OddRecord(CPrintOptionPropPage& page) {
     ddb::CPrintOption record;
+    const sheet::BindingEnv env = page.GetBindingEnv();
     const std::string longText = std::string(300, 'x') + testsupport::Cp932("漢字");
     for (const PageBinding& row : page.GetBindings()) {
         const std::string key(row.key);
@@ -135,10 +136,10 @@ ddb::CPrintOption OddRecord(CPrintOptionPropPage& page) {
                 SetOptionValue(&record, std::to_string(row.maximum + row.fallback + 50), key);
                 break;
             case BindingKindT::IntEdit:
-                SetOptionValue(&record, std::to_string(row.maximum + 1), key);
+                SetOptionValue(&record, std::to_string(sheet::EditBounds(row, env).maximum + 1), key);
                 break;
             case BindingKindT::LengthEdit:
-                SetOptionValue(&record, Mm(row.maximum + 1000), key);
+                SetOptionValue(&record, Mm(sheet::EditBounds(row, env).maximum + 1000), key);
                 break;
             case BindingKindT::Text:
                 SetOptionValue(&record, longText, key);
@@ -476,29 +477,32 @@ void ExpectRowKeysNameOptions(CPrintOptionPropPage& page) {
         } else if (row.kind != BindingKindT::JobName && !row.key.empty()) {
             EXPECT_TRUE(known(row.key)) << "key " << row.key << " names no option";
         }
-        for (std::string_view conflict : row.conflicts)
-            if (!conflict.empty())
+        for (std::string_view conflict : row.conflicts) {
+            if (!conflict.empty()) {
                 EXPECT_TRUE(known(conflict)) << "conflict key " << conflict << " names no option";
+            }
+        }
     }
 }
 
 // Texts outside a number row's range that the user can type into its edit (within its byte limit); empty
 // when none fits. A length's bounds in hundredths of a millimetre, read as a whole number of any of the
 // sheet's units (millimetre, inch, point), lie beyond its bounds.
-std::vector<std::string> OutOfRangeTexts(const PageBinding& row, HWND edit) {
+std::vector<std::string> OutOfRangeTexts(const PageBinding& row, const sheet::BindingEnv& env, HWND edit) {
     const bool signs = (::GetWindowLongA(edit, GWL_STYLE) & ES_NUMBER) == 0;
+    const sheet::EditRange range = sheet::EditBounds(row, env);
     std::vector<std::string> candidates;
     if (row.kind == BindingKindT::IntEdit) {
-        if (row.maximum < 999999999)
-            candidates.push_back(std::to_string(row.maximum + 1));
-        if (row.minimum > 0 || (signs && row.minimum > -999999999))
-            candidates.push_back(std::to_string(row.minimum - 1));
+        if (range.maximum < 999999999)
+            candidates.push_back(std::to_string(range.maximum + 1));
+        if (range.minimum > 0 || (signs && range.minimum > -999999999))
+            candidates.push_back(std::to_string(range.minimum - 1));
     } else {
-        candidates.push_back(std::to_string(row.maximum + 100));
-        if (row.minimum > 0)
+        candidates.push_back(std::to_string(range.maximum + 100));
+        if (range.minimum > 0)
             candidates.push_back("0");
         else if (signs)
-            candidates.push_back(row.minimum == 0 ? "-1" : std::to_string(row.minimum - 100));
+            candidates.push_back(range.minimum == 0 ? "-1" : std::to_string(range.minimum - 100));
     }
     std::vector<std::string> texts;
     for (const std::string& text : candidates)
@@ -673,7 +677,7 @@ void ExpectRefusedNumbersStay(const InvariantSubject& subject) {
                     if (edit == nullptr || !::IsWindowVisible(edit) || !::IsWindowEnabled(edit))
                         continue;
                     const std::string shown = TextOf(edit);
-                    for (const std::string& typed : OutOfRangeTexts(row, edit)) {
+                    for (const std::string& typed : OutOfRangeTexts(row, page.GetBindingEnv(), edit)) {
                         SCOPED_TRACE(std::string(row.key) + " (" + std::to_string(row.controlId) +
                                      ") typed '" + typed + "' over '" + shown + "'");
                         const ddb::CPrintOption before = run.Sheet().m_WorkingOption;

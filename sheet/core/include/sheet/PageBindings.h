@@ -17,6 +17,7 @@
 // option questions apply), its bulk-edit rule and, on a multi-mode page, its pane: the page base runs every
 // row's change through one handler.
 #include "catalog/StringList.h"
+#include "optionmodel/PaperGeometry.h"
 #include "optionmodel/PrintOption.h"
 #include "optionmodel/PrinterModel.h"
 
@@ -33,12 +34,19 @@
 
 namespace sheet {
 
-// What the bindings read of the open sheet.
+// What the bindings read of the open sheet. The rows read it at every load, check and store, so what depends
+// on the printer follows a printer change without another table.
 struct BindingEnv {
     PrinterModelT printerModel = 15;
     int colourMode = -1; // the sheet's colour mode (only colour-dependent lists read it)
     int lengthUnit = 1;  // 1 mm, 2 point, 3 inch, 4 quarter millimetre
+    // The current printer's custom paper size range in tenths of a millimetre (the entry fields' limits:
+    // GetCustomPaperSizeRange): the bounds of the custom-size rows.
+    PaperSizePair customMinimum{};
+    PaperSizePair customMaximum{};
 };
+// The environment of a sheet on a printer of the model, its custom size range included.
+BindingEnv BindingEnvOf(PrinterModelT model, int colourMode = -1, int lengthUnit = 1) noexcept;
 
 // --- Numbers and units
 // --------------------------------------------------------------------------------------
@@ -172,6 +180,10 @@ enum class CheckLoadT : std::uint8_t { Raw, EqualsOne, NotZero, EqualsZero, NotO
 // Storing: the state, 0/1 (1 for any tick), or inverted (1 when unticked).
 enum class CheckStoreT : std::uint8_t { State, ZeroOne, Inverted };
 
+// Where an edit row's bounds come from: the row itself, or the current printer's custom paper size range
+// (BindingEnv), width or length.
+enum class EditBoundsT : std::uint8_t { Row, CustomWidth, CustomLength };
+
 // Which rows the bulk-edit store writes: those whose check-column box is ticked (the row's own control's box,
 // or the box of `bulkBox`), never, or always.
 enum class BulkT : std::uint8_t { Box, Never, Always };
@@ -201,9 +213,11 @@ struct PageBinding {
     CheckLoadT checkLoad = CheckLoadT::EqualsOne;
     CheckStoreT checkStore = CheckStoreT::ZeroOne;
     // IntEdit: the values; LengthEdit: hundredths of a millimetre (what the option's text form gives x 100);
-    // Slider: the positions.
+    // Slider: the positions. A length edit bound by the custom size range reads its bounds from the
+    // environment instead (EditBounds).
     int minimum = 0;
     int maximum = 0;
+    EditBoundsT bounds = EditBoundsT::Row;
     int fallback = 0; // loaded when the record's value lies outside (an unset value included)
     // LengthEdit: a value outside the bounds loads as the fallback rather than as the nearer bound.
     bool fallbackOutside = false;
@@ -331,6 +345,17 @@ constexpr PageBinding LengthEditBinding(int id, std::string_view key, int minimu
                                         unsigned messageId, std::size_t maxBytes = 0) {
     PageBinding b = IntEditBinding(id, key, minimum, maximum, fallback, messageId, maxBytes);
     b.kind = BindingKindT::LengthEdit;
+    return b;
+}
+// A custom paper size's width or length (record: millimetres; fallback in hundredths): its bounds are the
+// current printer's custom size range, read from the environment at every load and check; a stored size
+// outside them shows as the fallback (a size the printer cannot print shows as a standard size, not as the
+// nearest limit). messageId: the side's range message (two "%s").
+constexpr PageBinding CustomSizeBinding(int id, std::string_view key, EditBoundsT side, int fallback,
+                                        unsigned messageId, std::size_t maxBytes) {
+    PageBinding b = LengthEditBinding(id, key, 0, 0, fallback, messageId, maxBytes);
+    b.bounds = side;
+    b.fallbackOutside = true;
     return b;
 }
 // A length edit whose record value outside the bounds shows as the fallback (a stored size the model cannot
@@ -514,6 +539,13 @@ constexpr PageBinding WithMaxBytes(PageBinding b, std::size_t maxBytes) {
     b.maxBytes = maxBytes;
     return b;
 }
+
+// An edit row's bounds (IntEdit: values; LengthEdit: hundredths of a millimetre) in the environment.
+struct EditRange {
+    int minimum = 0;
+    int maximum = 0;
+};
+EditRange EditBounds(const PageBinding& binding, const BindingEnv& env) noexcept;
 
 // The control side of one binding.
 struct ControlValue {

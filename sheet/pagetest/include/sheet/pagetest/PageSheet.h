@@ -109,6 +109,12 @@ public:
         m_Model = model;
         Load(record);
     }
+    // The sheet changes to a printer of another model type as the printer profile list does (the shown page
+    // is committed, then told of the change; the other pages when they are shown next).
+    void SelectPrinterOfModel(int model) {
+        m_Model = model;
+        Sheet().SelectPrinter(0);
+    }
     // The shown page shows another record, as after the sheet's reload (no commit of what it showed).
     void Reload(const ddb::CPrintOption& record) {
         Load(record);
