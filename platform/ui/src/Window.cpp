@@ -22,6 +22,15 @@ struct WindowAccess {
 
 namespace {
 
+// Controls by id, remembered per parent window (this thread's windows): under Wine every ::GetDlgItem asks
+// the server for the parent's children, and a page looks its controls up by id hundreds of times per
+// activation (762 look-ups and 150 ms of the settings window's opening). A remembered control counts only
+// while it is a window, a child of that parent, and has that id; otherwise, and for an id with no control,
+// the system is asked. Two children of one id are not told apart: the one the system found first stays the
+// answer while it lives. A parent's entries go with its WM_NCDESTROY (for the windows this layer attached)
+// or when found stale.
+thread_local std::unordered_map<HWND, std::unordered_map<int, HWND>> t_ControlsById;
+
 LRESULT CALLBACK StdWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Everything the window layer keeps per UI thread.
@@ -156,6 +165,8 @@ void EnsureCommonControls() {
 namespace {
 
 LRESULT CALLBACK StdWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCDESTROY)
+        t_ControlsById.erase(hwnd);
     ThreadState& st = State();
     auto found = st.permanent.find(hwnd);
     if (found == st.permanent.end()) {
@@ -625,10 +636,24 @@ CWnd* CWnd::GetWindow(UINT relation) const {
 }
 CWnd* CWnd::GetDlgItem(int id) const {
     MORVEK_SPAN("windows: control by id (GetDlgItem)");
-    return FromHandle(::GetDlgItem(m_hWnd, id));
+    return FromHandle(GetDlgItemHandle(id));
 }
 HWND CWnd::GetDlgItemHandle(int id) const {
-    return ::GetDlgItem(m_hWnd, id);
+    if (m_hWnd == nullptr)
+        return nullptr;
+    auto& known = t_ControlsById[m_hWnd];
+    if (const auto at = known.find(id); at != known.end()) {
+        const HWND control = at->second;
+        if (::IsWindow(control) && ::GetParent(control) == m_hWnd && ::GetDlgCtrlID(control) == id)
+            return control;
+        known.erase(at);
+    }
+    const HWND control = ::GetDlgItem(m_hWnd, id);
+    if (control != nullptr)
+        known.emplace(id, control);
+    else if (known.empty())
+        t_ControlsById.erase(m_hWnd);
+    return control;
 }
 int CWnd::GetDlgCtrlID() const {
     return ::GetDlgCtrlID(m_hWnd);
