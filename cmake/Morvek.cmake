@@ -5,6 +5,23 @@ if(WIN32)
     add_compile_definitions(MORVEK_WINDOWS WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
     # Self-contained binaries: no libstdc++/libgcc/winpthread DLLs needed beside them under Wine.
     add_link_options(-static -static-libgcc -static-libstdc++)
+    # The 64-bit programs (the tests and the tools) are linked by LLD where it is installed: GNU ld took about
+    # ten seconds of processor time for each test program, a tenth of the windows build's, LLD under one. The
+    # mingw-w64 g++ names its linker by full path (-fuse-ld cannot change it), so the link goes through a
+    # collect2 of the build's own (found first by -B) that hands g++'s linker arguments to LLD. The DLLs, the
+    # deliverables, are linked by GNU ld as before. MORVEK_LLD=OFF links everything with GNU ld.
+    find_program(MORVEK_LLD_PROGRAM ld.lld)
+    include(CMakeDependentOption)
+    cmake_dependent_option(MORVEK_LLD "Link the windows programs with LLD" ON
+        "MORVEK_LLD_PROGRAM;CMAKE_SIZEOF_VOID_P EQUAL 8" OFF)
+    if(MORVEK_LLD)
+        set(_linker_dir ${CMAKE_BINARY_DIR}/lld-link)
+        file(CONFIGURE OUTPUT ${_linker_dir}/collect2
+             CONTENT "#!/bin/sh\n# g++'s linker step, done by LLD (see MORVEK_LLD in cmake/Morvek.cmake).\nexec '${MORVEK_LLD_PROGRAM}' \"$@\"\n")
+        file(CHMOD ${_linker_dir}/collect2 PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+             GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+        add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-B${_linker_dir}/>)
+    endif()
 else()
     set(MORVEK_WINDOWS OFF)
 endif()

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the builds and tests need on a Debian machine (run as root), and the ja_JP.UTF-8 locale
 # that gives Wine the ANSI code page 932. Does nothing for what is already there.
+#   setup-deps.sh                  everything
+#   setup-deps.sh windows-build    only what the windows build compiles and links with, so that a run on a
+#                                  machine that has nothing yet starts that build (its longest) first and
+#                                  installs the rest (Wine above all) while it compiles
 set -euo pipefail
+group="${1:-all}"
 
 # The fonts are the same for the tests and for the pictures, so both see one machine: the Japanese font the
 # dialogs' faces are drawn with (fonts-ipafont-gothic) and Wine's own fonts (fonts-wine; without them the
@@ -10,10 +15,17 @@ packages=(cmake ninja-build g++ ccache python3 locales
           g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64
           wine wine64 fonts-wine fonts-ipafont-gothic
           googletest libgtest-dev libgmock-dev libbenchmark-dev clang libfuzzer-14-dev
-          liblcms2-dev pkg-config libcups2-dev) # lcms2, cups: benchmarks measure beside them
+          liblcms2-dev pkg-config libcups2-dev # lcms2, cups: benchmarks measure beside them
+          lld) # links the windows test programs (cmake/Morvek.cmake)
 if [ "${MORVEK_WITH_DISPLAY:-0}" = 1 ]; then
     packages+=(xvfb xauth imagemagick)
 fi
+case "$group" in
+    all) ;;
+    windows-build) packages=(cmake ninja-build ccache python3 googletest lld
+                             g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64) ;;
+    *) echo "setup-deps: unknown group: $group" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -27,8 +39,11 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # Unpacked without a sync after each file: a machine that loses power mid-install installs again.
+    apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-unsafe-io "${missing[@]}" \
+        >/dev/null
 fi
+[ "$group" = all ] || exit 0
 
 if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
     if [ "$(id -u)" != 0 ]; then

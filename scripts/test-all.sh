@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Every test of both builds: installs what is missing, builds, and runs
-#   1. the native build's tests (AddressSanitizer + UndefinedBehaviorSanitizer),
-#   2. the windows build's tests under Wine (one wineserver for the run),
+#   1. the windows build's tests under Wine (one wineserver per test slot),
+#   2. the native build's tests (AddressSanitizer + UndefinedBehaviorSanitizer),
 #   3. the i686 compile of the rendering plug-in (layout checks are compile-time),
 #   4. a short run of every fuzzer.
 # The benchmark programs are compiled in the native build (run them from `build.sh bench`, optimised).
 # Tests run in a shuffled order (GoogleTest's shuffle, a new seed each run, printed by each program), so a test
-# that depends on another's leftovers shows. Independent work overlaps: a build's tests run while the next
-# build compiles. The last line is the count of test programs and fuzzers: "N passed, N failed".
-# The Wine prefixes the windows tests run in are prepared while the builds compile (Wine's first start in a
-# new prefix takes a minute and uses little processor time). Each step's time is printed when it ends, and a
-# table of all of them at the end, so a slow run shows where its time went.
+# that depends on another's leftovers shows. The last line is the count of test programs and fuzzers:
+# "N passed, N failed".
+# The longest chain of the run is the windows build and then its tests under Wine, so that build starts first,
+# as soon as its compilers are installed; the other packages (Wine above all) are installed, and the Wine
+# prefixes prepared (Wine's first start in a new prefix takes a minute and uses little processor time), while
+# it compiles. The native build and its tests, the i686 compile, the fuzz build and the fuzzers then run beside
+# the windows tests, at a lower priority (nice), so they take the processor time the windows tests leave.
+# Each step's time is printed when it ends, and a table of all of them at the end, so a slow run shows where its
+# time went.
 # MORVEK_BUILD_DIR (default build/) holds the build folders. MORVEK_FUZZ_SECONDS (default 20) per fuzzer.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -29,12 +33,34 @@ timed() { # name command...: runs a step in the foreground and notes its time
     echo "-- $name: $((SECONDS - start)) s"
 }
 
-timed "install (setup-deps)" "$here/setup-deps.sh"
-
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
 
-# The windows build's Wine prefix and one copy per test slot, made in the background (see wine-ctest.sh).
+# Background steps: start_step runs one with its output in a file; finish_step waits for it, notes its time and
+# how long the run waited for it, and shows its output in one piece.
+declare -A step_pids
+start_step() { # name command...
+    local name="$1"
+    shift
+    (start=$SECONDS; "$@" >"$logs/$name.log" 2>&1; echo $? >"$logs/$name.status"
+     echo $((SECONDS - start)) >"$logs/$name.seconds") &
+    step_pids[$name]=$!
+}
+finish_step() { # name
+    local start=$SECONDS
+    wait "${step_pids[$1]}" || true
+    timings+=("$(printf '%-28s %5d s (%d s waited for)' "$1" "$(cat "$logs/$1.seconds" 2>/dev/null || echo 0)" \
+        $((SECONDS - start)))")
+    echo "== $1 (output)"
+    cat "$logs/$1.log"
+}
+step_ok() { # name: the step ended with exit code 0
+    [ "$(cat "$logs/$1.status" 2>/dev/null)" = 0 ]
+}
+
+timed "install (windows build)" "$here/setup-deps.sh" windows-build
+
+# The windows build's Wine prefix and one copy per test slot (see wine-ctest.sh).
 prepare_wine() {
     mkdir -p "$root/windows"
     # shellcheck source=wine-env.sh
@@ -44,56 +70,37 @@ prepare_wine() {
         morvek_wine_slot_prefix "$slot" >/dev/null
     done
 }
-(start=$SECONDS; prepare_wine >"$logs/wine-prefix.log" 2>&1; echo $? >"$logs/wine-prefix.status"
- echo $((SECONDS - start)) >"$logs/wine-prefix.seconds") &
-wine_prefix_pid=$!
-
-# Runs a test step in the background; its output is shown, in one piece, when it is collected.
-start_tests() { # name command...
-    local name="$1"
-    shift
-    (start=$SECONDS; "$@" >"$logs/$name.log" 2>&1; echo $? >"$logs/$name.status"
-     echo $((SECONDS - start)) >"$logs/$name.seconds") &
-    test_pid=$!
-}
-collect_tests() { # name
+install_rest_and_prepare_wine() {
     local start=$SECONDS
-    wait "$test_pid" || true
-    timings+=("$(printf '%-28s %5d s (%d s waited for)' "$1 tests" "$(cat "$logs/$1.seconds")" \
-        $((SECONDS - start)))")
-    echo "== $1 (results)"
-    cat "$logs/$1.log"
+    "$here/setup-deps.sh" || { echo "the packages could not be installed"; return 1; }
+    echo "-- install (the rest): $((SECONDS - start)) s"
+    start=$SECONDS
+    prepare_wine || { echo "the Wine prefixes could not be prepared"; return 1; }
+    echo "-- Wine prefixes: $((SECONDS - start)) s"
 }
-
-echo "== native build"
-timed "native build" "$here/build.sh" native
-start_tests native ctest --test-dir "$root/native" --output-on-failure -j "$jobs"
+start_step "install, Wine prefixes" install_rest_and_prepare_wine
 
 echo "== windows build"
 timed "windows build" "$here/build.sh" windows
-collect_tests native
-start=$SECONDS
-wait "$wine_prefix_pid" || true
-timings+=("$(printf '%-28s %5d s (%d s waited for)' "Wine prefixes" "$(cat "$logs/wine-prefix.seconds" 2>/dev/null || echo 0)" \
-    $((SECONDS - start)))")
-if [ "$(cat "$logs/wine-prefix.status" 2>/dev/null)" != 0 ]; then
-    echo "the Wine prefixes could not be prepared:" >&2
-    cat "$logs/wine-prefix.log" >&2
-fi
-start_tests windows "$here/wine-ctest.sh" "$root/windows" -j "$jobs"
 
+finish_step "install, Wine prefixes"
+step_ok "install, Wine prefixes" || exit 1
+start_step "windows tests" "$here/wine-ctest.sh" "$root/windows" -j "$jobs"
+
+# The rest runs beside the windows tests and yields the processor to them.
+echo "== native build"
+timed "native build" nice -n 10 "$here/build.sh" native
+start_step "native tests" nice -n 10 ctest --test-dir "$root/native" --output-on-failure -j "$jobs"
 echo "== i686 compile of the rendering plug-in"
-timed "i686 compile" "$here/build.sh" win32
+timed "i686 compile" nice -n 10 "$here/build.sh" win32
 echo "== fuzz build"
-timed "fuzz build" "$here/build.sh" fuzz
-collect_tests windows
+timed "fuzz build" nice -n 10 "$here/build.sh" fuzz
+start_step fuzzers nice -n 10 "$here/run-fuzzers.sh" "$root/fuzz" "${MORVEK_FUZZ_SECONDS:-20}"
+finish_step "native tests"
+finish_step fuzzers
+finish_step "windows tests"
 
-echo "== fuzzers (short runs, several at once)"
-fuzz_start=$SECONDS
-"$here/run-fuzzers.sh" "$root/fuzz" "${MORVEK_FUZZ_SECONDS:-20}" | tee "$logs/fuzz.log" || true
-timings+=("$(printf '%-28s %5d s' "fuzzers" $((SECONDS - fuzz_start)))")
-
-echo "== where the time went (steps in order; tests overlap the builds after them)"
+echo "== where the time went (steps in order of their end; background steps with how long the run waited for them)"
 printf '%s\n' "${timings[@]}"
 printf '%-28s %5d s\n' "whole run" $((SECONDS - run_start))
 
@@ -101,9 +108,9 @@ printf '%-28s %5d s\n' "whole run" $((SECONDS - run_start))
 passed=0
 failed=0
 for step in native windows; do
-    line="$(grep -E 'tests failed out of [0-9]+' "$logs/$step.log" | tail -n 1 || true)"
+    line="$(grep -E 'tests failed out of [0-9]+' "$logs/$step tests.log" | tail -n 1 || true)"
     if [ -z "$line" ]; then
-        echo "the $step tests gave no summary (exit code $(cat "$logs/$step.status"))" >&2
+        echo "the $step tests gave no summary (exit code $(cat "$logs/$step tests.status"))" >&2
         failed=$((failed + 1))
         continue
     fi
@@ -112,7 +119,7 @@ for step in native windows; do
     passed=$((passed + t - f))
     failed=$((failed + f))
 done
-fuzz_line="$(grep -E '^fuzzers: [0-9]+ passed, [0-9]+ failed' "$logs/fuzz.log" || true)"
+fuzz_line="$(grep -E '^fuzzers: [0-9]+ passed, [0-9]+ failed' "$logs/fuzzers.log" || true)"
 if [ -n "$fuzz_line" ]; then
     passed=$((passed + $(sed -n 's/^fuzzers: \([0-9]*\) passed.*/\1/p' <<<"$fuzz_line")))
     failed=$((failed + $(sed -n 's/.* \([0-9]*\) failed$/\1/p' <<<"$fuzz_line")))
