@@ -59,7 +59,8 @@ constexpr PageBinding kBindings[] = {
                             IDS_BOOKLET_SHEETS_RANGE, kSheetsChars),
              IDC_BKL_SHEETS_SPIN),
     StateCheckBinding(IDC_BKL_SUB_OFFSET, "OUT_BKLO"),
-    WithIcons(ListBinding(IDC_BKL_SADDLE, "OUT_BKLT", &CSaddleFinishingPage::SaddleList, AbsentT::First)),
+    RecheckedOnLeave(WithIcons(
+        ListBinding(IDC_BKL_SADDLE, "OUT_BKLT", &CSaddleFinishingPage::SaddleList, AbsentT::First))),
     StateCheckBinding(IDC_BKL_TRIM, "OUT_BTRM"),
     WithFallbackOutside(
         LengthEditBinding(IDC_BKL_FINISHED_SIZE, "OUT_BTRMF", CSaddleFinishingPage::FinishedSizeMin,
@@ -269,13 +270,7 @@ void CPropBooklet::UpdatePreview() {
 int CPropBooklet::Validate() {
     if (!ValidateMarginAndCreep() || !ValidateSubBookletSheets() || !ValidateFinishedSize())
         return 0;
-    if (!CSaddleFinishingPage::Validate())
-        return 0;
-    if (!ValidateSaddleFinishing()) {
-        UpdatePreview();
-        return 0;
-    }
-    return 1;
+    return CSaddleFinishingPage::Validate();
 }
 
 double CPropBooklet::CreepLimit() {
@@ -311,8 +306,8 @@ int CPropBooklet::ValidateSubBookletSheets() {
         return 0;
     if (!IsUsable(GetControl(IDC_BKL_SHEETS)))
         return 1;
-    const bool changed = IsChangedFromRecord(IDC_BKL_SHEETS) || IsChangedFromRecord(IDC_BKL_SADDLE) ||
-                         IsChangedFromRecord(IDC_BKL_SUB);
+    const bool changed = ShowsOtherThanRecord(IDC_BKL_SHEETS) || ShowsOtherThanRecord(IDC_BKL_SADDLE) ||
+                         ShowsOtherThanRecord(IDC_BKL_SUB);
     const int low = changed ? m_SheetsMin : kSheetsMin;
     const int high = changed ? m_SheetsMax : kSheetsMax;
     const std::string& text = BindingText(IDC_BKL_SHEETS);

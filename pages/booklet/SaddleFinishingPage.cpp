@@ -101,26 +101,11 @@ int CSaddleFinishingPage::CheckSaddleConflict(std::string_view otherKey) {
     }
 }
 
-bool CSaddleFinishingPage::IsChangedFromRecord(int controlId) {
-    const PageBinding* row = FindRow(controlId);
-    if (row == nullptr || m_Record == nullptr || !IsRowPresent(*row))
-        return false;
-    if (row->kind == sheet::BindingKindT::Custom)
-        return row->customLoad != nullptr && !(row->customLoad(*this, *m_Record) == BindingValue(controlId));
-    return !(sheet::LoadBinding(*row, *m_Record, GetBindingEnv(), &RowList(controlId)) ==
-             BindingValue(controlId));
-}
-
-int CSaddleFinishingPage::ValidateSaddleFinishing() {
-    if (m_hWnd != nullptr && !UpdateData(true))
+// The layout checks, then the rows re-checked on leaving (the saddle choice among them).
+int CSaddleFinishingPage::Validate() {
+    if (!CPropLayout::Validate())
         return 0;
-    if (!IsChangedFromRecord(m_Controls.saddle) || CheckSaddleFinishing())
-        return 1;
-    SetPendingFocus(m_Controls.saddle);
-    if (CWnd* list = GetControl(m_Controls.saddle))
-        list->SetFocus();
-    Refresh();
-    return 0;
+    return RecheckChangedRows();
 }
 
 int CSaddleFinishingPage::ValidateRowOf(int controlId) {

@@ -7,8 +7,8 @@
 // The saddle row's change runs that check (CheckSaddleFinishing) as the page's own change check, so a refused
 // choice goes back to the one before with the list focused; an accepted change of another option is in the
 // record and marks the output page for the settings overview. On leaving, the check runs again only where the
-// list shows a choice other than the record's (a record left as it came is not refused for a combination the
-// page did not make).
+// list shows a choice other than the record's (RecheckedOnLeave: a record left as it came is not refused for
+// a combination the page did not make; a refused choice stays in the list, with the focus).
 #include "../layout/PropLayout.h"
 
 #include <string_view>
@@ -39,6 +39,8 @@ public:
 
     // ---- Page-base overrides ----
     BOOL OnInitDialog() override;
+    // The layout page's checks, then the re-check of the changed rows (RecheckChangedRows).
+    int Validate() override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
 
     // ---- Shared operations ----
@@ -51,11 +53,6 @@ public:
     virtual void SetFinishedSizeRange();
     // The trimming and square-fold icons, where the page's items show them.
     void ShowFinishingIcons();
-    // Whether the row shows something else than the page record.
-    bool IsChangedFromRecord(int controlId);
-    // The saddle check of Validate: only for a choice the record does not hold; 0 refused (the list focused,
-    // the page refreshed).
-    int ValidateSaddleFinishing();
     // A row's check (a disabled or hidden control passes); 0 with the message and the pending focus.
     int ValidateRowOf(int controlId);
 

@@ -2,7 +2,6 @@
 
 #include "BuildJobResources.h"
 
-#include "device/LayoutMode.h"
 #include "rules/Availability.h"
 
 #include <string>
@@ -20,8 +19,11 @@ void StoreNewSheetBack(ListSource&, const ControlValue& value, ddb::CPrintOption
     record.m_Record.BUILD_NEW_SHEET_BACK = value.number != 0 ? 1 : 0;
 }
 
+// A click on the first box is checked against the record's layout mode (a refusal puts the box back, by the
+// base); the second box has no check.
 constexpr PageBinding kBindings[] = {
-    CheckBinding(IDC_BUILDJOB_NEW_SHEET, "BUILD_NEW_SHEET", CheckLoadT::NotZero, CheckStoreT::ZeroOne),
+    CheckedAgainstLayoutMode(
+        CheckBinding(IDC_BUILDJOB_NEW_SHEET, "BUILD_NEW_SHEET", CheckLoadT::NotZero, CheckStoreT::ZeroOne)),
     CustomBinding(IDC_BUILDJOB_NEW_SHEET_BACK, "BUILD_NEW_SHEET_BACK", BindingKindT::Check, &LoadNewSheetBack,
                   &StoreNewSheetBack),
 };
@@ -36,14 +38,11 @@ std::span<const PageBinding> CPropBuildJob::GetBindings() const {
     return kBindings;
 }
 
-bool CPropBuildJob::ToggleOptionWithRules(int controlId, std::string_view key, int before) {
+bool CPropBuildJob::ToggleOptionWithRules(int controlId, std::string_view, int before) {
     if (m_hWnd != nullptr && !UpdateData(true))
         return false;
-    const std::string layoutKey = CLayoutMode::GetLayoutModeKey(CLayoutMode::GetLayoutMode(m_Record));
-    if (layoutKey.empty())
-        return true;
-    const std::string_view others[] = {layoutKey};
-    if (RunConflictChain(key, others))
+    const PageBinding* row = FindRow(controlId);
+    if (row == nullptr || CheckAgainstLayoutMode(*row))
         return true;
     BindingValue(controlId).number = before != 0 ? 1 : 0;
     SetPendingFocus(controlId);
@@ -53,9 +52,9 @@ bool CPropBuildJob::ToggleOptionWithRules(int controlId, std::string_view key, i
 }
 
 // The second box needs the first one ticked (the availability rules of BUILD_NEW_SHEET_BACK). The
-// page-information files name no key for its item, so the base's item rules leave it enabled: the page applies
-// the rule itself, over the record with the page's values. It only disables: a box the item rules disabled
-// stays so.
+// page-information files name no key for its item, so the base's item rules leave it enabled: the page
+// applies the rule itself, over the record with the page's values. It only disables: a box the item rules
+// disabled stays so.
 void CPropBuildJob::Refresh() {
     CPrintOptionPropPage::Refresh();
     CWnd* back = GetDlgItem(IDC_BUILDJOB_NEW_SHEET_BACK);
@@ -65,14 +64,6 @@ void CPropBuildJob::Refresh() {
     BuildScratch(scratch);
     if (IsOptionAvailable(&scratch, "BUILD_NEW_SHEET_BACK", GetPrinterModel(), SheetMode()) == 0)
         EnableByRules(back, "BUILD_NEW_SHEET_BACK", &scratch);
-}
-
-// A click on the first box is checked against the layout mode (a refusal puts the box back, by the base);
-// the second box has no check.
-int CPropBuildJob::CheckBindingChange(const PageBinding& row, const ControlValue& before) {
-    if (row.controlId != IDC_BUILDJOB_NEW_SHEET)
-        return 1;
-    return ToggleOptionWithRules(IDC_BUILDJOB_NEW_SHEET, kNewSheetKey, before.number) ? 1 : 0;
 }
 
 // Leaving the page asks the layout question again for the box as it stands; a refusal keeps the box as it is,

@@ -3,8 +3,9 @@
 // own (BUILD_NEW_SHEET) and whether that sheet is printed on its back (BUILD_NEW_SHEET_BACK, which the
 // availability rules enable only while the first box is ticked).
 //
-// Both boxes are rows of the binding table; the page adds the layout conflict check of the first box, asked
-// when the box is clicked and asked again when the page is left.
+// Both boxes are rows of the binding table; the first box's row is checked against the record's layout mode
+// when the box is clicked, and the page asks that check again whenever it is left (also for a box that
+// shows the record's state).
 #include "sheet/PrintOptionPropPage.h"
 
 #include <span>
@@ -18,10 +19,9 @@ public:
     std::span<const sheet::PageBinding> GetBindings() const override;
     int Validate() override;
     void Refresh() override;
-    int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
 
     // ---- The page's own operations ----
-    // The box's key checked against the key of the record's layout mode (with the page's values stored over
+    // The box's row checked against the key of the record's layout mode (with the page's values stored over
     // the record, on a scratch copy); an adopted change of the layout option goes into the record. False when
     // the user refused: the box is set back to `before` (checked when non-zero) and becomes the pending
     // focus. No layout mode on: nothing to check, true.

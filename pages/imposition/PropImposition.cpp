@@ -40,8 +40,9 @@ constexpr PageBinding kBindings[] = {
                  "ST_IFS"),
     BodyTrayRow(),
     StockBinding(IDC_IMPO_BODY_STOCK_EDIT, IDC_IMPO_BODY_STOCK_COMBO, IDC_IMPO_BODY_STOCK_BUTTON, "ST_IOS"),
-    CheckedAgainst(StateCheckBinding(IDC_IMPO_OFFSET, "OUT_IMOF"), "PG_RECDV"),
-    WithIcons(ListBinding(IDC_IMPO_SADDLE, "OUT_IMFN", &CSaddleFinishingPage::SaddleList, AbsentT::First)),
+    RecheckedOnLeave(CheckedAgainst(StateCheckBinding(IDC_IMPO_OFFSET, "OUT_IMOF"), "PG_RECDV")),
+    RecheckedOnLeave(WithIcons(
+        ListBinding(IDC_IMPO_SADDLE, "OUT_IMFN", &CSaddleFinishingPage::SaddleList, AbsentT::First))),
     StateCheckBinding(IDC_IMPO_TRIM, "OUT_ITRM"),
     WithFallbackOutside(
         LengthEditBinding(IDC_IMPO_FINISHED_SIZE, "OUT_ITRMF", CSaddleFinishingPage::FinishedSizeMin,
@@ -52,8 +53,6 @@ constexpr PageBinding kBindings[] = {
     ListBinding(IDC_IMPO_RANGE, "OUT_IMOR", &CPropImposition::OutputRangeList),
     StateCheckBinding(IDC_IMPO_HEAD_TAIL, "OUT_IMHT"),
 };
-
-constexpr std::string_view kRecordSplit[] = {"PG_RECDV"};
 
 } // namespace
 
@@ -155,25 +154,23 @@ int CPropImposition::GetListedBodyTray() {
     return RowList(IDC_IMPO_BODY_TRAY).IndexOf(tray) >= 0 ? tray : 0;
 }
 
+// The offset row's conflict check, as its change runs it: refused, the box shows the record's state again.
 int CPropImposition::CheckOffsetConflict() {
     if (m_hWnd != nullptr && !UpdateData(true))
         return 0;
-    if (RunConflictChain("OUT_IMOF", kRecordSplit))
+    if (const PageBinding* row = FindRow(IDC_IMPO_OFFSET); row == nullptr || RunRowChecks(*row))
         return 1;
     RevertControl(IDC_IMPO_OFFSET);
     return 0;
 }
 
-// The offset output and the saddle choice are checked again where the page shows another value than the
-// record's: a record left as it came is not refused for a combination the page did not make.
+// The offset output (RecheckedOnLeave) and the saddle choice are checked again, after the layout checks,
+// where the page shows another value than the record's: a record left as it came is not refused for a
+// combination the page did not make.
 int CPropImposition::Validate() {
     if (!ValidateFinishedSize())
         return 0;
-    if (IsChangedFromRecord(IDC_IMPO_OFFSET) && !CheckOffsetConflict())
-        return 0;
-    if (!CSaddleFinishingPage::Validate())
-        return 0;
-    return ValidateSaddleFinishing();
+    return CSaddleFinishingPage::Validate();
 }
 
 void CPropImposition::OnEditSettingsFile() {

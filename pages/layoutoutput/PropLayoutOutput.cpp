@@ -115,7 +115,8 @@ constexpr PageBinding LengthRow(int id, std::string_view key, int widthId, int p
 }
 
 constexpr PageBinding kBindings[] = {
-    OnPane(CheckedAgainst(ListBinding(IDC_IMPO_RANGE, "OUT_IMSR", &Ranges, AbsentT::First), "PG_RECSPC"),
+    OnPane(RecheckedOnLeave(
+               CheckedAgainst(ListBinding(IDC_IMPO_RANGE, "OUT_IMSR", &Ranges, AbsentT::First), "PG_RECSPC")),
            kImposition),
     OnPane(PageListBinding(IDC_IMPO_SHEETS, "OUT_IMSN", kSheetListBytes, IDC_IMPO_RANGE, kSheetListEntry),
            kImposition),
@@ -342,15 +343,16 @@ int CPropLayoutOutput::GetBodyTrayValue() {
 // ---- Validation and the range conflict
 // ----------------------------------------------------------------------------
 
-// The sheet list, the custom size, then the range against record selection. The range is asked only when it
-// is not what the record holds: a change was asked already, and merely leaving the page asks nothing.
+// The sheet list, the custom size, then the range against record selection (RecheckedOnLeave). The range is
+// asked only when it is not what the record holds: a change was asked already, and merely leaving the page
+// asks nothing; a refused range stays chosen, with the focus.
 int CPropLayoutOutput::Validate() {
     if (m_hWnd != nullptr && !UpdateData(true))
         return 0;
     switch (GetCurrentPane()) {
         case kImposition:
             return ValidatePageList() && ValidateCustomSize(IDC_IMPO_WIDTH, IDC_IMPO_LENGTH) &&
-                           (!IsRangeChanged() || CheckRangeConflict())
+                           RecheckChangedRows()
                        ? 1
                        : 0;
         case kBooklet:
@@ -383,17 +385,9 @@ int CPropLayoutOutput::ValidateCustomSize(int widthId, int lengthId) {
     return 1;
 }
 
-bool CPropLayoutOutput::IsRangeChanged() {
-    const PageBinding* row = FindRow(IDC_IMPO_RANGE);
-    if (row == nullptr || m_Record == nullptr || !IsRowPresent(*row))
-        return false;
-    const RowState& state = StateOf(*row);
-    return !(state.value == sheet::LoadBinding(*row, *m_Record, GetBindingEnv(), &state.list));
-}
-
 int CPropLayoutOutput::CheckRangeConflict() {
     const PageBinding* row = FindRow(IDC_IMPO_RANGE);
-    if (row == nullptr || RunConflictChain(row->key, row->conflicts))
+    if (row == nullptr || RunRowChecks(*row))
         return 1;
     RevertControl(IDC_IMPO_RANGE);
     return 0;

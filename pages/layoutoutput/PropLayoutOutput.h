@@ -63,8 +63,9 @@ public:
     virtual void StoreCoverStock(ddb::CPrintOption* record);
     virtual void StoreBodyStock(ddb::CPrintOption* record);
     virtual int ValidateCustomSize(int widthId, int lengthId);
-    // OUT_IMSR against PG_RECSPC: 1 when the range stands (PG_RECSPC adopted when the user agreed), 0 when
-    // refused (the range shows the record's again and takes the focus).
+    // OUT_IMSR against PG_RECSPC, as the range's change runs it: 1 when the range stands (PG_RECSPC adopted
+    // when the user agreed), 0 when refused (the range shows the record's again and takes the focus). On
+    // leaving, the range's row is checked again by RecheckChangedRows instead, which keeps a refused range.
     virtual int CheckRangeConflict();
     virtual int ValidatePageList();
     // The record's body tray when the body tray list offers it, else 0 (automatic).
@@ -84,8 +85,6 @@ private:
     // The rows of the controls shown again from the page record (what the controls hold is read first).
     void ReloadRowsOf(std::initializer_list<int> controlIds);
     void StoreRowOf(int controlId, ddb::CPrintOption* record);
-    // Whether the range shown is not what the page record shows.
-    bool IsRangeChanged();
 
     std::string m_LayoutLabel;
 };

@@ -4,13 +4,11 @@
 #include "catalog/ChoiceLists.h"
 #include "catalog/ValueTexts.h"
 #include "controls/ControlResources.h"
-#include "device/LayoutMode.h"
 #include "device/PageInfo.h"
 #include "optionmodel/OptionValues.h"
 #include "platform/Strings.h"
 #include "platform/ui/App.h"
 #include "resources/StringIds.h"
-#include "rules/ConflictCheck.h"
 #include "rules/FinishingPreview.h"
 #include "sheet/PageParts.h"
 
@@ -28,10 +26,20 @@ constexpr int kFinishedSizeFallback = 20200;
 constexpr int kFoldSheetsMax = 15;
 constexpr int kPerfectBindingSettingsMax = 100;
 
+// A finishing change is checked against the finishing of the record's layout mode (the imposition's and the
+// booklet's saddle choice; repeat print has none), then against mixed-size printing.
+constexpr LayoutModeKeys kLayoutFinishing{key::OUT_IMFN, key::OUT_BKLT, {}};
+constexpr PageBinding FinishingRow(PageBinding b) {
+    return RecheckedOnLeave(CheckedAgainst(CheckedAgainstLayoutMode(b, kLayoutFinishing), key::OUT_SMX));
+}
+
 // The bulk-edit store writes each option by its own check-column box (the fold sheets by the fold's), the
 // perfect-binding setting always, and never the finisher, distribution, trimming and square-fold options.
+// The duplex and finishing changes are checked again on leaving where the page shows other than the record:
+// a record the user leaves as it came is not refused for a combination the page did not make (the page
+// could not be left untouched otherwise).
 constexpr PageBinding kBindings[] = {
-    ListBinding(IDC_OUT_DUPLEX, "OUT_BOTH", &CPropOutPut::FillDuplexList),
+    RecheckedOnLeave(ListBinding(IDC_OUT_DUPLEX, "OUT_BOTH", &CPropOutPut::FillDuplexList)),
     ChoiceBinding(IDC_OUT_FACE, "OUT_FACE", ChoicePolicyT::RawIndex),
     WithIcons(ListBinding(IDC_OUT_TRAY, "OUT_TRAY", &CPropOutPut::FillOutputTrayList, AbsentT::First)),
     BulkNever(
@@ -41,10 +49,13 @@ constexpr PageBinding kBindings[] = {
     StateCheckBinding(IDC_OUT_COLLATE, "OUT_COLT"),
     StateCheckBinding(IDC_OUT_REVERSE, "OUT_FRST"),
     BulkNever(StateCheckBinding(IDC_OUT_AUTO_DISTRIBUTE, "OUT_ATSL")),
-    WithIcons(ListBinding(IDC_OUT_STAPLE, "OUT_STPL", &CPropOutPut::FillStapleList, AbsentT::First)),
-    WithIcons(ListBinding(IDC_OUT_PUNCH, "OUT_PNCH", &CPropOutPut::FillPunchList, AbsentT::First)),
+    FinishingRow(
+        WithIcons(ListBinding(IDC_OUT_STAPLE, "OUT_STPL", &CPropOutPut::FillStapleList, AbsentT::First))),
+    FinishingRow(
+        WithIcons(ListBinding(IDC_OUT_PUNCH, "OUT_PNCH", &CPropOutPut::FillPunchList, AbsentT::First))),
     ListBinding(IDC_OUT_HOLES, "OUT_PNCHL", &CPropOutPut::FillPunchHoleList),
-    WithIcons(ListBinding(IDC_OUT_FOLD, "OUT_FOLD", &CPropOutPut::FillFoldList, AbsentT::First)),
+    FinishingRow(
+        WithIcons(ListBinding(IDC_OUT_FOLD, "OUT_FOLD", &CPropOutPut::FillFoldList, AbsentT::First))),
     BulkUnder(WithSpin(IntEditBinding(IDC_OUT_FOLD_SHEETS, "OUT_FLDN", 1, kFoldSheetsMax, 1,
                                       IDS_OUTPUT_FOLD_SHEETS_RANGE, 2),
                        IDC_OUT_FOLD_SHEETS_SPIN),
@@ -56,7 +67,8 @@ constexpr PageBinding kBindings[] = {
     BulkNever(StateCheckBinding(IDC_OUT_SQUARE_FOLD, "OUT_SQF")),
     BulkNever(ChoiceBinding(IDC_OUT_STRENGTH, "OUT_SQFS", ChoicePolicyT::RawIndex)),
     // A setting the list cannot show (a profile with fewer settings, or none) shows no entry and is kept.
-    BulkAlways(WithIcons(ListBinding(IDC_OUT_PB, "OUT_PBSTF", &CPropOutPut::FillPerfectBindingList))),
+    FinishingRow(
+        BulkAlways(WithIcons(ListBinding(IDC_OUT_PB, "OUT_PBSTF", &CPropOutPut::FillPerfectBindingList)))),
 };
 
 // The finishing lists: option, control, key, in the order validation checks them.
@@ -320,29 +332,11 @@ int CPropOutPut::ValidateRowOf(int controlId) {
     return row == nullptr || !IsRowPresent(*row) ? 1 : ValidateRow(*row);
 }
 
-bool CPropOutPut::IsChangedFromRecord(int controlId) {
-    const PageBinding* row = FindRow(controlId);
-    return row != nullptr && m_Record != nullptr &&
-           !(LoadBinding(*row, *m_Record, GetBindingEnv(), &RowList(controlId)) == BindingValue(controlId));
-}
-
-// The duplex and finishing checks run again for what the page shows other than the record: a record the
-// user leaves as it came is not refused for a combination the page did not make (the page could not be left
-// untouched otherwise).
+// The edits, then the duplex and finishing changes again (RecheckedOnLeave rows, in table order).
 int CPropOutPut::Validate() {
     if (!ValidateOffsetUnit() || !ValidateFoldSheetCount() || !ValidateFinishedSize())
         return 0;
-    if (IsChangedFromRecord(IDC_OUT_DUPLEX) && (!CheckDuplexAgainstPaper(0) || !CheckDuplexAgainstPaper(1)))
-        return 0;
-    for (const FinishingList& list : kFinishingLists) {
-        if (!IsChangedFromRecord(list.controlId) || CheckFinishingConflict(list.key))
-            continue;
-        SetPendingFocus(list.controlId);
-        UpdateData(false);
-        Refresh();
-        return 0;
-    }
-    return 1;
+    return RecheckChangedRows();
 }
 
 void CPropOutPut::Refresh() {
@@ -360,20 +354,20 @@ int CPropOutPut::UpdateDataAndFlag() {
 // ---- The change path
 // ------------------------------------------------------------------------------------------------------
 
-// The duplex stands against the paper of both sides. A finishing change stands beside the layout mode and
-// mixed sizes (else the base puts the list back with the focus); then the collisions among the four are
-// resolved, the user choosing between the reset and the last accepted combination.
+// The duplex stands against the paper of both sides (on leaving too). A finishing change was checked against
+// the layout mode and mixed sizes by its row (a refusal puts the list back with the focus).
 int CPropOutPut::CheckBindingChange(const PageBinding& row, const ControlValue&) {
     if (row.controlId == IDC_OUT_DUPLEX)
         return CheckDuplexAgainstPaper(0) && CheckDuplexAgainstPaper(1) ? 1 : 0;
-    for (const FinishingList& list : kFinishingLists) {
-        if (list.controlId != row.controlId)
-            continue;
-        if (!CheckFinishingConflict(list.key))
-            return 0;
-        ResolveFinishingConflicts(list.controlId);
-    }
     return 1;
+}
+
+// Once a finishing change stands, the collisions among the four are resolved, the user choosing between the
+// reset and the last accepted combination (not on leaving: the lists then show what was accepted).
+void CPropOutPut::OnBindingChanged(const PageBinding& row) {
+    for (const FinishingList& list : kFinishingLists)
+        if (list.controlId == row.controlId)
+            ResolveFinishingConflicts(list.controlId);
 }
 
 int CPropOutPut::CheckDuplexAgainstPaper(int side) {
@@ -386,21 +380,11 @@ int CPropOutPut::CheckDuplexAgainstPaper(int side) {
 int CPropOutPut::CheckFinishingConflict(std::string_view key) {
     if (m_hWnd != nullptr && !UpdateData(true))
         return 0;
-    ddb::CPrintOption scratch;
-    CopyToScratchRecord(&scratch);
-    const int layout = CLayoutMode::GetLayoutMode(&scratch);
-    const std::string_view layoutKey = layout == LAYOUT_IMPOSITION ? "OUT_IMFN"
-                                       : layout == LAYOUT_BOOKLET  ? "OUT_BKLT"
-                                                                   : "";
-    if (!layoutKey.empty()) {
-        const ConflictResultT answer = AskConflict(scratch, key, layoutKey);
-        if (answer == CONFLICT_DECLINED)
-            return 0;
-        if (answer == CONFLICT_RESOLVED && Sheet() != nullptr)
-            if (CPrintOptionPropPage* page = Sheet()->GetPage(CLayoutMode::LayoutModeToPage(layout)))
-                page->SetOverviewDirty(1);
-    }
-    return AskConflict(scratch, key, "OUT_SMX") == CONFLICT_DECLINED ? 0 : 1;
+    for (const FinishingList& list : kFinishingLists)
+        if (list.key == key)
+            if (const PageBinding* row = FindRow(list.controlId))
+                return RunRowChecks(*row);
+    return 1;
 }
 
 int CPropOutPut::PerfectBindingValue() {

@@ -35,12 +35,13 @@ public:
     void LoadFromRecord() override;
     // The rows (offset unit, fold sheets, finished size), then the duplex against the paper of both sides,
     // then each finishing option against the layout mode and mixed sizes, where the page shows a value
-    // other than the record's.
+    // other than the record's (RecheckChangedRows).
     int Validate() override;
     // Base refresh, then the preview and the perfect-binding controls.
     void Refresh() override;
     int UpdateDataAndFlag() override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
+    void OnBindingChanged(const sheet::PageBinding& row) override;
 
     // ---- The lists the page computes (row suppliers) ----
     // Duplex: the list position is the value; 3 and 4 with the duplex flag.
@@ -83,7 +84,8 @@ public:
     int IsStapleFoldAllowed();
     int IsStaplePunchAllowed();
     int IsPerfectBindingAllowed();
-    // 1 when the change of key may stand beside the layout mode and mixed-size printing; 0 when refused.
+    // 1 when the change of key may stand beside the layout mode and mixed-size printing (its row's checks);
+    // 0 when refused.
     int CheckFinishingConflict(std::string_view key);
     // Resets what collides with the changed list, asking first (Cancel returns the four lists to the last
     // accepted combination); 0 when the user cancelled.
@@ -115,8 +117,6 @@ public:
 protected:
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT type);
     int ValidateRowOf(int controlId);
-    // Whether the row shows something else than the page record.
-    bool IsChangedFromRecord(int controlId);
     // Shows the values in the four finishing lists (a value a list lacks shows no entry).
     void SetFinishing(const rules::FinishingValues& values);
     void ShowFinishingIcons();

@@ -7,7 +7,6 @@
 #include "catalog/AllowedValues.h"
 #include "catalog/ValueTexts.h"
 #include "controls/ComboRules.h"
-#include "device/LayoutMode.h"
 #include "optionmodel/PaperGeometry.h"
 #include "resources/StringIds.h"
 
@@ -21,6 +20,10 @@ constexpr int kPageRangeList = 3;    // "原稿ページ指定"
 constexpr int kRecordsChosen = 1;    // the box that chooses records is ticked
 constexpr int kDefaultWidth = 29700; // hundredths of a millimetre: what a width outside the limits shows
 constexpr int kDefaultLength = 21000;
+
+// The record division is checked against the record's layout mode: imposition by its offset output (the
+// imposition itself stays on), booklet and repeat print by the mode itself.
+constexpr LayoutModeKeys kRecordDivisionAgainst{key::OUT_IMOF, key::OUT_BKLP, key::RPT_RPTP};
 
 // The lists whose values are their positions or the catalog's fitting modes.
 ValueList PageRanges(ListSource&) {
@@ -46,17 +49,19 @@ ValueList Fits(ListSource&) {
 
 // The rows, in the order the page validates them (copies, page list, custom size, pages per record, record
 // numbers); the custom size's limits are the current printer's custom size range. The bulk-edit store
-// writes each group under the box of its head control.
+// writes each group under the box of its head control. The conflict checks of the record options and the
+// paper size run again on leaving for what the user changed on the page (a stored record is never
+// questioned, nor changed, by merely leaving the page).
 constexpr PageBinding kBindings[] = {
     WithSpin(IntEditBinding(IDC_PAGE_COPIES, "PG_NUMBR", 1, 9999, 1, IDS_COPIES_RANGE, 4),
              IDC_PAGE_COPIES_SPIN),
     TrayBinding(IDC_PAGE_TRAY, "PG_PTRAY"),
     StockBinding(IDC_PAGE_STOCK_EDIT, IDC_PAGE_STOCK_COMBO, IDC_PAGE_STOCK_BUTTON, "ST_"),
-    CheckedAgainst(ListBinding(IDC_PAGE_RANGE, "PG_RANGE", &PageRanges), "PG_RECSPC"),
+    RecheckedOnLeave(CheckedAgainst(ListBinding(IDC_PAGE_RANGE, "PG_RANGE", &PageRanges), "PG_RECSPC")),
     BulkUnder(PageListBinding(IDC_PAGE_LIST, "PG_RTEXT", 255, IDC_PAGE_RANGE, kPageRangeList),
               IDC_PAGE_RANGE),
-    CheckedAgainst(ListBinding(IDC_PAGE_SIZE, "PG_PSIZE", &CPropPage::PaperSizeList, AbsentT::First),
-                   "OUT_SMX"),
+    RecheckedOnLeave(CheckedAgainst(
+        ListBinding(IDC_PAGE_SIZE, "PG_PSIZE", &CPropPage::PaperSizeList, AbsentT::First), "OUT_SMX")),
     BulkUnder(CustomSizeBinding(IDC_PAGE_WIDTH, "PG_CSIZX", EditBoundsT::CustomWidth, kDefaultWidth,
                                 IDS_CUSTOM_WIDTH_RANGE, 7),
               IDC_PAGE_SIZE),
@@ -65,11 +70,13 @@ constexpr PageBinding kBindings[] = {
               IDC_PAGE_SIZE),
     BulkUnder(ListBinding(IDC_PAGE_FIT, "PG_FITTN", &Fits, AbsentT::First), IDC_PAGE_SIZE),
     BulkUnder(StateCheckBinding(IDC_PAGE_CENTRE, "PG_CENTR"), IDC_PAGE_SIZE),
-    ListBinding(IDC_PAGE_RECDV, "PG_RECDV", &RecordDivisions),
+    RecheckedOnLeave(CheckedAgainstLayoutMode(ListBinding(IDC_PAGE_RECDV, "PG_RECDV", &RecordDivisions),
+                                              kRecordDivisionAgainst)),
     BulkUnder(WithSpin(IntEditBinding(IDC_PAGE_RECPG, "PG_RECPG", 1, 9999, 1, IDS_RECORD_PAGES_RANGE, 4),
                        IDC_PAGE_RECPG_SPIN),
               IDC_PAGE_RECDV),
-    BulkUnder(CheckedAgainst(StateCheckBinding(IDC_PAGE_RECSPC, "PG_RECSPC"), "PG_RANGE", "OUT_IMSR"),
+    BulkUnder(RecheckedOnLeave(
+                  CheckedAgainst(StateCheckBinding(IDC_PAGE_RECSPC, "PG_RECSPC"), "PG_RANGE", "OUT_IMSR")),
               IDC_PAGE_RECDV),
     BulkUnder(CountedInRecordsOf(
                   PageListBinding(IDC_PAGE_RECSPN, "PG_RECSPN", 255, IDC_PAGE_RECSPC, kRecordsChosen),
@@ -112,63 +119,28 @@ void CPropPage::LoadCustomSize() {
 
 // ---- Checks ----
 
-bool CPropPage::RowChanged(int controlId) {
-    const PageBinding* row = FindRow(controlId);
-    return row != nullptr && m_Record != nullptr &&
-           !(LoadBinding(*row, *m_Record, GetBindingEnv(), &RowList(controlId)) == BindingValue(controlId));
-}
-
-// The conflict checks of the record options and the paper size run again for what the user changed on the
-// page (a stored record is never questioned, nor changed, by merely leaving the page); a refused one puts
-// the control back to the record's value with the focus on it.
+// The rows (their validation, then the re-check of what the user changed: a refused value stays in its
+// control with the focus), then the tray.
 int CPropPage::Validate() {
     if (!CPrintOptionPropPage::Validate())
         return 0;
-    if (RowChanged(IDC_PAGE_RECDV) && !CheckRecordDivisionConflicts()) {
-        RevertControl(IDC_PAGE_RECDV);
-        return 0;
-    }
-    if ((RowChanged(IDC_PAGE_RECSPC) || RowChanged(IDC_PAGE_RANGE)) && !CheckRecordSpecConflicts()) {
-        RevertControl(IDC_PAGE_RECSPC);
-        return 0;
-    }
-    if (!CheckTray())
-        return 0;
-    if (RowChanged(IDC_PAGE_SIZE) && !CheckPaperSizeConflicts()) {
-        RevertControl(IDC_PAGE_SIZE);
-        Refresh();
-        return 0;
-    }
-    return 1;
+    return CheckTray();
 }
 
 int CPropPage::CheckRecordDivisionConflicts() {
-    std::string other = CLayoutMode::GetLayoutModeKey(CLayoutMode::GetLayoutMode(m_Record));
-    if (other == "OUT_IMPO")
-        other = "OUT_IMOF";
-    if (other.empty())
-        return 1;
-    const std::string_view keys[] = {other};
-    return RunConflictChain("PG_RECDV", keys);
+    return RunRowChecks(*FindRow(IDC_PAGE_RECDV));
 }
 
 int CPropPage::CheckRecordSpecConflicts() {
-    return RunConflictChain("PG_RECSPC", FindRow(IDC_PAGE_RECSPC)->conflicts);
+    return RunRowChecks(*FindRow(IDC_PAGE_RECSPC));
 }
 
 int CPropPage::CheckPaperSizeConflicts() {
-    return RunConflictChain("PG_PSIZE", FindRow(IDC_PAGE_SIZE)->conflicts);
+    return RunRowChecks(*FindRow(IDC_PAGE_SIZE));
 }
 
 int CPropPage::CheckBindingChange(const PageBinding& row, const ControlValue&) {
-    switch (row.controlId) {
-        case IDC_PAGE_RECDV:
-            return CheckRecordDivisionConflicts();
-        case IDC_PAGE_TRAY:
-            return CheckTray();
-        default:
-            return 1;
-    }
+    return row.controlId == IDC_PAGE_TRAY ? CheckTray() : 1;
 }
 
 // A paper size choice keeps the focus on its list, also after a question.

@@ -4,8 +4,9 @@
 // document's orientation.
 //
 // Every control is a row of the binding table (the custom size's limits are the current printer's, read by
-// the rows from the binding environment). The page adds the conflict check of the
-// record division against the record's layout and the copies box the sheet shares with the basic page
+// the rows from the binding environment); the rows check the record options and the paper size against their
+// conflicts, the record division against the record's layout mode. The page adds the copies box the sheet
+// shares with the basic page
 // (left unticked, the sheet's result clears the copy count). Direction (GR_DIRCT) and PG_PDFTS have no
 // control here and are left as the record has them.
 #include "sheet/PrintOptionPropPage.h"
@@ -34,8 +35,8 @@ public:
     // The record division against the record's layout (imposition as its offset key); 1 when it stands.
     virtual int CheckRecordDivisionConflicts();
     // The chosen records against the page range and the imposition, the paper size against the sheet
-    // size: 1 when the change stands (an adopted value is in the record and shown). Each row's change runs
-    // its check through the table; leaving the page runs them again for what the user changed.
+    // size: 1 when the change stands (an adopted value is in the record and shown). Each is its row's check
+    // (RunRowChecks): the change path runs it, and leaving the page runs it again for what the user changed.
     virtual int CheckRecordSpecConflicts();
     virtual int CheckPaperSizeConflicts();
     virtual int CheckTray() { return 1; }
@@ -46,6 +47,4 @@ public:
     UI_DECLARE_MESSAGE_MAP()
 
 protected:
-    // Whether the row shows something else than the page record holds (a change the user made here).
-    bool RowChanged(int controlId);
 };

@@ -3,8 +3,6 @@
 #include "SpecialResources.h"
 #include "SpecialPagesDialog.h"
 
-#include "device/LayoutMode.h"
-
 #include <array>
 
 namespace {
@@ -13,10 +11,18 @@ using namespace sheet;
 
 constexpr int kSpecialTray = 9; // the special tray: a cover fed from it is not printed on
 
+// Each cover and special-pages box is checked against the record's layout mode and then mixed sizes, when it
+// is clicked and again when the page is left with a box that differs from the record (another page may have
+// changed the layout mode meanwhile); a box that shows the record's state is never questioned on leaving.
+constexpr PageBinding CheckedBox(PageBinding b) {
+    return RecheckedOnLeave(CheckedAgainst(CheckedAgainstLayoutMode(b), key::OUT_SMX));
+}
+
 // The cover rows are bulk-stored under the box of their print list, which the page information gives an
 // item; the special-pages box has an item of its own.
 constexpr PageBinding kBindings[] = {
-    BulkUnder(CheckBinding(IDC_SPECIAL_FRONT_COVER, "BUILD_COVER_FRONT"), IDC_SPECIAL_FRONT_PRINT),
+    BulkUnder(CheckedBox(CheckBinding(IDC_SPECIAL_FRONT_COVER, "BUILD_COVER_FRONT")),
+              IDC_SPECIAL_FRONT_PRINT),
     ChoiceBinding(IDC_SPECIAL_FRONT_PRINT, "BUILD_PFCS_TAG", ChoicePolicyT::RawIndex),
     BulkUnder(
         TrayBinding(IDC_SPECIAL_FRONT_TRAY, "BUILD_COVER_TRAY_F", TrayOffer_JobTray | TrayOffer_Special),
@@ -24,26 +30,16 @@ constexpr PageBinding kBindings[] = {
     BulkUnder(StockBinding(IDC_SPECIAL_FRONT_STOCK_EDIT, IDC_SPECIAL_FRONT_STOCK_COMBO,
                            IDC_SPECIAL_FRONT_STOCK_BUTTON, "ST_FC"),
               IDC_SPECIAL_FRONT_PRINT),
-    BulkUnder(CheckBinding(IDC_SPECIAL_BACK_COVER, "BUILD_COVER_REVERSE"), IDC_SPECIAL_BACK_PRINT),
+    BulkUnder(CheckedBox(CheckBinding(IDC_SPECIAL_BACK_COVER, "BUILD_COVER_REVERSE")),
+              IDC_SPECIAL_BACK_PRINT),
     ChoiceBinding(IDC_SPECIAL_BACK_PRINT, "BUILD_PBCS_TAG", ChoicePolicyT::RawIndex),
     BulkUnder(TrayBinding(IDC_SPECIAL_BACK_TRAY, "BUILD_COVER_TRAY_R", TrayOffer_JobTray | TrayOffer_Special),
               IDC_SPECIAL_BACK_PRINT),
     BulkUnder(StockBinding(IDC_SPECIAL_BACK_STOCK_EDIT, IDC_SPECIAL_BACK_STOCK_COMBO,
                            IDC_SPECIAL_BACK_STOCK_BUTTON, "ST_BC"),
               IDC_SPECIAL_BACK_PRINT),
-    CheckBinding(IDC_SPECIAL_PAGES, "BUILD_EXPG"),
+    CheckedBox(CheckBinding(IDC_SPECIAL_PAGES, "BUILD_EXPG")),
 };
-
-// The boxes checked against the layout mode and mixed sizes, with their keys.
-struct CheckedBox {
-    int controlId;
-    std::string_view key;
-};
-constexpr std::array<CheckedBox, 3> kCheckedBoxes = {{
-    {IDC_SPECIAL_FRONT_COVER, "BUILD_COVER_FRONT"},
-    {IDC_SPECIAL_BACK_COVER, "BUILD_COVER_REVERSE"},
-    {IDC_SPECIAL_PAGES, "BUILD_EXPG"},
-}};
 
 // Each tray list with the print list its special tray sets.
 struct CoverTray {
@@ -111,34 +107,18 @@ void CPropSpecial::ShowCoverIcons() {
         ShowIcon(static_cast<CStatic*>(GetControl(controlId)), iconId, 0);
 }
 
-bool CPropSpecial::ToggleOptionWithRules(int, std::string_view key, int) {
-    if (m_Record == nullptr)
-        return true;
-    const std::string layoutKey = CLayoutMode::GetLayoutModeKey(CLayoutMode::GetLayoutMode(m_Record));
-    if (layoutKey.empty())
-        return true;
-    const std::array<std::string_view, 1> others = {layoutKey};
-    return RunConflictChain(key, others) != 0;
+// The box's row is checked against the layout mode (CheckedAgainstLayoutMode); the key is the row's.
+bool CPropSpecial::ToggleOptionWithRules(int boxId, std::string_view, int) {
+    const PageBinding* row = FindRow(boxId);
+    return row == nullptr || CheckAgainstLayoutMode(*row) != 0;
 }
 
-bool CPropSpecial::ToggleWithMixedSizes(int, std::string_view key, int) {
-    const std::array<std::string_view, 1> others = {"OUT_SMX"};
-    return RunConflictChain(key, others) != 0;
-}
-
-// Mended: a box the layout check refused is already back; mixed sizes are not asked about it as well.
-bool CPropSpecial::CheckBox(int boxId, std::string_view key, int before) {
-    return ToggleOptionWithRules(boxId, key, before) && ToggleWithMixedSizes(boxId, key, before);
+bool CPropSpecial::ToggleWithMixedSizes(int, std::string_view boxKey, int) {
+    const std::array<std::string_view, 1> others = {key::OUT_SMX};
+    return RunConflictChain(boxKey, others) != 0;
 }
 
 // ---- The change path
-
-int CPropSpecial::CheckBindingChange(const PageBinding& row, const ControlValue& before) {
-    for (const CheckedBox& box : kCheckedBoxes)
-        if (row.controlId == box.controlId)
-            return CheckBox(box.controlId, box.key, before.number) ? 1 : 0;
-    return 1;
-}
 
 // A cover fed from the special tray is not printed on: choosing the tray shows "印刷しない" in its print list
 // (the store writes it whatever the list shows later).
@@ -178,22 +158,6 @@ void CPropSpecial::StoreSpecialTraySides(ddb::CPrintOption* record, bool checked
     }
 }
 
-// A box the user changed on this visit is checked again when the page is left (another page may have changed
-// the layout mode meanwhile); a box that shows the record's state is never flipped here.
-int CPropSpecial::Validate() {
-    if (!CPrintOptionPropPage::Validate())
-        return 0;
-    for (const CheckedBox& box : kCheckedBoxes) {
-        if (!IsChangedFromRecord(box.controlId))
-            continue;
-        if (!CheckBox(box.controlId, box.key, BindingNumber(box.controlId) != 0 ? 0 : 1)) {
-            RevertControl(box.controlId);
-            return 0;
-        }
-    }
-    return 1;
-}
-
 void CPropSpecial::Refresh() {
     CPrintOptionPropPage::Refresh();
     CWnd* box = GetControl(IDC_SPECIAL_PAGES);
@@ -225,12 +189,6 @@ void CPropSpecial::OnEditSpecialPages() {
 }
 
 // ---- Rows
-
-bool CPropSpecial::IsChangedFromRecord(int controlId) {
-    const PageBinding* row = FindRow(controlId);
-    return row != nullptr && m_Record != nullptr &&
-           !(LoadBinding(*row, *m_Record, GetBindingEnv(), &RowList(controlId)) == BindingValue(controlId));
-}
 
 void CPropSpecial::LoadRowOf(int controlId) {
     if (const PageBinding* row = FindRow(controlId); row != nullptr && m_Record != nullptr)

@@ -3,11 +3,11 @@
 // is added, on which side it is printed, its tray and its paper stock) and whether the job uses slip sheets
 // and exception pages, which the page's second button edits in the special-pages editor.
 //
-// Every control that shows an option is a row of the binding table; the page adds the cover icons, the check
-// of each cover and special-pages box against the layout mode and mixed sizes (asked when the box is clicked,
-// and again when the page is left with a box that differs from the record), the print side "印刷しない" of a
-// cover fed from the special tray (9: shown when the tray is chosen, stored whatever the list shows), the
-// editor button's state and the editor itself.
+// Every control that shows an option is a row of the binding table, each cover and special-pages box checked
+// against the layout mode and mixed sizes by its row (asked when the box is clicked, and again when the page
+// is left with a box that differs from the record); the page adds the cover icons, the print side
+// "印刷しない" of a cover fed from the special tray (9: shown when the tray is chosen, stored whatever the
+// list shows), the editor button's state and the editor itself.
 #include "sheet/PrintOptionPropPage.h"
 
 #include <span>
@@ -20,13 +20,11 @@ public:
     // ---- Page-base overrides ----
     BOOL OnInitDialog() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
-    int Validate() override;
     // The rows, then "印刷しない" (0) for each cover whose tray list shows the special tray, whatever its
     // print list shows (the bulk-edit store: where the print list's box is ticked).
     void StoreToRecord(ddb::CPrintOption* record) override;
     void StoreCheckedToRecord(ddb::CPrintOption* record) override;
     void Refresh() override;
-    int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
     void OnBindingChanged(const sheet::PageBinding& row) override;
 
     // ---- The page's own operations (the rows do the work; these name it) ----
@@ -36,9 +34,10 @@ public:
     virtual void LoadBackCoverCheck();
     virtual void LoadSpecialPagesCheck();
     virtual void ShowCoverIcons();
-    // The box's key checked against the record's layout-mode key on a scratch copy (the user may be asked);
+    // The box's row checked against the record's layout-mode key on a scratch copy (the user may be asked);
     // true when the box's state stands (an adopted layout value is in the record), false when the user
-    // refused. The caller puts the box back.
+    // refused. The caller puts the box back. The change path and the leave re-check run both checks of every
+    // box through its row's attributes.
     virtual bool ToggleOptionWithRules(int boxId, std::string_view key, int before);
     // The same against mixed sizes (OUT_SMX).
     virtual bool ToggleWithMixedSizes(int boxId, std::string_view key, int before);
@@ -55,11 +54,6 @@ public:
     UI_DECLARE_MESSAGE_MAP()
 
 private:
-    // Both checks of a box whose state changed: the layout mode, then mixed sizes (not asked once the first
-    // refused).
-    bool CheckBox(int boxId, std::string_view key, int before);
-    // Whether a row shows something else than the page record holds.
-    bool IsChangedFromRecord(int controlId);
     void StoreRowOf(int controlId, ddb::CPrintOption* record);
     void StoreSpecialTraySides(ddb::CPrintOption* record, bool checkedOnly);
     void LoadRowOf(int controlId);

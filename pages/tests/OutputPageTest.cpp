@@ -359,6 +359,45 @@ TEST_F(OutputPage, UntouchedFinishingIsNotCheckedAgainOnLeaving) {
         PSBTN_CANCEL);
 }
 
+// A staple chosen without a layout mode is checked again on leaving against the finishing of the layout mode
+// turned on since (imposition: its saddle choice OUT_IMFN). OK: the saddle choice goes and the page is left.
+// Cancel: the page stays with the staple still chosen and focused, nothing stored; the second OK asks again.
+TEST_F(OutputPage, ChangedFinishingIsCheckedAgainAgainstTheLayoutModeOnLeaving) {
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
+    sheet.Run(
+        [&](CPropOutPut& out, HWND page) {
+            for (int answer : {IDOK, IDCANCEL}) {
+                SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
+                sheet.Reload(WithValues({{"OUT_STPL", "0"}, {"OUT_SMX", "0"}}));
+                sheet.Sheet().m_Defaults.m_Record =
+                    WithValues({{"OUT_SMX", "0"}, {"OUT_IMFN", "0"}}).m_Record;
+                out.ClearPendingFocus();
+                services.messageBoxes.clear();
+                SelectComboIndex(page, IDC_OUT_STAPLE, 1);
+                EXPECT_TRUE(services.messageBoxes.empty()) << "no layout mode: no question at the choice";
+                SetOptionValue(out.GetRecord(), "1", "OUT_IMPO");
+                SetOptionValue(out.GetRecord(), "1", "OUT_IMFN");
+                const ddb::CPrintOption before = *out.GetRecord();
+                services.AnswerMessageBox(answer);
+                ASSERT_EQ(sheet.Confirm(), answer == IDOK);
+                ASSERT_EQ(services.messageBoxes.size(), 1u) << "the question on leaving";
+                if (answer != IDOK) {
+                    EXPECT_EQ(out.CurrentFinishing().staple, 1) << "the refused staple stays chosen";
+                    EXPECT_EQ(out.GetPendingFocus(), IDC_OUT_STAPLE);
+                    EXPECT_TRUE(SameBytes(*out.GetRecord(), before)) << "a refused leave stores nothing";
+                    services.AnswerMessageBox(IDOK);
+                    ASSERT_TRUE(sheet.Confirm());
+                    EXPECT_EQ(services.messageBoxes.size(), 2u) << "the second OK asks again";
+                }
+                EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, 1);
+                EXPECT_EQ(sheet.Record().m_Record.OUT_IMFN, 0);
+                EXPECT_EQ(sheet.Record().m_Record.OUT_IMPO, 1);
+            }
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(services.AllAnswersUsed());
+}
+
 // The duplex against the paper type of both sides: OK adopts the default paper type, Cancel puts the duplex
 // back with the focus.
 TEST_F(OutputPage, DuplexAgainstThePaperBothAnswers) {

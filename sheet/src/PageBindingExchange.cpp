@@ -8,6 +8,7 @@
 #include "controls/Edits.h"
 #include "controls/UserControls.h"
 #include "device/JobRecords.h"
+#include "device/LayoutMode.h"
 #include "optionmodel/OptionFlags.h"
 #include "optionmodel/OptionValues.h"
 #include "optionmodel/TextChecks.h"
@@ -176,20 +177,32 @@ int CPrintOptionPropPage::RowValue(int controlId) {
 
 bool CPrintOptionPropPage::ShowsOtherThanRecord(int controlId) {
     const PageBinding* row = FindRow(controlId);
-    if (row == nullptr || m_Record == nullptr || !sheet::IsRecordKind(row->kind))
+    return row != nullptr && ShowsOtherThanRecord(*row);
+}
+
+bool CPrintOptionPropPage::ShowsOtherThanRecord(const PageBinding& row) {
+    if (m_Record == nullptr || !sheet::IsRecordKind(row.kind) || !IsRowPresent(row))
         return false;
-    const RowState& state = StateOf(*row);
-    switch (row->kind) {
+    const RowState& state = StateOf(row);
+    switch (row.kind) {
         case BindingKindT::Custom:
-            return row->customLoad != nullptr && !(row->customLoad(*this, *m_Record) == state.value);
+            return row.customLoad != nullptr && !(row.customLoad(*this, *m_Record) == state.value);
         case BindingKindT::Stock:
             return state.stockEdited ||
                    state.value.text !=
-                       sheet::CutText(sheet::StockText(sheet::LoadStockRecord(*m_Record, row->key)),
-                                      row->maxBytes);
+                       sheet::CutText(sheet::StockText(sheet::LoadStockRecord(*m_Record, row.key)),
+                                      row.maxBytes);
         default:
-            return !(sheet::LoadBinding(*row, *m_Record, GetBindingEnv(), &state.list) == state.value);
+            return !(RecordValueOf(row) == state.value);
     }
+}
+
+sheet::ControlValue CPrintOptionPropPage::RecordValueOf(const PageBinding& row) {
+    if (m_Record == nullptr)
+        return {};
+    if (row.kind == BindingKindT::Custom)
+        return row.customLoad != nullptr ? row.customLoad(*this, *m_Record) : ControlValue{};
+    return sheet::LoadBinding(row, *m_Record, GetBindingEnv(), &StateOf(row).list);
 }
 
 CWnd* CPrintOptionPropPage::RowWindow(const PageBinding& row) {
@@ -545,7 +558,7 @@ int CPrintOptionPropPage::Validate() {
     for (const PageBinding& row : GetBindings())
         if (IsRowPresent(row) && !ValidateRow(row))
             return 0;
-    return 1;
+    return RecheckChangedRows();
 }
 
 void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& record) {
@@ -658,8 +671,8 @@ void CPrintOptionPropPage::OnRowChanged(const PageBinding& row) {
     bool stands = true;
     if (row.questions)
         stands = AskOptionQuestions(row.key, value) != 0;
-    if (stands && !row.conflicts[0].empty())
-        stands = RunConflictChain(row.key, row.conflicts) != 0;
+    if (stands)
+        stands = RunRowChecks(row) != 0;
     if (stands)
         stands = CheckBindingChange(row, before) != 0;
     if (!stands) {
@@ -680,18 +693,76 @@ void CPrintOptionPropPage::OnRowChanged(const PageBinding& row) {
 
 int CPrintOptionPropPage::RunConflictChain(std::string_view changedKey,
                                            std::span<const std::string_view> otherKeys) {
-    if (m_Record == nullptr)
-        return 1;
-    for (std::string_view other : otherKeys) {
-        if (other.empty())
-            continue;
-        ddb::CPrintOption scratch;
-        CopyToScratchRecord(&scratch);
-        const ConflictResultT answer = AskConflict(scratch, changedKey, other);
-        if (answer == CONFLICT_DECLINED)
+    for (std::string_view other : otherKeys)
+        if (AskConflictOnPage(changedKey, other) == CONFLICT_DECLINED)
             return 0;
-        if (answer == CONFLICT_RESOLVED)
-            ReloadBindingsOf({other});
+    return 1;
+}
+
+ConflictResultT CPrintOptionPropPage::AskConflictOnPage(std::string_view changedKey,
+                                                        std::string_view otherKey) {
+    if (m_Record == nullptr || otherKey.empty())
+        return CONFLICT_NONE;
+    ddb::CPrintOption scratch;
+    CopyToScratchRecord(&scratch);
+    const ConflictResultT answer = AskConflict(scratch, changedKey, otherKey);
+    if (answer == CONFLICT_RESOLVED)
+        ReloadBindingsOf({otherKey});
+    return answer;
+}
+
+std::string_view CPrintOptionPropPage::LayoutModeKeyOf(const PageBinding& row) const {
+    if (row.layoutModeKeys == nullptr || m_Record == nullptr)
+        return {};
+    switch (CLayoutMode::GetLayoutMode(m_Record)) {
+        case LAYOUT_IMPOSITION:
+            return row.layoutModeKeys->imposition;
+        case LAYOUT_BOOKLET:
+            return row.layoutModeKeys->booklet;
+        case LAYOUT_REPEAT:
+            return row.layoutModeKeys->repeat;
+        default:
+            return {};
+    }
+}
+
+int CPrintOptionPropPage::CheckAgainstLayoutMode(const PageBinding& row) {
+    const int mode = CLayoutMode::GetLayoutMode(m_Record);
+    const ConflictResultT answer = AskConflictOnPage(row.key, LayoutModeKeyOf(row));
+    if (answer == CONFLICT_RESOLVED && Sheet() != nullptr)
+        if (CPrintOptionPropPage* layoutPage = Sheet()->GetPage(CLayoutMode::LayoutModeToPage(mode)))
+            layoutPage->SetOverviewDirty(1);
+    return answer == CONFLICT_DECLINED ? 0 : 1;
+}
+
+int CPrintOptionPropPage::RunRowChecks(const PageBinding& row) {
+    if (!CheckAgainstLayoutMode(row))
+        return 0;
+    for (std::string_view other : row.conflicts)
+        if (AskConflictOnPage(row.key, other) == CONFLICT_DECLINED)
+            return 0;
+    return 1;
+}
+
+// The value a refused re-check leaves stays in its control: the user corrects it, and a second OK asks
+// again (putting the record's value back would let that OK leave the page silently with the old value).
+int CPrintOptionPropPage::RecheckChangedRows() {
+    const std::span<const PageBinding> rows = GetBindings();
+    if (m_Record == nullptr ||
+        std::none_of(rows.begin(), rows.end(), [](const PageBinding& row) { return row.recheckOnLeave; }))
+        return 1;
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return 0;
+    for (const PageBinding& row : rows) {
+        if (!row.recheckOnLeave || !ShowsOtherThanRecord(row))
+            continue;
+        if (RunRowChecks(row) && CheckBindingChange(row, RecordValueOf(row)))
+            continue;
+        if (m_hWnd != nullptr)
+            UpdateData(false);
+        FocusRefusedControl(row.controlId);
+        Refresh();
+        return 0;
     }
     return 1;
 }

@@ -370,13 +370,17 @@ int CPrintOptionPropPage::AskDuplexAgainstPaper(int side) {
 // The refused control keeps what the user typed; an edit's text is selected, so that typing replaces it.
 int CPrintOptionPropPage::FailWithMessage(const std::string& message, int controlId) {
     platform::ui::AppMessageBox(message, MB_ICONERROR);
+    FocusRefusedControl(controlId);
+    return 0;
+}
+
+void CPrintOptionPropPage::FocusRefusedControl(int controlId) {
     SetPendingFocus(controlId);
     if (CWnd* control = GetControl(controlId)) {
         control->SetFocus();
         if (control->GetClassName() == "Edit")
             control->SendMessage(EM_SETSEL, 0, -1);
     }
-    return 0;
 }
 
 int CPrintOptionPropPage::HasChanges(const ddb::CPrintOption* other) {

@@ -196,6 +196,94 @@ TEST_F(SpecialPage, SpecialTrayStoresNoPrintWhateverTheSideListShows) {
     EXPECT_TRUE(shown) << "the page was shown";
 }
 
+// The cover box's row is checked against the record's layout mode (booklet: OUT_BKLP) when it is clicked and
+// again when the page is left while the box differs from the record (another page turned booklet on since
+// the click). Agreed: booklet goes and the box stands. Refused on a click: the box goes back. Refused on
+// leaving: the page stays, the box keeps the tick the user gave it, with the focus, and nothing is stored; a
+// second OK asks again. A box left as the record has it asks nothing on leaving, conflict or not.
+TEST_F(SpecialPage, CoverBoxAgainstTheLayoutModeOnClickAndOnLeaving) {
+    struct Case {
+        const char* name;
+        Values record;
+        bool click;        // the front cover box clicked
+        bool bookletAfter; // booklet turned on in the page record after the click (by another page)
+        int answer;        // the question's answer (0: no question expected)
+        bool onLeave;      // the question comes when the page is left, not at the click
+        int box;           // the box's state after the click / the refused leave
+        int storedCover;   // BUILD_COVER_FRONT once the page is left
+        int storedBooklet; // OUT_BKLP once the page is left
+    };
+    const std::vector<Case> cases = {
+        {"click agreed", {{"OUT_BKLP", "1"}}, true, false, IDOK, false, BST_CHECKED, 1, 0},
+        {"click refused", {{"OUT_BKLP", "1"}}, true, false, IDCANCEL, false, BST_UNCHECKED, 0, 1},
+        {"leave agreed", {}, true, true, IDOK, true, BST_CHECKED, 1, 0},
+        {"leave refused, then agreed", {}, true, true, IDCANCEL, true, BST_CHECKED, 1, 0},
+        {"untouched conflicting record",
+         {{"BUILD_COVER_FRONT", "1"}, {"OUT_BKLP", "1"}},
+         false,
+         false,
+         0,
+         false,
+         BST_CHECKED,
+         1,
+         1},
+    };
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, WithValues({}));
+    bool shown = false;
+    sheet.Run(
+        [&](CPropSpecial& page, HWND window) {
+            shown = true;
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(WithValues(c.record));
+                sheet.Sheet().m_Defaults.m_Record =
+                    WithValues({{"OUT_BKLP", "0"}}).m_Record; // booklet's replacement
+                page.ClearPendingFocus();
+                services.messageBoxes.clear();
+                if (c.answer != 0 && !c.onLeave)
+                    services.AnswerMessageBox(c.answer);
+                if (c.click)
+                    ClickButton(window, IDC_SPECIAL_FRONT_COVER);
+                if (c.answer != 0 && !c.onLeave) {
+                    EXPECT_EQ(services.messageBoxes.size(), 1u) << "the question at the click";
+                    EXPECT_EQ(Checked(window, IDC_SPECIAL_FRONT_COVER), c.box);
+                    EXPECT_EQ(page.GetPendingFocus(), c.answer == IDOK ? 0 : IDC_SPECIAL_FRONT_COVER);
+                } else {
+                    EXPECT_TRUE(services.messageBoxes.empty()) << "no question at the click";
+                }
+                if (c.bookletAfter)
+                    SetOptionValue(page.GetRecord(), "1", "OUT_BKLP");
+                if (c.onLeave) {
+                    const ddb::CPrintOption before = *page.GetRecord();
+                    services.messageBoxes.clear();
+                    services.AnswerMessageBox(c.answer);
+                    ASSERT_EQ(sheet.Confirm(), c.answer == IDOK);
+                    EXPECT_EQ(services.messageBoxes.size(), 1u) << "the question on leaving";
+                    if (c.answer != IDOK) {
+                        EXPECT_EQ(Checked(window, IDC_SPECIAL_FRONT_COVER), c.box)
+                            << "the refused tick stays";
+                        EXPECT_EQ(page.GetPendingFocus(), IDC_SPECIAL_FRONT_COVER);
+                        EXPECT_EQ(::GetFocus(), ::GetDlgItem(window, IDC_SPECIAL_FRONT_COVER));
+                        EXPECT_TRUE(SameBytes(*page.GetRecord(), before)) << "a refused leave stores nothing";
+                        services.messageBoxes.clear();
+                        services.AnswerMessageBox(IDOK);
+                        ASSERT_TRUE(sheet.Confirm());
+                        EXPECT_EQ(services.messageBoxes.size(), 1u) << "the second OK asks again";
+                    }
+                } else {
+                    services.messageBoxes.clear();
+                    ASSERT_TRUE(sheet.Confirm());
+                    EXPECT_TRUE(services.messageBoxes.empty()) << "leaving asks nothing more";
+                }
+                EXPECT_EQ(Value(sheet.Record(), "BUILD_COVER_FRONT"), c.storedCover);
+                EXPECT_EQ(Value(sheet.Record(), "OUT_BKLP"), c.storedBooklet);
+            }
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
+    EXPECT_TRUE(services.AllAnswersUsed());
+}
+
 // Without both lists of the sheet (printer mode: nobody gives them) the box and the editor button stay
 // disabled; with them the button follows the box.
 TEST_F(SpecialPage, TheEditorButtonNeedsTheListsAndTheBox) {

@@ -94,8 +94,9 @@ public:
     // The record value a list, radio or slider row shows now (-1 for none).
     int RowValue(int controlId);
     // Whether the row of a control shows something else than the page record (as last read from its
-    // control): what the user changed since the load. False for a control without a row. A page's own check
-    // that looks only at rows the user left as the record has them may accept what the page did not make.
+    // control): what the user changed since the load. False for a control without a row and for a row of a
+    // pane not shown. A page's own check that looks only at rows the user left as the record has them may
+    // accept what the page did not make.
     bool ShowsOtherThanRecord(int controlId);
     // The control object the base subclassed for a row (tray and icon lists, page-list and job-name edits),
     // on the current pane; null for rows of plain controls.
@@ -321,7 +322,8 @@ public:
     // Refresh. A refusal puts the control back to what it showed before, with the pending focus.
     void OnRowChanged(const sheet::PageBinding& row);
     // The page's own check of a row's change, after the questions and conflict checks: 0 refuses it (the
-    // base puts the control back). `before` is what the control showed before.
+    // base puts the control back). `before` is what the control showed before (on leaving: what the record
+    // shows, see RecheckChangedRows).
     virtual int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before);
     // What the page does once a row's change stands (before the base's Refresh).
     virtual void OnBindingChanged(const sheet::PageBinding&) {}
@@ -333,6 +335,22 @@ public:
     // The conflict check of `changedKey` against each other key in turn on a scratch copy of the page; an
     // agreed change is adopted into the record and shown. 1 when the change stands, 0 when it was refused.
     int RunConflictChain(std::string_view changedKey, std::span<const std::string_view> otherKeys);
+    // The row's change against the option of the page record's layout mode (CheckedAgainstLayoutMode) and
+    // then against its conflict keys, each on a scratch copy of the page; an agreed change of the other
+    // option is adopted into the record and shown (an adopted layout-mode option marks its layout page for
+    // the settings overview). 1 when the change stands, 0 when it was refused.
+    int RunRowChecks(const sheet::PageBinding& row);
+    // The layout-mode part of RunRowChecks alone.
+    int CheckAgainstLayoutMode(const sheet::PageBinding& row);
+    // The option of the row's layout-mode check in the page record's layout mode (empty: none asked).
+    std::string_view LayoutModeKeyOf(const sheet::PageBinding& row) const;
+    // The re-check on leaving: every row marked RecheckedOnLeave that stands for its control and shows other
+    // than the page record has its change checked again, in table order (RunRowChecks, then
+    // CheckBindingChange with the record's value as `before`; the option questions are not asked again). At
+    // the first refusal the value stays in its control, selected, with the focus, and 0 is answered (the
+    // page may not be left); 1 when every change stands. The base's Validate runs it after the rows' own
+    // validation; a page whose Validate is its own runs it where its checks place it.
+    int RecheckChangedRows();
     // The option questions a change of `key` to `value` raises, asked in turn; 1 when every one was agreed
     // to (their changes are then in the record and shown; a changed colour mode is the sheet's, with the
     // image settings following it: UpdateImageSettingsText), 0 when one was refused (nothing changed).
@@ -344,6 +362,9 @@ public:
     // Shows the message (error icon), focuses the control (and remembers it) and answers 0: the return of a
     // refusing Validate. The control keeps what the user typed (an edit's text selected for correction).
     int FailWithMessage(const std::string& message, int controlId);
+    // The focus of a refused value: the control becomes the pending focus and takes the focus, an edit's
+    // text selected for correction.
+    void FocusRefusedControl(int controlId);
     // The colour mode the item lists are matched against (the sheet's, or its colour kind in build-option
     // mode; see rules::EffectiveColourMode).
     int GetEffectiveColourMode() const;
@@ -432,6 +453,13 @@ protected:
     void StoreRow(const sheet::PageBinding& row, ddb::CPrintOption& record);
     void ExchangeRow(CDataExchange* dx, const sheet::PageBinding& row);
     int ValidateRow(const sheet::PageBinding& row);
+    // ShowsOtherThanRecord of the row itself.
+    bool ShowsOtherThanRecord(const sheet::PageBinding& row);
+    // The control value the row shows for the page record.
+    sheet::ControlValue RecordValueOf(const sheet::PageBinding& row);
+    // One conflict question of RunConflictChain on a scratch copy of the page (an adopted value goes into the
+    // record and its rows show it); no question for an empty other key or without a record.
+    ConflictResultT AskConflictOnPage(std::string_view changedKey, std::string_view otherKey);
     // The shown job name of the attached job: its name, else its document title, else its document file
     // name, cut to the row's limit; "<不明>" when all are empty. The store writes the job's name only when
     // the edit shows something else, so neither a fallback nor "<不明>" becomes the name on a mere visit.

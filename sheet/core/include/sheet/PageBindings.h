@@ -13,10 +13,12 @@
 // or unlisted value to a substitute (the first list entry, a fallback number, a clamped length); and after
 // the restore-defaults button has shown the defaults, the store writes exactly what the page shows.
 //
-// Besides the value, a row carries its change path (the options a change is checked against, whether the
-// option questions apply), its bulk-edit rule and, on a multi-mode page, its pane: the page base runs every
-// row's change through one handler.
+// Besides the value, a row carries its change path (the options a change is checked against, the option of
+// the record's layout mode it is checked against, whether the option questions apply, whether the check runs
+// again when the page is left), its bulk-edit rule and, on a multi-mode page, its pane: the page base runs
+// every row's change through one handler.
 #include "catalog/StringList.h"
+#include "optionmodel/OptionKeys.h"
 #include "optionmodel/PaperGeometry.h"
 #include "optionmodel/PrintOption.h"
 #include "optionmodel/PrinterModel.h"
@@ -205,6 +207,16 @@ enum TrayOfferT : std::uint8_t {
 
 inline constexpr std::size_t MaxConflictKeys = 3;
 
+// The option a row's change is checked against in each layout mode of the page record (imposition, booklet,
+// repeat print); none where that mode asks nothing. The record without a layout mode asks nothing.
+struct LayoutModeKeys {
+    OptionKey imposition;
+    OptionKey booklet;
+    OptionKey repeat;
+};
+// The option that makes each mode (what the mode's own page switches).
+inline constexpr LayoutModeKeys LayoutModeOptions{key::OUT_IMPO, key::OUT_BKLP, key::RPT_RPTP};
+
 struct PageBinding {
     int controlId = 0;
     std::string_view key;
@@ -264,6 +276,11 @@ struct PageBinding {
     std::array<std::string_view, MaxConflictKeys> conflicts{};
     bool questions = false;
     bool sheetColourMode = false;
+    // The options of the layout modes a change is checked against first (null: none).
+    const LayoutModeKeys* layoutModeKeys = nullptr;
+    // Leaving the page checks the change again while the row shows other than the record (another page may
+    // have changed the options it was checked against since).
+    bool recheckOnLeave = false;
 
     // The bulk-edit store.
     BulkT bulk = BulkT::Box;
@@ -487,6 +504,19 @@ constexpr PageBinding WithRadioCount(PageBinding b, int count) {
 constexpr PageBinding CheckedAgainst(PageBinding b, std::string_view first, std::string_view second = {},
                                      std::string_view third = {}) {
     b.conflicts = {first, second, third};
+    return b;
+}
+// A change is checked against the option of the page record's layout mode (before the keys of
+// CheckedAgainst); by default the option that makes the mode.
+constexpr PageBinding CheckedAgainstLayoutMode(PageBinding b,
+                                               const LayoutModeKeys& keys = LayoutModeOptions) {
+    b.layoutModeKeys = &keys;
+    return b;
+}
+// Leaving the page checks the row's change again (layout mode, conflict keys, the page's own check) while
+// the row shows other than the page record; a refused value stays in its control, with the focus.
+constexpr PageBinding RecheckedOnLeave(PageBinding b) {
+    b.recheckOnLeave = true;
     return b;
 }
 constexpr PageBinding WithQuestions(PageBinding b) {
