@@ -35,11 +35,10 @@ constexpr int kBindingRightTop = 1;
 constexpr int kBindingLeftBottom = 2;
 
 constexpr PageBinding BindingDirectionRow() {
-    PageBinding b =
-        CustomBinding(IDC_BKL_BINDING_RIGHT, "OUT_BKLB", BindingKindT::Radio,
-                      &CPropBooklet::LoadBindingDirectionRow, &CPropBooklet::StoreBindingDirectionRow);
-    b.radioCount = 2;
-    return b;
+    return WithRadioCount(CustomBinding(IDC_BKL_BINDING_RIGHT, "OUT_BKLB", BindingKindT::Radio,
+                                        &CPropBooklet::LoadBindingDirectionRow,
+                                        &CPropBooklet::StoreBindingDirectionRow),
+                          2);
 }
 
 constexpr PageBinding kBindings[] = {

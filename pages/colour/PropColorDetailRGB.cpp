@@ -267,7 +267,7 @@ void CPropColorDetailRGB::CreateSliders() {
         CUserSliderCtrl& slider = Slider(look.id);
         slider.CreateWithWidth(top, kSliderLeft, kSliderWidth, pane, IDD_USER_SLIDER);
         top += kSliderSpacing;
-        slider.SetRange(row->minimum, row->maximum, BindingNumber(look.id));
+        slider.SetRange(row->slider.minimum, row->slider.maximum, BindingNumber(look.id));
         slider.SetLabelFormat(platform::LoadResString(look.format));
         slider.SetLeftIcon(look.leftIcon);
         slider.SetDlgCtrlID(look.id);

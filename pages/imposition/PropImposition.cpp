@@ -22,11 +22,9 @@ constexpr PageBinding CoverTrayRow() {
 // The body tray list: "表紙と同じ" first, the automatic entry, never the manual-feed or the special tray; a
 // body tray the list lacks shows the automatic entry (GetListedBodyTray).
 constexpr PageBinding BodyTrayRow() {
-    PageBinding b = TrayBinding(IDC_IMPO_BODY_TRAY, "OUT_IMOT",
-                                TrayOffer_Automatic | TrayOffer_SameAsCover | TrayOffer_NoBypass);
-    b.absent = AbsentT::ValueEntry;
-    b.absentValue = 0;
-    return b;
+    return AbsentShows(TrayBinding(IDC_IMPO_BODY_TRAY, "OUT_IMOT",
+                                   TrayOffer_Automatic | TrayOffer_SameAsCover | TrayOffer_NoBypass),
+                       0);
 }
 
 constexpr PageBinding kBindings[] = {

@@ -93,13 +93,6 @@ ValueList BookletSizes(ListSource& source) {
     return PaperSizes(source, 2, 1);
 }
 
-// A list row whose stored value the list lacks shows the entry of `value`.
-constexpr PageBinding AbsentShows(PageBinding b, int value) {
-    b.absent = AbsentT::ValueEntry;
-    b.absentValue = value;
-    return b;
-}
-
 // The custom sizes' limits are the current printer's custom size range; a stored size outside shows as A3,
 // and the length is bulk-stored under the width's box.
 constexpr PageBinding WidthRow(int id, std::string_view key, int pane) {
@@ -238,7 +231,7 @@ void CPropLayoutOutput::Refresh() {
             continue;
         const CWnd* edit = GetControl(row.controlId);
         const bool enabled = edit == nullptr || edit->IsWindowEnabled();
-        for (int id : {row.comboId, row.buttonId})
+        for (int id : {row.stock.comboId, row.stock.buttonId})
             if (CWnd* control = GetControl(id))
                 control->EnableWindow(enabled);
     }

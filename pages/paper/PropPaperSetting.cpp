@@ -40,14 +40,11 @@ ValueList ManualDuplexModes(ListSource&) {
 
 // The weight number: its own load rule, the range of its spin button.
 constexpr PageBinding WeightValueBinding() {
-    PageBinding b = WithSpin(
+    return WithSpinRange(
         WithMaxBytes(CustomBinding(IDC_PAPER_WEIGHT_VALUE, "PG_MTWTV", BindingKindT::Text,
                                    &CPropPaperSetting::LoadWeightValue, &CPropPaperSetting::StoreWeightValue),
                      3),
-        IDC_PAPER_WEIGHT_SPIN);
-    b.minimum = kWeightMin;
-    b.maximum = kWeightMax;
-    return b;
+        IDC_PAPER_WEIGHT_SPIN, kWeightMin, kWeightMax);
 }
 
 constexpr PageBinding kBindings[] = {

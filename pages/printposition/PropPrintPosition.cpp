@@ -193,8 +193,10 @@ void CPropPrintPosition::LoadBackMagnificationY() {}
 
 void CPropPrintPosition::ShowShiftRange(int editId, int labelId) {
     const PageBinding* row = FindRow(editId);
-    if (row != nullptr && m_hWnd != nullptr)
-        ShowRangeText(GetDlgItem(labelId), row->minimum / 100.0, row->maximum / 100.0, 1);
+    if (row != nullptr && m_hWnd != nullptr) {
+        const sheet::EditRange range = sheet::EditBounds(*row, GetBindingEnv());
+        ShowRangeText(GetDlgItem(labelId), range.minimum / 100.0, range.maximum / 100.0, 1);
+    }
 }
 
 // The base list is a row (BaseList); it is filled by the page base.

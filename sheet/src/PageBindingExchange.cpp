@@ -33,6 +33,12 @@ bool IsListBox(CWnd* control) {
     return control->GetClassName() == "ListBox";
 }
 
+// Whether the page base fills entries for the row: a list kind's control, a custom row shown as a list with
+// its entries, or the values of a slider over a list.
+bool HasEntries(const PageBinding& row) {
+    return sheet::IsListKind(row.kind) || row.list.supplier != nullptr || row.slider.values != nullptr;
+}
+
 // The notification of a row's control that changes its value.
 bool IsChangeNotification(const PageBinding& row, UINT id, int code) {
     switch (sheet::ShownKind(row)) {
@@ -41,7 +47,7 @@ bool IsChangeNotification(const PageBinding& row, UINT id, int code) {
         case BindingKindT::Radio:
             if (code != BN_CLICKED)
                 return false;
-            for (int i = 0; i < row.radioCount; ++i)
+            for (int i = 0; i < row.radio.count; ++i)
                 if (id == static_cast<UINT>(sheet::RadioButtonId(row, i)))
                     return true;
             return false;
@@ -58,9 +64,9 @@ bool RowHasId(const PageBinding& row, int controlId) {
     if (row.controlId == controlId)
         return true;
     if (row.kind == BindingKindT::Stock)
-        return row.comboId == controlId || row.buttonId == controlId;
+        return row.stock.comboId == controlId || row.stock.buttonId == controlId;
     if (sheet::ShownKind(row) == BindingKindT::Radio)
-        for (int i = 1; i < row.radioCount; ++i)
+        for (int i = 1; i < row.radio.count; ++i)
             if (controlId == sheet::RadioButtonId(row, i))
                 return true;
     return false;
@@ -72,7 +78,7 @@ std::unique_ptr<CWnd> MakeRowControl(const PageBinding& row) {
         case BindingKindT::TrayList:
             return std::make_unique<CTrayComboBox>();
         case BindingKindT::ValueList:
-            if (row.icons)
+            if (row.list.icons)
                 return std::make_unique<CIOTIconComboBox>();
             return nullptr;
         case BindingKindT::PageList:
@@ -186,7 +192,7 @@ bool CPrintOptionPropPage::ShowsOtherThanRecord(const PageBinding& row) {
     const RowState& state = StateOf(row);
     switch (row.kind) {
         case BindingKindT::Custom:
-            return row.customLoad != nullptr && !(row.customLoad(*this, *m_Record) == state.value);
+            return row.custom.load != nullptr && !(row.custom.load(*this, *m_Record) == state.value);
         case BindingKindT::Stock:
             return state.stockEdited ||
                    state.value.text !=
@@ -201,7 +207,7 @@ sheet::ControlValue CPrintOptionPropPage::RecordValueOf(const PageBinding& row) 
     if (m_Record == nullptr)
         return {};
     if (row.kind == BindingKindT::Custom)
-        return row.customLoad != nullptr ? row.customLoad(*this, *m_Record) : ControlValue{};
+        return row.custom.load != nullptr ? row.custom.load(*this, *m_Record) : ControlValue{};
     return sheet::LoadBinding(row, *m_Record, GetBindingEnv(), &StateOf(row).list);
 }
 
@@ -209,7 +215,7 @@ CWnd* CPrintOptionPropPage::RowWindow(const PageBinding& row) {
     if (m_hWnd == nullptr)
         return nullptr;
     if (row.kind == BindingKindT::Stock)
-        return GetControl(IsJobMode() ? row.comboId : row.controlId);
+        return GetControl(IsJobMode() ? row.stock.comboId : row.controlId);
     return GetControl(row.controlId);
 }
 
@@ -262,10 +268,10 @@ void CPrintOptionPropPage::SubclassRowControls() {
                     m_RowControls.push_back(std::move(control));
             }
         }
-        if (row.spinId != 0) {
+        if (row.edit.spinId != 0) {
             const sheet::EditRange range = sheet::EditBounds(row, GetBindingEnv());
             for (CWnd* parent : GetControlParents())
-                if (CWnd* spin = parent != nullptr ? parent->GetDlgItem(row.spinId) : nullptr)
+                if (CWnd* spin = parent != nullptr ? parent->GetDlgItem(row.edit.spinId) : nullptr)
                     spin->SendMessage(UDM_SETRANGE32, static_cast<WPARAM>(range.minimum),
                                       static_cast<LPARAM>(range.maximum));
         }
@@ -274,7 +280,7 @@ void CPrintOptionPropPage::SubclassRowControls() {
                 if (parent == nullptr)
                     continue;
                 const bool jobMode = IsJobMode() != 0;
-                if (CWnd* combo = parent->GetDlgItem(row.comboId)) {
+                if (CWnd* combo = parent->GetDlgItem(row.stock.comboId)) {
                     if (jobMode)
                         FillStockCombo(static_cast<CComboBox*>(combo));
                     combo->SendMessage(CB_LIMITTEXT, row.maxBytes);
@@ -295,7 +301,7 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
         return;
     RowState& state = StateOf(row);
     const sheet::BindingEnv env = GetBindingEnv();
-    const bool withProfileNames = row.profileNames != sheet::ProfileNamesT::None && Sheet() != nullptr &&
+    const bool withProfileNames = row.list.profileNames != sheet::ProfileNamesT::None && Sheet() != nullptr &&
                                   Sheet()->m_ProfileEnabled != 0;
     // A list is filled again only when its entries change: the same entries put in again would only redraw
     // the control and drop its selection, which the exchange after every fill sets anyway. What the control
@@ -319,7 +325,7 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
             break;
         }
         case BindingKindT::ValueList:
-            state.list = row.list != nullptr ? row.list(*this) : sheet::ValueList{};
+            state.list = row.list.supplier != nullptr ? row.list.supplier(*this) : sheet::ValueList{};
             if (holds(state.list.texts, state.list.marked))
                 break;
             if (auto* icons = dynamic_cast<CIOTIconComboBox*>(CWnd::FromHandlePermanent(window->m_hWnd)))
@@ -328,31 +334,31 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
                 FillPlainList(*window, state.list.texts);
             break;
         case BindingKindT::Custom:
-            if (row.list == nullptr || !sheet::IsListKind(row.shownAs))
+            if (row.list.supplier == nullptr || !sheet::IsListKind(row.custom.shownAs))
                 return;
-            state.list = row.list(*this);
+            state.list = row.list.supplier(*this);
             if (!holds(state.list.texts, {}))
                 FillPlainList(*window, state.list.texts);
             return;
         case BindingKindT::Slider:
             // A slider over a list: the values of its positions (the control has no entries).
-            if (row.list != nullptr)
-                state.list = row.list(*this);
+            if (row.slider.values != nullptr)
+                state.list = row.slider.values(*this);
             return;
         case BindingKindT::TrayList:
             state.list = {};
             if (auto* trays = dynamic_cast<CTrayComboBox*>(CWnd::FromHandlePermanent(window->m_hWnd)))
                 state.list.values =
-                    sheet::SetupTrayList(*trays, sheet::TrayChoicesFor(row.trayOffer, Sheet()));
+                    sheet::SetupTrayList(*trays, sheet::TrayChoicesFor(row.tray.offer, Sheet()));
             break;
         default:
             return;
     }
-    if (row.profileNames != sheet::ProfileNamesT::None && Sheet() != nullptr &&
+    if (row.list.profileNames != sheet::ProfileNamesT::None && Sheet() != nullptr &&
         Sheet()->m_ProfileEnabled != 0) {
         sheet::ComboNameList names(window);
         Sheet()->FillValueListFromProfile(&names, row.key, nullptr,
-                                          row.profileNames == sheet::ProfileNamesT::Numbered ? 1 : 0);
+                                          row.list.profileNames == sheet::ProfileNamesT::Numbered ? 1 : 0);
     }
 }
 
@@ -360,7 +366,7 @@ void CPrintOptionPropPage::FillBoundLists() {
     MORVEK_SPAN("lists: fill bound lists");
     SubclassRowControls();
     for (const PageBinding& row : GetBindings())
-        if ((sheet::IsListKind(row.kind) || row.list != nullptr) && IsRowPresent(row))
+        if (HasEntries(row) && IsRowPresent(row))
             FillRowList(row);
 }
 
@@ -426,7 +432,7 @@ void CPrintOptionPropPage::LoadRow(const PageBinding& row, const ddb::CPrintOpti
             state.value.text = sheet::CutText(sheet::StockText(state.stock), row.maxBytes);
             break;
         case BindingKindT::Custom:
-            state.value = row.customLoad != nullptr ? row.customLoad(*this, record) : ControlValue{};
+            state.value = row.custom.load != nullptr ? row.custom.load(*this, record) : ControlValue{};
             break;
         default:
             state.value = sheet::LoadBinding(row, record, GetBindingEnv(), &state.list);
@@ -443,9 +449,8 @@ void CPrintOptionPropPage::LoadFromRecord() {
     if (m_Record == nullptr)
         return;
     for (const PageBinding& row : GetBindings())
-        if ((row.kind == BindingKindT::Choice || row.kind == BindingKindT::ValueList ||
-             row.list != nullptr) &&
-            IsRowPresent(row) && RowWindow(row) != nullptr)
+        if (row.kind != BindingKindT::TrayList && HasEntries(row) && IsRowPresent(row) &&
+            RowWindow(row) != nullptr)
             FillRowList(row);
     for (const PageBinding& row : GetBindings())
         LoadRow(row, *m_Record);
@@ -477,13 +482,13 @@ void CPrintOptionPropPage::ExchangeRow(CDataExchange* dx, const PageBinding& row
         case BindingKindT::Radio:
             if (save) {
                 value.number = -1;
-                for (int i = 0; i < row.radioCount; ++i) {
+                for (int i = 0; i < row.radio.count; ++i) {
                     CWnd* radio = GetControl(sheet::RadioButtonId(row, i));
                     if (radio != nullptr && radio->SendMessage(BM_GETCHECK) == BST_CHECKED)
                         value.number = i;
                 }
             } else {
-                for (int i = 0; i < row.radioCount; ++i)
+                for (int i = 0; i < row.radio.count; ++i)
                     if (CWnd* radio = GetControl(sheet::RadioButtonId(row, i)))
                         radio->SendMessage(BM_SETCHECK, i == value.number ? BST_CHECKED : BST_UNCHECKED);
             }
@@ -529,8 +534,9 @@ int CPrintOptionPropPage::ValidateRow(const PageBinding& row) {
         return 1; // what the user cannot change is not refused
     const RowState& state = StateOf(row);
     if (row.kind == BindingKindT::PageList) {
-        const PageBinding* governor = FindRow(row.governorId);
-        if (governor != nullptr && StateOf(*governor).value.number != row.governorValue &&
+        const sheet::PageListParams& pages = row.pageList;
+        const PageBinding* governor = FindRow(pages.governorId);
+        if (governor != nullptr && StateOf(*governor).value.number != pages.governorValue &&
             !IsEditFlagMarked(row.key))
             return 1;
         auto* edit = dynamic_cast<CPrintOptPageEdit*>(CWnd::FromHandlePermanent(control->m_hWnd));
@@ -538,11 +544,11 @@ int CPrintOptionPropPage::ValidateRow(const PageBinding& row) {
         int recordsMode = 2; // the edit's check of record numbers in units of pages
         int rangesMode = 1;  // the edit's check of each range, without a last page
         int pagesPerRecord = 1;
-        if (row.unitCountId != 0)
-            pagesPerRecord = std::max(1, std::atoi(BindingText(row.unitCountId).c_str()));
-        int* mode = row.unitCountId != 0 ? &recordsMode : row.checkRanges ? &rangesMode : nullptr;
+        if (pages.unitCountId != 0)
+            pagesPerRecord = std::max(1, std::atoi(BindingText(pages.unitCountId).c_str()));
+        int* mode = pages.unitCountId != 0 ? &recordsMode : pages.checkRanges ? &rangesMode : nullptr;
         if (edit == nullptr ||
-            edit->ValidatePages(message, nullptr, mode, row.unitCountId != 0 ? &pagesPerRecord : nullptr))
+            edit->ValidatePages(message, nullptr, mode, pages.unitCountId != 0 ? &pagesPerRecord : nullptr))
             return 1;
         // Refused whether or not the sheet window is visible: a malformed list is never stored.
         return FailWithMessage(message, row.controlId);
@@ -578,7 +584,7 @@ void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& r
                 break;
             bool listed = false;
             if (IsJobMode())
-                if (CWnd* combo = GetControl(row.comboId))
+                if (CWnd* combo = GetControl(row.stock.comboId))
                     listed = combo->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                                 reinterpret_cast<LPARAM>(state.value.text.c_str())) >= 0;
             ddb::StockEditRecord stock = state.stock;
@@ -587,9 +593,9 @@ void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& r
             break;
         }
         case BindingKindT::Custom:
-            if (row.customLoad != nullptr && row.customStore != nullptr &&
-                !(row.customLoad(*this, record) == state.value))
-                row.customStore(*this, state.value, record);
+            if (row.custom.load != nullptr && row.custom.store != nullptr &&
+                !(row.custom.load(*this, record) == state.value))
+                row.custom.store(*this, state.value, record);
             break;
         default:
             sheet::StoreBinding(row, state.value, record, GetBindingEnv(), &state.list);
@@ -781,7 +787,8 @@ bool CPrintOptionPropPage::RouteRowCommand(UINT id, int code) {
     const PageBinding* row = FindRow(static_cast<int>(id));
     if (row == nullptr || !IsRowPresent(*row))
         return false;
-    if (row->kind == BindingKindT::Stock && static_cast<int>(id) == row->buttonId && code == BN_CLICKED) {
+    if (row->kind == BindingKindT::Stock && static_cast<int>(id) == row->stock.buttonId &&
+        code == BN_CLICKED) {
         EditRowStock(*row);
         return true;
     }

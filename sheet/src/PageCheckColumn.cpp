@@ -117,7 +117,7 @@ void CPrintOptionPropPage::EnableSpoolOptions(int enable) {
     for (const sheet::PageBinding& row : GetBindings()) {
         if (row.key != "SP_SPOPT" || sheet::ShownKind(row) != sheet::BindingKindT::Radio)
             continue;
-        for (int i = 0; i < row.radioCount; ++i)
+        for (int i = 0; i < row.radio.count; ++i)
             if (CWnd* radio = GetControl(sheet::RadioButtonId(row, i)))
                 radio->EnableWindow(enable != 0);
     }

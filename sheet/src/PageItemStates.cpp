@@ -367,7 +367,7 @@ void CPrintOptionPropPage::ApplyRowLooks() {
         if (!IsRowPresent(row))
             continue;
         if (row.kind == sheet::BindingKindT::Stock) {
-            if (CWnd* unused = GetControl(IsJobMode() ? row.controlId : row.comboId))
+            if (CWnd* unused = GetControl(IsJobMode() ? row.controlId : row.stock.comboId))
                 unused->ShowWindow(SW_HIDE);
             continue;
         }

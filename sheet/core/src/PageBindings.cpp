@@ -1,4 +1,5 @@
-// Load, validation and store of the page binding kinds, the choice map and the unit helpers.
+// The page binding kinds (a section per kind: load, check, list value and store, and the table of the
+// kinds' operations), the environment's bounds, the choice map, the unit helpers and the paper-stock blocks.
 #include "sheet/PageBindings.h"
 #include "platform/Spans.h"
 
@@ -101,34 +102,6 @@ std::optional<int> LengthFromText(const EditRange& range, std::string_view text,
     return static_cast<int>(RoundHalfAway(UnitToMillimetre(x, unit) * 100.0));
 }
 
-int CheckStateFrom(CheckLoadT load, int value) {
-    switch (load) {
-        case CheckLoadT::Raw:
-            return value >= 0 && value <= 2 ? value : 0;
-        case CheckLoadT::EqualsOne:
-            return value == 1 ? 1 : 0;
-        case CheckLoadT::NotZero:
-            return value != 0 ? 1 : 0;
-        case CheckLoadT::EqualsZero:
-            return value == 0 ? 1 : 0;
-        case CheckLoadT::NotOne:
-            return value != 1 ? 1 : 0;
-    }
-    return 0;
-}
-
-int CheckValueFrom(CheckStoreT store, int state) {
-    switch (store) {
-        case CheckStoreT::State:
-            return state;
-        case CheckStoreT::ZeroOne:
-            return state != 0 ? 1 : 0;
-        case CheckStoreT::Inverted:
-            return state != 0 ? 0 : 1;
-    }
-    return state;
-}
-
 } // namespace
 
 BindingEnv BindingEnvOf(PrinterModelT model, int colourMode, int lengthUnit) noexcept {
@@ -142,7 +115,7 @@ BindingEnv BindingEnvOf(PrinterModelT model, int colourMode, int lengthUnit) noe
 
 EditRange EditBounds(const PageBinding& binding, const BindingEnv& env) noexcept {
     // The range is kept in tenths of a millimetre, the rows' lengths in hundredths.
-    switch (binding.bounds) {
+    switch (binding.edit.bounds) {
         case EditBoundsT::Row:
             break;
         case EditBoundsT::CustomWidth:
@@ -150,7 +123,7 @@ EditRange EditBounds(const PageBinding& binding, const BindingEnv& env) noexcept
         case EditBoundsT::CustomLength:
             return {env.customMinimum.height * 10, env.customMaximum.height * 10};
     }
-    return {binding.minimum, binding.maximum};
+    return {binding.edit.minimum, binding.edit.maximum};
 }
 
 std::optional<double> ParseLengthText(std::string_view text) {
@@ -250,32 +223,6 @@ int ChoiceMap::IndexOf(int value, bool* found) const {
     return 0;
 }
 
-bool IsTextKind(BindingKindT kind) noexcept {
-    switch (kind) {
-        case BindingKindT::IntEdit:
-        case BindingKindT::LengthEdit:
-        case BindingKindT::Text:
-        case BindingKindT::Stock:
-        case BindingKindT::PageList:
-        case BindingKindT::JobName:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool IsListKind(BindingKindT kind) noexcept {
-    return kind == BindingKindT::Choice || kind == BindingKindT::ValueList || kind == BindingKindT::TrayList;
-}
-
-bool IsRecordKind(BindingKindT kind) noexcept {
-    return kind != BindingKindT::JobName;
-}
-
-BindingKindT ShownKind(const PageBinding& binding) noexcept {
-    return binding.kind == BindingKindT::Custom ? binding.shownAs : binding.kind;
-}
-
 ValueList ValueList::ByPosition(catalog::StringList texts) {
     ValueList list;
     for (int i = 0; i < static_cast<int>(texts.size()); ++i)
@@ -311,10 +258,200 @@ catalog::StringList BindingChoiceTexts(const PageBinding& binding, const Binding
     return ChoiceMap(binding.key, env.printerModel, env.colourMode).Texts();
 }
 
+// ---- The binding kinds
+// Each kind's load (record -> control value), check of the control value (edits only), value of a list
+// position (list kinds) and store (control value -> record), in one section per kind; the table below them
+// gives the page base each kind's operations. A store runs only when the control value differs from what the
+// row loads from the target record (StoreBinding), so no kind's store checks that itself.
+
 namespace {
 
+using LoadFn = ControlValue (*)(const PageBinding&, const ddb::CPrintOption&, const BindingEnv&,
+                                const ValueList*);
+using ValidateFn = std::optional<std::string> (*)(const PageBinding&, const ControlValue&, const BindingEnv&);
+using ValueAtFn = int (*)(const PageBinding&, const ControlValue&, const BindingEnv&, const ValueList*);
+using StoreFn = void (*)(const PageBinding&, const ControlValue&, ddb::CPrintOption&, const BindingEnv&,
+                         const ValueList*);
+
+// -- Choice: the index of the key's catalog choice list (ChoiceParams)
+
+ControlValue LoadChoice(const PageBinding& b, const ddb::CPrintOption& record, const BindingEnv& env,
+                        const ValueList*) {
+    const int value = IntValue(record, b.key);
+    const ChoiceMap map(b.key, env.printerModel, env.colourMode);
+    ControlValue out;
+    if (map.Count() == 0)
+        out.number = -1; // an empty list shows no entry, whatever the record holds
+    else if (b.choice.policy == ChoicePolicyT::RawIndex)
+        out.number = value >= -1 && value < map.Count() ? value : -1;
+    else if (b.choice.policy == ChoicePolicyT::Preflight && value <= 0)
+        out.number = 0;
+    else
+        out.number = map.IndexOf(value);
+    return out;
+}
+
+int ChoiceValueAt(const PageBinding& b, const ControlValue& value, const BindingEnv& env, const ValueList*) {
+    if (b.choice.policy == ChoicePolicyT::RawIndex)
+        return value.number;
+    const ChoiceMap map(b.key, env.printerModel, env.colourMode);
+    return map.ValueAt(value.number, b.choice.policy == ChoicePolicyT::Preflight
+                                         ? ChoiceMap::OutOfRangeT::FirstValue
+                                         : ChoiceMap::OutOfRangeT::Unset);
+}
+
+void StoreChoice(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record,
+                 const BindingEnv& env, const ValueList* list) {
+    if (b.choice.policy == ChoicePolicyT::RawIndex || value.number == -1) {
+        WriteInt(record, b.key, value.number);
+        return;
+    }
+    if (const int stored = ChoiceValueAt(b, value, env, list); stored != kUnsetValue)
+        WriteInt(record, b.key, stored);
+}
+
+// -- Check: a check box's state (CheckParams)
+
+int CheckStateFrom(CheckLoadT load, int value) {
+    switch (load) {
+        case CheckLoadT::Raw:
+            return value >= 0 && value <= 2 ? value : 0;
+        case CheckLoadT::EqualsOne:
+            return value == 1 ? 1 : 0;
+        case CheckLoadT::NotZero:
+            return value != 0 ? 1 : 0;
+        case CheckLoadT::EqualsZero:
+            return value == 0 ? 1 : 0;
+        case CheckLoadT::NotOne:
+            return value != 1 ? 1 : 0;
+    }
+    return 0;
+}
+
+int CheckValueFrom(CheckStoreT store, int state) {
+    switch (store) {
+        case CheckStoreT::State:
+            return state;
+        case CheckStoreT::ZeroOne:
+            return state != 0 ? 1 : 0;
+        case CheckStoreT::Inverted:
+            return state != 0 ? 0 : 1;
+    }
+    return state;
+}
+
+ControlValue LoadCheck(const PageBinding& b, const ddb::CPrintOption& record, const BindingEnv&,
+                       const ValueList*) {
+    return {CheckStateFrom(b.check.load, IntValue(record, b.key)), {}};
+}
+
+void StoreCheck(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record, const BindingEnv&,
+                const ValueList*) {
+    WriteInt(record, b.key, CheckValueFrom(b.check.store, value.number));
+}
+
+// -- Radio: the index of the checked button, the value itself (RadioParams)
+
+ControlValue LoadRadio(const PageBinding& b, const ddb::CPrintOption& record, const BindingEnv&,
+                       const ValueList*) {
+    const int value = IntValue(record, b.key);
+    const bool inside = value >= 0 && value < b.radio.count;
+    return {inside ? value : b.radio.firstWhenOutside ? 0 : -1, {}};
+}
+
+int RadioValueAt(const PageBinding& b, const ControlValue& value, const BindingEnv&, const ValueList*) {
+    return value.number >= 0 && value.number < b.radio.count ? value.number : kUnsetValue;
+}
+
+void StoreRadio(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record, const BindingEnv&,
+                const ValueList*) {
+    if (value.number >= -1 && value.number < b.radio.count)
+        WriteInt(record, b.key, value.number);
+}
+
+// -- IntEdit: a whole number within the row's bounds (EditParams)
+
+ControlValue LoadIntEdit(const PageBinding& b, const ddb::CPrintOption& record, const BindingEnv& env,
+                         const ValueList*) {
+    const EditRange range = EditBounds(b, env);
+    const std::optional<int> value = ParseWholeInt(ValueText(record, b.key));
+    const bool inRange = value && *value >= range.minimum && *value <= range.maximum;
+    return {0, std::to_string(inRange ? *value : b.edit.fallback)};
+}
+
+// The number the text stands for, when it is one within the bounds.
+std::optional<int> IntFromText(const PageBinding& b, std::string_view text, const BindingEnv& env) {
+    const EditRange range = EditBounds(b, env);
+    const std::optional<int> number = ParseWholeInt(text);
+    if (number && *number >= range.minimum && *number <= range.maximum)
+        return number;
+    return std::nullopt;
+}
+
+std::optional<std::string> ValidateIntEdit(const PageBinding& b, const ControlValue& value,
+                                           const BindingEnv& env) {
+    if (IntFromText(b, value.text, env))
+        return std::nullopt;
+    const EditRange range = EditBounds(b, env);
+    return platform::FormatPrintf(platform::LoadResString(b.edit.messageId), {range.minimum, range.maximum});
+}
+
+void StoreIntEdit(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record,
+                  const BindingEnv& env, const ValueList*) {
+    if (const std::optional<int> number = IntFromText(b, value.text, env))
+        WriteInt(record, b.key, *number);
+}
+
+// -- LengthEdit: a length in the sheet's unit; the option holds millimetres, the bounds are hundredths
+// (EditParams)
+
+ControlValue LoadLengthEdit(const PageBinding& b, const ddb::CPrintOption& record, const BindingEnv& env,
+                            const ValueList*) {
+    const EditRange range = EditBounds(b, env);
+    int hundredths = HundredthsValue(record, b.key).value_or(b.edit.fallback);
+    if (b.edit.fallbackOutside && (hundredths < range.minimum || hundredths > range.maximum))
+        hundredths = b.edit.fallback;
+    if (hundredths < range.minimum)
+        hundredths = range.minimum;
+    if (hundredths > range.maximum)
+        hundredths = range.maximum;
+    const int unit = env.lengthUnit;
+    return {0,
+            FormatNumberWithUnit(RoundToUnit(MillimetreToUnit(hundredths / 100.0, unit), unit), unit, false)};
+}
+
+std::optional<std::string> ValidateLengthEdit(const PageBinding& b, const ControlValue& value,
+                                              const BindingEnv& env) {
+    const EditRange range = EditBounds(b, env);
+    if (LengthFromText(range, value.text, env.lengthUnit))
+        return std::nullopt;
+    return FormatLengthText(b.edit.messageId, range.minimum / 100.0, range.maximum / 100.0, env.lengthUnit);
+}
+
+void StoreLengthEdit(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record,
+                     const BindingEnv& env, const ValueList*) {
+    if (const std::optional<int> hundredths = LengthFromText(EditBounds(b, env), value.text, env.lengthUnit))
+        WriteText(record, b.key, FormatDecimal(*hundredths / 100.0, 2));
+}
+
+// -- Text and PageList: the option's text, cut to the row's byte limit (a page list is checked by the page
+// base's edit, PageListParams)
+
+ControlValue LoadText(const PageBinding& b, const ddb::CPrintOption& record, const BindingEnv&,
+                      const ValueList*) {
+    return {0, CutText(ValueText(record, b.key), b.maxBytes)};
+}
+
+void StoreText(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record, const BindingEnv&,
+               const ValueList*) {
+    WriteText(record, b.key, CutText(value.text, b.maxBytes));
+}
+
+// -- ValueList and TrayList: the position in the entries the page computed, the supplier's or the sheet's
+// trays (ListParams, TrayParams)
+
 // The position a list row shows for a value: its entry, else as the row's absent rule says.
-int ListIndexFor(const PageBinding& binding, const ValueList& list, int value) {
+int ListIndexFor(const PageBinding& b, const ValueList& list, int value) {
     const int index = list.IndexOf(list.ShownValue(value));
     if (index >= 0 || list.values.empty())
         return index;
@@ -322,221 +459,176 @@ int ListIndexFor(const PageBinding& binding, const ValueList& list, int value) {
         const int entry = list.IndexOf(*list.absentValue);
         return entry >= 0 ? entry : 0;
     }
-    switch (binding.absent) {
+    switch (b.list.absent) {
         case AbsentT::Blank:
             return -1;
         case AbsentT::First:
             return 0;
         case AbsentT::ValueEntry: {
-            const int entry = list.IndexOf(binding.absentValue);
+            const int entry = list.IndexOf(b.list.absentValue);
             return entry >= 0 ? entry : 0;
         }
     }
     return -1;
 }
 
+ControlValue LoadList(const PageBinding& b, const ddb::CPrintOption& record, const BindingEnv&,
+                      const ValueList* list) {
+    return {list != nullptr ? ListIndexFor(b, *list, IntValue(record, b.key)) : -1, {}};
+}
+
+int ListValueAtPosition(const PageBinding&, const ControlValue& value, const BindingEnv&,
+                        const ValueList* list) {
+    if (list == nullptr || value.number < 0 || value.number >= list->Count())
+        return kUnsetValue;
+    return list->values[static_cast<std::size_t>(value.number)];
+}
+
+void StoreList(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record, const BindingEnv&,
+               const ValueList* list) {
+    if (value.number == -1)
+        WriteInt(record, b.key, b.list.blankValue);
+    else if (list != nullptr && value.number >= 0 && value.number < list->Count())
+        WriteInt(record, b.key, list->values[static_cast<std::size_t>(value.number)]);
+}
+
+// -- Slider: the position; the value is position + offset, or the entry of the values' list at the position
+// (SliderParams)
+
 // The list position a slider over a list shows for a value: its entry; for an unset value the neutral
 // value's entry; else the first.
-int SliderListIndex(const PageBinding& binding, const ValueList* list, int value) {
+int SliderListIndex(const PageBinding& b, const ValueList* list, int value) {
     if (list == nullptr)
         return 0;
     const int index = list->IndexOf(value);
     if (index >= 0)
         return index;
-    return value == kUnsetValue ? std::max(0, list->IndexOf(binding.absentValue)) : 0;
+    return value == kUnsetValue ? std::max(0, list->IndexOf(b.slider.neutral)) : 0;
+}
+
+ControlValue LoadSlider(const PageBinding& b, const ddb::CPrintOption& record, const BindingEnv&,
+                        const ValueList* list) {
+    const SliderParams& s = b.slider;
+    const int value = IntValue(record, b.key);
+    if (s.values != nullptr)
+        return {s.minimum + SliderListIndex(b, list, value), {}};
+    const int position = value - s.offset;
+    return {position >= s.minimum && position <= s.maximum ? position : s.neutral - s.offset, {}};
+}
+
+int SliderValueAt(const PageBinding& b, const ControlValue& value, const BindingEnv&, const ValueList* list) {
+    const SliderParams& s = b.slider;
+    if (s.values == nullptr)
+        return value.number + s.offset;
+    const int index = value.number - s.minimum;
+    return list != nullptr && index >= 0 && index < list->Count()
+               ? list->values[static_cast<std::size_t>(index)]
+               : kUnsetValue;
+}
+
+void StoreSlider(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record,
+                 const BindingEnv& env, const ValueList* list) {
+    const SliderParams& s = b.slider;
+    if (s.values != nullptr) {
+        if (const int stored = SliderValueAt(b, value, env, list); stored != kUnsetValue)
+            WriteInt(record, b.key, stored);
+        return;
+    }
+    if (value.number >= s.minimum && value.number <= s.maximum)
+        WriteInt(record, b.key, value.number + s.offset);
+}
+
+// -- Stock: the stock's name (or "#属性指定"); the block is stored by the page base, which keeps the stock
+// the edit button made (StockParams)
+
+ControlValue LoadStock(const PageBinding& b, const ddb::CPrintOption& record, const BindingEnv&,
+                       const ValueList*) {
+    return {0, CutText(StockText(LoadStockRecord(record, b.key)), b.maxBytes)};
+}
+
+// -- JobName and Custom: loaded and stored by the page base (the attached job; the row's own CustomParams)
+
+// Each kind's operations, in the order of BindingKindT; null where the kind has none.
+struct KindOps {
+    BindingKindT kind;
+    bool text; // the control value is the text (else the number: index, state, position)
+    bool list; // the control is a list whose entries the page base fills
+    LoadFn load;
+    ValidateFn validate;
+    ValueAtFn valueAt;
+    StoreFn store;
+};
+
+constexpr KindOps kKinds[] = {
+    {BindingKindT::Choice, false, true, &LoadChoice, nullptr, &ChoiceValueAt, &StoreChoice},
+    {BindingKindT::Check, false, false, &LoadCheck, nullptr, nullptr, &StoreCheck},
+    {BindingKindT::Radio, false, false, &LoadRadio, nullptr, &RadioValueAt, &StoreRadio},
+    {BindingKindT::IntEdit, true, false, &LoadIntEdit, &ValidateIntEdit, nullptr, &StoreIntEdit},
+    {BindingKindT::LengthEdit, true, false, &LoadLengthEdit, &ValidateLengthEdit, nullptr, &StoreLengthEdit},
+    {BindingKindT::Text, true, false, &LoadText, nullptr, nullptr, &StoreText},
+    {BindingKindT::ValueList, false, true, &LoadList, nullptr, &ListValueAtPosition, &StoreList},
+    {BindingKindT::TrayList, false, true, &LoadList, nullptr, &ListValueAtPosition, &StoreList},
+    {BindingKindT::Stock, true, false, &LoadStock, nullptr, nullptr, nullptr},
+    {BindingKindT::PageList, true, false, &LoadText, nullptr, nullptr, &StoreText},
+    {BindingKindT::Slider, false, false, &LoadSlider, nullptr, &SliderValueAt, &StoreSlider},
+    {BindingKindT::JobName, true, false, nullptr, nullptr, nullptr, nullptr},
+    {BindingKindT::Custom, false, false, nullptr, nullptr, nullptr, nullptr},
+};
+
+constexpr bool KindsInOrder() {
+    for (std::size_t i = 0; i < std::size(kKinds); ++i)
+        if (static_cast<std::size_t>(kKinds[i].kind) != i)
+            return false;
+    return std::size(kKinds) == static_cast<std::size_t>(BindingKindT::Custom) + 1;
+}
+static_assert(KindsInOrder(), "one row per binding kind, in the order of BindingKindT");
+
+const KindOps& OpsOf(BindingKindT kind) noexcept {
+    return kKinds[static_cast<std::size_t>(kind)];
 }
 
 } // namespace
 
+bool IsTextKind(BindingKindT kind) noexcept {
+    return OpsOf(kind).text;
+}
+
+bool IsListKind(BindingKindT kind) noexcept {
+    return OpsOf(kind).list;
+}
+
+bool IsRecordKind(BindingKindT kind) noexcept {
+    return kind != BindingKindT::JobName;
+}
+
+BindingKindT ShownKind(const PageBinding& binding) noexcept {
+    return binding.kind == BindingKindT::Custom ? binding.custom.shownAs : binding.kind;
+}
+
 ControlValue LoadBinding(const PageBinding& binding, const ddb::CPrintOption& record, const BindingEnv& env,
                          const ValueList* list) {
-    ControlValue out;
-    switch (binding.kind) {
-        case BindingKindT::Choice: {
-            const int value = IntValue(record, binding.key);
-            const ChoiceMap map(binding.key, env.printerModel, env.colourMode);
-            if (map.Count() == 0)
-                out.number = -1; // an empty list shows no entry, whatever the record holds
-            else if (binding.choice == ChoicePolicyT::RawIndex)
-                out.number = value >= -1 && value < map.Count() ? value : -1;
-            else if (binding.choice == ChoicePolicyT::Preflight && value <= 0)
-                out.number = 0;
-            else
-                out.number = map.IndexOf(value);
-            break;
-        }
-        case BindingKindT::ValueList:
-        case BindingKindT::TrayList:
-            out.number = list != nullptr ? ListIndexFor(binding, *list, IntValue(record, binding.key)) : -1;
-            break;
-        case BindingKindT::Check:
-            out.number = CheckStateFrom(binding.checkLoad, IntValue(record, binding.key));
-            break;
-        case BindingKindT::Radio: {
-            const int value = IntValue(record, binding.key);
-            const bool inside = value >= 0 && value < binding.radioCount;
-            out.number = inside ? value : binding.radioFirstWhenOutside ? 0 : -1;
-            break;
-        }
-        case BindingKindT::Slider: {
-            if (binding.list != nullptr) {
-                out.number = binding.minimum + SliderListIndex(binding, list, IntValue(record, binding.key));
-                break;
-            }
-            const int position = IntValue(record, binding.key) - binding.fallback;
-            out.number = position >= binding.minimum && position <= binding.maximum
-                             ? position
-                             : binding.absentValue - binding.fallback;
-            break;
-        }
-        case BindingKindT::IntEdit: {
-            const EditRange range = EditBounds(binding, env);
-            const std::optional<int> value = ParseWholeInt(ValueText(record, binding.key));
-            const bool inRange = value && *value >= range.minimum && *value <= range.maximum;
-            out.text = std::to_string(inRange ? *value : binding.fallback);
-            break;
-        }
-        case BindingKindT::LengthEdit: {
-            const EditRange range = EditBounds(binding, env);
-            int hundredths = HundredthsValue(record, binding.key).value_or(binding.fallback);
-            if (binding.fallbackOutside && (hundredths < range.minimum || hundredths > range.maximum))
-                hundredths = binding.fallback;
-            if (hundredths < range.minimum)
-                hundredths = range.minimum;
-            if (hundredths > range.maximum)
-                hundredths = range.maximum;
-            out.text = FormatNumberWithUnit(
-                RoundToUnit(MillimetreToUnit(hundredths / 100.0, env.lengthUnit), env.lengthUnit),
-                env.lengthUnit, false);
-            break;
-        }
-        case BindingKindT::Text:
-        case BindingKindT::PageList:
-            out.text = CutText(ValueText(record, binding.key), binding.maxBytes);
-            break;
-        case BindingKindT::Stock:
-            out.text = CutText(StockText(LoadStockRecord(record, binding.key)), binding.maxBytes);
-            break;
-        case BindingKindT::JobName:
-        case BindingKindT::Custom:
-            break; // not one record option: the page base loads it
-    }
-    return out;
+    const LoadFn load = OpsOf(binding.kind).load;
+    return load != nullptr ? load(binding, record, env, list) : ControlValue{};
 }
 
 int ListValueAt(const PageBinding& binding, const ControlValue& value, const BindingEnv& env,
                 const ValueList* list) {
-    switch (binding.kind) {
-        case BindingKindT::Choice: {
-            if (binding.choice == ChoicePolicyT::RawIndex)
-                return value.number;
-            const ChoiceMap map(binding.key, env.printerModel, env.colourMode);
-            return map.ValueAt(value.number, binding.choice == ChoicePolicyT::Preflight
-                                                 ? ChoiceMap::OutOfRangeT::FirstValue
-                                                 : ChoiceMap::OutOfRangeT::Unset);
-        }
-        case BindingKindT::ValueList:
-        case BindingKindT::TrayList:
-            if (list == nullptr || value.number < 0 || value.number >= list->Count())
-                return kUnsetValue;
-            return list->values[static_cast<std::size_t>(value.number)];
-        case BindingKindT::Radio:
-            return value.number >= 0 && value.number < binding.radioCount ? value.number : kUnsetValue;
-        case BindingKindT::Slider:
-            if (binding.list != nullptr) {
-                const int index = value.number - binding.minimum;
-                return list != nullptr && index >= 0 && index < list->Count()
-                           ? list->values[static_cast<std::size_t>(index)]
-                           : kUnsetValue;
-            }
-            return value.number + binding.fallback;
-        default:
-            return kUnsetValue;
-    }
+    const ValueAtFn valueAt = OpsOf(binding.kind).valueAt;
+    return valueAt != nullptr ? valueAt(binding, value, env, list) : kUnsetValue;
 }
 
 std::optional<std::string> ValidateBinding(const PageBinding& binding, const ControlValue& value,
                                            const BindingEnv& env) {
-    const EditRange range = EditBounds(binding, env);
-    if (binding.kind == BindingKindT::IntEdit) {
-        const std::optional<int> number = ParseWholeInt(value.text);
-        if (number && *number >= range.minimum && *number <= range.maximum)
-            return std::nullopt;
-        return platform::FormatPrintf(platform::LoadResString(binding.messageId),
-                                      {range.minimum, range.maximum});
-    }
-    if (binding.kind == BindingKindT::LengthEdit) {
-        if (LengthFromText(range, value.text, env.lengthUnit))
-            return std::nullopt;
-        return FormatLengthText(binding.messageId, range.minimum / 100.0, range.maximum / 100.0,
-                                env.lengthUnit);
-    }
-    return std::nullopt;
+    const ValidateFn validate = OpsOf(binding.kind).validate;
+    return validate != nullptr ? validate(binding, value, env) : std::nullopt;
 }
 
 void StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,
                   const BindingEnv& env, const ValueList* list) {
-    if (!IsRecordKind(binding.kind) || binding.kind == BindingKindT::Stock ||
-        binding.kind == BindingKindT::Custom)
-        return;
-    if (LoadBinding(binding, record, env, list) == value)
-        return; // what the record shows already: leave every byte as it is
-    switch (binding.kind) {
-        case BindingKindT::Choice: {
-            if (binding.choice == ChoicePolicyT::RawIndex || value.number == -1) {
-                WriteInt(record, binding.key, value.number);
-                break;
-            }
-            const int stored = ListValueAt(binding, value, env, list);
-            if (stored != kUnsetValue)
-                WriteInt(record, binding.key, stored);
-            break;
-        }
-        case BindingKindT::ValueList:
-        case BindingKindT::TrayList:
-            if (value.number == -1)
-                WriteInt(record, binding.key,
-                         binding.kind == BindingKindT::ValueList ? binding.blankValue : kUnsetValue);
-            else if (list != nullptr && value.number >= 0 && value.number < list->Count())
-                WriteInt(record, binding.key, list->values[static_cast<std::size_t>(value.number)]);
-            break;
-        case BindingKindT::Radio:
-            if (value.number >= -1 && value.number < binding.radioCount)
-                WriteInt(record, binding.key, value.number);
-            break;
-        case BindingKindT::Slider:
-            if (binding.list != nullptr) {
-                if (const int stored = ListValueAt(binding, value, env, list); stored != kUnsetValue)
-                    WriteInt(record, binding.key, stored);
-                break;
-            }
-            if (value.number >= binding.minimum && value.number <= binding.maximum)
-                WriteInt(record, binding.key, value.number + binding.fallback);
-            break;
-        case BindingKindT::Check:
-            WriteInt(record, binding.key, CheckValueFrom(binding.checkStore, value.number));
-            break;
-        case BindingKindT::IntEdit: {
-            const EditRange range = EditBounds(binding, env);
-            const std::optional<int> number = ParseWholeInt(value.text);
-            if (number && *number >= range.minimum && *number <= range.maximum)
-                WriteInt(record, binding.key, *number);
-            break;
-        }
-        case BindingKindT::LengthEdit:
-            if (const std::optional<int> hundredths =
-                    LengthFromText(EditBounds(binding, env), value.text, env.lengthUnit))
-                WriteText(record, binding.key, FormatDecimal(*hundredths / 100.0, 2));
-            break;
-        case BindingKindT::Text:
-        case BindingKindT::PageList:
-            WriteText(record, binding.key, CutText(value.text, binding.maxBytes));
-            break;
-        case BindingKindT::Stock:
-        case BindingKindT::JobName:
-        case BindingKindT::Custom:
-            break;
-    }
+    const StoreFn store = OpsOf(binding.kind).store;
+    if (store == nullptr || LoadBinding(binding, record, env, list) == value)
+        return; // the page base's row, or what the record shows already: leave every byte as it is
+    store(binding, value, record, env, list);
 }
 
 const PageBinding* FindBinding(std::span<const PageBinding> bindings, int controlId) noexcept {
@@ -545,7 +637,7 @@ const PageBinding* FindBinding(std::span<const PageBinding> bindings, int contro
     for (const PageBinding& binding : bindings)
         if (binding.controlId == controlId ||
             (binding.kind == BindingKindT::Stock &&
-             (binding.comboId == controlId || binding.buttonId == controlId)))
+             (binding.stock.comboId == controlId || binding.stock.buttonId == controlId)))
             return &binding;
     return nullptr;
 }

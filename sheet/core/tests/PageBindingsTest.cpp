@@ -402,8 +402,8 @@ TEST(PageBindingsTest, ValueListStoresItsBlankValue) {
 TEST(PageBindingsTest, PageListRangesCheckedOnlyWhenAsked) {
     constexpr PageBinding plain = sheet::PageListBinding(1, "OUT_PGSS", 255, 2, 1);
     constexpr PageBinding ranges = sheet::WithRangesChecked(plain);
-    static_assert(!plain.checkRanges && ranges.checkRanges);
-    EXPECT_EQ(ranges.governorId, 2);
+    static_assert(!plain.pageList.checkRanges && ranges.pageList.checkRanges);
+    EXPECT_EQ(ranges.pageList.governorId, 2);
     EXPECT_EQ(ranges.kind, BindingKindT::PageList);
 }
 

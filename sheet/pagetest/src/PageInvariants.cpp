@@ -61,7 +61,7 @@ ddb::CPrintOption PopulatedRecord(CPrintOptionPropPage& page, PrinterModelT mode
                 const sheet::ChoiceMap map(row.key, env.printerModel, env.colourMode);
                 if (map.Count() > 0)
                     SetOptionValue(&record,
-                                   std::to_string(row.choice == sheet::ChoicePolicyT::RawIndex
+                                   std::to_string(row.choice.policy == sheet::ChoicePolicyT::RawIndex
                                                       ? map.Count() - 1
                                                       : map.ValueAt(map.Count() - 1)),
                                    key);
@@ -78,10 +78,10 @@ ddb::CPrintOption PopulatedRecord(CPrintOptionPropPage& page, PrinterModelT mode
                 SetOptionValue(&record, "1", key);
                 break;
             case BindingKindT::Radio:
-                SetOptionValue(&record, std::to_string(row.radioCount - 1), key);
+                SetOptionValue(&record, std::to_string(row.radio.count - 1), key);
                 break;
             case BindingKindT::Slider:
-                SetOptionValue(&record, std::to_string(row.maximum + row.fallback), key);
+                SetOptionValue(&record, std::to_string(row.slider.maximum + row.slider.offset), key);
                 break;
             case BindingKindT::IntEdit:
                 SetOptionValue(&record, std::to_string(sheet::EditBounds(row, env).maximum), key);
@@ -103,7 +103,7 @@ ddb::CPrintOption PopulatedRecord(CPrintOptionPropPage& page, PrinterModelT mode
             case BindingKindT::Custom:
                 // A custom row over one text option (the extension's user fields) is filled as a text; the
                 // others stand for several options and keep the defaults.
-                if (row.shownAs == BindingKindT::Text && !row.key.empty())
+                if (row.custom.shownAs == BindingKindT::Text && !row.key.empty())
                     SetOptionValue(&record, testsupport::Cp932("テスト"), key);
                 break;
             case BindingKindT::JobName:
@@ -130,10 +130,10 @@ ddb::CPrintOption OddRecord(CPrintOptionPropPage& page) {
                 SetOptionValue(&record, "7", key);
                 break;
             case BindingKindT::Radio:
-                SetOptionValue(&record, std::to_string(row.radioCount + 3), key);
+                SetOptionValue(&record, std::to_string(row.radio.count + 3), key);
                 break;
             case BindingKindT::Slider:
-                SetOptionValue(&record, std::to_string(row.maximum + row.fallback + 50), key);
+                SetOptionValue(&record, std::to_string(row.slider.maximum + row.slider.offset + 50), key);
                 break;
             case BindingKindT::IntEdit:
                 SetOptionValue(&record, std::to_string(sheet::EditBounds(row, env).maximum + 1), key);
@@ -152,7 +152,7 @@ ddb::CPrintOption OddRecord(CPrintOptionPropPage& page) {
                 SetOptionValue(&record, "-5", key + "TRAY");
                 break;
             case BindingKindT::Custom:
-                if (row.shownAs == BindingKindT::Text && !row.key.empty())
+                if (row.custom.shownAs == BindingKindT::Text && !row.key.empty())
                     SetOptionValue(&record, longText, key);
                 break;
             case BindingKindT::JobName:
@@ -351,7 +351,7 @@ std::string StoredKey(const PageBinding& row) {
         case BindingKindT::Stock:
             return std::string(row.key) + "NAME";
         case BindingKindT::Custom:
-            return row.shownAs == BindingKindT::Text ? std::string(row.key) : std::string();
+            return row.custom.shownAs == BindingKindT::Text ? std::string(row.key) : std::string();
         default:
             return std::string(row.key);
     }
@@ -598,7 +598,7 @@ std::string RandomChange(CPrintOptionPropPage& page, std::mt19937& random) {
         const BindingKindT kind = sheet::ShownKind(row);
         std::vector<int> ids;
         if (kind == BindingKindT::Radio)
-            for (int i = 0; i < row.radioCount; ++i)
+            for (int i = 0; i < row.radio.count; ++i)
                 ids.push_back(sheet::RadioButtonId(row, i));
         else if (kind == BindingKindT::Check || sheet::IsListKind(kind))
             ids.push_back(row.controlId);

@@ -1,8 +1,12 @@
 #pragma once
-// How an option page's controls stand for options of the print-option record: one table per page of
-// PageBinding rows (control id, option key, binding kind and its parameters), and the load, validation and
-// store of each kind, written once. The page base (PrintOptionPropPage.h) runs the table through the data
-// exchange; a page adds only what its own rules need beyond the table.
+// How an option page's controls stand for options of the print-option record: one constant table per page
+// of PageBinding rows, and the load, validation and store of each kind, written once (PageBindings.cpp, a
+// section per kind). A row has what every row has (control, option key, kind, text limit, change path,
+// bulk-edit rule, pane) and a parameter block per kind (edit bounds, radio buttons, list entries, ...): a
+// row reads only its kind's block, so no field means one thing for one kind and another for the next. What
+// depends on the printer (the custom size range) is read from the BindingEnv, not put into the table. The
+// page base (PrintOptionPropPage.h) runs the table through the data exchange; a page adds only what its own
+// rules need beyond the table.
 //
 // Portable: the control side is a ControlValue (a list or radio index, a check state, or the text of an
 // edit), so the same rows are tested natively and on real controls.
@@ -217,58 +221,91 @@ struct LayoutModeKeys {
 // The option that makes each mode (what the mode's own page switches).
 inline constexpr LayoutModeKeys LayoutModeOptions{key::OUT_IMPO, key::OUT_BKLP, key::RPT_RPTP};
 
+// ---- Each kind's parameters (a row reads those of its kind; a custom row those of the kind it is shown as)
+
+struct ChoiceParams { // Choice
+    ChoicePolicyT policy = ChoicePolicyT::IndexValue;
+};
+
+struct CheckParams { // Check
+    CheckLoadT load = CheckLoadT::EqualsOne;
+    CheckStoreT store = CheckStoreT::ZeroOne;
+};
+
+struct RadioParams { // Radio
+    int count = 0;   // buttons (values 0 .. count - 1)
+    // The buttons' ids where they are not controlId, controlId + 1, ... (at most six buttons then).
+    std::array<int, 6> ids{};
+    bool firstWhenOutside = false; // a value outside loads as the first button (else none is checked)
+};
+
+struct EditParams { // IntEdit, LengthEdit (and the spin range of a custom row shown as an edit)
+    // IntEdit: values; LengthEdit: hundredths of a millimetre (the option's text form x 100). Bounds other
+    // than the row's own are read from the environment (EditBounds).
+    int minimum = 0;
+    int maximum = 0;
+    EditBoundsT bounds = EditBoundsT::Row;
+    int fallback = 0;             // loaded when the record's value lies outside (an unset value included)
+    bool fallbackOutside = false; // LengthEdit: a value outside loads as the fallback, not the nearer bound
+    unsigned messageId = 0;       // the refusal: IntEdit "%d" "%d"; LengthEdit two "%s" (FormatLengthText)
+    int spinId = 0;               // the up-down control whose range is the row's
+};
+
+struct ListParams { // ValueList; a TrayList's absent rule; a Choice's profile names; a custom row's entries
+    // The entries (ValueList; a custom row shown as a list, whose own load and store read them).
+    ListSupplier supplier = nullptr;
+    AbsentT absent = AbsentT::Blank; // what a stored value the list lacks shows
+    int absentValue = -1;            // AbsentT::ValueEntry: the value whose entry it shows
+    // What the store writes while the list shows no entry (the unset value unless the option keeps another
+    // value for "nothing chosen").
+    int blankValue = -1;
+    bool icons = false; // an icon list whose marked entries carry the warning mark
+    ProfileNamesT profileNames = ProfileNamesT::None;
+};
+
+struct TrayParams {         // TrayList
+    std::uint8_t offer = 0; // TrayOfferT bits
+};
+
+struct StockParams {  // Stock: the row's key is the block's key prefix ("ST_", "ST_IS", ...)
+    int comboId = 0;  // the job modes' stock combo, at the edit's place
+    int buttonId = 0; // the edit button
+};
+
+struct PageListParams { // PageList
+    // The row whose shown value (index or state) `governorValue` makes the list apply.
+    int governorId = 0;
+    int governorValue = 0;
+    bool checkRanges = false; // every range checked too (an end not below its start)
+    // The integer-edit row whose number is the pages of one record; the list then names records (each
+    // within that count, 1 when the number is 0 or less) instead of pages. 0: a plain page list.
+    int unitCountId = 0;
+};
+
+struct SliderParams { // Slider
+    int minimum = 0;  // positions
+    int maximum = 0;
+    int offset = 0;   // value = position + offset
+    int neutral = -1; // the value whose position an unset (or outside) value shows
+    // The values of the positions minimum, minimum + 1, ... where they are not position + offset.
+    ListSupplier values = nullptr;
+};
+
+struct CustomParams { // Custom
+    CustomLoad load = nullptr;
+    CustomStore store = nullptr;
+    // The kind of the control that shows the value (Check, Radio, Choice or Text; its exchange is that
+    // kind's, and so are the parameters of the control: radio buttons, list entries, spin range).
+    BindingKindT shownAs = BindingKindT::Text;
+};
+
+// One row of a page's binding table: what every row has (its control, its option, its kind, the byte limit
+// of an edit's text, its change path, its bulk-edit rule and pane), then the parameters of its kind.
 struct PageBinding {
     int controlId = 0;
     std::string_view key;
     BindingKindT kind = BindingKindT::Choice;
-    ChoicePolicyT choice = ChoicePolicyT::IndexValue;
-    CheckLoadT checkLoad = CheckLoadT::EqualsOne;
-    CheckStoreT checkStore = CheckStoreT::ZeroOne;
-    // IntEdit: the values; LengthEdit: hundredths of a millimetre (what the option's text form gives x 100);
-    // Slider: the positions. A length edit bound by the custom size range reads its bounds from the
-    // environment instead (EditBounds).
-    int minimum = 0;
-    int maximum = 0;
-    EditBoundsT bounds = EditBoundsT::Row;
-    int fallback = 0; // loaded when the record's value lies outside (an unset value included)
-    // LengthEdit: a value outside the bounds loads as the fallback rather than as the nearer bound.
-    bool fallbackOutside = false;
-    unsigned messageId = 0;   // validation message: IntEdit "%d" "%d"; LengthEdit two "%s" (FormatLengthText)
-    std::size_t maxBytes = 0; // Text and edits: byte limit of the text (0: none)
-    int radioCount = 0;       // Radio: number of buttons (values 0 .. count - 1)
-    // Radio: the buttons' ids where they are not controlId, controlId + 1, ... (at most six buttons then).
-    std::array<int, 6> radioIds{};
-    // Radio: a value outside loads as the first button (else none is checked).
-    bool radioFirstWhenOutside = false;
-
-    // ValueList: the entries; AbsentT for a value the list lacks (TrayList: always the first entry). A custom
-    // row shown as a list takes its entries from the supplier too (its own load and store read them). Slider:
-    // the values of the positions, when they are not position + offset.
-    ListSupplier list = nullptr;
-    AbsentT absent = AbsentT::Blank;
-    int absentValue = -1;
-    // ValueList: what the store writes while the list shows no entry (the unset value unless the option keeps
-    // another value for "nothing chosen").
-    int blankValue = -1;
-    bool icons = false; // ValueList: an icon list whose marked entries carry the warning mark
-    ProfileNamesT profileNames = ProfileNamesT::None; // Choice and ValueList
-    std::uint8_t trayOffer = 0;                       // TrayList: TrayOfferT bits
-
-    // Stock: the key prefix of the stock block ("ST_", "ST_IS", ...); the job modes' combo and the edit
-    // button.
-    int comboId = 0;
-    int buttonId = 0;
-    // PageList: the row whose shown value (index or state) `governorValue` makes the list apply.
-    int governorId = 0;
-    int governorValue = 0;
-    // PageList: every range checked too (an end not below its start); else only the characters and
-    // separators.
-    bool checkRanges = false;
-    // PageList: the integer-edit row whose number is the pages of one record; the list then names records
-    // (each within that count, 1 when the number is 0 or less) instead of pages. 0: a plain page list.
-    int unitCountId = 0;
-    // IntEdit: the up-down control whose range is the row's.
-    int spinId = 0;
+    std::size_t maxBytes = 0; // edits, texts and stock names: byte limit of the text (0: none)
 
     // The change path: the keys a change of this row is checked against, in order; whether the option
     // questions (rules/OptionQuestions.h) of the row's key are asked; whether the shown value is the sheet's
@@ -289,30 +326,39 @@ struct PageBinding {
     // Multi-mode pages: the pane whose template holds the control (-1: the page itself or any pane).
     int pane = -1;
 
-    // Custom: how the value is loaded and stored, and the kind of control that shows it (Check, Radio,
-    // Choice or Text; its exchange is that kind's).
-    CustomLoad customLoad = nullptr;
-    CustomStore customStore = nullptr;
-    BindingKindT shownAs = BindingKindT::Text;
+    ChoiceParams choice;
+    CheckParams check;
+    RadioParams radio;
+    EditParams edit;
+    ListParams list;
+    TrayParams tray;
+    StockParams stock;
+    PageListParams pageList;
+    SliderParams slider;
+    CustomParams custom;
 };
 
-constexpr PageBinding ChoiceBinding(int id, std::string_view key,
-                                    ChoicePolicyT policy = ChoicePolicyT::IndexValue) {
+// A row of the kind with the kind's default parameters (the builders below start from it).
+constexpr PageBinding RowOfKind(int id, std::string_view key, BindingKindT kind) {
     PageBinding b;
     b.controlId = id;
     b.key = key;
-    b.kind = BindingKindT::Choice;
-    b.choice = policy;
+    b.kind = kind;
+    return b;
+}
+
+// ---- Builders (one per kind)
+
+constexpr PageBinding ChoiceBinding(int id, std::string_view key,
+                                    ChoicePolicyT policy = ChoicePolicyT::IndexValue) {
+    PageBinding b = RowOfKind(id, key, BindingKindT::Choice);
+    b.choice.policy = policy;
     return b;
 }
 constexpr PageBinding CheckBinding(int id, std::string_view key, CheckLoadT load = CheckLoadT::EqualsOne,
                                    CheckStoreT store = CheckStoreT::ZeroOne) {
-    PageBinding b;
-    b.controlId = id;
-    b.key = key;
-    b.kind = BindingKindT::Check;
-    b.checkLoad = load;
-    b.checkStore = store;
+    PageBinding b = RowOfKind(id, key, BindingKindT::Check);
+    b.check = {load, store};
     return b;
 }
 // A check box that shows the value as it is (0, 1, 2) and stores its state.
@@ -320,40 +366,32 @@ constexpr PageBinding StateCheckBinding(int id, std::string_view key) {
     return CheckBinding(id, key, CheckLoadT::Raw, CheckStoreT::State);
 }
 constexpr PageBinding RadioBinding(int firstId, std::string_view key, int count) {
-    PageBinding b;
-    b.controlId = firstId;
-    b.key = key;
-    b.kind = BindingKindT::Radio;
-    b.radioCount = count;
+    PageBinding b = RowOfKind(firstId, key, BindingKindT::Radio);
+    b.radio.count = count;
     return b;
 }
 // A radio group whose buttons' ids do not follow one another: value i is button ids[i].
 constexpr PageBinding RadioGroupBinding(std::string_view key, std::initializer_list<int> ids) {
-    PageBinding b;
-    b.kind = BindingKindT::Radio;
-    b.key = key;
+    PageBinding b = RowOfKind(0, key, BindingKindT::Radio);
     int count = 0;
     for (int id : ids)
-        if (count < static_cast<int>(b.radioIds.size()))
-            b.radioIds[static_cast<std::size_t>(count++)] = id;
-    b.controlId = b.radioIds[0];
-    b.radioCount = count;
+        if (count < static_cast<int>(b.radio.ids.size()))
+            b.radio.ids[static_cast<std::size_t>(count++)] = id;
+    b.controlId = b.radio.ids[0];
+    b.radio.count = count;
     return b;
 }
-// The id of radio button i of a radio row.
+// The id of radio button i of a radio row (or of a custom row shown as radios).
 constexpr int RadioButtonId(const PageBinding& b, int i) {
-    return b.radioIds[0] != 0 ? b.radioIds[static_cast<std::size_t>(i)] : b.controlId + i;
+    return b.radio.ids[0] != 0 ? b.radio.ids[static_cast<std::size_t>(i)] : b.controlId + i;
 }
 constexpr PageBinding IntEditBinding(int id, std::string_view key, int minimum, int maximum, int fallback,
                                      unsigned messageId, std::size_t maxBytes = 0) {
-    PageBinding b;
-    b.controlId = id;
-    b.key = key;
-    b.kind = BindingKindT::IntEdit;
-    b.minimum = minimum;
-    b.maximum = maximum;
-    b.fallback = fallback;
-    b.messageId = messageId;
+    PageBinding b = RowOfKind(id, key, BindingKindT::IntEdit);
+    b.edit.minimum = minimum;
+    b.edit.maximum = maximum;
+    b.edit.fallback = fallback;
+    b.edit.messageId = messageId;
     b.maxBytes = maxBytes;
     return b;
 }
@@ -371,55 +409,42 @@ constexpr PageBinding LengthEditBinding(int id, std::string_view key, int minimu
 constexpr PageBinding CustomSizeBinding(int id, std::string_view key, EditBoundsT side, int fallback,
                                         unsigned messageId, std::size_t maxBytes) {
     PageBinding b = LengthEditBinding(id, key, 0, 0, fallback, messageId, maxBytes);
-    b.bounds = side;
-    b.fallbackOutside = true;
+    b.edit.bounds = side;
+    b.edit.fallbackOutside = true;
     return b;
 }
 // A length edit whose record value outside the bounds shows as the fallback (a stored size the model cannot
 // print shows as a standard size, not as the nearest limit).
 constexpr PageBinding WithFallbackOutside(PageBinding b) {
-    b.fallbackOutside = true;
+    b.edit.fallbackOutside = true;
     return b;
 }
 constexpr PageBinding TextBinding(int id, std::string_view key, std::size_t maxBytes) {
-    PageBinding b;
-    b.controlId = id;
-    b.key = key;
-    b.kind = BindingKindT::Text;
+    PageBinding b = RowOfKind(id, key, BindingKindT::Text);
     b.maxBytes = maxBytes;
     return b;
 }
 // A list whose entries the supplier computes; `absent` says what a stored value the list lacks shows.
 constexpr PageBinding ListBinding(int id, std::string_view key, ListSupplier supplier,
                                   AbsentT absent = AbsentT::Blank, int absentValue = -1) {
-    PageBinding b;
-    b.controlId = id;
-    b.key = key;
-    b.kind = BindingKindT::ValueList;
-    b.list = supplier;
-    b.absent = absent;
-    b.absentValue = absentValue;
+    PageBinding b = RowOfKind(id, key, BindingKindT::ValueList);
+    b.list.supplier = supplier;
+    b.list.absent = absent;
+    b.list.absentValue = absentValue;
     return b;
 }
 // The tray list of a key (tray codes; a code the list lacks selects the first entry).
 constexpr PageBinding TrayBinding(int id, std::string_view key, std::uint8_t offer = 0) {
-    PageBinding b;
-    b.controlId = id;
-    b.key = key;
-    b.kind = BindingKindT::TrayList;
-    b.trayOffer = offer;
-    b.absent = AbsentT::First;
+    PageBinding b = RowOfKind(id, key, BindingKindT::TrayList);
+    b.tray.offer = offer;
+    b.list.absent = AbsentT::First;
     return b;
 }
 // The paper-stock block of `group`: the name edit (outside the job modes), the stock combo at its place (job
 // modes) and the edit button.
 constexpr PageBinding StockBinding(int editId, int comboId, int buttonId, std::string_view group) {
-    PageBinding b;
-    b.controlId = editId;
-    b.key = group;
-    b.kind = BindingKindT::Stock;
-    b.comboId = comboId;
-    b.buttonId = buttonId;
+    PageBinding b = RowOfKind(editId, group, BindingKindT::Stock);
+    b.stock = {comboId, buttonId};
     b.maxBytes = 510;
     b.bulkBox = buttonId;
     return b;
@@ -427,35 +452,32 @@ constexpr PageBinding StockBinding(int editId, int comboId, int buttonId, std::s
 // A page-list text (PG_RTEXT and the like), checked while row `governorId` shows `governorValue`.
 constexpr PageBinding PageListBinding(int id, std::string_view key, std::size_t maxBytes, int governorId,
                                       int governorValue) {
-    PageBinding b = TextBinding(id, key, maxBytes);
-    b.kind = BindingKindT::PageList;
-    b.governorId = governorId;
-    b.governorValue = governorValue;
+    PageBinding b = RowOfKind(id, key, BindingKindT::PageList);
+    b.maxBytes = maxBytes;
+    b.pageList.governorId = governorId;
+    b.pageList.governorValue = governorValue;
     return b;
 }
 // A page-list row whose ranges are checked as well (n-m with m not below n).
 constexpr PageBinding WithRangesChecked(PageBinding b) {
-    b.checkRanges = true;
+    b.pageList.checkRanges = true;
     return b;
 }
 // A page-list row that names records of `unitCountId`'s number of pages each (record numbers of a
 // variable-data job), checked against that count.
 constexpr PageBinding CountedInRecordsOf(PageBinding b, int unitCountId) {
-    b.unitCountId = unitCountId;
+    b.pageList.unitCountId = unitCountId;
     return b;
 }
-// A slider over positions minimum .. maximum; the value is the position + offset (fallback), and an unset or
-// outside value shows the position of `neutral`.
+// A slider over positions minimum .. maximum; the value is the position + offset, and an unset or outside
+// value shows the position of `neutral`.
 constexpr PageBinding SliderBinding(int id, std::string_view key, int minimum, int maximum, int offset,
                                     int neutral) {
-    PageBinding b;
-    b.controlId = id;
-    b.key = key;
-    b.kind = BindingKindT::Slider;
-    b.minimum = minimum;
-    b.maximum = maximum;
-    b.fallback = offset;
-    b.absentValue = neutral;
+    PageBinding b = RowOfKind(id, key, BindingKindT::Slider);
+    b.slider.minimum = minimum;
+    b.slider.maximum = maximum;
+    b.slider.offset = offset;
+    b.slider.neutral = neutral;
     return b;
 }
 // A slider whose positions minimum, minimum + 1, ... stand for the entries of the supplier's list in order
@@ -464,39 +486,32 @@ constexpr PageBinding SliderBinding(int id, std::string_view key, int minimum, i
 constexpr PageBinding SliderListBinding(int id, std::string_view key, int minimum, int maximum,
                                         ListSupplier supplier, int neutral) {
     PageBinding b = SliderBinding(id, key, minimum, maximum, 0, neutral);
-    b.list = supplier;
+    b.slider.values = supplier;
     return b;
 }
 // The attached job's name, cut to maxBytes.
 constexpr PageBinding JobNameBinding(int id, std::size_t maxBytes) {
-    PageBinding b;
-    b.controlId = id;
-    b.kind = BindingKindT::JobName;
+    PageBinding b = RowOfKind(id, {}, BindingKindT::JobName);
     b.maxBytes = maxBytes;
     return b;
 }
 
 // A control whose value is not one option of the record (several options, a packed field, a member no option
-// key names): the row's own load and store; shownAs is the kind of its control (for a radio group set
-// radioCount or radioIds; for a list give its entries with WithEntries).
+// key names): the row's own load and store; shownAs is the kind of its control (for a radio group give its
+// buttons with WithRadioCount; for a list its entries with WithEntries).
 constexpr PageBinding CustomBinding(int id, std::string_view key, BindingKindT shownAs, CustomLoad load,
                                     CustomStore store) {
-    PageBinding b;
-    b.controlId = id;
-    b.key = key;
-    b.kind = BindingKindT::Custom;
-    b.shownAs = shownAs;
-    b.customLoad = load;
-    b.customStore = store;
+    PageBinding b = RowOfKind(id, key, BindingKindT::Custom);
+    b.custom = {load, store, shownAs};
     return b;
 }
 // The entries of a custom row shown as a list (the page base fills the list from the supplier).
 constexpr PageBinding WithEntries(PageBinding b, ListSupplier supplier) {
-    b.list = supplier;
+    b.list.supplier = supplier;
     return b;
 }
 constexpr PageBinding WithRadioCount(PageBinding b, int count) {
-    b.radioCount = count;
+    b.radio.count = count;
     return b;
 }
 
@@ -544,25 +559,38 @@ constexpr PageBinding OnPane(PageBinding b, int pane) {
     b.pane = pane;
     return b;
 }
+// An edit (or a custom row shown as one) with an up-down control over the range.
 constexpr PageBinding WithSpin(PageBinding b, int spinId) {
-    b.spinId = spinId;
+    b.edit.spinId = spinId;
+    return b;
+}
+constexpr PageBinding WithSpinRange(PageBinding b, int spinId, int minimum, int maximum) {
+    b.edit.spinId = spinId;
+    b.edit.minimum = minimum;
+    b.edit.maximum = maximum;
     return b;
 }
 constexpr PageBinding WithIcons(PageBinding b) {
-    b.icons = true;
+    b.list.icons = true;
     return b;
 }
 constexpr PageBinding WithProfileNames(PageBinding b, ProfileNamesT names = ProfileNamesT::Numbered) {
-    b.profileNames = names;
+    b.list.profileNames = names;
+    return b;
+}
+// A list (or tray list) whose stored value the list lacks shows the entry of `value`.
+constexpr PageBinding AbsentShows(PageBinding b, int value) {
+    b.list.absent = AbsentT::ValueEntry;
+    b.list.absentValue = value;
     return b;
 }
 constexpr PageBinding FirstWhenOutside(PageBinding b) {
-    b.radioFirstWhenOutside = true;
+    b.radio.firstWhenOutside = true;
     return b;
 }
 // A value list that stores `value` rather than the unset value while it shows no entry.
 constexpr PageBinding StoresWhenBlank(PageBinding b, int value) {
-    b.blankValue = value;
+    b.list.blankValue = value;
     return b;
 }
 constexpr PageBinding WithMaxBytes(PageBinding b, std::size_t maxBytes) {
