@@ -38,7 +38,7 @@ struct ValueRange {
 struct ValueNameRule {
     int controlId;
     PageTreeValueListT list;
-    const char* rangeKey = nullptr;
+    OptionKey rangeKey;
     std::array<ValueRange, 3> ranges{};
 };
 
@@ -48,19 +48,19 @@ constexpr ValueNameRule kValueNameRules[] = {
     {17297, ValueList_CL_ADUSRI},
     {16521, ValueList_CL_TCFI},
     {16527, ValueList_CL_TCFI},
-    {16583, ValueList_PG_PTYPE, "PG_PTYPE", {{{20, 29}, {200, 204}, {333, 342}}}},
-    {16584, ValueList_PG_PTYPE, "PG_PTYPEB", {{{20, 29}, {200, 204}, {333, 342}}}},
+    {16583, ValueList_PG_PTYPE, key::PG_PTYPE, {{{20, 29}, {200, 204}, {333, 342}}}},
+    {16584, ValueList_PG_PTYPE, key::PG_PTYPEB, {{{20, 29}, {200, 204}, {333, 342}}}},
     {16797, ValueList_PR_PPRF},
     {16798, ValueList_NR_TEMPL},
     {16811, ValueList_OUT_WTNO},
     {16818, ValueList_CL_PRPR},
     {16838, ValueList_SP_FMNUM},
-    {16849, ValueList_CL_RGBMD, "CL_RGBMD", {{{11, 110}}}},
+    {16849, ValueList_CL_RGBMD, key::CL_RGBMD, {{{11, 110}}}},
     {16858, ValueList_CL_OUTPF},
     {16871, ValueList_CL_RIPR},
     {16875, ValueList_CL_RIPR},
     {16891, ValueList_CL_RIPR},
-    {16895, ValueList_CL_SIMLT, "CL_SIMLT", {{{20, 119}}}},
+    {16895, ValueList_CL_SIMLT, key::CL_SIMLT, {{{20, 119}}}},
     {16900, ValueList_CL_CIPR},
     {16902, ValueList_CL_CIPR},
     {16915, ValueList_CL_CIPR},
@@ -73,7 +73,7 @@ constexpr ValueNameRule kValueNameRules[] = {
     {17046, ValueList_CL_RPCL},
     {17075, ValueList_OUT_PGST},
     // The list of 17162 depends on the colour mode (see GetControlValueText).
-    {17162, ValueList_None, "CL_SCCPRF", {{{2, 101}}}},
+    {17162, ValueList_None, key::CL_SCCPRF, {{{2, 101}}}},
     {17167, ValueList_OUT_IDXSTF},
     {17416, ValueList_OUT_PBSTF},
     {18162, ValueList_OT_ATRPRS},
@@ -619,7 +619,7 @@ std::string CCommonPageTree::CurrentValue(const std::string& key) const {
 int CCommonPageTree::IsItemShownForColorMode(int colourMode, const std::string& colourModes) {
     if (colourModes.empty())
         return 1;
-    if (m_OptionFlags != 0 && GetOptionFlag(m_RuleRecord, "CL_CMODE") == 1)
+    if (m_OptionFlags != 0 && GetOptionFlag(m_RuleRecord, key::CL_CMODE) == 1)
         colourMode = 1;
     return rules::MatchesColourModes(colourModes, colourMode) ? 1 : 0;
 }
@@ -697,7 +697,7 @@ void CCommonPageTree::GetSpecialValueText(std::string& value, int controlId, con
         return;
     switch (controlId) {
         case 16584:
-            if (!KeyIs(key, "PG_PTYPEB"))
+            if (!KeyIs(key, key::PG_PTYPEB))
                 value = GetValueText_OnOff(OptionTextValue(record, key) == 1 ? 0 : 1);
             break;
         case 16849:
@@ -727,12 +727,12 @@ void CCommonPageTree::GetControlValueText(std::string& value, int controlId) {
     if (rule == std::end(kValueNameRules))
         return;
     PageTreeValueListT list = rule->list;
-    if (rule->rangeKey != nullptr || controlId == kSpecialProfileControl) {
+    if (!rule->rangeKey.IsNone() || controlId == kSpecialProfileControl) {
         if (SourceRecord() == nullptr)
             return;
     }
     if (controlId == kSpecialProfileControl) {
-        const int colourMode = optionmodel::ParseOptionInt(CurrentValue("CL_CMODE"));
+        const int colourMode = optionmodel::ParseOptionInt(CurrentValue(key::CL_CMODE));
         if (colourMode == 0 || colourMode == 1)
             list = ValueList_CL_SCCPRF1;
         else if (colourMode == 3 || colourMode == 4)
@@ -740,7 +740,7 @@ void CCommonPageTree::GetControlValueText(std::string& value, int controlId) {
         else
             return;
     }
-    if (rule->rangeKey != nullptr &&
+    if (!rule->rangeKey.IsNone() &&
         !InRanges(*rule, optionmodel::ParseOptionInt(CurrentValue(rule->rangeKey))))
         return;
     std::string name = GetListNameByNumber(&m_ValueLists[list], value);
@@ -813,7 +813,7 @@ int CCommonPageTree::GetPageLines(const std::string& pageName, std::vector<PageT
     const std::string separator = platform::LoadResString(IDS_CAPTION_SEPARATOR);
     const std::string layoutKey = GetLayoutOptionKey();
     const int colourMode =
-        optionmodel::ParseOptionInt(GetOptionValue(m_RuleRecord, "CL_CMODE", m_PrinterModel));
+        optionmodel::ParseOptionInt(GetOptionValue(m_RuleRecord, key::CL_CMODE, m_PrinterModel));
     int groupId = 0;
     std::string groupKey;
     int counter = 0;
@@ -829,7 +829,7 @@ int CCommonPageTree::GetPageLines(const std::string& pageName, std::vector<PageT
             shownForColour = IsItemShownForColorMode(colourMode, item.ColorModes) != 0;
         } else {
             name = GetColorModeText(item.ColorModes, counter, 1) + name;
-            if (firstCondition.find("CL_CMODE") != std::string::npos) {
+            if (firstCondition.find(key::CL_CMODE) != std::string::npos) {
                 const std::size_t at = firstCondition.find(separator);
                 const std::string values =
                     at == std::string::npos ? std::string() : firstCondition.substr(at + separator.size());
@@ -853,7 +853,7 @@ int CCommonPageTree::GetPageLines(const std::string& pageName, std::vector<PageT
                       IsItemValueShown(item.ControlId, item.OptionKey, m_PrinterModel) == 0 ||
                       (!firstCondition.empty() && IsItemShown(static_cast<int>(index), pageType, item) == 0);
         }
-        if (!dropped && m_ShowAll != 0 && m_CollateSpecial != 0 && KeyIs(firstCondition, "OUT_COLT"))
+        if (!dropped && m_ShowAll != 0 && m_CollateSpecial != 0 && KeyIs(firstCondition, key::OUT_COLT))
             dropped = IsItemShown(static_cast<int>(index), pageType, item) == 0;
         if (!dropped && m_CheckedOnly != 0)
             dropped = IsItemChecked(item, pageType) == 0;
@@ -909,7 +909,7 @@ std::string CCommonPageTree::LineValueText(const PageInfoItem& item, const Recor
     if (m_ValueRecord != nullptr)
         return GetOptionDisplayTextFromOptionText(*m_ValueRecord, texts.source, item.OptionKey, m_LengthUnit,
                                                   m_PrinterModel);
-    if (m_RuleRecord == nullptr || KeyIs(item.OptionKey, "USR_NAME") || KeyIs(item.OptionKey, "USR_ACNT"))
+    if (m_RuleRecord == nullptr || KeyIs(item.OptionKey, key::USR_NAME) || KeyIs(item.OptionKey, key::USR_ACNT))
         return GetOptionDisplayTextFromRecord(m_RuleRecord, item.OptionKey, m_LengthUnit, m_PrinterModel);
     return GetOptionDisplayTextFromOptionText(*m_RuleRecord, texts.source, item.OptionKey, m_LengthUnit,
                                               m_PrinterModel);

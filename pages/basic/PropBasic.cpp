@@ -27,20 +27,20 @@ ValueList PageRanges(ListSource&) {
 
 constexpr PageBinding kBindings[] = {
     JobNameBinding(IDC_BASIC_JOBNAME, 255),
-    WithSpin(IntEditBinding(IDC_BASIC_COPIES, "PG_NUMBR", 1, 9999, 1, IDS_COPIES_RANGE, 4),
+    WithSpin(IntEditBinding(IDC_BASIC_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
              IDC_BASIC_COPIES_SPIN),
-    StateCheckBinding(IDC_BASIC_COLLATE, "OUT_COLT"),
-    ListBinding(IDC_BASIC_DUPLEX, "OUT_BOTH", &CPropBasic::DuplexList),
+    StateCheckBinding(IDC_BASIC_COLLATE, key::OUT_COLT),
+    ListBinding(IDC_BASIC_DUPLEX, key::OUT_BOTH, &CPropBasic::DuplexList),
     FirstWhenOutside(
-        RadioGroupBinding("SP_SPOPT", {IDC_BASIC_SPOOL_NONE, IDC_BASIC_SPOOL_AFTER, IDC_BASIC_SPOOL_ONLY})),
-    StateCheckBinding(IDC_BASIC_KEEP_RIP, "SP_SPRIP"),
+        RadioGroupBinding(key::SP_SPOPT, {IDC_BASIC_SPOOL_NONE, IDC_BASIC_SPOOL_AFTER, IDC_BASIC_SPOOL_ONLY})),
+    StateCheckBinding(IDC_BASIC_KEEP_RIP, key::SP_SPRIP),
     SheetColourMode(WithQuestions(
-        ListBinding(IDC_BASIC_COLOUR, "CL_CMODE", &CPrintOptionPropPage::ColourModeList, AbsentT::First))),
-    WithQuestions(ChoiceBinding(IDC_BASIC_PMODE, "CL_PMODE")),
-    TrayBinding(IDC_BASIC_TRAY, "PG_PTRAY"),
-    StockBinding(IDC_BASIC_STOCK_EDIT, IDC_BASIC_STOCK_COMBO, IDC_BASIC_STOCK_BUTTON, "ST_"),
-    ListBinding(IDC_BASIC_RANGE, "PG_RANGE", &PageRanges),
-    PageListBinding(IDC_BASIC_PAGELIST, "PG_RTEXT", 255, IDC_BASIC_RANGE, kPageRangeList),
+        ListBinding(IDC_BASIC_COLOUR, key::CL_CMODE, &CPrintOptionPropPage::ColourModeList, AbsentT::First))),
+    WithQuestions(ChoiceBinding(IDC_BASIC_PMODE, key::CL_PMODE)),
+    TrayBinding(IDC_BASIC_TRAY, key::PG_PTRAY),
+    StockBinding(IDC_BASIC_STOCK_EDIT, IDC_BASIC_STOCK_COMBO, IDC_BASIC_STOCK_BUTTON, stock::ST_),
+    ListBinding(IDC_BASIC_RANGE, key::PG_RANGE, &PageRanges),
+    PageListBinding(IDC_BASIC_PAGELIST, key::PG_RTEXT, 255, IDC_BASIC_RANGE, kPageRangeList),
 };
 
 } // namespace
@@ -56,7 +56,7 @@ std::span<const PageBinding> CPropBasic::GetBindings() const {
 
 ValueList CPropBasic::DuplexList(ListSource& source) {
     const ddb::CPrintOption* record = source.GetListRecord();
-    const int duplex = record != nullptr ? sheet::RecordInt(*record, "OUT_BOTH") : -1;
+    const int duplex = record != nullptr ? sheet::RecordInt(*record, key::OUT_BOTH) : -1;
     ValueList list;
     FillChoiceList_OUT_BOTH(&list.texts, duplex == 3 || duplex == 4 ? 1 : 0, 0);
     for (int i = 0; i < static_cast<int>(list.texts.size()); ++i)

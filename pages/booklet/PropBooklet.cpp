@@ -35,7 +35,7 @@ constexpr int kBindingRightTop = 1;
 constexpr int kBindingLeftBottom = 2;
 
 constexpr PageBinding BindingDirectionRow() {
-    return WithRadioCount(CustomBinding(IDC_BKL_BINDING_RIGHT, "OUT_BKLB", BindingKindT::Radio,
+    return WithRadioCount(CustomBinding(IDC_BKL_BINDING_RIGHT, key::OUT_BKLB, BindingKindT::Radio,
                                         &CPropBooklet::LoadBindingDirectionRow,
                                         &CPropBooklet::StoreBindingDirectionRow),
                           2);
@@ -44,29 +44,29 @@ constexpr PageBinding BindingDirectionRow() {
 constexpr PageBinding kBindings[] = {
     CPropLayout::LayoutModeBinding(),
     BindingDirectionRow(),
-    StateCheckBinding(IDC_BKL_CATALOG, "OUT_BKLC"),
-    FirstWhenOutside(RadioBinding(IDC_BKL_RIP_PRINTABLE, "OUT_BKLE", 2)),
-    WithFallbackOutside(LengthEditBinding(IDC_BKL_MARGIN, "OUT_BKLW", 0, kMarginMax, 0,
+    StateCheckBinding(IDC_BKL_CATALOG, key::OUT_BKLC),
+    FirstWhenOutside(RadioBinding(IDC_BKL_RIP_PRINTABLE, key::OUT_BKLE, 2)),
+    WithFallbackOutside(LengthEditBinding(IDC_BKL_MARGIN, key::OUT_BKLW, 0, kMarginMax, 0,
                                           IDS_BOOKLET_MARGIN_RANGE, kLengthChars)),
     // Validated against the creep limit by the page (ValidateMarginAndCreep), not against its bounds.
     WithFallbackOutside(
-        LengthEditBinding(IDC_BKL_CREEP, "OUT_BKLM", 0, kCreepMax, 0, IDS_BOOKLET_CREEP_RANGE, kLengthChars)),
-    StateCheckBinding(IDC_BKL_SHRINK, "OUT_BKLR"),
-    ChoiceBinding(IDC_BKL_SUB, "OUT_BKLS", ChoicePolicyT::RawIndex),
+        LengthEditBinding(IDC_BKL_CREEP, key::OUT_BKLM, 0, kCreepMax, 0, IDS_BOOKLET_CREEP_RANGE, kLengthChars)),
+    StateCheckBinding(IDC_BKL_SHRINK, key::OUT_BKLR),
+    ChoiceBinding(IDC_BKL_SUB, key::OUT_BKLS, ChoicePolicyT::RawIndex),
     // Validated against the range of the saddle choice by the page (ValidateSubBookletSheets).
-    WithSpin(IntEditBinding(IDC_BKL_SHEETS, "OUT_BKLN", kSheetsMin, kSheetsMax, CPropBooklet::SheetsDefault,
+    WithSpin(IntEditBinding(IDC_BKL_SHEETS, key::OUT_BKLN, kSheetsMin, kSheetsMax, CPropBooklet::SheetsDefault,
                             IDS_BOOKLET_SHEETS_RANGE, kSheetsChars),
              IDC_BKL_SHEETS_SPIN),
-    StateCheckBinding(IDC_BKL_SUB_OFFSET, "OUT_BKLO"),
+    StateCheckBinding(IDC_BKL_SUB_OFFSET, key::OUT_BKLO),
     RecheckedOnLeave(WithIcons(
-        ListBinding(IDC_BKL_SADDLE, "OUT_BKLT", &CSaddleFinishingPage::SaddleList, AbsentT::First))),
-    StateCheckBinding(IDC_BKL_TRIM, "OUT_BTRM"),
+        ListBinding(IDC_BKL_SADDLE, key::OUT_BKLT, &CSaddleFinishingPage::SaddleList, AbsentT::First))),
+    StateCheckBinding(IDC_BKL_TRIM, key::OUT_BTRM),
     WithFallbackOutside(
-        LengthEditBinding(IDC_BKL_FINISHED_SIZE, "OUT_BTRMF", CSaddleFinishingPage::FinishedSizeMin,
+        LengthEditBinding(IDC_BKL_FINISHED_SIZE, key::OUT_BTRMF, CSaddleFinishingPage::FinishedSizeMin,
                           CSaddleFinishingPage::FinishedSizeMax, CSaddleFinishingPage::FinishedSizeFallback,
                           IDS_OUTPUT_FINISHED_SIZE_RANGE, kFinishedSizeChars)),
-    StateCheckBinding(IDC_BKL_SQUARE_FOLD, "OUT_BSQF"),
-    ListBinding(IDC_BKL_STRENGTH, "OUT_BSQFS", &CSaddleFinishingPage::SquareFoldStrengthList),
+    StateCheckBinding(IDC_BKL_SQUARE_FOLD, key::OUT_BSQF),
+    ListBinding(IDC_BKL_STRENGTH, key::OUT_BSQFS, &CSaddleFinishingPage::SquareFoldStrengthList),
 };
 
 // The preview pictures by binding (1 right/top, 2 left/bottom), division (0 none, 1 divided), saddle choice
@@ -96,7 +96,7 @@ bool IsUsable(CWnd* control) {
 
 CPropBooklet::CPropBooklet()
     : CSaddleFinishingPage(IDD_PROP_BOOKLET, {.saddle = IDC_BKL_SADDLE,
-                                              .key = "OUT_BKLT",
+                                              .key = key::OUT_BKLT,
                                               .finishedSizeRange = IDC_BKL_FINISHED_SIZE_RANGE,
                                               .trimIcon = IDC_BKL_TRIM_ICON,
                                               .squareFoldIcon = IDC_BKL_SQUARE_FOLD_ICON}) {}
@@ -107,7 +107,7 @@ std::span<const PageBinding> CPropBooklet::GetBindings() const {
 
 // -1 (not set) shows right/top binding; a value other than 1 and 2 shows neither radio and is kept.
 ControlValue CPropBooklet::LoadBindingDirectionRow(ListSource&, const ddb::CPrintOption& record) {
-    const int value = sheet::RecordInt(record, "OUT_BKLB");
+    const int value = sheet::RecordInt(record, key::OUT_BKLB);
     if (value == -1)
         return {0, {}};
     return {value == kBindingRightTop || value == kBindingLeftBottom ? value - kBindingRightTop : -1, {}};
@@ -116,7 +116,7 @@ ControlValue CPropBooklet::LoadBindingDirectionRow(ListSource&, const ddb::CPrin
 void CPropBooklet::StoreBindingDirectionRow(ListSource&, const ControlValue& value,
                                             ddb::CPrintOption& record) {
     if (value.number == 0 || value.number == 1)
-        sheet::WriteRecordInt(record, "OUT_BKLB", value.number + kBindingRightTop);
+        sheet::WriteRecordInt(record, key::OUT_BKLB, value.number + kBindingRightTop);
 }
 
 // ---- Initialisation

@@ -16,7 +16,7 @@ using sheet::PageBinding;
 using sheet::ValueList;
 
 // The finishing options a saddle choice is checked against, in order.
-constexpr std::array<std::string_view, 3> kFinishingKeys{"OUT_STPL", "OUT_PNCH", "OUT_FOLD"};
+constexpr std::array<OptionKey, 3> kFinishingKeys{key::OUT_STPL, key::OUT_PNCH, key::OUT_FOLD};
 
 } // namespace
 
@@ -33,7 +33,7 @@ ValueList CSaddleFinishingPage::SaddleList(sheet::ListSource& source) {
         list.texts.push_back(GetValueText_OUT_BKLT(value, model));
     }
     int found = 0;
-    if (Sheet() != nullptr && Sheet()->GetProfileBool("OUT_FOLD", &found) == 0 && found != 0)
+    if (Sheet() != nullptr && Sheet()->GetProfileBool(key::OUT_FOLD, &found) == 0 && found != 0)
         list.marked = rules::MarkAllButNone(list.texts, GetValueText_OUT_BKLT(0, model));
     return list;
 }
@@ -77,13 +77,13 @@ int CSaddleFinishingPage::CheckBindingChange(const PageBinding& row, const Contr
 }
 
 int CSaddleFinishingPage::CheckSaddleFinishing() {
-    for (std::string_view key : kFinishingKeys)
+    for (OptionKey key : kFinishingKeys)
         if (!CheckSaddleConflict(key))
             return 0;
     return 1;
 }
 
-int CSaddleFinishingPage::CheckSaddleConflict(std::string_view otherKey) {
+int CSaddleFinishingPage::CheckSaddleConflict(OptionKey otherKey) {
     if (m_hWnd != nullptr && !UpdateData(true))
         return 0;
     ddb::CPrintOption scratch;

@@ -23,7 +23,7 @@ public:
 
     struct Controls {
         int saddle;            // the saddle list
-        std::string_view key;  // its option
+        OptionKey key;  // its option
         int finishedSizeRange; // the label under the finished-size edit
         int trimIcon;
         int squareFoldIcon;
@@ -48,7 +48,7 @@ public:
     int CheckSaddleFinishing();
     // One of those checks: 1 when the choice stands (an accepted change of the other key is in the record and
     // the output page is marked for the overview), 0 when refused.
-    int CheckSaddleConflict(std::string_view otherKey);
+    int CheckSaddleConflict(OptionKey otherKey);
     // The finished size's range under its edit.
     virtual void SetFinishedSizeRange();
     // The trimming and square-fold icons, where the page's items show them.

@@ -23,12 +23,12 @@ void StoreNewSheetBack(ListSource&, const ControlValue& value, ddb::CPrintOption
 // base); the second box has no check.
 constexpr PageBinding kBindings[] = {
     CheckedAgainstLayoutMode(
-        CheckBinding(IDC_BUILDJOB_NEW_SHEET, "BUILD_NEW_SHEET", CheckLoadT::NotZero, CheckStoreT::ZeroOne)),
-    CustomBinding(IDC_BUILDJOB_NEW_SHEET_BACK, "BUILD_NEW_SHEET_BACK", BindingKindT::Check, &LoadNewSheetBack,
+        CheckBinding(IDC_BUILDJOB_NEW_SHEET, key::BUILD_NEW_SHEET, CheckLoadT::NotZero, CheckStoreT::ZeroOne)),
+    CustomBinding(IDC_BUILDJOB_NEW_SHEET_BACK, itemkey::BUILD_NEW_SHEET_BACK, BindingKindT::Check, &LoadNewSheetBack,
                   &StoreNewSheetBack),
 };
 
-constexpr std::string_view kNewSheetKey = "BUILD_NEW_SHEET";
+constexpr OptionKey kNewSheetKey = key::BUILD_NEW_SHEET;
 
 } // namespace
 
@@ -38,7 +38,7 @@ std::span<const PageBinding> CPropBuildJob::GetBindings() const {
     return kBindings;
 }
 
-bool CPropBuildJob::ToggleOptionWithRules(int controlId, std::string_view, int before) {
+bool CPropBuildJob::ToggleOptionWithRules(int controlId, OptionKey, int before) {
     if (m_hWnd != nullptr && !UpdateData(true))
         return false;
     const PageBinding* row = FindRow(controlId);
@@ -62,8 +62,8 @@ void CPropBuildJob::Refresh() {
         return;
     ddb::CPrintOption scratch;
     BuildScratch(scratch);
-    if (IsOptionAvailable(&scratch, "BUILD_NEW_SHEET_BACK", GetPrinterModel(), SheetMode()) == 0)
-        EnableByRules(back, "BUILD_NEW_SHEET_BACK", &scratch);
+    if (IsOptionAvailable(&scratch, itemkey::BUILD_NEW_SHEET_BACK, GetPrinterModel(), SheetMode()) == 0)
+        EnableByRules(back, itemkey::BUILD_NEW_SHEET_BACK, &scratch);
 }
 
 // Leaving the page asks the layout question again for the box as it stands; a refusal keeps the box as it is,

@@ -25,5 +25,5 @@ public:
     // the record, on a scratch copy); an adopted change of the layout option goes into the record. False when
     // the user refused: the box is set back to `before` (checked when non-zero) and becomes the pending
     // focus. No layout mode on: nothing to check, true.
-    virtual bool ToggleOptionWithRules(int controlId, std::string_view key, int before);
+    virtual bool ToggleOptionWithRules(int controlId, OptionKey key, int before);
 };

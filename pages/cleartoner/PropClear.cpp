@@ -28,28 +28,28 @@ constexpr std::size_t kSettingBytes = 512;
 
 constexpr PageBinding kBindings[] = {
     // Special toner against the two-colour press simulation.
-    CheckedAgainst(StateCheckBinding(IDC_CLEAR_USE, "OUT_UCT"), "OT_2CPSM"),
-    ChoiceBinding(IDC_CLEAR_APPLY_MODE, "OUT_CPM"),
+    CheckedAgainst(StateCheckBinding(IDC_CLEAR_USE, key::OUT_UCT), key::OT_2CPSM),
+    ChoiceBinding(IDC_CLEAR_APPLY_MODE, key::OUT_CPM),
     FirstWhenOutside(
-        RadioGroupBinding("OUT_CPT", {IDC_CLEAR_KIND_PATTERN, IDC_CLEAR_KIND_PHOTO, IDC_CLEAR_KIND_COLOUR,
+        RadioGroupBinding(key::OUT_CPT, {IDC_CLEAR_KIND_PATTERN, IDC_CLEAR_KIND_PHOTO, IDC_CLEAR_KIND_COLOUR,
                                       IDC_CLEAR_KIND_PLATES, IDC_CLEAR_KIND_COLOURED})),
-    WithProfileNames(ChoiceBinding(IDC_CLEAR_PATTERN, "OUT_CPRP")),
+    WithProfileNames(ChoiceBinding(IDC_CLEAR_PATTERN, key::OUT_CPRP)),
     // The position: the list and the grid (grid index = position) show one option and are kept equal.
-    ChoiceBinding(IDC_CLEAR_POSITION, "OUT_CPPL"),
-    FirstWhenOutside(RadioGroupBinding("OUT_CPPL", {IDC_CLEAR_GRID_TOP_LEFT, IDC_CLEAR_GRID_TOP_RIGHT,
+    ChoiceBinding(IDC_CLEAR_POSITION, key::OUT_CPPL),
+    FirstWhenOutside(RadioGroupBinding(key::OUT_CPPL, {IDC_CLEAR_GRID_TOP_LEFT, IDC_CLEAR_GRID_TOP_RIGHT,
                                                     IDC_CLEAR_GRID_BOTTOM_LEFT, IDC_CLEAR_GRID_BOTTOM_RIGHT,
                                                     IDC_CLEAR_GRID_CENTRE})),
-    StateCheckBinding(IDC_CLEAR_TILING, "OUT_CPPT"),
-    StateCheckBinding(IDC_CLEAR_INVERT, "OUT_CPPI"),
-    TextBinding(IDC_CLEAR_COLOUR_SPEC, "OUT_CPSC", kSettingBytes),
-    StateCheckBinding(IDC_CLEAR_PLATE_C, "OUT_CPPR_C"),
-    StateCheckBinding(IDC_CLEAR_PLATE_M, "OUT_CPPR_M"),
-    StateCheckBinding(IDC_CLEAR_PLATE_Y, "OUT_CPPR_Y"),
-    StateCheckBinding(IDC_CLEAR_PLATE_K, "OUT_CPPR_K"),
-    StateCheckBinding(IDC_CLEAR_SPOT_PLATE, "OUT_CPPR_S"),
-    TextBinding(IDC_CLEAR_SPOT_PLATE_TEXT, "OUT_CPPRS_SS", kSettingBytes),
-    FirstWhenOutside(RadioBinding(IDC_CLEAR_COAT_STANDARD, "OUT_CPNO", 3)),
-    ChoiceBinding(IDC_CLEAR_EMBOSS, "OUT_CPEM"),
+    StateCheckBinding(IDC_CLEAR_TILING, key::OUT_CPPT),
+    StateCheckBinding(IDC_CLEAR_INVERT, key::OUT_CPPI),
+    TextBinding(IDC_CLEAR_COLOUR_SPEC, key::OUT_CPSC, kSettingBytes),
+    StateCheckBinding(IDC_CLEAR_PLATE_C, key::OUT_CPPR_C),
+    StateCheckBinding(IDC_CLEAR_PLATE_M, key::OUT_CPPR_M),
+    StateCheckBinding(IDC_CLEAR_PLATE_Y, key::OUT_CPPR_Y),
+    StateCheckBinding(IDC_CLEAR_PLATE_K, key::OUT_CPPR_K),
+    StateCheckBinding(IDC_CLEAR_SPOT_PLATE, key::OUT_CPPR_S),
+    TextBinding(IDC_CLEAR_SPOT_PLATE_TEXT, key::OUT_CPPRS_SS, kSettingBytes),
+    FirstWhenOutside(RadioBinding(IDC_CLEAR_COAT_STANDARD, key::OUT_CPNO, 3)),
+    ChoiceBinding(IDC_CLEAR_EMBOSS, key::OUT_CPEM),
 };
 
 // The kinds APPE leaves disabled, each with the controls of its own that go with it while it is the kind.
@@ -87,7 +87,7 @@ std::span<const PageBinding> CPropClear::GetBindings() const {
 }
 
 bool CPropClear::IsApPEOutsideTemplates() const {
-    return m_Record != nullptr && sheet::RecordInt(*m_Record, "BS_RIPMODE") == 1 &&
+    return m_Record != nullptr && sheet::RecordInt(*m_Record, key::BS_RIPMODE) == 1 &&
            SheetMode() != SheetMode_TempEdit;
 }
 
@@ -233,8 +233,8 @@ void CPropClear::OnBindingChanged(const PageBinding& row) {
 }
 
 int CPropClear::CheckUseAgainstPressSim() {
-    static constexpr std::string_view kOthers[] = {"OT_2CPSM"};
-    return RunConflictChain("OUT_UCT", kOthers);
+    static constexpr OptionKey kOthers[] = {key::OT_2CPSM};
+    return RunConflictChain(key::OUT_UCT, kOthers);
 }
 
 // Leaving checks special toner against the press simulation again. A refusal keeps the page, with the

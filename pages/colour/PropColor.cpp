@@ -17,16 +17,16 @@ constexpr int kSliderMin = -5, kSliderMax = 5, kNeutralBrightness = 5;
 
 constexpr PageBinding kBindings[] = {
     SheetColourMode(WithQuestions(
-        ListBinding(IDC_COLOR_MODE, "CL_CMODE", &CPrintOptionPropPage::ColourModeList, AbsentT::First))),
-    CheckBinding(IDC_COLOR_RASTER, "OT_RASCC"),
-    WithProfileNames(ChoiceBinding(IDC_COLOR_IMAGE_ADJUST, "CL_ADUSRI")),
-    WithProfileNames(ChoiceBinding(IDC_COLOR_IMAGE_DENSITY, "CL_TCFI", ChoicePolicyT::RawIndex)),
-    CheckBinding(IDC_COLOR_APPLY_TO_TEXT, "CL_CISTT"),
-    WithProfileNames(ChoiceBinding(IDC_COLOR_TEXT_ADJUST, "CL_ADUSRT")),
-    WithProfileNames(ChoiceBinding(IDC_COLOR_TEXT_DENSITY, "CL_TCFC", ChoicePolicyT::RawIndex)),
+        ListBinding(IDC_COLOR_MODE, key::CL_CMODE, &CPrintOptionPropPage::ColourModeList, AbsentT::First))),
+    CheckBinding(IDC_COLOR_RASTER, key::OT_RASCC),
+    WithProfileNames(ChoiceBinding(IDC_COLOR_IMAGE_ADJUST, key::CL_ADUSRI)),
+    WithProfileNames(ChoiceBinding(IDC_COLOR_IMAGE_DENSITY, key::CL_TCFI, ChoicePolicyT::RawIndex)),
+    CheckBinding(IDC_COLOR_APPLY_TO_TEXT, key::CL_CISTT),
+    WithProfileNames(ChoiceBinding(IDC_COLOR_TEXT_ADJUST, key::CL_ADUSRT)),
+    WithProfileNames(ChoiceBinding(IDC_COLOR_TEXT_DENSITY, key::CL_TCFC, ChoicePolicyT::RawIndex)),
     // The further user adjustment is never part of a bulk edit.
-    BulkNever(WithProfileNames(ChoiceBinding(IDC_COLOR_ADJUST, "CL_ADUSR"))),
-    SliderBinding(IDC_COLOR_BRIGHTNESS, "OT_BRIGT", kSliderMin, kSliderMax, kNeutralBrightness,
+    BulkNever(WithProfileNames(ChoiceBinding(IDC_COLOR_ADJUST, key::CL_ADUSR))),
+    SliderBinding(IDC_COLOR_BRIGHTNESS, key::OT_BRIGT, kSliderMin, kSliderMax, kNeutralBrightness,
                   kNeutralBrightness),
 };
 
@@ -122,7 +122,7 @@ BOOL CPropColor::OnKillActive() {
     if (!CPrintOptionPropPage::OnKillActive())
         return FALSE;
     const int mode = RowValue(IDC_COLOR_MODE);
-    if (Sheet() != nullptr && mode != -1 && RecordInt("CL_CMODE") == mode)
+    if (Sheet() != nullptr && mode != -1 && RecordInt(key::CL_CMODE) == mode)
         Sheet()->m_ColourMode = mode;
     return TRUE;
 }

@@ -14,14 +14,14 @@ constexpr std::array<UINT, 3> kPanes = {IDD_COLORDETAIL_PANE_STANDARD, IDD_COLOR
 constexpr int kStandardPane = 0, kFull2Pane = 1;
 
 constexpr PageBinding kBindings[] = {
-    OnPane(ChoiceBinding(IDC_DETAIL_TOTO2, "CL_TOTO2", ChoicePolicyT::RawIndex), kStandardPane),
-    OnPane(WithProfileNames(ChoiceBinding(IDC_DETAIL_RPCL, "CL_RPCL", ChoicePolicyT::RawIndex)),
+    OnPane(ChoiceBinding(IDC_DETAIL_TOTO2, key::CL_TOTO2, ChoicePolicyT::RawIndex), kStandardPane),
+    OnPane(WithProfileNames(ChoiceBinding(IDC_DETAIL_RPCL, key::CL_RPCL, ChoicePolicyT::RawIndex)),
            kStandardPane),
-    OnPane(CheckBinding(IDC_DETAIL_UNOBJ, "CL_UNOBJ"), kFull2Pane),
-    OnPane(ChoiceBinding(IDC_DETAIL_ILCL, "CL_ILCL"), kFull2Pane),
+    OnPane(CheckBinding(IDC_DETAIL_UNOBJ, key::CL_UNOBJ), kFull2Pane),
+    OnPane(ChoiceBinding(IDC_DETAIL_ILCL, key::CL_ILCL), kFull2Pane),
     // Panes 1 and 2.
-    WithProfileNames(ChoiceBinding(IDC_DETAIL_PRPR, "CL_PRPR", ChoicePolicyT::RawIndex)),
-    ListBinding(IDC_DETAIL_TOTO, "CL_TOTO", &CPropColorDetail::TotalTonerList, AbsentT::First),
+    WithProfileNames(ChoiceBinding(IDC_DETAIL_PRPR, key::CL_PRPR, ChoicePolicyT::RawIndex)),
+    ListBinding(IDC_DETAIL_TOTO, key::CL_TOTO, &CPropColorDetail::TotalTonerList, AbsentT::First),
 };
 
 } // namespace
@@ -43,7 +43,7 @@ int CPropColorDetail::GetPaneIndex() {
 
 ValueList CPropColorDetail::TotalTonerList(ListSource& source) {
     const PrinterModelT model = source.GetBindingEnv().printerModel;
-    const ChoiceMap tones("CL_TOTO", model);
+    const ChoiceMap tones(key::CL_TOTO, model);
     ValueList list;
     list.texts = tones.Texts();
     for (int i = 0; i < tones.Count(); ++i)
@@ -60,7 +60,7 @@ ValueList CPropColorDetail::TotalTonerList(ListSource& source) {
 void CPropColorDetail::OnMonochromePriority() {
     if (m_Record == nullptr)
         return;
-    WriteRecordInt(*m_Record, "CL_RIKS", 2);
-    WriteRecordInt(*m_Record, "CL_RTKS", 2);
-    WriteRecordInt(*m_Record, "CL_BLHD", 1);
+    WriteRecordInt(*m_Record, key::CL_RIKS, 2);
+    WriteRecordInt(*m_Record, key::CL_RTKS, 2);
+    WriteRecordInt(*m_Record, key::CL_BLHD, 1);
 }

@@ -33,10 +33,10 @@ constexpr int kPortraitPhoto = 5; // "sRGB(写真画質の自動補正:人物)"
 // The photo box: ticked for a photo correction; its store writes the correction the three controls compose.
 ControlValue LoadPhotoCheck(ListSource& source, const ddb::CPrintOption& record) {
     const ValueList photos = CPropColorDetailRGB::PhotoTypeList(source);
-    return {photos.IndexOf(RecordInt(record, "CL_RGBMD")) >= 0 ? 1 : 0, {}};
+    return {photos.IndexOf(RecordInt(record, key::CL_RGBMD)) >= 0 ? 1 : 0, {}};
 }
 void StorePhotoCheck(ListSource& source, const ControlValue& value, ddb::CPrintOption& record) {
-    WriteRecordInt(record, "CL_RGBMD",
+    WriteRecordInt(record, key::CL_RGBMD,
                    static_cast<CPropColorDetailRGB&>(source).ComposedRgbValue(value.number));
 }
 
@@ -46,42 +46,42 @@ void StorePhotoCheck(ListSource& source, const ControlValue& value, ddb::CPrintO
 // always the composed value, whichever control changed; an untouched pane writes nothing.
 constexpr PageBinding kBindings[] = {
     // Panes 0 and 4 (the output profile and intent also on pane 3).
-    OnPane(ListBinding(IDC_RGB_PHOTO_TYPE, "CL_RGBMD", &CPropColorDetailRGB::PhotoTypeList, AbsentT::First),
+    OnPane(ListBinding(IDC_RGB_PHOTO_TYPE, key::CL_RGBMD, &CPropColorDetailRGB::PhotoTypeList, AbsentT::First),
            kStandardPane),
     WithQuestions(
-        ListBinding(IDC_RGB_CORRECTION, "CL_RGBMD", &CPropColorDetailRGB::RgbCorrectionList, AbsentT::First)),
-    OnPane(BulkUnder(CustomBinding(IDC_RGB_PHOTO_CHECK, "CL_RGBMD", BindingKindT::Check, &LoadPhotoCheck,
+        ListBinding(IDC_RGB_CORRECTION, key::CL_RGBMD, &CPropColorDetailRGB::RgbCorrectionList, AbsentT::First)),
+    OnPane(BulkUnder(CustomBinding(IDC_RGB_PHOTO_CHECK, key::CL_RGBMD, BindingKindT::Check, &LoadPhotoCheck,
                                    &StorePhotoCheck),
                      IDC_RGB_PHOTO_TYPE),
            kStandardPane),
-    ChoiceBinding(IDC_RGB_GAMMA, "CL_GAMMA"),
-    ChoiceBinding(IDC_RGB_WHITE, "CL_WHITE", ChoicePolicyT::RawIndex),
-    CheckBinding(IDC_RGB_SPLIT_IMAGES, "CL_RCODI"),
+    ChoiceBinding(IDC_RGB_GAMMA, key::CL_GAMMA),
+    ChoiceBinding(IDC_RGB_WHITE, key::CL_WHITE, ChoicePolicyT::RawIndex),
+    CheckBinding(IDC_RGB_SPLIT_IMAGES, key::CL_RCODI),
     // Pane 4's boxes of the same ids stand for no option.
-    OnPane(CheckBinding(IDC_RGB_WHITE_BALANCE, "CL_AWBA"), kStandardPane),
-    OnPane(CheckBinding(IDC_RGB_SKIN_TONE, "CL_PSCR"), kStandardPane),
+    OnPane(CheckBinding(IDC_RGB_WHITE_BALANCE, key::CL_AWBA), kStandardPane),
+    OnPane(CheckBinding(IDC_RGB_SKIN_TONE, key::CL_PSCR), kStandardPane),
     // Option value v is slider position v - 3; the levels are stored whatever the check column says.
-    OnPane(BulkAlways(SliderBinding(IDC_RGB_BRIGHTNESS, "CL_BRGT", -3, 3, 3, 3)), kStandardPane),
-    OnPane(BulkAlways(SliderBinding(IDC_RGB_CONTRAST, "CL_CNTR", -3, 3, 3, 3)), kStandardPane),
-    OnPane(BulkAlways(SliderBinding(IDC_RGB_VIVIDNESS, "CL_VIVD", -3, 3, 3, 3)), kStandardPane),
-    WithProfileNames(ChoiceBinding(IDC_RGB_OUTPUT_PROFILE, "CL_OUTPF", ChoicePolicyT::RawIndex)),
-    ChoiceBinding(IDC_RGB_OUTPUT_INTENT, "CL_OUTIT", ChoicePolicyT::RawIndex),
+    OnPane(BulkAlways(SliderBinding(IDC_RGB_BRIGHTNESS, key::CL_BRGT, -3, 3, 3, 3)), kStandardPane),
+    OnPane(BulkAlways(SliderBinding(IDC_RGB_CONTRAST, key::CL_CNTR, -3, 3, 3, 3)), kStandardPane),
+    OnPane(BulkAlways(SliderBinding(IDC_RGB_VIVIDNESS, key::CL_VIVD, -3, 3, 3, 3)), kStandardPane),
+    WithProfileNames(ChoiceBinding(IDC_RGB_OUTPUT_PROFILE, key::CL_OUTPF, ChoicePolicyT::RawIndex)),
+    ChoiceBinding(IDC_RGB_OUTPUT_INTENT, key::CL_OUTIT, ChoicePolicyT::RawIndex),
     // Panes 1 and 2.
-    CheckBinding(IDC_RGB_EMBEDDED, "CL_RMUP"),
-    OnPane(CheckBinding(IDC_RGB_TO_CMYK, "CL_CCMYK"), kFull2Pane),
-    OnPane(CheckBinding(IDC_RGB_SOURCE_SPLIT, "CL_RCO2"), kFull2Pane),
-    OnPane(WithProfileNames(ChoiceBinding(IDC_RGB_IMAGE_PROFILE, "CL_RIPR", ChoicePolicyT::RawIndex)),
+    CheckBinding(IDC_RGB_EMBEDDED, key::CL_RMUP),
+    OnPane(CheckBinding(IDC_RGB_TO_CMYK, key::CL_CCMYK), kFull2Pane),
+    OnPane(CheckBinding(IDC_RGB_SOURCE_SPLIT, key::CL_RCO2), kFull2Pane),
+    OnPane(WithProfileNames(ChoiceBinding(IDC_RGB_IMAGE_PROFILE, key::CL_RIPR, ChoicePolicyT::RawIndex)),
            kFull2Pane),
-    OnPane(ChoiceBinding(IDC_RGB_IMAGE_REPRO, "CL_RICR"), kFull2Pane),
-    OnPane(ChoiceBinding(IDC_RGB_IMAGE_BLACK, "CL_RIKS", ChoicePolicyT::RawIndex), kFull2Pane),
-    OnPane(ChoiceBinding(IDC_RGB_SHARPNESS, "CL_SHRP", ChoicePolicyT::RawIndex), kFull2Pane),
-    OnPane(WithProfileNames(ChoiceBinding(IDC_RGB_TEXT_PROFILE, "CL_RTPR", ChoicePolicyT::RawIndex)),
+    OnPane(ChoiceBinding(IDC_RGB_IMAGE_REPRO, key::CL_RICR), kFull2Pane),
+    OnPane(ChoiceBinding(IDC_RGB_IMAGE_BLACK, key::CL_RIKS, ChoicePolicyT::RawIndex), kFull2Pane),
+    OnPane(ChoiceBinding(IDC_RGB_SHARPNESS, key::CL_SHRP, ChoicePolicyT::RawIndex), kFull2Pane),
+    OnPane(WithProfileNames(ChoiceBinding(IDC_RGB_TEXT_PROFILE, key::CL_RTPR, ChoicePolicyT::RawIndex)),
            kFull2Pane),
-    OnPane(ChoiceBinding(IDC_RGB_TEXT_REPRO, "CL_RTCR"), kFull2Pane),
-    OnPane(ChoiceBinding(IDC_RGB_TEXT_BLACK, "CL_RTKS", ChoicePolicyT::RawIndex), kFull2Pane),
-    OnPane(WithProfileNames(ChoiceBinding(IDC_RGB_SOURCE_PROFILE, "CL_RXPR", ChoicePolicyT::RawIndex)),
+    OnPane(ChoiceBinding(IDC_RGB_TEXT_REPRO, key::CL_RTCR), kFull2Pane),
+    OnPane(ChoiceBinding(IDC_RGB_TEXT_BLACK, key::CL_RTKS, ChoicePolicyT::RawIndex), kFull2Pane),
+    OnPane(WithProfileNames(ChoiceBinding(IDC_RGB_SOURCE_PROFILE, key::CL_RXPR, ChoicePolicyT::RawIndex)),
            kFull3Pane),
-    OnPane(ChoiceBinding(IDC_RGB_SOURCE_BLACK, "CL_RKSU", ChoicePolicyT::RawIndex), kFull3Pane),
+    OnPane(ChoiceBinding(IDC_RGB_SOURCE_BLACK, key::CL_RKSU, ChoicePolicyT::RawIndex), kFull3Pane),
 };
 
 // The sliders of pane 0 (their rows above), from the top: id, label format, left icon, side captions.
@@ -176,7 +176,7 @@ CUserSliderCtrl& CPropColorDetailRGB::Slider(int controlId) {
 
 catalog::StringList CPropColorDetailRGB::RgbCorrectionTexts(PrinterModelT model,
                                                             const catalog::StringList& names) {
-    const ChoiceMap map("CL_RGBMD", model);
+    const ChoiceMap map(key::CL_RGBMD, model);
     catalog::StringList texts = map.Texts();
     if (names.empty())
         return texts;
@@ -198,10 +198,10 @@ catalog::StringList CPropColorDetailRGB::RgbCorrectionTexts(PrinterModelT model,
 ValueList CPropColorDetailRGB::RgbCorrectionList(ListSource& source) {
     auto& page = static_cast<CPropColorDetailRGB&>(source);
     const PrinterModelT model = source.GetBindingEnv().printerModel;
-    const ChoiceMap map("CL_RGBMD", model);
+    const ChoiceMap map(key::CL_RGBMD, model);
     catalog::StringList names;
     if (Sheet() != nullptr && Sheet()->m_ProfileEnabled != 0)
-        Sheet()->FillValueListFromProfile(nullptr, "CL_RGBMD", &names, 1);
+        Sheet()->FillValueListFromProfile(nullptr, key::CL_RGBMD, &names, 1);
     ValueList list;
     list.texts = RgbCorrectionTexts(model, names);
     // Entry i stands for value i of the model's list; user values without an entry are not offered.
@@ -331,7 +331,7 @@ void CPropColorDetailRGB::UpdatePhotoControls() {
     const bool on = RowValue(IDC_RGB_PHOTO_CHECK) != 0;
     for (int id : {IDC_RGB_PHOTO_TYPE, IDC_RGB_WHITE_BALANCE, IDC_RGB_SKIN_TONE, IDC_RGB_PHOTO_TYPE_LABEL})
         enable(id, on);
-    enable(IDC_RGB_SPLIT_IMAGES, on && RecordInt("BS_RIPMODE") != 1);
+    enable(IDC_RGB_SPLIT_IMAGES, on && RecordInt(key::BS_RIPMODE) != 1);
 }
 
 // A photo correction ticks the automatic white balance, and the skin-tone box exactly for the portrait one;

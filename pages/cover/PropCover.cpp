@@ -35,18 +35,18 @@ constexpr auto kCoverTrays =
     static_cast<std::uint8_t>(TrayOffer_Automatic | TrayOffer_Special | TrayOffer_NoMarks);
 
 constexpr PageBinding kBindings[] = {
-    CheckBinding(IDC_COVER_FRONT, "BUILD_COVER_FRONT", CheckLoadT::EqualsOne, CheckStoreT::ZeroOne),
+    CheckBinding(IDC_COVER_FRONT, key::BUILD_COVER_FRONT, CheckLoadT::EqualsOne, CheckStoreT::ZeroOne),
     PrintSettingBinding(IDC_COVER_FRONT_PRINT, &CPropCover::LoadFrontPrintSetting,
                         &CPropCover::StoreFrontPrintSetting),
     CustomBinding(IDC_COVER_FRONT_NO_INSIDE, {}, BindingKindT::Check, &CPropCover::LoadFrontNoInside,
                   &CPropCover::StoreFrontNoInside),
-    TrayBinding(IDC_COVER_FRONT_TRAY, "BUILD_COVER_TRAY_F", kCoverTrays),
-    CheckBinding(IDC_COVER_BACK, "BUILD_COVER_REVERSE", CheckLoadT::EqualsOne, CheckStoreT::ZeroOne),
+    TrayBinding(IDC_COVER_FRONT_TRAY, key::BUILD_COVER_TRAY_F, kCoverTrays),
+    CheckBinding(IDC_COVER_BACK, key::BUILD_COVER_REVERSE, CheckLoadT::EqualsOne, CheckStoreT::ZeroOne),
     PrintSettingBinding(IDC_COVER_BACK_PRINT, &CPropCover::LoadBackPrintSetting,
                         &CPropCover::StoreBackPrintSetting),
     CustomBinding(IDC_COVER_BACK_NO_INSIDE, {}, BindingKindT::Check, &CPropCover::LoadBackNoInside,
                   &CPropCover::StoreBackNoInside),
-    TrayBinding(IDC_COVER_BACK_TRAY, "BUILD_COVER_TRAY_R", kCoverTrays),
+    TrayBinding(IDC_COVER_BACK_TRAY, key::BUILD_COVER_TRAY_R, kCoverTrays),
 };
 
 } // namespace

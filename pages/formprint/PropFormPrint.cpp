@@ -21,17 +21,17 @@ constexpr std::size_t kFormNameBytes = 255; // SP_FMSTR: 256 bytes with the term
 constexpr std::size_t kFormListTextLimit = 261;
 
 constexpr PageBinding kBindings[] = {
-    WithQuestions(WithRadioCount(CustomBinding(IDC_FORM_NONE, "SP_VARIA", BindingKindT::Radio,
+    WithQuestions(WithRadioCount(CustomBinding(IDC_FORM_NONE, key::SP_VARIA, BindingKindT::Radio,
                                                &CPropFormPrint::LoadFormMode, &CPropFormPrint::StoreFormMode),
                                  3)),
-    WithProfileNames(ListBinding(IDC_FORM_LIST, "SP_FMNUM", &CPropFormPrint::FormList, AbsentT::First)),
-    pages::ScrambledPasswordBinding<ddb::TextFieldT::SP_FMPAS>(IDC_FORM_PASSWORD, "SP_FMPAS"),
-    CheckBinding(IDC_FORM_ERASE, "SP_FMRMW"),
-    WithSpin(IntEditBinding(IDC_FORM_NUMBER, "SP_FMNMR", kFormNumberMin, kFormNumberMax, kFormNumberMin,
+    WithProfileNames(ListBinding(IDC_FORM_LIST, key::SP_FMNUM, &CPropFormPrint::FormList, AbsentT::First)),
+    pages::ScrambledPasswordBinding<ddb::TextFieldT::SP_FMPAS>(IDC_FORM_PASSWORD, key::SP_FMPAS),
+    CheckBinding(IDC_FORM_ERASE, key::SP_FMRMW),
+    WithSpin(IntEditBinding(IDC_FORM_NUMBER, key::SP_FMNMR, kFormNumberMin, kFormNumberMax, kFormNumberMin,
                             IDS_FORM_NUMBER_RANGE, 3),
              IDC_FORM_NUMBER_SPIN),
-    CheckBinding(IDC_FORM_OVERWRITE, "SP_FMFOC"),
-    TextBinding(IDC_FORM_NAME, "SP_FMSTR", kFormNameBytes),
+    CheckBinding(IDC_FORM_OVERWRITE, key::SP_FMFOC),
+    TextBinding(IDC_FORM_NAME, key::SP_FMSTR, kFormNameBytes),
 };
 
 // The controls of a registration.
@@ -59,7 +59,7 @@ BOOL CPropFormPrint::OnInitDialog() {
 // ---- Rows ----
 
 ControlValue CPropFormPrint::LoadFormMode(ListSource&, const ddb::CPrintOption& record) {
-    int mode = sheet::RecordInt(record, "SP_VARIA");
+    int mode = sheet::RecordInt(record, key::SP_VARIA);
     if (SheetMode() == SheetMode_JobBulkEdit && mode == kFormModeRegister)
         mode = 0;
     return {mode >= 0 && mode <= kFormModeRegister ? mode : -1, {}};
@@ -67,7 +67,7 @@ ControlValue CPropFormPrint::LoadFormMode(ListSource&, const ddb::CPrintOption& 
 
 void CPropFormPrint::StoreFormMode(ListSource&, const ControlValue& value, ddb::CPrintOption& record) {
     if (value.number >= -1 && value.number <= kFormModeRegister)
-        WriteRecordInt(record, "SP_VARIA", value.number);
+        WriteRecordInt(record, key::SP_VARIA, value.number);
 }
 
 ValueList CPropFormPrint::FormList(ListSource&) {

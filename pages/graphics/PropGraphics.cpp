@@ -12,9 +12,9 @@ constexpr std::size_t kTitleBytes = 31;
 
 // A title mode outside the three (unset included) shows "なし".
 constexpr PageBinding kBindings[] = {
-    ChoiceBinding(IDC_GR_DIRECTION, "GR_DIRCT"),
-    FirstWhenOutside(RadioBinding(IDC_GR_TITLE_NONE, "GR_PTITL", 3)),
-    TextBinding(IDC_GR_TITLE, "GR_TITLE", kTitleBytes),
+    ChoiceBinding(IDC_GR_DIRECTION, key::GR_DIRCT),
+    FirstWhenOutside(RadioBinding(IDC_GR_TITLE_NONE, key::GR_PTITL, 3)),
+    TextBinding(IDC_GR_TITLE, key::GR_TITLE, kTitleBytes),
 };
 
 } // namespace

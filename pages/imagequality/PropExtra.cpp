@@ -23,22 +23,22 @@ constexpr std::array<int, 10> kSharpnessValues = {0, 1, 2, 3, 7, 4, 8, 5, 9, 6};
 static_assert(kSharpnessValues.size() == kSharpnessMax - kSharpnessMin + 1);
 
 constexpr PageBinding kBindings[] = {
-    WithQuestions(ChoiceBinding(IDC_EXTRA_PMODE, "CL_PMODE")),
-    ChoiceBinding(IDC_EXTRA_OVERPRINT, "OT_PSOP", ChoicePolicyT::RawIndex),
-    StateCheckBinding(IDC_EXTRA_KOVERPRINT, "OT_KOVER"),
-    ListBinding(IDC_EXTRA_IMAGE_TYPE, "OT_IMGS", &CPropExtra::FillDocumentTypeList, AbsentT::First),
+    WithQuestions(ChoiceBinding(IDC_EXTRA_PMODE, key::CL_PMODE)),
+    ChoiceBinding(IDC_EXTRA_OVERPRINT, key::OT_PSOP, ChoicePolicyT::RawIndex),
+    StateCheckBinding(IDC_EXTRA_KOVERPRINT, key::OT_KOVER),
+    ListBinding(IDC_EXTRA_IMAGE_TYPE, key::OT_IMGS, &CPropExtra::FillDocumentTypeList, AbsentT::First),
     WithProfileNames(
-        ListBinding(IDC_EXTRA_IMAGE_CALIB, "OT_IMGC", &CPropExtra::FillCalibrationList, AbsentT::First)),
-    StateCheckBinding(IDC_EXTRA_APPLY_TO_TEXT, "OT_IQISTT"),
-    ListBinding(IDC_EXTRA_TEXT_TYPE, "OT_TXTS", &CPropExtra::FillDocumentTypeList, AbsentT::First),
+        ListBinding(IDC_EXTRA_IMAGE_CALIB, key::OT_IMGC, &CPropExtra::FillCalibrationList, AbsentT::First)),
+    StateCheckBinding(IDC_EXTRA_APPLY_TO_TEXT, key::OT_IQISTT),
+    ListBinding(IDC_EXTRA_TEXT_TYPE, key::OT_TXTS, &CPropExtra::FillDocumentTypeList, AbsentT::First),
     WithProfileNames(
-        ListBinding(IDC_EXTRA_TEXT_CALIB, "OT_TXTC", &CPropExtra::FillCalibrationList, AbsentT::First)),
-    SliderListBinding(IDC_EXTRA_SHARPNESS, "OT_SHRPN", kSharpnessMin, kSharpnessMax,
+        ListBinding(IDC_EXTRA_TEXT_CALIB, key::OT_TXTC, &CPropExtra::FillCalibrationList, AbsentT::First)),
+    SliderListBinding(IDC_EXTRA_SHARPNESS, key::OT_SHRPN, kSharpnessMin, kSharpnessMax,
                       &CPropExtra::GetSharpnessValues, kNeutralSharpness),
-    StateCheckBinding(IDC_EXTRA_KNOCKOUT_WHITE, "OUT_WOKNT"),
-    ChoiceBinding(IDC_EXTRA_SHARPNESS_AREA, "OT_SHRPNA"),
-    ListBinding(IDC_EXTRA_GLOSS, "OT_GLSCTRL", &CPropExtra::FillGlossList),
-    StateCheckBinding(IDC_EXTRA_STRONG_GLOSS, "OT_GRSUP"),
+    StateCheckBinding(IDC_EXTRA_KNOCKOUT_WHITE, key::OUT_WOKNT),
+    ChoiceBinding(IDC_EXTRA_SHARPNESS_AREA, key::OT_SHRPNA),
+    ListBinding(IDC_EXTRA_GLOSS, key::OT_GLSCTRL, &CPropExtra::FillGlossList),
+    StateCheckBinding(IDC_EXTRA_STRONG_GLOSS, key::OT_GRSUP),
 };
 
 // Placement of the slider without a page-information item of its own (page pixels).
@@ -149,7 +149,7 @@ void CPropExtra::FillSharpnessAreaList() {
 }
 
 void CPropExtra::LoadCheckValues() {
-    ReloadBindingsOf({"OT_KOVER", "OT_IQISTT", "OUT_WOKNT", "OT_GLSCTRL", "OT_GRSUP"});
+    ReloadBindingsOf({key::OT_KOVER, key::OT_IQISTT, key::OUT_WOKNT, key::OT_GLSCTRL, key::OT_GRSUP});
 }
 
 int CPropExtra::GetColourModeClass(int colourMode) {

@@ -20,37 +20,37 @@ constexpr std::array<UINT, 2> kPanes = {IDD_EXTRADETAIL_PANE_OTHER, IDD_EXTRADET
 constexpr int kOtherPane = 0, kFullPane = 1;
 
 constexpr PageBinding kBindings[] = {
-    OnPane(CheckBinding(IDC_EXTRADETAIL_APPLY_TO_TEXT, "OT_IQISTT"), kOtherPane),
-    OnPane(ListBinding(IDC_EXTRADETAIL_IMAGE_TYPE, "OT_IMGS", &CPropExtraDetail::FillDocumentTypeList,
+    OnPane(CheckBinding(IDC_EXTRADETAIL_APPLY_TO_TEXT, key::OT_IQISTT), kOtherPane),
+    OnPane(ListBinding(IDC_EXTRADETAIL_IMAGE_TYPE, key::OT_IMGS, &CPropExtraDetail::FillDocumentTypeList,
                        AbsentT::First),
            kOtherPane),
-    OnPane(WithProfileNames(ListBinding(IDC_EXTRADETAIL_IMAGE_CALIB, "OT_IMGC",
+    OnPane(WithProfileNames(ListBinding(IDC_EXTRADETAIL_IMAGE_CALIB, key::OT_IMGC,
                                         &CPropExtra::FillCalibrationList, AbsentT::First)),
            kOtherPane),
-    OnPane(ListBinding(IDC_EXTRADETAIL_TEXT_TYPE, "OT_TXTS", &CPropExtraDetail::FillDocumentTypeList,
+    OnPane(ListBinding(IDC_EXTRADETAIL_TEXT_TYPE, key::OT_TXTS, &CPropExtraDetail::FillDocumentTypeList,
                        AbsentT::First),
            kOtherPane),
-    OnPane(WithProfileNames(ListBinding(IDC_EXTRADETAIL_TEXT_CALIB, "OT_TXTC",
+    OnPane(WithProfileNames(ListBinding(IDC_EXTRADETAIL_TEXT_CALIB, key::OT_TXTC,
                                         &CPropExtra::FillCalibrationList, AbsentT::First)),
            kOtherPane),
-    OnPane(CheckBinding(IDC_EXTRADETAIL_RASTER, "OT_RASCC"), kOtherPane),
-    OnPane(CheckBinding(IDC_EXTRADETAIL_RGB_BLACK, "OT_RGB2K"), kOtherPane),
-    OnPane(CheckBinding(IDC_EXTRADETAIL_RGB_GREY, "OT_RGB2G"), kOtherPane),
+    OnPane(CheckBinding(IDC_EXTRADETAIL_RASTER, key::OT_RASCC), kOtherPane),
+    OnPane(CheckBinding(IDC_EXTRADETAIL_RGB_BLACK, key::OT_RGB2K), kOtherPane),
+    OnPane(CheckBinding(IDC_EXTRADETAIL_RGB_GREY, key::OT_RGB2G), kOtherPane),
 
-    OnPane(CheckBinding(IDC_EXTRA_APPLY_TO_TEXT, "OT_IQISTT"), kFullPane),
+    OnPane(CheckBinding(IDC_EXTRA_APPLY_TO_TEXT, key::OT_IQISTT), kFullPane),
     OnPane(
-        ListBinding(IDC_EXTRA_IMAGE_TYPE, "OT_IMGS", &CPropExtraDetail::FillDocumentTypeList, AbsentT::First),
+        ListBinding(IDC_EXTRA_IMAGE_TYPE, key::OT_IMGS, &CPropExtraDetail::FillDocumentTypeList, AbsentT::First),
         kFullPane),
-    OnPane(WithProfileNames(ListBinding(IDC_EXTRA_IMAGE_CALIB, "OT_IMGC", &CPropExtra::FillCalibrationList,
+    OnPane(WithProfileNames(ListBinding(IDC_EXTRA_IMAGE_CALIB, key::OT_IMGC, &CPropExtra::FillCalibrationList,
                                         AbsentT::First)),
            kFullPane),
     OnPane(
-        ListBinding(IDC_EXTRA_TEXT_TYPE, "OT_TXTS", &CPropExtraDetail::FillDocumentTypeList, AbsentT::First),
+        ListBinding(IDC_EXTRA_TEXT_TYPE, key::OT_TXTS, &CPropExtraDetail::FillDocumentTypeList, AbsentT::First),
         kFullPane),
-    OnPane(WithProfileNames(ListBinding(IDC_EXTRA_TEXT_CALIB, "OT_TXTC", &CPropExtra::FillCalibrationList,
+    OnPane(WithProfileNames(ListBinding(IDC_EXTRA_TEXT_CALIB, key::OT_TXTC, &CPropExtra::FillCalibrationList,
                                         AbsentT::First)),
            kFullPane),
-    OnPane(CheckBinding(IDC_EXTRADETAIL_FULL_RASTER, "OT_RASCC"), kFullPane),
+    OnPane(CheckBinding(IDC_EXTRADETAIL_FULL_RASTER, key::OT_RASCC), kFullPane),
 };
 
 } // namespace
@@ -92,7 +92,7 @@ void CPropExtraDetail::UpdateModeLabel() {
 }
 
 void CPropExtraDetail::LoadPaneValues() {
-    ReloadBindingsOf({"OT_RASCC"});
+    ReloadBindingsOf({key::OT_RASCC});
 }
 
 ValueList CPropExtraDetail::FillDocumentTypeList(ListSource& source) {

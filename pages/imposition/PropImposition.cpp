@@ -17,12 +17,12 @@ constexpr std::size_t kFinishedSizeChars = 6;
 // The cover tray list: the automatic entry, the manual-feed tray where the sheet offers it, the special tray
 // in the job modes where the sheet offers it.
 constexpr PageBinding CoverTrayRow() {
-    return TrayBinding(IDC_IMPO_COVER_TRAY, "OUT_IMFT", TrayOffer_Automatic | TrayOffer_Special);
+    return TrayBinding(IDC_IMPO_COVER_TRAY, key::OUT_IMFT, TrayOffer_Automatic | TrayOffer_Special);
 }
 // The body tray list: "表紙と同じ" first, the automatic entry, never the manual-feed or the special tray; a
 // body tray the list lacks shows the automatic entry (GetListedBodyTray).
 constexpr PageBinding BodyTrayRow() {
-    return AbsentShows(TrayBinding(IDC_IMPO_BODY_TRAY, "OUT_IMOT",
+    return AbsentShows(TrayBinding(IDC_IMPO_BODY_TRAY, key::OUT_IMOT,
                                    TrayOffer_Automatic | TrayOffer_SameAsCover | TrayOffer_NoBypass),
                        0);
 }
@@ -30,26 +30,26 @@ constexpr PageBinding BodyTrayRow() {
 constexpr PageBinding kBindings[] = {
     CPropLayout::LayoutModeBinding(),
     // A settings file the list lacks (0 and -1 among them) shows no entry and is kept.
-    WithProfileNames(ListBinding(IDC_IMPO_SETTINGS_FILE, "OUT_IMTE", &CPropImposition::SettingsFileList)),
-    StateCheckBinding(IDC_IMPO_PAGE_NUMBERS, "OUT_IMPG"),
-    WithProfileNames(ListBinding(IDC_IMPO_PAGE_NUMBER_FILE, "OUT_IMPGS", &pages::PageNumberFileList)),
+    WithProfileNames(ListBinding(IDC_IMPO_SETTINGS_FILE, key::OUT_IMTE, &CPropImposition::SettingsFileList)),
+    StateCheckBinding(IDC_IMPO_PAGE_NUMBERS, key::OUT_IMPG),
+    WithProfileNames(ListBinding(IDC_IMPO_PAGE_NUMBER_FILE, key::OUT_IMPGS, &pages::PageNumberFileList)),
     CoverTrayRow(),
     StockBinding(IDC_IMPO_COVER_STOCK_EDIT, IDC_IMPO_COVER_STOCK_COMBO, IDC_IMPO_COVER_STOCK_BUTTON,
-                 "ST_IFS"),
+                 stock::ST_IFS),
     BodyTrayRow(),
-    StockBinding(IDC_IMPO_BODY_STOCK_EDIT, IDC_IMPO_BODY_STOCK_COMBO, IDC_IMPO_BODY_STOCK_BUTTON, "ST_IOS"),
-    RecheckedOnLeave(CheckedAgainst(StateCheckBinding(IDC_IMPO_OFFSET, "OUT_IMOF"), "PG_RECDV")),
+    StockBinding(IDC_IMPO_BODY_STOCK_EDIT, IDC_IMPO_BODY_STOCK_COMBO, IDC_IMPO_BODY_STOCK_BUTTON, stock::ST_IOS),
+    RecheckedOnLeave(CheckedAgainst(StateCheckBinding(IDC_IMPO_OFFSET, key::OUT_IMOF), key::PG_RECDV)),
     RecheckedOnLeave(WithIcons(
-        ListBinding(IDC_IMPO_SADDLE, "OUT_IMFN", &CSaddleFinishingPage::SaddleList, AbsentT::First))),
-    StateCheckBinding(IDC_IMPO_TRIM, "OUT_ITRM"),
+        ListBinding(IDC_IMPO_SADDLE, key::OUT_IMFN, &CSaddleFinishingPage::SaddleList, AbsentT::First))),
+    StateCheckBinding(IDC_IMPO_TRIM, key::OUT_ITRM),
     WithFallbackOutside(
-        LengthEditBinding(IDC_IMPO_FINISHED_SIZE, "OUT_ITRMF", CSaddleFinishingPage::FinishedSizeMin,
+        LengthEditBinding(IDC_IMPO_FINISHED_SIZE, key::OUT_ITRMF, CSaddleFinishingPage::FinishedSizeMin,
                           CSaddleFinishingPage::FinishedSizeMax, CSaddleFinishingPage::FinishedSizeFallback,
                           IDS_OUTPUT_FINISHED_SIZE_RANGE, kFinishedSizeChars)),
-    StateCheckBinding(IDC_IMPO_SQUARE_FOLD, "OUT_ISQF"),
-    ListBinding(IDC_IMPO_STRENGTH, "OUT_ISQFS", &CSaddleFinishingPage::SquareFoldStrengthList),
-    ListBinding(IDC_IMPO_RANGE, "OUT_IMOR", &CPropImposition::OutputRangeList),
-    StateCheckBinding(IDC_IMPO_HEAD_TAIL, "OUT_IMHT"),
+    StateCheckBinding(IDC_IMPO_SQUARE_FOLD, key::OUT_ISQF),
+    ListBinding(IDC_IMPO_STRENGTH, key::OUT_ISQFS, &CSaddleFinishingPage::SquareFoldStrengthList),
+    ListBinding(IDC_IMPO_RANGE, key::OUT_IMOR, &CPropImposition::OutputRangeList),
+    StateCheckBinding(IDC_IMPO_HEAD_TAIL, key::OUT_IMHT),
 };
 
 } // namespace
@@ -59,7 +59,7 @@ UI_MESSAGE_MAP(CPropImposition, CSaddleFinishingPage,
 
 CPropImposition::CPropImposition()
     : CSaddleFinishingPage(IDD_PROP_IMPOSITION, {.saddle = IDC_IMPO_SADDLE,
-                                                 .key = "OUT_IMFN",
+                                                 .key = key::OUT_IMFN,
                                                  .finishedSizeRange = IDC_IMPO_FINISHED_SIZE_RANGE,
                                                  .trimIcon = IDC_IMPO_TRIM_ICON,
                                                  .squareFoldIcon = IDC_IMPO_SQUARE_FOLD_ICON}) {}
@@ -148,7 +148,7 @@ void CPropImposition::Refresh() {
 }
 
 int CPropImposition::GetListedBodyTray() {
-    const int tray = RecordInt("OUT_IMOT");
+    const int tray = RecordInt(key::OUT_IMOT);
     return RowList(IDC_IMPO_BODY_TRAY).IndexOf(tray) >= 0 ? tray : 0;
 }
 

@@ -11,8 +11,8 @@ using namespace sheet;
 
 // A settings file the list lacks (-1 among them) shows no entry and is kept.
 constexpr PageBinding kBindings[] = {
-    StateCheckBinding(IDC_IMPG_PAGE_NUMBERS, "OUT_IMPG"),
-    WithProfileNames(ListBinding(IDC_IMPG_SETTING_FILE, "OUT_IMPGS", &pages::PageNumberFileList)),
+    StateCheckBinding(IDC_IMPG_PAGE_NUMBERS, key::OUT_IMPG),
+    WithProfileNames(ListBinding(IDC_IMPG_SETTING_FILE, key::OUT_IMPGS, &pages::PageNumberFileList)),
 };
 
 // Items of this kind (cell 12) are left to the framework's enabling.
@@ -69,7 +69,7 @@ void CPropImpositionPagination::UpdateNoteVisibility() {
     if (note == nullptr || m_Record == nullptr)
         return;
     const int mode = SheetMode();
-    const bool impositionOn = RecordInt("OUT_IMPO") == 1;
+    const bool impositionOn = RecordInt(key::OUT_IMPO) == 1;
     bool shown = false;
     if (mode == SheetMode_TempEdit || mode == SheetMode_BuildEdit || mode == SheetMode_OneBitTemp)
         shown = false;

@@ -11,10 +11,10 @@ namespace {
 using namespace sheet;
 
 constexpr PageBinding kBindings[] = {
-    StateCheckBinding(IDC_INDEX_ON, "OUT_IDXPRN"),
-    BulkUnder(WithProfileNames(ChoiceBinding(IDC_INDEX_FILE, "OUT_IDXSTF")), IDC_INDEX_ON),
-    BulkUnder(TrayBinding(IDC_INDEX_TRAY, "OUT_IDXTRY", TrayOffer_NoMarks), IDC_INDEX_ON),
-    BulkUnder(ListBinding(IDC_INDEX_WEIGHT, "OUT_IDXWT", &CPropIndexPrint::WeightList, AbsentT::First),
+    StateCheckBinding(IDC_INDEX_ON, key::OUT_IDXPRN),
+    BulkUnder(WithProfileNames(ChoiceBinding(IDC_INDEX_FILE, key::OUT_IDXSTF)), IDC_INDEX_ON),
+    BulkUnder(TrayBinding(IDC_INDEX_TRAY, key::OUT_IDXTRY, TrayOffer_NoMarks), IDC_INDEX_ON),
+    BulkUnder(ListBinding(IDC_INDEX_WEIGHT, key::OUT_IDXWT, &CPropIndexPrint::WeightList, AbsentT::First),
               IDC_INDEX_ON),
 };
 

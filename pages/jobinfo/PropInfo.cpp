@@ -82,7 +82,7 @@ ControlValue LoadRecordField(ListSource& source, const ddb::CPrintOption& record
 void StoreNothing(ListSource&, const ControlValue&, ddb::CPrintOption&) {}
 
 constexpr PageBinding Field(int id, CustomLoad load) {
-    return BulkNever(CustomBinding(id, "", BindingKindT::Text, load, &StoreNothing));
+    return BulkNever(CustomBinding(id, OptionKey{}, BindingKindT::Text, load, &StoreNothing));
 }
 
 constexpr PageBinding kBindings[] = {

@@ -29,10 +29,10 @@ void StoreComment(ListSource& source, const ControlValue& value, ddb::CPrintOpti
 
 // Not options of the record: no check-column box stores them.
 constexpr PageBinding kBindings[] = {
-    BulkNever(WithMaxBytes(CustomBinding(IDC_TEMPLATE_NAME, "", BindingKindT::Text, &LoadName, &StoreName),
+    BulkNever(WithMaxBytes(CustomBinding(IDC_TEMPLATE_NAME, OptionKey{}, BindingKindT::Text, &LoadName, &StoreName),
                            kNameBytes)),
     BulkNever(
-        WithMaxBytes(CustomBinding(IDC_TEMPLATE_COMMENT, "", BindingKindT::Text, &LoadComment, &StoreComment),
+        WithMaxBytes(CustomBinding(IDC_TEMPLATE_COMMENT, OptionKey{}, BindingKindT::Text, &LoadComment, &StoreComment),
                      kCommentBytes)),
 };
 

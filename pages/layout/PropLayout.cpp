@@ -22,10 +22,10 @@ static_assert(IDC_LAYOUT_RADIO_NONE == IDC_LAYOUT_NONE &&
                   IDC_LAYOUT_RADIO_REPEAT == IDC_LAYOUT_REPEAT,
               "the template's radios are the layout choice of every layout page");
 
-constexpr std::array<std::string_view, 3> kModeKeys{"OUT_IMPO", "OUT_BKLP", "RPT_RPTP"};
+constexpr std::array<OptionKey, 3> kModeKeys{key::OUT_IMPO, key::OUT_BKLP, key::RPT_RPTP};
 // The options a mode change may change in the record through its conflict checks.
-constexpr std::array<std::string_view, 5> kCheckedKeys{"PG_RECDV", "BUILD_COVER_FRONT", "BUILD_COVER_REVERSE",
-                                                       "BUILD_EXPG", "BUILD_NEW_SHEET"};
+constexpr std::array<OptionKey, 5> kCheckedKeys{
+    key::PG_RECDV, key::BUILD_COVER_FRONT, key::BUILD_COVER_REVERSE, key::BUILD_EXPG, key::BUILD_NEW_SHEET};
 // The four layout pages, in the order their edited marks are cleared.
 constexpr int kLayoutPageTypes[] = {PageType_Booklet, PageType_RepeatPrint, PageType_Imposition,
                                     PageType_Layout};
@@ -106,7 +106,7 @@ BOOL CPropLayout::OnSetActive() {
     } else if (mode == SheetMode_TempEdit || mode == SheetMode_OneBitTemp) {
         if (CForceWriteCheckBoxManager* box = FindForceWriteCheckBox(IDC_LAYOUT_MODE_BOX)) {
             bool any = false;
-            for (std::string_view key : kModeKeys)
+            for (OptionKey key : kModeKeys)
                 any = any || GetOptionFlag(m_Record, key) == 2;
             box->SetChecked(any ? 1 : 0);
         }
@@ -135,7 +135,7 @@ void CPropLayout::CommitForceWriteFlags() {
     if (box == nullptr)
         return;
     const int state = box->IsChecked() != 0 ? 2 : 1;
-    for (std::string_view key : kModeKeys)
+    for (OptionKey key : kModeKeys)
         if ((GetOptionFlag(m_Record, key) == 2) != (state == 2)) // unchanged flags keep their bytes
             SetOptionFlag(m_Record, key, state);
 }
@@ -207,7 +207,7 @@ int CPropLayout::Validate() {
         CheckNewSheetConflict())
         return 1;
     if (m_Record != nullptr)
-        for (std::string_view key : kCheckedKeys)
+        for (OptionKey key : kCheckedKeys)
             CopyOptionValue(m_Record, &before, key);
     return 0;
 }
@@ -229,23 +229,24 @@ int CPropLayout::ConfirmBuildImposition() {
 }
 
 int CPropLayout::CheckRecordSplitConflict() {
-    return CheckModeAgainst({"PG_RECDV"});
+    return CheckModeAgainst({key::PG_RECDV});
 }
 
 int CPropLayout::CheckSpecialPageConflicts() {
-    return CheckModeAgainst({"BUILD_COVER_FRONT", "BUILD_COVER_REVERSE", "BUILD_EXPG"});
+    return CheckModeAgainst({key::BUILD_COVER_FRONT, key::BUILD_COVER_REVERSE, key::BUILD_EXPG});
 }
 
 int CPropLayout::CheckNewSheetConflict() {
-    return CheckModeAgainst({"BUILD_NEW_SHEET"});
+    return CheckModeAgainst({key::BUILD_NEW_SHEET});
 }
 
-int CPropLayout::CheckModeAgainst(std::initializer_list<std::string_view> otherKeys) {
+int CPropLayout::CheckModeAgainst(std::initializer_list<OptionKey> otherKeys) {
     if (m_hWnd != nullptr && !UpdateData(true))
         return 0;
     const std::string layoutKey = CLayoutMode::GetLayoutModeKey(LayoutMode());
     if (layoutKey.empty() ||
-        RunConflictChain(layoutKey, std::span<const std::string_view>(otherKeys.begin(), otherKeys.size())))
+        RunConflictChain(optionmodel::ReadOptionKey(layoutKey),
+                         std::span<const OptionKey>(otherKeys.begin(), otherKeys.size())))
         return 1;
     RevertLayoutMode();
     if (m_hWnd != nullptr)

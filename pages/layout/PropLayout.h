@@ -40,7 +40,7 @@ public:
                                    ddb::CPrintOption& record);
     static constexpr sheet::PageBinding LayoutModeBinding() {
         return sheet::BulkNever(sheet::WithRadioCount(
-            sheet::CustomBinding(IDC_LAYOUT_RADIO_NONE, LayoutModeConditionKey, sheet::BindingKindT::Radio,
+            sheet::CustomBinding(IDC_LAYOUT_RADIO_NONE, itemkey::OUT_LAYOUT, sheet::BindingKindT::Radio,
                                  &LoadLayoutModeRow, &StoreLayoutModeRow),
             4));
     }
@@ -81,5 +81,5 @@ public:
 protected:
     // The conflict checks of the chosen mode against other keys, in order; 0 at the first refusal (the
     // radios show the mode before, and the sheet its page).
-    int CheckModeAgainst(std::initializer_list<std::string_view> otherKeys);
+    int CheckModeAgainst(std::initializer_list<OptionKey> otherKeys);
 };

@@ -95,12 +95,12 @@ ValueList BookletSizes(ListSource& source) {
 
 // The custom sizes' limits are the current printer's custom size range; a stored size outside shows as A3,
 // and the length is bulk-stored under the width's box.
-constexpr PageBinding WidthRow(int id, std::string_view key, int pane) {
+constexpr PageBinding WidthRow(int id, OptionKey key, int pane) {
     return OnPane(CustomSizeBinding(id, key, EditBoundsT::CustomWidth, kFallbackWidth, IDS_CUSTOM_WIDTH_RANGE,
                                     kCustomSizeChars),
                   pane);
 }
-constexpr PageBinding LengthRow(int id, std::string_view key, int widthId, int pane) {
+constexpr PageBinding LengthRow(int id, OptionKey key, int widthId, int pane) {
     return OnPane(BulkUnder(CustomSizeBinding(id, key, EditBoundsT::CustomLength, kFallbackLength,
                                               IDS_CUSTOM_LENGTH_RANGE, kCustomSizeChars),
                             widthId),
@@ -109,37 +109,37 @@ constexpr PageBinding LengthRow(int id, std::string_view key, int widthId, int p
 
 constexpr PageBinding kBindings[] = {
     OnPane(RecheckedOnLeave(
-               CheckedAgainst(ListBinding(IDC_IMPO_RANGE, "OUT_IMSR", &Ranges, AbsentT::First), "PG_RECSPC")),
+               CheckedAgainst(ListBinding(IDC_IMPO_RANGE, key::OUT_IMSR, &Ranges, AbsentT::First), key::PG_RECSPC)),
            kImposition),
-    OnPane(PageListBinding(IDC_IMPO_SHEETS, "OUT_IMSN", kSheetListBytes, IDC_IMPO_RANGE, kSheetListEntry),
+    OnPane(PageListBinding(IDC_IMPO_SHEETS, key::OUT_IMSN, kSheetListBytes, IDC_IMPO_RANGE, kSheetListEntry),
            kImposition),
-    OnPane(ListBinding(IDC_IMPO_SIZE, "OUT_IMPSIZE", &ImpositionSizes, AbsentT::First), kImposition),
-    WidthRow(IDC_IMPO_WIDTH, "OUT_IMPSIZEX", kImposition),
-    LengthRow(IDC_IMPO_LENGTH, "OUT_IMPSIZEY", IDC_IMPO_WIDTH, kImposition),
-    OnPane(ListBinding(IDC_IMPO_FIT, "OUT_IMFI", &Fits, AbsentT::First), kImposition),
-    OnPane(CheckBinding(IDC_IMPO_CENTRE, "OUT_IMCE"), kImposition),
-    OnPane(TrayBinding(IDC_IMPO_TRAY, "OUT_IMTR", TrayOffer_Automatic), kImposition),
-    OnPane(StockBinding(IDC_IMPO_STOCK_EDIT, IDC_IMPO_STOCK_COMBO, IDC_IMPO_STOCK_BUTTON, "ST_IS"),
+    OnPane(ListBinding(IDC_IMPO_SIZE, key::OUT_IMPSIZE, &ImpositionSizes, AbsentT::First), kImposition),
+    WidthRow(IDC_IMPO_WIDTH, key::OUT_IMPSIZEX, kImposition),
+    LengthRow(IDC_IMPO_LENGTH, key::OUT_IMPSIZEY, IDC_IMPO_WIDTH, kImposition),
+    OnPane(ListBinding(IDC_IMPO_FIT, key::OUT_IMFI, &Fits, AbsentT::First), kImposition),
+    OnPane(CheckBinding(IDC_IMPO_CENTRE, key::OUT_IMCE), kImposition),
+    OnPane(TrayBinding(IDC_IMPO_TRAY, key::OUT_IMTR, TrayOffer_Automatic), kImposition),
+    OnPane(StockBinding(IDC_IMPO_STOCK_EDIT, IDC_IMPO_STOCK_COMBO, IDC_IMPO_STOCK_BUTTON, stock::ST_IS),
            kImposition),
-    OnPane(CheckBinding(IDC_IMPO_AUTO_DUPLEX, "OUT_IMADX"), kImposition),
+    OnPane(CheckBinding(IDC_IMPO_AUTO_DUPLEX, key::OUT_IMADX), kImposition),
 
-    OnPane(ListBinding(IDC_BKL_SIZE, "OUT_BKLZ", &BookletSizes, AbsentT::First), kBooklet),
-    WidthRow(IDC_BKL_WIDTH, "OUT_BKLX", kBooklet),
-    LengthRow(IDC_BKL_LENGTH, "OUT_BKLY", IDC_BKL_WIDTH, kBooklet),
-    OnPane(ListBinding(IDC_BKL_RANGE, "OUT_BKLA", &BookletRanges), kBooklet), // outside 0 to 2: no entry
-    OnPane(TrayBinding(IDC_BKL_COVER_TRAY, "OUT_BKLFT", TrayOffer_Automatic | TrayOffer_Special), kBooklet),
+    OnPane(ListBinding(IDC_BKL_SIZE, key::OUT_BKLZ, &BookletSizes, AbsentT::First), kBooklet),
+    WidthRow(IDC_BKL_WIDTH, key::OUT_BKLX, kBooklet),
+    LengthRow(IDC_BKL_LENGTH, key::OUT_BKLY, IDC_BKL_WIDTH, kBooklet),
+    OnPane(ListBinding(IDC_BKL_RANGE, key::OUT_BKLA, &BookletRanges), kBooklet), // outside 0 to 2: no entry
+    OnPane(TrayBinding(IDC_BKL_COVER_TRAY, key::OUT_BKLFT, TrayOffer_Automatic | TrayOffer_Special), kBooklet),
     OnPane(StockBinding(IDC_BKL_COVER_STOCK_EDIT, IDC_BKL_COVER_STOCK_COMBO, IDC_BKL_COVER_STOCK_BUTTON,
-                        "ST_BLFS"),
+                        stock::ST_BLFS),
            kBooklet),
     // An unlisted body tray shows the automatic entry, not the first ("same as the cover").
-    OnPane(AbsentShows(TrayBinding(IDC_BKL_BODY_TRAY, "OUT_BKLOT",
+    OnPane(AbsentShows(TrayBinding(IDC_BKL_BODY_TRAY, key::OUT_BKLOT,
                                    TrayOffer_Automatic | TrayOffer_SameAsCover | TrayOffer_NoBypass),
                        0),
            kBooklet),
     OnPane(
-        StockBinding(IDC_BKL_BODY_STOCK_EDIT, IDC_BKL_BODY_STOCK_COMBO, IDC_BKL_BODY_STOCK_BUTTON, "ST_BLOS"),
+        StockBinding(IDC_BKL_BODY_STOCK_EDIT, IDC_BKL_BODY_STOCK_COMBO, IDC_BKL_BODY_STOCK_BUTTON, stock::ST_BLOS),
         kBooklet),
-    OnPane(ListBinding(IDC_BKL_SIDE, "OUT_BKLF", &ManualSides, AbsentT::First), kBooklet),
+    OnPane(ListBinding(IDC_BKL_SIDE, key::OUT_BKLF, &ManualSides, AbsentT::First), kBooklet),
 };
 
 } // namespace
@@ -286,7 +286,7 @@ void CPropLayoutOutput::ShowCustomSizeRange(int widthId, int lengthId, int width
 }
 
 void CPropLayoutOutput::ReloadRowsOf(std::initializer_list<int> controlIds) {
-    std::vector<std::string_view> keys;
+    std::vector<OptionKey> keys;
     for (int id : controlIds)
         if (const PageBinding* row = FindRow(id))
             keys.push_back(row->key);
@@ -329,7 +329,7 @@ void CPropLayoutOutput::StoreBodyStock(ddb::CPrintOption* record) {
 }
 
 int CPropLayoutOutput::GetBodyTrayValue() {
-    const int tray = m_Record != nullptr ? sheet::RecordInt(*m_Record, "OUT_BKLOT") : 0;
+    const int tray = m_Record != nullptr ? sheet::RecordInt(*m_Record, key::OUT_BKLOT) : 0;
     return RowList(IDC_BKL_BODY_TRAY).IndexOf(tray) >= 0 ? tray : 0;
 }
 
@@ -361,7 +361,7 @@ int CPropLayoutOutput::ValidatePageList() {
     CWnd* edit = GetControl(IDC_IMPO_SHEETS);
     if (edit == nullptr || !edit->IsWindowEnabled())
         return 1;
-    const bool forced = UsesForceWriteColumn() && GetOptionFlag(m_Record, "OUT_IMSN") == 2;
+    const bool forced = UsesForceWriteColumn() && GetOptionFlag(m_Record, key::OUT_IMSN) == 2;
     if (RowValue(IDC_IMPO_RANGE) != kSheetListRange && !forced)
         return 1;
     std::string message = GetItemCaption(IDC_IMPO_SHEETS);

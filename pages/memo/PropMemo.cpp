@@ -11,11 +11,11 @@ constexpr int kKindComment = 3; // "コメント"
 constexpr std::size_t kCommentBytes = 64;
 
 constexpr PageBinding kBindings[] = {
-    CheckBinding(IDC_MEMO_ON, "SP_MEMO"),
-    ChoiceBinding(IDC_MEMO_KIND, "SP_MEMOT"),
-    TextBinding(IDC_MEMO_COMMENT, "MEMO_CMT", kCommentBytes),
-    CheckBinding(IDC_MEMO_OVERWRITE, "MEMO_OVR"),
-    ChoiceBinding(IDC_MEMO_COLOUR, "MEMO_CLR"),
+    CheckBinding(IDC_MEMO_ON, key::SP_MEMO),
+    ChoiceBinding(IDC_MEMO_KIND, key::SP_MEMOT),
+    TextBinding(IDC_MEMO_COMMENT, key::MEMO_CMT, kCommentBytes),
+    CheckBinding(IDC_MEMO_OVERWRITE, key::MEMO_OVR),
+    ChoiceBinding(IDC_MEMO_COLOUR, key::MEMO_CLR),
 };
 
 } // namespace
@@ -36,7 +36,7 @@ int CPropMemo::ValidateComment() {
     CWnd* edit = GetDlgItem(IDC_MEMO_COMMENT);
     if (edit == nullptr || !edit->IsWindowEnabled() || !BindingText(IDC_MEMO_COMMENT).empty())
         return 1;
-    if (!IsEditFlagMarked("MEMO_CMT") && RowValue(IDC_MEMO_KIND) != kKindComment)
+    if (!IsEditFlagMarked(key::MEMO_CMT) && RowValue(IDC_MEMO_KIND) != kKindComment)
         return 1;
     return FailWithMessage(platform::LoadResString(IDS_MEMO_COMMENT_MISSING), IDC_MEMO_COMMENT);
 }

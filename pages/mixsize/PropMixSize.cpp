@@ -19,21 +19,21 @@ using namespace sheet;
 constexpr int kPreviewTop = 300, kPreviewLeft = 370, kPreviewWidth = 156, kPreviewHeight = 216;
 constexpr int kPreviewMargin = 8; // to the page's right and bottom edges
 
-constexpr PageBinding ListRow(int id, std::string_view key, ListSupplier entries, CustomLoad load) {
+constexpr PageBinding ListRow(int id, OptionKey key, ListSupplier entries, CustomLoad load) {
     return WithEntries(CustomBinding(id, key, BindingKindT::Choice, load, &CPropMixSize::StoreWord), entries);
 }
 
 constexpr PageBinding kBindings[] = {
-    CustomBinding(IDC_MIX_PRINT, "OUT_SMX", BindingKindT::Check, &CPropMixSize::LoadPrintMixed,
+    CustomBinding(IDC_MIX_PRINT, key::OUT_SMX, BindingKindT::Check, &CPropMixSize::LoadPrintMixed,
                   &CPropMixSize::StoreWord),
-    ListRow(IDC_MIX_FIRST_SIZE, "OUT_SMXFSZ", &CPropMixSize::FirstSizeList, &CPropMixSize::LoadFirstSize),
-    ListRow(IDC_MIX_FIRST_ORIENTATION, "OUT_SMXFOR", &CPropMixSize::OrientationList,
+    ListRow(IDC_MIX_FIRST_SIZE, key::OUT_SMXFSZ, &CPropMixSize::FirstSizeList, &CPropMixSize::LoadFirstSize),
+    ListRow(IDC_MIX_FIRST_ORIENTATION, key::OUT_SMXFOR, &CPropMixSize::OrientationList,
             &CPropMixSize::LoadFirstOrientation),
     // The size paired with the first page's: shown, never stored.
     CustomBinding(IDC_MIX_OTHER_SIZE, {}, BindingKindT::Text, &CPropMixSize::LoadPairedSize, nullptr),
-    ListRow(IDC_MIX_OTHER_ORIENTATION, "OUT_SMXMOR", &CPropMixSize::OrientationList,
+    ListRow(IDC_MIX_OTHER_ORIENTATION, key::OUT_SMXMOR, &CPropMixSize::OrientationList,
             &CPropMixSize::LoadMixedOrientation),
-    ListRow(IDC_MIX_ROTATION, "OUT_SMXROT", &CPropMixSize::RotationList, &CPropMixSize::LoadRotation),
+    ListRow(IDC_MIX_ROTATION, key::OUT_SMXROT, &CPropMixSize::RotationList, &CPropMixSize::LoadRotation),
 };
 
 pages::MixedSizeShown Shown(const ddb::CPrintOption& record) {
@@ -158,15 +158,15 @@ int CPropMixSize::CheckBindingChange(const PageBinding& row, const ControlValue&
 }
 
 int CPropMixSize::CheckMixedSizeConflicts() {
-    for (std::string_view key : kConflictKeys)
+    for (OptionKey key : kConflictKeys)
         if (!CheckMixedSizeConflict(key))
             return 0;
     return 1;
 }
 
-int CPropMixSize::CheckMixedSizeConflict(std::string_view otherKey) {
-    const std::string_view keys[] = {otherKey};
-    return RunConflictChain("OUT_SMX", keys);
+int CPropMixSize::CheckMixedSizeConflict(OptionKey otherKey) {
+    const OptionKey keys[] = {otherKey};
+    return RunConflictChain(key::OUT_SMX, keys);
 }
 
 // Leaving the page checks the switch again; a refusal keeps the page with the switch focused.

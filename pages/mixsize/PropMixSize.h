@@ -39,7 +39,7 @@ public:
     // The switch against each key the word may clash with, in turn; 1 when it stands (an agreed change of
     // another option is in the record), 0 at the first refusal.
     int CheckMixedSizeConflicts();
-    int CheckMixedSizeConflict(std::string_view otherKey);
+    int CheckMixedSizeConflict(OptionKey otherKey);
     // The list conversions (pages/MixedSize.h): an index outside a list stands for its first value, a value
     // outside it for index 0.
     static int SizeAt(int index) { return pages::MixedSizeAt(index); }
@@ -64,9 +64,9 @@ public:
     static void StoreWord(sheet::ListSource& source, const sheet::ControlValue&, ddb::CPrintOption& record);
 
     // The keys the switch is checked against, in order.
-    static constexpr std::string_view kConflictKeys[] = {
-        "OUT_STPL",  "OUT_PNCH", "OUT_FOLD", "PG_PSIZE", "BUILD_COVER_FRONT", "BUILD_COVER_REVERSE",
-        "BUILD_EXPG"};
+    static constexpr OptionKey kConflictKeys[] = {
+        key::OUT_STPL,  key::OUT_PNCH, key::OUT_FOLD, key::PG_PSIZE, key::BUILD_COVER_FRONT, key::BUILD_COVER_REVERSE,
+        key::BUILD_EXPG};
 
 protected:
     CUserPreViewCtrl m_Preview;

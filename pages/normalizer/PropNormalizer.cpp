@@ -5,10 +5,10 @@ namespace {
 using namespace sheet;
 
 constexpr PageBinding kBindings[] = {
-    ChoiceBinding(IDC_NORM_COLOUR, "NR_CFCONT", ChoicePolicyT::RawIndex),
-    ChoiceBinding(IDC_NORM_MONO, "NR_CFBINA", ChoicePolicyT::RawIndex),
-    StateCheckBinding(IDC_NORM_KEEP_JPEG, "NR_CFKJP"),
-    WithProfileNames(ChoiceBinding(IDC_NORM_FILE, "NR_TEMPL", ChoicePolicyT::RawIndex)),
+    ChoiceBinding(IDC_NORM_COLOUR, key::NR_CFCONT, ChoicePolicyT::RawIndex),
+    ChoiceBinding(IDC_NORM_MONO, key::NR_CFBINA, ChoicePolicyT::RawIndex),
+    StateCheckBinding(IDC_NORM_KEEP_JPEG, key::NR_CFKJP),
+    WithProfileNames(ChoiceBinding(IDC_NORM_FILE, key::NR_TEMPL, ChoicePolicyT::RawIndex)),
 };
 
 } // namespace

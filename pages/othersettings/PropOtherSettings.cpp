@@ -42,13 +42,13 @@ void StoreSelectedValue(ListSource& source, const ControlValue& value, ddb::CPri
     const OtherSettingsItem* item = PageOf(source).SelectedItem();
     if (item == nullptr || value.number < 0 || value.number >= static_cast<int>(item->Values.size()))
         return;
-    WriteRecordInt(record, item->Item.OptionKey, item->Values[static_cast<std::size_t>(value.number)]);
+    WriteRecordInt(record, item->Key, item->Values[static_cast<std::size_t>(value.number)]);
 }
 
 // The bulk-edit store of the selected option follows the page's own per-option checks, not a column box.
 constexpr PageBinding kBindings[] = {
     BulkNever(
-        CustomBinding(IDC_OTHER_VALUE, "", BindingKindT::Choice, &LoadSelectedValue, &StoreSelectedValue)),
+        CustomBinding(IDC_OTHER_VALUE, OptionKey{}, BindingKindT::Choice, &LoadSelectedValue, &StoreSelectedValue)),
 };
 
 bool IsBulkMode(int mode) {
@@ -114,7 +114,8 @@ void CPropOtherSettings::LoadItems() {
             continue;
         OtherSettingsItem item;
         item.Item = info;
-        const ChoiceMap choices(info.OptionKey, env.printerModel, RecordInt("CL_CMODE"));
+        item.Key = optionmodel::ReadOptionKey(info.OptionKey);
+        const ChoiceMap choices(item.Key, env.printerModel, RecordInt(key::CL_CMODE));
         item.ValueTexts.assign(choices.Texts().begin(), choices.Texts().end());
         for (int i = 0; i < choices.Count(); ++i)
             item.Values.push_back(choices.ValueAt(i));
@@ -345,10 +346,10 @@ void CPropOtherSettings::RefillLists() {
     LoadItems();
     if (Sheet() != nullptr && Sheet()->m_ProfileEnabled != 0)
         for (std::size_t i = 0; i < m_Items.size(); ++i) {
-            if (m_Items[i].Item.OptionKey != "OT_ATRPRS")
+            if (m_Items[i].Item.OptionKey != key::OT_ATRPRS)
                 continue;
             catalog::StringList names;
-            if (!Sheet()->FillValueListFromProfile(nullptr, "OT_ATRPRS", &names, 1))
+            if (!Sheet()->FillValueListFromProfile(nullptr, key::OT_ATRPRS, &names, 1))
                 continue;
             if (names.empty()) {
                 m_Items[i].ProfileTexts = 0;
@@ -391,7 +392,7 @@ int CPropOtherSettings::CheckBindingChange(const PageBinding& row, const Control
     const int position = BindingNumber(row.controlId);
     if (item == nullptr || position < 0 || position >= static_cast<int>(item->Values.size()))
         return 1;
-    return AskOptionQuestions(item->Item.OptionKey, item->Values[static_cast<std::size_t>(position)]);
+    return AskOptionQuestions(item->Key, item->Values[static_cast<std::size_t>(position)]);
 }
 
 // The chosen value goes into the record at once, and the list shows it.
@@ -410,8 +411,8 @@ void CPropOtherSettings::ShowDefaults() {
     for (const OtherSettingsItem& item : m_Items) {
         if (item.Values.empty())
             continue;
-        const int value = GetDefaultValue(item.Item.OptionKey);
-        WriteRecordInt(*m_Record, item.Item.OptionKey, value < 0 ? item.Values.front() : value);
+        const int value = GetDefaultValue(item.Key);
+        WriteRecordInt(*m_Record, item.Key, value < 0 ? item.Values.front() : value);
     }
     FillItemList();
     ShowSelectedItem();

@@ -25,6 +25,7 @@
 // One listed option.
 struct OtherSettingsItem {
     PageInfoItem Item;                   // the page-information item
+    OptionKey Key;                       // its option (none when the item names no option key)
     std::vector<std::string> ValueTexts; // the value list's entries, in choice order
     std::vector<int> Values;             // the option value of each entry
     int ProfileTexts = 0;                // 1: entries named by the printer profile

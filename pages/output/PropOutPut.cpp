@@ -39,49 +39,49 @@ constexpr PageBinding FinishingRow(PageBinding b) {
 // a record the user leaves as it came is not refused for a combination the page did not make (the page
 // could not be left untouched otherwise).
 constexpr PageBinding kBindings[] = {
-    RecheckedOnLeave(ListBinding(IDC_OUT_DUPLEX, "OUT_BOTH", &CPropOutPut::FillDuplexList)),
-    ChoiceBinding(IDC_OUT_FACE, "OUT_FACE", ChoicePolicyT::RawIndex),
-    WithIcons(ListBinding(IDC_OUT_TRAY, "OUT_TRAY", &CPropOutPut::FillOutputTrayList, AbsentT::First)),
+    RecheckedOnLeave(ListBinding(IDC_OUT_DUPLEX, key::OUT_BOTH, &CPropOutPut::FillDuplexList)),
+    ChoiceBinding(IDC_OUT_FACE, key::OUT_FACE, ChoicePolicyT::RawIndex),
+    WithIcons(ListBinding(IDC_OUT_TRAY, key::OUT_TRAY, &CPropOutPut::FillOutputTrayList, AbsentT::First)),
     BulkNever(
-        ListBinding(IDC_OUT_FINISHER, "OUT_DFAS", &CPropOutPut::FillExternalFinisherList, AbsentT::First)),
-    ChoiceBinding(IDC_OUT_OFFSET, "OUT_OFST", ChoicePolicyT::RawIndex),
-    IntEditBinding(IDC_OUT_OFFSET_UNIT, "OUT_OFSTUT", 1, 9999, 1, IDS_OUTPUT_OFFSET_UNIT_RANGE, 4),
-    StateCheckBinding(IDC_OUT_COLLATE, "OUT_COLT"),
-    StateCheckBinding(IDC_OUT_REVERSE, "OUT_FRST"),
-    BulkNever(StateCheckBinding(IDC_OUT_AUTO_DISTRIBUTE, "OUT_ATSL")),
+        ListBinding(IDC_OUT_FINISHER, key::OUT_DFAS, &CPropOutPut::FillExternalFinisherList, AbsentT::First)),
+    ChoiceBinding(IDC_OUT_OFFSET, key::OUT_OFST, ChoicePolicyT::RawIndex),
+    IntEditBinding(IDC_OUT_OFFSET_UNIT, key::OUT_OFSTUT, 1, 9999, 1, IDS_OUTPUT_OFFSET_UNIT_RANGE, 4),
+    StateCheckBinding(IDC_OUT_COLLATE, key::OUT_COLT),
+    StateCheckBinding(IDC_OUT_REVERSE, key::OUT_FRST),
+    BulkNever(StateCheckBinding(IDC_OUT_AUTO_DISTRIBUTE, key::OUT_ATSL)),
     FinishingRow(
-        WithIcons(ListBinding(IDC_OUT_STAPLE, "OUT_STPL", &CPropOutPut::FillStapleList, AbsentT::First))),
+        WithIcons(ListBinding(IDC_OUT_STAPLE, key::OUT_STPL, &CPropOutPut::FillStapleList, AbsentT::First))),
     FinishingRow(
-        WithIcons(ListBinding(IDC_OUT_PUNCH, "OUT_PNCH", &CPropOutPut::FillPunchList, AbsentT::First))),
-    ListBinding(IDC_OUT_HOLES, "OUT_PNCHL", &CPropOutPut::FillPunchHoleList),
+        WithIcons(ListBinding(IDC_OUT_PUNCH, key::OUT_PNCH, &CPropOutPut::FillPunchList, AbsentT::First))),
+    ListBinding(IDC_OUT_HOLES, key::OUT_PNCHL, &CPropOutPut::FillPunchHoleList),
     FinishingRow(
-        WithIcons(ListBinding(IDC_OUT_FOLD, "OUT_FOLD", &CPropOutPut::FillFoldList, AbsentT::First))),
-    BulkUnder(WithSpin(IntEditBinding(IDC_OUT_FOLD_SHEETS, "OUT_FLDN", 1, kFoldSheetsMax, 1,
+        WithIcons(ListBinding(IDC_OUT_FOLD, key::OUT_FOLD, &CPropOutPut::FillFoldList, AbsentT::First))),
+    BulkUnder(WithSpin(IntEditBinding(IDC_OUT_FOLD_SHEETS, key::OUT_FLDN, 1, kFoldSheetsMax, 1,
                                       IDS_OUTPUT_FOLD_SHEETS_RANGE, 2),
                        IDC_OUT_FOLD_SHEETS_SPIN),
               IDC_OUT_FOLD),
-    BulkNever(StateCheckBinding(IDC_OUT_TRIM, "OUT_TRM")),
-    BulkNever(WithFallbackOutside(LengthEditBinding(IDC_OUT_FINISHED_SIZE, "OUT_TRMF", kFinishedSizeMin,
+    BulkNever(StateCheckBinding(IDC_OUT_TRIM, key::OUT_TRM)),
+    BulkNever(WithFallbackOutside(LengthEditBinding(IDC_OUT_FINISHED_SIZE, key::OUT_TRMF, kFinishedSizeMin,
                                                     kFinishedSizeMax, kFinishedSizeFallback,
                                                     IDS_OUTPUT_FINISHED_SIZE_RANGE, 6))),
-    BulkNever(StateCheckBinding(IDC_OUT_SQUARE_FOLD, "OUT_SQF")),
-    BulkNever(ChoiceBinding(IDC_OUT_STRENGTH, "OUT_SQFS", ChoicePolicyT::RawIndex)),
+    BulkNever(StateCheckBinding(IDC_OUT_SQUARE_FOLD, key::OUT_SQF)),
+    BulkNever(ChoiceBinding(IDC_OUT_STRENGTH, key::OUT_SQFS, ChoicePolicyT::RawIndex)),
     // A setting the list cannot show (a profile with fewer settings, or none) shows no entry and is kept.
     FinishingRow(
-        BulkAlways(WithIcons(ListBinding(IDC_OUT_PB, "OUT_PBSTF", &CPropOutPut::FillPerfectBindingList)))),
+        BulkAlways(WithIcons(ListBinding(IDC_OUT_PB, key::OUT_PBSTF, &CPropOutPut::FillPerfectBindingList)))),
 };
 
 // The finishing lists: option, control, key, in the order validation checks them.
 struct FinishingList {
     FinishingOptionT option;
     int controlId;
-    std::string_view key;
+    OptionKey key;
 };
 constexpr FinishingList kFinishingLists[] = {
-    {FinishingOptionT::Staple, IDC_OUT_STAPLE, "OUT_STPL"},
-    {FinishingOptionT::Punch, IDC_OUT_PUNCH, "OUT_PNCH"},
-    {FinishingOptionT::Fold, IDC_OUT_FOLD, "OUT_FOLD"},
-    {FinishingOptionT::PerfectBinding, IDC_OUT_PB, "OUT_PBSTF"},
+    {FinishingOptionT::Staple, IDC_OUT_STAPLE, key::OUT_STPL},
+    {FinishingOptionT::Punch, IDC_OUT_PUNCH, key::OUT_PNCH},
+    {FinishingOptionT::Fold, IDC_OUT_FOLD, key::OUT_FOLD},
+    {FinishingOptionT::PerfectBinding, IDC_OUT_PB, key::OUT_PBSTF},
 };
 
 // The perfect-binding controls, shown together in the job and job-building modes.
@@ -165,7 +165,7 @@ ValueList CPropOutPut::FillOutputTrayList(ListSource& source) {
     rules::OutputTrayHardware hardware;
     int done = 0;
     if (Sheet() != nullptr &&
-        Sheet()->GetOutputFinisherCaps("OUT_TRAY", &hardware.stacker, &hardware.stacker2, &hardware.finisher,
+        Sheet()->GetOutputFinisherCaps(key::OUT_TRAY, &hardware.stacker, &hardware.stacker2, &hardware.finisher,
                                        &hardware.externalFinisher, &done) == 1)
         for (int code : rules::MarkedOutputTrayCodes(hardware))
             if (std::string name = GetValueText_OUT_TRAY(code, model); !name.empty())
@@ -176,7 +176,7 @@ ValueList CPropOutPut::FillOutputTrayList(ListSource& source) {
 namespace {
 
 // Every entry but "しない" is marked when the profile was read and says the hardware of key is missing.
-void MarkFinishing(ValueList& list, std::string_view key, CPrintOptionPropSheet* sheet) {
+void MarkFinishing(ValueList& list, OptionKey key, CPrintOptionPropSheet* sheet) {
     int found = 0;
     if (sheet != nullptr && sheet->GetProfileBool(key, &found) == 0 && found != 0)
         list.marked = rules::MarkAllButNone(list.texts, NoneText(list));
@@ -192,7 +192,7 @@ ValueList CPropOutPut::FillStapleList(ListSource& source) {
     catalog::StringList texts;
     FillChoiceList_OUT_STPL(&texts, model, flag);
     ValueList list = ListOf(values, std::move(texts));
-    MarkFinishing(list, "OUT_STPL", Sheet());
+    MarkFinishing(list, key::OUT_STPL, Sheet());
     return list;
 }
 
@@ -204,7 +204,7 @@ ValueList CPropOutPut::FillPunchList(ListSource& source) {
     catalog::StringList texts;
     FillChoiceList_OUT_PNCH(&texts, model, flag);
     ValueList list = ListOf(values, std::move(texts));
-    MarkFinishing(list, "OUT_PNCH", Sheet());
+    MarkFinishing(list, key::OUT_PNCH, Sheet());
     return list;
 }
 
@@ -217,7 +217,7 @@ ValueList CPropOutPut::FillFoldList(ListSource& source) {
     catalog::StringList texts;
     FillChoiceList_OUT_FOLD(&texts, model);
     ValueList list = ListOf(values, std::move(texts));
-    MarkFinishing(list, "OUT_FOLD", Sheet());
+    MarkFinishing(list, key::OUT_FOLD, Sheet());
     return list;
 }
 
@@ -238,12 +238,12 @@ std::vector<std::string> CPropOutPut::ProfileList(std::string_view key) {
 
 ValueList CPropOutPut::FillPerfectBindingList(ListSource& source) {
     const std::string none = GetValueText_OUT_PBSTF(0, source.GetBindingEnv().printerModel);
-    std::vector<std::string> names = ProfileList("OUT_PBSTF");
+    std::vector<std::string> names = ProfileList(key::OUT_PBSTF);
     if (names.size() > kPerfectBindingSettingsMax)
         names.resize(kPerfectBindingSettingsMax);
     int found = 0;
     const bool missing =
-        Sheet() != nullptr && Sheet()->GetProfileBool("OUT_PBSTF", &found) == 0 && found != 0;
+        Sheet() != nullptr && Sheet()->GetProfileBool(key::OUT_PBSTF, &found) == 0 && found != 0;
     ValueList list;
     list.marked = rules::PerfectBindingMarkedNames(
         names, missing ? std::vector<std::string>{} : ProfileList("PA_PBETR"), missing, none,
@@ -273,10 +273,10 @@ BOOL CPropOutPut::OnInitDialog() {
 void CPropOutPut::DetectExtendedValues() {
     if (m_Record == nullptr)
         return;
-    const int duplex = RecordInt("OUT_BOTH");
-    const int staple = RecordInt("OUT_STPL");
-    const int punch = RecordInt("OUT_PNCH");
-    const int fold = RecordInt("OUT_FOLD");
+    const int duplex = RecordInt(key::OUT_BOTH);
+    const int staple = RecordInt(key::OUT_STPL);
+    const int punch = RecordInt(key::OUT_PNCH);
+    const int fold = RecordInt(key::OUT_FOLD);
     m_DuplexFlag = duplex == 3 || duplex == 4 ? 1 : 0;
     m_StapleFlag = staple >= 18 && staple <= 35 ? 1 : 0;
     m_PunchFlag = punch >= 9 && punch <= 12 ? 1 : 0;
@@ -377,7 +377,7 @@ int CPropOutPut::CheckDuplexAgainstPaper(int side) {
     return 0;
 }
 
-int CPropOutPut::CheckFinishingConflict(std::string_view key) {
+int CPropOutPut::CheckFinishingConflict(OptionKey key) {
     if (m_hWnd != nullptr && !UpdateData(true))
         return 0;
     for (const FinishingList& list : kFinishingLists)
@@ -391,7 +391,7 @@ int CPropOutPut::PerfectBindingValue() {
     const int shown = RowValue(IDC_OUT_PB);
     if (shown >= 0 || m_Record == nullptr)
         return shown;
-    const int stored = RecordInt("OUT_PBSTF");
+    const int stored = RecordInt(key::OUT_PBSTF);
     return stored >= 1 && stored <= kPerfectBindingSettingsMax ? stored : shown;
 }
 

@@ -86,7 +86,7 @@ public:
     int IsPerfectBindingAllowed();
     // 1 when the change of key may stand beside the layout mode and mixed-size printing (its row's checks);
     // 0 when refused.
-    int CheckFinishingConflict(std::string_view key);
+    int CheckFinishingConflict(OptionKey key);
     // Resets what collides with the changed list, asking first (Cancel returns the four lists to the last
     // accepted combination); 0 when the user cancelled.
     virtual int ResolveFinishingConflicts(int controlId);

@@ -33,35 +33,35 @@ enum OverviewStateT : std::size_t {
 
 // The value lists the tree names from the printer profile, in reading order.
 struct ValueListRow {
-    std::string_view key;
+    OptionKey key;
     void (CCommonPageTree::*setter)(const catalog::StringList*);
     bool numbered;
     int colourMode; // the reader's colour mode for the list (-1: as it is)
 };
 constexpr std::array<ValueListRow, 23> kValueLists = {{
-    {"CL_SIMLT", &CCommonPageTree::SetValueList_CL_SIMLT, true, -1},
-    {"CL_ADUSRI", &CCommonPageTree::SetValueList_CL_ADUSRI, true, -1},
-    {"CL_TCFI", &CCommonPageTree::SetValueList_CL_TCFI, true, -1},
-    {"CL_RGBMD", &CCommonPageTree::SetValueList_CL_RGBMD, true, -1},
-    {"CL_OUTPF", &CCommonPageTree::SetValueList_CL_OUTPF, true, -1},
-    {"SP_FMNUM", &CCommonPageTree::SetValueList_SP_FMNUM, true, -1},
-    {"OUT_WTNO", &CCommonPageTree::SetValueList_OUT_WTNO, true, -1},
-    {"OT_IMGC", &CCommonPageTree::SetValueList_OT_IMGC, true, -1},
-    {"CL_RIPR", &CCommonPageTree::SetValueList_CL_RIPR, true, -1},
-    {"CL_CIPR", &CCommonPageTree::SetValueList_CL_CIPR, true, -1},
-    {"CL_PRPR", &CCommonPageTree::SetValueList_CL_PRPR, true, -1},
-    {"NR_TEMPL", &CCommonPageTree::SetValueList_NR_TEMPL, true, -1},
-    {"OT_ATRPRS", &CCommonPageTree::SetValueList_OT_ATRPRS, true, -1},
-    {"OUT_IMTE", &CCommonPageTree::SetValueList_OUT_IMTE, true, -1},
-    {"OUT_IMPGS", &CCommonPageTree::SetValueList_OUT_IMPGS, true, -1},
-    {"PR_PPRF", &CCommonPageTree::SetValueList_PR_PPRF, true, -1},
-    {"OUT_PGST", &CCommonPageTree::SetValueList_OUT_PGST, true, -1},
-    {"OUT_IDXSTF", &CCommonPageTree::SetValueList_OUT_IDXSTF, true, -1},
-    {"OUT_PBSTF", &CCommonPageTree::SetValueList_OUT_PBSTF, true, -1},
-    {"CL_RPCL", &CCommonPageTree::SetValueList_CL_RPCL, true, -1},
-    {"CL_SCCPRF", &CCommonPageTree::SetValueList_CL_SCCPRF1, true, 1},
-    {"CL_SCCPRF", &CCommonPageTree::SetValueList_CL_SCCPRF3, true, 3},
-    {"PG_PTYPE", &CCommonPageTree::SetValueList_PG_PTYPE, false, -1},
+    {key::CL_SIMLT, &CCommonPageTree::SetValueList_CL_SIMLT, true, -1},
+    {key::CL_ADUSRI, &CCommonPageTree::SetValueList_CL_ADUSRI, true, -1},
+    {key::CL_TCFI, &CCommonPageTree::SetValueList_CL_TCFI, true, -1},
+    {key::CL_RGBMD, &CCommonPageTree::SetValueList_CL_RGBMD, true, -1},
+    {key::CL_OUTPF, &CCommonPageTree::SetValueList_CL_OUTPF, true, -1},
+    {key::SP_FMNUM, &CCommonPageTree::SetValueList_SP_FMNUM, true, -1},
+    {key::OUT_WTNO, &CCommonPageTree::SetValueList_OUT_WTNO, true, -1},
+    {key::OT_IMGC, &CCommonPageTree::SetValueList_OT_IMGC, true, -1},
+    {key::CL_RIPR, &CCommonPageTree::SetValueList_CL_RIPR, true, -1},
+    {key::CL_CIPR, &CCommonPageTree::SetValueList_CL_CIPR, true, -1},
+    {key::CL_PRPR, &CCommonPageTree::SetValueList_CL_PRPR, true, -1},
+    {key::NR_TEMPL, &CCommonPageTree::SetValueList_NR_TEMPL, true, -1},
+    {key::OT_ATRPRS, &CCommonPageTree::SetValueList_OT_ATRPRS, true, -1},
+    {key::OUT_IMTE, &CCommonPageTree::SetValueList_OUT_IMTE, true, -1},
+    {key::OUT_IMPGS, &CCommonPageTree::SetValueList_OUT_IMPGS, true, -1},
+    {key::PR_PPRF, &CCommonPageTree::SetValueList_PR_PPRF, true, -1},
+    {key::OUT_PGST, &CCommonPageTree::SetValueList_OUT_PGST, true, -1},
+    {key::OUT_IDXSTF, &CCommonPageTree::SetValueList_OUT_IDXSTF, true, -1},
+    {key::OUT_PBSTF, &CCommonPageTree::SetValueList_OUT_PBSTF, true, -1},
+    {key::CL_RPCL, &CCommonPageTree::SetValueList_CL_RPCL, true, -1},
+    {key::CL_SCCPRF, &CCommonPageTree::SetValueList_CL_SCCPRF1, true, 1},
+    {key::CL_SCCPRF, &CCommonPageTree::SetValueList_CL_SCCPRF3, true, 3},
+    {key::PG_PTYPE, &CCommonPageTree::SetValueList_PG_PTYPE, false, -1},
 }};
 
 // The sheet's pages as the overview update reads and marks them.

@@ -15,12 +15,12 @@ constexpr int kStartNumberMax = 999999999;
 
 // The start number is checked before the page list (the table's order).
 constexpr PageBinding kBindings[] = {
-    CheckBinding(IDC_PGN_ON, "OUT_PAGI"),
-    WithProfileNames(ListBinding(IDC_PGN_FILE, "OUT_PGST", &CPropPagination::FillSettingFileList)),
-    CheckBinding(IDC_PGN_OVERWRITE_START, "OUT_PGOWSTN"),
-    IntEditBinding(IDC_PGN_START, "OUT_PGSTNUM", 1, kStartNumberMax, 1, IDS_OUTPUT_OFFSET_UNIT_RANGE, 9),
-    ListBinding(IDC_PGN_RANGE, "OUT_PGSR", &CPropPagination::FillRangeList),
-    WithRangesChecked(PageListBinding(IDC_PGN_SHEETS, "OUT_PGSS", 255, IDC_PGN_RANGE, kRangeSheets)),
+    CheckBinding(IDC_PGN_ON, key::OUT_PAGI),
+    WithProfileNames(ListBinding(IDC_PGN_FILE, key::OUT_PGST, &CPropPagination::FillSettingFileList)),
+    CheckBinding(IDC_PGN_OVERWRITE_START, key::OUT_PGOWSTN),
+    IntEditBinding(IDC_PGN_START, key::OUT_PGSTNUM, 1, kStartNumberMax, 1, IDS_OUTPUT_OFFSET_UNIT_RANGE, 9),
+    ListBinding(IDC_PGN_RANGE, key::OUT_PGSR, &CPropPagination::FillRangeList),
+    WithRangesChecked(PageListBinding(IDC_PGN_SHEETS, key::OUT_PGSS, 255, IDC_PGN_RANGE, kRangeSheets)),
 };
 
 } // namespace

@@ -53,36 +53,36 @@ ValueList Fits(ListSource&) {
 // paper size run again on leaving for what the user changed on the page (a stored record is never
 // questioned, nor changed, by merely leaving the page).
 constexpr PageBinding kBindings[] = {
-    WithSpin(IntEditBinding(IDC_PAGE_COPIES, "PG_NUMBR", 1, 9999, 1, IDS_COPIES_RANGE, 4),
+    WithSpin(IntEditBinding(IDC_PAGE_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
              IDC_PAGE_COPIES_SPIN),
-    TrayBinding(IDC_PAGE_TRAY, "PG_PTRAY"),
-    StockBinding(IDC_PAGE_STOCK_EDIT, IDC_PAGE_STOCK_COMBO, IDC_PAGE_STOCK_BUTTON, "ST_"),
-    RecheckedOnLeave(CheckedAgainst(ListBinding(IDC_PAGE_RANGE, "PG_RANGE", &PageRanges), "PG_RECSPC")),
-    BulkUnder(PageListBinding(IDC_PAGE_LIST, "PG_RTEXT", 255, IDC_PAGE_RANGE, kPageRangeList),
+    TrayBinding(IDC_PAGE_TRAY, key::PG_PTRAY),
+    StockBinding(IDC_PAGE_STOCK_EDIT, IDC_PAGE_STOCK_COMBO, IDC_PAGE_STOCK_BUTTON, stock::ST_),
+    RecheckedOnLeave(CheckedAgainst(ListBinding(IDC_PAGE_RANGE, key::PG_RANGE, &PageRanges), key::PG_RECSPC)),
+    BulkUnder(PageListBinding(IDC_PAGE_LIST, key::PG_RTEXT, 255, IDC_PAGE_RANGE, kPageRangeList),
               IDC_PAGE_RANGE),
     RecheckedOnLeave(CheckedAgainst(
-        ListBinding(IDC_PAGE_SIZE, "PG_PSIZE", &CPropPage::PaperSizeList, AbsentT::First), "OUT_SMX")),
-    BulkUnder(CustomSizeBinding(IDC_PAGE_WIDTH, "PG_CSIZX", EditBoundsT::CustomWidth, kDefaultWidth,
+        ListBinding(IDC_PAGE_SIZE, key::PG_PSIZE, &CPropPage::PaperSizeList, AbsentT::First), key::OUT_SMX)),
+    BulkUnder(CustomSizeBinding(IDC_PAGE_WIDTH, key::PG_CSIZX, EditBoundsT::CustomWidth, kDefaultWidth,
                                 IDS_CUSTOM_WIDTH_RANGE, 7),
               IDC_PAGE_SIZE),
-    BulkUnder(CustomSizeBinding(IDC_PAGE_LENGTH, "PG_CSIZY", EditBoundsT::CustomLength, kDefaultLength,
+    BulkUnder(CustomSizeBinding(IDC_PAGE_LENGTH, key::PG_CSIZY, EditBoundsT::CustomLength, kDefaultLength,
                                 IDS_CUSTOM_LENGTH_RANGE, 7),
               IDC_PAGE_SIZE),
-    BulkUnder(ListBinding(IDC_PAGE_FIT, "PG_FITTN", &Fits, AbsentT::First), IDC_PAGE_SIZE),
-    BulkUnder(StateCheckBinding(IDC_PAGE_CENTRE, "PG_CENTR"), IDC_PAGE_SIZE),
-    RecheckedOnLeave(CheckedAgainstLayoutMode(ListBinding(IDC_PAGE_RECDV, "PG_RECDV", &RecordDivisions),
+    BulkUnder(ListBinding(IDC_PAGE_FIT, key::PG_FITTN, &Fits, AbsentT::First), IDC_PAGE_SIZE),
+    BulkUnder(StateCheckBinding(IDC_PAGE_CENTRE, key::PG_CENTR), IDC_PAGE_SIZE),
+    RecheckedOnLeave(CheckedAgainstLayoutMode(ListBinding(IDC_PAGE_RECDV, key::PG_RECDV, &RecordDivisions),
                                               kRecordDivisionAgainst)),
-    BulkUnder(WithSpin(IntEditBinding(IDC_PAGE_RECPG, "PG_RECPG", 1, 9999, 1, IDS_RECORD_PAGES_RANGE, 4),
+    BulkUnder(WithSpin(IntEditBinding(IDC_PAGE_RECPG, key::PG_RECPG, 1, 9999, 1, IDS_RECORD_PAGES_RANGE, 4),
                        IDC_PAGE_RECPG_SPIN),
               IDC_PAGE_RECDV),
     BulkUnder(RecheckedOnLeave(
-                  CheckedAgainst(StateCheckBinding(IDC_PAGE_RECSPC, "PG_RECSPC"), "PG_RANGE", "OUT_IMSR")),
+                  CheckedAgainst(StateCheckBinding(IDC_PAGE_RECSPC, key::PG_RECSPC), key::PG_RANGE, key::OUT_IMSR)),
               IDC_PAGE_RECDV),
     BulkUnder(CountedInRecordsOf(
-                  PageListBinding(IDC_PAGE_RECSPN, "PG_RECSPN", 255, IDC_PAGE_RECSPC, kRecordsChosen),
+                  PageListBinding(IDC_PAGE_RECSPN, key::PG_RECSPN, 255, IDC_PAGE_RECSPC, kRecordsChosen),
                   IDC_PAGE_RECPG),
               IDC_PAGE_RECDV),
-    ListBinding(IDC_PAGE_ORIENT, "DOCOR_TAG", &Orientations),
+    ListBinding(IDC_PAGE_ORIENT, key::DOCOR_TAG, &Orientations),
 };
 
 } // namespace
@@ -169,7 +169,7 @@ int CPropPage::IsCopiesUnspecified() {
 // The custom size takes the new model's limits and shows the record's size within them; the lists follow
 // the new model through the base.
 void CPropPage::OnOptionChanged(PrinterModelT model, int* changed) {
-    ReloadBindingsOf({"PG_CSIZX", "PG_CSIZY"});
+    ReloadBindingsOf({key::PG_CSIZX, key::PG_CSIZY});
     LoadCustomSize();
     CPrintOptionPropPage::OnOptionChanged(model, changed);
 }

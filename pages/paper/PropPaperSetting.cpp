@@ -41,45 +41,45 @@ ValueList ManualDuplexModes(ListSource&) {
 // The weight number: its own load rule, the range of its spin button.
 constexpr PageBinding WeightValueBinding() {
     return WithSpinRange(
-        WithMaxBytes(CustomBinding(IDC_PAPER_WEIGHT_VALUE, "PG_MTWTV", BindingKindT::Text,
+        WithMaxBytes(CustomBinding(IDC_PAPER_WEIGHT_VALUE, key::PG_MTWTV, BindingKindT::Text,
                                    &CPropPaperSetting::LoadWeightValue, &CPropPaperSetting::StoreWeightValue),
                      3),
         IDC_PAPER_WEIGHT_SPIN, kWeightMin, kWeightMax);
 }
 
 constexpr PageBinding kBindings[] = {
-    BulkAlways(ListBinding(IDC_PAPER_TYPE, "PG_PTYPE", &CPropPaperSetting::PaperTypeList, AbsentT::First)),
+    BulkAlways(ListBinding(IDC_PAPER_TYPE, key::PG_PTYPE, &CPropPaperSetting::PaperTypeList, AbsentT::First)),
     BulkAlways(
-        ListBinding(IDC_PAPER_WEIGHT, "PG_MTWT", &CPropPaperSetting::AutomaticTrayWeights, AbsentT::First)),
-    BulkAlways(ListBinding(IDC_PAPER_COLOUR, "PG_PPCL", &PaperColours, AbsentT::First)),
+        ListBinding(IDC_PAPER_WEIGHT, key::PG_MTWT, &CPropPaperSetting::AutomaticTrayWeights, AbsentT::First)),
+    BulkAlways(ListBinding(IDC_PAPER_COLOUR, key::PG_PPCL, &PaperColours, AbsentT::First)),
     BulkNever(WeightValueBinding()),
-    BulkNever(ChoiceBinding(IDC_PAPER_PREPRINT, "PG_MTPRT", ChoicePolicyT::RawIndex)),
-    BulkNever(ChoiceBinding(IDC_PAPER_PUNCH, "PG_MTDP", ChoicePolicyT::RawIndex)),
+    BulkNever(ChoiceBinding(IDC_PAPER_PREPRINT, key::PG_MTPRT, ChoicePolicyT::RawIndex)),
+    BulkNever(ChoiceBinding(IDC_PAPER_PUNCH, key::PG_MTDP, ChoicePolicyT::RawIndex)),
     BulkNever(WithSpin(
-        IntEditBinding(IDC_PAPER_SHEETS, "PG_MTSEQ", kSheetsMin, kSheetsMax, kSheetsMin, IDS_SHEETS_RANGE, 3),
+        IntEditBinding(IDC_PAPER_SHEETS, key::PG_MTSEQ, kSheetsMin, kSheetsMax, kSheetsMin, IDS_SHEETS_RANGE, 3),
         IDC_PAPER_SHEETS_SPIN)),
-    BulkNever(StateCheckBinding(IDC_PAPER_APPLY_TO_BYPASS, "PG_ATSB")),
+    BulkNever(StateCheckBinding(IDC_PAPER_APPLY_TO_BYPASS, key::PG_ATSB)),
     BulkNever(
-        ListBinding(IDC_PAPER_BYPASS_TYPE, "PG_PTYPEB", &CPropPaperSetting::PaperTypeList, AbsentT::First)),
-    BulkNever(ListBinding(IDC_PAPER_BYPASS_WEIGHT, "PG_MTWTB", &CPropPaperSetting::BypassTrayWeights,
+        ListBinding(IDC_PAPER_BYPASS_TYPE, key::PG_PTYPEB, &CPropPaperSetting::PaperTypeList, AbsentT::First)),
+    BulkNever(ListBinding(IDC_PAPER_BYPASS_WEIGHT, key::PG_MTWTB, &CPropPaperSetting::BypassTrayWeights,
                           AbsentT::First)),
-    BulkNever(ListBinding(IDC_PAPER_BYPASS_COLOUR, "PG_PPCLB", &PaperColours, AbsentT::First)),
-    BulkNever(ListBinding(IDC_PAPER_MANUAL_DUPLEX, "PG_DUPBF", &ManualDuplexModes)),
+    BulkNever(ListBinding(IDC_PAPER_BYPASS_COLOUR, key::PG_PPCLB, &PaperColours, AbsentT::First)),
+    BulkNever(ListBinding(IDC_PAPER_MANUAL_DUPLEX, key::PG_DUPBF, &ManualDuplexModes)),
 };
 
 // The controls and keys of each tray (0 automatic, 1 bypass).
 struct TrayIds {
     int typeCombo;
     int weightCombo;
-    std::string_view typeKey;
-    std::string_view weightKey;
+    OptionKey typeKey;
+    OptionKey weightKey;
 };
 constexpr TrayIds kTrays[2] = {
-    {IDC_PAPER_TYPE, IDC_PAPER_WEIGHT, "PG_PTYPE", "PG_MTWT"},
-    {IDC_PAPER_BYPASS_TYPE, IDC_PAPER_BYPASS_WEIGHT, "PG_PTYPEB", "PG_MTWTB"},
+    {IDC_PAPER_TYPE, IDC_PAPER_WEIGHT, key::PG_PTYPE, key::PG_MTWT},
+    {IDC_PAPER_BYPASS_TYPE, IDC_PAPER_BYPASS_WEIGHT, key::PG_PTYPEB, key::PG_MTWTB},
 };
 
-ValueList WeightsOf(ListSource& source, std::string_view typeKey) {
+ValueList WeightsOf(ListSource& source, OptionKey typeKey) {
     const PrinterModelT model = source.GetBindingEnv().printerModel;
     const ddb::CPrintOption* record = source.GetListRecord();
     OptionValueList weights;
@@ -150,7 +150,7 @@ void CPropPaperSetting::LoadCustomPaperNames() {
 
 ValueList CPropPaperSetting::PaperTypeList(ListSource& source) {
     const auto& page = static_cast<CPropPaperSetting&>(source);
-    const ChoiceMap types("PG_PTYPE", source.GetBindingEnv().printerModel);
+    const ChoiceMap types(key::PG_PTYPE, source.GetBindingEnv().printerModel);
     ValueList list;
     list.texts = types.Texts();
     for (int i = 0; i < types.Count(); ++i) {
@@ -171,7 +171,7 @@ ValueList CPropPaperSetting::BypassTrayWeights(ListSource& source) {
 }
 
 ControlValue CPropPaperSetting::LoadWeightValue(ListSource&, const ddb::CPrintOption& record) {
-    int weight = sheet::RecordInt(record, "PG_MTWTV");
+    int weight = sheet::RecordInt(record, key::PG_MTWTV);
     if (weight < kWeightMin)
         weight = kWeightMin;
     else if (weight > kWeightMax)
@@ -180,7 +180,7 @@ ControlValue CPropPaperSetting::LoadWeightValue(ListSource&, const ddb::CPrintOp
 }
 
 void CPropPaperSetting::StoreWeightValue(ListSource&, const ControlValue& value, ddb::CPrintOption& record) {
-    WriteRecordInt(record, "PG_MTWTV", std::atoi(value.text.c_str()));
+    WriteRecordInt(record, key::PG_MTWTV, std::atoi(value.text.c_str()));
 }
 
 // ---- Checks ----
@@ -214,9 +214,9 @@ int CPropPaperSetting::CheckPaperConflicts(int bypass) {
     m_RefusedPaperControl = 0;
     ddb::CPrintOption scratch;
     CopyToScratchRecord(&scratch);
-    if (AskConflict(scratch, tray.typeKey, "OUT_BOTH") == CONFLICT_DECLINED)
+    if (AskConflict(scratch, tray.typeKey, key::OUT_BOTH) == CONFLICT_DECLINED)
         m_RefusedPaperControl = tray.typeCombo;
-    else if (AskConflict(scratch, tray.weightKey, "OUT_BOTH") == CONFLICT_DECLINED)
+    else if (AskConflict(scratch, tray.weightKey, key::OUT_BOTH) == CONFLICT_DECLINED)
         m_RefusedPaperControl = tray.weightCombo;
     return m_RefusedPaperControl == 0 ? 1 : 0;
 }

@@ -24,22 +24,22 @@ constexpr int kTargetFolder = 0, kTargetDestination = 1;
 
 constexpr PageBinding kBindings[] = {
     // The saved-file kind is shown only: the page's store writes SP_SAVEFT with SP_SPTIF.
-    WithRadioCount(CustomBinding(IDC_PREFLIGHT_SAVE_NONE, "SP_SAVEFT", BindingKindT::Radio,
+    WithRadioCount(CustomBinding(IDC_PREFLIGHT_SAVE_NONE, key::SP_SAVEFT, BindingKindT::Radio,
                                  &CPropSoftProof::LoadSaveFileKind, nullptr),
                    3),
-    CheckBinding(IDC_PREFLIGHT_TIFF, "SP_SPTIF"),
-    IntEditBinding(IDC_PREFLIGHT_RESOLUTION, "SP_TFDPI", kResolutionMin, kResolutionMax, kResolutionFallback,
+    CheckBinding(IDC_PREFLIGHT_TIFF, key::SP_SPTIF),
+    IntEditBinding(IDC_PREFLIGHT_RESOLUTION, key::SP_TFDPI, kResolutionMin, kResolutionMax, kResolutionFallback,
                    IDS_PREFLIGHT_RESOLUTION_RANGE, 4),
-    RadioGroupBinding("PR_SPPRFLT", {IDC_PREFLIGHT_KIND_NONE, IDC_PREFLIGHT_KIND_PS, IDC_PREFLIGHT_KIND_PDF}),
-    ChoiceBinding(IDC_PREFLIGHT_PS, "SP_PRFLT", ChoicePolicyT::Preflight),
-    ListBinding(IDC_PREFLIGHT_PDF, "PR_PDFP", &CPropSoftProof::PdfPreflightList, AbsentT::First),
-    WithProfileNames(ChoiceBinding(IDC_PREFLIGHT_PROFILE, "PR_PPRF", ChoicePolicyT::RawIndex)),
-    CheckBinding(IDC_PREFLIGHT_EXPORT, "PR_SPPDFX"),
-    ChoiceBinding(IDC_PREFLIGHT_EXPORT_KIND, "PR_PDFX", ChoicePolicyT::Preflight),
-    RadioGroupBinding("PR_PDFXD", {IDC_PREFLIGHT_TARGET_FOLDER, IDC_PREFLIGHT_TARGET_DESTINATION}),
-    CustomBinding(IDC_PREFLIGHT_FOLDER, "PR_PDFXF", BindingKindT::Text, &CPropSoftProof::LoadExportFolder,
+    RadioGroupBinding(key::PR_SPPRFLT, {IDC_PREFLIGHT_KIND_NONE, IDC_PREFLIGHT_KIND_PS, IDC_PREFLIGHT_KIND_PDF}),
+    ChoiceBinding(IDC_PREFLIGHT_PS, key::SP_PRFLT, ChoicePolicyT::Preflight),
+    ListBinding(IDC_PREFLIGHT_PDF, key::PR_PDFP, &CPropSoftProof::PdfPreflightList, AbsentT::First),
+    WithProfileNames(ChoiceBinding(IDC_PREFLIGHT_PROFILE, key::PR_PPRF, ChoicePolicyT::RawIndex)),
+    CheckBinding(IDC_PREFLIGHT_EXPORT, key::PR_SPPDFX),
+    ChoiceBinding(IDC_PREFLIGHT_EXPORT_KIND, key::PR_PDFX, ChoicePolicyT::Preflight),
+    RadioGroupBinding(key::PR_PDFXD, {IDC_PREFLIGHT_TARGET_FOLDER, IDC_PREFLIGHT_TARGET_DESTINATION}),
+    CustomBinding(IDC_PREFLIGHT_FOLDER, key::PR_PDFXF, BindingKindT::Text, &CPropSoftProof::LoadExportFolder,
                   &CPropSoftProof::StoreExportFolder),
-    CustomBinding(IDC_PREFLIGHT_DESTINATION, "PR_PDFXS", BindingKindT::Choice,
+    CustomBinding(IDC_PREFLIGHT_DESTINATION, key::PR_PDFXS, BindingKindT::Choice,
                   &CPropSoftProof::LoadSaveDestination, &CPropSoftProof::StoreSaveDestination),
 };
 
@@ -48,7 +48,7 @@ constexpr int kExportControls[] = {
     IDC_PREFLIGHT_EXPORT,       IDC_PREFLIGHT_EXPORT_LABEL,       IDC_PREFLIGHT_EXPORT_KIND,
     IDC_PREFLIGHT_TARGET_LABEL, IDC_PREFLIGHT_TARGET_FOLDER,      IDC_PREFLIGHT_FOLDER,
     IDC_PREFLIGHT_BROWSE,       IDC_PREFLIGHT_TARGET_DESTINATION, IDC_PREFLIGHT_DESTINATION};
-constexpr std::string_view kExportIntKeys[] = {"PR_SPPDFX", "PR_PDFX", "PR_PDFXD"};
+constexpr OptionKey kExportIntKeys[] = {key::PR_SPPDFX, key::PR_PDFX, key::PR_PDFXD};
 constexpr ddb::TextFieldT kExportTextFields[] = {ddb::TextFieldT::PR_PDFXF, ddb::TextFieldT::PR_PDFXS};
 
 // The PDF preflight lists that follow their radio button.
@@ -174,7 +174,7 @@ void CPropSoftProof::StoreToRecord(ddb::CPrintOption* record) {
         record->m_Record.SP_SAVEFT = record->m_Record.SP_SPTIF != 0 ? 1 : 0;
     if (Sheet() == nullptr || Sheet()->GetHostValue2() == 0)
         return;
-    for (std::string_view key : kExportIntKeys)
+    for (OptionKey key : kExportIntKeys)
         WriteRecordInt(*record, key, sheet::RecordInt(kept, key));
     for (ddb::TextFieldT field : kExportTextFields) {
         record->m_Record.SetText(field, kept.m_Record.GetText(field));
@@ -195,7 +195,7 @@ void CPropSoftProof::Refresh() {
 
 void CPropSoftProof::UpdateExportControls() {
     const bool noImposition =
-        SheetMode() == SheetMode_BuildOpt && m_Record != nullptr && RecordInt("OUT_IMPO") == 0;
+        SheetMode() == SheetMode_BuildOpt && m_Record != nullptr && RecordInt(key::OUT_IMPO) == 0;
     const bool hostRefuses = Sheet() != nullptr && Sheet()->GetHostValue2() != 0;
     if (hostRefuses)
         if (CWnd* browse = GetDlgItem(IDC_PREFLIGHT_BROWSE))
@@ -253,7 +253,7 @@ void CPropSoftProof::OnBindingChanged(const PageBinding& row) {
         ShowSaveFileKind();
         return;
     }
-    if (row.key != "PR_SPPRFLT" || m_hWnd == nullptr)
+    if (row.key != key::PR_SPPRFLT || m_hWnd == nullptr)
         return;
     CWnd* radio = GetDlgItem(IDC_PREFLIGHT_KIND_PDF);
     if (radio != nullptr && !radio->IsWindowEnabled() && radio->SendMessage(BM_GETCHECK) == BST_CHECKED) {

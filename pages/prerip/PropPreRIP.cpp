@@ -5,12 +5,12 @@ namespace {
 using namespace sheet;
 
 constexpr PageBinding kBindings[] = {
-    StateCheckBinding(IDC_PRERIP_EMBED, "PP_MKUPF"),
-    ChoiceBinding(IDC_PRERIP_LATIN, "PP_MFROMN", ChoicePolicyT::RawIndex),
-    StateCheckBinding(IDC_PRERIP_REEMBED, "PP_MFREM"),
-    StateCheckBinding(IDC_PRERIP_STOP_ON_FAILURE, "PP_MFCWF"),
-    StateCheckBinding(IDC_PRERIP_ON, "PP_PRERP"),
-    StateCheckBinding(IDC_PRERIP_REVERSE, "PP_REVPO"),
+    StateCheckBinding(IDC_PRERIP_EMBED, key::PP_MKUPF),
+    ChoiceBinding(IDC_PRERIP_LATIN, key::PP_MFROMN, ChoicePolicyT::RawIndex),
+    StateCheckBinding(IDC_PRERIP_REEMBED, key::PP_MFREM),
+    StateCheckBinding(IDC_PRERIP_STOP_ON_FAILURE, key::PP_MFCWF),
+    StateCheckBinding(IDC_PRERIP_ON, key::PP_PRERP),
+    StateCheckBinding(IDC_PRERIP_REVERSE, key::PP_REVPO),
 };
 
 } // namespace

@@ -21,26 +21,26 @@ constexpr int kNoOptionsPane = 1;
 constexpr std::size_t kPlateBytes = 64;
 constexpr std::size_t kSpotBytes = 512;
 
-constexpr PageBinding Plate(int boxId, std::string_view key) {
+constexpr PageBinding Plate(int boxId, OptionKey key) {
     return OnPane(CheckBinding(boxId, key), kSettingsPane);
 }
-constexpr PageBinding PlateText(int editId, std::string_view key, std::size_t maxBytes) {
+constexpr PageBinding PlateText(int editId, OptionKey key, std::size_t maxBytes) {
     return OnPane(TextBinding(editId, key, maxBytes), kSettingsPane);
 }
 
 constexpr PageBinding kBindings[] = {
     // The simulation against special toner.
-    OnPane(CheckedAgainst(CheckBinding(IDC_PRESSIM_SIMULATION, "OT_2CPSM"), "OUT_UCT"), kSettingsPane),
-    Plate(IDC_PRESSIM_C, "OT_2CPS_C"),
-    PlateText(IDC_PRESSIM_C_TEXT, "OT_2CPS_C_SP", kPlateBytes),
-    Plate(IDC_PRESSIM_M, "OT_2CPS_M"),
-    PlateText(IDC_PRESSIM_M_TEXT, "OT_2CPS_M_SP", kPlateBytes),
-    Plate(IDC_PRESSIM_Y, "OT_2CPS_Y"),
-    PlateText(IDC_PRESSIM_Y_TEXT, "OT_2CPS_Y_SP", kPlateBytes),
-    Plate(IDC_PRESSIM_K, "OT_2CPS_K"),
-    PlateText(IDC_PRESSIM_K_TEXT, "OT_2CPS_K_SP", kPlateBytes),
-    Plate(IDC_PRESSIM_S, "OT_2CPS_S"),
-    PlateText(IDC_PRESSIM_S_TEXT, "OT_2CPS_S_SP", kSpotBytes),
+    OnPane(CheckedAgainst(CheckBinding(IDC_PRESSIM_SIMULATION, key::OT_2CPSM), key::OUT_UCT), kSettingsPane),
+    Plate(IDC_PRESSIM_C, key::OT_2CPS_C),
+    PlateText(IDC_PRESSIM_C_TEXT, key::OT_2CPS_C_SP, kPlateBytes),
+    Plate(IDC_PRESSIM_M, key::OT_2CPS_M),
+    PlateText(IDC_PRESSIM_M_TEXT, key::OT_2CPS_M_SP, kPlateBytes),
+    Plate(IDC_PRESSIM_Y, key::OT_2CPS_Y),
+    PlateText(IDC_PRESSIM_Y_TEXT, key::OT_2CPS_Y_SP, kPlateBytes),
+    Plate(IDC_PRESSIM_K, key::OT_2CPS_K),
+    PlateText(IDC_PRESSIM_K_TEXT, key::OT_2CPS_K_SP, kPlateBytes),
+    Plate(IDC_PRESSIM_S, key::OT_2CPS_S),
+    PlateText(IDC_PRESSIM_S_TEXT, key::OT_2CPS_S_SP, kSpotBytes),
 };
 
 constexpr int kIcons[] = {IDC_PRESSIM_C_ICON, IDC_PRESSIM_M_ICON, IDC_PRESSIM_Y_ICON, IDC_PRESSIM_K_ICON,
@@ -78,11 +78,11 @@ void CProp2CPressSim::InitPaneTemplates() {
 }
 
 void CProp2CPressSim::LoadPlateChecks() {
-    ReloadBindingsOf({"OT_2CPSM", "OT_2CPS_C", "OT_2CPS_M", "OT_2CPS_Y", "OT_2CPS_K", "OT_2CPS_S"});
+    ReloadBindingsOf({key::OT_2CPSM, key::OT_2CPS_C, key::OT_2CPS_M, key::OT_2CPS_Y, key::OT_2CPS_K, key::OT_2CPS_S});
 }
 
 void CProp2CPressSim::LoadPlateTexts() {
-    ReloadBindingsOf({"OT_2CPS_C_SP", "OT_2CPS_M_SP", "OT_2CPS_Y_SP", "OT_2CPS_K_SP", "OT_2CPS_S_SP"});
+    ReloadBindingsOf({key::OT_2CPS_C_SP, key::OT_2CPS_M_SP, key::OT_2CPS_Y_SP, key::OT_2CPS_K_SP, key::OT_2CPS_S_SP});
 }
 
 std::span<const PageBinding> CProp2CPressSim::GetBindings() const {
@@ -139,8 +139,8 @@ void CProp2CPressSim::Refresh() {
 }
 
 int CProp2CPressSim::CheckSimulationConflict() {
-    static constexpr std::string_view kOthers[] = {"OUT_UCT"};
-    return RunConflictChain("OT_2CPSM", kOthers);
+    static constexpr OptionKey kOthers[] = {key::OUT_UCT};
+    return RunConflictChain(key::OT_2CPSM, kOthers);
 }
 
 // Leaving checks the simulation against special toner again (on the settings pane; the greyscale pane

@@ -27,8 +27,8 @@ constexpr int kShiftLimit = 24400;       // hundredths of a millimetre, each way
 constexpr int kMagnificationLimit = 100; // tenths of a percent, each way
 
 // The magnification keys, in the order of their rows' loaders.
-constexpr std::array<std::string_view, 4> kMagnificationKeys = {"OUT_PPSWM", "OUT_PPSLM", "OUT_PPRWM",
-                                                                "OUT_PPRLM"};
+constexpr std::array<OptionKey, 4> kMagnificationKeys = {key::OUT_PPSWM, key::OUT_PPSLM, key::OUT_PPRWM,
+                                                                key::OUT_PPRLM};
 template <std::size_t I>
 ControlValue LoadMagnificationRow(ListSource& source, const ddb::CPrintOption& record) {
     return CPropPrintPosition::LoadMagnification(source, record, kMagnificationKeys[I]);
@@ -43,7 +43,7 @@ template <std::size_t I> constexpr PageBinding MagnificationBinding(int editId) 
                         7);
 }
 // A shift: a stored value outside the range shows 0.
-constexpr PageBinding ShiftBinding(int editId, std::string_view key, int minimum, unsigned messageId) {
+constexpr PageBinding ShiftBinding(int editId, OptionKey key, int minimum, unsigned messageId) {
     return WithFallbackOutside(LengthEditBinding(editId, key, minimum, kShiftLimit, 0, messageId, 7));
 }
 
@@ -51,17 +51,17 @@ constexpr PageBinding ShiftBinding(int editId, std::string_view key, int minimum
 constexpr PageBinding PrintPositionRow(int index, int frontMinimum) {
     switch (index) {
         case 0:
-            return CheckBinding(IDC_PRPOS_ADJUST, "OUT_PRPS");
+            return CheckBinding(IDC_PRPOS_ADJUST, key::OUT_PRPS);
         case 1:
-            return ListBinding(IDC_PRPOS_BASE, "OUT_PRPSB", &CPropPrintPosition::BaseList, AbsentT::First);
+            return ListBinding(IDC_PRPOS_BASE, key::OUT_PRPSB, &CPropPrintPosition::BaseList, AbsentT::First);
         case 2:
-            return ShiftBinding(IDC_PRPOS_FRONT_X, "OUT_PPSW", frontMinimum, IDS_SHIFT_X_RANGE);
+            return ShiftBinding(IDC_PRPOS_FRONT_X, key::OUT_PPSW, frontMinimum, IDS_SHIFT_X_RANGE);
         case 3:
-            return ShiftBinding(IDC_PRPOS_FRONT_Y, "OUT_PPSL", frontMinimum, IDS_SHIFT_Y_RANGE);
+            return ShiftBinding(IDC_PRPOS_FRONT_Y, key::OUT_PPSL, frontMinimum, IDS_SHIFT_Y_RANGE);
         case 4:
-            return ShiftBinding(IDC_PRPOS_BACK_X, "OUT_PPRW", -kShiftLimit, IDS_SHIFT_X_RANGE);
+            return ShiftBinding(IDC_PRPOS_BACK_X, key::OUT_PPRW, -kShiftLimit, IDS_SHIFT_X_RANGE);
         case 5:
-            return ShiftBinding(IDC_PRPOS_BACK_Y, "OUT_PPRL", -kShiftLimit, IDS_SHIFT_Y_RANGE);
+            return ShiftBinding(IDC_PRPOS_BACK_Y, key::OUT_PPRL, -kShiftLimit, IDS_SHIFT_Y_RANGE);
         case 6:
             return MagnificationBinding<0>(IDC_PRPOS_FRONT_XM);
         case 7:
@@ -226,7 +226,7 @@ double CPropPrintPosition::ClampToRange(double value, double low, double high, d
 }
 
 ControlValue CPropPrintPosition::LoadMagnification(ListSource&, const ddb::CPrintOption& record,
-                                                   std::string_view key) {
+                                                   OptionKey key) {
     const double percent = ClampToRange(sheet::RecordInt(record, key) / 10.0, -kMagnificationLimit / 10.0,
                                         kMagnificationLimit / 10.0, 0.0);
     char text[16];
@@ -236,7 +236,7 @@ ControlValue CPropPrintPosition::LoadMagnification(ListSource&, const ddb::CPrin
 
 // A text that is not a magnification writes nothing (the check refuses it while the edit is usable).
 void CPropPrintPosition::StoreMagnification(const ControlValue& value, ddb::CPrintOption& record,
-                                            std::string_view key) {
+                                            OptionKey key) {
     const std::optional<int> tenths = MagnificationFromText(value.text);
     if (!tenths)
         return;

@@ -66,9 +66,9 @@ public:
     static sheet::ValueList BaseList(sheet::ListSource& source);
     // The magnification rows: the edit's text from the key (tenths of a percent) and the key from the text.
     static sheet::ControlValue LoadMagnification(sheet::ListSource& source, const ddb::CPrintOption& record,
-                                                 std::string_view key);
+                                                 OptionKey key);
     static void StoreMagnification(const sheet::ControlValue& value, ddb::CPrintOption& record,
-                                   std::string_view key);
+                                   OptionKey key);
     // The magnification a text stands for, in tenths of a percent; none when the text is not a number with
     // at most one decimal within -10.0 .. 10.0.
     static std::optional<int> MagnificationFromText(std::string_view text);

@@ -18,7 +18,7 @@ using namespace sheet;
 
 constexpr std::size_t kLengthChars = 7;
 
-constexpr PageBinding OffsetRow(int id, std::string_view key, unsigned messageId) {
+constexpr PageBinding OffsetRow(int id, OptionKey key, unsigned messageId) {
     return WithFallbackOutside(
         LengthEditBinding(id, key, 0, CPropRepeatPrint::OffsetMax, 0, messageId, kLengthChars));
 }
@@ -27,19 +27,19 @@ constexpr PageBinding OffsetRow(int id, std::string_view key, unsigned messageId
 // 297 x 420 mm.
 constexpr PageBinding kBindings[] = {
     CPropLayout::LayoutModeBinding(),
-    ListBinding(IDC_RPT_SIZE, "RPT_OPSZ", &CPropRepeatPrint::OutputSizeList, AbsentT::First),
-    CustomSizeBinding(IDC_RPT_WIDTH, "RPT_OPSX", EditBoundsT::CustomWidth, CPropRepeatPrint::FallbackWidth,
+    ListBinding(IDC_RPT_SIZE, key::RPT_OPSZ, &CPropRepeatPrint::OutputSizeList, AbsentT::First),
+    CustomSizeBinding(IDC_RPT_WIDTH, key::RPT_OPSX, EditBoundsT::CustomWidth, CPropRepeatPrint::FallbackWidth,
                       IDS_CUSTOM_WIDTH_RANGE, kLengthChars),
-    CustomSizeBinding(IDC_RPT_LENGTH, "RPT_OPSY", EditBoundsT::CustomLength, CPropRepeatPrint::FallbackLength,
+    CustomSizeBinding(IDC_RPT_LENGTH, key::RPT_OPSY, EditBoundsT::CustomLength, CPropRepeatPrint::FallbackLength,
                       IDS_CUSTOM_LENGTH_RANGE, kLengthChars),
-    FirstWhenOutside(RadioBinding(IDC_RPT_RIP_PRINTABLE, "RPT_RIPS", 2)),
-    StateCheckBinding(IDC_RPT_ROTATE180, "RPT_R180"),
-    StateCheckBinding(IDC_RPT_ALLOW_ROTATION, "RPT_PROT"),
-    StateCheckBinding(IDC_RPT_EVEN_MARGINS, "RPT_BLNK"),
-    OffsetRow(IDC_RPT_ORIGIN_X, "RPT_BPTX", IDS_REPEAT_ORIGIN_X_RANGE),
-    OffsetRow(IDC_RPT_ORIGIN_Y, "RPT_BPTY", IDS_REPEAT_ORIGIN_Y_RANGE),
-    OffsetRow(IDC_RPT_MARGIN_X, "RPT_MGNX", IDS_REPEAT_MARGIN_X_RANGE),
-    OffsetRow(IDC_RPT_MARGIN_Y, "RPT_MGNY", IDS_REPEAT_MARGIN_Y_RANGE),
+    FirstWhenOutside(RadioBinding(IDC_RPT_RIP_PRINTABLE, key::RPT_RIPS, 2)),
+    StateCheckBinding(IDC_RPT_ROTATE180, key::RPT_R180),
+    StateCheckBinding(IDC_RPT_ALLOW_ROTATION, key::RPT_PROT),
+    StateCheckBinding(IDC_RPT_EVEN_MARGINS, key::RPT_BLNK),
+    OffsetRow(IDC_RPT_ORIGIN_X, key::RPT_BPTX, IDS_REPEAT_ORIGIN_X_RANGE),
+    OffsetRow(IDC_RPT_ORIGIN_Y, key::RPT_BPTY, IDS_REPEAT_ORIGIN_Y_RANGE),
+    OffsetRow(IDC_RPT_MARGIN_X, key::RPT_MGNX, IDS_REPEAT_MARGIN_X_RANGE),
+    OffsetRow(IDC_RPT_MARGIN_Y, key::RPT_MGNY, IDS_REPEAT_MARGIN_Y_RANGE),
 };
 
 // The edits whose numbers feed the count, in the order the count reads them.
@@ -203,15 +203,15 @@ void CPropRepeatPrint::ComputeRepeatCount() {
     const auto& job = m_JobInfo->m_Head;
     int code = 0;
     PaperSizePair document{};
-    if (RecordInt("PG_PSIZE") > 0) {
-        code = RecordInt("PG_PSIZE");
-        document = {RecordInt("PG_CSIZX") / 10, RecordInt("PG_CSIZY") / 10};
+    if (RecordInt(key::PG_PSIZE) > 0) {
+        code = RecordInt(key::PG_PSIZE);
+        document = {RecordInt(key::PG_CSIZX) / 10, RecordInt(key::PG_CSIZY) / 10};
     } else if (job.m_PaperSize == -1 || SheetMode() == SheetMode_BuildOpt) {
         code = job.m_PaperSize;
         document = {job.m_PaperWidth, job.m_PaperHeight};
     } else {
-        code = RecordInt("PG_PPSIZE");
-        document = {RecordInt("PG_PPSIZEX") / 10, RecordInt("PG_PPSIZEY") / 10};
+        code = RecordInt(key::PG_PPSIZE);
+        document = {RecordInt(key::PG_PPSIZEX) / 10, RecordInt(key::PG_PPSIZEY) / 10};
     }
     const int unit = GetBindingEnv().lengthUnit;
     const std::string sizeText = GetPaperSizeText(code, {document.width * 10, document.height * 10},

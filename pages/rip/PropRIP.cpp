@@ -22,9 +22,9 @@ constexpr int kApPEFormats[] = {2, 12};
 
 constexpr PageBinding kBindings[] = {
     // An unset or unknown RIP kind shows as CPSI; a visit stores nothing for it.
-    WithQuestions(FirstWhenOutside(RadioBinding(IDC_RIP_CPSI, "BS_RIPMODE", 2))),
+    WithQuestions(FirstWhenOutside(RadioBinding(IDC_RIP_CPSI, key::BS_RIPMODE, 2))),
     // Any value but 0 shows as ticked (the unset -1 too); a visit keeps the value as it is.
-    CheckBinding(IDC_RIP_PARALLEL, "BS_PRLRIP", CheckLoadT::NotZero, CheckStoreT::ZeroOne),
+    CheckBinding(IDC_RIP_PARALLEL, key::BS_PRLRIP, CheckLoadT::NotZero, CheckStoreT::ZeroOne),
 };
 
 } // namespace
@@ -48,7 +48,7 @@ void CPropRIP::Refresh() {
 }
 
 void CPropRIP::ShowColourModeLabel() {
-    int mode = m_Record != nullptr ? sheet::RecordInt(*m_Record, "CL_CMODE") : -1;
+    int mode = m_Record != nullptr ? sheet::RecordInt(*m_Record, key::CL_CMODE) : -1;
     if (mode == -1)
         mode = 1;
     m_ColourModeLabel =

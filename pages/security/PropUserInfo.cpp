@@ -27,16 +27,16 @@ constexpr int kLoginNameMode = 0, kTypedIdMode = 1;
 constexpr std::size_t kUserIdMaskFlagIndex = 0; // of m_Reserved2508
 
 constexpr PageBinding kBindings[] = {
-    CheckBinding(IDC_SECURITY_PRINT, "USR_SECURITY"),
-    pages::ScrambledPasswordBinding<ddb::TextFieldT::USR_SCPS>(IDC_SECURITY_PASSWORD, "USR_SCPS"),
-    CheckBinding(IDC_SECURITY_MAIL_NOTIFY, "OT_MNJE"),
-    TextBinding(IDC_SECURITY_MAIL_ADDRESS, "USR_MLAD", kMailBytes),
-    WithQuestions(CheckBinding(IDC_SECURITY_AUTHENTICATE, "OT_USEICC")),
-    CustomBinding(IDC_SECURITY_USER_ID_MODE, "OT_USEICUID", BindingKindT::Choice,
+    CheckBinding(IDC_SECURITY_PRINT, key::USR_SECURITY),
+    pages::ScrambledPasswordBinding<ddb::TextFieldT::USR_SCPS>(IDC_SECURITY_PASSWORD, key::USR_SCPS),
+    CheckBinding(IDC_SECURITY_MAIL_NOTIFY, key::OT_MNJE),
+    TextBinding(IDC_SECURITY_MAIL_ADDRESS, key::USR_MLAD, kMailBytes),
+    WithQuestions(CheckBinding(IDC_SECURITY_AUTHENTICATE, key::OT_USEICC)),
+    CustomBinding(IDC_SECURITY_USER_ID_MODE, key::OT_USEICUID, BindingKindT::Choice,
                   &CPropUserInfo::LoadUserIdMode, &CPropUserInfo::StoreUserIdMode),
-    TextBinding(IDC_SECURITY_USER_ID, "OT_USEICUC", kUserIdBytes),
-    TextBinding(IDC_SECURITY_AUTH_PASSWORD, "OT_USEICUP", kAuthPasswordBytes),
-    TextBinding(IDC_SECURITY_ACCOUNT, "OT_USEICAID", kAccountBytes),
+    TextBinding(IDC_SECURITY_USER_ID, key::OT_USEICUC, kUserIdBytes),
+    TextBinding(IDC_SECURITY_AUTH_PASSWORD, key::OT_USEICUP, kAuthPasswordBytes),
+    TextBinding(IDC_SECURITY_ACCOUNT, key::OT_USEICAID, kAccountBytes),
 };
 
 constexpr int kEditIds[] = {IDC_SECURITY_PASSWORD, IDC_SECURITY_MAIL_ADDRESS, IDC_SECURITY_USER_ID,
@@ -90,13 +90,13 @@ void CPropUserInfo::LoadFromRecord() {
 ControlValue CPropUserInfo::LoadUserIdMode(ListSource&, const ddb::CPrintOption& record) {
     if (SheetMode() > SheetMode_Printer)
         return {kTypedIdMode, {}};
-    const int value = sheet::RecordInt(record, "OT_USEICUID");
+    const int value = sheet::RecordInt(record, key::OT_USEICUID);
     return {value == kLoginNameMode || value == kTypedIdMode ? value : -1, {}};
 }
 
 void CPropUserInfo::StoreUserIdMode(ListSource&, const ControlValue& value, ddb::CPrintOption& record) {
     if (value.number >= -1 && value.number <= kTypedIdMode)
-        WriteRecordInt(record, "OT_USEICUID", value.number);
+        WriteRecordInt(record, key::OT_USEICUID, value.number);
 }
 
 std::optional<std::string> CPropUserInfo::GetLoginName() {

@@ -49,7 +49,7 @@ template <ddb::TextFieldT Field> struct ScrambledPasswordRow {
 
 // The binding row of a scrambled password edit.
 template <ddb::TextFieldT Field>
-constexpr sheet::PageBinding ScrambledPasswordBinding(int controlId, std::string_view key) {
+constexpr sheet::PageBinding ScrambledPasswordBinding(int controlId, OptionKey key) {
     return sheet::WithMaxBytes(sheet::CustomBinding(controlId, key, sheet::BindingKindT::Text,
                                                     &ScrambledPasswordRow<Field>::Load,
                                                     &ScrambledPasswordRow<Field>::Store),

@@ -21,24 +21,24 @@ constexpr PageBinding CheckedBox(PageBinding b) {
 // The cover rows are bulk-stored under the box of their print list, which the page information gives an
 // item; the special-pages box has an item of its own.
 constexpr PageBinding kBindings[] = {
-    BulkUnder(CheckedBox(CheckBinding(IDC_SPECIAL_FRONT_COVER, "BUILD_COVER_FRONT")),
+    BulkUnder(CheckedBox(CheckBinding(IDC_SPECIAL_FRONT_COVER, key::BUILD_COVER_FRONT)),
               IDC_SPECIAL_FRONT_PRINT),
-    ChoiceBinding(IDC_SPECIAL_FRONT_PRINT, "BUILD_PFCS_TAG", ChoicePolicyT::RawIndex),
+    ChoiceBinding(IDC_SPECIAL_FRONT_PRINT, key::BUILD_PFCS_TAG, ChoicePolicyT::RawIndex),
     BulkUnder(
-        TrayBinding(IDC_SPECIAL_FRONT_TRAY, "BUILD_COVER_TRAY_F", TrayOffer_JobTray | TrayOffer_Special),
+        TrayBinding(IDC_SPECIAL_FRONT_TRAY, key::BUILD_COVER_TRAY_F, TrayOffer_JobTray | TrayOffer_Special),
         IDC_SPECIAL_FRONT_PRINT),
     BulkUnder(StockBinding(IDC_SPECIAL_FRONT_STOCK_EDIT, IDC_SPECIAL_FRONT_STOCK_COMBO,
-                           IDC_SPECIAL_FRONT_STOCK_BUTTON, "ST_FC"),
+                           IDC_SPECIAL_FRONT_STOCK_BUTTON, stock::ST_FC),
               IDC_SPECIAL_FRONT_PRINT),
-    BulkUnder(CheckedBox(CheckBinding(IDC_SPECIAL_BACK_COVER, "BUILD_COVER_REVERSE")),
+    BulkUnder(CheckedBox(CheckBinding(IDC_SPECIAL_BACK_COVER, key::BUILD_COVER_REVERSE)),
               IDC_SPECIAL_BACK_PRINT),
-    ChoiceBinding(IDC_SPECIAL_BACK_PRINT, "BUILD_PBCS_TAG", ChoicePolicyT::RawIndex),
-    BulkUnder(TrayBinding(IDC_SPECIAL_BACK_TRAY, "BUILD_COVER_TRAY_R", TrayOffer_JobTray | TrayOffer_Special),
+    ChoiceBinding(IDC_SPECIAL_BACK_PRINT, key::BUILD_PBCS_TAG, ChoicePolicyT::RawIndex),
+    BulkUnder(TrayBinding(IDC_SPECIAL_BACK_TRAY, key::BUILD_COVER_TRAY_R, TrayOffer_JobTray | TrayOffer_Special),
               IDC_SPECIAL_BACK_PRINT),
     BulkUnder(StockBinding(IDC_SPECIAL_BACK_STOCK_EDIT, IDC_SPECIAL_BACK_STOCK_COMBO,
-                           IDC_SPECIAL_BACK_STOCK_BUTTON, "ST_BC"),
+                           IDC_SPECIAL_BACK_STOCK_BUTTON, stock::ST_BC),
               IDC_SPECIAL_BACK_PRINT),
-    CheckedBox(CheckBinding(IDC_SPECIAL_PAGES, "BUILD_EXPG")),
+    CheckedBox(CheckBinding(IDC_SPECIAL_PAGES, key::BUILD_EXPG)),
 };
 
 // Each tray list with the print list its special tray sets.
@@ -108,13 +108,13 @@ void CPropSpecial::ShowCoverIcons() {
 }
 
 // The box's row is checked against the layout mode (CheckedAgainstLayoutMode); the key is the row's.
-bool CPropSpecial::ToggleOptionWithRules(int boxId, std::string_view, int) {
+bool CPropSpecial::ToggleOptionWithRules(int boxId, OptionKey, int) {
     const PageBinding* row = FindRow(boxId);
     return row == nullptr || CheckAgainstLayoutMode(*row) != 0;
 }
 
-bool CPropSpecial::ToggleWithMixedSizes(int, std::string_view boxKey, int) {
-    const std::array<std::string_view, 1> others = {key::OUT_SMX};
+bool CPropSpecial::ToggleWithMixedSizes(int, OptionKey boxKey, int) {
+    const std::array<OptionKey, 1> others = {key::OUT_SMX};
     return RunConflictChain(boxKey, others) != 0;
 }
 

@@ -38,9 +38,9 @@ public:
     // true when the box's state stands (an adopted layout value is in the record), false when the user
     // refused. The caller puts the box back. The change path and the leave re-check run both checks of every
     // box through its row's attributes.
-    virtual bool ToggleOptionWithRules(int boxId, std::string_view key, int before);
+    virtual bool ToggleOptionWithRules(int boxId, OptionKey key, int before);
     // The same against mixed sizes (OUT_SMX).
-    virtual bool ToggleWithMixedSizes(int boxId, std::string_view key, int before);
+    virtual bool ToggleWithMixedSizes(int boxId, OptionKey key, int before);
     void LoadFrontCoverStock();
     void LoadBackCoverStock();
     void StoreFrontCoverStock(ddb::CPrintOption* record);

@@ -9,12 +9,12 @@ namespace {
 using namespace sheet;
 
 constexpr PageBinding kBindings[] = {
-    ListBinding(IDC_SPOOL_DUPLEX, "OUT_BOTH", &CPropSpool::FillDuplexList),
-    StateCheckBinding(IDC_SPOOL_ROTATE180, "OUT_R180"),
-    StateCheckBinding(IDC_SPOOL_MIRROR, "OUT_MIRRIMG"),
-    FirstWhenOutside(RadioGroupBinding("SP_SPOPT", {IDC_SPOOL_NONE, IDC_SPOOL_AFTER, IDC_SPOOL_ONLY})),
-    StateCheckBinding(IDC_SPOOL_KEEP_RIP, "SP_SPRIP"),
-    StateCheckBinding(IDC_SPOOL_RIP_AFTER_RECEIPT, "SP_RCVCS"),
+    ListBinding(IDC_SPOOL_DUPLEX, key::OUT_BOTH, &CPropSpool::FillDuplexList),
+    StateCheckBinding(IDC_SPOOL_ROTATE180, key::OUT_R180),
+    StateCheckBinding(IDC_SPOOL_MIRROR, key::OUT_MIRRIMG),
+    FirstWhenOutside(RadioGroupBinding(key::SP_SPOPT, {IDC_SPOOL_NONE, IDC_SPOOL_AFTER, IDC_SPOOL_ONLY})),
+    StateCheckBinding(IDC_SPOOL_KEEP_RIP, key::SP_SPRIP),
+    StateCheckBinding(IDC_SPOOL_RIP_AFTER_RECEIPT, key::SP_RCVCS),
 };
 
 } // namespace
@@ -31,11 +31,11 @@ ValueList CPropSpool::FillDuplexList(ListSource& source) {
 }
 
 void CPropSpool::LoadSpoolOption() {
-    ReloadBindingsOf({"SP_SPOPT"});
+    ReloadBindingsOf({key::SP_SPOPT});
 }
 
 void CPropSpool::LoadCheckOptions() {
-    ReloadBindingsOf({"SP_SPRIP", "SP_RCVCS", "OUT_R180", "OUT_MIRRIMG"});
+    ReloadBindingsOf({key::SP_SPRIP, key::SP_RCVCS, key::OUT_R180, key::OUT_MIRRIMG});
 }
 
 int CPropSpool::CheckDuplexAgainstPaper(int side) {
@@ -66,7 +66,7 @@ int CPropSpool::Validate() {
     if (!CPrintOptionPropPage::Validate())
         return 0;
     if (m_Record == nullptr || RowValue(IDC_SPOOL_DUPLEX) == -1 ||
-        RowValue(IDC_SPOOL_DUPLEX) == RecordInt("OUT_BOTH"))
+        RowValue(IDC_SPOOL_DUPLEX) == RecordInt(key::OUT_BOTH))
         return 1;
     if (CheckDuplexAgainstPaper(0) && CheckDuplexAgainstPaper(1))
         return 1;

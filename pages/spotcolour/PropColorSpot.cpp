@@ -16,12 +16,12 @@ namespace {
 using namespace sheet;
 
 constexpr PageBinding kBindings[] = {
-    CheckBinding(IDC_SPOT_CORRECTION, "CL_SPOTM"),
-    CheckBinding(IDC_SPOT_CMYK_ON_SPOT, "CL_SCNU"),
+    CheckBinding(IDC_SPOT_CORRECTION, key::CL_SPOTM),
+    CheckBinding(IDC_SPOT_CMYK_ON_SPOT, key::CL_SCNU),
     // The names follow the sheet's colour mode; the printer profile names the numbered profiles.
-    WithProfileNames(ChoiceBinding(IDC_SPOT_PROFILE, "CL_SCCPRF")),
+    WithProfileNames(ChoiceBinding(IDC_SPOT_PROFILE, key::CL_SCCPRF)),
     // The position is the intent; an unset intent shows no entry.
-    ChoiceBinding(IDC_SPOT_INTENT, "CL_SCCINT", ChoicePolicyT::RawIndex),
+    ChoiceBinding(IDC_SPOT_INTENT, key::CL_SCCINT, ChoicePolicyT::RawIndex),
 };
 
 } // namespace
@@ -127,12 +127,12 @@ void CPropColorSpot::Refresh() {
     // correction free enables spot correction by the rules over that adjustment.
     const ddb::CPrintOption* reference = Sheet()->GetReferenceJob();
     if (SheetMode() == SheetMode_BuildEdit && reference != nullptr &&
-        GetOptionFlag(reference, "CL_SCNU") == 2 && GetOptionFlag(reference, "CL_SPOTM") == 1) {
+        GetOptionFlag(reference, key::CL_SCNU) == 2 && GetOptionFlag(reference, key::CL_SPOTM) == 1) {
         ddb::CPrintOption scratch;
         CopyToScratchRecord(&scratch);
-        CopyOptionValue(&scratch, reference, "CL_SCNU");
+        CopyOptionValue(&scratch, reference, key::CL_SCNU);
         if (CWnd* box = GetControl(IDC_SPOT_CORRECTION))
-            box->EnableWindow(IsOptionAvailable(&scratch, "CL_SPOTM", GetPrinterModel(), -1) == 1);
+            box->EnableWindow(IsOptionAvailable(&scratch, key::CL_SPOTM, GetPrinterModel(), -1) == 1);
     }
     if (SheetMode() == SheetMode_BuildOpt)
         ShowColourModeTexts();
@@ -146,9 +146,9 @@ bool CPropColorSpot::ToggleSpotOption(int flag) {
         if (box == nullptr || !box->IsWindowVisible() || !box->IsWindowEnabled())
             return true;
     }
-    const std::string_view clicked = flag != 0 ? "CL_SPOTM" : "CL_SCNU";
-    const std::string_view other = flag != 0 ? "CL_SCNU" : "CL_SPOTM";
-    const std::string_view others[] = {other};
+    const OptionKey clicked = flag != 0 ? key::CL_SPOTM : key::CL_SCNU;
+    const OptionKey other = flag != 0 ? key::CL_SCNU : key::CL_SPOTM;
+    const OptionKey others[] = {other};
     return RunConflictChain(clicked, others) != 0;
 }
 

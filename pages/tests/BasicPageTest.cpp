@@ -34,39 +34,39 @@ protected:
 
 TEST_F(BasicPage, RecordShowsInTheControls) {
     struct Case {
-        const char* key;
+        OptionKey key;
         const char* value;
         std::function<void(HWND)> check;
     };
     const std::vector<Case> cases = {
-        {"OUT_BOTH", "3",
+        {key::OUT_BOTH, "3",
          [](HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_BASIC_DUPLEX), 5);
              EXPECT_EQ(ComboSel(p, IDC_BASIC_DUPLEX), 3);
          }},
-        {"OUT_BOTH", "0",
+        {key::OUT_BOTH, "0",
          [](HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_BASIC_DUPLEX), 3);
              EXPECT_EQ(ComboSel(p, IDC_BASIC_DUPLEX), 0);
          }},
-        {"SP_SPOPT", "-1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_SPOOL_NONE), BST_CHECKED); }},
-        {"SP_SPOPT", "2", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_SPOOL_ONLY), BST_CHECKED); }},
-        {"PG_NUMBR", "0", [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_COPIES), "1"); }},
-        {"PG_NUMBR", "-1", [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_COPIES), "1"); }},
-        {"PG_NUMBR", "250", [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_COPIES), "250"); }},
-        {"OUT_COLT", "-1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_COLLATE), BST_UNCHECKED); }},
-        {"OUT_COLT", "1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_COLLATE), BST_CHECKED); }},
-        {"PG_RANGE", "1", [](HWND p) { EXPECT_FALSE(Enabled(p, IDC_BASIC_PAGELIST)); }},
-        {"PG_RANGE", "3",
+        {key::SP_SPOPT, "-1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_SPOOL_NONE), BST_CHECKED); }},
+        {key::SP_SPOPT, "2", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_SPOOL_ONLY), BST_CHECKED); }},
+        {key::PG_NUMBR, "0", [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_COPIES), "1"); }},
+        {key::PG_NUMBR, "-1", [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_COPIES), "1"); }},
+        {key::PG_NUMBR, "250", [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_COPIES), "250"); }},
+        {key::OUT_COLT, "-1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_COLLATE), BST_UNCHECKED); }},
+        {key::OUT_COLT, "1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_COLLATE), BST_CHECKED); }},
+        {key::PG_RANGE, "1", [](HWND p) { EXPECT_FALSE(Enabled(p, IDC_BASIC_PAGELIST)); }},
+        {key::PG_RANGE, "3",
          [](HWND p) {
              EXPECT_TRUE(Enabled(p, IDC_BASIC_PAGELIST));
              EXPECT_EQ(ComboSel(p, IDC_BASIC_RANGE), 3);
          }},
-        {"PG_RANGE", "12", [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_BASIC_RANGE), -1); }},
-        {"CL_CMODE", "99", [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_BASIC_COLOUR), 0); }},
-        {"ST_NAME", "",
+        {key::PG_RANGE, "12", [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_BASIC_RANGE), -1); }},
+        {key::CL_CMODE, "99", [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_BASIC_COLOUR), 0); }},
+        {key::ST_NAME, "",
          [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_STOCK_EDIT), platform::LoadResString(18627)); }},
-        {"ST_NAME", "Stock A", [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_STOCK_EDIT), "Stock A"); }},
+        {key::ST_NAME, "Stock A", [](HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_STOCK_EDIT), "Stock A"); }},
     };
     PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, ddb::CPrintOption{});
     int shown = 0;
@@ -90,11 +90,11 @@ TEST_F(BasicPage, RecordShowsInTheControls) {
 TEST_F(BasicPage, RestoreDefaultsStoresWhatIsShown) {
     ddb::CPrintOption record;
     SetDefaultSettings(record, 13);
-    for (const auto& [key, value] : {std::pair{"OUT_BOTH", "2"},
-                                     {"PG_RANGE", "2"},
-                                     {"SP_SPOPT", "1"},
-                                     {"PG_NUMBR", "7"},
-                                     {"ST_NAME", "Stock A"}})
+    for (const auto& [key, value] : {std::pair{key::OUT_BOTH, "2"},
+                                     {key::PG_RANGE, "2"},
+                                     {key::SP_SPOPT, "1"},
+                                     {key::PG_NUMBR, "7"},
+                                     {key::ST_NAME, "Stock A"}})
         SetOptionValue(&record, value, key);
     PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
     ddb::CPrintOption defaults;
@@ -105,13 +105,13 @@ TEST_F(BasicPage, RestoreDefaultsStoresWhatIsShown) {
         EXPECT_EQ(ComboSel(page, IDC_BASIC_DUPLEX), defaults.m_Record.OUT_BOTH);
         EXPECT_EQ(Checked(page, IDC_BASIC_SPOOL_NONE), BST_CHECKED);
     });
-    for (const char* key : {"OUT_BOTH", "PG_RANGE", "SP_SPOPT", "PG_NUMBR", "ST_NAME"})
+    for (OptionKey key : {key::OUT_BOTH, key::PG_RANGE, key::SP_SPOPT, key::PG_NUMBR, key::ST_NAME})
         EXPECT_EQ(GetOptionValue(&sheet.Record(), key), GetOptionValue(&defaults, key)) << key;
 }
 
 TEST_F(BasicPage, SpoolOptionGovernsKeepingRipData) {
     ddb::CPrintOption record;
-    SetOptionValue(&record, "0", "SP_SPOPT");
+    SetOptionValue(&record, "0", key::SP_SPOPT);
     PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
     sheet.Run([&](CPropBasic&, HWND page) {
         EXPECT_FALSE(Enabled(page, IDC_BASIC_KEEP_RIP));
@@ -126,8 +126,8 @@ TEST_F(BasicPage, SpoolOptionGovernsKeepingRipData) {
 TEST_F(BasicPage, ControlsStoreIntoTheRecord) {
     ddb::CPrintOption record;
     SetDefaultSettings(record, 13);
-    SetOptionValue(&record, "Old", "ST_NAME");
-    SetOptionValue(&record, "red", "ST_PPCCLR");
+    SetOptionValue(&record, "Old", key::ST_NAME);
+    SetOptionValue(&record, "red", key::ST_PPCCLR);
     PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
     sheet.Run([&](CPropBasic&, HWND page) {
         SetEditText(page, IDC_BASIC_COPIES, "12");
@@ -139,8 +139,8 @@ TEST_F(BasicPage, ControlsStoreIntoTheRecord) {
     EXPECT_EQ(r.PG_NUMBR, 12);
     EXPECT_EQ(r.OUT_COLT, record.m_Record.OUT_COLT == 1 ? 0 : 1);
     EXPECT_EQ(r.PG_RANGE, 1);
-    EXPECT_EQ(GetOptionValue(&sheet.Record(), "ST_NAME"), "New stock");
-    EXPECT_EQ(GetOptionValue(&sheet.Record(), "ST_PPCCLR"), "") << "a new stock name resets the attributes";
+    EXPECT_EQ(GetOptionValue(&sheet.Record(), key::ST_NAME), "New stock");
+    EXPECT_EQ(GetOptionValue(&sheet.Record(), key::ST_PPCCLR), "") << "a new stock name resets the attributes";
 }
 
 TEST_F(BasicPage, RefusalsShowTheMessageAndKeepThePage) {
@@ -162,7 +162,7 @@ TEST_F(BasicPage, RefusalsShowTheMessageAndKeepThePage) {
     };
     for (const Case& c : cases) {
         ddb::CPrintOption record;
-        SetOptionValue(&record, std::to_string(c.range), "PG_RANGE");
+        SetOptionValue(&record, std::to_string(c.range), key::PG_RANGE);
         PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
         services.messageBoxes.clear();
         services.AnswerMessageBox(IDOK);
@@ -193,23 +193,23 @@ TEST_F(BasicPage, RefusalsShowTheMessageAndKeepThePage) {
 
 TEST_F(BasicPage, DuplexConflictQuestionsBothAnswers) {
     struct Case {
-        const char* typeKey; // the paper type that collides with duplex
+        OptionKey typeKey; // the paper type that collides with duplex
         int answer;
         int duplexAfter; // what the record holds after OK
         bool typeChanged;
     };
     const std::vector<Case> cases = {
-        {"PG_PTYPE", IDOK, 1, true},
-        {"PG_PTYPE", IDCANCEL, 0, false},
-        {"PG_PTYPEB", IDOK, 1, true},
-        {"PG_PTYPEB", IDCANCEL, 0, false},
+        {key::PG_PTYPE, IDOK, 1, true},
+        {key::PG_PTYPE, IDCANCEL, 0, false},
+        {key::PG_PTYPEB, IDOK, 1, true},
+        {key::PG_PTYPEB, IDCANCEL, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typeKey) + (c.answer == IDOK ? " OK" : " Cancel"));
         ddb::CPrintOption record;
         SetDefaultSettings(record, 13);
-        SetOptionValue(&record, "0", "OUT_BOTH");
-        SetOptionValue(&record, "0", "PG_ATSB"); // the bypass tray has its own paper settings
+        SetOptionValue(&record, "0", key::OUT_BOTH);
+        SetOptionValue(&record, "0", key::PG_ATSB); // the bypass tray has its own paper settings
         SetOptionValue(&record, "2", c.typeKey);
         PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
         ddb::PrintOptionRecord& defaults = sheet.Sheet().m_Defaults.m_Record;
@@ -230,7 +230,7 @@ TEST_F(BasicPage, DuplexConflictQuestionsBothAnswers) {
         const int typeAfter = std::atoi(GetOptionValue(&sheet.Record(), c.typeKey).c_str());
         EXPECT_EQ(sheet.Record().m_Record.OUT_BOTH, c.duplexAfter);
         EXPECT_EQ(typeAfter, c.typeChanged ? 1 : 2) << "the paper type of the defaults is adopted";
-        if (c.answer == IDOK && std::string(c.typeKey) == "PG_PTYPE") {
+        if (c.answer == IDOK && std::string(c.typeKey) == key::PG_PTYPE) {
             EXPECT_EQ(sheet.Record().m_Record.PG_MTWT, 3) << "an adopted paper type takes the default weight";
         }
     }
@@ -240,7 +240,7 @@ TEST_F(BasicPage, ColourModeApPEQuestionBothAnswers) {
     for (int answer : {IDOK, IDCANCEL}) {
         ddb::CPrintOption record;
         SetDefaultSettings(record, 13);
-        SetOptionValue(&record, "1", "BS_RIPMODE");
+        SetOptionValue(&record, "1", key::BS_RIPMODE);
         PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
         services.messageBoxes.clear();
         services.AnswerMessageBox(answer);

@@ -35,12 +35,12 @@ std::vector<int> WeightsOf(int model) {
 TEST_F(IndexPrintPage, RecordShowsInTheControls) {
     struct Case {
         int model;
-        std::initializer_list<std::pair<const char*, const char*>> record;
+        std::initializer_list<std::pair<OptionKey, const char*>> record;
         std::function<void(HWND)> check;
     };
     const std::vector<Case> cases = {
         {13,
-         {{"OUT_IDXPRN", "0"}, {"OUT_IDXSTF", "7"}, {"OUT_IDXTRY", "77"}},
+         {{key::OUT_IDXPRN, "0"}, {key::OUT_IDXSTF, "7"}, {key::OUT_IDXTRY, "77"}},
          [](HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_INDEX_FILE), 100);
              EXPECT_EQ(ComboSel(p, IDC_INDEX_FILE), 6);
@@ -57,9 +57,9 @@ TEST_F(IndexPrintPage, RecordShowsInTheControls) {
              for (int id : {IDC_INDEX_FILE, IDC_INDEX_WEIGHT, IDC_INDEX_TEXT_LABEL, IDC_INDEX_TEXT_BUTTON})
                  EXPECT_TRUE(Enabled(p, id)) << id;
          }},
-        {13, {{"OUT_IDXWT", "99"}}, [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_INDEX_WEIGHT), 0); }},
-        {13, {{"OUT_IDXWT", "4"}}, [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_INDEX_WEIGHT), 4); }},
-        {15, {{"OUT_IDXWT", "3"}}, [](HWND p) { EXPECT_EQ(ComboCount(p, IDC_INDEX_WEIGHT), 0); }},
+        {13, {{key::OUT_IDXWT, "99"}}, [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_INDEX_WEIGHT), 0); }},
+        {13, {{key::OUT_IDXWT, "4"}}, [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_INDEX_WEIGHT), 4); }},
+        {15, {{key::OUT_IDXWT, "3"}}, [](HWND p) { EXPECT_EQ(ComboCount(p, IDC_INDEX_WEIGHT), 0); }},
     };
     for (int model : {13, 15}) {
         PageSheet<CPropIndexPrint> sheet(SheetMode_Printer, PageType_IndexPrint, WithValues({}), model);
@@ -104,7 +104,7 @@ TEST_F(IndexPrintPage, ControlActionsStoreIntoTheRecord) {
     for (const Case& c : cases) {
         PageSheet<CPropIndexPrint> sheet(
             SheetMode_Printer, PageType_IndexPrint,
-            WithValues({{"OUT_IDXPRN", "0"}, {"OUT_IDXSTF", "1"}, {"OUT_IDXWT", c.model == 13 ? "0" : "3"}}),
+            WithValues({{key::OUT_IDXPRN, "0"}, {key::OUT_IDXSTF, "1"}, {key::OUT_IDXWT, c.model == 13 ? "0" : "3"}}),
             c.model);
         sheet.Run([&](CPropIndexPrint&, HWND page) { c.act(page); });
         c.check(sheet.Record().m_Record);
@@ -120,9 +120,9 @@ TEST_F(IndexPrintPage, RestoreDefaultsStoresWhatIsShown) {
     const int otherWeight = defaults.m_Record.OUT_IDXWT == weights.back() ? weights.front() : weights.back();
     PageSheet<CPropIndexPrint> sheet(
         SheetMode_Printer, PageType_IndexPrint,
-        WithValues({{"OUT_IDXPRN", defaults.m_Record.OUT_IDXPRN == 1 ? "0" : "1"},
-                    {"OUT_IDXSTF", "9"},
-                    {"OUT_IDXWT", std::to_string(otherWeight).c_str()}}));
+        WithValues({{key::OUT_IDXPRN, defaults.m_Record.OUT_IDXPRN == 1 ? "0" : "1"},
+                    {key::OUT_IDXSTF, "9"},
+                    {key::OUT_IDXWT, std::to_string(otherWeight).c_str()}}));
     sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
     int shownWeight = -2;
     sheet.Run([&](CPropIndexPrint& page, HWND window) {
@@ -131,7 +131,7 @@ TEST_F(IndexPrintPage, RestoreDefaultsStoresWhatIsShown) {
     });
     EXPECT_EQ(sheet.Record().m_Record.OUT_IDXWT, shownWeight);
     EXPECT_NE(sheet.Record().m_Record.OUT_IDXWT, otherWeight);
-    for (const char* key : {"OUT_IDXPRN", "OUT_IDXSTF"})
+    for (OptionKey key : {key::OUT_IDXPRN, key::OUT_IDXSTF})
         EXPECT_EQ(GetOptionValue(&sheet.Record(), key), GetOptionValue(&defaults, key)) << key;
 }
 
@@ -139,9 +139,9 @@ TEST_F(IndexPrintPage, RestoreDefaultsStoresWhatIsShown) {
 // check column here, so every box counts as ticked); a model without weights shows none and writes none.
 TEST_F(IndexPrintPage, BulkEditStoreWritesTheFourOptionsTogether) {
     for (int model : {13, 15}) {
-        ddb::CPrintOption shown = WithValues({{"OUT_IDXPRN", "1"}, {"OUT_IDXSTF", "7"}, {"OUT_IDXWT", "2"}});
+        ddb::CPrintOption shown = WithValues({{key::OUT_IDXPRN, "1"}, {key::OUT_IDXSTF, "7"}, {key::OUT_IDXWT, "2"}});
         PageSheet<CPropIndexPrint> sheet(SheetMode_JobBulkEdit, PageType_IndexPrint, shown, model);
-        ddb::CPrintOption target = WithValues({{"OUT_IDXPRN", "0"}, {"OUT_IDXSTF", "1"}, {"OUT_IDXWT", "5"}});
+        ddb::CPrintOption target = WithValues({{key::OUT_IDXPRN, "0"}, {key::OUT_IDXSTF, "1"}, {key::OUT_IDXWT, "5"}});
         int tray = -2;
         sheet.Run(
             [&](CPropIndexPrint& page, HWND) {

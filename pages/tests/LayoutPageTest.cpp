@@ -37,9 +37,9 @@ protected:
 // mode key set, and values other than 0 and 1. A visit keeps every byte, in every mode (one sheet each).
 TEST_F(LayoutPage, UntouchedRecordWithSeveralModeKeysKeepsEveryByte) {
     const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {
-        {"two modes set", WithValues({{"OUT_IMPO", "1"}, {"OUT_BKLP", "1"}})},
-        {"repeat", WithValues({{"RPT_RPTP", "1"}, {"OUT_IMPO", "0"}})},
-        {"odd", WithValues({{"OUT_IMPO", "7"}, {"OUT_BKLP", "-1"}, {"RPT_RPTP", "2"}})}};
+        {"two modes set", WithValues({{key::OUT_IMPO, "1"}, {key::OUT_BKLP, "1"}})},
+        {"repeat", WithValues({{key::RPT_RPTP, "1"}, {key::OUT_IMPO, "0"}})},
+        {"odd", WithValues({{key::OUT_IMPO, "7"}, {key::OUT_BKLP, "-1"}, {key::RPT_RPTP, "2"}})}};
     for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt,
                             SheetMode_JobBulkEdit, SheetMode_OneBitTemp}) {
         PageSheet<CPropLayout> sheet(mode, kLayout, WithValues({}));
@@ -63,14 +63,14 @@ TEST_F(LayoutPage, UntouchedRecordWithSeveralModeKeysKeepsEveryByte) {
 
 TEST_F(LayoutPage, RecordModeShowsInTheRadios) {
     struct Case {
-        std::initializer_list<std::pair<const char*, const char*>> values;
+        std::initializer_list<std::pair<OptionKey, const char*>> values;
         int mode;
     };
     const std::vector<Case> cases = {
-        {{{"OUT_IMPO", "1"}, {"OUT_BKLP", "1"}}, LAYOUT_IMPOSITION},
-        {{{"OUT_BKLP", "1"}, {"RPT_RPTP", "1"}}, LAYOUT_BOOKLET},
-        {{{"RPT_RPTP", "1"}}, LAYOUT_REPEAT},
-        {{{"OUT_IMPO", "2"}}, LAYOUT_NONE},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_BKLP, "1"}}, LAYOUT_IMPOSITION},
+        {{{key::OUT_BKLP, "1"}, {key::RPT_RPTP, "1"}}, LAYOUT_BOOKLET},
+        {{{key::RPT_RPTP, "1"}}, LAYOUT_REPEAT},
+        {{{key::OUT_IMPO, "2"}}, LAYOUT_NONE},
     };
     PageSheet<CPropLayout> sheet(SheetMode_Printer, kLayout, WithValues({}));
     sheet.Run(
@@ -93,7 +93,7 @@ TEST_F(LayoutPage, ChosenModeIsStoredAsItsOneKey) {
     sheet.Run([&](CPropLayout& layout, HWND page) {
         for (int mode = LAYOUT_NONE; mode <= LAYOUT_REPEAT; ++mode) {
             SCOPED_TRACE(mode);
-            sheet.Reload(WithValues({{"OUT_IMPO", "1"}, {"OUT_BKLP", "1"}}));
+            sheet.Reload(WithValues({{key::OUT_IMPO, "1"}, {key::OUT_BKLP, "1"}}));
             ASSERT_TRUE(Enabled(page, kRadios[mode])) << "the mode is on by the availability rules";
             ClickButton(page, kRadios[mode]);
             EXPECT_EQ(layout.LayoutMode(), mode);
@@ -113,7 +113,7 @@ TEST_F(LayoutPage, ImpositionForBuildOptionsAsksOnceBothAnswers) {
         for (int answer : {IDOK, IDCANCEL}) {
             SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
             ASSERT_TRUE(sheet.ShowPage());
-            sheet.Reload(WithValues({{"OUT_IMPO", "0"}}));
+            sheet.Reload(WithValues({{key::OUT_IMPO, "0"}}));
             services.messageBoxes.clear();
             services.AnswerMessageBox(answer);
             ASSERT_TRUE(Enabled(page, IDC_LAYOUT_RADIO_IMPOSITION))
@@ -140,7 +140,7 @@ TEST_F(LayoutPage, BookletAgainstRecordSplittingBothAnswers) {
     sheet.Run([&](CPropLayout& layout, HWND page) {
         for (int answer : {IDOK, IDCANCEL}) {
             SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
-            sheet.Reload(WithValues({{"PG_RECDV", "1"}}));
+            sheet.Reload(WithValues({{key::PG_RECDV, "1"}}));
             layout.ClearPendingFocus();
             services.messageBoxes.clear();
             services.AnswerMessageBox(answer);
@@ -163,7 +163,7 @@ TEST_F(LayoutPage, BookletAgainstRecordSplittingBothAnswers) {
 
 // A later refusal undoes what an earlier check of the same mode change adopted.
 TEST_F(LayoutPage, RefusedModeChangeLeavesNoEarlierAdoption) {
-    const ddb::CPrintOption original = WithValues({{"BUILD_COVER_FRONT", "1"}, {"PG_RECDV", "1"}});
+    const ddb::CPrintOption original = WithValues({{key::BUILD_COVER_FRONT, "1"}, {key::PG_RECDV, "1"}});
     PageSheet<CPropLayout> sheet(SheetMode_Printer, kLayout, original);
     services.messageBoxes.clear();
     services.AnswerMessageBox(IDOK);     // the cover gives way ...
@@ -180,12 +180,12 @@ TEST_F(LayoutPage, RefusedModeChangeLeavesNoEarlierAdoption) {
 // "標準に戻す" then OK stores the default mode as the page shows it.
 TEST_F(LayoutPage, RestoreDefaultsStoresTheDefaultMode) {
     struct Case {
-        std::initializer_list<std::pair<const char*, const char*>> record, defaults;
+        std::initializer_list<std::pair<OptionKey, const char*>> record, defaults;
         int mode;
     };
     const std::vector<Case> cases = {
-        {{{"OUT_BKLP", "1"}}, {{"OUT_IMPO", "0"}, {"OUT_BKLP", "0"}, {"RPT_RPTP", "0"}}, LAYOUT_NONE},
-        {{{"OUT_IMPO", "0"}}, {{"RPT_RPTP", "1"}, {"OUT_IMPO", "0"}, {"OUT_BKLP", "0"}}, LAYOUT_REPEAT},
+        {{{key::OUT_BKLP, "1"}}, {{key::OUT_IMPO, "0"}, {key::OUT_BKLP, "0"}, {key::RPT_RPTP, "0"}}, LAYOUT_NONE},
+        {{{key::OUT_IMPO, "0"}}, {{key::RPT_RPTP, "1"}, {key::OUT_IMPO, "0"}, {key::OUT_BKLP, "0"}}, LAYOUT_REPEAT},
     };
     PageSheet<CPropLayout> sheet(SheetMode_Printer, kLayout, WithValues({}));
     sheet.Run([&](CPropLayout& layout, HWND page) {
@@ -211,7 +211,7 @@ TEST_F(LayoutPage, BulkEditBoxIsTheSheetsLayoutCheck) {
     const std::string boxes = PageInfoWith("PageInfo_LayoutBox", kLayout,
                                            {{IDC_LAYOUT_RADIO_NONE, PageInfoCell::LumpCheckRef, "1"}});
     ASSERT_FALSE(boxes.empty());
-    PageSheet<CPropLayout> sheet(SheetMode_JobBulkEdit, kLayout, WithValues({{"OUT_BKLP", "1"}}), 13, boxes);
+    PageSheet<CPropLayout> sheet(SheetMode_JobBulkEdit, kLayout, WithValues({{key::OUT_BKLP, "1"}}), 13, boxes);
     sheet.Sheet().SetLayoutCheck(1);
     sheet.Run(
         [&](CPropLayout& layout, HWND page) {
@@ -219,17 +219,17 @@ TEST_F(LayoutPage, BulkEditBoxIsTheSheetsLayoutCheck) {
             ASSERT_NE(box, nullptr);
             auto* button = dynamic_cast<CLumpCheckButton*>(CWnd::FromHandlePermanent(box));
             ASSERT_NE(button, nullptr);
-            EXPECT_EQ(button->GetKeyList(), (std::vector<std::string>{"OUT_IMPO", "OUT_BKLP", "RPT_RPTP"}));
+            EXPECT_EQ(button->GetKeyList(), (std::vector<std::string>{key::OUT_IMPO, key::OUT_BKLP, key::RPT_RPTP}));
             EXPECT_EQ(::SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
 
-            ddb::CPrintOption job = WithValues({{"OUT_IMPO", "1"}});
+            ddb::CPrintOption job = WithValues({{key::OUT_IMPO, "1"}});
             layout.CopyCheckedOptions(&job);
             EXPECT_EQ(CLayoutMode::GetLayoutMode(&job), LAYOUT_BOOKLET) << "ticked: the mode goes to the job";
 
             ::SendMessageA(box, BM_SETCHECK, BST_UNCHECKED, 0);
             ClickButton(page, IDC_LAYOUT_RADIO_NONE);
             EXPECT_EQ(sheet.Sheet().GetLayoutCheck(), 0);
-            job = WithValues({{"OUT_IMPO", "1"}});
+            job = WithValues({{key::OUT_IMPO, "1"}});
             layout.CopyCheckedOptions(&job);
             EXPECT_EQ(CLayoutMode::GetLayoutMode(&job), LAYOUT_IMPOSITION)
                 << "unticked: the job keeps its mode";
@@ -245,7 +245,7 @@ TEST_F(LayoutPage, ForceWriteBoxStandsForTheThreeModeKeys) {
                                            {{IDC_LAYOUT_RADIO_NONE, PageInfoCell::TemplateCheckRef, "1"}});
     ASSERT_FALSE(boxes.empty());
     ddb::CPrintOption record = WithValues({});
-    SetOptionFlag(&record, "RPT_RPTP", 2);
+    SetOptionFlag(&record, key::RPT_RPTP, 2);
     PageSheet<CPropLayout> sheet(SheetMode_TempEdit, kLayout, record, 13, boxes);
     sheet.Sheet().m_CheckState = 1; // the force-write column is shown
     sheet.Run([&](CPropLayout& layout, HWND page) {
@@ -256,8 +256,8 @@ TEST_F(LayoutPage, ForceWriteBoxStandsForTheThreeModeKeys) {
         ::SendMessageA(page, UM_OPTIONCHECKCLICKED, CPropLayout::IDC_LAYOUT_MODE_BOX, 0); // the box's click
         EXPECT_EQ(box->IsChecked(), 0);
         ASSERT_TRUE(sheet.Confirm());
-        EXPECT_EQ(GetOptionFlag(&sheet.Record(), "RPT_RPTP"), 1);
-        for (const char* key : {"OUT_IMPO", "OUT_BKLP"})
+        EXPECT_EQ(GetOptionFlag(&sheet.Record(), key::RPT_RPTP), 1);
+        for (OptionKey key : {key::OUT_IMPO, key::OUT_BKLP})
             EXPECT_NE(GetOptionFlag(&sheet.Record(), key), 2) << key;
     });
 }
@@ -265,7 +265,7 @@ TEST_F(LayoutPage, ForceWriteBoxStandsForTheThreeModeKeys) {
 // The sheet may store pages the user never opened (bulk edit, commit): they write nothing.
 TEST(LayoutAndOutputPages, NeverOpenedPagesStoreNothing) {
     const ddb::CPrintOption original = WithValues(
-        {{"OUT_IMPO", "1"}, {"OUT_BKLP", "1"}, {"OUT_STPL", "20"}, {"OUT_PBSTF", "3"}, {"OUT_BOTH", "4"}});
+        {{key::OUT_IMPO, "1"}, {key::OUT_BKLP, "1"}, {key::OUT_STPL, "20"}, {key::OUT_PBSTF, "3"}, {key::OUT_BOTH, "4"}});
     CPropLayout layout;
     CPropOutPut output;
     ddb::CPrintOption record = original;

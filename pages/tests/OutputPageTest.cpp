@@ -45,43 +45,43 @@ protected:
 
 TEST_F(OutputPage, RecordShowsInTheControls) {
     struct Case {
-        std::initializer_list<std::pair<const char*, const char*>> values;
+        std::initializer_list<std::pair<OptionKey, const char*>> values;
         std::function<void(CPropOutPut&, HWND)> check;
     };
     const std::vector<Case> cases = {
         // "ジョブ設定を使用" and unknown duplex values show no entry rather than "しない"
-        {{{"OUT_BOTH", "200"}}, [](CPropOutPut&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_OUT_DUPLEX), -1); }},
-        {{{"OUT_BOTH", "2"}}, [](CPropOutPut&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_OUT_DUPLEX), 2); }},
+        {{{key::OUT_BOTH, "200"}}, [](CPropOutPut&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_OUT_DUPLEX), -1); }},
+        {{{key::OUT_BOTH, "2"}}, [](CPropOutPut&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_OUT_DUPLEX), 2); }},
         // a value a finishing list lacks shows its first entry
-        {{{"OUT_STPL", "99"}}, [](CPropOutPut& o, HWND) { EXPECT_EQ(o.CurrentFinishing().staple, 0); }},
-        {{{"OUT_PNCH", "7"}}, [](CPropOutPut& o, HWND) { EXPECT_EQ(o.CurrentFinishing().punch, 0); }},
-        {{{"OUT_FOLD", "8"}}, [](CPropOutPut& o, HWND) { EXPECT_EQ(o.CurrentFinishing().fold, 8); }},
-        {{{"OUT_FACE", "1"}, {"OUT_OFST", "2"}},
+        {{{key::OUT_STPL, "99"}}, [](CPropOutPut& o, HWND) { EXPECT_EQ(o.CurrentFinishing().staple, 0); }},
+        {{{key::OUT_PNCH, "7"}}, [](CPropOutPut& o, HWND) { EXPECT_EQ(o.CurrentFinishing().punch, 0); }},
+        {{{key::OUT_FOLD, "8"}}, [](CPropOutPut& o, HWND) { EXPECT_EQ(o.CurrentFinishing().fold, 8); }},
+        {{{key::OUT_FACE, "1"}, {key::OUT_OFST, "2"}},
          [](CPropOutPut&, HWND p) {
              EXPECT_EQ(ComboSel(p, IDC_OUT_FACE), 1);
              EXPECT_EQ(ComboSel(p, IDC_OUT_OFFSET), 2);
          }},
-        {{{"OUT_PNCHL", "2"}, {"OUT_SQFS", "4"}},
+        {{{key::OUT_PNCHL, "2"}, {key::OUT_SQFS, "4"}},
          [](CPropOutPut&, HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_OUT_HOLES), 3);
              EXPECT_EQ(ComboSel(p, IDC_OUT_HOLES), 2);
              EXPECT_EQ(ComboSel(p, IDC_OUT_STRENGTH), 4);
          }},
-        {{{"OUT_COLT", "1"}, {"OUT_FRST", "0"}, {"OUT_TRM", "1"}},
+        {{{key::OUT_COLT, "1"}, {key::OUT_FRST, "0"}, {key::OUT_TRM, "1"}},
          [](CPropOutPut&, HWND p) {
              EXPECT_EQ(Checked(p, IDC_OUT_COLLATE), BST_CHECKED);
              EXPECT_EQ(Checked(p, IDC_OUT_REVERSE), BST_UNCHECKED);
              EXPECT_EQ(Checked(p, IDC_OUT_TRIM), BST_CHECKED);
          }},
         // the external-finisher settings 1 to 6 (the key has no catalog choice list)
-        {{{"OUT_DFAS", "3"}},
+        {{{key::OUT_DFAS, "3"}},
          [](CPropOutPut&, HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_OUT_FINISHER), 6);
              EXPECT_EQ(ComboSel(p, IDC_OUT_FINISHER), 2);
          }},
-        {{{"OUT_DFAS", "9"}}, [](CPropOutPut&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_OUT_FINISHER), 0); }},
+        {{{key::OUT_DFAS, "9"}}, [](CPropOutPut&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_OUT_FINISHER), 0); }},
         // without a profile the perfect-binding list holds "しない" only: a setting shows no entry
-        {{{"OUT_PBSTF", "2"}},
+        {{{key::OUT_PBSTF, "2"}},
          [](CPropOutPut&, HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_OUT_PB), 1);
              EXPECT_EQ(ComboSel(p, IDC_OUT_PB), -1);
@@ -126,7 +126,7 @@ TEST_F(OutputPage, ExtendedValuesFollowTheRecordTheWindowWasMadeWith) {
         SCOPED_TRACE(c.name);
         PageSheet<CPropOutPut> sheet(
             SheetMode_Printer, kOutput,
-            WithValues({{"OUT_BOTH", c.duplex}, {"OUT_STPL", c.staple}, {"OUT_PNCH", c.punch}}), kModel);
+            WithValues({{key::OUT_BOTH, c.duplex}, {key::OUT_STPL, c.staple}, {key::OUT_PNCH, c.punch}}), kModel);
         sheet.Run(
             [&](CPropOutPut& out, HWND page) {
                 EXPECT_EQ(out.m_DuplexFlag != 0, c.extended);
@@ -135,7 +135,7 @@ TEST_F(OutputPage, ExtendedValuesFollowTheRecordTheWindowWasMadeWith) {
                 for (const Shown& s : c.reloads) {
                     SCOPED_TRACE(testing::Message() << "reloaded with " << s.duplex << "/" << s.staple);
                     sheet.Reload(
-                        WithValues({{"OUT_BOTH", s.duplex}, {"OUT_STPL", s.staple}, {"OUT_PNCH", s.punch}}));
+                        WithValues({{key::OUT_BOTH, s.duplex}, {key::OUT_STPL, s.staple}, {key::OUT_PNCH, s.punch}}));
                     EXPECT_EQ(ComboCount(page, IDC_OUT_DUPLEX), c.duplexEntries);
                     EXPECT_EQ(ComboSel(page, IDC_OUT_DUPLEX), s.duplexSel);
                     EXPECT_EQ(out.CurrentFinishing().staple, s.staple1);
@@ -148,11 +148,11 @@ TEST_F(OutputPage, ExtendedValuesFollowTheRecordTheWindowWasMadeWith) {
 
 // A record with duplex 3 offers five entries; choosing one stores its position as the value.
 TEST_F(OutputPage, DuplexPositionIsStoredAsTheValue) {
-    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({{"OUT_BOTH", "3"}}), kModel);
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({{key::OUT_BOTH, "3"}}), kModel);
     sheet.Run([&](CPropOutPut&, HWND page) {
         for (int position : {4, 0, 3}) {
             SCOPED_TRACE(position);
-            sheet.Reload(WithValues({{"OUT_BOTH", "3"}}));
+            sheet.Reload(WithValues({{key::OUT_BOTH, "3"}}));
             SelectComboIndex(page, IDC_OUT_DUPLEX, position);
             ASSERT_TRUE(sheet.Confirm());
             EXPECT_EQ(sheet.Record().m_Record.OUT_BOTH, position);
@@ -164,15 +164,15 @@ TEST_F(OutputPage, DuplexPositionIsStoredAsTheValue) {
 // Counts outside their ranges show as 1 (and a visit leaves them as stored: the invariant table).
 TEST_F(OutputPage, CountsOutsideTheirRangesShowOne) {
     struct Case {
-        const char* key;
+        OptionKey key;
         const char* stored;
         int id;
         const char* shown;
     };
     const std::vector<Case> cases = {
-        {"OUT_FLDN", "0", IDC_OUT_FOLD_SHEETS, "1"},   {"OUT_FLDN", "16", IDC_OUT_FOLD_SHEETS, "1"},
-        {"OUT_FLDN", "15", IDC_OUT_FOLD_SHEETS, "15"}, {"OUT_OFSTUT", "10000", IDC_OUT_OFFSET_UNIT, "1"},
-        {"OUT_OFSTUT", "0", IDC_OUT_OFFSET_UNIT, "1"}, {"OUT_OFSTUT", "9999", IDC_OUT_OFFSET_UNIT, "9999"},
+        {key::OUT_FLDN, "0", IDC_OUT_FOLD_SHEETS, "1"},   {key::OUT_FLDN, "16", IDC_OUT_FOLD_SHEETS, "1"},
+        {key::OUT_FLDN, "15", IDC_OUT_FOLD_SHEETS, "15"}, {key::OUT_OFSTUT, "10000", IDC_OUT_OFFSET_UNIT, "1"},
+        {key::OUT_OFSTUT, "0", IDC_OUT_OFFSET_UNIT, "1"}, {key::OUT_OFSTUT, "9999", IDC_OUT_OFFSET_UNIT, "9999"},
     };
     PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
     sheet.Run(
@@ -205,10 +205,10 @@ TEST_F(OutputPage, PreviewLayersFollowTheLists) {
         [&](CPropOutPut& out, HWND page) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(testing::Message() << c.staple << "/" << c.punch << "/" << c.fold);
-                sheet.Reload(WithValues({{"OUT_STPL", c.staple},
-                                         {"OUT_PNCH", c.punch},
-                                         {"OUT_FOLD", c.fold},
-                                         {"OUT_PNCHL", "0"}}));
+                sheet.Reload(WithValues({{key::OUT_STPL, c.staple},
+                                         {key::OUT_PNCH, c.punch},
+                                         {key::OUT_FOLD, c.fold},
+                                         {key::OUT_PNCHL, "0"}}));
                 EXPECT_EQ(out.PreviewLayers(), c.layers);
                 EXPECT_EQ(::IsWindowVisible(::GetDlgItem(page, IDC_OUT_CONFLICT_NOTICE)) != FALSE, c.notice);
                 EXPECT_EQ(out.IsStapleFoldAllowed() && out.IsStaplePunchAllowed() &&
@@ -242,7 +242,7 @@ TEST_F(OutputPage, FinishingConflictProposesTheResetBothAnswers) {
     sheet.Run([&](CPropOutPut& out, HWND page) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.value << (c.answer == IDOK ? " OK" : " Cancel"));
-            sheet.Reload(WithValues({{"OUT_STPL", "1"}, {"OUT_PNCH", "0"}, {"OUT_FOLD", "0"}}));
+            sheet.Reload(WithValues({{key::OUT_STPL, "1"}, {key::OUT_PNCH, "0"}, {key::OUT_FOLD, "0"}}));
             services.messageBoxes.clear();
             if (c.message != nullptr)
                 services.AnswerMessageBox(c.answer);
@@ -272,7 +272,7 @@ TEST_F(OutputPage, PerfectBindingResetBothAnswers) {
         for (int answer : {IDOK, IDCANCEL}) {
             SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
             sheet.Reload(
-                WithValues({{"OUT_STPL", "0"}, {"OUT_PNCH", "0"}, {"OUT_FOLD", "0"}, {"OUT_PBSTF", "2"}}));
+                WithValues({{key::OUT_STPL, "0"}, {key::OUT_PNCH, "0"}, {key::OUT_FOLD, "0"}, {key::OUT_PBSTF, "2"}}));
             services.messageBoxes.clear();
             services.AnswerMessageBox(answer);
             SelectComboIndex(page, IDC_OUT_FOLD, 1); // the first fold after "しない"
@@ -293,16 +293,16 @@ TEST_F(OutputPage, PerfectBindingResetBothAnswers) {
 TEST_F(OutputPage, FinishingChangeAgainstLayoutAndMixedSizes) {
     struct Case {
         const char* name;
-        std::initializer_list<std::pair<const char*, const char*>> values;
+        std::initializer_list<std::pair<OptionKey, const char*>> values;
         int answer;
         bool question; // a question (OK / Cancel) rather than a refusal
         int stapleAfter;
     };
     const std::vector<Case> cases = {
-        {"mixed sizes refuse a plain staple", {{"OUT_SMX", "1"}}, IDOK, false, 0},
-        {"booklet finishing, OK", {{"OUT_BKLP", "1"}, {"OUT_BKLT", "1"}, {"OUT_SMX", "0"}}, IDOK, true, 1},
+        {"mixed sizes refuse a plain staple", {{key::OUT_SMX, "1"}}, IDOK, false, 0},
+        {"booklet finishing, OK", {{key::OUT_BKLP, "1"}, {key::OUT_BKLT, "1"}, {key::OUT_SMX, "0"}}, IDOK, true, 1},
         {"booklet finishing, Cancel",
-         {{"OUT_BKLP", "1"}, {"OUT_BKLT", "1"}, {"OUT_SMX", "0"}},
+         {{key::OUT_BKLP, "1"}, {key::OUT_BKLT, "1"}, {key::OUT_SMX, "0"}},
          IDCANCEL,
          true,
          0},
@@ -312,10 +312,10 @@ TEST_F(OutputPage, FinishingChangeAgainstLayoutAndMixedSizes) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             ddb::CPrintOption record = WithValues(c.values);
-            SetOptionValue(&record, "0", "OUT_STPL");
+            SetOptionValue(&record, "0", key::OUT_STPL);
             sheet.Reload(record);
             // the values a resolved conflict takes
-            sheet.Sheet().m_Defaults.m_Record = WithValues({{"OUT_SMX", "0"}, {"OUT_BKLT", "0"}}).m_Record;
+            sheet.Sheet().m_Defaults.m_Record = WithValues({{key::OUT_SMX, "0"}, {key::OUT_BKLT, "0"}}).m_Record;
             out.ClearPendingFocus();
             services.messageBoxes.clear();
             services.AnswerMessageBox(c.answer);
@@ -339,8 +339,8 @@ TEST_F(OutputPage, FinishingChangeAgainstLayoutAndMixedSizes) {
 // as it came, without a question (the page used to refuse to be left until the user changed it).
 TEST_F(OutputPage, UntouchedFinishingIsNotCheckedAgainOnLeaving) {
     const std::vector<ddb::CPrintOption> records = {
-        WithValues({{"OUT_STPL", "37"}, {"OUT_SMX", "0"}}),
-        WithValues({{"OUT_STPL", "1"}, {"OUT_SMX", "1"}}),
+        WithValues({{key::OUT_STPL, "37"}, {key::OUT_SMX, "0"}}),
+        WithValues({{key::OUT_STPL, "1"}, {key::OUT_SMX, "1"}}),
     };
     PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
     sheet.Run(
@@ -368,15 +368,15 @@ TEST_F(OutputPage, ChangedFinishingIsCheckedAgainAgainstTheLayoutModeOnLeaving) 
         [&](CPropOutPut& out, HWND page) {
             for (int answer : {IDOK, IDCANCEL}) {
                 SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
-                sheet.Reload(WithValues({{"OUT_STPL", "0"}, {"OUT_SMX", "0"}}));
+                sheet.Reload(WithValues({{key::OUT_STPL, "0"}, {key::OUT_SMX, "0"}}));
                 sheet.Sheet().m_Defaults.m_Record =
-                    WithValues({{"OUT_SMX", "0"}, {"OUT_IMFN", "0"}}).m_Record;
+                    WithValues({{key::OUT_SMX, "0"}, {key::OUT_IMFN, "0"}}).m_Record;
                 out.ClearPendingFocus();
                 services.messageBoxes.clear();
                 SelectComboIndex(page, IDC_OUT_STAPLE, 1);
                 EXPECT_TRUE(services.messageBoxes.empty()) << "no layout mode: no question at the choice";
-                SetOptionValue(out.GetRecord(), "1", "OUT_IMPO");
-                SetOptionValue(out.GetRecord(), "1", "OUT_IMFN");
+                SetOptionValue(out.GetRecord(), "1", key::OUT_IMPO);
+                SetOptionValue(out.GetRecord(), "1", key::OUT_IMFN);
                 const ddb::CPrintOption before = *out.GetRecord();
                 services.AnswerMessageBox(answer);
                 ASSERT_EQ(sheet.Confirm(), answer == IDOK);
@@ -402,25 +402,25 @@ TEST_F(OutputPage, ChangedFinishingIsCheckedAgainAgainstTheLayoutModeOnLeaving) 
 // back with the focus.
 TEST_F(OutputPage, DuplexAgainstThePaperBothAnswers) {
     struct Case {
-        const char* typeKey;
+        OptionKey typeKey;
         int answer;
         int duplexAfter;
         bool typeChanged;
     };
     const std::vector<Case> cases = {
-        {"PG_PTYPE", IDOK, 1, true},
-        {"PG_PTYPE", IDCANCEL, 0, false},
-        {"PG_PTYPEB", IDOK, 1, true},
-        {"PG_PTYPEB", IDCANCEL, 0, false},
+        {key::PG_PTYPE, IDOK, 1, true},
+        {key::PG_PTYPE, IDCANCEL, 0, false},
+        {key::PG_PTYPEB, IDOK, 1, true},
+        {key::PG_PTYPEB, IDCANCEL, 0, false},
     };
     PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
     sheet.Run([&](CPropOutPut& out, HWND page) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.typeKey) + (c.answer == IDOK ? " OK" : " Cancel"));
-            const ddb::CPrintOption record = WithValues({{"OUT_BOTH", "0"},
-                                                         {"PG_ATSB", "0"},
-                                                         {"PG_PTYPE", "0"},
-                                                         {"PG_PTYPEB", "0"},
+            const ddb::CPrintOption record = WithValues({{key::OUT_BOTH, "0"},
+                                                         {key::PG_ATSB, "0"},
+                                                         {key::PG_PTYPE, "0"},
+                                                         {key::PG_PTYPEB, "0"},
                                                          {c.typeKey, "2"}});
             sheet.Reload(record);
             ddb::PrintOptionRecord& defaults = sheet.Sheet().m_Defaults.m_Record;
@@ -443,7 +443,7 @@ TEST_F(OutputPage, DuplexAgainstThePaperBothAnswers) {
 
 TEST_F(OutputPage, BadEntriesAreRefusedWithTheirMessage) {
     const std::string sheets = testsupport::Cp932("紙折り-枚数は、1～15を指定してください。");
-    const Values on = {{"OUT_OFST", "1"}, {"OUT_FOLD", "1"}, {"OUT_STPL", "9"}, {"OUT_TRM", "1"}};
+    const Values on = {{key::OUT_OFST, "1"}, {key::OUT_FOLD, "1"}, {key::OUT_STPL, "9"}, {key::OUT_TRM, "1"}};
     // The control is on by the availability rules.
     const auto enabled = [](int id) { return [id](HWND page) { EXPECT_TRUE(Enabled(page, id)) << id; }; };
     const std::vector<RefusalCase> cases = {
@@ -571,7 +571,7 @@ TEST_F(OutputPage, PerfectBindingListFromTheProfile) {
                     lines.insert(lines.end(), c.extra.begin(), c.extra.end());
                     UseProfile(sheet, lines);
                 }
-                sheet.Reload(WithValues({{"OUT_PBSTF", "0"}}));
+                sheet.Reload(WithValues({{key::OUT_PBSTF, "0"}}));
                 EXPECT_EQ(IconEntries(page, IDC_OUT_PB), c.entries);
             }
         },
@@ -600,10 +600,10 @@ TEST_F(OutputPage, PerfectBindingChoiceShowsPictureAndComment) {
     sheet.Run([&](CPropOutPut& out, HWND page) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.position);
-            sheet.Reload(WithValues({{"OUT_PBSTF", c.position == 3 ? "2" : "3"},
-                                     {"OUT_STPL", "0"},
-                                     {"OUT_PNCH", "0"},
-                                     {"OUT_FOLD", "0"}}));
+            sheet.Reload(WithValues({{key::OUT_PBSTF, c.position == 3 ? "2" : "3"},
+                                     {key::OUT_STPL, "0"},
+                                     {key::OUT_PNCH, "0"},
+                                     {key::OUT_FOLD, "0"}}));
             EXPECT_EQ(ComboSel(page, IDC_OUT_PB), c.position == 3 ? 2 : 3) << "the record's setting";
             services.messageBoxes.clear();
             SelectComboIndex(page, IDC_OUT_PB, c.position);
@@ -624,7 +624,7 @@ TEST_F(OutputPage, PerfectBindingChoiceShowsPictureAndComment) {
 // The edit button reads the chosen setting from the profile again: a comment changed in the profile since
 // the page was opened shows, and the list keeps its choice.
 TEST_F(OutputPage, EditButtonRereadsTheProfile) {
-    PageSheet<CPropOutPut> sheet(SheetMode_JobEdit, kOutput, WithValues({{"OUT_PBSTF", "2"}}), kModel);
+    PageSheet<CPropOutPut> sheet(SheetMode_JobEdit, kOutput, WithValues({{key::OUT_PBSTF, "2"}}), kModel);
     UseProfile(sheet, kBinderProfile);
     sheet.Run(
         [&](CPropOutPut& out, HWND page) {
@@ -657,7 +657,7 @@ TEST_F(OutputPage, PerfectBindingControlsBySheetMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " host value " << c.hostValue2);
-        PageSheet<CPropOutPut> sheet(c.mode, kOutput, WithValues({{"OUT_PBSTF", "2"}}), kModel);
+        PageSheet<CPropOutPut> sheet(c.mode, kOutput, WithValues({{key::OUT_PBSTF, "2"}}), kModel);
         UseProfile(sheet, kBinderProfile);
         sheet.Sheet().m_HostInt2 = c.hostValue2;
         sheet.Run(
@@ -750,7 +750,7 @@ TEST_F(OutputPage, ItemsShowIconsAndTurnThePunchHolesOff) {
         SCOPED_TRACE(c.name);
         PageSheet<CPropOutPut> sheet(
             SheetMode_Printer, kOutput,
-            WithValues({{"OUT_STPL", "0"}, {"OUT_PNCH", "1"}, {"OUT_FOLD", "0"}, {"OUT_PNCHL", "1"}}), kModel,
+            WithValues({{key::OUT_STPL, "0"}, {key::OUT_PNCH, "1"}, {key::OUT_FOLD, "0"}, {key::OUT_PNCHL, "1"}}), kModel,
             c.pageInfo);
         sheet.Run([&](CPropOutPut& out, HWND page) {
             for (int id : {IDC_OUT_TRIM_ICON, IDC_OUT_SQUARE_FOLD_ICON}) {
@@ -771,9 +771,9 @@ TEST_F(OutputPage, ItemsShowIconsAndTurnThePunchHolesOff) {
 // the profile does not list and one beyond the range. One sheet per mode.
 TEST_F(OutputPage, UntouchedRecordWithProfileKeepsEveryByte) {
     const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {
-        {"setting 2", WithValues({{"OUT_PBSTF", "2"}, {"OUT_STPL", "0"}, {"OUT_TRAY", "5"}})},
-        {"setting beyond the profile", WithValues({{"OUT_PBSTF", "7"}, {"OUT_STPL", "0"}})},
-        {"setting beyond the range", WithValues({{"OUT_PBSTF", "150"}, {"OUT_TRAY", "99"}})},
+        {"setting 2", WithValues({{key::OUT_PBSTF, "2"}, {key::OUT_STPL, "0"}, {key::OUT_TRAY, "5"}})},
+        {"setting beyond the profile", WithValues({{key::OUT_PBSTF, "7"}, {key::OUT_STPL, "0"}})},
+        {"setting beyond the range", WithValues({{key::OUT_PBSTF, "150"}, {key::OUT_TRAY, "99"}})},
     };
     for (SheetModeT mode :
          {SheetMode_Printer, SheetMode_JobEdit, SheetMode_BuildOpt, SheetMode_JobBulkEdit}) {
@@ -813,35 +813,35 @@ TEST_F(OutputPage, BulkEditStoreWritesTheTickedOptionsAndPerfectBinding) {
     struct Case {
         const char* name;
         std::vector<int> ticked; // controls whose boxes are ticked
-        std::vector<const char*> written;
+        std::vector<OptionKey> written;
     };
     const std::vector<Case> cases = {
-        {"staple and face", {IDC_OUT_STAPLE, IDC_OUT_FACE}, {"OUT_STPL", "OUT_FACE", "OUT_PBSTF"}},
-        {"perfect binding and punch", {IDC_OUT_PB, IDC_OUT_PUNCH}, {"OUT_PBSTF", "OUT_PNCH"}},
-        {"fold with its sheet count", {IDC_OUT_FOLD}, {"OUT_FOLD", "OUT_FLDN", "OUT_PBSTF"}},
-        {"trimming and strength", {IDC_OUT_TRIM, IDC_OUT_STRENGTH}, {"OUT_PBSTF"}},
-        {"none", {}, {"OUT_PBSTF"}},
+        {"staple and face", {IDC_OUT_STAPLE, IDC_OUT_FACE}, {key::OUT_STPL, key::OUT_FACE, key::OUT_PBSTF}},
+        {"perfect binding and punch", {IDC_OUT_PB, IDC_OUT_PUNCH}, {key::OUT_PBSTF, key::OUT_PNCH}},
+        {"fold with its sheet count", {IDC_OUT_FOLD}, {key::OUT_FOLD, key::OUT_FLDN, key::OUT_PBSTF}},
+        {"trimming and strength", {IDC_OUT_TRIM, IDC_OUT_STRENGTH}, {key::OUT_PBSTF}},
+        {"none", {}, {key::OUT_PBSTF}},
     };
     const std::vector<int> allBoxes = {IDC_OUT_STAPLE, IDC_OUT_FACE, IDC_OUT_PUNCH,   IDC_OUT_FOLD,
                                        IDC_OUT_PB,     IDC_OUT_TRIM, IDC_OUT_STRENGTH};
-    const ddb::CPrintOption shown = WithValues({{"OUT_STPL", "1"},
-                                                {"OUT_FACE", "1"},
-                                                {"OUT_PNCH", "0"},
-                                                {"OUT_FOLD", "11"}, // a fold that leaves the face on
-                                                {"OUT_PBSTF", "0"},
-                                                {"OUT_BOTH", "1"},
-                                                {"OUT_TRM", "1"},
-                                                {"OUT_SQFS", "3"},
-                                                {"OUT_FLDN", "4"}});
-    const ddb::CPrintOption job = WithValues({{"OUT_STPL", "0"},
-                                              {"OUT_FACE", "0"},
-                                              {"OUT_PNCH", "3"},
-                                              {"OUT_FOLD", "0"},
-                                              {"OUT_PBSTF", "2"},
-                                              {"OUT_BOTH", "2"},
-                                              {"OUT_TRM", "0"},
-                                              {"OUT_SQFS", "1"},
-                                              {"OUT_FLDN", "1"}});
+    const ddb::CPrintOption shown = WithValues({{key::OUT_STPL, "1"},
+                                                {key::OUT_FACE, "1"},
+                                                {key::OUT_PNCH, "0"},
+                                                {key::OUT_FOLD, "11"}, // a fold that leaves the face on
+                                                {key::OUT_PBSTF, "0"},
+                                                {key::OUT_BOTH, "1"},
+                                                {key::OUT_TRM, "1"},
+                                                {key::OUT_SQFS, "3"},
+                                                {key::OUT_FLDN, "4"}});
+    const ddb::CPrintOption job = WithValues({{key::OUT_STPL, "0"},
+                                              {key::OUT_FACE, "0"},
+                                              {key::OUT_PNCH, "3"},
+                                              {key::OUT_FOLD, "0"},
+                                              {key::OUT_PBSTF, "2"},
+                                              {key::OUT_BOTH, "2"},
+                                              {key::OUT_TRM, "0"},
+                                              {key::OUT_SQFS, "1"},
+                                              {key::OUT_FLDN, "1"}});
     PageSheet<CPropOutPut> sheet(SheetMode_JobBulkEdit, kOutput, shown, kModel, boxes);
     sheet.Run(
         [&](CPropOutPut& page, HWND window) {
@@ -855,9 +855,9 @@ TEST_F(OutputPage, BulkEditStoreWritesTheTickedOptionsAndPerfectBinding) {
                 }
                 ddb::CPrintOption target = job;
                 page.StoreCheckedToRecord(&target);
-                for (const char* key : {"OUT_STPL", "OUT_FACE", "OUT_PNCH", "OUT_FOLD", "OUT_PBSTF",
-                                        "OUT_BOTH", "OUT_TRM", "OUT_SQFS", "OUT_FLDN"}) {
-                    const bool written = std::find_if(c.written.begin(), c.written.end(), [&](const char* k) {
+                for (OptionKey key : {key::OUT_STPL, key::OUT_FACE, key::OUT_PNCH, key::OUT_FOLD, key::OUT_PBSTF,
+                                        key::OUT_BOTH, key::OUT_TRM, key::OUT_SQFS, key::OUT_FLDN}) {
+                    const bool written = std::find_if(c.written.begin(), c.written.end(), [&](OptionKey k) {
                                              return std::string_view(k) == key;
                                          }) != c.written.end();
                     EXPECT_EQ(GetOptionValue(&target, key), GetOptionValue(written ? &shown : &job, key))
@@ -888,7 +888,7 @@ TEST_F(OutputPage, FinishedSizeShowsAndStoresInTheSheetsUnit) {
     sheet.Run([&](CPropOutPut&, HWND page) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.unit << " " << c.stored << " " << c.typed);
-            sheet.Reload(WithValues({{"OUT_STPL", "9"}, {"OUT_TRM", "1"}, {"OUT_TRMF", c.stored}}));
+            sheet.Reload(WithValues({{key::OUT_STPL, "9"}, {key::OUT_TRM, "1"}, {key::OUT_TRMF, c.stored}}));
             sheet.Sheet().m_LengthUnit = c.unit; // the sheet's data set the unit: show the record in this one
             ::SendMessageA(page, UM_RELOADPAGE, 0, 0);
             EXPECT_EQ(Text(page, IDC_OUT_FINISHED_SIZE), c.shown);
@@ -911,7 +911,7 @@ TEST_F(OutputPage, PerfectBindingChoiceResetsStapleAndFold) {
         for (int answer : {IDOK, IDCANCEL}) {
             SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
             sheet.Reload(
-                WithValues({{"OUT_STPL", "1"}, {"OUT_PNCH", "0"}, {"OUT_FOLD", "7"}, {"OUT_PBSTF", "0"}}));
+                WithValues({{key::OUT_STPL, "1"}, {key::OUT_PNCH, "0"}, {key::OUT_FOLD, "7"}, {key::OUT_PBSTF, "0"}}));
             services.messageBoxes.clear();
             services.AnswerMessageBox(answer);
             SelectComboIndex(page, IDC_OUT_PB, 2);
@@ -937,7 +937,7 @@ TEST_F(OutputPage, PerfectBindingChoiceResetsStapleAndFold) {
 // rules see no fold.
 TEST_F(OutputPage, ModelWithoutFolderKeepsTheFold) {
     PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput,
-                                 WithValues({{"OUT_STPL", "2"}, {"OUT_FOLD", "8"}, {"OUT_PNCH", "0"}}), 1);
+                                 WithValues({{key::OUT_STPL, "2"}, {key::OUT_FOLD, "8"}, {key::OUT_PNCH, "0"}}), 1);
     sheet.Run([&](CPropOutPut& out, HWND page) {
         EXPECT_EQ(ComboCount(page, IDC_OUT_FOLD), 0);
         EXPECT_EQ(out.CurrentFinishing().fold, -1);
@@ -955,19 +955,19 @@ TEST_F(OutputPage, ModelWithoutFolderKeepsTheFold) {
 TEST_F(OutputPage, RestoreDefaultsStoresWhatIsShown) {
     struct Case {
         const char* name;
-        std::initializer_list<std::pair<const char*, const char*>> record, defaults, stored;
+        std::initializer_list<std::pair<OptionKey, const char*>> record, defaults, stored;
     };
     const std::vector<Case> cases = {
         {"finishing, tray and duplex",
-         {{"OUT_STPL", "1"}, {"OUT_PNCH", "1"}, {"OUT_BOTH", "1"}, {"OUT_TRAY", "8"}, {"OUT_OFST", "1"}},
-         {{"OUT_STPL", "2"}, {"OUT_PNCH", "0"}, {"OUT_BOTH", "2"}, {"OUT_TRAY", "0"}, {"OUT_OFST", "0"}},
+         {{key::OUT_STPL, "1"}, {key::OUT_PNCH, "1"}, {key::OUT_BOTH, "1"}, {key::OUT_TRAY, "8"}, {key::OUT_OFST, "1"}},
+         {{key::OUT_STPL, "2"}, {key::OUT_PNCH, "0"}, {key::OUT_BOTH, "2"}, {key::OUT_TRAY, "0"}, {key::OUT_OFST, "0"}},
          // tray 0 is not offered: the first tray shows and is stored
-         {{"OUT_STPL", "2"}, {"OUT_PNCH", "0"}, {"OUT_BOTH", "2"}, {"OUT_TRAY", "2"}, {"OUT_OFST", "0"}}},
+         {{key::OUT_STPL, "2"}, {key::OUT_PNCH, "0"}, {key::OUT_BOTH, "2"}, {key::OUT_TRAY, "2"}, {key::OUT_OFST, "0"}}},
         {"holes, counts, perfect binding",
-         {{"OUT_PNCHL", "2"}, {"OUT_FLDN", "9"}, {"OUT_OFSTUT", "40"}, {"OUT_PBSTF", "0"}, {"OUT_FOLD", "7"}},
-         {{"OUT_PNCHL", "0"}, {"OUT_FLDN", "3"}, {"OUT_OFSTUT", "1"}, {"OUT_PBSTF", "0"}, {"OUT_FOLD", "0"}},
-         {{"OUT_PNCHL", "0"}, {"OUT_FLDN", "3"}, {"OUT_OFSTUT", "1"}, {"OUT_PBSTF", "0"}, {"OUT_FOLD", "0"}}},
-        {"a default the list cannot show", {{"OUT_BOTH", "1"}}, {{"OUT_BOTH", "200"}}, {{"OUT_BOTH", "-1"}}},
+         {{key::OUT_PNCHL, "2"}, {key::OUT_FLDN, "9"}, {key::OUT_OFSTUT, "40"}, {key::OUT_PBSTF, "0"}, {key::OUT_FOLD, "7"}},
+         {{key::OUT_PNCHL, "0"}, {key::OUT_FLDN, "3"}, {key::OUT_OFSTUT, "1"}, {key::OUT_PBSTF, "0"}, {key::OUT_FOLD, "0"}},
+         {{key::OUT_PNCHL, "0"}, {key::OUT_FLDN, "3"}, {key::OUT_OFSTUT, "1"}, {key::OUT_PBSTF, "0"}, {key::OUT_FOLD, "0"}}},
+        {"a default the list cannot show", {{key::OUT_BOTH, "1"}}, {{key::OUT_BOTH, "200"}}, {{key::OUT_BOTH, "-1"}}},
     };
     PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
     sheet.Run([&](CPropOutPut&, HWND page) {
@@ -989,7 +989,7 @@ TEST_F(OutputPage, RestoreDefaultsStoresWhatIsShown) {
 TEST_F(OutputPage, ProfileChangeRefillsTheLists) {
     PageSheet<CPropOutPut> sheet(
         SheetMode_JobEdit, kOutput,
-        WithValues({{"OUT_PBSTF", "2"}, {"OUT_STPL", "0"}, {"OUT_PNCH", "0"}, {"OUT_FOLD", "0"}}), kModel);
+        WithValues({{key::OUT_PBSTF, "2"}, {key::OUT_STPL, "0"}, {key::OUT_PNCH, "0"}, {key::OUT_FOLD, "0"}}), kModel);
     UseProfile(sheet, kBinderProfile);
     sheet.Run(
         [&](CPropOutPut&, HWND page) {

@@ -32,55 +32,55 @@ protected:
 
 TEST_F(PaperPagesPage, RecordShowsInTheControls) {
     struct Case {
-        const char* key;
+        OptionKey key;
         const char* value;
         std::function<void(CPropPage&, HWND)> check;
     };
     const std::vector<Case> cases = {
-        {"PG_NUMBR", "-1", [](CPropPage&, HWND p) { EXPECT_EQ(Text(p, IDC_PAGE_COPIES), "1"); }},
-        {"PG_NUMBR", "0", [](CPropPage&, HWND p) { EXPECT_EQ(Text(p, IDC_PAGE_COPIES), "1"); }},
-        {"PG_NUMBR", "250", [](CPropPage&, HWND p) { EXPECT_EQ(Text(p, IDC_PAGE_COPIES), "250"); }},
-        {"PG_RANGE", "1",
+        {key::PG_NUMBR, "-1", [](CPropPage&, HWND p) { EXPECT_EQ(Text(p, IDC_PAGE_COPIES), "1"); }},
+        {key::PG_NUMBR, "0", [](CPropPage&, HWND p) { EXPECT_EQ(Text(p, IDC_PAGE_COPIES), "1"); }},
+        {key::PG_NUMBR, "250", [](CPropPage&, HWND p) { EXPECT_EQ(Text(p, IDC_PAGE_COPIES), "250"); }},
+        {key::PG_RANGE, "1",
          [](CPropPage&, HWND p) {
              EXPECT_EQ(ComboSel(p, IDC_PAGE_RANGE), 1);
              EXPECT_FALSE(Enabled(p, IDC_PAGE_LIST)) << "odd pages: no page list";
          }},
-        {"PG_RANGE", "3", [](CPropPage&, HWND p) { EXPECT_TRUE(Enabled(p, IDC_PAGE_LIST)); }},
-        {"PG_RANGE", "12", [](CPropPage&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_PAGE_RANGE), -1); }},
-        {"PG_FITTN", "4",
+        {key::PG_RANGE, "3", [](CPropPage&, HWND p) { EXPECT_TRUE(Enabled(p, IDC_PAGE_LIST)); }},
+        {key::PG_RANGE, "12", [](CPropPage&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_PAGE_RANGE), -1); }},
+        {key::PG_FITTN, "4",
          [](CPropPage&, HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_PAGE_FIT), 3);
              EXPECT_EQ(ComboSel(p, IDC_PAGE_FIT), 2);
          }},
-        {"PG_FITTN", "3", [](CPropPage&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_PAGE_FIT), 0); }},
-        {"DOCOR_TAG", "2", [](CPropPage&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_PAGE_ORIENT), 2); }},
-        {"PG_RECDV", "2", [](CPropPage&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_PAGE_RECDV), 2); }},
-        {"ST_NAME", "",
+        {key::PG_FITTN, "3", [](CPropPage&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_PAGE_FIT), 0); }},
+        {key::DOCOR_TAG, "2", [](CPropPage&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_PAGE_ORIENT), 2); }},
+        {key::PG_RECDV, "2", [](CPropPage&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_PAGE_RECDV), 2); }},
+        {key::ST_NAME, "",
          [](CPropPage&, HWND p) {
              EXPECT_EQ(Text(p, IDC_PAGE_STOCK_EDIT), platform::LoadResString(IDS_STOCK_ATTRIBUTES));
          }},
-        {"ST_NAME", "Stock A",
+        {key::ST_NAME, "Stock A",
          [](CPropPage&, HWND p) { EXPECT_EQ(Text(p, IDC_PAGE_STOCK_EDIT), "Stock A"); }},
-        {"PG_PSIZE", "999",
+        {key::PG_PSIZE, "999",
          [](CPropPage&, HWND p) {
              EXPECT_GT(ComboCount(p, IDC_PAGE_SIZE), 1);
              EXPECT_EQ(ComboSel(p, IDC_PAGE_SIZE), 0) << "an unlisted size shows the first entry";
          }},
-        {"PG_PSIZE", "20",
+        {key::PG_PSIZE, "20",
          [](CPropPage& page, HWND p) {
              EXPECT_EQ(ComboSel(p, IDC_PAGE_SIZE), page.RowList(IDC_PAGE_SIZE).IndexOf(20));
          }},
-        {"PG_PTRAY", "88", [](CPropPage&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_PAGE_TRAY), 0); }},
-        {"PG_CSIZX", "99999",
+        {key::PG_PTRAY, "88", [](CPropPage&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_PAGE_TRAY), 0); }},
+        {key::PG_CSIZX, "99999",
          [](CPropPage&, HWND p) {
              EXPECT_EQ(Text(p, IDC_PAGE_WIDTH), sheet::FormatNumberWithUnit(297.0, 1, false))
                  << "a width outside the model's limits shows 297 mm";
          }},
-        {"PG_CSIZY", "1",
+        {key::PG_CSIZY, "1",
          [](CPropPage&, HWND p) {
              EXPECT_EQ(Text(p, IDC_PAGE_LENGTH), sheet::FormatNumberWithUnit(210.0, 1, false));
          }},
-        {"PG_RECSPN", "2,3", [](CPropPage&, HWND p) { EXPECT_EQ(Text(p, IDC_PAGE_RECSPN), "2,3"); }},
+        {key::PG_RECSPN, "2,3", [](CPropPage&, HWND p) { EXPECT_EQ(Text(p, IDC_PAGE_RECSPN), "2,3"); }},
     };
     PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, WithValues({}));
     int shown = 0;
@@ -107,44 +107,44 @@ TEST_F(PaperPagesPage, ControlActionsStoreIntoTheRecord) {
     const std::string attributes = platform::LoadResString(IDS_STOCK_ATTRIBUTES);
     const std::vector<Case> cases = {
         {"copies",
-         {{"PG_NUMBR", "1"}},
+         {{key::PG_NUMBR, "1"}},
          [](HWND p) { SetEditText(p, IDC_PAGE_COPIES, "12"); },
-         {{"PG_NUMBR", "12"}}},
+         {{key::PG_NUMBR, "12"}}},
         {"page range and list",
-         {{"PG_RANGE", "0"}},
+         {{key::PG_RANGE, "0"}},
          [](HWND p) {
              SelectComboIndex(p, IDC_PAGE_RANGE, 3);
              SetEditText(p, IDC_PAGE_LIST, "2-5");
          },
-         {{"PG_RANGE", "3"}, {"PG_RTEXT", "2-5"}}},
+         {{key::PG_RANGE, "3"}, {key::PG_RTEXT, "2-5"}}},
         {"orientation",
-         {{"DOCOR_TAG", "0"}},
+         {{key::DOCOR_TAG, "0"}},
          [](HWND p) { SelectComboIndex(p, IDC_PAGE_ORIENT, 1); },
-         {{"DOCOR_TAG", "1"}}},
+         {{key::DOCOR_TAG, "1"}}},
         {"fit",
-         {{"PG_FITTN", "0"}},
+         {{key::PG_FITTN, "0"}},
          [](HWND p) { SelectComboIndex(p, IDC_PAGE_FIT, 2); },
-         {{"PG_FITTN", "4"}}},
-        {"centre", {{"PG_CENTR", "0"}}, [](HWND p) { ClickButton(p, IDC_PAGE_CENTRE); }, {{"PG_CENTR", "1"}}},
+         {{key::PG_FITTN, "4"}}},
+        {"centre", {{key::PG_CENTR, "0"}}, [](HWND p) { ClickButton(p, IDC_PAGE_CENTRE); }, {{key::PG_CENTR, "1"}}},
         {"record division",
-         {{"PG_RECDV", "0"}, {"PG_RECPG", "1"}},
+         {{key::PG_RECDV, "0"}, {key::PG_RECPG, "1"}},
          [](HWND p) {
              SelectComboIndex(p, IDC_PAGE_RECDV, 1);
              SetEditText(p, IDC_PAGE_RECPG, "4");
          },
-         {{"PG_RECDV", "1"}, {"PG_RECPG", "4"}}},
+         {{key::PG_RECDV, "1"}, {key::PG_RECPG, "4"}}},
         {"custom width",
-         {{"PG_PSIZE", "20"}, {"PG_CSIZX", "210"}},
+         {{key::PG_PSIZE, "20"}, {key::PG_CSIZX, "210"}},
          [](HWND p) { SetEditText(p, IDC_PAGE_WIDTH, "250.5"); },
-         {{"PG_CSIZX", "25050"}}}, // hundredths of a millimetre
+         {{key::PG_CSIZX, "25050"}}}, // hundredths of a millimetre
         {"stock attributes",
-         {{"ST_NAME", "Old"}, {"ST_PPCCLR", "red"}},
+         {{key::ST_NAME, "Old"}, {key::ST_PPCCLR, "red"}},
          [&](HWND p) { SetEditText(p, IDC_PAGE_STOCK_EDIT, attributes); },
-         {{"ST_NAME", ""}, {"ST_PPCCLR", "red"}}},
+         {{key::ST_NAME, ""}, {key::ST_PPCCLR, "red"}}},
         {"new stock",
-         {{"ST_NAME", "Old"}, {"ST_PPCCLR", "red"}},
+         {{key::ST_NAME, "Old"}, {key::ST_PPCCLR, "red"}},
          [](HWND p) { SetEditText(p, IDC_PAGE_STOCK_EDIT, "New stock"); },
-         {{"ST_NAME", "New stock"}, {"ST_PPCCLR", ""}}},
+         {{key::ST_NAME, "New stock"}, {key::ST_PPCCLR, ""}}},
     };
     PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, WithValues({}));
     sheet.Run(
@@ -174,19 +174,19 @@ TEST_F(PaperPagesPage, RefusalsShowTheMessageAndFocusTheControl) {
     const std::vector<Case> cases = {
         {{}, IDC_PAGE_COPIES, "0", "部数は1～9999を指定してください。"},
         {{}, IDC_PAGE_COPIES, "", "部数は1～9999を指定してください。"},
-        {{{"PG_RANGE", "3"}}, IDC_PAGE_LIST, "", caption + "を入力してください。"},
-        {{{"PG_RANGE", "3"}}, IDC_PAGE_LIST, ",,", caption + "の指定が正しくありません。"},
-        {{{"PG_RANGE", "3"}}, IDC_PAGE_LIST, "1,3,5-12", ""},
-        {{{"PG_RANGE", "0"}}, IDC_PAGE_LIST, ",,", ""},
-        {{{"PG_RECDV", "1"}}, IDC_PAGE_RECPG, "0", "ページ数は1～9999を指定してください。"},
+        {{{key::PG_RANGE, "3"}}, IDC_PAGE_LIST, "", caption + "を入力してください。"},
+        {{{key::PG_RANGE, "3"}}, IDC_PAGE_LIST, ",,", caption + "の指定が正しくありません。"},
+        {{{key::PG_RANGE, "3"}}, IDC_PAGE_LIST, "1,3,5-12", ""},
+        {{{key::PG_RANGE, "0"}}, IDC_PAGE_LIST, ",,", ""},
+        {{{key::PG_RECDV, "1"}}, IDC_PAGE_RECPG, "0", "ページ数は1～9999を指定してください。"},
         // Record numbers are checked as records (ranges must ascend), not as a page list's characters.
-        {{{"PG_RECDV", "1"}, {"PG_RECSPC", "1"}},
+        {{{key::PG_RECDV, "1"}, {key::PG_RECSPC, "1"}},
          IDC_PAGE_RECSPN,
          "5-3",
          caption + "の指定が正しくありません。"},
-        {{{"PG_RECDV", "1"}, {"PG_RECSPC", "1"}}, IDC_PAGE_RECSPN, "", caption + "を入力してください。"},
-        {{{"PG_RECDV", "1"}, {"PG_RECSPC", "1"}}, IDC_PAGE_RECSPN, "1,3-4", ""},
-        {{{"PG_RECDV", "1"}, {"PG_RECSPC", "0"}}, IDC_PAGE_RECSPN, "5-3", ""},
+        {{{key::PG_RECDV, "1"}, {key::PG_RECSPC, "1"}}, IDC_PAGE_RECSPN, "", caption + "を入力してください。"},
+        {{{key::PG_RECDV, "1"}, {key::PG_RECSPC, "1"}}, IDC_PAGE_RECSPN, "1,3-4", ""},
+        {{{key::PG_RECDV, "1"}, {key::PG_RECSPC, "0"}}, IDC_PAGE_RECSPN, "5-3", ""},
     };
     PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, WithValues({}));
     sheet.Run(
@@ -222,7 +222,7 @@ TEST_F(PaperPagesPage, RefusalsShowTheMessageAndFocusTheControl) {
 
 // The custom size's message names the model's limits in the sheet's unit.
 TEST_F(PaperPagesPage, CustomWidthOutsideItsLimitsIsRefused) {
-    PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, WithValues({{"PG_PSIZE", "20"}}));
+    PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, WithValues({{key::PG_PSIZE, "20"}}));
     services.AnswerMessageBox(IDOK);
     sheet.Run(
         [&](CPropPage& page, HWND window) {
@@ -259,61 +259,61 @@ TEST_F(PaperPagesPage, ConflictQuestionsBothAnswers) {
     const auto chooseRecordDivision = [](HWND p) { SelectComboIndex(p, IDC_PAGE_RECDV, 1); };
     const auto chooseSecondSize = [](HWND p) { SelectComboIndex(p, IDC_PAGE_SIZE, 1); };
     const Values chosenRecords = {
-        {"PG_RANGE", "0"}, {"PG_RECSPC", "1"}, {"PG_RECDV", "1"}, {"PG_RECPG", "4"}, {"PG_RECSPN", "1"}};
+        {key::PG_RANGE, "0"}, {key::PG_RECSPC, "1"}, {key::PG_RECDV, "1"}, {key::PG_RECPG, "4"}, {key::PG_RECSPN, "1"}};
     const Values oddPages = {
-        {"PG_RANGE", "1"}, {"PG_RECSPC", "0"}, {"PG_RECDV", "1"}, {"PG_RECPG", "4"}, {"PG_RECSPN", "1"}};
+        {key::PG_RANGE, "1"}, {key::PG_RECSPC, "0"}, {key::PG_RECDV, "1"}, {key::PG_RECPG, "4"}, {key::PG_RECSPN, "1"}};
     const std::vector<Case> cases = {
         {"range OK",
          chosenRecords,
          chooseOddPages,
          IDOK,
          IDC_PAGE_RANGE,
-         {{"PG_RANGE", "1"}, {"PG_RECSPC", "0"}}},
+         {{key::PG_RANGE, "1"}, {key::PG_RECSPC, "0"}}},
         {"range Cancel",
          chosenRecords,
          chooseOddPages,
          IDCANCEL,
          IDC_PAGE_RANGE,
-         {{"PG_RANGE", "0"}, {"PG_RECSPC", "1"}}},
+         {{key::PG_RANGE, "0"}, {key::PG_RECSPC, "1"}}},
         {"records OK",
          oddPages,
          chooseRecords,
          IDOK,
          IDC_PAGE_RECSPC,
-         {{"PG_RANGE", "0"}, {"PG_RECSPC", "1"}}},
+         {{key::PG_RANGE, "0"}, {key::PG_RECSPC, "1"}}},
         {"records Cancel",
          oddPages,
          chooseRecords,
          IDCANCEL,
          IDC_PAGE_RECSPC,
-         {{"PG_RANGE", "1"}, {"PG_RECSPC", "0"}}},
+         {{key::PG_RANGE, "1"}, {key::PG_RECSPC, "0"}}},
         {"record division against a booklet OK",
-         {{"PG_RECDV", "0"}, {"OUT_BKLP", "1"}},
+         {{key::PG_RECDV, "0"}, {key::OUT_BKLP, "1"}},
          chooseRecordDivision,
          IDOK,
          IDC_PAGE_RECDV,
-         {{"PG_RECDV", "1"}, {"OUT_BKLP", "0"}}},
+         {{key::PG_RECDV, "1"}, {key::OUT_BKLP, "0"}}},
         {"record division against a booklet Cancel",
-         {{"PG_RECDV", "0"}, {"OUT_BKLP", "1"}},
+         {{key::PG_RECDV, "0"}, {key::OUT_BKLP, "1"}},
          chooseRecordDivision,
          IDCANCEL,
          IDC_PAGE_RECDV,
-         {{"PG_RECDV", "0"}, {"OUT_BKLP", "1"}}},
+         {{key::PG_RECDV, "0"}, {key::OUT_BKLP, "1"}}},
         // Imposition is checked by its offset key: the imposition itself stays on.
         {"record division against imposition OK",
-         {{"PG_RECDV", "0"}, {"OUT_IMPO", "1"}, {"OUT_IMOF", "1"}},
+         {{key::PG_RECDV, "0"}, {key::OUT_IMPO, "1"}, {key::OUT_IMOF, "1"}},
          chooseRecordDivision,
          IDOK,
          IDC_PAGE_RECDV,
-         {{"PG_RECDV", "1"}, {"OUT_IMOF", "0"}, {"OUT_IMPO", "1"}}},
+         {{key::PG_RECDV, "1"}, {key::OUT_IMOF, "0"}, {key::OUT_IMPO, "1"}}},
         // Mixed paper sizes only tell why a paper size cannot be chosen: the size goes back whatever the
         // answer.
         {"paper size against mixed sizes",
-         {{"PG_PSIZE", "0"}, {"OUT_SMX", "1"}},
+         {{key::PG_PSIZE, "0"}, {key::OUT_SMX, "1"}},
          chooseSecondSize,
          IDOK,
          IDC_PAGE_SIZE,
-         {{"PG_PSIZE", "0"}, {"OUT_SMX", "1"}}},
+         {{key::PG_PSIZE, "0"}, {key::OUT_SMX, "1"}}},
     };
     PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, WithValues({}));
     sheet.Run(
@@ -326,7 +326,7 @@ TEST_F(PaperPagesPage, ConflictQuestionsBothAnswers) {
                 ddb::PrintOptionRecord& defaults = sheet.Sheet().m_Defaults.m_Record;
                 ddb::CPrintOption packed; // OUT_SMX is a field of a packed word
                 packed.m_Record = defaults;
-                SetOptionValue(&packed, "0", "OUT_SMX");
+                SetOptionValue(&packed, "0", key::OUT_SMX);
                 defaults = packed.m_Record;
                 defaults.PG_RECSPC = defaults.PG_RANGE = defaults.OUT_BKLP = defaults.OUT_IMOF = 0;
                 services.messageBoxes.clear();
@@ -348,8 +348,8 @@ TEST_F(PaperPagesPage, ConflictQuestionsBothAnswers) {
 // "標準に戻す" then OK stores what the page shows, also for the lists the page used to fill itself and for
 // the stock (they used to keep the record's values while the page showed the defaults).
 TEST_F(PaperPagesPage, RestoreDefaultsStoresWhatIsShown) {
-    const Values values = {{"PG_RANGE", "2"},  {"PG_RECDV", "2"}, {"DOCOR_TAG", "2"},    {"PG_FITTN", "4"},
-                           {"PG_PSIZE", "20"}, {"PG_NUMBR", "7"}, {"ST_NAME", "Stock A"}};
+    const Values values = {{key::PG_RANGE, "2"},  {key::PG_RECDV, "2"}, {key::DOCOR_TAG, "2"},    {key::PG_FITTN, "4"},
+                           {key::PG_PSIZE, "20"}, {key::PG_NUMBR, "7"}, {key::ST_NAME, "Stock A"}};
     const ddb::CPrintOption record = WithValues(values);
     PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, record);
     const ddb::CPrintOption defaults = WithValues({});
@@ -366,17 +366,17 @@ TEST_F(PaperPagesPage, RestoreDefaultsStoresWhatIsShown) {
 // The bulk-edit store writes what the page shows into each job's record (no check column here: every group
 // counts as ticked).
 TEST_F(PaperPagesPage, BulkEditStoreWritesTheShownGroups) {
-    const Values shown = {{"PG_NUMBR", "5"}, {"PG_RANGE", "3"},  {"PG_RTEXT", "1-2"},  {"PG_RECDV", "1"},
-                          {"PG_RECPG", "3"}, {"DOCOR_TAG", "1"}, {"ST_NAME", "Stock"}, {"PG_CENTR", "1"}};
+    const Values shown = {{key::PG_NUMBR, "5"}, {key::PG_RANGE, "3"},  {key::PG_RTEXT, "1-2"},  {key::PG_RECDV, "1"},
+                          {key::PG_RECPG, "3"}, {key::DOCOR_TAG, "1"}, {key::ST_NAME, "Stock"}, {key::PG_CENTR, "1"}};
     PageSheet<CPropPage> sheet(SheetMode_JobBulkEdit, PageType_Page, WithValues(shown));
-    ddb::CPrintOption target = WithValues({{"PG_NUMBR", "9"},
-                                           {"PG_RANGE", "0"},
-                                           {"PG_RTEXT", "7"},
-                                           {"PG_RECDV", "0"},
-                                           {"PG_RECPG", "8"},
-                                           {"DOCOR_TAG", "2"},
-                                           {"ST_NAME", "Other"},
-                                           {"PG_CENTR", "0"}});
+    ddb::CPrintOption target = WithValues({{key::PG_NUMBR, "9"},
+                                           {key::PG_RANGE, "0"},
+                                           {key::PG_RTEXT, "7"},
+                                           {key::PG_RECDV, "0"},
+                                           {key::PG_RECPG, "8"},
+                                           {key::DOCOR_TAG, "2"},
+                                           {key::ST_NAME, "Other"},
+                                           {key::PG_CENTR, "0"}});
     sheet.Run([&](CPropPage& page, HWND) { page.StoreCheckedToRecord(&target); }, PSBTN_CANCEL);
     for (const auto& [key, value] : shown)
         EXPECT_EQ(GetOptionValue(&target, key), value) << key;

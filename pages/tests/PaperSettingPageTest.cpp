@@ -26,7 +26,7 @@ using namespace platform::ui::test;
 using namespace pagetest;
 
 // A null value: the stored value is checked apart.
-using Values = std::vector<std::pair<const char*, const char*>>;
+using Values = std::vector<std::pair<OptionKey, const char*>>;
 
 // Factory defaults of printer model 13 with the values set.
 
@@ -41,35 +41,35 @@ TEST_F(PaperSettingPage, RecordShowsInTheControls) {
         std::function<void(CPropPaperSetting&, HWND)> check;
     };
     const std::vector<Case> cases = {
-        {{{"PG_MTWTV", "30"}, {"PG_MTSEQ", "1"}},
+        {{{key::PG_MTWTV, "30"}, {key::PG_MTSEQ, "1"}},
          [](CPropPaperSetting&, HWND p) {
              EXPECT_EQ(Text(p, IDC_PAPER_WEIGHT_VALUE), "55");
              EXPECT_EQ(Text(p, IDC_PAPER_SHEETS), "2");
          }},
-        {{{"PG_MTWTV", "400"}, {"PG_MTSEQ", "300"}},
+        {{{key::PG_MTWTV, "400"}, {key::PG_MTSEQ, "300"}},
          [](CPropPaperSetting&, HWND p) {
              EXPECT_EQ(Text(p, IDC_PAPER_WEIGHT_VALUE), "90") << "above the range shows 90, not 350";
              EXPECT_EQ(Text(p, IDC_PAPER_SHEETS), "2");
          }},
-        {{{"PG_MTWTV", "120"}, {"PG_MTSEQ", "7"}},
+        {{{key::PG_MTWTV, "120"}, {key::PG_MTSEQ, "7"}},
          [](CPropPaperSetting&, HWND p) {
              EXPECT_EQ(Text(p, IDC_PAPER_WEIGHT_VALUE), "120");
              EXPECT_EQ(Text(p, IDC_PAPER_SHEETS), "7");
          }},
-        {{{"PG_DUPBF", "4"}},
+        {{{key::PG_DUPBF, "4"}},
          [](CPropPaperSetting&, HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_PAPER_MANUAL_DUPLEX), 5);
              EXPECT_EQ(ComboSel(p, IDC_PAPER_MANUAL_DUPLEX), 4);
              EXPECT_EQ(ComboCount(p, IDC_PAPER_TAB), 0) << "the tab-paper list stays empty";
          }},
-        {{{"PG_DUPBF", "11"}},
+        {{{key::PG_DUPBF, "11"}},
          [](CPropPaperSetting&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_PAPER_MANUAL_DUPLEX), -1); }},
-        {{{"PG_PTYPE", "999"}, {"PG_PTYPEB", "999"}},
+        {{{key::PG_PTYPE, "999"}, {key::PG_PTYPEB, "999"}},
          [](CPropPaperSetting&, HWND p) {
              EXPECT_EQ(ComboSel(p, IDC_PAPER_TYPE), 0) << "an unknown paper type shows the first entry";
              EXPECT_EQ(ComboSel(p, IDC_PAPER_BYPASS_TYPE), 0);
          }},
-        {{{"PG_PTYPE", "1"}, {"PG_MTWT", "3"}},
+        {{{key::PG_PTYPE, "1"}, {key::PG_MTWT, "3"}},
          [](CPropPaperSetting& page, HWND p) {
              OptionValueList weights;
              GetPaperWeightChoices(weights, 13, 1);
@@ -78,7 +78,7 @@ TEST_F(PaperSettingPage, RecordShowsInTheControls) {
              const bool listed = std::find(weights.begin(), weights.end(), 3) != weights.end();
              EXPECT_EQ(page.RowValue(IDC_PAPER_WEIGHT), listed ? 3 : weights.empty() ? -1 : weights[0]);
          }},
-        {{{"PG_ATSB", "1"}},
+        {{{key::PG_ATSB, "1"}},
          [](CPropPaperSetting&, HWND p) { EXPECT_EQ(Checked(p, IDC_PAPER_APPLY_TO_BYPASS), BST_CHECKED); }},
     };
     PageSheet<CPropPaperSetting> sheet(SheetMode_Printer, PageType_PaperSetting, WithValues({}));
@@ -105,29 +105,29 @@ TEST_F(PaperSettingPage, ControlActionsStoreIntoTheRecord) {
     };
     const std::vector<Case> cases = {
         {"preprinted",
-         {{"PG_MTPRT", "0"}},
+         {{key::PG_MTPRT, "0"}},
          [](HWND p) { SelectComboIndex(p, IDC_PAPER_PREPRINT, 1); },
-         {{"PG_MTPRT", "1"}}},
+         {{key::PG_MTPRT, "1"}}},
         {"punched holes",
-         {{"PG_MTDP", "0"}},
+         {{key::PG_MTDP, "0"}},
          [](HWND p) { SelectComboIndex(p, IDC_PAPER_PUNCH, 3); },
-         {{"PG_MTDP", "3"}}},
+         {{key::PG_MTDP, "3"}}},
         {"manual duplex",
-         {{"PG_DUPBF", "0"}},
+         {{key::PG_DUPBF, "0"}},
          [](HWND p) { SelectComboIndex(p, IDC_PAPER_MANUAL_DUPLEX, 2); },
-         {{"PG_DUPBF", "2"}}},
+         {{key::PG_DUPBF, "2"}}},
         {"apply to bypass",
-         {{"PG_ATSB", "0"}},
+         {{key::PG_ATSB, "0"}},
          [](HWND p) { ClickButton(p, IDC_PAPER_APPLY_TO_BYPASS); },
-         {{"PG_ATSB", "1"}}},
+         {{key::PG_ATSB, "1"}}},
         {"sheets per set",
-         {{"PG_MTSEQ", "2"}},
+         {{key::PG_MTSEQ, "2"}},
          [](HWND p) { SetEditText(p, IDC_PAPER_SHEETS, "12"); },
-         {{"PG_MTSEQ", "12"}}},
+         {{key::PG_MTSEQ, "12"}}},
         {"bypass colour",
-         {{"PG_PPCLB", "-1"}},
+         {{key::PG_PPCLB, "-1"}},
          [](HWND p) { SelectComboIndex(p, IDC_PAPER_BYPASS_COLOUR, 1); },
-         {{"PG_PPCLB", nullptr}}},
+         {{key::PG_PPCLB, nullptr}}},
     };
     PageSheet<CPropPaperSetting> sheet(SheetMode_Printer, PageType_PaperSetting, WithValues({}));
     sheet.Run(
@@ -248,7 +248,7 @@ TEST_F(PaperSettingPage, PaperTypeAgainstDuplexBothAnswers) {
     const int collidingType = CollidingPaperType();
     ASSERT_GE(collidingType, 0);
     const ddb::CPrintOption original =
-        WithValues({{"OUT_BOTH", "1"}, {"PG_PTYPE", "1"}, {"PG_MTWT", "3"}, {"PG_ATSB", "0"}});
+        WithValues({{key::OUT_BOTH, "1"}, {key::PG_PTYPE, "1"}, {key::PG_MTWT, "3"}, {key::PG_ATSB, "0"}});
     PageSheet<CPropPaperSetting> sheet(SheetMode_Printer, PageType_PaperSetting, original);
     sheet.Run(
         [&](CPropPaperSetting& paper, HWND page) {
@@ -292,8 +292,8 @@ TEST_F(PaperSettingPage, PaperTypeAgainstDuplexBothAnswers) {
 // "標準に戻す" then OK stores what the page shows: the manual duplex, the weight lists and colours the page
 // used to keep itself took no default (PG_DUPBF stayed as it was).
 TEST_F(PaperSettingPage, RestoreDefaultsStoresWhatIsShown) {
-    const Values values = {{"PG_DUPBF", "3"}, {"PG_MTPRT", "1"},   {"PG_MTDP", "2"},
-                           {"PG_MTSEQ", "9"}, {"PG_MTWTV", "200"}, {"PG_PPCLB", "2"}};
+    const Values values = {{key::PG_DUPBF, "3"}, {key::PG_MTPRT, "1"},   {key::PG_MTDP, "2"},
+                           {key::PG_MTSEQ, "9"}, {key::PG_MTWTV, "200"}, {key::PG_PPCLB, "2"}};
     PageSheet<CPropPaperSetting> sheet(SheetMode_Printer, PageType_PaperSetting, WithValues(values));
     const ddb::CPrintOption defaults = WithValues({});
     sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
@@ -309,9 +309,9 @@ TEST_F(PaperSettingPage, RestoreDefaultsStoresWhatIsShown) {
 // The bulk-edit store writes the automatic tray's type, weight and colour (whatever the check column says)
 // and nothing else.
 TEST_F(PaperSettingPage, BulkEditStoreWritesTheAutomaticTrayPaperOnly) {
-    ddb::CPrintOption shown = WithValues({{"PG_MTPRT", "1"}, {"PG_DUPBF", "2"}});
+    ddb::CPrintOption shown = WithValues({{key::PG_MTPRT, "1"}, {key::PG_DUPBF, "2"}});
     PageSheet<CPropPaperSetting> sheet(SheetMode_JobBulkEdit, PageType_PaperSetting, shown);
-    ddb::CPrintOption target = WithValues({{"PG_MTPRT", "0"}, {"PG_DUPBF", "0"}});
+    ddb::CPrintOption target = WithValues({{key::PG_MTPRT, "0"}, {key::PG_DUPBF, "0"}});
     int type = -1;
     int weight = -1;
     int colour = -1;

@@ -27,9 +27,9 @@ ddb::CPrintOption Populated() {
     ddb::CPrintOption record;
     record.m_Extension.Set_USR_NAME("yamada");
     record.m_Extension.Set_USR_ACNT("acct-01");
-    SetOptionValue(&record, std::string(255, 'c'), "USR_COMT");
-    SetOptionValue(&record, "1", "BS_PRINT");
-    SetOptionValue(&record, "line one\r\nline two", "BS_COMMENT");
+    SetOptionValue(&record, std::string(255, 'c'), key::USR_COMT);
+    SetOptionValue(&record, "1", key::BS_PRINT);
+    SetOptionValue(&record, "line one\r\nline two", key::BS_COMMENT);
     return record;
 }
 
@@ -37,7 +37,7 @@ ddb::CPrintOption Populated() {
 // that changes nothing keeps them, also a user name that fills its field without a terminator.
 TEST_F(UserInfoPage, UntouchedVisitKeepsTheExtensionFields) {
     ddb::CPrintOption odd;
-    SetOptionValue(&odd, "7", "BS_PRINT");
+    SetOptionValue(&odd, "7", key::BS_PRINT);
     std::memset(static_cast<void*>(&odd.m_Extension.USR_NAME), 'x',
                 sizeof odd.m_Extension.USR_NAME); // no terminator
     const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {{"populated", Populated()},
@@ -82,7 +82,7 @@ TEST_F(UserInfoPage, RecordShowsAndUserFieldsAreEditableOnlyInPrinterMode) {
 
 TEST_F(UserInfoPage, TypedTextsAndTheirCharacterRules) {
     ddb::CPrintOption record;
-    SetOptionValue(&record, "-1", "BS_PRINT");
+    SetOptionValue(&record, "-1", key::BS_PRINT);
     PageSheet<CPropUserInfo2> sheet(SheetMode_Printer, PageType_UserInfo2, record);
     sheet.Run([&](CPropUserInfo2&, HWND page) {
         EXPECT_EQ(Checked(page, IDC_USER_COVER), BST_UNCHECKED);
@@ -95,7 +95,7 @@ TEST_F(UserInfoPage, TypedTextsAndTheirCharacterRules) {
     });
     EXPECT_EQ(sheet.Record().m_Extension.USR_NAME.View(), "suzuki");
     EXPECT_EQ(sheet.Record().m_Extension.USR_ACNT.View(), "ab9");
-    EXPECT_EQ(GetOptionValue(&sheet.Record(), "USR_COMT"), "hello");
+    EXPECT_EQ(GetOptionValue(&sheet.Record(), key::USR_COMT), "hello");
     EXPECT_EQ(sheet.Record().m_Record.BS_PRINT, -1) << "an unset cover-page switch is kept";
 }
 
@@ -104,7 +104,7 @@ TEST_F(UserInfoPage, TypedTextsAndTheirCharacterRules) {
 TEST_F(UserInfoPage, RestoreDefaultsStoresWhatIsShown) {
     PageSheet<CPropUserInfo2> sheet(SheetMode_Printer, PageType_UserInfo2, Populated());
     ddb::CPrintOption defaults;
-    SetOptionValue(&defaults, "0", "BS_PRINT");
+    SetOptionValue(&defaults, "0", key::BS_PRINT);
     sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
     sheet.Run([&](CPropUserInfo2&, HWND page) {
         ClickButton(page, IDC_PAGE_RESTORE_DEFAULTS);
@@ -113,7 +113,7 @@ TEST_F(UserInfoPage, RestoreDefaultsStoresWhatIsShown) {
     });
     EXPECT_EQ(sheet.Record().m_Extension.USR_NAME.View(), "");
     EXPECT_EQ(sheet.Record().m_Extension.USR_ACNT.View(), "");
-    EXPECT_EQ(GetOptionValue(&sheet.Record(), "USR_COMT"), GetOptionValue(&defaults, "USR_COMT"));
+    EXPECT_EQ(GetOptionValue(&sheet.Record(), key::USR_COMT), GetOptionValue(&defaults, key::USR_COMT));
     EXPECT_EQ(sheet.Record().m_Record.BS_PRINT, 0);
 }
 

@@ -26,18 +26,18 @@ constexpr int kSliderTop = 85, kSliderLeft = 18, kSliderWidth = 300;
 constexpr PageBinding kBindings[] = {
     JobNameBinding(IDC_BASIC_JOBNAME, 255),
     // Ticked merges the separations (0); any value but 1 shows ticked.
-    CheckBinding(IDC_TIFF_MERGE_SEPARATIONS, "OT_COMPO", CheckLoadT::NotOne, CheckStoreT::Inverted),
-    SliderBinding(IDC_TIFF_DENSITY, "OBT_DGAINLV", kDensityMin, kDensityMax, kMiddleDensity, kMiddleDensity),
-    WithSpin(IntEditBinding(IDC_BASIC_COPIES, "PG_NUMBR", 1, 9999, 1, IDS_COPIES_RANGE, 4),
+    CheckBinding(IDC_TIFF_MERGE_SEPARATIONS, key::OT_COMPO, CheckLoadT::NotOne, CheckStoreT::Inverted),
+    SliderBinding(IDC_TIFF_DENSITY, key::OBT_DGAINLV, kDensityMin, kDensityMax, kMiddleDensity, kMiddleDensity),
+    WithSpin(IntEditBinding(IDC_BASIC_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
              IDC_BASIC_COPIES_SPIN),
     FirstWhenOutside(
-        RadioGroupBinding("SP_SPOPT", {IDC_BASIC_SPOOL_NONE, IDC_BASIC_SPOOL_AFTER, IDC_BASIC_SPOOL_ONLY})),
-    StateCheckBinding(IDC_TIFF_ALLOW_DELETE, "OUT_LOCK"),
-    TrayBinding(IDC_BASIC_TRAY, "PG_PTRAY"),
-    ListBinding(IDC_TIFF_FACE, "OUT_FACE", &CProp1BitTiffBasic::FillOutputFaceList),
-    WithIcons(ListBinding(IDC_TIFF_OUTPUT_TRAY, "OUT_TRAY", &CProp1BitTiffBasic::FillOutputTrayList,
+        RadioGroupBinding(key::SP_SPOPT, {IDC_BASIC_SPOOL_NONE, IDC_BASIC_SPOOL_AFTER, IDC_BASIC_SPOOL_ONLY})),
+    StateCheckBinding(IDC_TIFF_ALLOW_DELETE, key::OUT_LOCK),
+    TrayBinding(IDC_BASIC_TRAY, key::PG_PTRAY),
+    ListBinding(IDC_TIFF_FACE, key::OUT_FACE, &CProp1BitTiffBasic::FillOutputFaceList),
+    WithIcons(ListBinding(IDC_TIFF_OUTPUT_TRAY, key::OUT_TRAY, &CProp1BitTiffBasic::FillOutputTrayList,
                           AbsentT::First)),
-    ListBinding(IDC_TIFF_OFFSET, "OUT_OFST", &CProp1BitTiffBasic::FillOffsetList),
+    ListBinding(IDC_TIFF_OFFSET, key::OUT_OFST, &CProp1BitTiffBasic::FillOffsetList),
 };
 
 } // namespace
@@ -86,7 +86,7 @@ ValueList CProp1BitTiffBasic::FillOffsetList(ListSource& source) {
 // external finisher, so that hardware never marks an entry here.
 ValueList CProp1BitTiffBasic::FillOutputTrayList(ListSource& source) {
     const PrinterModelT model = source.GetBindingEnv().printerModel;
-    const ChoiceMap trays("OUT_TRAY", model);
+    const ChoiceMap trays(key::OUT_TRAY, model);
     ValueList list;
     for (int i = 0; i < trays.Count(); ++i)
         list.values.push_back(trays.ValueAt(i));
@@ -94,7 +94,7 @@ ValueList CProp1BitTiffBasic::FillOutputTrayList(ListSource& source) {
     rules::OutputTrayHardware hardware;
     hardware.externalFinisher = 1;
     int done = 0;
-    if (Sheet() != nullptr && Sheet()->GetFinisherCaps("OUT_TRAY", &hardware.stacker, &hardware.stacker2,
+    if (Sheet() != nullptr && Sheet()->GetFinisherCaps(key::OUT_TRAY, &hardware.stacker, &hardware.stacker2,
                                                        &hardware.finisher, &done) == 1)
         for (int code : rules::MarkedOutputTrayCodes(hardware))
             if (std::string name = GetValueText_OUT_TRAY(code, model); !name.empty())
@@ -117,11 +117,11 @@ LRESULT CProp1BitTiffBasic::OnUserSliderChanged(WPARAM controlId, LPARAM positio
 }
 
 int CProp1BitTiffBasic::ValueAt_OUT_TRAY(int index) {
-    return ChoiceMap("OUT_TRAY", GetPrinterModel()).ValueAt(index, ChoiceMap::OutOfRangeT::FirstValue);
+    return ChoiceMap(key::OUT_TRAY, GetPrinterModel()).ValueAt(index, ChoiceMap::OutOfRangeT::FirstValue);
 }
 
 int CProp1BitTiffBasic::IndexOf_OUT_TRAY(int value) {
-    return ChoiceMap("OUT_TRAY", GetPrinterModel()).IndexOf(value);
+    return ChoiceMap(key::OUT_TRAY, GetPrinterModel()).IndexOf(value);
 }
 
 void CProp1BitTiffBasic::ApplyForcedValues(ddb::CPrintOption& result) {

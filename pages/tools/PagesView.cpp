@@ -208,7 +208,7 @@ int main(int argc, char** argv) {
     SetDefaultSettings(record, 13);
     record.m_Extension.Set_USR_NAME("yamada");
     if (args.size() > 4)
-        SetOptionValue(&record, args[4], "CL_CMODE");
+        SetOptionValue(&record, args[4], key::CL_CMODE);
     for (const std::string& setting : settings)
         if (const std::size_t equals = setting.find('='); equals != std::string::npos)
             SetOptionValue(&record, setting.substr(equals + 1), setting.substr(0, equals));

@@ -11,15 +11,15 @@ using namespace sheet;
 constexpr std::size_t kUserBytes = 31; // USR_NAME and USR_ACNT: 32-byte fields with their terminator
 
 constexpr PageBinding kBindings[] = {
-    BulkNever(WithMaxBytes(CustomBinding(IDC_USER_NAME, "USR_NAME", BindingKindT::Text,
+    BulkNever(WithMaxBytes(CustomBinding(IDC_USER_NAME, key::USR_NAME, BindingKindT::Text,
                                          &CPropUserInfo2::LoadUserName, &CPropUserInfo2::StoreUserName),
                            kUserBytes)),
-    BulkNever(WithMaxBytes(CustomBinding(IDC_USER_ACCOUNT, "USR_ACNT", BindingKindT::Text,
+    BulkNever(WithMaxBytes(CustomBinding(IDC_USER_ACCOUNT, key::USR_ACNT, BindingKindT::Text,
                                          &CPropUserInfo2::LoadAccount, &CPropUserInfo2::StoreAccount),
                            kUserBytes)),
-    BulkNever(TextBinding(IDC_USER_COMMENT, "USR_COMT", 255)),
-    BulkNever(StateCheckBinding(IDC_USER_COVER, "BS_PRINT")),
-    BulkNever(TextBinding(IDC_USER_OUTPUT, "BS_COMMENT", 512)),
+    BulkNever(TextBinding(IDC_USER_COMMENT, key::USR_COMT, 255)),
+    BulkNever(StateCheckBinding(IDC_USER_COVER, key::BS_PRINT)),
+    BulkNever(TextBinding(IDC_USER_OUTPUT, key::BS_COMMENT, 512)),
 };
 
 } // namespace

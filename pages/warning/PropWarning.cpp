@@ -23,24 +23,24 @@ constexpr std::array<UINT, 2> kPanes = {IDD_WARNING_PANE, IDD_WARNING_MODE_PANE}
 
 // Every row stands on the single template and on the options pane of the fall-back.
 constexpr PageBinding kBindings[] = {
-    CheckBinding(IDC_WARNING_RGB_IMAGE, "OT_RGBIW"),
-    CheckBinding(IDC_WARNING_SPOT, "OT_SPOTW"),
-    CheckBinding(IDC_WARNING_INK_TOTAL, "OT_INKTW"),
-    WithSpin(IntEditBinding(IDC_WARNING_INK_EDIT, "OT_INKTA", kInkTotalMin, kInkTotalMax, kInkTotalFallback,
+    CheckBinding(IDC_WARNING_RGB_IMAGE, key::OT_RGBIW),
+    CheckBinding(IDC_WARNING_SPOT, key::OT_SPOTW),
+    CheckBinding(IDC_WARNING_INK_TOTAL, key::OT_INKTW),
+    WithSpin(IntEditBinding(IDC_WARNING_INK_EDIT, key::OT_INKTA, kInkTotalMin, kInkTotalMax, kInkTotalFallback,
                             IDS_WARNING_INK_TOTAL_RANGE, 3),
              IDC_WARNING_INK_SPIN),
-    ChoiceBinding(IDC_WARNING_HAIRLINE, "OT_HAIRW", ChoicePolicyT::RawIndex),
+    ChoiceBinding(IDC_WARNING_HAIRLINE, key::OT_HAIRW, ChoicePolicyT::RawIndex),
     // No byte limit: a limit would cut a pasted "0.0015" to "0.001"; the edit refuses a fourth decimal as it
     // is typed, and the validation refuses one that is pasted.
-    CustomBinding(IDC_WARNING_WIDTH_EDIT, "OT_HRLNW", BindingKindT::Text, &CPropWarning::LoadHairlineWidth,
+    CustomBinding(IDC_WARNING_WIDTH_EDIT, key::OT_HRLNW, BindingKindT::Text, &CPropWarning::LoadHairlineWidth,
                   &CPropWarning::StoreHairlineWidth),
-    ChoiceBinding(IDC_WARNING_OVERPRINT, "OT_OVPRW"),
-    CheckBinding(IDC_WARNING_QR, "OT_QRW"),
-    WithSpin(IntEditBinding(IDC_WARNING_QR_LEVEL, "OT_QRTHRES", kQrLevelMin, kQrLevelMax, kQrLevelFallback,
+    ChoiceBinding(IDC_WARNING_OVERPRINT, key::OT_OVPRW),
+    CheckBinding(IDC_WARNING_QR, key::OT_QRW),
+    WithSpin(IntEditBinding(IDC_WARNING_QR_LEVEL, key::OT_QRTHRES, kQrLevelMin, kQrLevelMax, kQrLevelFallback,
                             IDS_WARNING_QR_LEVEL_RANGE, 3),
              IDC_WARNING_QR_SPIN),
-    CheckBinding(IDC_WARNING_COLOUR_QR, "OT_CLQRW"),
-    CheckBinding(IDC_WARNING_QR_COUNT, "OT_QRWC"),
+    CheckBinding(IDC_WARNING_COLOUR_QR, key::OT_CLQRW),
+    CheckBinding(IDC_WARNING_QR_COUNT, key::OT_QRWC),
 };
 
 // The QR-code controls a PPML job disables.
@@ -138,13 +138,13 @@ std::optional<int> CPropWarning::HairlineThousandths(const std::string& text) {
 }
 
 ControlValue CPropWarning::LoadHairlineWidth(ListSource&, const ddb::CPrintOption& record) {
-    const int thousandths = sheet::RecordInt(record, "OT_HRLNW");
+    const int thousandths = sheet::RecordInt(record, key::OT_HRLNW);
     return {0, rules::FormatScaledDecimal(thousandths < 0 ? 0 : thousandths, kHairlineDecimals)};
 }
 
 void CPropWarning::StoreHairlineWidth(ListSource&, const ControlValue& value, ddb::CPrintOption& record) {
     if (const std::optional<int> thousandths = HairlineThousandths(value.text))
-        WriteRecordInt(record, "OT_HRLNW", *thousandths);
+        WriteRecordInt(record, key::OT_HRLNW, *thousandths);
 }
 
 // ---- Validation and refresh ----

@@ -14,24 +14,24 @@ constexpr int kTypedNameLimit = 259;
 // The radio button of a position: a value the list lacks shows the position the list shows for it, so the
 // radios and the list always agree.
 ControlValue LoadPositionRadio(ListSource&, const ddb::CPrintOption& record) {
-    return {CPropWaterMark::ValueAt_OUT_WTPO(CPropWaterMark::IndexOf_OUT_WTPO(RecordInt(record, "OUT_WTPO"))),
+    return {CPropWaterMark::ValueAt_OUT_WTPO(CPropWaterMark::IndexOf_OUT_WTPO(RecordInt(record, key::OUT_WTPO))),
             {}};
 }
 
 void StorePositionRadio(ListSource&, const ControlValue& value, ddb::CPrintOption& record) {
     if (value.number >= 0 && value.number < kPositionCount)
-        WriteRecordInt(record, "OUT_WTPO", value.number);
+        WriteRecordInt(record, key::OUT_WTPO, value.number);
 }
 
 constexpr PageBinding kBindings[] = {
-    CheckBinding(IDC_WM_INSERT, "OUT_WTMK"),
+    CheckBinding(IDC_WM_INSERT, key::OUT_WTMK),
     StoresWhenBlank(
-        WithProfileNames(ListBinding(IDC_WM_FILE, "OUT_WTNO", &CPropWaterMark::FillRegisteredList)), 0),
-    WithRadioCount(CustomBinding(IDC_WM_POS_CENTRE, "OUT_WTPO", BindingKindT::Radio, &LoadPositionRadio,
+        WithProfileNames(ListBinding(IDC_WM_FILE, key::OUT_WTNO, &CPropWaterMark::FillRegisteredList)), 0),
+    WithRadioCount(CustomBinding(IDC_WM_POS_CENTRE, key::OUT_WTPO, BindingKindT::Radio, &LoadPositionRadio,
                                  &StorePositionRadio),
                    kPositionCount),
-    ChoiceBinding(IDC_WM_POSITION, "OUT_WTPO"),
-    ChoiceBinding(IDC_WM_ORDER, "OUT_WTOR", ChoicePolicyT::RawIndex),
+    ChoiceBinding(IDC_WM_POSITION, key::OUT_WTPO),
+    ChoiceBinding(IDC_WM_ORDER, key::OUT_WTOR, ChoicePolicyT::RawIndex),
 };
 
 } // namespace
@@ -60,11 +60,11 @@ ValueList CPropWaterMark::FillRegisteredList(ListSource&) {
 }
 
 int CPropWaterMark::ValueAt_OUT_WTPO(int position) {
-    return ChoiceMap("OUT_WTPO", GetPrinterModel()).ValueAt(position, ChoiceMap::OutOfRangeT::FirstValue);
+    return ChoiceMap(key::OUT_WTPO, GetPrinterModel()).ValueAt(position, ChoiceMap::OutOfRangeT::FirstValue);
 }
 
 int CPropWaterMark::IndexOf_OUT_WTPO(int value) {
-    return ChoiceMap("OUT_WTPO", GetPrinterModel()).IndexOf(value);
+    return ChoiceMap(key::OUT_WTPO, GetPrinterModel()).IndexOf(value);
 }
 
 int CPropWaterMark::Validate() {
@@ -79,7 +79,7 @@ int CPropWaterMark::ValidateRegisteredName() {
     const std::string text = box->GetWindowText();
     int entry = -1;
     if (!text.empty() || BindingNumber(IDC_WM_INSERT) == BST_CHECKED ||
-        GetOptionFlag(m_Record, "OUT_WTNO") == 2) {
+        GetOptionFlag(m_Record, key::OUT_WTNO) == 2) {
         entry = static_cast<int>(box->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                                   reinterpret_cast<LPARAM>(text.c_str())));
         if (entry < 0)
@@ -110,5 +110,5 @@ void CPropWaterMark::OnPositionSelChange() {
 
 // A group box of the position stays where the template places it, around the radio buttons.
 int CPropWaterMark::PlacesGroupBoxBesideCaption(const PageInfoItem& head) {
-    return head.OptionKey == "OUT_WTPO" ? 0 : 1;
+    return head.OptionKey == key::OUT_WTPO ? 0 : 1;
 }

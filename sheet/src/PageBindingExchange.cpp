@@ -248,7 +248,7 @@ sheet::ValueList CPrintOptionPropPage::ColourModeList(sheet::ListSource& source)
     page.FilterAllowedValues(&list.values);
     page.FilterAllowedNames(&list.texts);
     if (Sheet() != nullptr && Sheet()->HasReferenceJob() && Sheet()->GetReferenceJob() != nullptr)
-        list.absentValue = sheet::RecordInt(*Sheet()->GetReferenceJob(), "CL_CMODE");
+        list.absentValue = sheet::RecordInt(*Sheet()->GetReferenceJob(), key::CL_CMODE);
     return list;
 }
 
@@ -631,7 +631,7 @@ void CPrintOptionPropPage::StoreCheckedToRecord(ddb::CPrintOption* record) {
 
 // ---- Showing the record again ----
 
-void CPrintOptionPropPage::ReloadBindingsOf(std::span<const std::string_view> keys) {
+void CPrintOptionPropPage::ReloadBindingsOf(std::span<const OptionKey> keys) {
     if (m_Record == nullptr)
         return;
     if (m_hWnd != nullptr)
@@ -644,8 +644,8 @@ void CPrintOptionPropPage::ReloadBindingsOf(std::span<const std::string_view> ke
     Refresh();
 }
 
-void CPrintOptionPropPage::ReloadBindingsOf(std::initializer_list<std::string_view> keys) {
-    ReloadBindingsOf(std::span<const std::string_view>(keys.begin(), keys.size()));
+void CPrintOptionPropPage::ReloadBindingsOf(std::initializer_list<OptionKey> keys) {
+    ReloadBindingsOf(std::span<const OptionKey>(keys.begin(), keys.size()));
 }
 
 void CPrintOptionPropPage::RevertControl(int controlId) {
@@ -656,7 +656,7 @@ void CPrintOptionPropPage::RevertControl(int controlId) {
         UpdateData(false);
 }
 
-int CPrintOptionPropPage::IsEditFlagMarked(std::string_view key) const {
+int CPrintOptionPropPage::IsEditFlagMarked(OptionKey key) const {
     return Sheet() != nullptr && Sheet()->m_NoConflictCheck != 0 && m_Record != nullptr &&
                    GetOptionFlag(m_Record, key) == 2
                ? 1
@@ -697,17 +697,15 @@ void CPrintOptionPropPage::OnRowChanged(const PageBinding& row) {
     Refresh();
 }
 
-int CPrintOptionPropPage::RunConflictChain(std::string_view changedKey,
-                                           std::span<const std::string_view> otherKeys) {
-    for (std::string_view other : otherKeys)
+int CPrintOptionPropPage::RunConflictChain(OptionKey changedKey, std::span<const OptionKey> otherKeys) {
+    for (OptionKey other : otherKeys)
         if (AskConflictOnPage(changedKey, other) == CONFLICT_DECLINED)
             return 0;
     return 1;
 }
 
-ConflictResultT CPrintOptionPropPage::AskConflictOnPage(std::string_view changedKey,
-                                                        std::string_view otherKey) {
-    if (m_Record == nullptr || otherKey.empty())
+ConflictResultT CPrintOptionPropPage::AskConflictOnPage(OptionKey changedKey, OptionKey otherKey) {
+    if (m_Record == nullptr || otherKey.IsNone())
         return CONFLICT_NONE;
     ddb::CPrintOption scratch;
     CopyToScratchRecord(&scratch);
@@ -717,7 +715,7 @@ ConflictResultT CPrintOptionPropPage::AskConflictOnPage(std::string_view changed
     return answer;
 }
 
-std::string_view CPrintOptionPropPage::LayoutModeKeyOf(const PageBinding& row) const {
+OptionKey CPrintOptionPropPage::LayoutModeKeyOf(const PageBinding& row) const {
     if (row.layoutModeKeys == nullptr || m_Record == nullptr)
         return {};
     switch (CLayoutMode::GetLayoutMode(m_Record)) {
@@ -744,7 +742,7 @@ int CPrintOptionPropPage::CheckAgainstLayoutMode(const PageBinding& row) {
 int CPrintOptionPropPage::RunRowChecks(const PageBinding& row) {
     if (!CheckAgainstLayoutMode(row))
         return 0;
-    for (std::string_view other : row.conflicts)
+    for (OptionKey other : row.conflicts)
         if (AskConflictOnPage(row.key, other) == CONFLICT_DECLINED)
             return 0;
     return 1;

@@ -66,8 +66,8 @@ void CPrintOptionPropPage::CommitForceWriteFlags() {
     StoreForceWriteFlags(m_Record);
     if (SheetMode() != SheetMode_BuildOpt)
         return;
-    SetOptionFlag(m_Record, "OUT_PAGI", 2);
-    SetOptionFlag(m_Record, "OUT_IMPG", 2);
+    SetOptionFlag(m_Record, key::OUT_PAGI, 2);
+    SetOptionFlag(m_Record, key::OUT_IMPG, 2);
     if (GetPageType() == PageType_Imposition && m_BuildCommonFlag) {
         if (CPageInfo* store = Sheet() != nullptr ? Sheet()->GetPageInfoStore() : nullptr) {
             for (int i = 0; i < store->GetPageCount(); ++i) {
@@ -87,26 +87,26 @@ void CPrintOptionPropPage::ApplyPresetFlags(const PageInfoPage& page) {
 }
 
 void CPrintOptionPropPage::ApplyImpositionPresets() {
-    if (SheetMode() == SheetMode_BuildOpt && RecordInt("OUT_IMPO") == 1) {
+    if (SheetMode() == SheetMode_BuildOpt && RecordInt(key::OUT_IMPO) == 1) {
         if (CPageInfo* store = Sheet() != nullptr ? Sheet()->GetPageInfoStore() : nullptr) {
             for (int i = 0; i < store->GetPageCount(); ++i)
                 if (Sheet()->SelectColourDetailPane(store->GetPageType(i)) != 0)
                     ApplyPresetFlags(store->GetPage(i));
         }
     }
-    ResetOptionIfNotAllowed("OT_IMGS");
+    ResetOptionIfNotAllowed(key::OT_IMGS);
 }
 
 void CPrintOptionPropPage::UpdateImageSettingsText() {
-    if (m_Record == nullptr || SheetMode() != SheetMode_BuildOpt || RecordInt("OUT_IMPO") != 1)
+    if (m_Record == nullptr || SheetMode() != SheetMode_BuildOpt || RecordInt(key::OUT_IMPO) != 1)
         return;
     if (CPageInfo* store = Sheet() != nullptr ? Sheet()->GetPageInfoStore() : nullptr)
         for (int i = 0; i < store->GetPageCount(); ++i)
             for (const PageInfoItem& item : store->GetPage(i).Items)
-                if (item.OptionKey == "OT_IMGS" && (item.ImpositionLock == 2 || item.ImpositionLock == 3) &&
+                if (item.OptionKey == key::OT_IMGS && (item.ImpositionLock == 2 || item.ImpositionLock == 3) &&
                     MatchesColourModes(item.ColorModes))
                     SetOptionFlag(m_Record, item.OptionKey, item.ImpositionLock == 2 ? 2 : 1);
-    ResetOptionIfNotAllowed("OT_IMGS");
+    ResetOptionIfNotAllowed(key::OT_IMGS);
 }
 
 int CPrintOptionPropPage::IsSpoolOptionLocked() {
@@ -115,7 +115,7 @@ int CPrintOptionPropPage::IsSpoolOptionLocked() {
 
 void CPrintOptionPropPage::EnableSpoolOptions(int enable) {
     for (const sheet::PageBinding& row : GetBindings()) {
-        if (row.key != "SP_SPOPT" || sheet::ShownKind(row) != sheet::BindingKindT::Radio)
+        if (row.key != key::SP_SPOPT || sheet::ShownKind(row) != sheet::BindingKindT::Radio)
             continue;
         for (int i = 0; i < row.radio.count; ++i)
             if (CWnd* radio = GetControl(sheet::RadioButtonId(row, i)))
@@ -124,7 +124,7 @@ void CPrintOptionPropPage::EnableSpoolOptions(int enable) {
     if (!UsesForceWriteColumn())
         return;
     for (const PageInfoItem& item : m_PageInfo.Items)
-        if (item.OptionKey == "SP_SPOPT" && item.ControlKind == kKindGroupHead)
+        if (item.OptionKey == key::SP_SPOPT && item.ControlKind == kKindGroupHead)
             if (CForceWriteCheckBoxManager* box =
                     FindForceWriteCheckBox(item.ControlId + rules::CheckBoxIdOffset))
                 box->SetVisible(enable != 0 ? 1 : 0);
@@ -403,7 +403,7 @@ LRESULT CPrintOptionPropPage::OnOptionCheckClicked(WPARAM boxId, LPARAM) {
         return 0;
     if (CForceWriteCheckBoxManager* box = FindForceWriteCheckBox(static_cast<int>(boxId))) {
         bool refuse = false;
-        if (box->IsChecked() && SheetMode() == SheetMode_BuildOpt && RecordInt("OUT_IMPO") != 0) {
+        if (box->IsChecked() && SheetMode() == SheetMode_BuildOpt && RecordInt(key::OUT_IMPO) != 0) {
             const int index = FindItemIndex(m_PageInfo, static_cast<int>(boxId) - rules::CheckBoxIdOffset);
             if (index < static_cast<int>(m_PageInfo.Items.size())) {
                 const PageInfoItem& item = m_PageInfo.Items[index];

@@ -95,7 +95,7 @@ void CPrintOptionPropPage::ApplySheetFont() {
         child->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
-int CPrintOptionPropPage::IsOptionFlagNotClear(std::string_view key) const {
+int CPrintOptionPropPage::IsOptionFlagNotClear(OptionKey key) const {
     return GetOptionFlag(m_Record, key) != 1 ? 1 : 0;
 }
 

@@ -38,7 +38,7 @@ const std::string& EntryAt(const catalog::StringList& list, int index) {
 std::string CPrintOptionPropPage::GetRgbCorrectionText(int value) {
     catalog::StringList list;
     FillChoiceList_CL_RGBMD(&list, GetPrinterModel());
-    return EntryAt(list, GetChoiceIndex("CL_RGBMD", value));
+    return EntryAt(list, GetChoiceIndex(key::CL_RGBMD, value));
 }
 
 int CPrintOptionPropPage::GetPhotoCorrectionIndex(int value, int* found) {
@@ -58,23 +58,23 @@ int CPrintOptionPropPage::GetPhotoCorrectionIndex(int value, int* found) {
 
 // A question's value texts: the list's entry, or (for a value the list lacks, where the question would end
 // in an error out of a control's handler) the value's own display text.
-std::string CPrintOptionPropPage::QuestionValueText(std::string_view key, int value) {
+std::string CPrintOptionPropPage::QuestionValueText(OptionKey key, int value) {
     const PrinterModelT model = GetPrinterModel();
-    if (key == "CL_CMODE") {
+    if (key == key::CL_CMODE) {
         catalog::StringList names;
         FilterAllowedNames(&names);
         const int index = GetFilteredColourModeIndex(value);
         return index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)]
                                                       : GetValueText_CL_CMODE(value, model);
     }
-    if (key == "CL_PMODE") {
+    if (key == key::CL_PMODE) {
         catalog::StringList names;
         FillChoiceList_CL_PMODE(&names, model);
-        const int index = GetChoiceIndex("CL_PMODE", value);
+        const int index = GetChoiceIndex(key::CL_PMODE, value);
         return index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)]
                                                       : GetValueText_CL_PMODE(value, model);
     }
-    if (key == "CL_RGBMD") {
+    if (key == key::CL_RGBMD) {
         try {
             return GetRgbCorrectionText(value);
         } catch (const std::invalid_argument&) {
@@ -84,7 +84,7 @@ std::string CPrintOptionPropPage::QuestionValueText(std::string_view key, int va
     return std::to_string(value);
 }
 
-int CPrintOptionPropPage::AskOptionQuestions(std::string_view key, int value) {
+int CPrintOptionPropPage::AskOptionQuestions(OptionKey key, int value) {
     if (m_Record == nullptr)
         return 1;
     const std::vector<rules::OptionQuestion> questions = rules::OptionQuestionsFor(key, value, *m_Record);
@@ -94,18 +94,19 @@ int CPrintOptionPropPage::AskOptionQuestions(std::string_view key, int value) {
         std::vector<std::string> inserts;
         for (std::size_t i = 0; i < question.inserts.size(); ++i)
             if (!question.inserts[i].empty())
-                inserts.push_back(QuestionValueText(question.inserts[i], question.insertValues[i]));
+                inserts.push_back(
+                    QuestionValueText(optionmodel::ReadOptionKey(question.inserts[i]), question.insertValues[i]));
         if (!AskWarning(question.messageId, inserts))
             return 0; // nothing of the questions before is taken either
     }
     rules::ApplyOptionQuestions(*m_Record, questions);
-    std::vector<std::string_view> changed;
+    std::vector<OptionKey> changed;
     bool colourModeChanged = false;
     for (const rules::OptionQuestion& question : questions)
         for (const rules::OptionChange& change : question.changes)
             if (!change.key.empty()) {
-                changed.push_back(change.key);
-                if (change.key == "CL_CMODE" && Sheet() != nullptr) {
+                changed.push_back(optionmodel::ReadOptionKey(change.key));
+                if (change.key == key::CL_CMODE && Sheet() != nullptr) {
                     colourModeChanged = colourModeChanged || Sheet()->m_ColourMode != change.value;
                     Sheet()->m_ColourMode = change.value;
                 }
@@ -114,41 +115,41 @@ int CPrintOptionPropPage::AskOptionQuestions(std::string_view key, int value) {
     // image settings follow it as they follow a colour-mode row.
     if (colourModeChanged) {
         UpdateImageSettingsText();
-        changed.push_back("OT_IMGS");
+        changed.push_back(key::OT_IMGS);
     }
     ReloadBindingsOf(changed);
     return 1;
 }
 
 int CPrintOptionPropPage::CheckColourModeVsApPE(int colourMode) {
-    return AskOptionQuestions("CL_CMODE", colourMode);
+    return AskOptionQuestions(key::CL_CMODE, colourMode);
 }
 
 int CPrintOptionPropPage::CheckPrinterModeVsApPE(int printerMode) {
-    return AskOptionQuestions("CL_PMODE", printerMode);
+    return AskOptionQuestions(key::CL_PMODE, printerMode);
 }
 
 int CPrintOptionPropPage::CheckRgbCorrectionVsApPE(int rgbCorrection) {
-    return AskOptionQuestions("CL_RGBMD", rgbCorrection);
+    return AskOptionQuestions(key::CL_RGBMD, rgbCorrection);
 }
 
 int CPrintOptionPropPage::CheckNoiseReductionVsApPE(int noiseReduction) {
-    return AskOptionQuestions("OUT_INR", noiseReduction);
+    return AskOptionQuestions(key::OUT_INR, noiseReduction);
 }
 
 int CPrintOptionPropPage::CheckApPEConflicts(int ripType) {
-    return AskOptionQuestions("BS_RIPMODE", ripType);
+    return AskOptionQuestions(key::BS_RIPMODE, ripType);
 }
 
 int CPrintOptionPropPage::CheckAuthenticationVsForm(int formPrinting) {
-    return AskOptionQuestions("SP_VARIA", formPrinting);
+    return AskOptionQuestions(key::SP_VARIA, formPrinting);
 }
 
 int CPrintOptionPropPage::CheckFormVsAuthentication(int authenticationOn) {
-    return AskOptionQuestions("OT_USEICC", authenticationOn);
+    return AskOptionQuestions(key::OT_USEICC, authenticationOn);
 }
 
 int CPrintOptionPropPage::CheckSpotColourSettings() {
-    static constexpr std::string_view kOthers[] = {"CL_SPOTM"};
-    return RunConflictChain("CL_SCNU", kOthers);
+    static constexpr OptionKey kOthers[] = {key::CL_SPOTM};
+    return RunConflictChain(key::CL_SCNU, kOthers);
 }

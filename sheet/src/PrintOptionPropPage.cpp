@@ -135,8 +135,8 @@ BOOL CPrintOptionPropPage::OnSetActive() {
         return FALSE;
     m_ValuesLoaded = 1;
     if (CPageInfo* store = Sheet() != nullptr ? Sheet()->GetPageInfoStore() : nullptr) {
-        const PageInfoItem rip = store->FindItemByKey("BS_RIPMODE");
-        CLumpCheckManager::GetInstance()->SetValue("BS_RIPMODE", rip.ControlId);
+        const PageInfoItem rip = store->FindItemByKey(key::BS_RIPMODE);
+        CLumpCheckManager::GetInstance()->SetValue(key::BS_RIPMODE, rip.ControlId);
     }
     Refresh();
     if (SheetMode() == SheetMode_Sendwell && GetPageType() == PageType_SettingStates) {
@@ -339,8 +339,8 @@ void CPrintOptionPropPage::BuildScratch(ddb::CPrintOption& scratch) {
     CopyToScratchRecord(&scratch);
 }
 
-ConflictResultT CPrintOptionPropPage::AskConflict(ddb::CPrintOption& scratch, std::string_view changedKey,
-                                                  std::string_view otherKey) {
+ConflictResultT CPrintOptionPropPage::AskConflict(ddb::CPrintOption& scratch, OptionKey changedKey,
+                                                  OptionKey otherKey) {
     const ConflictResultT answer =
         CheckOptionConflict(&scratch, Sheet() != nullptr ? Sheet()->GetDefaultOption() : nullptr, changedKey,
                             otherKey, GetPrinterModel());
@@ -350,13 +350,13 @@ ConflictResultT CPrintOptionPropPage::AskConflict(ddb::CPrintOption& scratch, st
 }
 
 int CPrintOptionPropPage::AskDuplexAgainstPaper(int side) {
-    const std::string_view typeKey = side != 0 ? "PG_PTYPEB" : "PG_PTYPE";
-    const std::string_view weightKey = side != 0 ? "PG_MTWTB" : "PG_MTWT";
+    const OptionKey typeKey = side != 0 ? key::PG_PTYPEB : key::PG_PTYPE;
+    const OptionKey weightKey = side != 0 ? key::PG_MTWTB : key::PG_MTWT;
     const ddb::CPrintOption* defaults = Sheet() != nullptr ? Sheet()->GetDefaultOption() : nullptr;
     ddb::CPrintOption scratch;
     CopyToScratchRecord(&scratch);
-    for (const std::string_view other : {typeKey, weightKey}) {
-        const ConflictResultT answer = AskConflict(scratch, "OUT_BOTH", other);
+    for (const OptionKey other : {typeKey, weightKey}) {
+        const ConflictResultT answer = AskConflict(scratch, key::OUT_BOTH, other);
         if (answer == CONFLICT_DECLINED)
             return 0;
         if (answer == CONFLICT_RESOLVED && other == typeKey) {
@@ -392,7 +392,7 @@ int CPrintOptionPropPage::HasChanges(const ddb::CPrintOption* other) {
     return 0;
 }
 
-int CPrintOptionPropPage::DiffersFromDefault(std::string_view key) {
+int CPrintOptionPropPage::DiffersFromDefault(OptionKey key) {
     const ddb::CPrintOption* defaults = Sheet() != nullptr ? Sheet()->GetDefaultOption() : nullptr;
     return IsOptionValueDifferent(defaults, m_Record, key);
 }
@@ -449,13 +449,13 @@ void CPrintOptionPropPage::ShowDefaults() {
     Refresh();
 }
 
-int CPrintOptionPropPage::GetDefaultValue(std::string_view key) {
+int CPrintOptionPropPage::GetDefaultValue(OptionKey key) {
     const ddb::CPrintOption defaults = MakeDefaultsRecord();
     const std::string text = GetOptionValueEx(&defaults, key, GetPrinterModel());
     return text.empty() ? -1 : ParsePageInfoInt(text);
 }
 
-void CPrintOptionPropPage::ResetOptionIfNotAllowed(std::string_view key) {
+void CPrintOptionPropPage::ResetOptionIfNotAllowed(OptionKey key) {
     if (m_Record == nullptr)
         return;
     const int colourMode = Sheet() != nullptr ? Sheet()->m_ColourMode : -1;
@@ -470,14 +470,14 @@ void CPrintOptionPropPage::ResetModelOptions() {
     for (const PageInfoItem& item : m_PageInfo.Items)
         if (item.IsOption != 0 && !item.PrinterModels.empty() &&
             rules::MatchesPrinterModel(item.PrinterModels, model))
-            ResetOptionIfNotAllowed(item.OptionKey);
+            ResetOptionIfNotAllowed(optionmodel::ReadOptionKey(item.OptionKey));
 }
 
-int CPrintOptionPropPage::RecordInt(std::string_view key) const {
+int CPrintOptionPropPage::RecordInt(OptionKey key) const {
     return ParsePageInfoInt(GetOptionValue(m_Record, key));
 }
 
-void CPrintOptionPropPage::SetRecordInt(std::string_view key, int value) {
+void CPrintOptionPropPage::SetRecordInt(OptionKey key, int value) {
     SetOptionValue(m_Record, std::to_string(value), key);
 }
 
@@ -511,11 +511,11 @@ void CPrintOptionPropPage::ShowUnitLabel(CWnd* control) {
         control->SetWindowText(sheet::ReplaceUnitName(control->GetWindowText(), GetBindingEnv().lengthUnit));
 }
 
-int CPrintOptionPropPage::GetChoiceIndex(std::string_view key, int value) {
+int CPrintOptionPropPage::GetChoiceIndex(OptionKey key, int value) {
     return FindChoiceIndexOfValue(key, value, GetPrinterModel());
 }
 
-int CPrintOptionPropPage::GetValueOfChoice(std::string_view key, int index) {
+int CPrintOptionPropPage::GetValueOfChoice(OptionKey key, int index) {
     std::string text = std::to_string(index);
     if (!ConvertChoiceIndexToOptionValue(text, key, GetPrinterModel()))
         return -1;
@@ -557,7 +557,7 @@ int CPrintOptionPropPage::GetFilteredColourModeIndex(int colourMode) {
             return static_cast<int>(i);
     int position = 0;
     if (Sheet() != nullptr && Sheet()->HasReferenceJob() && Sheet()->GetReferenceJob() != nullptr) {
-        const int reference = ParsePageInfoInt(GetOptionValue(Sheet()->GetReferenceJob(), "CL_CMODE"));
+        const int reference = ParsePageInfoInt(GetOptionValue(Sheet()->GetReferenceJob(), key::CL_CMODE));
         for (std::size_t i = 0; i < values.size(); ++i)
             if (values[i] == reference)
                 position = static_cast<int>(i);
@@ -651,7 +651,7 @@ void CPrintOptionPropPage::ShowRipTypeLabel(CWnd* label) {
         label->ShowWindow(SW_HIDE);
         return;
     }
-    int rip = RecordInt("BS_RIPMODE");
+    int rip = RecordInt(key::BS_RIPMODE);
     if (rip == -1)
         rip = 0;
     label->SetWindowText(platform::LoadResString(IDS_RIP_TYPE_LABEL) +

@@ -255,7 +255,7 @@ BOOL CPropMultiModePage::OnInitDialog() {
     }
     CreatePanes();
     if (SheetMode() == SheetMode_BuildOpt && m_BuildPaneFlags.empty() && Sheet() != nullptr &&
-        ParsePageInfoInt(GetOptionValue(&Sheet()->m_WorkingOption, "OUT_IMPO")) == 1) {
+        ParsePageInfoInt(GetOptionValue(&Sheet()->m_WorkingOption, key::OUT_IMPO)) == 1) {
         SetBuildCommonFlag(1);
         InitBuildPaneFlags();
         const int index = GetPaneIndex();
@@ -441,7 +441,7 @@ int CPropMultiModePage::SelectPane(int paneIndex) {
             m_BuildPaneFlags[static_cast<std::size_t>(paneIndex)] != 0)
             return 1;
     } else if (Sheet() != nullptr &&
-               ParsePageInfoInt(GetOptionValue(&Sheet()->m_WorkingOption, "OUT_IMPO")) != 0) {
+               ParsePageInfoInt(GetOptionValue(&Sheet()->m_WorkingOption, key::OUT_IMPO)) != 0) {
         return 1;
     }
     if (SheetMode() == SheetMode_BuildOpt) {
@@ -481,6 +481,6 @@ int CPropMultiModePage::GetColourModeIndex() {
         return -1;
     const int colourMode = Sheet()->m_ColourMode;
     if (SheetMode() == SheetMode_BuildOpt && colourMode == 0 && Sheet()->IsColourKindSpecial())
-        return GetOptionFlag(m_Record, "CL_CMODE") == 1 ? Sheet()->GetColourKind() : 0;
+        return GetOptionFlag(m_Record, key::CL_CMODE) == 1 ? Sheet()->GetColourKind() : 0;
     return colourMode;
 }

@@ -142,15 +142,15 @@ int CPrintOptionPropSheet::IsControlCheckedOnPage(int controlId, int pageType) {
 }
 
 int CPrintOptionPropSheet::IsPaperTypeLumpChecked(int back) {
-    return (sheetpages::IsLumpChecked(back != 0 ? "PG_PTYPEB" : "PG_PTYPE") &&
-            sheetpages::IsLumpChecked("OUT_BOTH"))
+    return (sheetpages::IsLumpChecked(back != 0 ? key::PG_PTYPEB : key::PG_PTYPE) &&
+            sheetpages::IsLumpChecked(key::OUT_BOTH))
                ? 1
                : 0;
 }
 
 int CPrintOptionPropSheet::IsPaperWeightLumpChecked(int back) {
-    return (sheetpages::IsLumpChecked(back != 0 ? "PG_MTWTB" : "PG_MTWT") &&
-            sheetpages::IsLumpChecked("OUT_BOTH"))
+    return (sheetpages::IsLumpChecked(back != 0 ? key::PG_MTWTB : key::PG_MTWT) &&
+            sheetpages::IsLumpChecked(key::OUT_BOTH))
                ? 1
                : 0;
 }
@@ -172,7 +172,7 @@ int CPrintOptionPropSheet::CheckDuplexForceWrite(int paperControl, int pageCode)
             continue;
         }
         if (pageCode == -1) {
-            agreed = sheetpages::IsOptionFlagNotClear(page, "OUT_BOTH");
+            agreed = sheetpages::IsOptionFlagNotClear(page, key::OUT_BOTH);
         } else if (pageCode == duplexPage.code) {
             agreed = sheetpages::IsControlForceWriteChecked(page, kDuplexControl);
         }
@@ -337,7 +337,7 @@ int CPrintOptionPropSheet::ConfirmRecordSplitConflict(ddb::CPrintOption* record,
                 value = r.RPT_RPTP == 1 ? &r.RPT_RPTP : nullptr;
                 break;
             default:
-                value = (r.OUT_IMOF == 1 && IsKeyAvailable(record, "OUT_IMOF")) ? &r.OUT_IMOF : nullptr;
+                value = (r.OUT_IMOF == 1 && IsKeyAvailable(record, key::OUT_IMOF)) ? &r.OUT_IMOF : nullptr;
                 break;
         }
         if (value == nullptr) {
@@ -360,17 +360,17 @@ int CPrintOptionPropSheet::ConfirmRangeConflict(ddb::CPrintOption* record, int c
         return 1;
     }
     ddb::PrintOptionRecord& r = record->m_Record;
-    if (r.PG_RECSPC != 1 || !IsKeyAvailable(record, "PG_RECSPC")) {
+    if (r.PG_RECSPC != 1 || !IsKeyAvailable(record, key::PG_RECSPC)) {
         return 1;
     }
     const struct {
-        std::string_view key;
+        OptionKey key;
         int control;
         int pageType;
     } candidates[] = {
-        {"PG_RECSPC", kRecordSpecControl, PageType_Page},
-        {"PG_RANGE", kPageRangeControl, PageType_Page},
-        {"OUT_IMSR", kSheetRangeControl, PageType_Imposition},
+        {key::PG_RECSPC, kRecordSpecControl, PageType_Page},
+        {key::PG_RANGE, kPageRangeControl, PageType_Page},
+        {key::OUT_IMSR, kSheetRangeControl, PageType_Imposition},
     };
     int sum = 0;
     unsigned messageId = 0;
@@ -430,7 +430,7 @@ int CPrintOptionPropSheet::ConfirmRangeConflict(ddb::CPrintOption* record, int c
 
 // ---- Bulk edit and force-write questions ----
 
-int CPrintOptionPropSheet::CheckCoverLumpState(std::string_view key) {
+int CPrintOptionPropSheet::CheckCoverLumpState(OptionKey key) {
     CPropertyPage* layout = ShownPageOfType(PageType_Layout);
     CPropertyPage* special = ShownPageOfType(PageType_Special);
     if (layout == nullptr || special == nullptr || sheetpages::HasLumpCheckButtons(layout) == 0 ||
@@ -438,10 +438,10 @@ int CPrintOptionPropSheet::CheckCoverLumpState(std::string_view key) {
         return 0;
     }
     bool checked = false;
-    if (!key.empty()) {
+    if (!key.IsNone()) {
         checked = sheetpages::IsLumpChecked(key);
     } else {
-        for (std::string_view cover : {"BUILD_COVER_REVERSE", "BUILD_COVER_FRONT", "BUILD_EXPG"}) {
+        for (OptionKey cover : {key::BUILD_COVER_REVERSE, key::BUILD_COVER_FRONT, key::BUILD_EXPG}) {
             if (sheetpages::IsLumpChecked(cover)) {
                 checked = true;
                 break;

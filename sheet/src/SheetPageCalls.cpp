@@ -51,7 +51,7 @@ int IsControlForceWriteChecked(CPropertyPage* page, int controlId) {
     auto* option = AsOptionPage(page);
     return option != nullptr ? option->IsControlForceWriteChecked(controlId) : 1;
 }
-int IsOptionFlagNotClear(CPropertyPage* page, std::string_view key) {
+int IsOptionFlagNotClear(CPropertyPage* page, OptionKey key) {
     auto* option = AsOptionPage(page);
     return option != nullptr ? option->IsOptionFlagNotClear(key) : 1;
 }

@@ -3,6 +3,7 @@
 // not an option page (a plain property page, as the framework's sample pages in tests) answers every
 // question with 0 and ignores every request.
 #include "device/PageInfo.h"
+#include "optionmodel/OptionKeys.h"
 
 #include <string_view>
 
@@ -28,7 +29,7 @@ int IsFirstLumpButtonChecked(CPropertyPage* page);
 int IsControlLumpChecked(CPropertyPage* page, int controlId);
 int HasForceWriteCheckBoxes(CPropertyPage* page);
 int IsControlForceWriteChecked(CPropertyPage* page, int controlId);
-int IsOptionFlagNotClear(CPropertyPage* page, std::string_view key);
+int IsOptionFlagNotClear(CPropertyPage* page, OptionKey key);
 int HasEditedMark(CPropertyPage* page);
 void SetOverviewDirty(CPropertyPage* page, int value);
 // The page's value lists read again from the printer profile (the settings overview's).

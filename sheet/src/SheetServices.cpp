@@ -145,7 +145,7 @@ int CPrintOptionPropSheet::GetInstalledTrays(std::vector<int>* trays) {
         return 0;
     }
     catalog::StringList names;
-    const int collected = CollectInfoFileValuesByKeyPair(reader.get(), "PG_PTRAY", "", &names);
+    const int collected = CollectInfoFileValuesByKeyPair(reader.get(), key::PG_PTRAY, "", &names);
     reader->Clear();
     for (const std::string& name : names) {
         trays->push_back(TrayNameToCode(name));
@@ -214,7 +214,7 @@ int ReadFinisherCaps(CPrintOptionPropSheet& sheet, std::string_view tray, std::i
     if (finisher != nullptr) {
         int found = 0;
         *finisher = 0;
-        for (std::string_view key : {"OUT_STPL", "OUT_PNCH", "OUT_FOLD"}) {
+        for (OptionKey key : {key::OUT_STPL, key::OUT_PNCH, key::OUT_FOLD}) {
             *finisher = sheet.GetProfileBool(key, &found);
             if (done != nullptr) {
                 *done = found;
@@ -379,9 +379,9 @@ void CPrintOptionPropSheet::ResetUnavailableTrays(ddb::CPrintOption* record) {
     ddb::CPrintOption defaults;
     defaults.m_Record = m_Defaults.m_Record;
     defaults.m_CodePage932 = m_Defaults.m_CodePage932;
-    for (std::string_view key :
-         {"PG_PTRAY", "OUT_STRAY", "OUT_BPFT", "OUT_BLPB", "BUILD_COVER_TRAY_F", "BUILD_COVER_TRAY_R",
-          "OUT_IMFT", "OUT_IMOT", "OUT_IMTR", "OUT_BKLFT", "OUT_BKLOT"}) {
+    for (OptionKey key :
+         {key::PG_PTRAY, key::OUT_STRAY, key::OUT_BPFT, key::OUT_BLPB, key::BUILD_COVER_TRAY_F, key::BUILD_COVER_TRAY_R,
+          key::OUT_IMFT, key::OUT_IMOT, key::OUT_IMTR, key::OUT_BKLFT, key::OUT_BKLOT}) {
         const std::string text = GetOptionValueEx(record, key, model);
         if (text.empty()) {
             continue;

@@ -197,7 +197,7 @@ void CPrintOptionPropSheet::ApplyDocumentTypes(ddb::CPrintOption& record, int co
             continue;
         ddb::CPrintOption defaults;
         defaults.m_Record = m_Defaults.m_Record;
-        const std::string key = type == &ddb::PrintOptionRecord::OT_IMGS ? "OT_IMGS" : "OT_TXTS";
+        const std::string key = type == &ddb::PrintOptionRecord::OT_IMGS ? key::OT_IMGS : key::OT_TXTS;
         const std::string text = GetOptionValueEx(&defaults, key, model);
         record.m_Record.*type = text.empty() ? -1 : ParsePageInfoInt(text);
     }

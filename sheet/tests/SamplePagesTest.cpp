@@ -47,23 +47,23 @@ PageInfoPage PlainPage() {
     page.Name = "Sample";
     page.PageType = kPlainType;
     page.CaptionPath = "Sample";
-    PageInfoItem colour = pagetest::Item(IDC_SAMPLE_COLOUR_MODE, "CL_CMODE");
+    PageInfoItem colour = pagetest::Item(IDC_SAMPLE_COLOUR_MODE, key::CL_CMODE);
     colour.LumpCheckRef = 1;
     colour.TemplateCheckRef = 1;
     colour.CommonCheckRef = 1;
-    PageInfoItem copies = pagetest::Item(IDC_SAMPLE_COPIES, "PG_NUMBR");
+    PageInfoItem copies = pagetest::Item(IDC_SAMPLE_COPIES, key::PG_NUMBR);
     copies.LumpCheckRef = 1;
     copies.TemplateCheckRef = 1;
-    PageInfoItem composite = pagetest::Item(IDC_SAMPLE_COMPOSITE, "OT_COMPO");
+    PageInfoItem composite = pagetest::Item(IDC_SAMPLE_COMPOSITE, key::OT_COMPO);
     composite.Conditions[0] = "CL_CMODE::1::3";
     composite.DependencyRule = "19?1:0";
     page.Items = {colour,
-                  pagetest::Item(IDC_SAMPLE_COLLATE, "OUT_COLT"),
+                  pagetest::Item(IDC_SAMPLE_COLLATE, key::OUT_COLT),
                   copies,
-                  pagetest::Item(IDC_SAMPLE_MARGIN, "OUT_BKLM"),
-                  pagetest::Item(IDC_SAMPLE_RIP_CPSI, "BS_RIPMODE"),
+                  pagetest::Item(IDC_SAMPLE_MARGIN, key::OUT_BKLM),
+                  pagetest::Item(IDC_SAMPLE_RIP_CPSI, key::BS_RIPMODE),
                   composite,
-                  pagetest::Item(IDC_SAMPLE_MAIL, "USR_MLAD", 2)};
+                  pagetest::Item(IDC_SAMPLE_MAIL, key::USR_MLAD, 2)};
     return page;
 }
 
@@ -72,8 +72,8 @@ PageInfoPage MultiPage() {
     page.Name = "Detail";
     page.PageType = kMultiType;
     page.CaptionPath = "Detail";
-    page.Items = {pagetest::Item(IDC_SAMPLE_PRINTER_MODE, "CL_PMODE"),
-                  pagetest::Item(IDC_SAMPLE_RGB, "CL_RGBMD"), pagetest::Item(IDC_SAMPLE_NOISE, "OUT_INR")};
+    page.Items = {pagetest::Item(IDC_SAMPLE_PRINTER_MODE, key::CL_PMODE),
+                  pagetest::Item(IDC_SAMPLE_RGB, key::CL_RGBMD), pagetest::Item(IDC_SAMPLE_NOISE, key::OUT_INR)};
     return page;
 }
 
@@ -106,18 +106,18 @@ TEST(SamplePagesTest, RecordInControlStates) {
     };
     const Case cases[] = {
         {"Printer", SheetMode_Printer,
-         RecordWith({{"CL_CMODE", "1"},
-                     {"OUT_COLT", "1"},
-                     {"PG_NUMBR", "12"},
-                     {"OUT_BKLM", "5"},
-                     {"BS_RIPMODE", "1"}}),
+         RecordWith({{key::CL_CMODE, "1"},
+                     {key::OUT_COLT, "1"},
+                     {key::PG_NUMBR, "12"},
+                     {key::OUT_BKLM, "5"},
+                     {key::BS_RIPMODE, "1"}}),
          1, "12", "5.00", 1, true, 0},
         {"UnsetRecord", SheetMode_Printer, ddb::CPrintOption{}, 0, "1", "10.00", -1, false, 0},
-        {"JobEdit", SheetMode_JobEdit, RecordWith({{"CL_CMODE", "3"}, {"OT_COMPO", "0"}, {"OUT_BKLM", "30"}}),
+        {"JobEdit", SheetMode_JobEdit, RecordWith({{key::CL_CMODE, "3"}, {key::OT_COMPO, "0"}, {key::OUT_BKLM, "30"}}),
          0, "1", "25.00", -1, true, 1},
-        {"Template", SheetMode_TempEdit, RecordWith({{"CL_CMODE", "4"}, {"PG_NUMBR", "999"}}), 0, "999",
+        {"Template", SheetMode_TempEdit, RecordWith({{key::CL_CMODE, "4"}, {key::PG_NUMBR, "999"}}), 0, "999",
          "10.00", -1, false, 0},
-        {"BulkEdit", SheetMode_JobBulkEdit, RecordWith({{"CL_CMODE", "0"}, {"OUT_COLT", "2"}}), 0, "1",
+        {"BulkEdit", SheetMode_JobBulkEdit, RecordWith({{key::CL_CMODE, "0"}, {key::OUT_COLT, "2"}}), 0, "1",
          "10.00", -1, false, 0},
     };
     for (const Case& c : cases) {
@@ -126,7 +126,7 @@ TEST(SamplePagesTest, RecordInControlStates) {
             {[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)) << c.name; },
              [&](auto&) {
                  auto* page = harness.Page<CSampleOptionsPage>(kPlainType);
-                 const sheet::ChoiceMap colours("CL_CMODE", 15);
+                 const sheet::ChoiceMap colours(key::CL_CMODE, 15);
                  EXPECT_EQ(pagetest::ComboIndex(page, IDC_SAMPLE_COLOUR_MODE),
                            colours.IndexOf(c.record.m_Record.CL_CMODE))
                      << c.name;
@@ -166,32 +166,32 @@ CSampleOptionsPage* Plain(PageHarness& harness) {
 // Control actions -> record out: each action on the plain page, then the page is left (its commit stores).
 TEST(SamplePagesTest, ControlActionsRecordOut) {
     ScriptedServices services;
-    const sheet::ChoiceMap colours("CL_CMODE", 15);
+    const sheet::ChoiceMap colours(key::CL_CMODE, 15);
     struct Case {
         const char* name;
         SheetModeT mode;
         std::function<void(CSampleOptionsPage*)> act;
-        std::string_view key;
+        OptionKey key;
         std::string expected;
     };
     const Case cases[] = {
         {"ColourMode", SheetMode_Printer,
-         [&](auto* p) { pagetest::SelectCombo(p, IDC_SAMPLE_COLOUR_MODE, 1); }, "CL_CMODE",
+         [&](auto* p) { pagetest::SelectCombo(p, IDC_SAMPLE_COLOUR_MODE, 1); }, key::CL_CMODE,
          std::to_string(colours.ValueAt(1))},
-        {"CollateOn", SheetMode_JobEdit, [](auto* p) { pagetest::Click(p, IDC_SAMPLE_COLLATE); }, "OUT_COLT",
+        {"CollateOn", SheetMode_JobEdit, [](auto* p) { pagetest::Click(p, IDC_SAMPLE_COLLATE); }, key::OUT_COLT,
          "1"},
         {"Copies", SheetMode_TempEdit, [](auto* p) { pagetest::TypeText(p, IDC_SAMPLE_COPIES, "42"); },
-         "PG_NUMBR", "42"},
+         key::PG_NUMBR, "42"},
         {"Margin", SheetMode_Printer, [](auto* p) { pagetest::TypeText(p, IDC_SAMPLE_MARGIN, "12.5"); },
-         "OUT_BKLM", "1250"},
+         key::OUT_BKLM, "1250"},
         {"CompositeInverted", SheetMode_JobBulkEdit,
-         [](auto* p) { pagetest::Click(p, IDC_SAMPLE_COMPOSITE); }, "OT_COMPO", "0"},
-        {"RipCpsi", SheetMode_OneBit, [](auto* p) { pagetest::Click(p, IDC_SAMPLE_RIP_CPSI); }, "BS_RIPMODE",
+         [](auto* p) { pagetest::Click(p, IDC_SAMPLE_COMPOSITE); }, key::OT_COMPO, "0"},
+        {"RipCpsi", SheetMode_OneBit, [](auto* p) { pagetest::Click(p, IDC_SAMPLE_RIP_CPSI); }, key::BS_RIPMODE,
          "0"},
     };
     for (const Case& c : cases) {
         // Colour mode 1 shows the composite box; OT_COMPO 1 loads it unticked.
-        PageHarness harness(SampleSheet(c.mode, RecordWith({{"CL_CMODE", "1"}, {"OT_COMPO", "1"}})));
+        PageHarness harness(SampleSheet(c.mode, RecordWith({{key::CL_CMODE, "1"}, {key::OT_COMPO, "1"}})));
         harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
                      [&](auto&) { c.act(Plain(harness)); },
                      [&](auto&) { EXPECT_TRUE(harness.ShowPage(kMultiType)) << c.name; },
@@ -204,7 +204,7 @@ TEST(SamplePagesTest, ControlActionsRecordOut) {
 // A row shows something else than the record once its control was changed, and only then.
 TEST(SamplePagesTest, RowsTellWhetherTheyShowOtherThanTheRecord) {
     ScriptedServices services;
-    PageHarness harness(SampleSheet(SheetMode_Printer, RecordWith({{"CL_CMODE", "1"}, {"PG_NUMBR", "5"}})));
+    PageHarness harness(SampleSheet(SheetMode_Printer, RecordWith({{key::CL_CMODE, "1"}, {key::PG_NUMBR, "5"}})));
     harness.Run(
         {[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
          [&](auto&) {
@@ -231,7 +231,7 @@ TEST(SamplePagesTest, RefusedCommitChangesNothing) {
         ScriptedServices services;
         services.AnswerMessageBox(IDOK);
         services.AnswerMessageBox(IDOK);
-        const ddb::CPrintOption record = RecordWith({{"PG_NUMBR", "5"}, {"CL_CMODE", "1"}});
+        const ddb::CPrintOption record = RecordWith({{key::PG_NUMBR, "5"}, {key::CL_CMODE, "1"}});
         PageHarness::Options options = SampleSheet(mode, record);
         options.checkState = 1;
         PageHarness harness(std::move(options));
@@ -262,8 +262,8 @@ TEST(SamplePagesTest, RefusedCommitChangesNothing) {
         EXPECT_EQ(services.messageBoxes[0].text,
                   platform::FormatPrintf(platform::LoadResString(IDS_SAMPLE_COPIES_RANGE), {1, 999}));
         EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
-        EXPECT_EQ(GetOptionValue(&harness.Working(), "PG_NUMBR"), "7") << mode;
-        EXPECT_EQ(GetOptionFlag(&harness.Working(), "CL_CMODE"), mode == SheetMode_TempEdit ? 2 : 1) << mode;
+        EXPECT_EQ(GetOptionValue(&harness.Working(), key::PG_NUMBR), "7") << mode;
+        EXPECT_EQ(GetOptionFlag(&harness.Working(), key::CL_CMODE), mode == SheetMode_TempEdit ? 2 : 1) << mode;
     }
 }
 
@@ -272,8 +272,8 @@ TEST(SamplePagesTest, RefusedCommitChangesNothing) {
 // stores what is shown, refills keep the selection.
 TEST(SamplePagesTest, InvariantsOfBothSamples) {
     ddb::CPrintOption record =
-        RecordWith({{"CL_CMODE", "77"}, {"OUT_BKLM", "99.99"}, {"USR_MLAD", "abcdefghijklmnopqrstuvwxyz"}});
-    SetOptionFlag(&record, "CL_CMODE", 2);
+        RecordWith({{key::CL_CMODE, "77"}, {key::OUT_BKLM, "99.99"}, {key::USR_MLAD, "abcdefghijklmnopqrstuvwxyz"}});
+    SetOptionFlag(&record, key::CL_CMODE, 2);
     PageInfoPage standIn;
     standIn.Name = "Stand-in";
     standIn.PageType = kStandInType;
@@ -308,35 +308,35 @@ TEST(SamplePagesTest, RipTypePromptsAnsweredByScript) {
     };
     const Case cases[] = {
         {"BothAtOnce",
-         RecordWith({{"CL_CMODE", "4"}, {"CL_PMODE", "5"}, {"BS_RIPMODE", "0"}}),
+         RecordWith({{key::CL_CMODE, "4"}, {key::CL_PMODE, "5"}, {key::BS_RIPMODE, "0"}}),
          {IDOK},
          {IDS_APPE_COLOUR_AND_PRINTER},
          "1",
          "3",
          "1"},
         {"ColourOnly",
-         RecordWith({{"CL_CMODE", "4"}, {"CL_PMODE", "3"}, {"BS_RIPMODE", "0"}}),
+         RecordWith({{key::CL_CMODE, "4"}, {key::CL_PMODE, "3"}, {key::BS_RIPMODE, "0"}}),
          {IDOK},
          {IDS_APPE_COLOUR_TO_FULL2},
          "3",
          "3",
          "1"},
         {"Compatible",
-         RecordWith({{"CL_CMODE", "1"}, {"CL_PMODE", "3"}, {"BS_RIPMODE", "0"}}),
+         RecordWith({{key::CL_CMODE, "1"}, {key::CL_PMODE, "3"}, {key::BS_RIPMODE, "0"}}),
          {},
          {},
          "1",
          "3",
          "1"},
         {"Refused",
-         RecordWith({{"CL_CMODE", "4"}, {"CL_PMODE", "3"}, {"BS_RIPMODE", "0"}}),
+         RecordWith({{key::CL_CMODE, "4"}, {key::CL_PMODE, "3"}, {key::BS_RIPMODE, "0"}}),
          {IDCANCEL},
          {IDS_APPE_COLOUR_TO_FULL2},
          "4",
          "3",
          "0"},
         {"NoiseAfterColour",
-         RecordWith({{"CL_CMODE", "4"}, {"OUT_INR", "2"}, {"BS_RIPMODE", "0"}}),
+         RecordWith({{key::CL_CMODE, "4"}, {key::OUT_INR, "2"}, {key::BS_RIPMODE, "0"}}),
          {IDOK, IDOK},
          {IDS_APPE_COLOUR_TO_FULL2, IDS_APPE_NOISE_TO_OFF},
          "3",
@@ -345,7 +345,7 @@ TEST(SamplePagesTest, RipTypePromptsAnsweredByScript) {
         // One click changes all it asked for or nothing: the noise question refused, the colour mode the
         // first question had changed goes back too, with the RIP kind (a record half switched used to stay).
         {"SecondRefusedUndoesTheFirst",
-         RecordWith({{"CL_CMODE", "4"}, {"OUT_INR", "2"}, {"BS_RIPMODE", "0"}}),
+         RecordWith({{key::CL_CMODE, "4"}, {key::OUT_INR, "2"}, {key::BS_RIPMODE, "0"}}),
          {IDOK, IDCANCEL},
          {IDS_APPE_COLOUR_TO_FULL2, IDS_APPE_NOISE_TO_OFF},
          "4",
@@ -373,20 +373,20 @@ TEST(SamplePagesTest, RipTypePromptsAnsweredByScript) {
             const std::string format = platform::LoadResString(c.messages[i]);
             EXPECT_EQ(services.messageBoxes[i].text.substr(0, 6), format.substr(0, 6)) << c.name;
         }
-        EXPECT_EQ(GetOptionValue(&harness.Working(), "CL_CMODE"), c.colourMode) << c.name;
-        EXPECT_EQ(GetOptionValue(&harness.Working(), "CL_PMODE"), c.printerMode) << c.name;
-        EXPECT_EQ(GetOptionValue(&harness.Working(), "BS_RIPMODE"), c.rip) << c.name;
+        EXPECT_EQ(GetOptionValue(&harness.Working(), key::CL_CMODE), c.colourMode) << c.name;
+        EXPECT_EQ(GetOptionValue(&harness.Working(), key::CL_PMODE), c.printerMode) << c.name;
+        EXPECT_EQ(GetOptionValue(&harness.Working(), key::BS_RIPMODE), c.rip) << c.name;
     }
 }
 
 // The multi-mode page shows the pane of the sheet's colour mode; the pane's controls are bound and stored.
 TEST(SamplePagesTest, MultiModePaneFollowsTheColourMode) {
     ScriptedServices services;
-    const sheet::ChoiceMap rgb("CL_RGBMD", 15);
+    const sheet::ChoiceMap rgb(key::CL_RGBMD, 15);
     for (const char* colourMode : {"1", "4"}) {
         const bool extended = std::string(colourMode) == "4";
         PageHarness harness(
-            SampleSheet(SheetMode_Printer, RecordWith({{"CL_CMODE", colourMode}, {"OUT_INR", "2"}})));
+            SampleSheet(SheetMode_Printer, RecordWith({{key::CL_CMODE, colourMode}, {key::OUT_INR, "2"}})));
         harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kMultiType)); },
                      [&](auto&) {
                          auto* page = harness.Page<CSampleMultiModePage>(kMultiType);
@@ -405,11 +405,11 @@ TEST(SamplePagesTest, MultiModePaneFollowsTheColourMode) {
                              pagetest::SelectCombo(page, IDC_SAMPLE_RGB, 1);
                      },
                      [&](auto&) { EXPECT_TRUE(harness.ShowPage(kPlainType)); }, PageHarness::PressCancel()});
-        EXPECT_EQ(GetOptionValue(&harness.Working(), "OUT_INR"), "0") << colourMode;
+        EXPECT_EQ(GetOptionValue(&harness.Working(), key::OUT_INR), "0") << colourMode;
         if (extended)
-            EXPECT_EQ(GetOptionValue(&harness.Working(), "CL_RGBMD"), std::to_string(rgb.ValueAt(1)));
+            EXPECT_EQ(GetOptionValue(&harness.Working(), key::CL_RGBMD), std::to_string(rgb.ValueAt(1)));
         else
-            EXPECT_EQ(GetOptionValue(&harness.Working(), "CL_RGBMD"), "-1")
+            EXPECT_EQ(GetOptionValue(&harness.Working(), key::CL_RGBMD), "-1")
                 << "the hidden pane stores nothing";
     }
 }
@@ -435,7 +435,7 @@ COLORREF ErasedColour(HWND window) {
 // colour (the sheet's themed page background where the sheet gives one), so the page reads as one surface.
 TEST(SamplePagesTest, MultiModePanesTakeThePageBackground) {
     ScriptedServices services;
-    PageHarness harness(SampleSheet(SheetMode_Printer, RecordWith({{"CL_CMODE", "1"}})));
+    PageHarness harness(SampleSheet(SheetMode_Printer, RecordWith({{key::CL_CMODE, "1"}})));
     harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kMultiType)); },
                  [&](auto&) {
                      auto* page = harness.Page<CSampleMultiModePage>(kMultiType);
@@ -466,8 +466,8 @@ TEST(SamplePagesTest, BuildOptionPresetBoxRefusesToBeCleared) {
         const bool on = std::string(imposition) == "1";
         if (on)
             services.AnswerMessageBox(IDOK);
-        ddb::CPrintOption record = RecordWith({{"CL_CMODE", "1"}, {"OUT_IMPO", imposition}});
-        SetOptionFlag(&record, "CL_CMODE", 2);
+        ddb::CPrintOption record = RecordWith({{key::CL_CMODE, "1"}, {key::OUT_IMPO, imposition}});
+        SetOptionFlag(&record, key::CL_CMODE, 2);
         PageHarness::Options options = SampleSheet(SheetMode_BuildOpt, record);
         options.pages[0].Items[0].ImpositionLock = 2;
         options.checkState = 1;
@@ -491,8 +491,8 @@ TEST(SamplePagesTest, BuildOptionPresetBoxRefusesToBeCleared) {
         if (on) {
             EXPECT_EQ(services.messageBoxes[0].text, platform::LoadResString(IDS_COMMON_SETTING_LOCKED));
         }
-        EXPECT_EQ(GetOptionFlag(&harness.Working(), "CL_CMODE"), on ? 2 : 1) << imposition;
-        EXPECT_EQ(GetOptionFlag(&harness.Working(), "OUT_PAGI"), 2)
+        EXPECT_EQ(GetOptionFlag(&harness.Working(), key::CL_CMODE), on ? 2 : 1) << imposition;
+        EXPECT_EQ(GetOptionFlag(&harness.Working(), key::OUT_PAGI), 2)
             << "every committed page with boxes sets it";
     }
 }
@@ -510,7 +510,7 @@ TEST(SamplePagesTest, ImpositionPresetsApplyToTheColourDetailPages) {
                           Case{SheetMode_Printer, "1", 0}}) {
         SCOPED_TRACE(std::to_string(c.mode) + " OUT_IMPO " + c.imposition);
         ScriptedServices services;
-        const ddb::CPrintOption record = RecordWith({{"CL_CMODE", "4"}, {"OUT_IMPO", c.imposition}});
+        const ddb::CPrintOption record = RecordWith({{key::CL_CMODE, "4"}, {key::OUT_IMPO, c.imposition}});
         PageHarness::Options options = SampleSheet(c.mode, record);
         options.pages[1].Items[1].ImpositionLock = 2; // CL_RGBMD on the extended pane
         PageHarness harness(std::move(options));
@@ -523,7 +523,7 @@ TEST(SamplePagesTest, ImpositionPresetsApplyToTheColourDetailPages) {
                          Plain(harness)->ApplyImpositionPresets();
                      },
                      PageHarness::PressCancel()});
-        EXPECT_EQ(GetOptionFlag(&harness.Working(), "CL_RGBMD") == 2, c.answer == 1) << "preset flag";
+        EXPECT_EQ(GetOptionFlag(&harness.Working(), key::CL_RGBMD) == 2, c.answer == 1) << "preset flag";
     }
 }
 
@@ -540,9 +540,9 @@ TEST(SamplePagesTest, ImageSettingsFollowTheColourModeUnderImposition) {
         SCOPED_TRACE(std::to_string(c.mode) + " OUT_IMPO " + c.imposition);
         ScriptedServices services;
         const ddb::CPrintOption record =
-            RecordWith({{"CL_CMODE", "4"}, {"OUT_IMPO", c.imposition}, {"OT_IMGS", "99"}});
+            RecordWith({{key::CL_CMODE, "4"}, {key::OUT_IMPO, c.imposition}, {key::OT_IMGS, "99"}});
         PageHarness::Options options = SampleSheet(c.mode, record);
-        PageInfoItem images = pagetest::Item(IDC_SAMPLE_NOISE + 1000, "OT_IMGS");
+        PageInfoItem images = pagetest::Item(IDC_SAMPLE_NOISE + 1000, key::OT_IMGS);
         images.ImpositionLock = 2;
         options.pages[1].Items.push_back(images);
         PageHarness harness(std::move(options));
@@ -551,8 +551,8 @@ TEST(SamplePagesTest, ImageSettingsFollowTheColourModeUnderImposition) {
                          Plain(harness)->UpdateImageSettingsText();
                      },
                      PageHarness::PressCancel()});
-        EXPECT_EQ(GetOptionFlag(&harness.Working(), "OT_IMGS") == 2, c.applies) << "preset flag";
-        EXPECT_EQ(GetOptionValue(&harness.Working(), "OT_IMGS") != "99", c.applies) << "value reset";
+        EXPECT_EQ(GetOptionFlag(&harness.Working(), key::OT_IMGS) == 2, c.applies) << "preset flag";
+        EXPECT_EQ(GetOptionValue(&harness.Working(), key::OT_IMGS) != "99", c.applies) << "value reset";
     }
 }
 
@@ -561,7 +561,7 @@ TEST(SamplePagesTest, ImageSettingsFollowTheColourModeUnderImposition) {
 TEST(SamplePagesTest, PromptWithoutListTextDoesNotThrow) {
     ScriptedServices services;
     services.AnswerMessageBox(IDOK);
-    PageHarness::Options options = SampleSheet(SheetMode_JobEdit, RecordWith({{"BS_RIPMODE", "1"}}));
+    PageHarness::Options options = SampleSheet(SheetMode_JobEdit, RecordWith({{key::BS_RIPMODE, "1"}}));
     options.model = 99; // a model type the catalog has no lists for
     PageHarness harness(std::move(options));
     harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
@@ -572,7 +572,7 @@ TEST(SamplePagesTest, PromptWithoutListTextDoesNotThrow) {
                  },
                  PageHarness::PressCancel()});
     ASSERT_EQ(services.messageBoxes.size(), 1u);
-    EXPECT_EQ(GetOptionValue(&harness.Working(), "BS_RIPMODE"), "0");
+    EXPECT_EQ(GetOptionValue(&harness.Working(), key::BS_RIPMODE), "0");
 }
 
 // The restore-defaults button (printer mode only, made once) shows the defaults and stores them for this
@@ -580,9 +580,9 @@ TEST(SamplePagesTest, PromptWithoutListTextDoesNotThrow) {
 TEST(SamplePagesTest, RestoreDefaultsTouchesOnlyThePagesOptions) {
     ScriptedServices services;
     PageHarness::Options options =
-        SampleSheet(SheetMode_Printer, RecordWith({{"OUT_COLT", "1"}, {"PG_NUMBR", "9"}, {"CL_PMODE", "5"}}));
+        SampleSheet(SheetMode_Printer, RecordWith({{key::OUT_COLT, "1"}, {key::PG_NUMBR, "9"}, {key::CL_PMODE, "5"}}));
     options.defaults.m_Record =
-        RecordWith({{"OUT_COLT", "0"}, {"PG_NUMBR", "3"}, {"CL_PMODE", "3"}}).m_Record;
+        RecordWith({{key::OUT_COLT, "0"}, {key::PG_NUMBR, "3"}, {key::CL_PMODE, "3"}}).m_Record;
     PageHarness harness(std::move(options));
     harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
                  [&](auto&) { ASSERT_TRUE(harness.ShowPage(kMultiType)); },
@@ -604,9 +604,9 @@ TEST(SamplePagesTest, RestoreDefaultsTouchesOnlyThePagesOptions) {
                          "3");
                  },
                  PageHarness::PressCancel()});
-    EXPECT_EQ(GetOptionValue(&harness.Working(), "OUT_COLT"), "0");
-    EXPECT_EQ(GetOptionValue(&harness.Working(), "PG_NUMBR"), "3");
-    EXPECT_EQ(GetOptionValue(&harness.Working(), "CL_PMODE"), "5") << "another page's option keeps its value";
+    EXPECT_EQ(GetOptionValue(&harness.Working(), key::OUT_COLT), "0");
+    EXPECT_EQ(GetOptionValue(&harness.Working(), key::PG_NUMBR), "3");
+    EXPECT_EQ(GetOptionValue(&harness.Working(), key::CL_PMODE), "5") << "another page's option keeps its value";
 }
 
 } // namespace
@@ -617,7 +617,7 @@ namespace {
 // the sheet's conflict check read; a notice without a box id changes nothing.
 TEST(SamplePagesTest, BulkEditBoxTicksTheOption) {
     ScriptedServices services;
-    PageHarness harness(SampleSheet(SheetMode_JobBulkEdit, RecordWith({{"CL_CMODE", "1"}})));
+    PageHarness harness(SampleSheet(SheetMode_JobBulkEdit, RecordWith({{key::CL_CMODE, "1"}})));
     harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
                  [&](auto&) {
                      auto* page = Plain(harness);
@@ -630,7 +630,7 @@ TEST(SamplePagesTest, BulkEditBoxTicksTheOption) {
                      EXPECT_EQ(page->IsControlLumpChecked(IDC_SAMPLE_COLOUR_MODE), 1);
                      EXPECT_EQ(page->IsControlLumpChecked(IDC_SAMPLE_COLLATE), 0)
                          << "a control without a box";
-                     EXPECT_TRUE(harness.Sheet().IsOptionChecked("CL_CMODE"));
+                     EXPECT_TRUE(harness.Sheet().IsOptionChecked(key::CL_CMODE));
                  },
                  PageHarness::PressCancel()});
 }
@@ -639,7 +639,7 @@ TEST(SamplePagesTest, BulkEditBoxTicksTheOption) {
 TEST(SamplePagesTest, ContextHelpOfTheItemAtThePoint) {
     for (const char* colourMode : {"1", "0"}) {
         ScriptedServices services;
-        PageHarness::Options options = SampleSheet(SheetMode_Printer, RecordWith({{"CL_CMODE", colourMode}}));
+        PageHarness::Options options = SampleSheet(SheetMode_Printer, RecordWith({{key::CL_CMODE, colourMode}}));
         options.pages[0].Items[0].ExtraValue = 10055;
         PageHarness harness(std::move(options));
         harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
@@ -671,33 +671,33 @@ TEST(SamplePagesTest, BaseOperationsForTheLaterPages) {
     ScriptedServices services;
     PageHarness::Options options = SampleSheet(
         SheetMode_Printer,
-        RecordWith({{"OUT_COLT", "1"}, {"PG_NUMBR", "9"}, {"BS_RIPMODE", "1"}, {"SP_VARIA", "2"}}));
-    options.defaults.m_Record = RecordWith({{"OUT_COLT", "0"}, {"PG_NUMBR", "9"}}).m_Record;
+        RecordWith({{key::OUT_COLT, "1"}, {key::PG_NUMBR, "9"}, {key::BS_RIPMODE, "1"}, {key::SP_VARIA, "2"}}));
+    options.defaults.m_Record = RecordWith({{key::OUT_COLT, "0"}, {key::PG_NUMBR, "9"}}).m_Record;
     PageHarness harness(std::move(options));
     harness.Run(
         {[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
          [&](auto& sheet) {
              CSampleOptionsPage& page = *Plain(harness);
              // Against the sheet's defaults.
-             EXPECT_EQ(page.DiffersFromDefault("OUT_COLT"), 1);
-             EXPECT_EQ(page.DiffersFromDefault("PG_NUMBR"), 0);
+             EXPECT_EQ(page.DiffersFromDefault(key::OUT_COLT), 1);
+             EXPECT_EQ(page.DiffersFromDefault(key::PG_NUMBR), 0);
              // The value of a choice entry, for a key the catalog converts ("全面" 0, "画像のみ" 1); an index
              // beyond the list, or a key without conversion, has none.
-             EXPECT_EQ(page.GetValueOfChoice("OT_SHRPNA", 0), 0);
-             EXPECT_EQ(page.GetValueOfChoice("OT_SHRPNA", 1), 1);
-             EXPECT_EQ(page.GetValueOfChoice("OT_SHRPNA", 5), -1);
-             EXPECT_EQ(page.GetValueOfChoice("OT_SHRPNA", -1), -1);
-             EXPECT_EQ(page.GetChoiceIndex("OT_SHRPNA", 1), 1);
+             EXPECT_EQ(page.GetValueOfChoice(key::OT_SHRPNA, 0), 0);
+             EXPECT_EQ(page.GetValueOfChoice(key::OT_SHRPNA, 1), 1);
+             EXPECT_EQ(page.GetValueOfChoice(key::OT_SHRPNA, 5), -1);
+             EXPECT_EQ(page.GetValueOfChoice(key::OT_SHRPNA, -1), -1);
+             EXPECT_EQ(page.GetChoiceIndex(key::OT_SHRPNA, 1), 1);
              // The options of the ticked keys are copied, the others are not.
-             CLumpCheckManager::GetInstance()->AddKey("CL_CMODE", "");
-             CLumpCheckManager::GetInstance()->SetChecked("CL_CMODE", 1);
-             CLumpCheckManager::GetInstance()->AddKey("OUT_COLT", "");
-             CLumpCheckManager::GetInstance()->SetChecked("OUT_COLT", 0);
-             ddb::CPrintOption source = RecordWith({{"CL_CMODE", "3"}, {"OUT_COLT", "1"}});
-             ddb::CPrintOption destination = RecordWith({{"CL_CMODE", "0"}, {"OUT_COLT", "0"}});
+             CLumpCheckManager::GetInstance()->AddKey(key::CL_CMODE, "");
+             CLumpCheckManager::GetInstance()->SetChecked(key::CL_CMODE, 1);
+             CLumpCheckManager::GetInstance()->AddKey(key::OUT_COLT, "");
+             CLumpCheckManager::GetInstance()->SetChecked(key::OUT_COLT, 0);
+             ddb::CPrintOption source = RecordWith({{key::CL_CMODE, "3"}, {key::OUT_COLT, "1"}});
+             ddb::CPrintOption destination = RecordWith({{key::CL_CMODE, "0"}, {key::OUT_COLT, "0"}});
              page.CopyGroupCheckedOptions(&destination, &source);
-             EXPECT_EQ(GetOptionValue(&destination, "CL_CMODE"), "3");
-             EXPECT_EQ(GetOptionValue(&destination, "OUT_COLT"), "0");
+             EXPECT_EQ(GetOptionValue(&destination, key::CL_CMODE), "3");
+             EXPECT_EQ(GetOptionValue(&destination, key::OUT_COLT), "0");
              page.CopyGroupCheckedOptions(nullptr, &source); // nothing without a destination
              // A plain tray list in the sheet's tray order; the codes are appended, the flags add and keep.
              sheet.m_DefaultTrays = {0, 1, 2, 5, 9, 25};
@@ -720,26 +720,26 @@ TEST(SamplePagesTest, BaseOperationsForTheLaterPages) {
                  int (CSampleOptionsPage::*check)(int);
                  int value;
                  unsigned message;
-                 const char* key;
+                 OptionKey key;
                  const char* after;
              };
              const Case cases[] = {
-                 {&CSampleOptionsPage::CheckColourModeVsApPE, 4, IDS_APPE_VS_COLOUR_MODE, "BS_RIPMODE", "0"},
-                 {&CSampleOptionsPage::CheckPrinterModeVsApPE, 5, IDS_APPE_VS_PRINTER_MODE, "BS_RIPMODE",
+                 {&CSampleOptionsPage::CheckColourModeVsApPE, 4, IDS_APPE_VS_COLOUR_MODE, key::BS_RIPMODE, "0"},
+                 {&CSampleOptionsPage::CheckPrinterModeVsApPE, 5, IDS_APPE_VS_PRINTER_MODE, key::BS_RIPMODE,
                   "0"},
-                 {&CSampleOptionsPage::CheckRgbCorrectionVsApPE, 2, IDS_APPE_VS_RGB, "BS_RIPMODE", "0"},
-                 {&CSampleOptionsPage::CheckNoiseReductionVsApPE, 2, IDS_NOISE_VS_APPE, "BS_RIPMODE", "0"},
-                 {&CSampleOptionsPage::CheckFormVsAuthentication, 1, IDS_AUTHENTICATION_VS_FORM, "SP_VARIA",
+                 {&CSampleOptionsPage::CheckRgbCorrectionVsApPE, 2, IDS_APPE_VS_RGB, key::BS_RIPMODE, "0"},
+                 {&CSampleOptionsPage::CheckNoiseReductionVsApPE, 2, IDS_NOISE_VS_APPE, key::BS_RIPMODE, "0"},
+                 {&CSampleOptionsPage::CheckFormVsAuthentication, 1, IDS_AUTHENTICATION_VS_FORM, key::SP_VARIA,
                   "0"},
-                 {&CSampleOptionsPage::CheckAuthenticationVsForm, 2, IDS_FORM_VS_AUTHENTICATION, "OT_USEICC",
+                 {&CSampleOptionsPage::CheckAuthenticationVsForm, 2, IDS_FORM_VS_AUTHENTICATION, key::OT_USEICC,
                   "0"},
              };
              for (const Case& c : cases) {
                  for (int answer : {IDCANCEL, IDOK}) {
                      ddb::CPrintOption* record = page.GetRecord();
-                     SetOptionValue(record, "1", "BS_RIPMODE");
-                     SetOptionValue(record, "2", "SP_VARIA");
-                     SetOptionValue(record, "1", "OT_USEICC");
+                     SetOptionValue(record, "1", key::BS_RIPMODE);
+                     SetOptionValue(record, "2", key::SP_VARIA);
+                     SetOptionValue(record, "1", key::OT_USEICC);
                      const std::string before = GetOptionValue(record, c.key);
                      services.messageBoxes.clear();
                      services.AnswerMessageBox(answer);
@@ -768,17 +768,17 @@ namespace {
 // rule would skip it.
 TEST(SamplePagesTest, NoCheckModeMarksAnEditWithItsFlagSet) {
     ScriptedServices services;
-    PageHarness harness(SampleSheet(SheetMode_Printer, RecordWith({{"OUT_COLT", "1"}})));
+    PageHarness harness(SampleSheet(SheetMode_Printer, RecordWith({{key::OUT_COLT, "1"}})));
     harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kPlainType)); },
                  [&](auto& sheet) {
                      CSampleOptionsPage& page = *Plain(harness);
                      ddb::CPrintOption* record = page.GetRecord();
-                     SetOptionFlag(record, "MEMO_CMT", 2);
-                     EXPECT_EQ(page.IsEditFlagMarked("MEMO_CMT"), 0) << "only in the no-check mode";
+                     SetOptionFlag(record, key::MEMO_CMT, 2);
+                     EXPECT_EQ(page.IsEditFlagMarked(key::MEMO_CMT), 0) << "only in the no-check mode";
                      sheet.m_NoConflictCheck = 1;
-                     EXPECT_EQ(page.IsEditFlagMarked("MEMO_CMT"), 1);
-                     SetOptionFlag(record, "MEMO_CMT", 1);
-                     EXPECT_EQ(page.IsEditFlagMarked("MEMO_CMT"), 0);
+                     EXPECT_EQ(page.IsEditFlagMarked(key::MEMO_CMT), 1);
+                     SetOptionFlag(record, key::MEMO_CMT, 1);
+                     EXPECT_EQ(page.IsEditFlagMarked(key::MEMO_CMT), 0);
                      sheet.m_NoConflictCheck = 0;
                  },
                  PageHarness::PressCancel()});
@@ -813,7 +813,7 @@ TEST(SamplePagesTest, ResultClearsTheCopyCountOfUnspecifiedCopies) {
         {"another page's answer is not asked", kPlainType, 1, 0, "7"},
     };
     for (const Case& c : cases) {
-        PageHarness::Options options = SampleSheet(SheetMode_Printer, RecordWith({{"PG_NUMBR", "7"}}));
+        PageHarness::Options options = SampleSheet(SheetMode_Printer, RecordWith({{key::PG_NUMBR, "7"}}));
         PageInfoPage page = PlainPage();
         page.PageType = c.pageType;
         options.pages = {page, MultiPage()};
@@ -829,7 +829,7 @@ TEST(SamplePagesTest, ResultClearsTheCopyCountOfUnspecifiedCopies) {
                                PageHarness::PressOk()}),
                   IDOK)
             << c.name;
-        EXPECT_EQ(GetOptionValue(&harness.Working(), "PG_NUMBR"), c.stored) << c.name;
+        EXPECT_EQ(GetOptionValue(&harness.Working(), key::PG_NUMBR), c.stored) << c.name;
     }
 }
 

@@ -28,12 +28,12 @@ std::string CheckPages() {
         {{3,
           "Paper",
           "Paper",
-          {{17035, "RecordSpec", "PG_RECSPC"},
-           {17134, "PageRange", "PG_RANGE"},
-           {17031, "RecordSplit", "PG_RECDV"}}},
+          {{17035, "RecordSpec", key::PG_RECSPC},
+           {17134, "PageRange", key::PG_RANGE},
+           {17031, "RecordSplit", key::PG_RECDV}}},
          {38, "PaperSetting", "PaperSetting"},
          {40, "Layout", "Layout"},
-         {29, "Imposition", "Imposition", {{16644, "SheetRange", "OUT_IMSR"}, {16700, "Offset", "OUT_IMOF"}}},
+         {29, "Imposition", "Imposition", {{16644, "SheetRange", key::OUT_IMSR}, {16700, "Offset", key::OUT_IMOF}}},
          {11, "Booklet", "Booklet"},
          {17, "Repeat", "Repeat"}});
 }
@@ -222,7 +222,7 @@ TEST_F(SheetChecks, QuestionsWithoutThePageTheyNeed) {
     // The output and spool pages are not listed: no agreement.
     EXPECT_EQ(Sheet().CheckDuplexOnPaperSettingPage(0, -1), 0);
     EXPECT_EQ(Sheet().IsControlEnabledOnPage(16583, PageType_Spool), 0);
-    EXPECT_EQ(Sheet().CheckCoverLumpState(""), 0) << "no special-pages page";
+    EXPECT_EQ(Sheet().CheckCoverLumpState(OptionKey{}), 0) << "no special-pages page";
     EXPECT_EQ(Sheet().IsPaperTypeLumpChecked(0), 0);
     int count = 0;
     EXPECT_EQ(Sheet().CountLayoutFeatures(nullptr, &count), 0);
@@ -246,10 +246,10 @@ protected:
               {.pageInfoName = WritePageInfoFile("PaperSettingPage", {{38,
                                                                        "PaperSetting",
                                                                        "PaperSetting",
-                                                                       {{16583, "PaperType", "PG_PTYPE"},
-                                                                        {16584, "PaperTypeBack", "PG_PTYPEB"},
-                                                                        {17051, "Weight", "PG_MTWT"},
-                                                                        {17056, "WeightBack", "PG_MTWTB"}}}}),
+                                                                       {{16583, "PaperType", key::PG_PTYPE},
+                                                                        {16584, "PaperTypeBack", key::PG_PTYPEB},
+                                                                        {17051, "Weight", key::PG_MTWT},
+                                                                        {17056, "WeightBack", key::PG_MTWTB}}}}),
                .pageTypes = {3}}) {}
 
     ScriptedServices services;

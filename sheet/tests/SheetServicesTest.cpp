@@ -118,17 +118,17 @@ TEST_F(SheetServices, ProfileBooleansAndFinisherCaps) {
     WriteProfile("Office.cps", "HasOption_QVStaple=false\r\nHasOption_QVPunch=true\r\n"
                                "HasOption_OutputTray_StackerTray=true\r\nWorkPathRippedFile=D:\\rip\r\n");
     const struct {
-        const char* key;
+        OptionKey key;
         int result;
         int found;
-    } bools[] = {{"OUT_STPL", 0, 1}, {"OUT_PNCH", 1, 1}, {"OUT_FOLD", 1, 0}};
+    } bools[] = {{key::OUT_STPL, 0, 1}, {key::OUT_PNCH, 1, 1}, {key::OUT_FOLD, 1, 0}};
     for (const auto& c : bools) {
         int found = -1;
         EXPECT_EQ(Sheet().GetProfileBool(c.key, &found), c.result) << c.key;
         EXPECT_EQ(found, c.found) << c.key;
     }
     int stacker = -1, stacker2 = -1, finisher = -1, done = -1;
-    EXPECT_EQ(Sheet().GetFinisherCaps("OUT_TRAY", &stacker, &stacker2, &finisher, &done), 1);
+    EXPECT_EQ(Sheet().GetFinisherCaps(key::OUT_TRAY, &stacker, &stacker2, &finisher, &done), 1);
     EXPECT_EQ(stacker, 1);
     EXPECT_EQ(stacker2, -1) << "a capability the profile does not list keeps its value";
     EXPECT_EQ(finisher, 1) << "staple off, punch on";
@@ -144,13 +144,13 @@ TEST_F(SheetServices, ProfileBooleansAndFinisherCaps) {
 
     // Without lookups a boolean counts as present; an unreadable profile answers 0.
     Sheet().m_ProfileEnabled = 0;
-    EXPECT_EQ(Sheet().GetProfileBool("OUT_STPL", &found), 1);
+    EXPECT_EQ(Sheet().GetProfileBool(key::OUT_STPL, &found), 1);
     EXPECT_EQ(found, 0);
     Sheet().m_ProfileEnabled = 1;
     Sheet().m_ProfileName = "Missing";
-    EXPECT_EQ(Sheet().GetProfileBool("OUT_STPL", &found), 0);
+    EXPECT_EQ(Sheet().GetProfileBool(key::OUT_STPL, &found), 0);
     stacker = -1;
-    EXPECT_EQ(Sheet().GetFinisherCaps("OUT_TRAY", &stacker, &stacker2, &finisher, &done), 0);
+    EXPECT_EQ(Sheet().GetFinisherCaps(key::OUT_TRAY, &stacker, &stacker2, &finisher, &done), 0);
     EXPECT_EQ(stacker, -1);
 }
 

@@ -177,16 +177,16 @@ TEST_F(SheetWindow, ARowShowsItsPageWhenStorePagesAreLeftOut) {
 TEST_F(SheetWindow, TheLayoutRowOpensTheLayoutPageWhenStorePagesAreLeftOut) {
     struct Case {
         const char* name;
-        const char* key; // the layout mode's option set to 1, or null
+        OptionKey key; // the layout mode's option set to 1, or none
         int expected;
     };
-    for (const Case& c : {Case{"no layout mode", nullptr, PageType_Layout},
-                          Case{"imposition, no imposition page", "OUT_IMPO", PageType_Layout},
-                          Case{"booklet, no booklet page", "OUT_BKLP", PageType_Layout}}) {
+    for (const Case& c : {Case{"no layout mode", OptionKey{}, PageType_Layout},
+                          Case{"imposition, no imposition page", key::OUT_IMPO, PageType_Layout},
+                          Case{"booklet, no booklet page", key::OUT_BKLP, PageType_Layout}}) {
         SCOPED_TRACE(c.name);
         SheetFixture fixture({.pageTypes = {36, 3, 38, 8, PageType_Layout, 41, 4, 5, 6}});
         CTestPropSheet& sheet = fixture.Sheet();
-        if (c.key != nullptr)
+        if (!c.key.IsNone())
             SetOptionValue(&sheet.m_WorkingOption, "1", c.key);
         int layoutTab = -1;
         for (int i = 0; i < sheet.GetPageCount(); ++i)

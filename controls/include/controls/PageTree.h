@@ -15,6 +15,7 @@
 #include "catalog/StringList.h"
 #include "controls/TreeModel.h"
 #include "device/PageInfo.h"
+#include "optionmodel/OptionKeys.h"
 #include "optionmodel/PrintOption.h"
 
 #include <array>
@@ -164,7 +165,7 @@ public:
     virtual int IsItemShown(int itemIndex, int pageType, const PageInfoItem& item);
     virtual int GetDependencyState(const PageInfoItem& item);
     virtual int IsItemShownForModel(const std::string& printerModels);
-    static std::string GetLayoutOptionKey() { return "OUT_LAYOUT"; }
+    static std::string GetLayoutOptionKey() { return itemkey::OUT_LAYOUT; }
 
     // --- hooks for the settings-state tree
     virtual int IsItemChecked(const PageInfoItem& item, int pageType);

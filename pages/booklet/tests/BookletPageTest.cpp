@@ -36,7 +36,7 @@ constexpr int kBooklet = PageType_Booklet;
 
 // Factory defaults of model 13 in booklet mode, with the given options set (text form).
 ddb::CPrintOption Record(const Values& values) {
-    return With(values, WithValues({{"OUT_BKLP", "1"}}));
+    return With(values, WithValues({{key::OUT_BKLP, "1"}}));
 }
 class BookletPage : public ::testing::Test {
 protected:
@@ -56,14 +56,14 @@ TEST_F(BookletPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
     };
     const std::vector<Case> cases = {
         {"not set",
-         {{"OUT_BKLB", "-1"},
-          {"OUT_BKLE", "-1"},
-          {"OUT_BKLC", "-1"},
-          {"OUT_BKLW", "-0.01"},
-          {"OUT_BKLN", "-1"},
-          {"OUT_BKLS", "-1"},
-          {"OUT_BKLT", "-1"},
-          {"OUT_BTRMF", "-0.01"}},
+         {{key::OUT_BKLB, "-1"},
+          {key::OUT_BKLE, "-1"},
+          {key::OUT_BKLC, "-1"},
+          {key::OUT_BKLW, "-0.01"},
+          {key::OUT_BKLN, "-1"},
+          {key::OUT_BKLS, "-1"},
+          {key::OUT_BKLT, "-1"},
+          {key::OUT_BTRMF, "-0.01"}},
          BST_CHECKED,
          BST_UNCHECKED,
          BST_CHECKED,
@@ -76,15 +76,15 @@ TEST_F(BookletPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
          0,
          "202.00"},
         {"outside",
-         {{"OUT_BKLB", "2"},
-          {"OUT_BKLE", "1"},
-          {"OUT_BKLC", "1"},
-          {"OUT_BKLW", "60.00"},
-          {"OUT_BKLM", "30.00"},
-          {"OUT_BKLN", "31"},
-          {"OUT_BKLS", "2"},
-          {"OUT_BKLT", "7"},
-          {"OUT_BTRMF", "300.00"}},
+         {{key::OUT_BKLB, "2"},
+          {key::OUT_BKLE, "1"},
+          {key::OUT_BKLC, "1"},
+          {key::OUT_BKLW, "60.00"},
+          {key::OUT_BKLM, "30.00"},
+          {key::OUT_BKLN, "31"},
+          {key::OUT_BKLS, "2"},
+          {key::OUT_BKLT, "7"},
+          {key::OUT_BTRMF, "300.00"}},
          BST_UNCHECKED,
          BST_CHECKED,
          BST_UNCHECKED,
@@ -97,14 +97,14 @@ TEST_F(BookletPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
          0,
          "202.00"},
         {"inside",
-         {{"OUT_BKLB", "1"},
-          {"OUT_BKLE", "0"},
-          {"OUT_BKLW", "10.00"},
-          {"OUT_BKLM", "5.00"},
-          {"OUT_BKLN", "0"},
-          {"OUT_BKLS", "1"},
-          {"OUT_BKLT", "2"},
-          {"OUT_BTRMF", "119.70"}},
+         {{key::OUT_BKLB, "1"},
+          {key::OUT_BKLE, "0"},
+          {key::OUT_BKLW, "10.00"},
+          {key::OUT_BKLM, "5.00"},
+          {key::OUT_BKLN, "0"},
+          {key::OUT_BKLS, "1"},
+          {key::OUT_BKLT, "2"},
+          {key::OUT_BTRMF, "119.70"}},
          BST_CHECKED,
          BST_UNCHECKED,
          BST_CHECKED,
@@ -117,7 +117,7 @@ TEST_F(BookletPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
          2,
          "119.70"},
         {"binding 0 shows neither radio",
-         {{"OUT_BKLB", "0"}, {"OUT_BKLN", "5"}},
+         {{key::OUT_BKLB, "0"}, {key::OUT_BKLN, "5"}},
          BST_UNCHECKED,
          BST_UNCHECKED,
          BST_CHECKED,
@@ -159,7 +159,7 @@ TEST_F(BookletPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
 TEST_F(BookletPage, ControlsStoreTheirValues) {
     PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet, Record({}));
     sheet.Run([&](CPropBooklet&, HWND page) {
-        sheet.Reload(Record({{"OUT_BKLB", "-1"}, {"OUT_BKLE", "-1"}, {"OUT_BKLS", "0"}, {"OUT_BKLT", "0"}}));
+        sheet.Reload(Record({{key::OUT_BKLB, "-1"}, {key::OUT_BKLE, "-1"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLT, "0"}}));
         ClickButton(page, IDC_BKL_BINDING_LEFT);
         ClickButton(page, IDC_BKL_RIP_PAPER);
         ClickButton(page, IDC_BKL_CATALOG);
@@ -171,14 +171,14 @@ TEST_F(BookletPage, ControlsStoreTheirValues) {
         SetEditText(page, IDC_BKL_SHEETS, "12");
         ASSERT_TRUE(sheet.Confirm());
         const ddb::CPrintOption& out = sheet.Record();
-        EXPECT_EQ(Value(out, "OUT_BKLB"), 2);
-        EXPECT_EQ(Value(out, "OUT_BKLE"), 1);
-        EXPECT_EQ(Value(out, "OUT_BKLC"), 1);
-        EXPECT_EQ(Value(out, "OUT_BKLR"), 1);
-        EXPECT_EQ(Value(out, "OUT_BKLW"), 1000);
-        EXPECT_EQ(Value(out, "OUT_BKLM"), 500);
-        EXPECT_EQ(Value(out, "OUT_BKLS"), 2);
-        EXPECT_EQ(Value(out, "OUT_BKLN"), 12);
+        EXPECT_EQ(Value(out, key::OUT_BKLB), 2);
+        EXPECT_EQ(Value(out, key::OUT_BKLE), 1);
+        EXPECT_EQ(Value(out, key::OUT_BKLC), 1);
+        EXPECT_EQ(Value(out, key::OUT_BKLR), 1);
+        EXPECT_EQ(Value(out, key::OUT_BKLW), 1000);
+        EXPECT_EQ(Value(out, key::OUT_BKLM), 500);
+        EXPECT_EQ(Value(out, key::OUT_BKLS), 2);
+        EXPECT_EQ(Value(out, key::OUT_BKLN), 12);
         EXPECT_TRUE(services.messageBoxes.empty());
     });
 }
@@ -262,7 +262,7 @@ TEST_F(BookletPage, SheetCountRangeFollowsTheSaddleChoice) {
         SCOPED_TRACE(testing::Message()
                      << "mode " << c.mode << " saddle " << c.saddle << " count " << c.before);
         const ddb::CPrintOption record =
-            Record({{"OUT_BKLS", "2"}, {"OUT_BKLT", "0"}, {"OUT_BKLO", "0"}, {"OUT_BKLN", c.before}});
+            Record({{key::OUT_BKLS, "2"}, {key::OUT_BKLT, "0"}, {key::OUT_BKLO, "0"}, {key::OUT_BKLN, c.before}});
         PageSheet<CPropBooklet> sheet(c.mode, kBooklet, record);
         sheet.Run(
             [&](CPropBooklet&, HWND page) {
@@ -274,8 +274,8 @@ TEST_F(BookletPage, SheetCountRangeFollowsTheSaddleChoice) {
                 EXPECT_EQ(Text(page, IDC_BKL_SHEETS), c.after);
                 EXPECT_EQ(Text(page, IDC_BKL_SHEETS_RANGE), Cp932(c.range));
                 ASSERT_TRUE(sheet.Confirm());
-                EXPECT_EQ(Value(sheet.Record(), "OUT_BKLN"), std::atoi(c.after));
-                EXPECT_EQ(Value(sheet.Record(), "OUT_BKLT"), c.saddle);
+                EXPECT_EQ(Value(sheet.Record(), key::OUT_BKLN), std::atoi(c.after));
+                EXPECT_EQ(Value(sheet.Record(), key::OUT_BKLT), c.saddle);
             },
             PSBTN_CANCEL);
     }
@@ -284,7 +284,7 @@ TEST_F(BookletPage, SheetCountRangeFollowsTheSaddleChoice) {
 // A count typed outside the saddle choice's range is refused with the range (18507).
 TEST_F(BookletPage, SheetCountOutsideTheRangeIsRefused) {
     PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet,
-                                  Record({{"OUT_BKLS", "2"}, {"OUT_BKLT", "2"}, {"OUT_BKLN", "10"}}));
+                                  Record({{key::OUT_BKLS, "2"}, {key::OUT_BKLT, "2"}, {key::OUT_BKLN, "10"}}));
     sheet.Run(
         [&](CPropBooklet& booklet, HWND page) {
             SetEditText(page, IDC_BKL_SHEETS, "20");
@@ -303,7 +303,7 @@ TEST_F(BookletPage, SaddleChoiceAgainstStapleBothAnswers) {
     for (int answer : {IDCANCEL, IDOK}) {
         SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
         PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet,
-                                      Record({{"OUT_BKLT", "0"}, {"OUT_STPL", "1"}, {"OUT_BKLO", "0"}}));
+                                      Record({{key::OUT_BKLT, "0"}, {key::OUT_STPL, "1"}, {key::OUT_BKLO, "0"}}));
         sheet.Run([&](CPropBooklet& booklet, HWND page) {
             services.messageBoxes.clear();
             services.AnswerMessageBox(answer);
@@ -313,11 +313,11 @@ TEST_F(BookletPage, SaddleChoiceAgainstStapleBothAnswers) {
             EXPECT_EQ(ComboSel(page, IDC_BKL_SADDLE), answer == IDOK ? 1 : 0);
             EXPECT_EQ(booklet.GetPendingFocus(), answer == IDOK ? 0 : IDC_BKL_SADDLE);
             if (answer == IDOK) {
-                EXPECT_NE(Value(*booklet.GetRecord(), "OUT_STPL"), 1) << "the staple setting gave way";
+                EXPECT_NE(Value(*booklet.GetRecord(), key::OUT_STPL), 1) << "the staple setting gave way";
             }
             ASSERT_TRUE(sheet.Confirm());
-            EXPECT_EQ(Value(sheet.Record(), "OUT_BKLT"), answer == IDOK ? 1 : 0);
-            EXPECT_EQ(Value(sheet.Record(), "OUT_STPL") == 1, answer != IDOK);
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_BKLT), answer == IDOK ? 1 : 0);
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_STPL) == 1, answer != IDOK);
         });
     }
 }
@@ -330,11 +330,11 @@ TEST_F(BookletPage, PreviewShowsThePictureOfTheChoices) {
         std::vector<int> layers;
     };
     const std::vector<Case> cases = {
-        {{{"OUT_BKLB", "1"}, {"OUT_BKLS", "0"}, {"OUT_BKLT", "0"}, {"OUT_BKLC", "0"}}, {16080, 16095}},
-        {{{"OUT_BKLB", "2"}, {"OUT_BKLS", "2"}, {"OUT_BKLT", "2"}, {"OUT_BKLC", "1"}}, {16080, 16088}},
-        {{{"OUT_BKLB", "1"}, {"OUT_BKLS", "1"}, {"OUT_BKLT", "1"}, {"OUT_BKLC", "1"}}, {16080, 16104}},
-        {{{"OUT_BKLB", "2"}, {"OUT_BKLS", "0"}, {"OUT_BKLT", "1"}, {"OUT_BKLC", "0"}}, {16080, 16085}},
-        {{{"OUT_BKLS", "-1"}}, {16080}},
+        {{{key::OUT_BKLB, "1"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLT, "0"}, {key::OUT_BKLC, "0"}}, {16080, 16095}},
+        {{{key::OUT_BKLB, "2"}, {key::OUT_BKLS, "2"}, {key::OUT_BKLT, "2"}, {key::OUT_BKLC, "1"}}, {16080, 16088}},
+        {{{key::OUT_BKLB, "1"}, {key::OUT_BKLS, "1"}, {key::OUT_BKLT, "1"}, {key::OUT_BKLC, "1"}}, {16080, 16104}},
+        {{{key::OUT_BKLB, "2"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLT, "1"}, {key::OUT_BKLC, "0"}}, {16080, 16085}},
+        {{{key::OUT_BKLS, "-1"}}, {16080}},
     };
     PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet, Record({}));
     sheet.Run(
@@ -345,7 +345,7 @@ TEST_F(BookletPage, PreviewShowsThePictureOfTheChoices) {
                 EXPECT_EQ(booklet.Preview().GetImage().GetLayers().size(), c.layers.size());
             }
             sheet.Reload(
-                Record({{"OUT_BKLB", "1"}, {"OUT_BKLS", "0"}, {"OUT_BKLT", "0"}, {"OUT_BKLC", "0"}}));
+                Record({{key::OUT_BKLB, "1"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLT, "0"}, {key::OUT_BKLC, "0"}}));
             ClickButton(page, IDC_BKL_BINDING_LEFT);
             EXPECT_EQ(booklet.PreviewLayers(), (std::vector<int>{16080, 16083})) << "a click redraws it";
             ClickButton(page, IDC_BKL_CATALOG);

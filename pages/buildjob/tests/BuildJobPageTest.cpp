@@ -30,7 +30,7 @@ constexpr int kStandIn = PageType_Memo; // a sample page to leave the page for
 
 // Factory defaults of the model with the options set, BUILD_NEW_SHEET as the byte `newSheet` and
 // BUILD_NEW_SHEET_BACK (which no key names) as the byte `back`.
-ddb::CPrintOption Record(std::initializer_list<std::pair<const char*, const char*>> values, int newSheet,
+ddb::CPrintOption Record(std::initializer_list<std::pair<OptionKey, const char*>> values, int newSheet,
                          int back = 0) {
     ddb::CPrintOption record;
     SetDefaultSettings(record, 15);
@@ -46,12 +46,12 @@ PageHarness::Options BuildSheet(SheetModeT mode) {
     standIn.Name = "Stand-in";
     standIn.PageType = kStandIn;
     standIn.CaptionPath = "Stand-in";
-    standIn.Items = {pagetest::Item(IDC_SAMPLE_COLLATE, "OUT_COLT")};
+    standIn.Items = {pagetest::Item(IDC_SAMPLE_COLLATE, key::OUT_COLT)};
     PageInfoPage page;
     page.Name = "BuildJob";
     page.PageType = kBuildJob;
     page.CaptionPath = "BuildJob";
-    page.Items = {pagetest::Item(IDC_BUILDJOB_NEW_SHEET, "BUILD_NEW_SHEET"),
+    page.Items = {pagetest::Item(IDC_BUILDJOB_NEW_SHEET, key::BUILD_NEW_SHEET),
                   pagetest::Item(IDC_BUILDJOB_NEW_SHEET_BACK, "")};
     PageHarness::Options options;
     options.mode = mode;
@@ -73,7 +73,7 @@ CPropBuildJob* Page(PageHarness& harness) {
 void ShowOver(PageHarness& harness, const ddb::CPrintOption& record) {
     ASSERT_TRUE(harness.ShowPage(kStandIn));
     harness.Sheet().m_WorkingOption = record;
-    harness.Sheet().m_ColourMode = sheet::RecordInt(record, "CL_CMODE");
+    harness.Sheet().m_ColourMode = sheet::RecordInt(record, key::CL_CMODE);
     // The stand-in shows the new record too, so that leaving it writes nothing.
     harness.Page<CPrintOptionPropPage>(kStandIn)->SendMessage(UM_RELOADPAGE);
     ASSERT_TRUE(harness.ShowPage(kBuildJob));
@@ -131,7 +131,7 @@ TEST(BuildJobPageTest, BoxClicksRecordOut) {
         {"BothOn", Record({}, 0), {IDC_BUILDJOB_NEW_SHEET, IDC_BUILDJOB_NEW_SHEET_BACK}, 1, 1},
         {"OddByteTickedOff", Record({}, 7, 200), {IDC_BUILDJOB_NEW_SHEET_BACK}, 7, 0},
         // Imposition and repeat print have no rule against a sheet of its own: no question.
-        {"UnderImposition", Record({{"OUT_IMPO", "1"}}, 0), {IDC_BUILDJOB_NEW_SHEET}, 1, 0},
+        {"UnderImposition", Record({{key::OUT_IMPO, "1"}}, 0), {IDC_BUILDJOB_NEW_SHEET}, 1, 0},
     };
     PageHarness harness(BuildSheet(SheetMode_BuildOpt));
     std::vector<PageHarness::Step> steps;
@@ -170,7 +170,7 @@ TEST(BuildJobPageTest, LayoutQuestionOnClick) {
     for (const Case& c : cases)
         steps.push_back([&harness, &c, &services](auto&) {
             SCOPED_TRACE(c.name);
-            ShowOver(harness, Record({{"OUT_BKLP", "1"}}, 0));
+            ShowOver(harness, Record({{key::OUT_BKLP, "1"}}, 0));
             Page(harness)->ClearPendingFocus();
             services.messageBoxes.clear();
             services.AnswerMessageBox(c.answer);
@@ -178,9 +178,9 @@ TEST(BuildJobPageTest, LayoutQuestionOnClick) {
             EXPECT_EQ(services.messageBoxes.size(), 1u);
             EXPECT_EQ(pagetest::CheckState(Page(harness), IDC_BUILDJOB_NEW_SHEET), c.box);
             EXPECT_EQ(Page(harness)->GetPendingFocus(), c.pendingFocus);
-            EXPECT_EQ(sheet::RecordInt(harness.Working(), "OUT_BKLP"), c.booklet);
+            EXPECT_EQ(sheet::RecordInt(harness.Working(), key::OUT_BKLP), c.booklet);
             ASSERT_TRUE(harness.ShowPage(kStandIn));
-            EXPECT_EQ(sheet::RecordInt(harness.Working(), "BUILD_NEW_SHEET"), c.box == BST_CHECKED ? 1 : 0);
+            EXPECT_EQ(sheet::RecordInt(harness.Working(), key::BUILD_NEW_SHEET), c.box == BST_CHECKED ? 1 : 0);
         });
     steps.push_back(PageHarness::PressCancel());
     harness.Run(std::move(steps));
@@ -192,7 +192,7 @@ TEST(BuildJobPageTest, LayoutQuestionWhenLeaving) {
     ScriptedServices services;
     PageHarness harness(BuildSheet(SheetMode_BuildOpt));
     harness.Run({[&](auto&) {
-                     ShowOver(harness, Record({{"OUT_BKLP", "1"}}, 1));
+                     ShowOver(harness, Record({{key::OUT_BKLP, "1"}}, 1));
                  },
                  [&](auto&) {
                      services.AnswerMessageBox(IDCANCEL);
@@ -201,14 +201,14 @@ TEST(BuildJobPageTest, LayoutQuestionWhenLeaving) {
                      EXPECT_EQ(harness.Sheet().GetActivePage(), Page(harness));
                      EXPECT_EQ(pagetest::CheckState(Page(harness), IDC_BUILDJOB_NEW_SHEET), BST_CHECKED);
                      EXPECT_EQ(Page(harness)->GetPendingFocus(), IDC_BUILDJOB_NEW_SHEET);
-                     EXPECT_EQ(sheet::RecordInt(harness.Working(), "OUT_BKLP"), 1);
+                     EXPECT_EQ(sheet::RecordInt(harness.Working(), key::OUT_BKLP), 1);
                  },
                  [&](auto&) {
                      services.AnswerMessageBox(IDOK);
                      EXPECT_TRUE(harness.ShowPage(kStandIn));
                      EXPECT_EQ(services.messageBoxes.size(), 2u);
-                     EXPECT_EQ(sheet::RecordInt(harness.Working(), "OUT_BKLP"), 0);
-                     EXPECT_EQ(sheet::RecordInt(harness.Working(), "BUILD_NEW_SHEET"), 1);
+                     EXPECT_EQ(sheet::RecordInt(harness.Working(), key::OUT_BKLP), 0);
+                     EXPECT_EQ(sheet::RecordInt(harness.Working(), key::BUILD_NEW_SHEET), 1);
                  },
                  PageHarness::PressCancel()});
     EXPECT_TRUE(services.AllAnswersUsed());

@@ -49,14 +49,14 @@ TEST_F(ClearTonerPage, RecordShowsInTheControls) {
         std::string colourSpec;
     };
     const std::vector<Case> cases = {
-        {{{"OUT_UCT", "1"}, {"OUT_CPT", "-1"}, {"OUT_CPPL", "4"}, {"OUT_CPNO", "2"}, {"OUT_CPSC", "DIC 80p"}},
+        {{{key::OUT_UCT, "1"}, {key::OUT_CPT, "-1"}, {key::OUT_CPPL, "4"}, {key::OUT_CPNO, "2"}, {key::OUT_CPSC, "DIC 80p"}},
          1,
          0,
          4,
          2,
          "DIC 80p"},
-        {{{"OUT_UCT", "0"}, {"OUT_CPT", "3"}, {"OUT_CPPL", "1"}, {"OUT_CPNO", "-1"}}, 0, 3, 1, 0, ""},
-        {{{"OUT_UCT", "-1"}, {"OUT_CPT", "9"}, {"OUT_CPPL", "9"}, {"OUT_CPNO", "7"}}, 0, 0, 0, 0, ""},
+        {{{key::OUT_UCT, "0"}, {key::OUT_CPT, "3"}, {key::OUT_CPPL, "1"}, {key::OUT_CPNO, "-1"}}, 0, 3, 1, 0, ""},
+        {{{key::OUT_UCT, "-1"}, {key::OUT_CPT, "9"}, {key::OUT_CPPL, "9"}, {key::OUT_CPNO, "7"}}, 0, 0, 0, 0, ""},
     };
     PageSheet<CPropClear> sheet(SheetMode_Printer, PageType_Clear, ddb::CPrintOption{});
     sheet.Run(
@@ -83,19 +83,19 @@ TEST_F(ClearTonerPage, PositionListAndGridStayEqual) {
     PageSheet<CPropClear> sheet(SheetMode_Printer, PageType_Clear, ddb::CPrintOption{});
     sheet.Run(
         [&](CPropClear&, HWND p) {
-            sheet.Reload(WithValues({{"OUT_CPPL", "0"}}));
+            sheet.Reload(WithValues({{key::OUT_CPPL, "0"}}));
             SelectComboIndex(p, IDC_CLEAR_POSITION, 3);
             EXPECT_EQ(CheckedOf(p, kGrid), 3);
             ClickButton(p, IDC_CLEAR_GRID_CENTRE);
             EXPECT_EQ(ComboSel(p, IDC_CLEAR_POSITION), 4);
             EXPECT_EQ(CheckedOf(p, kGrid), 4);
             ASSERT_TRUE(sheet.Confirm());
-            EXPECT_EQ(Value(sheet.Record(), "OUT_CPPL"), 4);
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_CPPL), 4);
 
-            sheet.Reload(WithValues({{"OUT_CPPL", "4"}}));
+            sheet.Reload(WithValues({{key::OUT_CPPL, "4"}}));
             SelectComboIndex(p, IDC_CLEAR_POSITION, 3);
             ASSERT_TRUE(sheet.Confirm());
-            EXPECT_EQ(Value(sheet.Record(), "OUT_CPPL"), 3);
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_CPPL), 3);
         },
         PSBTN_CANCEL);
 }
@@ -106,18 +106,18 @@ TEST_F(ClearTonerPage, ControlsStoreTheirValues) {
     PageSheet<CPropClear> sheet(SheetMode_Printer, PageType_Clear, ddb::CPrintOption{});
     sheet.Run(
         [&](CPropClear&, HWND p) {
-            sheet.Reload(WithValues({{"OUT_CPT", "0"}, {"OUT_CPNO", "0"}, {"OUT_CPPR_M", "0"}}));
+            sheet.Reload(WithValues({{key::OUT_CPT, "0"}, {key::OUT_CPNO, "0"}, {key::OUT_CPPR_M, "0"}}));
             ClickButton(p, IDC_CLEAR_KIND_PLATES);
             ClickButton(p, IDC_CLEAR_PLATE_M);
             ClickButton(p, IDC_CLEAR_COAT_EMBOSS);
             SelectComboIndex(p, IDC_CLEAR_EMBOSS, 1);
             ::SetDlgItemTextA(p, IDC_CLEAR_SPOT_PLATE_TEXT, longSpec.c_str());
             ASSERT_TRUE(sheet.Confirm());
-            EXPECT_EQ(Value(sheet.Record(), "OUT_CPT"), 3);
-            EXPECT_EQ(Value(sheet.Record(), "OUT_CPPR_M"), 1);
-            EXPECT_EQ(Value(sheet.Record(), "OUT_CPNO"), 2);
-            EXPECT_EQ(Value(sheet.Record(), "OUT_CPEM"), 1);
-            EXPECT_EQ(TextValue(sheet.Record(), "OUT_CPPRS_SS"), std::string(511, 'a'));
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_CPT), 3);
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_CPPR_M), 1);
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_CPNO), 2);
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_CPEM), 1);
+            EXPECT_EQ(TextValue(sheet.Record(), key::OUT_CPPRS_SS), std::string(511, 'a'));
         },
         PSBTN_CANCEL);
 }
@@ -141,7 +141,7 @@ TEST_F(ClearTonerPage, ApPELeavesOnlyThePatternKind) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.kind);
                 sheet.Reload(WithValues(
-                    {{"BS_RIPMODE", "1"}, {"OUT_UCT", "1"}, {"OUT_CPT", std::to_string(c.kind).c_str()}}));
+                    {{key::BS_RIPMODE, "1"}, {key::OUT_UCT, "1"}, {key::OUT_CPT, std::to_string(c.kind).c_str()}}));
                 EXPECT_TRUE(Enabled(p, IDC_CLEAR_KIND_PATTERN));
                 for (int id : c.disabled)
                     EXPECT_FALSE(Enabled(p, id)) << id;
@@ -158,7 +158,7 @@ TEST_F(ClearTonerPage, SpecialTonerAgainstPressSimulation) {
     ddb::CPrintOption defaults;
     SetDefaultSettings(defaults, 13);
     sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
-    const int defaultSimulation = Value(defaults, "OT_2CPSM");
+    const int defaultSimulation = Value(defaults, key::OT_2CPSM);
     ASSERT_NE(defaultSimulation, 1);
     sheet.Run(
         [&](CPropClear& page, HWND p) {
@@ -166,7 +166,7 @@ TEST_F(ClearTonerPage, SpecialTonerAgainstPressSimulation) {
                 SCOPED_TRACE(answer);
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(answer);
-                sheet.Reload(WithValues({{"OUT_UCT", "0"}, {"OT_2CPSM", "1"}}));
+                sheet.Reload(WithValues({{key::OUT_UCT, "0"}, {key::OT_2CPSM, "1"}}));
                 sheet.Sheet().m_Defaults.m_Record = defaults.m_Record; // a reload takes the host's defaults
                 ClickButton(p, IDC_CLEAR_USE);
                 ASSERT_EQ(services.messageBoxes.size(), 1u);
@@ -175,13 +175,13 @@ TEST_F(ClearTonerPage, SpecialTonerAgainstPressSimulation) {
                     EXPECT_EQ(page.GetPendingFocus(), IDC_CLEAR_USE);
                 }
                 ASSERT_TRUE(sheet.Confirm());
-                EXPECT_EQ(Value(sheet.Record(), "OUT_UCT"), answer == IDOK ? 1 : 0);
-                EXPECT_EQ(Value(sheet.Record(), "OT_2CPSM"), answer == IDOK ? defaultSimulation : 1);
+                EXPECT_EQ(Value(sheet.Record(), key::OUT_UCT), answer == IDOK ? 1 : 0);
+                EXPECT_EQ(Value(sheet.Record(), key::OT_2CPSM), answer == IDOK ? defaultSimulation : 1);
             }
 
             services.messageBoxes.clear();
             services.AnswerMessageBox(IDCANCEL);
-            sheet.Reload(WithValues({{"OUT_UCT", "1"}, {"OT_2CPSM", "1"}}));
+            sheet.Reload(WithValues({{key::OUT_UCT, "1"}, {key::OT_2CPSM, "1"}}));
             sheet.Sheet().m_Defaults.m_Record = defaults.m_Record; // a reload takes the host's defaults
             EXPECT_FALSE(sheet.Confirm());
             EXPECT_EQ(services.messageBoxes.size(), 1u);
@@ -231,9 +231,9 @@ TEST_F(ClearTonerPage, OutsideDialogsEditTheTexts) {
             [&](CPropClear&, HWND p) {
                 for (const Case& c : cases) {
                     SCOPED_TRACE(c.shown.substr(0, 10));
-                    sheet.Reload(WithValues({{"OUT_UCT", "1"},
-                                             {"OUT_CPT", c.edit == IDC_CLEAR_COLOUR_SPEC ? "2" : "3"},
-                                             {"OUT_CPPR_S", "1"}}));
+                    sheet.Reload(WithValues({{key::OUT_UCT, "1"},
+                                             {key::OUT_CPT, c.edit == IDC_CLEAR_COLOUR_SPEC ? "2" : "3"},
+                                             {key::OUT_CPPR_S, "1"}}));
                     ::SetDlgItemTextA(p, c.edit, "old");
                     EXPECT_TRUE(Enabled(p, c.edit));
                     EXPECT_TRUE(IsOutsideDialogAvailable(OutsideDialogT::CTPlateSubst))
@@ -253,7 +253,7 @@ TEST_F(ClearTonerPage, OutsideDialogsEditTheTexts) {
 
     OutsideLibraryFolder none("clear-none", {});
     PageSheet<CPropClear> bare(SheetMode_Printer, PageType_Clear,
-                               WithValues({{"OUT_UCT", "1"}, {"OUT_CPT", "2"}}));
+                               WithValues({{key::OUT_UCT, "1"}, {key::OUT_CPT, "2"}}));
     bare.Run(
         [&](CPropClear&, HWND p) {
             EXPECT_TRUE(Enabled(p, IDC_CLEAR_COLOUR_SPEC));

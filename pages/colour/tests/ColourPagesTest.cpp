@@ -143,42 +143,42 @@ TEST_F(ColourPage, RecordShowsInTheControls) {
         std::function<void(CPropColor&, HWND)> check;
     };
     const std::vector<Case> cases = {
-        {{{"CL_CMODE", "3"}},
+        {{{key::CL_CMODE, "3"}},
          [](CPropColor& c, HWND p) { EXPECT_EQ(ComboSel(p, IDC_COLOR_MODE), ColourModeIndex(c, 3)); }},
-        {{{"CL_CMODE", "99"}}, [](CPropColor&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_COLOR_MODE), 0); }},
-        {{{"OT_RASCC", "1"}},
+        {{{key::CL_CMODE, "99"}}, [](CPropColor&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_COLOR_MODE), 0); }},
+        {{{key::OT_RASCC, "1"}},
          [](CPropColor&, HWND p) { EXPECT_EQ(Checked(p, IDC_COLOR_RASTER), BST_CHECKED); }},
-        {{{"CL_ADUSRI", "7"}, {"CL_ADUSRT", "100"}, {"CL_ADUSR", "42"}},
+        {{{key::CL_ADUSRI, "7"}, {key::CL_ADUSRT, "100"}, {key::CL_ADUSR, "42"}},
          [](CPropColor&, HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_COLOR_IMAGE_ADJUST), 101);
              EXPECT_EQ(ComboSel(p, IDC_COLOR_IMAGE_ADJUST), 7);
              EXPECT_EQ(ComboSel(p, IDC_COLOR_TEXT_ADJUST), 100);
              EXPECT_EQ(ComboSel(p, IDC_COLOR_ADJUST), 42);
          }},
-        {{{"CL_ADUSRI", "150"}},
+        {{{key::CL_ADUSRI, "150"}},
          [](CPropColor&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_COLOR_IMAGE_ADJUST), 0); }},
-        {{{"CL_TCFI", "12"}, {"CL_TCFC", "3"}},
+        {{{key::CL_TCFI, "12"}, {key::CL_TCFC, "3"}},
          [](CPropColor&, HWND p) {
              EXPECT_EQ(ComboSel(p, IDC_COLOR_IMAGE_DENSITY), 12);
              EXPECT_EQ(ComboSel(p, IDC_COLOR_TEXT_DENSITY), 3);
          }},
-        {{{"CL_CISTT", "1"}},
+        {{{key::CL_CISTT, "1"}},
          [](CPropColor&, HWND p) { EXPECT_EQ(Checked(p, IDC_COLOR_APPLY_TO_TEXT), BST_CHECKED); }},
-        {{{"OT_BRIGT", "-1"}},
+        {{{key::OT_BRIGT, "-1"}},
          [](CPropColor& c, HWND) {
              EXPECT_EQ(c.BrightnessSlider().GetPos(), 0);
              EXPECT_EQ(c.RowValue(IDC_COLOR_BRIGHTNESS), 5);
          }},
-        {{{"OT_BRIGT", "0"}}, [](CPropColor& c, HWND) { EXPECT_EQ(c.BrightnessSlider().GetPos(), -5); }},
-        {{{"OT_BRIGT", "10"}}, [](CPropColor& c, HWND) { EXPECT_EQ(c.BrightnessSlider().GetPos(), 5); }},
-        {{{"OT_BRIGT", "20"}}, [](CPropColor& c, HWND) { EXPECT_EQ(c.BrightnessSlider().GetPos(), 0); }},
+        {{{key::OT_BRIGT, "0"}}, [](CPropColor& c, HWND) { EXPECT_EQ(c.BrightnessSlider().GetPos(), -5); }},
+        {{{key::OT_BRIGT, "10"}}, [](CPropColor& c, HWND) { EXPECT_EQ(c.BrightnessSlider().GetPos(), 5); }},
+        {{{key::OT_BRIGT, "20"}}, [](CPropColor& c, HWND) { EXPECT_EQ(c.BrightnessSlider().GetPos(), 0); }},
     };
     PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, ddb::CPrintOption{});
     int shown = 0;
     sheet.Run(
         [&](CPropColor& page, HWND window) {
             for (const Case& c : cases) {
-                SCOPED_TRACE(c.values.front().first + std::string("=") + c.values.front().second);
+                SCOPED_TRACE(std::string(c.values.front().first) + "=" + c.values.front().second);
                 sheet.Reload(With(c.values));
                 c.check(page, window);
                 ++shown;
@@ -190,8 +190,8 @@ TEST_F(ColourPage, RecordShowsInTheControls) {
 
 // Control actions -> record out; values the page cannot show stay unless their control changes.
 TEST_F(ColourPage, ControlsStoreIntoTheRecord) {
-    const Values odd = {{"CL_CMODE", "99"}, {"OT_RASCC", "7"},   {"CL_ADUSRI", "150"},
-                        {"CL_TCFI", "400"}, {"CL_ADUSRT", "-5"}, {"OT_BRIGT", "20"}};
+    const Values odd = {{key::CL_CMODE, "99"}, {key::OT_RASCC, "7"},   {key::CL_ADUSRI, "150"},
+                        {key::CL_TCFI, "400"}, {key::CL_ADUSRT, "-5"}, {key::OT_BRIGT, "20"}};
     struct Case {
         Values record;
         std::function<void(CPropColor&, HWND)> act;
@@ -200,27 +200,27 @@ TEST_F(ColourPage, ControlsStoreIntoTheRecord) {
     const std::vector<Case> cases = {
         {{},
          [](CPropColor& c, HWND p) { SelectComboIndex(p, IDC_COLOR_MODE, ColourModeIndex(c, 0)); },
-         {{"CL_CMODE", "0"}}},
-        {{}, [](CPropColor&, HWND p) { ClickButton(p, IDC_COLOR_RASTER); }, {{"OT_RASCC", "1"}}},
+         {{key::CL_CMODE, "0"}}},
+        {{}, [](CPropColor&, HWND p) { ClickButton(p, IDC_COLOR_RASTER); }, {{key::OT_RASCC, "1"}}},
         {{},
          [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_IMAGE_ADJUST, 9); },
-         {{"CL_ADUSRI", "9"}}},
+         {{key::CL_ADUSRI, "9"}}},
         {{},
          [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_IMAGE_DENSITY, 5); },
-         {{"CL_TCFI", "5"}}},
-        {{}, [](CPropColor&, HWND p) { ClickButton(p, IDC_COLOR_APPLY_TO_TEXT); }, {{"CL_CISTT", "1"}}},
+         {{key::CL_TCFI, "5"}}},
+        {{}, [](CPropColor&, HWND p) { ClickButton(p, IDC_COLOR_APPLY_TO_TEXT); }, {{key::CL_CISTT, "1"}}},
         {{},
          [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_ADJUST, 3); },
-         {{"CL_ADUSRT", "3"}}},
-        {{}, [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_DENSITY, 2); }, {{"CL_TCFC", "2"}}},
-        {{}, [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_ADJUST, 100); }, {{"CL_ADUSR", "100"}}},
-        {{}, [](CPropColor& c, HWND) { DragSlider(c.BrightnessSlider(), -3); }, {{"OT_BRIGT", "2"}}},
-        {{}, [](CPropColor& c, HWND) { DragSlider(c.BrightnessSlider(), 5); }, {{"OT_BRIGT", "10"}}},
-        {{}, [](CPropColor&, HWND) {}, {{"OT_BRIGT", "-1"}, {"CL_CMODE", "-1"}}},
+         {{key::CL_ADUSRT, "3"}}},
+        {{}, [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_DENSITY, 2); }, {{key::CL_TCFC, "2"}}},
+        {{}, [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_ADJUST, 100); }, {{key::CL_ADUSR, "100"}}},
+        {{}, [](CPropColor& c, HWND) { DragSlider(c.BrightnessSlider(), -3); }, {{key::OT_BRIGT, "2"}}},
+        {{}, [](CPropColor& c, HWND) { DragSlider(c.BrightnessSlider(), 5); }, {{key::OT_BRIGT, "10"}}},
+        {{}, [](CPropColor&, HWND) {}, {{key::OT_BRIGT, "-1"}, {key::CL_CMODE, "-1"}}},
         {odd,
          [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_DENSITY, 1); },
-         {{"OT_BRIGT", "20"}, {"CL_ADUSRI", "150"}, {"CL_TCFC", "1"}, {"CL_CMODE", "99"}, {"OT_RASCC", "7"}}},
-        {odd, [](CPropColor& c, HWND) { DragSlider(c.BrightnessSlider(), 1); }, {{"OT_BRIGT", "6"}}},
+         {{key::OT_BRIGT, "20"}, {key::CL_ADUSRI, "150"}, {key::CL_TCFC, "1"}, {key::CL_CMODE, "99"}, {key::OT_RASCC, "7"}}},
+        {odd, [](CPropColor& c, HWND) { DragSlider(c.BrightnessSlider(), 1); }, {{key::OT_BRIGT, "6"}}},
     };
     PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, ddb::CPrintOption{});
     sheet.Run(
@@ -261,7 +261,7 @@ TEST_F(ColourPage, LoadedBrightnessMovesTheThumbAndRecoloursThePreview) {
             for (const auto& [value, position] : std::vector<std::pair<const char*, int>>{
                      {"5", 0}, {"0", -5}, {"8", 3}, {"-1", 0}, {"10", 5}}) {
                 SCOPED_TRACE(value);
-                sheet.Reload(With({{"OT_BRIGT", value}}));
+                sheet.Reload(With({{key::OT_BRIGT, value}}));
                 HWND track = page.BrightnessSlider().GetTrackbar().m_hWnd;
                 RECT thumb{}, channel{};
                 ::SendMessageA(track, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
@@ -285,7 +285,7 @@ TEST_F(ColourPage, ColourModeFourAgainstApPEAsksBothWays) {
                 SCOPED_TRACE(answer);
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(answer);
-                sheet.Reload(With({{"CL_CMODE", "1"}, {"BS_RIPMODE", "1"}}));
+                sheet.Reload(With({{key::CL_CMODE, "1"}, {key::BS_RIPMODE, "1"}}));
                 SelectComboIndex(p, IDC_COLOR_MODE, ColourModeIndex(page, 4));
                 EXPECT_EQ(ComboSel(p, IDC_COLOR_MODE), ColourModeIndex(page, answer == IDOK ? 4 : 1));
                 EXPECT_EQ(sheet.Sheet().m_ColourMode, answer == IDOK ? 4 : 1);
@@ -294,15 +294,15 @@ TEST_F(ColourPage, ColourModeFourAgainstApPEAsksBothWays) {
                 }
                 ASSERT_EQ(services.messageBoxes.size(), 1u);
                 ASSERT_TRUE(sheet.Confirm());
-                EXPECT_EQ(Value(sheet.Record(), "BS_RIPMODE"), answer == IDOK ? 0 : 1);
-                EXPECT_EQ(Value(sheet.Record(), "CL_CMODE"), answer == IDOK ? 4 : 1);
+                EXPECT_EQ(Value(sheet.Record(), key::BS_RIPMODE), answer == IDOK ? 0 : 1);
+                EXPECT_EQ(Value(sheet.Record(), key::CL_CMODE), answer == IDOK ? 4 : 1);
             }
         },
         PSBTN_CANCEL);
 }
 
 TEST_F(ColourPage, LeavingMakesAChosenModeTheSheets) {
-    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, With({{"CL_CMODE", "1"}}));
+    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, With({{key::CL_CMODE, "1"}}));
     sheet.Run([&](CPropColor& page, HWND p) {
         ::SendDlgItemMessageA(p, IDC_COLOR_MODE, CB_SETCURSEL, static_cast<WPARAM>(ColourModeIndex(page, 3)),
                               0);
@@ -329,15 +329,15 @@ TEST_F(ColourPage, RestoreDefaultsStoresTheDefaults) {
     PageSheet<CPropColor> sheet(
         SheetMode_Printer, PageType_Color,
         With(
-            {{"OT_BRIGT", "8"}, {"CL_ADUSRI", "4"}, {"CL_CMODE", "3"}, {"CL_TCFC", "9"}, {"OT_RASCC", "1"}}));
+            {{key::OT_BRIGT, "8"}, {key::CL_ADUSRI, "4"}, {key::CL_CMODE, "3"}, {key::CL_TCFC, "9"}, {key::OT_RASCC, "1"}}));
     const ddb::CPrintOption defaults = UseFactoryDefaults(sheet.Sheet().m_Defaults);
     sheet.Run([&](CPropColor& page, HWND window) {
         EXPECT_EQ(page.BrightnessSlider().GetPos(), 3);
         ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
-        EXPECT_EQ(page.RowValue(IDC_COLOR_BRIGHTNESS), Value(defaults, "OT_BRIGT"));
-        EXPECT_EQ(sheet.Sheet().m_ColourMode, Value(defaults, "CL_CMODE"));
+        EXPECT_EQ(page.RowValue(IDC_COLOR_BRIGHTNESS), Value(defaults, key::OT_BRIGT));
+        EXPECT_EQ(sheet.Sheet().m_ColourMode, Value(defaults, key::CL_CMODE));
     });
-    for (const char* key : {"OT_BRIGT", "CL_ADUSRI", "CL_CMODE", "CL_TCFC", "OT_RASCC"})
+    for (OptionKey key : {key::OT_BRIGT, key::CL_ADUSRI, key::CL_CMODE, key::CL_TCFC, key::OT_RASCC})
         EXPECT_EQ(Value(sheet.Record(), key), Value(defaults, key)) << key;
 }
 
@@ -371,7 +371,7 @@ TEST_F(ColourPage, PreviewStandsBesideTheSliderInsideThePage) {
 
 // The adjustment and density lists take the names the printer profile gives their numbered entries.
 TEST_F(ColourPage, ProfileNamesNameTheAdjustmentLists) {
-    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, With({{"CL_ADUSRI", "2"}}));
+    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, With({{key::CL_ADUSRI, "2"}}));
     UseProfile(sheet.Sheet(), "User2=Warm\r\nUser1=Cool\r\n");
     sheet.Run([&](CPropColor&, HWND p) {
         for (int id : {IDC_COLOR_IMAGE_ADJUST, IDC_COLOR_TEXT_ADJUST, IDC_COLOR_ADJUST}) {
@@ -382,7 +382,7 @@ TEST_F(ColourPage, ProfileNamesNameTheAdjustmentLists) {
         }
         EXPECT_EQ(ComboSel(p, IDC_COLOR_IMAGE_ADJUST), 2);
     });
-    EXPECT_EQ(Value(sheet.Record(), "CL_ADUSRI"), 2);
+    EXPECT_EQ(Value(sheet.Record(), key::CL_ADUSRI), 2);
 }
 
 // ---- Colour detail page
@@ -414,7 +414,7 @@ TEST_F(ColourDetailPage, PaneAndLabelFollowTheColourMode) {
             for (const Case& c : {Case{nullptr, 0, 1}, Case{"0", 0, 0}, Case{"1", 0, 1}, Case{"2", 0, 2},
                                   Case{"3", 1, 3}, Case{"4", 2, 4}}) {
                 SCOPED_TRACE(c.mode != nullptr ? c.mode : "unset");
-                sheet.Reload(c.mode != nullptr ? With({{"CL_CMODE", c.mode}}) : ddb::CPrintOption{});
+                sheet.Reload(c.mode != nullptr ? With({{key::CL_CMODE, c.mode}}) : ddb::CPrintOption{});
                 EXPECT_EQ(page.GetCurrentPane(), c.pane);
                 for (int i = 0; i < page.GetPaneCount(); ++i)
                     EXPECT_EQ(::IsWindowVisible(page.GetPane(i)->m_hWnd) != FALSE, i == c.pane);
@@ -433,7 +433,7 @@ TEST_F(ColourDetailPage, RecordShowsInThePane) {
         std::function<void(HWND)> check;
     };
     const std::vector<Case> cases = {
-        {{{"CL_TOTO2", "3"}, {"CL_RPCL", "7"}},
+        {{{key::CL_TOTO2, "3"}, {key::CL_RPCL, "7"}},
          13,
          [](HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_DETAIL_TOTO2), 6);
@@ -441,13 +441,13 @@ TEST_F(ColourDetailPage, RecordShowsInThePane) {
              EXPECT_EQ(ComboCount(p, IDC_DETAIL_RPCL), 101);
              EXPECT_EQ(ComboSel(p, IDC_DETAIL_RPCL), 7);
          }},
-        {{{"CL_TOTO2", "9"}, {"CL_RPCL", "500"}},
+        {{{key::CL_TOTO2, "9"}, {key::CL_RPCL, "500"}},
          13,
          [](HWND p) {
              EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO2), -1);
              EXPECT_EQ(ComboSel(p, IDC_DETAIL_RPCL), -1);
          }},
-        {{{"CL_CMODE", "3"}, {"CL_UNOBJ", "1"}, {"CL_ILCL", "1"}, {"CL_PRPR", "5"}, {"CL_TOTO", "3"}},
+        {{{key::CL_CMODE, "3"}, {key::CL_UNOBJ, "1"}, {key::CL_ILCL, "1"}, {key::CL_PRPR, "5"}, {key::CL_TOTO, "3"}},
          13,
          [](HWND p) {
              EXPECT_EQ(Checked(p, IDC_DETAIL_UNOBJ), BST_CHECKED);
@@ -456,13 +456,13 @@ TEST_F(ColourDetailPage, RecordShowsInThePane) {
              EXPECT_EQ(ComboCount(p, IDC_DETAIL_TOTO), 3);
              EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO), 2); // 3 shows as "濃く" on model type 13
          }},
-        {{{"CL_CMODE", "4"}, {"CL_TOTO", "1"}},
+        {{{key::CL_CMODE, "4"}, {key::CL_TOTO, "1"}},
          13,
          [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO), 0); }},
-        {{{"CL_CMODE", "4"}, {"CL_TOTO", "1"}},
+        {{{key::CL_CMODE, "4"}, {key::CL_TOTO, "1"}},
          14,
          [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO), 0); }},
-        {{{"CL_CMODE", "3"}, {"CL_TOTO", "3"}},
+        {{{key::CL_CMODE, "3"}, {key::CL_TOTO, "3"}},
          2,
          [](HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_DETAIL_TOTO), 5);
@@ -489,7 +489,7 @@ TEST_F(ColourDetailPage, PaneStoresOnlyItsOwnOptions) {
         Values expected;
     };
     const std::vector<Case> cases = {
-        {{{"CL_CMODE", "3"}, {"CL_TOTO2", "4"}, {"CL_RPCL", "9"}, {"CL_TOTO", "3"}},
+        {{{key::CL_CMODE, "3"}, {key::CL_TOTO2, "4"}, {key::CL_RPCL, "9"}, {key::CL_TOTO, "3"}},
          [](HWND p) {
              SelectComboIndex(p, IDC_DETAIL_TOTO, 1);
              SelectComboIndex(p, IDC_DETAIL_ILCL, 1);
@@ -497,22 +497,22 @@ TEST_F(ColourDetailPage, PaneStoresOnlyItsOwnOptions) {
              ClickButton(p, IDC_DETAIL_UNOBJ);
          },
          // CL_TOTO 2: the middle entry of model type 13's list.
-         {{"CL_TOTO", "2"},
-          {"CL_ILCL", "1"},
-          {"CL_PRPR", "42"},
-          {"CL_UNOBJ", "1"},
-          {"CL_TOTO2", "4"},
-          {"CL_RPCL", "9"}}},
-        {{{"CL_PRPR", "77"}},
+         {{key::CL_TOTO, "2"},
+          {key::CL_ILCL, "1"},
+          {key::CL_PRPR, "42"},
+          {key::CL_UNOBJ, "1"},
+          {key::CL_TOTO2, "4"},
+          {key::CL_RPCL, "9"}}},
+        {{{key::CL_PRPR, "77"}},
          [](HWND p) {
              SelectComboIndex(p, IDC_DETAIL_TOTO2, 5);
              SelectComboIndex(p, IDC_DETAIL_RPCL, 100);
          },
-         {{"CL_TOTO2", "5"}, {"CL_RPCL", "100"}, {"CL_PRPR", "77"}}},
-        {{{"CL_CMODE", "4"}, {"CL_ILCL", "1"}, {"CL_TOTO2", "2"}},
+         {{key::CL_TOTO2, "5"}, {key::CL_RPCL, "100"}, {key::CL_PRPR, "77"}}},
+        {{{key::CL_CMODE, "4"}, {key::CL_ILCL, "1"}, {key::CL_TOTO2, "2"}},
          [](HWND p) { SelectComboIndex(p, IDC_DETAIL_PRPR, 3); },
-         {{"CL_PRPR", "3"}, {"CL_ILCL", "1"}, {"CL_TOTO2", "2"}, {"CL_UNOBJ", "-1"}}},
-        {{{"CL_CMODE", "4"}, {"CL_TOTO", "3"}}, [](HWND) {}, {{"CL_TOTO", "3"}}},
+         {{key::CL_PRPR, "3"}, {key::CL_ILCL, "1"}, {key::CL_TOTO2, "2"}, {key::CL_UNOBJ, "-1"}}},
+        {{{key::CL_CMODE, "4"}, {key::CL_TOTO, "3"}}, [](HWND) {}, {{key::CL_TOTO, "3"}}},
     };
     PageSheet<CPropColorDetail> sheet(SheetMode_Printer, PageType_ColorDetail, ddb::CPrintOption{});
     sheet.Run(
@@ -530,38 +530,38 @@ TEST_F(ColourDetailPage, PaneStoresOnlyItsOwnOptions) {
 }
 
 TEST_F(ColourDetailPage, MonochromePriorityWritesAtOnceAndSurvivesLeaving) {
-    PageSheet<CPropColorDetail> sheet(SheetMode_Printer, PageType_ColorDetail, With({{"CL_CMODE", "3"}}));
+    PageSheet<CPropColorDetail> sheet(SheetMode_Printer, PageType_ColorDetail, With({{key::CL_CMODE, "3"}}));
     sheet.Run([&](CPropColorDetail& page, HWND) {
         ClickButton(PaneOf(page), IDC_DETAIL_MONO_PRIORITY);
         PumpMessages();
-        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RIKS"), 2);
-        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RTKS"), 2);
-        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_BLHD"), 1);
+        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, key::CL_RIKS), 2);
+        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, key::CL_RTKS), 2);
+        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, key::CL_BLHD), 1);
         EXPECT_TRUE(sheet.LeavePage());
-        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "CL_RIKS"), 2) << "after leaving";
+        EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, key::CL_RIKS), 2) << "after leaving";
     });
-    EXPECT_EQ(Value(sheet.Record(), "CL_RIKS"), 2);
-    EXPECT_EQ(Value(sheet.Record(), "CL_BLHD"), 1);
+    EXPECT_EQ(Value(sheet.Record(), key::CL_RIKS), 2);
+    EXPECT_EQ(Value(sheet.Record(), key::CL_BLHD), 1);
 }
 
 TEST_F(ColourDetailPage, RestoreDefaultsStoresTheDefaults) {
     PageSheet<CPropColorDetail> sheet(
         SheetMode_Printer, PageType_ColorDetail,
-        With({{"CL_CMODE", "3"}, {"CL_UNOBJ", "1"}, {"CL_ILCL", "1"}, {"CL_PRPR", "12"}, {"CL_TOTO", "3"}}));
+        With({{key::CL_CMODE, "3"}, {key::CL_UNOBJ, "1"}, {key::CL_ILCL, "1"}, {key::CL_PRPR, "12"}, {key::CL_TOTO, "3"}}));
     const ddb::CPrintOption defaults = UseFactoryDefaults(sheet.Sheet().m_Defaults);
     // The defaults' colour mode is not this pane's: restore keeps the pane and shows the defaults in it.
     sheet.Run([&](CPropColorDetail& page, HWND window) {
         ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
-        EXPECT_EQ(ComboSel(PaneOf(page), IDC_DETAIL_PRPR), Value(defaults, "CL_PRPR"));
+        EXPECT_EQ(ComboSel(PaneOf(page), IDC_DETAIL_PRPR), Value(defaults, key::CL_PRPR));
     });
-    for (const char* key : {"CL_UNOBJ", "CL_ILCL", "CL_PRPR", "CL_TOTO"})
+    for (OptionKey key : {key::CL_UNOBJ, key::CL_ILCL, key::CL_PRPR, key::CL_TOTO})
         EXPECT_EQ(Value(sheet.Record(), key), Value(defaults, key)) << key;
 }
 
 TEST_F(ColourDetailPage, EveryControlLiesWithinThePage) {
     ExpectEveryControlInside<CPropColorDetail>(
         PageType_ColorDetail,
-        {{{{"CL_CMODE", "1"}}, 13}, {{{"CL_CMODE", "3"}}, 13}, {{{"CL_CMODE", "4"}}, 13}});
+        {{{{key::CL_CMODE, "1"}}, 13}, {{{key::CL_CMODE, "3"}}, 13}, {{{key::CL_CMODE, "4"}}, 13}});
 }
 
 // ---- CMYK colour detail page
@@ -579,7 +579,7 @@ TEST_F(CmykDetailPage, PaneFollowsTheColourMode) {
             for (const auto& [mode, pane] : std::vector<std::pair<const char*, int>>{
                      {nullptr, 0}, {"0", 0}, {"1", 0}, {"2", 0}, {"3", 1}, {"4", 2}}) {
                 SCOPED_TRACE(mode != nullptr ? mode : "unset");
-                sheet.Reload(mode != nullptr ? With({{"CL_CMODE", mode}}) : ddb::CPrintOption{});
+                sheet.Reload(mode != nullptr ? With({{key::CL_CMODE, mode}}) : ddb::CPrintOption{});
                 EXPECT_EQ(page.GetCurrentPane(), pane);
                 for (int i = 0; i < page.GetPaneCount(); ++i)
                     EXPECT_EQ(::IsWindowVisible(page.GetPane(i)->m_hWnd) != FALSE, i == pane);
@@ -600,25 +600,25 @@ TEST_F(CmykDetailPage, RecordShowsInThePane) {
         std::function<void(HWND)> check;
     };
     const std::vector<Case> cases = {
-        {{{"CL_CMYKM", "1"}, {"CL_PDFXINT", "1"}},
+        {{{key::CL_CMYKM, "1"}, {key::CL_PDFXINT, "1"}},
          [](HWND p) {
              EXPECT_EQ(Checked(p, IDC_CMYK_CORRECTION), BST_CHECKED);
              EXPECT_EQ(Checked(p, IDC_CMYK_PDFX_INTENT), BST_CHECKED);
              EXPECT_GT(ComboCount(p, IDC_CMYK_SIMULATION), 0);
          }},
-        {{{"CL_CMODE", "3"},
-          {"CL_CMUP", "1"},
-          {"CL_BLHD", "1"},
-          {"CL_CIPR", "4"},
-          {"CL_CICR", "3"},
-          {"CL_PFSI", "1"},
-          {"CL_RTNI", "1"},
-          {"CL_RTRI", "1"},
-          {"CL_CTPR", "99"},
-          {"CL_CTCR", "4"},
-          {"CL_PFSM", "1"},
-          {"CL_RTNM", "1"},
-          {"CL_RTRM", "1"}},
+        {{{key::CL_CMODE, "3"},
+          {key::CL_CMUP, "1"},
+          {key::CL_BLHD, "1"},
+          {key::CL_CIPR, "4"},
+          {key::CL_CICR, "3"},
+          {key::CL_PFSI, "1"},
+          {key::CL_RTNI, "1"},
+          {key::CL_RTRI, "1"},
+          {key::CL_CTPR, "99"},
+          {key::CL_CTCR, "4"},
+          {key::CL_PFSM, "1"},
+          {key::CL_RTNM, "1"},
+          {key::CL_RTRM, "1"}},
          [](HWND p) {
              for (int id :
                   {IDC_CMYK_EMBEDDED, IDC_CMYK_KEEP_BLACK, IDC_CMYK_IMAGE_PFS, IDC_CMYK_IMAGE_K100,
@@ -632,15 +632,15 @@ TEST_F(CmykDetailPage, RecordShowsInThePane) {
              EXPECT_EQ(ComboCount(p, IDC_CMYK_TEXT_REPRO), 4); // no "標準" for text
              EXPECT_EQ(ComboSel(p, IDC_CMYK_TEXT_REPRO), 3);
          }},
-        {{{"CL_CMODE", "3"}, {"CL_CTCR", "2"}},
+        {{{key::CL_CMODE, "3"}, {key::CL_CTCR, "2"}},
          [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_CMYK_TEXT_REPRO), 0); }},
-        {{{"CL_CMODE", "4"},
-          {"CL_BLHD", "1"},
-          {"CL_CXPR", "7"},
-          {"CL_CXCR", "2"},
-          {"CL_PFSC", "1"},
-          {"CL_RTNK", "1"},
-          {"CL_RTNR", "1"}},
+        {{{key::CL_CMODE, "4"},
+          {key::CL_BLHD, "1"},
+          {key::CL_CXPR, "7"},
+          {key::CL_CXCR, "2"},
+          {key::CL_PFSC, "1"},
+          {key::CL_RTNK, "1"},
+          {key::CL_RTNR, "1"}},
          [](HWND p) {
              for (int id :
                   {IDC_CMYK_KEEP_BLACK, IDC_CMYK_SOURCE_PFS, IDC_CMYK_SOURCE_K100, IDC_CMYK_SOURCE_RGB100})
@@ -674,7 +674,7 @@ TEST_F(CmykDetailPage, PaneStoresOnlyItsOwnOptions) {
              ClickButton(p, IDC_CMYK_CORRECTION);
              ClickButton(p, IDC_CMYK_PDFX_INTENT);
          },
-         {{"CL_CMYKM", "1"}, {"CL_PDFXINT", "1"}, {"CL_CMUP", "1"}, {"CL_CTCR", "2"}}},
+         {{key::CL_CMYKM, "1"}, {key::CL_PDFXINT, "1"}, {key::CL_CMUP, "1"}, {key::CL_CTCR, "2"}}},
         {"3",
          [](HWND p) {
              ClickButton(p, IDC_CMYK_KEEP_BLACK);
@@ -682,26 +682,26 @@ TEST_F(CmykDetailPage, PaneStoresOnlyItsOwnOptions) {
              SelectComboIndex(p, IDC_CMYK_IMAGE_REPRO, 4);
              SelectComboIndex(p, IDC_CMYK_TEXT_PROFILE, 30);
          },
-         {{"CL_BLHD", "1"},
-          {"CL_RTNM", "1"},
-          {"CL_CICR", "4"},
-          {"CL_CTPR", "30"},
-          {"CL_CMUP", "1"},
-          {"CL_CTCR", "2"},
-          {"CL_CMYKM", "-1"}}},
+         {{key::CL_BLHD, "1"},
+          {key::CL_RTNM, "1"},
+          {key::CL_CICR, "4"},
+          {key::CL_CTPR, "30"},
+          {key::CL_CMUP, "1"},
+          {key::CL_CTCR, "2"},
+          {key::CL_CMYKM, "-1"}}},
         {"4",
          [](HWND p) {
              SelectComboIndex(p, IDC_CMYK_SOURCE_REPRO, 4);
              ClickButton(p, IDC_CMYK_SOURCE_PFS);
          },
-         {{"CL_CXCR", "4"}, {"CL_PFSC", "1"}, {"CL_CMUP", "1"}, {"CL_CTCR", "2"}}},
+         {{key::CL_CXCR, "4"}, {key::CL_PFSC, "1"}, {key::CL_CMUP, "1"}, {key::CL_CTCR, "2"}}},
     };
     PageSheet<CPropColorDetailCMYK> sheet(SheetMode_Printer, PageType_ColorDetailCMYK, ddb::CPrintOption{});
     sheet.Run(
         [&](CPropColorDetailCMYK& page, HWND) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.colourMode);
-                sheet.Reload(With({{"CL_CMODE", c.colourMode}, {"CL_CMUP", "1"}, {"CL_CTCR", "2"}}));
+                sheet.Reload(With({{key::CL_CMODE, c.colourMode}, {key::CL_CMUP, "1"}, {key::CL_CTCR, "2"}}));
                 c.act(PaneOf(page));
                 PumpMessages();
                 ASSERT_TRUE(sheet.Confirm());
@@ -713,24 +713,24 @@ TEST_F(CmykDetailPage, PaneStoresOnlyItsOwnOptions) {
 
 TEST_F(CmykDetailPage, KeepBlackSetElsewhereShowsOnActivation) {
     PageSheet<CPropColorDetailCMYK> sheet(SheetMode_Printer, PageType_ColorDetailCMYK,
-                                          With({{"CL_CMODE", "4"}}));
+                                          With({{key::CL_CMODE, "4"}}));
     sheet.Run([&](CPropColorDetailCMYK& page, HWND) {
         EXPECT_EQ(Checked(PaneOf(page), IDC_CMYK_KEEP_BLACK), BST_UNCHECKED);
         EXPECT_TRUE(sheet.LeavePage());
-        sheet::WriteRecordInt(sheet.Sheet().m_WorkingOption, "CL_BLHD", 1);
+        sheet::WriteRecordInt(sheet.Sheet().m_WorkingOption, key::CL_BLHD, 1);
         EXPECT_TRUE(sheet.ShowPage());
         EXPECT_EQ(Checked(PaneOf(page), IDC_CMYK_KEEP_BLACK), BST_CHECKED);
     });
-    EXPECT_EQ(Value(sheet.Record(), "CL_BLHD"), 1);
+    EXPECT_EQ(Value(sheet.Record(), key::CL_BLHD), 1);
 }
 
 TEST_F(CmykDetailPage, RestoreDefaultsStoresTheDefaults) {
     PageSheet<CPropColorDetailCMYK> sheet(
         SheetMode_Printer, PageType_ColorDetailCMYK,
-        With({{"CL_CMODE", "1"}, {"CL_CMYKM", "0"}, {"CL_PDFXINT", "1"}, {"CL_SIMLT", "999"}}));
+        With({{key::CL_CMODE, "1"}, {key::CL_CMYKM, "0"}, {key::CL_PDFXINT, "1"}, {key::CL_SIMLT, "999"}}));
     const ddb::CPrintOption defaults = UseFactoryDefaults(sheet.Sheet().m_Defaults);
     sheet.Run([&](CPropColorDetailCMYK&, HWND window) { ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS); });
-    for (const char* key : {"CL_CMYKM", "CL_PDFXINT", "CL_SIMLT"})
+    for (OptionKey key : {key::CL_CMYKM, key::CL_PDFXINT, key::CL_SIMLT})
         EXPECT_EQ(Value(sheet.Record(), key), Value(defaults, key)) << key;
 }
 
@@ -738,7 +738,7 @@ TEST_F(CmykDetailPage, RestoreDefaultsStoresTheDefaults) {
 TEST_F(CmykDetailPage, EveryControlLiesWithinThePage) {
     ExpectEveryControlInside<CPropColorDetailCMYK>(
         PageType_ColorDetailCMYK,
-        {{{{"CL_CMODE", "1"}}, 13}, {{{"CL_CMODE", "3"}}, 13}, {{{"CL_CMODE", "4"}}, 13}});
+        {{{{key::CL_CMODE, "1"}}, 13}, {{{key::CL_CMODE, "3"}}, 13}, {{{key::CL_CMODE, "4"}}, 13}});
 }
 
 // ---- RGB colour detail page
@@ -750,12 +750,12 @@ protected:
 };
 
 int RgbIndex(int value, int model = 13) {
-    return sheet::ChoiceMap("CL_RGBMD", model).IndexOf(value);
+    return sheet::ChoiceMap(key::CL_RGBMD, model).IndexOf(value);
 }
 
 // Profile names take the place of the numbered user entries, never more of them than there are user values.
 TEST(RgbCorrectionTexts, ProfileNamesReplaceTheUserEntriesUpToTheirCount) {
-    const sheet::ChoiceMap map("CL_RGBMD", 13);
+    const sheet::ChoiceMap map(key::CL_RGBMD, 13);
     const int standard = map.IndexOf(11); // the first user entry
     EXPECT_EQ(CPropColorDetailRGB::RgbCorrectionTexts(13, {}), map.Texts());
     const catalog::StringList three = CPropColorDetailRGB::RgbCorrectionTexts(13, {"A", "B", "C"});
@@ -781,7 +781,7 @@ TEST_F(RgbDetailPage, PaneFollowsColourModeAndModel) {
                                   Case{"1", 13, 0}, Case{"2", 2, 0}, Case{"3", 13, 1}, Case{"4", 13, 2}}) {
                 SCOPED_TRACE(std::string(c.mode != nullptr ? c.mode : "unset") + " model " +
                              std::to_string(c.model));
-                ShowOver(sheet, c.mode != nullptr ? With({{"CL_CMODE", c.mode}}) : ddb::CPrintOption{},
+                ShowOver(sheet, c.mode != nullptr ? With({{key::CL_CMODE, c.mode}}) : ddb::CPrintOption{},
                          c.model);
                 EXPECT_EQ(page.GetCurrentPane(), c.pane);
                 for (int i = 0; i < page.GetPaneCount(); ++i)
@@ -800,7 +800,7 @@ TEST_F(RgbDetailPage, RecordShowsInThePanes) {
         std::function<void(CPropColorDetailRGB&, HWND)> check;
     };
     const std::vector<Case> cases = {
-        {{{"CL_RGBMD", "5"}},
+        {{{key::CL_RGBMD, "5"}},
          [](CPropColorDetailRGB&, HWND p) {
              ASSERT_TRUE(StyleShown(p, IDC_RGB_PHOTO_CHECK) && StyleShown(p, IDC_RGB_PHOTO_TYPE));
              EXPECT_EQ(ComboSel(p, IDC_RGB_CORRECTION), RgbIndex(1));
@@ -808,58 +808,58 @@ TEST_F(RgbDetailPage, RecordShowsInThePanes) {
              EXPECT_EQ(ComboSel(p, IDC_RGB_PHOTO_TYPE), 1);
              EXPECT_TRUE(Enabled(p, IDC_RGB_PHOTO_TYPE));
          }},
-        {{{"CL_RGBMD", "1"}},
+        {{{key::CL_RGBMD, "1"}},
          [](CPropColorDetailRGB&, HWND p) {
              EXPECT_EQ(ComboSel(p, IDC_RGB_CORRECTION), RgbIndex(1));
              EXPECT_EQ(Checked(p, IDC_RGB_PHOTO_CHECK), BST_UNCHECKED);
              EXPECT_TRUE(Enabled(p, IDC_RGB_PHOTO_CHECK));
              EXPECT_FALSE(Enabled(p, IDC_RGB_PHOTO_TYPE));
          }},
-        {{{"CL_RGBMD", "2"}},
+        {{{key::CL_RGBMD, "2"}},
          [](CPropColorDetailRGB&, HWND p) {
              EXPECT_EQ(ComboSel(p, IDC_RGB_CORRECTION), RgbIndex(2));
              EXPECT_FALSE(Enabled(p, IDC_RGB_PHOTO_CHECK));
          }},
-        {{{"CL_RGBMD", "9"}},
+        {{{key::CL_RGBMD, "9"}},
          [](CPropColorDetailRGB&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_RGB_CORRECTION), 0); }},
         // ... and stays disabled when the page reloads its pane (the pane's layout shows controls, the
         // rules alone enable them).
-        {{{"CL_RGBMD", "6"}, {"BS_RIPMODE", "1"}},
+        {{{key::CL_RGBMD, "6"}, {key::BS_RIPMODE, "1"}},
          [](CPropColorDetailRGB& page, HWND p) {
              EXPECT_FALSE(Enabled(p, IDC_RGB_SPLIT_IMAGES));
              page.UpdateDataAndFlag();
              EXPECT_FALSE(Enabled(p, IDC_RGB_SPLIT_IMAGES));
          }},
-        {{{"CL_BRGT", "5"}, {"CL_VIVD", "1"}, {"CL_CNTR", "6"}},
+        {{{key::CL_BRGT, "5"}, {key::CL_VIVD, "1"}, {key::CL_CNTR, "6"}},
          [](CPropColorDetailRGB& page, HWND) {
              EXPECT_EQ(page.Slider(IDC_RGB_BRIGHTNESS).GetPos(), 2);
              EXPECT_EQ(page.Slider(IDC_RGB_VIVIDNESS).GetPos(), -2);
              EXPECT_EQ(page.Slider(IDC_RGB_CONTRAST).GetPos(), 3);
          }},
-        {{{"CL_BRGT", "-1"}, {"CL_VIVD", "17"}},
+        {{{key::CL_BRGT, "-1"}, {key::CL_VIVD, "17"}},
          [](CPropColorDetailRGB& page, HWND) {
              for (int id : {IDC_RGB_BRIGHTNESS, IDC_RGB_VIVIDNESS, IDC_RGB_CONTRAST})
                  EXPECT_EQ(page.Slider(id).GetPos(), 0) << id;
          }},
-        {{{"CL_CMODE", "3"}, {"CL_RTCR", "3"}, {"CL_RIKS", "2"}},
+        {{{key::CL_CMODE, "3"}, {key::CL_RTCR, "3"}, {key::CL_RIKS, "2"}},
          [](CPropColorDetailRGB&, HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_RGB_TEXT_REPRO), 2);
              EXPECT_EQ(ComboSel(p, IDC_RGB_TEXT_REPRO), 1);
              EXPECT_EQ(ComboSel(p, IDC_RGB_IMAGE_BLACK), 2);
          }},
-        {{{"CL_CMODE", "0"}, {"CL_OUTPF", "12"}, {"CL_OUTIT", "3"}},
+        {{{key::CL_CMODE, "0"}, {key::CL_OUTPF, "12"}, {key::CL_OUTIT, "3"}},
          [](CPropColorDetailRGB&, HWND p) {
              EXPECT_EQ(ComboSel(p, IDC_RGB_OUTPUT_PROFILE), 12);
              EXPECT_EQ(ComboSel(p, IDC_RGB_OUTPUT_INTENT), 3);
          }},
     };
     PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB,
-                                         With({{"CL_CMODE", "1"}}));
+                                         With({{key::CL_CMODE, "1"}}));
     sheet.Run(
         [&](CPropColorDetailRGB& page, HWND) {
             for (std::size_t i = 0; i < cases.size(); ++i) {
                 SCOPED_TRACE("case " + std::to_string(i));
-                sheet.Reload(With(cases[i].values, With({{"CL_CMODE", "1"}})));
+                sheet.Reload(With(cases[i].values, With({{key::CL_CMODE, "1"}})));
                 cases[i].check(page, PaneOf(page));
             }
         },
@@ -878,34 +878,34 @@ TEST_F(RgbDetailPage, ControlsStoreIntoTheRecord) {
         return [index](CPropColorDetailRGB&, HWND p) { SelectComboIndex(p, IDC_RGB_PHOTO_TYPE, index); };
     };
     const std::vector<Case> cases = {
-        {{{"CL_BRGT", "5"}, {"CL_VIVD", "1"}, {"CL_CNTR", "6"}},
+        {{{key::CL_BRGT, "5"}, {key::CL_VIVD, "1"}, {key::CL_CNTR, "6"}},
          [](CPropColorDetailRGB& page, HWND) {
              DragSlider(page.Slider(IDC_RGB_BRIGHTNESS), -3);
              DragSlider(page.Slider(IDC_RGB_VIVIDNESS), 0);
          },
-         {{"CL_BRGT", "0"}, {"CL_VIVD", "3"}, {"CL_CNTR", "6"}}},
-        {{}, [](CPropColorDetailRGB&, HWND) {}, {{"CL_BRGT", "-1"}, {"CL_VIVD", "-1"}, {"CL_CNTR", "-1"}}},
-        {{{"CL_CMODE", "3"}, {"CL_RTCR", "3"}},
+         {{key::CL_BRGT, "0"}, {key::CL_VIVD, "3"}, {key::CL_CNTR, "6"}}},
+        {{}, [](CPropColorDetailRGB&, HWND) {}, {{key::CL_BRGT, "-1"}, {key::CL_VIVD, "-1"}, {key::CL_CNTR, "-1"}}},
+        {{{key::CL_CMODE, "3"}, {key::CL_RTCR, "3"}},
          [](CPropColorDetailRGB&, HWND p) {
              ClickButton(p, IDC_RGB_TO_CMYK);
              SelectComboIndex(p, IDC_RGB_IMAGE_BLACK, 2);
              SelectComboIndex(p, IDC_RGB_SHARPNESS, 3);
              SelectComboIndex(p, IDC_RGB_IMAGE_REPRO, 2);
          },
-         {{"CL_CCMYK", "1"},
-          {"CL_RIKS", "2"},
-          {"CL_SHRP", "3"},
-          {"CL_RICR", "2"},
-          {"CL_RTCR", "3"},
-          {"CL_RGBMD", "-1"}}},
-        {{{"CL_RGBMD", "5"}}, [](CPropColorDetailRGB&, HWND) {}, {{"CL_RGBMD", "5"}}},
-        {{{"CL_RGBMD", "5"}},
+         {{key::CL_CCMYK, "1"},
+          {key::CL_RIKS, "2"},
+          {key::CL_SHRP, "3"},
+          {key::CL_RICR, "2"},
+          {key::CL_RTCR, "3"},
+          {key::CL_RGBMD, "-1"}}},
+        {{{key::CL_RGBMD, "5"}}, [](CPropColorDetailRGB&, HWND) {}, {{key::CL_RGBMD, "5"}}},
+        {{{key::CL_RGBMD, "5"}},
          [](CPropColorDetailRGB&, HWND p) { ClickButton(p, IDC_RGB_PHOTO_CHECK); },
-         {{"CL_RGBMD", "1"}}},
-        {{{"CL_RGBMD", "1"}},
+         {{key::CL_RGBMD, "1"}}},
+        {{{key::CL_RGBMD, "1"}},
          [](CPropColorDetailRGB&, HWND p) { ClickButton(p, IDC_RGB_PHOTO_CHECK); },
-         {{"CL_RGBMD", "4"}}},
-        {{{"CL_RGBMD", "4"}, {"CL_AWBA", "0"}, {"CL_PSCR", "0"}},
+         {{key::CL_RGBMD, "4"}}},
+        {{{key::CL_RGBMD, "4"}, {key::CL_AWBA, "0"}, {key::CL_PSCR, "0"}},
          [](CPropColorDetailRGB&, HWND p) {
              SelectComboIndex(p, IDC_RGB_PHOTO_TYPE, 1); // "人物": white balance and skin tone
              PumpMessages();
@@ -917,11 +917,11 @@ TEST_F(RgbDetailPage, ControlsStoreIntoTheRecord) {
              EXPECT_EQ(Checked(p, IDC_RGB_SKIN_TONE), BST_UNCHECKED);
              SelectComboIndex(p, IDC_RGB_PHOTO_TYPE, 2);
          },
-         {{"CL_RGBMD", "6"}, {"CL_AWBA", "1"}, {"CL_PSCR", "0"}}},
-        {{{"CL_RGBMD", "5"}},
+         {{key::CL_RGBMD, "6"}, {key::CL_AWBA, "1"}, {key::CL_PSCR, "0"}}},
+        {{{key::CL_RGBMD, "5"}},
          [](CPropColorDetailRGB&, HWND p) { SelectComboIndex(p, IDC_RGB_CORRECTION, RgbIndex(0)); },
-         {{"CL_RGBMD", "0"}}},
-        {{{"CL_RGBMD", "0"}},
+         {{key::CL_RGBMD, "0"}}},
+        {{{key::CL_RGBMD, "0"}},
          [](CPropColorDetailRGB&, HWND p) {
              SelectComboIndex(p, IDC_RGB_CORRECTION, RgbIndex(1));
              PumpMessages();
@@ -929,18 +929,18 @@ TEST_F(RgbDetailPage, ControlsStoreIntoTheRecord) {
              PumpMessages();
              SelectComboIndex(p, IDC_RGB_PHOTO_TYPE, 2);
          },
-         {{"CL_RGBMD", "6"}}},
-        {{{"CL_RGBMD", "0"}},
+         {{key::CL_RGBMD, "6"}}},
+        {{{key::CL_RGBMD, "0"}},
          [](CPropColorDetailRGB&, HWND p) { SelectComboIndex(p, IDC_RGB_CORRECTION, RgbIndex(1)); },
-         {{"CL_RGBMD", "1"}}},
-        {{{"CL_RGBMD", "7"}}, photoType(0), {{"CL_RGBMD", "4"}}},
+         {{key::CL_RGBMD, "1"}}},
+        {{{key::CL_RGBMD, "7"}}, photoType(0), {{key::CL_RGBMD, "4"}}},
     };
     PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB, ddb::CPrintOption{});
     sheet.Run(
         [&](CPropColorDetailRGB& page, HWND) {
             for (std::size_t i = 0; i < cases.size(); ++i) {
                 SCOPED_TRACE("case " + std::to_string(i));
-                sheet.Reload(With(cases[i].record, With({{"CL_CMODE", "1"}})));
+                sheet.Reload(With(cases[i].record, With({{key::CL_CMODE, "1"}})));
                 cases[i].act(page, PaneOf(page));
                 PumpMessages();
                 ASSERT_TRUE(sheet.Confirm());
@@ -954,18 +954,18 @@ TEST_F(RgbDetailPage, ControlsStoreIntoTheRecord) {
 // Mended: the correction and photo groups ran past the page's right edge without their closing borders, and
 // so did the boxes of the short correction pane.
 TEST_F(RgbDetailPage, EveryControlLiesWithinThePage) {
-    ExpectEveryControlInside<CPropColorDetailRGB>(PageType_ColorDetailRGB, {{{{"CL_CMODE", "1"}}, 13},
-                                                                            {{{"CL_CMODE", "3"}}, 13},
-                                                                            {{{"CL_CMODE", "4"}}, 13},
-                                                                            {{{"CL_CMODE", "0"}}, 13},
-                                                                            {{{"CL_CMODE", "1"}}, 5}});
+    ExpectEveryControlInside<CPropColorDetailRGB>(PageType_ColorDetailRGB, {{{{key::CL_CMODE, "1"}}, 13},
+                                                                            {{{key::CL_CMODE, "3"}}, 13},
+                                                                            {{{key::CL_CMODE, "4"}}, 13},
+                                                                            {{{key::CL_CMODE, "0"}}, 13},
+                                                                            {{{key::CL_CMODE, "1"}}, 5}});
 }
 
 // Mended: where the dialog font puts the photo boxes lower than the tuned places, the sliders covered the
 // skin-tone box. They stand below it, and the preview beside them, inside the photo group.
 TEST_F(RgbDetailPage, SlidersAndPreviewStandInsideThePhotoGroup) {
     PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB,
-                                         With({{"CL_CMODE", "1"}}));
+                                         With({{key::CL_CMODE, "1"}}));
     sheet.Run([&](CPropColorDetailRGB& page, HWND) {
         const auto rect = [](HWND window) {
             RECT r{};
@@ -991,7 +991,7 @@ TEST_F(RgbDetailPage, SlidersAndPreviewStandInsideThePhotoGroup) {
 // Three profile names for the RGB correction follow the standard entries and stand for the values 11 to 13.
 TEST_F(RgbDetailPage, ProfileNamesFollowTheStandardCorrections) {
     PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB,
-                                         With({{"CL_CMODE", "1"}}));
+                                         With({{key::CL_CMODE, "1"}}));
     UseProfile(sheet.Sheet(), "RGBProfile1=A\r\nRGBProfile2=B\r\nRGBProfile3=C\r\n");
     const int standard = RgbIndex(11);
     sheet.Run([&](CPropColorDetailRGB& page, HWND) {
@@ -1000,7 +1000,7 @@ TEST_F(RgbDetailPage, ProfileNamesFollowTheStandardCorrections) {
         SelectComboIndex(p, IDC_RGB_CORRECTION, standard + 2);
         PumpMessages();
     });
-    EXPECT_EQ(Value(sheet.Record(), "CL_RGBMD"), 13);
+    EXPECT_EQ(Value(sheet.Record(), key::CL_RGBMD), 13);
 }
 
 TEST_F(RgbDetailPage, SlidersRecolourThePreview) {
@@ -1026,14 +1026,14 @@ TEST_F(RgbDetailPage, CorrectionOnAgainstApPEAsksBothWays) {
                 SCOPED_TRACE(answer);
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(answer);
-                sheet.Reload(With({{"CL_RGBMD", "0"}, {"BS_RIPMODE", "1"}}));
+                sheet.Reload(With({{key::CL_RGBMD, "0"}, {key::BS_RIPMODE, "1"}}));
                 SelectComboIndex(PaneOf(page), IDC_RGB_CORRECTION, RgbIndex(2));
                 PumpMessages();
                 EXPECT_EQ(ComboSel(PaneOf(page), IDC_RGB_CORRECTION), RgbIndex(answer == IDOK ? 2 : 0));
                 ASSERT_EQ(services.messageBoxes.size(), 1u);
                 ASSERT_TRUE(sheet.Confirm());
-                EXPECT_EQ(Value(sheet.Record(), "BS_RIPMODE"), answer == IDOK ? 0 : 1);
-                EXPECT_EQ(Value(sheet.Record(), "CL_RGBMD"), answer == IDOK ? 2 : 0);
+                EXPECT_EQ(Value(sheet.Record(), key::BS_RIPMODE), answer == IDOK ? 0 : 1);
+                EXPECT_EQ(Value(sheet.Record(), key::CL_RGBMD), answer == IDOK ? 2 : 0);
             }
         },
         PSBTN_CANCEL);
@@ -1042,7 +1042,7 @@ TEST_F(RgbDetailPage, CorrectionOnAgainstApPEAsksBothWays) {
 // A printer change keeps a photo correction shown as "sRGB" (the new model's list lacks it as the old one
 // did) instead of putting the default in its place.
 TEST_F(RgbDetailPage, PrinterChangeKeepsAPhotoCorrection) {
-    const ddb::CPrintOption record = With({{"CL_CMODE", "1"}, {"CL_RGBMD", "6"}});
+    const ddb::CPrintOption record = With({{key::CL_CMODE, "1"}, {key::CL_RGBMD, "6"}});
     PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB, record);
     sheet.Run([&](CPropColorDetailRGB& page, HWND) {
         sheet.Load(record, 14);
@@ -1050,23 +1050,23 @@ TEST_F(RgbDetailPage, PrinterChangeKeepsAPhotoCorrection) {
         EXPECT_EQ(ComboSel(PaneOf(page), IDC_RGB_CORRECTION), RgbIndex(1, 14));
         EXPECT_EQ(Checked(PaneOf(page), IDC_RGB_PHOTO_CHECK), BST_CHECKED);
     });
-    EXPECT_EQ(Value(sheet.Record(), "CL_RGBMD"), 6);
+    EXPECT_EQ(Value(sheet.Record(), key::CL_RGBMD), 6);
 }
 
 TEST_F(RgbDetailPage, RestoreDefaultsStoresTheDefaults) {
     PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB,
-                                         With({{"CL_CMODE", "1"},
-                                               {"CL_RGBMD", "6"},
-                                               {"CL_BRGT", "5"},
-                                               {"CL_CNTR", "0"},
-                                               {"CL_GAMMA", "2"},
-                                               {"CL_OUTPF", "40"}}));
+                                         With({{key::CL_CMODE, "1"},
+                                               {key::CL_RGBMD, "6"},
+                                               {key::CL_BRGT, "5"},
+                                               {key::CL_CNTR, "0"},
+                                               {key::CL_GAMMA, "2"},
+                                               {key::CL_OUTPF, "40"}}));
     const ddb::CPrintOption defaults = UseFactoryDefaults(sheet.Sheet().m_Defaults);
     sheet.Run([&](CPropColorDetailRGB& page, HWND window) {
         ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
         EXPECT_EQ(page.Slider(IDC_RGB_BRIGHTNESS).GetPos(), 0);
     });
-    for (const char* key : {"CL_RGBMD", "CL_BRGT", "CL_CNTR", "CL_GAMMA", "CL_OUTPF"})
+    for (OptionKey key : {key::CL_RGBMD, key::CL_BRGT, key::CL_CNTR, key::CL_GAMMA, key::CL_OUTPF})
         EXPECT_EQ(Value(sheet.Record(), key), Value(defaults, key)) << key;
 }
 
@@ -1087,38 +1087,38 @@ TEST(ColourPages, BulkEditStoresTheTickedOptions) {
              SelectComboIndex(p, IDC_COLOR_IMAGE_ADJUST, 7);
              ClickButton(p, IDC_COLOR_RASTER);
          },
-         {{"OT_BRIGT", "3"}, {"OT_RASCC", "1"}, {"CL_ADUSR", "-1"}, {"CL_ADUSRI", "-1"}}},
+         {{key::OT_BRIGT, "3"}, {key::OT_RASCC, "1"}, {key::CL_ADUSR, "-1"}, {key::CL_ADUSRI, "-1"}}},
         {"colour detail page, its pane",
          &RunBulkStoreCase<CPropColorDetail>,
          PageType_ColorDetail,
-         {{"CL_CMODE", "3"}},
+         {{key::CL_CMODE, "3"}},
          {IDC_DETAIL_PRPR},
          [](CPrintOptionPropPage&, HWND p) {
              SelectComboIndex(p, IDC_DETAIL_PRPR, 8);
              SelectComboIndex(p, IDC_DETAIL_ILCL, 1);
          },
-         {{"CL_PRPR", "8"}, {"CL_ILCL", "-1"}, {"CL_TOTO2", "-1"}}},
+         {{key::CL_PRPR, "8"}, {key::CL_ILCL, "-1"}, {key::CL_TOTO2, "-1"}}},
         {"CMYK detail page, its pane",
          &RunBulkStoreCase<CPropColorDetailCMYK>,
          PageType_ColorDetailCMYK,
-         {{"CL_CMODE", "4"}},
+         {{key::CL_CMODE, "4"}},
          {IDC_CMYK_KEEP_BLACK},
          [](CPrintOptionPropPage&, HWND p) {
              ClickButton(p, IDC_CMYK_KEEP_BLACK);
              ClickButton(p, IDC_CMYK_SOURCE_PFS);
          },
-         {{"CL_BLHD", "1"}, {"CL_PFSC", "-1"}, {"CL_CMYKM", "-1"}}},
+         {{key::CL_BLHD, "1"}, {key::CL_PFSC, "-1"}, {key::CL_CMYKM, "-1"}}},
         {"RGB detail page: the slider levels always",
          &RunBulkStoreCase<CPropColorDetailRGB>,
          PageType_ColorDetailRGB,
-         {{"CL_CMODE", "1"}},
+         {{key::CL_CMODE, "1"}},
          {IDC_RGB_OUTPUT_INTENT},
          [](CPrintOptionPropPage& page, HWND p) {
              DragSlider(dynamic_cast<CPropColorDetailRGB&>(page).Slider(IDC_RGB_CONTRAST), 2);
              SelectComboIndex(p, IDC_RGB_GAMMA, 2);
              SelectComboIndex(p, IDC_RGB_OUTPUT_INTENT, 3);
          },
-         {{"CL_CNTR", "5"}, {"CL_GAMMA", "-1"}, {"CL_OUTIT", "3"}}},
+         {{key::CL_CNTR, "5"}, {key::CL_GAMMA, "-1"}, {key::CL_OUTIT, "3"}}},
     };
     for (const BulkStoreCase& c : cases)
         c.run(c);

@@ -1,5 +1,6 @@
 // The packed mixed-size word: every field both ways, the unset marks, the worked words, and what the
 // mixed-size page shows of a word and stores from what it shows.
+#include "optionmodel/OptionKeys.h"
 #include "pages/MixedSize.h"
 
 #include "optionmodel/OptionValues.h"
@@ -18,17 +19,17 @@ using pages::MixedSizeShown;
 // Each field alone: its lowest value, its highest value and its unset mark, with every other field unset.
 TEST(MixedSizeTest, EveryFieldBothWays) {
     struct Case {
-        const char* key;
+        OptionKey key;
         int MixedSizeFields::*field;
         unsigned lowBit;
         unsigned width;
     };
     const Case cases[] = {
-        {"OUT_SMX", &MixedSizeFields::printMixed, 0, 2},
-        {"OUT_SMXFSZ", &MixedSizeFields::firstSize, 2, 9},
-        {"OUT_SMXFOR", &MixedSizeFields::firstOrientation, 11, 6},
-        {"OUT_SMXMOR", &MixedSizeFields::mixedOrientation, 17, 6},
-        {"OUT_SMXROT", &MixedSizeFields::rotation, 23, 9},
+        {key::OUT_SMX, &MixedSizeFields::printMixed, 0, 2},
+        {key::OUT_SMXFSZ, &MixedSizeFields::firstSize, 2, 9},
+        {key::OUT_SMXFOR, &MixedSizeFields::firstOrientation, 11, 6},
+        {key::OUT_SMXMOR, &MixedSizeFields::mixedOrientation, 17, 6},
+        {key::OUT_SMXROT, &MixedSizeFields::rotation, 23, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -26,7 +26,7 @@ struct Bytes {
     std::uint8_t frontPrint = 0, frontInside = 0, backPrint = 0, backInside = 0;
 };
 ddb::CPrintOption RecordOf(Bytes bytes,
-                           std::initializer_list<std::pair<const char*, const char*>> values = {}) {
+                           std::initializer_list<std::pair<OptionKey, const char*>> values = {}) {
     ddb::CPrintOption record = WithValues(values);
     record.m_Record.BUILD_PRINT_SETUP_F = bytes.frontPrint;
     record.m_Record.BUILD_NOT_INSIDE_F = bytes.frontInside;
@@ -99,9 +99,9 @@ TEST_F(CoverPage, ControlsStoreTheirOptions) {
     };
     const std::vector<Case> cases = {
         {"front cover", [](HWND p) { ClickButton(p, IDC_COVER_FRONT); },
-         [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, "BUILD_COVER_FRONT"), 1); }},
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, key::BUILD_COVER_FRONT), 1); }},
         {"back cover", [](HWND p) { ClickButton(p, IDC_COVER_BACK); },
-         [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, "BUILD_COVER_REVERSE"), 1); }},
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, key::BUILD_COVER_REVERSE), 1); }},
         {"front printed", [](HWND p) { SelectComboIndex(p, IDC_COVER_FRONT_PRINT, 1); },
          [](const ddb::CPrintOption& r) { EXPECT_EQ(r.m_Record.BUILD_PRINT_SETUP_F, 1); }},
         {"back printed", [](HWND p) { SelectComboIndex(p, IDC_COVER_BACK_PRINT, 1); },
@@ -120,7 +120,7 @@ TEST_F(CoverPage, ControlsStoreTheirOptions) {
     RunCover(sheet, [&](CPropCover&, HWND p) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
-            sheet.Reload(RecordOf({}, {{"BUILD_COVER_FRONT", "0"}, {"BUILD_COVER_REVERSE", "0"}}));
+            sheet.Reload(RecordOf({}, {{key::BUILD_COVER_FRONT, "0"}, {key::BUILD_COVER_REVERSE, "0"}}));
             c.act(p);
             PumpMessages();
             ASSERT_TRUE(sheet.Confirm());
@@ -141,7 +141,7 @@ TEST_F(CoverPage, TrayListsShareTheirCodes) {
 
         const std::string backCode = std::to_string(codes[1]);
         const ddb::CPrintOption unlisted =
-            RecordOf({}, {{"BUILD_COVER_TRAY_F", "77"}, {"BUILD_COVER_TRAY_R", backCode.c_str()}});
+            RecordOf({}, {{key::BUILD_COVER_TRAY_F, "77"}, {key::BUILD_COVER_TRAY_R, backCode.c_str()}});
         sheet.Reload(unlisted);
         EXPECT_EQ(ComboSel(p, IDC_COVER_FRONT_TRAY), 0);
         EXPECT_EQ(ComboSel(p, IDC_COVER_BACK_TRAY), 1);
@@ -151,8 +151,8 @@ TEST_F(CoverPage, TrayListsShareTheirCodes) {
         SelectComboIndex(p, IDC_COVER_FRONT_TRAY, 1);
         PumpMessages();
         ASSERT_TRUE(sheet.Confirm());
-        EXPECT_EQ(sheet::RecordInt(sheet.Record(), "BUILD_COVER_TRAY_F"), codes[1]);
-        EXPECT_EQ(sheet::RecordInt(sheet.Record(), "BUILD_COVER_TRAY_R"), codes[1]);
+        EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::BUILD_COVER_TRAY_F), codes[1]);
+        EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::BUILD_COVER_TRAY_R), codes[1]);
     });
 }
 

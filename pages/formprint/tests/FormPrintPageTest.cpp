@@ -59,27 +59,27 @@ TEST_F(FormPrintPage, RecordShowsInTheControls) {
     };
     const std::vector<Case> cases = {
         {"form used",
-         {{"SP_VARIA", "1"}, {"SP_FMNUM", "3"}, {"SP_FMPAS", Scrambled("secret1")}},
+         {{key::SP_VARIA, "1"}, {key::SP_FMNUM, "3"}, {key::SP_FMPAS, Scrambled("secret1")}},
          1,
          2,
          "secret1",
          "1",
          ""},
-        {"no form number selects the first form", {{"SP_FMNUM", "0"}}, 0, 0, "", "1", ""},
-        {"unset form number selects the first form", {{"SP_FMNUM", "-1"}}, 0, 0, "", "1", ""},
-        {"an unset mode checks no radio", {{"SP_VARIA", "-1"}}, -1, 0, "", "1", ""},
+        {"no form number selects the first form", {{key::SP_FMNUM, "0"}}, 0, 0, "", "1", ""},
+        {"unset form number selects the first form", {{key::SP_FMNUM, "-1"}}, 0, 0, "", "1", ""},
+        {"an unset mode checks no radio", {{key::SP_VARIA, "-1"}}, -1, 0, "", "1", ""},
         {"registration",
-         {{"SP_VARIA", "2"}, {"SP_FMNMR", "500"}, {"SP_FMSTR", "Menu"}},
+         {{key::SP_VARIA, "2"}, {key::SP_FMNMR, "500"}, {key::SP_FMSTR, "Menu"}},
          2,
          0,
          "",
          "500",
          "Menu"},
         // A number the edit cannot take shows the lowest (the record keeps its value until one is typed).
-        {"unset form number", {{"SP_FMNMR", "-1"}}, 0, 0, "", "1", ""},
-        {"a password that is not scrambled shows none", {{"SP_FMPAS", "zz-not-hex"}}, 0, 0, "", "1", ""},
+        {"unset form number", {{key::SP_FMNMR, "-1"}}, 0, 0, "", "1", ""},
+        {"a password that is not scrambled shows none", {{key::SP_FMPAS, "zz-not-hex"}}, 0, 0, "", "1", ""},
         {"a long form name is cut before its double-byte character",
-         {{"SP_FMSTR", longName}},
+         {{key::SP_FMSTR, longName}},
          0,
          0,
          "",
@@ -107,13 +107,13 @@ TEST_F(FormPrintPage, RecordShowsInTheControls) {
 // A reload or "標準に戻す" whose record holds no password shows none: the one shown before is not kept.
 TEST_F(FormPrintPage, NoPasswordSurvivesAReloadOrRestoreDefaults) {
     PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint,
-                                    WithValues({{"SP_FMPAS", Scrambled("secret1")}}));
+                                    WithValues({{key::SP_FMPAS, Scrambled("secret1")}}));
     sheet.Run(
         [&](CPropFormPrint&, HWND window) {
             EXPECT_EQ(Text(window, IDC_FORM_PASSWORD), "secret1");
             sheet.Reload(WithValues({}));
             EXPECT_EQ(Text(window, IDC_FORM_PASSWORD), "");
-            sheet.Reload(WithValues({{"SP_FMPAS", Scrambled("secret1")}}));
+            sheet.Reload(WithValues({{key::SP_FMPAS, Scrambled("secret1")}}));
             ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
             EXPECT_EQ(Text(window, IDC_FORM_PASSWORD), "");
             ASSERT_TRUE(sheet.Confirm());
@@ -126,17 +126,17 @@ TEST_F(FormPrintPage, ControlsStoreIntoTheRecord) {
     const std::string stored = Scrambled("secret1");
     const std::vector<ActionCase> cases = {
         {"a form chosen",
-         {{"SP_VARIA", "1"}, {"SP_FMNUM", "1"}, {"SP_FMPAS", stored}},
+         {{key::SP_VARIA, "1"}, {key::SP_FMNUM, "1"}, {key::SP_FMPAS, stored}},
          [](HWND w) { SelectComboIndex(w, IDC_FORM_LIST, 2); },
-         [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, "SP_FMNUM"), 3); }},
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, key::SP_FMNUM), 3); }},
         {"an untouched password is not scrambled again",
-         {{"SP_VARIA", "1"}, {"SP_FMPAS", stored}},
+         {{key::SP_VARIA, "1"}, {key::SP_FMPAS, stored}},
          [](HWND) {},
          [&](const ddb::CPrintOption& r) {
              EXPECT_EQ(r.m_Record.GetText(ddb::TextFieldT::SP_FMPAS), stored);
          }},
         {"a typed password is kept scrambled",
-         {{"SP_VARIA", "1"}},
+         {{key::SP_VARIA, "1"}},
          [](HWND w) { SetEditText(w, IDC_FORM_PASSWORD, "abcde12"); },
          [](const ddb::CPrintOption& r) {
              EXPECT_NE(r.m_Record.GetText(ddb::TextFieldT::SP_FMPAS), "abcde12");
@@ -144,15 +144,15 @@ TEST_F(FormPrintPage, ControlsStoreIntoTheRecord) {
              EXPECT_TRUE(r.m_Record.IsTextChanged(ddb::TextFieldT::SP_FMPAS));
          }},
         {"a password of 31 characters fits its field scrambled",
-         {{"SP_VARIA", "1"}},
+         {{key::SP_VARIA, "1"}},
          [](HWND w) { SetEditText(w, IDC_FORM_PASSWORD, std::string(31, 'p')); },
          [](const ddb::CPrintOption& r) { EXPECT_EQ(Password(r), std::string(31, 'p')); }},
         {"an untouched form number 0 is kept",
-         {{"SP_FMNUM", "0"}},
+         {{key::SP_FMNUM, "0"}},
          [](HWND) {},
-         [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, "SP_FMNUM"), 0); }},
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, key::SP_FMNUM), 0); }},
         {"registration",
-         {{"SP_VARIA", "0"}},
+         {{key::SP_VARIA, "0"}},
          [](HWND w) {
              ClickButton(w, IDC_FORM_REGISTER);
              SetEditText(w, IDC_FORM_NUMBER, "42");
@@ -160,15 +160,15 @@ TEST_F(FormPrintPage, ControlsStoreIntoTheRecord) {
              ClickButton(w, IDC_FORM_OVERWRITE);
          },
          [](const ddb::CPrintOption& r) {
-             EXPECT_EQ(sheet::RecordInt(r, "SP_VARIA"), 2);
-             EXPECT_EQ(sheet::RecordInt(r, "SP_FMNMR"), 42);
-             EXPECT_EQ(GetOptionValue(&r, "SP_FMSTR"), Cp932("請求書"));
-             EXPECT_EQ(sheet::RecordInt(r, "SP_FMFOC"), 1);
+             EXPECT_EQ(sheet::RecordInt(r, key::SP_VARIA), 2);
+             EXPECT_EQ(sheet::RecordInt(r, key::SP_FMNMR), 42);
+             EXPECT_EQ(GetOptionValue(&r, key::SP_FMSTR), Cp932("請求書"));
+             EXPECT_EQ(sheet::RecordInt(r, key::SP_FMFOC), 1);
          }},
         {"background erase",
-         {{"SP_VARIA", "1"}, {"SP_FMRMW", "0"}},
+         {{key::SP_VARIA, "1"}, {key::SP_FMRMW, "0"}},
          [](HWND w) { ClickButton(w, IDC_FORM_ERASE); },
-         [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, "SP_FMRMW"), 1); }},
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, key::SP_FMRMW), 1); }},
     };
     PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint, WithValues({}));
     sheet.Run([&](CPropFormPrint&, HWND window) { RunActionCases(sheet, window, cases, services); },
@@ -183,7 +183,7 @@ TEST_F(FormPrintPage, RefusalsShowTheirMessageAndKeepThePage) {
     // The form number stored when the page is left; a typed password never shows in a refusal's message.
     const auto storesFormNumber = [](int formNumber) {
         return [formNumber](const ddb::CPrintOption& record, const ScriptedServices&) {
-            EXPECT_EQ(Value(record, "SP_FMNUM"), formNumber);
+            EXPECT_EQ(Value(record, key::SP_FMNUM), formNumber);
         };
     };
     const auto hidesPassword = [](std::string password) {
@@ -194,39 +194,39 @@ TEST_F(FormPrintPage, RefusalsShowTheirMessageAndKeepThePage) {
     };
     const std::vector<RefusalCase> cases = {
         {"typed form name not in the list",
-         {{"SP_VARIA", "1"}},
+         {{key::SP_VARIA, "1"}},
          {{IDC_FORM_LIST, "nope"}},
          notFound,
          IDC_FORM_LIST},
         {"typed name of the third form, other letter case",
-         {{"SP_VARIA", "1"}},
+         {{key::SP_VARIA, "1"}},
          {{IDC_FORM_LIST, Cp932("フォーム3")}},
          "",
          0,
          {},
          {},
          storesFormNumber(3)},
-        {"an empty form name while no form is used", {{"SP_VARIA", "0"}}, {{IDC_FORM_LIST, ""}}, "", 0},
+        {"an empty form name while no form is used", {{key::SP_VARIA, "0"}}, {{IDC_FORM_LIST, ""}}, "", 0},
         {"password of four characters",
-         {{"SP_VARIA", "1"}},
+         {{key::SP_VARIA, "1"}},
          {{IDC_FORM_PASSWORD, "abcd"}},
          tooShort,
          IDC_FORM_PASSWORD,
          {},
          {},
          hidesPassword("abcd")},
-        {"password of five characters", {{"SP_VARIA", "1"}}, {{IDC_FORM_PASSWORD, "abcde"}}, "", 0},
-        {"an empty password", {{"SP_VARIA", "1"}}, {{IDC_FORM_PASSWORD, ""}}, "", 0},
+        {"password of five characters", {{key::SP_VARIA, "1"}}, {{IDC_FORM_PASSWORD, "abcde"}}, "", 0},
+        {"an empty password", {{key::SP_VARIA, "1"}}, {{IDC_FORM_PASSWORD, ""}}, "", 0},
         {"a double-byte password from the record",
-         {{"SP_VARIA", "1"}, {"SP_FMPAS", Scrambled(Cp932("パスワード"))}},
+         {{key::SP_VARIA, "1"}, {key::SP_FMPAS, Scrambled(Cp932("パスワード"))}},
          {},
          invalid,
          IDC_FORM_PASSWORD},
-        {"form number 501", {{"SP_VARIA", "2"}}, {{IDC_FORM_NUMBER, "501"}}, number, IDC_FORM_NUMBER},
-        {"form number 500", {{"SP_VARIA", "2"}}, {{IDC_FORM_NUMBER, "500"}}, "", 0},
-        {"empty form number", {{"SP_VARIA", "2"}}, {{IDC_FORM_NUMBER, ""}}, number, IDC_FORM_NUMBER},
+        {"form number 501", {{key::SP_VARIA, "2"}}, {{IDC_FORM_NUMBER, "501"}}, number, IDC_FORM_NUMBER},
+        {"form number 500", {{key::SP_VARIA, "2"}}, {{IDC_FORM_NUMBER, "500"}}, "", 0},
+        {"empty form number", {{key::SP_VARIA, "2"}}, {{IDC_FORM_NUMBER, ""}}, number, IDC_FORM_NUMBER},
         {"form checked before the password",
-         {{"SP_VARIA", "1"}},
+         {{key::SP_VARIA, "1"}},
          {{IDC_FORM_PASSWORD, "ab"}, {IDC_FORM_LIST, "nope"}},
          notFound,
          IDC_FORM_LIST,
@@ -246,7 +246,7 @@ TEST_F(FormPrintPage, RegistrationAgainstAuthenticationBothAnswers) {
         [&](CPropFormPrint&, HWND window) {
             for (const int answer : {IDOK, IDCANCEL}) {
                 SCOPED_TRACE(answer);
-                sheet.Reload(WithValues({{"SP_VARIA", "0"}, {"OT_USEICC", "1"}}));
+                sheet.Reload(WithValues({{key::SP_VARIA, "0"}, {key::OT_USEICC, "1"}}));
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(answer);
                 ClickButton(window, IDC_FORM_REGISTER);
@@ -254,8 +254,8 @@ TEST_F(FormPrintPage, RegistrationAgainstAuthenticationBothAnswers) {
                 EXPECT_NE(services.messageBoxes[0].style & MB_ICONWARNING, 0u);
                 EXPECT_EQ(RadioIndex(window), answer == IDOK ? 2 : 0);
                 ASSERT_TRUE(sheet.Confirm());
-                EXPECT_EQ(sheet::RecordInt(sheet.Record(), "SP_VARIA"), answer == IDOK ? 2 : 0);
-                EXPECT_EQ(sheet::RecordInt(sheet.Record(), "OT_USEICC"), answer == IDOK ? 0 : 1);
+                EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::SP_VARIA), answer == IDOK ? 2 : 0);
+                EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::OT_USEICC), answer == IDOK ? 0 : 1);
             }
         },
         PSBTN_CANCEL);
@@ -264,7 +264,7 @@ TEST_F(FormPrintPage, RegistrationAgainstAuthenticationBothAnswers) {
 // In the job bulk-edit mode no job is registered as a form: a stored registration shows as "しない" (and is
 // kept), and the registration controls stay disabled after every refresh.
 TEST_F(FormPrintPage, NoRegistrationInTheJobBulkEditMode) {
-    PageSheet<CPropFormPrint> sheet(SheetMode_JobBulkEdit, kFormPrint, WithValues({{"SP_VARIA", "2"}}));
+    PageSheet<CPropFormPrint> sheet(SheetMode_JobBulkEdit, kFormPrint, WithValues({{key::SP_VARIA, "2"}}));
     sheet.Run(
         [&](CPropFormPrint& page, HWND window) {
             EXPECT_EQ(RadioIndex(window), 0);
@@ -303,7 +303,7 @@ TEST_F(FormPrintPage, NoRegistrationForAnEditedJob) {
                     job.m_Head.m_ControlsLockedFlag = static_cast<std::uint8_t>(c.job < 0 ? 0 : c.job);
                     sheet.Sheet().m_EditedJob = c.job >= 0 ? &job : nullptr;
                     page.AttachJobInfo();
-                    sheet.Reload(WithValues({{"SP_VARIA", "2"}, {"SP_FMNMR", "42"}}));
+                    sheet.Reload(WithValues({{key::SP_VARIA, "2"}, {key::SP_FMNMR, "42"}}));
                     EXPECT_EQ(RadioIndex(window), 2) << "the stored registration shows";
                     page.Refresh();
                     for (int id :

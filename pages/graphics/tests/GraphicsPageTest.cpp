@@ -39,11 +39,11 @@ TEST_F(GraphicsPage, RecordShowsInTheControls) {
         int title;
     };
     const std::vector<Case> cases = {
-        {{{"GR_DIRCT", "2"}, {"GR_PTITL", "0"}}, 0, IDC_GR_TITLE_NONE},
-        {{{"GR_DIRCT", "0"}, {"GR_PTITL", "1"}}, 1, IDC_GR_TITLE_FILE},
-        {{{"GR_DIRCT", "1"}, {"GR_PTITL", "2"}}, 2, IDC_GR_TITLE_TEXT},
-        {{{"GR_DIRCT", "5"}, {"GR_PTITL", "-1"}}, 0, IDC_GR_TITLE_NONE},
-        {{{"GR_DIRCT", "-1"}, {"GR_PTITL", "7"}}, 0, IDC_GR_TITLE_NONE},
+        {{{key::GR_DIRCT, "2"}, {key::GR_PTITL, "0"}}, 0, IDC_GR_TITLE_NONE},
+        {{{key::GR_DIRCT, "0"}, {key::GR_PTITL, "1"}}, 1, IDC_GR_TITLE_FILE},
+        {{{key::GR_DIRCT, "1"}, {key::GR_PTITL, "2"}}, 2, IDC_GR_TITLE_TEXT},
+        {{{key::GR_DIRCT, "5"}, {key::GR_PTITL, "-1"}}, 0, IDC_GR_TITLE_NONE},
+        {{{key::GR_DIRCT, "-1"}, {key::GR_PTITL, "7"}}, 0, IDC_GR_TITLE_NONE},
     };
     PageSheet<CPropGraphics> sheet(SheetMode_Printer, PageType_Graphics, WithValues({}));
     sheet.Run(
@@ -55,7 +55,7 @@ TEST_F(GraphicsPage, RecordShowsInTheControls) {
                 EXPECT_EQ(ComboSel(page, IDC_GR_DIRECTION), c.direction);
                 EXPECT_EQ(CheckedTitle(page), c.title);
             }
-            sheet.Reload(WithValues({{"GR_DIRCT", "0"}, {"GR_TITLE", "Report"}}));
+            sheet.Reload(WithValues({{key::GR_DIRCT, "0"}, {key::GR_TITLE, "Report"}}));
             EXPECT_EQ(Text(page, IDC_GR_DIRECTION), testsupport::Cp932("縦"));
             EXPECT_EQ(Text(page, IDC_GR_TITLE), "Report");
         },
@@ -65,31 +65,31 @@ TEST_F(GraphicsPage, RecordShowsInTheControls) {
 TEST_F(GraphicsPage, ControlsStoreAndUntouchedValuesStay) {
     const std::string kanji = testsupport::Cp932("表");
     const std::vector<StoreCase> cases = {
-        {"portrait", {}, [](HWND p) { SelectComboIndex(p, IDC_GR_DIRECTION, 1); }, {{"GR_DIRCT", "0"}}},
+        {"portrait", {}, [](HWND p) { SelectComboIndex(p, IDC_GR_DIRECTION, 1); }, {{key::GR_DIRCT, "0"}}},
         {"automatic",
-         {{"GR_DIRCT", "1"}},
+         {{key::GR_DIRCT, "1"}},
          [](HWND p) { SelectComboIndex(p, IDC_GR_DIRECTION, 0); },
-         {{"GR_DIRCT", "2"}}},
+         {{key::GR_DIRCT, "2"}}},
         {"file name",
-         {{"GR_PTITL", "0"}},
+         {{key::GR_PTITL, "0"}},
          [](HWND p) { ClickButton(p, IDC_GR_TITLE_FILE); },
-         {{"GR_PTITL", "1"}}},
+         {{key::GR_PTITL, "1"}}},
         {"typed title",
-         {{"GR_PTITL", "0"}},
+         {{key::GR_PTITL, "0"}},
          [](HWND p) {
              ClickButton(p, IDC_GR_TITLE_TEXT);
              SetEditText(p, IDC_GR_TITLE, "Plan");
          },
-         {{"GR_PTITL", "2"}, {"GR_TITLE", "Plan"}}},
+         {{key::GR_PTITL, "2"}, {key::GR_TITLE, "Plan"}}},
         // A double-byte character that would cross the 31-byte limit is left out whole.
         {"title at the limit",
-         {{"GR_PTITL", "2"}},
+         {{key::GR_PTITL, "2"}},
          [&](HWND p) { ::SetDlgItemTextA(p, IDC_GR_TITLE, (std::string(30, 'a') + kanji).c_str()); },
-         {{"GR_TITLE", std::string(30, 'a')}}},
+         {{key::GR_TITLE, std::string(30, 'a')}}},
         {"untouched odd values",
-         {{"GR_DIRCT", "5"}, {"GR_PTITL", "-1"}},
+         {{key::GR_DIRCT, "5"}, {key::GR_PTITL, "-1"}},
          [](HWND) {},
-         {{"GR_DIRCT", "5"}, {"GR_PTITL", "-1"}}},
+         {{key::GR_DIRCT, "5"}, {key::GR_PTITL, "-1"}}},
     };
     PageSheet<CPropGraphics> sheet(SheetMode_Printer, PageType_Graphics, WithValues({}));
     sheet.Run(
@@ -102,11 +102,11 @@ TEST_F(GraphicsPage, ControlsStoreAndUntouchedValuesStay) {
 
 // The typed-text title must not be empty while its edit is enabled: 18525 with the focus on the edit.
 TEST_F(GraphicsPage, TitleCheck) {
-    const Values record = {{"GR_PTITL", "0"}, {"GR_TITLE", "old"}};
+    const Values record = {{key::GR_PTITL, "0"}, {key::GR_TITLE, "old"}};
     const std::string message = testsupport::Cp932("テキストを入力してください。");
     const auto stores = [](std::string title) {
         return [title](const ddb::CPrintOption& stored, const ScriptedServices&) {
-            EXPECT_EQ(TextValue(stored, "GR_TITLE"), title);
+            EXPECT_EQ(TextValue(stored, key::GR_TITLE), title);
         };
     };
     const auto disable = [](HWND page) { ::EnableWindow(::GetDlgItem(page, IDC_GR_TITLE), FALSE); };

@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(ImageQualityPage, RecordShowsInTheControls) {
-    const sheet::ChoiceMap printerModes("CL_PMODE", 13);
+    const sheet::ChoiceMap printerModes(key::CL_PMODE, 13);
     ASSERT_GT(printerModes.Count(), 1);
     const std::vector<int> types = DocumentTypes(-1);
     ASSERT_GT(types.size(), 1u);
@@ -78,47 +78,47 @@ TEST_F(ImageQualityPage, RecordShowsInTheControls) {
         std::function<void(CPropExtra&, HWND)> check;
     };
     const std::vector<Case> cases = {
-        {{{"CL_PMODE", secondMode.c_str()}},
+        {{{key::CL_PMODE, secondMode.c_str()}},
          [](CPropExtra&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_EXTRA_PMODE), 1); }},
-        {{{"CL_PMODE", "999"}}, [](CPropExtra&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_EXTRA_PMODE), 0); }},
-        {{{"OT_PSOP", "3"}},
+        {{{key::CL_PMODE, "999"}}, [](CPropExtra&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_EXTRA_PMODE), 0); }},
+        {{{key::OT_PSOP, "3"}},
          [](CPropExtra&, HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_EXTRA_OVERPRINT), 5);
              EXPECT_EQ(ComboSel(p, IDC_EXTRA_OVERPRINT), 3);
          }},
-        {{{"OT_PSOP", "-1"}}, [](CPropExtra&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_EXTRA_OVERPRINT), -1); }},
-        {{{"OT_KOVER", "1"}, {"OUT_WOKNT", "1"}, {"OT_IQISTT", "1"}, {"OT_GRSUP", "1"}},
+        {{{key::OT_PSOP, "-1"}}, [](CPropExtra&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_EXTRA_OVERPRINT), -1); }},
+        {{{key::OT_KOVER, "1"}, {key::OUT_WOKNT, "1"}, {key::OT_IQISTT, "1"}, {key::OT_GRSUP, "1"}},
          [](CPropExtra&, HWND p) {
              for (int id : {IDC_EXTRA_KOVERPRINT, IDC_EXTRA_KNOCKOUT_WHITE, IDC_EXTRA_APPLY_TO_TEXT,
                             IDC_EXTRA_STRONG_GLOSS})
                  EXPECT_EQ(Checked(p, id), BST_CHECKED) << id;
          }},
-        {{{"OT_KOVER", "5"}}, [](CPropExtra&, HWND p) { EXPECT_EQ(Checked(p, IDC_EXTRA_KOVERPRINT), 0); }},
-        {{{"OT_IMGS", secondType.c_str()}, {"OT_TXTS", "9999"}},
+        {{{key::OT_KOVER, "5"}}, [](CPropExtra&, HWND p) { EXPECT_EQ(Checked(p, IDC_EXTRA_KOVERPRINT), 0); }},
+        {{{key::OT_IMGS, secondType.c_str()}, {key::OT_TXTS, "9999"}},
          [](CPropExtra&, HWND p) {
              EXPECT_EQ(ComboSel(p, IDC_EXTRA_IMAGE_TYPE), 1);
              EXPECT_EQ(ComboSel(p, IDC_EXTRA_TEXT_TYPE), 0) << "a type the list lacks shows the first";
          }},
-        {{{"OT_IMGC", "5"}, {"OT_TXTC", "4242"}},
+        {{{key::OT_IMGC, "5"}, {key::OT_TXTC, "4242"}},
          [](CPropExtra&, HWND p) {
              EXPECT_EQ(ComboSel(p, IDC_EXTRA_IMAGE_CALIB), 5); // the list is 201, 1 .. 100
              EXPECT_EQ(ComboSel(p, IDC_EXTRA_TEXT_CALIB), 0);
          }},
-        {{{"OT_SHRPN", "-1"}}, [](CPropExtra& page, HWND) { EXPECT_EQ(page.SharpnessSlider().GetPos(), 0); }},
-        {{{"OT_SHRPN", "7"}}, [](CPropExtra& page, HWND) { EXPECT_EQ(page.SharpnessSlider().GetPos(), 1); }},
-        {{{"OT_SHRPN", "6"}}, [](CPropExtra& page, HWND) { EXPECT_EQ(page.SharpnessSlider().GetPos(), 6); }},
-        {{{"OT_SHRPN", "55"}},
+        {{{key::OT_SHRPN, "-1"}}, [](CPropExtra& page, HWND) { EXPECT_EQ(page.SharpnessSlider().GetPos(), 0); }},
+        {{{key::OT_SHRPN, "7"}}, [](CPropExtra& page, HWND) { EXPECT_EQ(page.SharpnessSlider().GetPos(), 1); }},
+        {{{key::OT_SHRPN, "6"}}, [](CPropExtra& page, HWND) { EXPECT_EQ(page.SharpnessSlider().GetPos(), 6); }},
+        {{{key::OT_SHRPN, "55"}},
          [](CPropExtra& page, HWND) { EXPECT_EQ(page.SharpnessSlider().GetPos(), -3); }},
-        {{{"OT_SHRPNA", "1"}},
+        {{{key::OT_SHRPNA, "1"}},
          [](CPropExtra&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_EXTRA_SHARPNESS_AREA), 1); }},
-        {{{"OT_SHRPNA", "8"}},
+        {{{key::OT_SHRPNA, "8"}},
          [](CPropExtra&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_EXTRA_SHARPNESS_AREA), 0); }},
-        {{{"OT_GLSCTRL", "2"}},
+        {{{key::OT_GLSCTRL, "2"}},
          [](CPropExtra&, HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_EXTRA_GLOSS), 3);
              EXPECT_EQ(ComboSel(p, IDC_EXTRA_GLOSS), 2);
          }},
-        {{{"OT_GLSCTRL", "-1"}}, [](CPropExtra&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_EXTRA_GLOSS), -1); }},
+        {{{key::OT_GLSCTRL, "-1"}}, [](CPropExtra&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_EXTRA_GLOSS), -1); }},
     };
     PageSheet<CPropExtra> sheet(SheetMode_Printer, PageType_Extra, ddb::CPrintOption{});
     int shown = 0;
@@ -145,10 +145,10 @@ TEST_F(ImageQualityPage, RecordShowsInTheControls) {
 }
 
 TEST_F(ImageQualityPage, ControlsStoreIntoTheRecord) {
-    const sheet::ChoiceMap printerModes("CL_PMODE", 13);
+    const sheet::ChoiceMap printerModes(key::CL_PMODE, 13);
     const std::vector<int> types = DocumentTypes(-1);
     PageSheet<CPropExtra> sheet(SheetMode_Printer, PageType_Extra,
-                                Defaults13({{"OT_KOVER", "0"}, {"OT_GLSCTRL", "0"}, {"BS_RIPMODE", "0"}}));
+                                Defaults13({{key::OT_KOVER, "0"}, {key::OT_GLSCTRL, "0"}, {key::BS_RIPMODE, "0"}}));
     sheet.Run([&](CPropExtra&, HWND page) {
         SelectComboIndex(page, IDC_EXTRA_OVERPRINT, 4);
         ClickButton(page, IDC_EXTRA_KOVERPRINT);
@@ -159,13 +159,13 @@ TEST_F(ImageQualityPage, ControlsStoreIntoTheRecord) {
         SelectComboIndex(page, IDC_EXTRA_GLOSS, 2);
     });
     const ddb::CPrintOption& r = sheet.Record();
-    EXPECT_EQ(Value(r, "OT_PSOP"), 4);
-    EXPECT_EQ(Value(r, "OT_KOVER"), 1);
-    EXPECT_EQ(Value(r, "OT_IMGS"), types[1]);
-    EXPECT_EQ(Value(r, "OT_IMGC"), 201);
-    EXPECT_EQ(Value(r, "OT_TXTC"), 3);
-    EXPECT_EQ(Value(r, "OT_SHRPNA"), 1);
-    EXPECT_EQ(Value(r, "OT_GLSCTRL"), 2);
+    EXPECT_EQ(Value(r, key::OT_PSOP), 4);
+    EXPECT_EQ(Value(r, key::OT_KOVER), 1);
+    EXPECT_EQ(Value(r, key::OT_IMGS), types[1]);
+    EXPECT_EQ(Value(r, key::OT_IMGC), 201);
+    EXPECT_EQ(Value(r, key::OT_TXTC), 3);
+    EXPECT_EQ(Value(r, key::OT_SHRPNA), 1);
+    EXPECT_EQ(Value(r, key::OT_GLSCTRL), 2);
 }
 
 // Slider positions -3 .. 6 store the values 0, 1, 2, 3, 7, 4, 8, 5, 9, 6; an unset or unlisted value is kept
@@ -175,15 +175,15 @@ TEST_F(ImageQualityPage, SharpnessSliderStoresItsListValue) {
     PageSheet<CPropExtra> sheet(SheetMode_Printer, PageType_Extra, ddb::CPrintOption{});
     for (int position = -3; position <= 6; ++position) {
         SCOPED_TRACE(position);
-        sheet.Load(Defaults13({{"OT_SHRPN", position == 0 ? "9" : "3"}}));
+        sheet.Load(Defaults13({{key::OT_SHRPN, position == 0 ? "9" : "3"}}));
         sheet.Run([&](CPropExtra& page, HWND) { DragSlider(page.SharpnessSlider(), position); });
-        EXPECT_EQ(Value(sheet.Record(), "OT_SHRPN"), expected[position + 3]);
+        EXPECT_EQ(Value(sheet.Record(), key::OT_SHRPN), expected[position + 3]);
     }
     for (const char* kept : {"-1", "55"}) {
         SCOPED_TRACE(kept);
-        sheet.Load(Defaults13({{"OT_SHRPN", kept}}));
+        sheet.Load(Defaults13({{key::OT_SHRPN, kept}}));
         sheet.Run([&](CPropExtra&, HWND page) { ClickButton(page, IDC_EXTRA_KOVERPRINT); });
-        EXPECT_EQ(GetOptionValue(&sheet.Record(), "OT_SHRPN"), kept);
+        EXPECT_EQ(GetOptionValue(&sheet.Record(), key::OT_SHRPN), kept);
     }
 }
 
@@ -208,7 +208,7 @@ TEST(ImageQualitySharpness, ValueAtAndIndexOf) {
 // Printer modes 4 and 5 against the RIP kind APPE: OK sets the RIP kind to CPSI and keeps the new mode,
 // Cancel puts the previous mode back; with CPSI nothing is asked.
 TEST_F(ImageQualityPage, PrinterModeApPEQuestionBothAnswers) {
-    const sheet::ChoiceMap printerModes("CL_PMODE", 13);
+    const sheet::ChoiceMap printerModes(key::CL_PMODE, 13);
     const int fourAt = printerModes.IndexOf(4);
     ASSERT_EQ(printerModes.ValueAt(fourAt), 4) << "model 13 offers printer mode 4";
     struct Case {
@@ -221,7 +221,7 @@ TEST_F(ImageQualityPage, PrinterModeApPEQuestionBothAnswers) {
     for (const Case& c : {Case{"1", IDOK, 1, 4, 0}, Case{"1", IDCANCEL, 1, 0, 1}, Case{"0", IDOK, 0, 4, 0}}) {
         SCOPED_TRACE(std::string("RIP ") + c.ripMode + (c.answer == IDOK ? " OK" : " Cancel"));
         PageSheet<CPropExtra> sheet(SheetMode_Printer, PageType_Extra,
-                                    Defaults13({{"BS_RIPMODE", c.ripMode}, {"CL_PMODE", "0"}}));
+                                    Defaults13({{key::BS_RIPMODE, c.ripMode}, {key::CL_PMODE, "0"}}));
         services.messageBoxes.clear();
         services.AnswerMessageBox(c.answer);
         sheet.Run([&](CPropExtra& page, HWND hwnd) {
@@ -236,8 +236,8 @@ TEST_F(ImageQualityPage, PrinterModeApPEQuestionBothAnswers) {
         if (c.questions != 0) {
             EXPECT_NE(services.messageBoxes[0].style & MB_ICONWARNING, 0u);
         }
-        EXPECT_EQ(Value(sheet.Record(), "CL_PMODE"), c.modeAfter);
-        EXPECT_EQ(Value(sheet.Record(), "BS_RIPMODE"), c.ripAfter);
+        EXPECT_EQ(Value(sheet.Record(), key::CL_PMODE), c.modeAfter);
+        EXPECT_EQ(Value(sheet.Record(), key::BS_RIPMODE), c.ripAfter);
     }
 }
 
@@ -263,7 +263,7 @@ TEST_F(ImageQualityPage, DocumentTypesFollowTheColourModeClass) {
         const std::string type = std::to_string(onlyInOne);
         PageSheet<CPropExtra> sheet(
             SheetMode_Printer, PageType_Extra,
-            With({{"CL_CMODE", "3"}, {"OT_IMGS", type.c_str()}, {"OT_TXTS", type.c_str()}}, defaults),
+            With({{key::CL_CMODE, "3"}, {key::OT_IMGS, type.c_str()}, {key::OT_TXTS, type.c_str()}}, defaults),
             kModel);
         sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
         sheet.Run([&](CPropExtra& page, HWND hwnd) {
@@ -275,7 +275,7 @@ TEST_F(ImageQualityPage, DocumentTypesFollowTheColourModeClass) {
             EXPECT_EQ(ComboCount(hwnd, IDC_EXTRA_IMAGE_TYPE),
                       static_cast<int>(DocumentTypes(c.newMode, kModel).size()));
         });
-        for (const char* key : {"OT_IMGS", "OT_TXTS"})
+        for (OptionKey key : {key::OT_IMGS, key::OT_TXTS})
             EXPECT_EQ(Value(sheet.Record(), key), c.replaced ? Value(defaults, key) : onlyInOne) << key;
     }
 }
@@ -288,13 +288,13 @@ TEST_F(ImageQualityPage, ColourModeChangeUpdatesTheImageSettingsUnderImposition)
     for (SheetModeT mode : {SheetMode_BuildOpt, SheetMode_Printer}) {
         SCOPED_TRACE(mode);
         PageSheet<CPropBasic> sheet(mode, PageType_Basic,
-                                    Defaults13({{"OUT_IMPO", "1"}, {"CL_CMODE", "3"}, {"OT_IMGS", "9999"}}));
+                                    Defaults13({{key::OUT_IMPO, "1"}, {key::CL_CMODE, "3"}, {key::OT_IMGS, "9999"}}));
         sheet.Run([&](CPropBasic& page, HWND hwnd) {
             const int zeroAt = page.RowList(IDC_BASIC_COLOUR).IndexOf(0);
             ASSERT_GE(zeroAt, 0);
             SelectComboIndex(hwnd, IDC_BASIC_COLOUR, zeroAt);
         });
-        EXPECT_NE(Value(sheet.Record(), "OT_IMGS"), 9999);
+        EXPECT_NE(Value(sheet.Record(), key::OT_IMGS), 9999);
     }
 }
 
@@ -310,7 +310,7 @@ TEST_F(ImageQualityDetailPage, PaneAndLabelFollowTheColourMode) {
             for (const Case& c : {Case{nullptr, 0, 1}, Case{"0", 0, 0}, Case{"1", 0, 1}, Case{"2", 0, 2},
                                   Case{"3", 1, 3}, Case{"4", 1, 4}, Case{"5", 0, 5}}) {
                 SCOPED_TRACE(c.mode != nullptr ? c.mode : "unset");
-                sheet.Reload(c.mode != nullptr ? With({{"CL_CMODE", c.mode}}) : ddb::CPrintOption{});
+                sheet.Reload(c.mode != nullptr ? With({{key::CL_CMODE, c.mode}}) : ddb::CPrintOption{});
                 EXPECT_EQ(page.GetCurrentPane(), c.pane);
                 for (int i = 0; i < page.GetPaneCount(); ++i)
                     EXPECT_EQ(::IsWindowVisible(page.GetPane(i)->m_hWnd) != FALSE, i == c.pane);
@@ -330,15 +330,15 @@ TEST_F(ImageQualityDetailPage, RecordShowsInThePane) {
         std::function<void(HWND)> check;
     };
     const std::vector<Case> cases = {
-        {{{"CL_CMODE", "2"},
-          {"OT_IMGS", lastType.c_str()},
-          {"OT_TXTS", "777"},
-          {"OT_IMGC", "1"},
-          {"OT_TXTC", "201"},
-          {"OT_RASCC", "1"},
-          {"OT_RGB2K", "1"},
-          {"OT_RGB2G", "0"},
-          {"OT_IQISTT", "1"}},
+        {{{key::CL_CMODE, "2"},
+          {key::OT_IMGS, lastType.c_str()},
+          {key::OT_TXTS, "777"},
+          {key::OT_IMGC, "1"},
+          {key::OT_TXTC, "201"},
+          {key::OT_RASCC, "1"},
+          {key::OT_RGB2K, "1"},
+          {key::OT_RGB2G, "0"},
+          {key::OT_IQISTT, "1"}},
          [&](HWND p) {
              EXPECT_EQ(ComboSel(p, IDC_EXTRADETAIL_IMAGE_TYPE), static_cast<int>(types.size()) - 1);
              EXPECT_EQ(ComboSel(p, IDC_EXTRADETAIL_TEXT_TYPE), 0);
@@ -350,13 +350,13 @@ TEST_F(ImageQualityDetailPage, RecordShowsInThePane) {
              EXPECT_EQ(Checked(p, IDC_EXTRADETAIL_APPLY_TO_TEXT), BST_CHECKED);
              EXPECT_TRUE(Enabled(p, IDC_EXTRADETAIL_APPLY_TO_TEXT));
          }},
-        {{{"CL_CMODE", "3"}, {"OT_IMGS", secondType.c_str()}, {"OT_RASCC", "2"}, {"OT_IQISTT", "0"}},
+        {{{key::CL_CMODE, "3"}, {key::OT_IMGS, secondType.c_str()}, {key::OT_RASCC, "2"}, {key::OT_IQISTT, "0"}},
          [&](HWND p) {
              EXPECT_EQ(ComboSel(p, IDC_EXTRA_IMAGE_TYPE), 1);
              EXPECT_EQ(Checked(p, IDC_EXTRADETAIL_FULL_RASTER), BST_UNCHECKED) << "checked only for 1";
              EXPECT_EQ(Checked(p, IDC_EXTRA_APPLY_TO_TEXT), BST_UNCHECKED);
          }},
-        {{{"CL_CMODE", "0"}, {"OT_IQISTT", "0"}},
+        {{{key::CL_CMODE, "0"}, {key::OT_IQISTT, "0"}},
          [&](HWND p) {
              EXPECT_EQ(Checked(p, IDC_EXTRADETAIL_APPLY_TO_TEXT), BST_CHECKED);
              EXPECT_FALSE(Enabled(p, IDC_EXTRADETAIL_APPLY_TO_TEXT));
@@ -389,24 +389,24 @@ TEST_F(ImageQualityDetailPage, PaneStoresItsOwnOptions) {
     const std::string lastType = std::to_string(types.back());
     const std::vector<Case> cases = {
         {SheetMode_Printer,
-         {{"CL_CMODE", "2"}, {"OT_RGB2K", "0"}, {"OT_RASCC", "0"}, {"OT_IQISTT", "0"}},
+         {{key::CL_CMODE, "2"}, {key::OT_RGB2K, "0"}, {key::OT_RASCC, "0"}, {key::OT_IQISTT, "0"}},
          [](HWND p) {
              ClickButton(p, IDC_EXTRADETAIL_RGB_BLACK);
              ClickButton(p, IDC_EXTRADETAIL_RASTER);
              ClickButton(p, IDC_EXTRADETAIL_APPLY_TO_TEXT);
              SelectComboIndex(p, IDC_EXTRADETAIL_IMAGE_CALIB, 2);
          },
-         {{"OT_RGB2K", "1"}, {"OT_RASCC", "1"}, {"OT_IQISTT", "1"}, {"OT_IMGC", "2"}}},
+         {{key::OT_RGB2K, "1"}, {key::OT_RASCC, "1"}, {key::OT_IQISTT, "1"}, {key::OT_IMGC, "2"}}},
         {SheetMode_Printer,
-         {{"CL_CMODE", "4"}, {"OT_RGB2K", "0"}, {"OT_RASCC", "0"}},
+         {{key::CL_CMODE, "4"}, {key::OT_RGB2K, "0"}, {key::OT_RASCC, "0"}},
          [&](HWND p) {
              EXPECT_EQ(::GetDlgItem(p, IDC_EXTRADETAIL_RGB_BLACK), nullptr);
              ClickButton(p, IDC_EXTRADETAIL_FULL_RASTER);
              SelectComboIndex(p, IDC_EXTRA_TEXT_TYPE, static_cast<int>(types.size()) - 1);
          },
-         {{"OT_RGB2K", "0"}, {"OT_RASCC", "1"}, {"OT_TXTS", lastType.c_str()}}},
-        {SheetMode_Printer, {{"CL_CMODE", "1"}, {"OT_IQISTT", "0"}}, [](HWND) {}, {{"OT_IQISTT", "1"}}},
-        {SheetMode_TempEdit, {{"CL_CMODE", "1"}, {"OT_IQISTT", "0"}}, [](HWND) {}, {{"OT_IQISTT", "0"}}},
+         {{key::OT_RGB2K, "0"}, {key::OT_RASCC, "1"}, {key::OT_TXTS, lastType.c_str()}}},
+        {SheetMode_Printer, {{key::CL_CMODE, "1"}, {key::OT_IQISTT, "0"}}, [](HWND) {}, {{key::OT_IQISTT, "1"}}},
+        {SheetMode_TempEdit, {{key::CL_CMODE, "1"}, {key::OT_IQISTT, "0"}}, [](HWND) {}, {{key::OT_IQISTT, "0"}}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));

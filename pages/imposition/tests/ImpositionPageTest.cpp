@@ -29,7 +29,7 @@ constexpr int kImposition = PageType_Imposition;
 
 // Factory defaults of model 13 in imposition mode, with the given options set (text form).
 ddb::CPrintOption Record(const Values& values) {
-    return With(values, WithValues({{"OUT_IMPO", "1"}}));
+    return With(values, WithValues({{key::OUT_IMPO, "1"}}));
 }
 bool Visible(HWND page, int id) {
     return ::IsWindowVisible(::GetDlgItem(page, id)) != FALSE;
@@ -52,44 +52,44 @@ TEST_F(ImpositionPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
     };
     const std::vector<Case> cases = {
         {"first entries",
-         {{"OUT_IMTE", "1"},
-          {"OUT_IMPGS", "0"},
-          {"OUT_IMFN", "1"},
-          {"OUT_IMOR", "0"},
-          {"OUT_ITRMF", "119.70"}},
+         {{key::OUT_IMTE, "1"},
+          {key::OUT_IMPGS, "0"},
+          {key::OUT_IMFN, "1"},
+          {key::OUT_IMOR, "0"},
+          {key::OUT_ITRMF, "119.70"}},
          0,
          0,
          1,
          0,
          "119.70"},
         {"last entries",
-         {{"OUT_IMTE", "500"},
-          {"OUT_IMPGS", "99"},
-          {"OUT_IMFN", "2"},
-          {"OUT_IMOR", "2"},
-          {"OUT_ITRMF", "226.60"}},
+         {{key::OUT_IMTE, "500"},
+          {key::OUT_IMPGS, "99"},
+          {key::OUT_IMFN, "2"},
+          {key::OUT_IMOR, "2"},
+          {key::OUT_ITRMF, "226.60"}},
          499,
          99,
          2,
          2,
          "226.60"},
         {"not set",
-         {{"OUT_IMTE", "-1"},
-          {"OUT_IMPGS", "-1"},
-          {"OUT_IMFN", "-1"},
-          {"OUT_IMOR", "-1"},
-          {"OUT_ITRMF", "-0.01"}},
+         {{key::OUT_IMTE, "-1"},
+          {key::OUT_IMPGS, "-1"},
+          {key::OUT_IMFN, "-1"},
+          {key::OUT_IMOR, "-1"},
+          {key::OUT_ITRMF, "-0.01"}},
          -1,
          -1,
          0,
          -1,
          "202.00"},
         {"outside",
-         {{"OUT_IMTE", "0"},
-          {"OUT_IMPGS", "100"},
-          {"OUT_IMFN", "7"},
-          {"OUT_IMOR", "3"},
-          {"OUT_ITRMF", "300.00"}},
+         {{key::OUT_IMTE, "0"},
+          {key::OUT_IMPGS, "100"},
+          {key::OUT_IMFN, "7"},
+          {key::OUT_IMOR, "3"},
+          {key::OUT_ITRMF, "300.00"}},
          -1,
          -1,
          0,
@@ -114,20 +114,20 @@ TEST_F(ImpositionPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
                 ASSERT_TRUE(sheet.Confirm());
                 EXPECT_TRUE(SameBytes(sheet.Record(), original)) << "a visit keeps what the page cannot show";
             }
-            sheet.Reload(Record({{"OUT_IMTE", "3"}}));
+            sheet.Reload(Record({{key::OUT_IMTE, "3"}}));
             EXPECT_EQ(ItemText(page, IDC_IMPO_SETTINGS_FILE), Cp932("面付け設定ファイル3"));
             SelectComboIndex(page, IDC_IMPO_SETTINGS_FILE, 9);
             SelectComboIndex(page, IDC_IMPO_RANGE, 1);
             ASSERT_TRUE(sheet.Confirm());
-            EXPECT_EQ(Value(sheet.Record(), "OUT_IMTE"), 10);
-            EXPECT_EQ(Value(sheet.Record(), "OUT_IMOR"), 1);
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_IMTE), 10);
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_IMOR), 1);
             EXPECT_TRUE(services.messageBoxes.empty());
         },
         PSBTN_CANCEL);
 }
 
 TEST_F(ImpositionPage, PageNumberPictureFollowsTheBox) {
-    PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition, Record({{"OUT_IMPG", "1"}}));
+    PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition, Record({{key::OUT_IMPG, "1"}}));
     sheet.Run(
         [&](CPropImposition&, HWND page) {
             EXPECT_TRUE(Visible(page, IDC_IMPO_PICTURE_ON));
@@ -162,18 +162,18 @@ TEST_F(ImpositionPage, TrayListsAndTheirSelections) {
                 EXPECT_EQ(Has(cover, 5), manual != 0 && Has(sheet.Sheet().m_DefaultTrays, 5));
                 EXPECT_EQ(ComboCount(page, IDC_IMPO_BODY_TRAY), static_cast<int>(body.size()));
 
-                sheet.Reload(Record({{"OUT_IMOT", "24"}, {"OUT_IMFT", "77"}}));
+                sheet.Reload(Record({{key::OUT_IMOT, "24"}, {key::OUT_IMFT, "77"}}));
                 EXPECT_EQ(ComboSel(page, IDC_IMPO_BODY_TRAY), 0);
                 EXPECT_EQ(ComboSel(page, IDC_IMPO_COVER_TRAY), 0);
-                sheet.Reload(Record({{"OUT_IMOT", "77"}}));
+                sheet.Reload(Record({{key::OUT_IMOT, "77"}}));
                 EXPECT_EQ(ComboSel(page, IDC_IMPO_BODY_TRAY),
                           static_cast<int>(std::find(body.begin(), body.end(), 0) - body.begin()));
                 EXPECT_EQ(imposition.GetListedBodyTray(), 0);
                 if (cover.size() > 1) {
                     SelectComboIndex(page, IDC_IMPO_COVER_TRAY, 1);
                     ASSERT_TRUE(sheet.Confirm());
-                    EXPECT_EQ(Value(sheet.Record(), "OUT_IMFT"), cover[1]);
-                    EXPECT_EQ(Value(sheet.Record(), "OUT_IMOT"), 77) << "an untouched list keeps its code";
+                    EXPECT_EQ(Value(sheet.Record(), key::OUT_IMFT), cover[1]);
+                    EXPECT_EQ(Value(sheet.Record(), key::OUT_IMOT), 77) << "an untouched list keeps its code";
                 }
             },
             PSBTN_CANCEL);
@@ -184,59 +184,59 @@ TEST_F(ImpositionPage, TrayListsAndTheirSelections) {
 // them; the edit button without a host editor only takes the typed name; a size that is not set stays so.
 TEST_F(ImpositionPage, StocksAndTheirEditButtons) {
     struct Stock {
-        const char* group;
+        OptionKey group;
         int edit;
         int button;
     };
-    const Stock stocks[] = {{"ST_IFS", IDC_IMPO_COVER_STOCK_EDIT, IDC_IMPO_COVER_STOCK_BUTTON},
-                            {"ST_IOS", IDC_IMPO_BODY_STOCK_EDIT, IDC_IMPO_BODY_STOCK_BUTTON}};
+    const Stock stocks[] = {{stock::ST_IFS, IDC_IMPO_COVER_STOCK_EDIT, IDC_IMPO_COVER_STOCK_BUTTON},
+                            {stock::ST_IOS, IDC_IMPO_BODY_STOCK_EDIT, IDC_IMPO_BODY_STOCK_BUTTON}};
     PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition, Record({}));
     sheet.Run(
         [&](CPropImposition&, HWND page) {
             for (const Stock& stock : stocks) {
                 SCOPED_TRACE(stock.group);
-                const std::string name = std::string(stock.group) + "NAME";
-                const std::string weight = std::string(stock.group) + "WIGHT";
-                const std::string width = std::string(stock.group) + "PPSIZEX";
-                const std::string length = std::string(stock.group) + "PPSIZEY";
-                const Values values = {{name.c_str(), ""},
-                                       {weight.c_str(), "128"},
-                                       {width.c_str(), "-0.01"},
-                                       {length.c_str(), "297.05"}};
+                const OptionKey name = optionmodel::FindStockGroup(stock.group)->NAME;
+                const OptionKey weight = optionmodel::FindStockGroup(stock.group)->WIGHT;
+                const OptionKey width = optionmodel::FindStockGroup(stock.group)->PPSIZEX;
+                const OptionKey length = optionmodel::FindStockGroup(stock.group)->PPSIZEY;
+                const Values values = {{name, ""},
+                                       {weight, "128"},
+                                       {width, "-0.01"},
+                                       {length, "297.05"}};
                 sheet.Reload(Record(values));
                 EXPECT_EQ(Text(page, stock.edit), Cp932("#属性指定"));
                 ASSERT_TRUE(sheet.Confirm());
                 EXPECT_TRUE(SameBytes(sheet.Record(), Record(values)));
 
                 // A name, then the attribute text again: the name goes, the attributes and sizes stay.
-                sheet.Reload(Record({{name.c_str(), "Gloss"},
-                                     {weight.c_str(), "128"},
-                                     {width.c_str(), "-0.01"},
-                                     {length.c_str(), "297.05"}}));
+                sheet.Reload(Record({{name, "Gloss"},
+                                     {weight, "128"},
+                                     {width, "-0.01"},
+                                     {length, "297.05"}}));
                 SetEditText(page, stock.edit, Cp932("#属性指定"));
                 ASSERT_TRUE(sheet.Confirm());
                 EXPECT_EQ(GetOptionValue(&sheet.Record(), name), "");
-                EXPECT_EQ(Value(sheet.Record(), weight.c_str()), 128);
-                EXPECT_EQ(Value(sheet.Record(), width.c_str()), -1)
+                EXPECT_EQ(Value(sheet.Record(), weight), 128);
+                EXPECT_EQ(Value(sheet.Record(), width), -1)
                     << "a size that is not set is not rounded";
-                EXPECT_EQ(Value(sheet.Record(), length.c_str()), 29700) << "sizes are cut to whole tenths";
+                EXPECT_EQ(Value(sheet.Record(), length), 29700) << "sizes are cut to whole tenths";
 
                 // A new name resets the attributes.
-                sheet.Reload(Record({{name.c_str(), "Gloss"}, {weight.c_str(), "128"}}));
+                sheet.Reload(Record({{name, "Gloss"}, {weight, "128"}}));
                 SetEditText(page, stock.edit, "Matt");
                 ASSERT_TRUE(sheet.Confirm());
                 EXPECT_EQ(GetOptionValue(&sheet.Record(), name), "Matt");
-                EXPECT_EQ(Value(sheet.Record(), weight.c_str()), -1);
+                EXPECT_EQ(Value(sheet.Record(), weight), -1);
 
                 // The edit button without a host editor only copies the typed name into the stock: the
                 // stock keeps its attributes under that name.
-                sheet.Reload(Record({{name.c_str(), "Gloss"}, {weight.c_str(), "128"}}));
+                sheet.Reload(Record({{name, "Gloss"}, {weight, "128"}}));
                 SetEditText(page, stock.edit, "Matt");
                 ClickButton(page, stock.button);
                 EXPECT_EQ(Text(page, stock.edit), "Matt");
                 ASSERT_TRUE(sheet.Confirm());
                 EXPECT_EQ(GetOptionValue(&sheet.Record(), name), "Matt");
-                EXPECT_EQ(Value(sheet.Record(), weight.c_str()), 128);
+                EXPECT_EQ(Value(sheet.Record(), weight), 128);
             }
             EXPECT_TRUE(services.messageBoxes.empty());
         },
@@ -249,7 +249,7 @@ TEST_F(ImpositionPage, OffsetAgainstRecordSplittingBothAnswers) {
     for (int answer : {IDCANCEL, IDOK}) {
         SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
         PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition,
-                                         Record({{"OUT_IMOF", "0"}, {"OUT_IMFN", "0"}, {"PG_RECDV", "1"}}));
+                                         Record({{key::OUT_IMOF, "0"}, {key::OUT_IMFN, "0"}, {key::PG_RECDV, "1"}}));
         sheet.Run([&](CPropImposition& imposition, HWND page) {
             services.messageBoxes.clear();
             services.AnswerMessageBox(answer);
@@ -258,16 +258,16 @@ TEST_F(ImpositionPage, OffsetAgainstRecordSplittingBothAnswers) {
             EXPECT_EQ(services.messageBoxes.size(), 1u);
             EXPECT_EQ(Checked(page, IDC_IMPO_OFFSET), answer == IDOK ? BST_CHECKED : BST_UNCHECKED);
             EXPECT_EQ(imposition.GetPendingFocus(), answer == IDOK ? 0 : IDC_IMPO_OFFSET);
-            EXPECT_EQ(Value(*imposition.GetRecord(), "PG_RECDV") == 1, answer != IDOK);
+            EXPECT_EQ(Value(*imposition.GetRecord(), key::PG_RECDV) == 1, answer != IDOK);
             ASSERT_TRUE(sheet.Confirm());
-            EXPECT_EQ(Value(sheet.Record(), "OUT_IMOF"), answer == IDOK ? 1 : 0);
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_IMOF), answer == IDOK ? 1 : 0);
         });
     }
 }
 
 TEST_F(ImpositionPage, FinishedSizeOutsideIsRefused) {
     PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition,
-                                     Record({{"OUT_IMFN", "1"}, {"OUT_ITRM", "1"}, {"OUT_STPL", "0"}}));
+                                     Record({{key::OUT_IMFN, "1"}, {key::OUT_ITRM, "1"}, {key::OUT_STPL, "0"}}));
     sheet.Run(
         [&](CPropImposition& imposition, HWND page) {
             ASSERT_TRUE(Enabled(page, IDC_IMPO_FINISHED_SIZE));
@@ -309,7 +309,7 @@ TEST_F(ImpositionPage, SettingsEditorButtonOnlyWithAHostEditor) {
             ++s_Calls;
         }
                                               : nullptr;
-        PageSheet<CPropImposition> sheet(c.mode, kImposition, Record({{"OUT_IMTE", "2"}}));
+        PageSheet<CPropImposition> sheet(c.mode, kImposition, Record({{key::OUT_IMTE, "2"}}));
         sheet.Sheet().m_HostCallbacks[CPropImposition::ImpositionEditContextSlot] = &context;
         sheet.Run(
             [&](CPropImposition& imposition, HWND page) {

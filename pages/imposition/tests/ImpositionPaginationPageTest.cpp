@@ -43,17 +43,17 @@ TEST_F(ImpositionPaginationPage, RecordShowsInTheControlsAndIsKept) {
         int selection;
     };
     const std::vector<Case> cases = {
-        {{{"OUT_IMPG", "1"}, {"OUT_IMPGS", "0"}}, BST_CHECKED, 0},
-        {{{"OUT_IMPG", "0"}, {"OUT_IMPGS", "99"}}, BST_UNCHECKED, 99},
-        {{{"OUT_IMPG", "1"}, {"OUT_IMPGS", "-1"}}, BST_CHECKED, -1},
-        {{{"OUT_IMPG", "-1"}, {"OUT_IMPGS", "100"}}, BST_UNCHECKED, -1},
+        {{{key::OUT_IMPG, "1"}, {key::OUT_IMPGS, "0"}}, BST_CHECKED, 0},
+        {{{key::OUT_IMPG, "0"}, {key::OUT_IMPGS, "99"}}, BST_UNCHECKED, 99},
+        {{{key::OUT_IMPG, "1"}, {key::OUT_IMPGS, "-1"}}, BST_CHECKED, -1},
+        {{{key::OUT_IMPG, "-1"}, {key::OUT_IMPGS, "100"}}, BST_UNCHECKED, -1},
     };
     PageSheet<CPropImpositionPagination> sheet(SheetMode_Printer, kPageNumbers, WithValues({}));
     sheet.Run(
         [&](CPropImpositionPagination&, HWND page) {
             ASSERT_EQ(ComboCount(page, IDC_IMPG_SETTING_FILE), 100);
             for (const Case& c : cases) {
-                SCOPED_TRACE(testing::Message() << Value(WithValues(c.values), "OUT_IMPGS"));
+                SCOPED_TRACE(testing::Message() << Value(WithValues(c.values), key::OUT_IMPGS));
                 const ddb::CPrintOption original = WithValues(c.values);
                 sheet.Reload(original);
                 EXPECT_EQ(Checked(page, IDC_IMPG_PAGE_NUMBERS), c.checked);
@@ -68,15 +68,15 @@ TEST_F(ImpositionPaginationPage, RecordShowsInTheControlsAndIsKept) {
 TEST_F(ImpositionPaginationPage, ControlsStoreTheirValues) {
     PageSheet<CPropImpositionPagination> sheet(SheetMode_Printer, kPageNumbers, WithValues({}));
     sheet.Run([&](CPropImpositionPagination&, HWND page) {
-        sheet.Reload(WithValues({{"OUT_IMPO", "1"}, {"OUT_IMPG", "0"}, {"OUT_IMPGS", "-1"}}));
+        sheet.Reload(WithValues({{key::OUT_IMPO, "1"}, {key::OUT_IMPG, "0"}, {key::OUT_IMPGS, "-1"}}));
         ClickButton(page, IDC_IMPG_PAGE_NUMBERS);
         ASSERT_TRUE(Enabled(page, IDC_IMPG_SETTING_FILE))
             << "page-number files need page numbers and imposition";
         SelectComboIndex(page, IDC_IMPG_SETTING_FILE, 4);
         EXPECT_EQ(ItemText(page, IDC_IMPG_SETTING_FILE), Cp932("設定ファイル5"));
         ASSERT_TRUE(sheet.Confirm());
-        EXPECT_EQ(Value(sheet.Record(), "OUT_IMPG"), 1);
-        EXPECT_EQ(Value(sheet.Record(), "OUT_IMPGS"), 4);
+        EXPECT_EQ(Value(sheet.Record(), key::OUT_IMPG), 1);
+        EXPECT_EQ(Value(sheet.Record(), key::OUT_IMPGS), 4);
         EXPECT_TRUE(services.messageBoxes.empty());
     });
 }
@@ -88,11 +88,11 @@ TEST_F(ImpositionPaginationPage, OwnEnablingFollowsAvailability) {
     for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit}) {
         for (const char* pageNumbers : {"0", "1"}) {
             SCOPED_TRACE(testing::Message() << "mode " << mode << " OUT_IMPG " << pageNumbers);
-            const ddb::CPrintOption record = WithValues({{"OUT_IMPG", pageNumbers}, {"OUT_IMPO", "0"}});
+            const ddb::CPrintOption record = WithValues({{key::OUT_IMPG, pageNumbers}, {key::OUT_IMPO, "0"}});
             PageSheet<CPropImpositionPagination> sheet(mode, kPageNumbers, record);
             sheet.Run(
                 [&](CPropImpositionPagination&, HWND page) {
-                    const bool available = IsOptionAvailable(&record, "OUT_IMPGS", 13, -1) == 1;
+                    const bool available = IsOptionAvailable(&record, key::OUT_IMPGS, 13, -1) == 1;
                     if (mode != SheetMode_TempEdit) {
                         EXPECT_EQ(Enabled(page, IDC_IMPG_SETTING_FILE), available);
                     }
@@ -102,7 +102,7 @@ TEST_F(ImpositionPaginationPage, OwnEnablingFollowsAvailability) {
         }
     }
     PageSheet<CPropImpositionPagination> restricted(SheetMode_Printer, kPageNumbers,
-                                                    WithValues({{"OUT_IMPG", "1"}}));
+                                                    WithValues({{key::OUT_IMPG, "1"}}));
     restricted.Sheet().m_HostFlag1 = 1;
     restricted.Run(
         [&](CPropImpositionPagination&, HWND page) {
@@ -128,10 +128,10 @@ TEST_F(ImpositionPaginationPage, BulkEditEnablingFollowsTheImpositionPagesTick) 
         {"imposition not ticked", false, true, false},
         {"imposition ticked again", true, true, true},
     };
-    const ddb::CPrintOption record = WithValues({{"OUT_IMPO", "1"}, {"OUT_IMPG", "1"}, {"OUT_IMPGS", "3"}});
-    ASSERT_EQ(IsOptionAvailable(&record, "OUT_IMPG", 13, -1), 1);
-    ASSERT_EQ(IsOptionAvailable(&record, "OUT_IMPGS", 13, -1), 1);
-    const auto boxed = [](int id, const char* key) {
+    const ddb::CPrintOption record = WithValues({{key::OUT_IMPO, "1"}, {key::OUT_IMPG, "1"}, {key::OUT_IMPGS, "3"}});
+    ASSERT_EQ(IsOptionAvailable(&record, key::OUT_IMPG, 13, -1), 1);
+    ASSERT_EQ(IsOptionAvailable(&record, key::OUT_IMPGS, 13, -1), 1);
+    const auto boxed = [](int id, OptionKey key) {
         PageInfoItem item = pagetest::Item(id, key);
         item.LumpCheckRef = 1;
         return item;
@@ -140,12 +140,12 @@ TEST_F(ImpositionPaginationPage, BulkEditEnablingFollowsTheImpositionPagesTick) 
     imposition.Name = "Imposition";
     imposition.PageType = PageType_Imposition;
     imposition.CaptionPath = "Imposition";
-    imposition.Items = {boxed(IDC_IMPO_SETTINGS_FILE, "OUT_IMTE")};
+    imposition.Items = {boxed(IDC_IMPO_SETTINGS_FILE, key::OUT_IMTE)};
     PageInfoPage numbers;
     numbers.Name = "PageNumbers";
     numbers.PageType = kPageNumbers;
     numbers.CaptionPath = "PageNumbers";
-    numbers.Items = {boxed(IDC_IMPG_PAGE_NUMBERS, "OUT_IMPG"), boxed(IDC_IMPG_SETTING_FILE, "OUT_IMPGS")};
+    numbers.Items = {boxed(IDC_IMPG_PAGE_NUMBERS, key::OUT_IMPG), boxed(IDC_IMPG_SETTING_FILE, key::OUT_IMPGS)};
     pagetest::PageHarness::Options options;
     options.mode = SheetMode_JobBulkEdit;
     options.model = 13;
@@ -187,7 +187,7 @@ TEST_F(ImpositionPaginationPage, BulkEditEnablingFollowsTheImpositionPagesTick) 
 // A refill from the printer profile keeps the selected position.
 TEST_F(ImpositionPaginationPage, RefillKeepsTheSelection) {
     PageSheet<CPropImpositionPagination> sheet(SheetMode_Printer, kPageNumbers,
-                                               WithValues({{"OUT_IMPG", "1"}, {"OUT_IMPGS", "7"}}));
+                                               WithValues({{key::OUT_IMPG, "1"}, {key::OUT_IMPGS, "7"}}));
     sheet.Run(
         [&](CPropImpositionPagination& page, HWND window) {
             sheet.Sheet().m_ProfileEnabled = 1;

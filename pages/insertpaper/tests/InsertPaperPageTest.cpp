@@ -35,18 +35,18 @@ TEST_F(InsertPaperPage, RecordShowsInTheControls) {
         int number;
     };
     const std::vector<Case> cases = {
-        {{{"OUT_SSET", "0"}}, IDC_INS_UNIT, "1", 0},
-        {{{"OUT_SSET", "-1"}}, IDC_INS_UNIT, "1", 0},
-        {{{"OUT_SSET", "10000"}}, IDC_INS_UNIT, "1", 0},
-        {{{"OUT_SSET", "9999"}}, IDC_INS_UNIT, "9999", 0},
-        {{{"OUT_SPRT", "1"}}, IDC_INS_PER_SET, nullptr, 1},
-        {{{"OUT_SPRT", "1"}}, IDC_INS_PER_UNIT, nullptr, 1},
-        {{{"OUT_SPOS", "1"}}, IDC_INS_POSITION, nullptr, 1},
-        {{{"OUT_BLPF", "1"}}, IDC_INS_AT_START, nullptr, 1},
-        {{{"OUT_BLPB", "1"}}, IDC_INS_AT_END, nullptr, 1},
-        {{{"OUT_STRAY", "77"}}, IDC_INS_SET_TRAY, nullptr, 0},
-        {{{"ST_SNAME", ""}, {"ST_SPPCLR", "3"}}, IDC_INS_SET_STOCK_EDIT, "#属性指定", 0},
-        {{{"ST_BFNAME", "Heavy"}}, IDC_INS_START_STOCK_EDIT, "Heavy", 0},
+        {{{key::OUT_SSET, "0"}}, IDC_INS_UNIT, "1", 0},
+        {{{key::OUT_SSET, "-1"}}, IDC_INS_UNIT, "1", 0},
+        {{{key::OUT_SSET, "10000"}}, IDC_INS_UNIT, "1", 0},
+        {{{key::OUT_SSET, "9999"}}, IDC_INS_UNIT, "9999", 0},
+        {{{key::OUT_SPRT, "1"}}, IDC_INS_PER_SET, nullptr, 1},
+        {{{key::OUT_SPRT, "1"}}, IDC_INS_PER_UNIT, nullptr, 1},
+        {{{key::OUT_SPOS, "1"}}, IDC_INS_POSITION, nullptr, 1},
+        {{{key::OUT_BLPF, "1"}}, IDC_INS_AT_START, nullptr, 1},
+        {{{key::OUT_BLPB, "1"}}, IDC_INS_AT_END, nullptr, 1},
+        {{{key::OUT_STRAY, "77"}}, IDC_INS_SET_TRAY, nullptr, 0},
+        {{{key::ST_SNAME, ""}, {key::ST_SPPCLR, "3"}}, IDC_INS_SET_STOCK_EDIT, "#属性指定", 0},
+        {{{key::ST_BFNAME, "Heavy"}}, IDC_INS_START_STOCK_EDIT, "Heavy", 0},
     };
     PageSheet<CPropInsertPaper> sheet(SheetMode_Printer, PageType_InsertPaper, WithValues({}));
     sheet.Run(
@@ -82,50 +82,50 @@ TEST_F(InsertPaperPage, ControlsStoreTheirOptions) {
     };
     const std::vector<Case> cases = {
         {"per-set box off, shown on the hidden box too",
-         {{"OUT_SPRT", "1"}},
+         {{key::OUT_SPRT, "1"}},
          [](HWND p) {
              ClickButton(p, IDC_INS_PER_SET);
              PumpMessages();
              EXPECT_EQ(Checked(p, IDC_INS_PER_UNIT), 0);
          },
-         [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, "OUT_SPRT"), 0); }},
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, key::OUT_SPRT), 0); }},
         {"position",
-         {{"OUT_SPOS", "0"}},
+         {{key::OUT_SPOS, "0"}},
          [](HWND p) { SelectComboIndex(p, IDC_INS_POSITION, 1); },
-         [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, "OUT_SPOS"), 1); }},
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, key::OUT_SPOS), 1); }},
         {"at start",
-         {{"OUT_BLPF", "0"}},
+         {{key::OUT_BLPF, "0"}},
          [](HWND p) { ClickButton(p, IDC_INS_AT_START); },
-         [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, "OUT_BLPF"), 1); }},
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, key::OUT_BLPF), 1); }},
         {"at end",
-         {{"OUT_BLPB", "0"}},
+         {{key::OUT_BLPB, "0"}},
          [](HWND p) { ClickButton(p, IDC_INS_AT_END); },
-         [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, "OUT_BLPB"), 1); }},
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, key::OUT_BLPB), 1); }},
         {"a new stock name drops the attributes and names tray 0",
-         {{"ST_SNAME", "Old"}, {"ST_STRAY", "3"}, {"ST_SPPCLR", "3"}, {"ST_SPPSIZEX", "297.05"}},
+         {{key::ST_SNAME, "Old"}, {key::ST_STRAY, "3"}, {key::ST_SPPCLR, "3"}, {key::ST_SPPSIZEX, "297.05"}},
          [](HWND p) { SetEditText(p, IDC_INS_SET_STOCK_EDIT, "New"); },
          [](const ddb::CPrintOption& r) {
-             EXPECT_EQ(TextValue(r, "ST_SNAME"), "New");
-             EXPECT_EQ(Value(r, "ST_STRAY"), 0);
-             EXPECT_EQ(Value(r, "ST_SPPCLR"), -1);
-             EXPECT_EQ(Value(r, "ST_SPPSIZEX"), 0);
+             EXPECT_EQ(TextValue(r, key::ST_SNAME), "New");
+             EXPECT_EQ(Value(r, key::ST_STRAY), 0);
+             EXPECT_EQ(Value(r, key::ST_SPPCLR), -1);
+             EXPECT_EQ(Value(r, key::ST_SPPSIZEX), 0);
          }},
         {"attributes only keep the stock's tray",
-         {{"ST_BFNAME", "Old"}, {"ST_BFTRAY", "3"}},
+         {{key::ST_BFNAME, "Old"}, {key::ST_BFTRAY, "3"}},
          [](HWND p) { SetEditText(p, IDC_INS_START_STOCK_EDIT, Cp932("#属性指定")); },
-         [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, "ST_BFTRAY"), 3); }},
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, key::ST_BFTRAY), 3); }},
         {"attributes only keeps them, the width cut to tenths",
-         {{"ST_BBNAME", "Old"}, {"ST_BBPPCLR", "3"}, {"ST_BBPPSIZEX", "297.05"}},
+         {{key::ST_BBNAME, "Old"}, {key::ST_BBPPCLR, "3"}, {key::ST_BBPPSIZEX, "297.05"}},
          [](HWND p) { SetEditText(p, IDC_INS_END_STOCK_EDIT, Cp932("#属性指定")); },
          [](const ddb::CPrintOption& r) {
-             EXPECT_EQ(TextValue(r, "ST_BBNAME"), "");
-             EXPECT_EQ(Value(r, "ST_BBPPCLR"), 3);
-             EXPECT_EQ(Value(r, "ST_BBPPSIZEX"), 29700);
+             EXPECT_EQ(TextValue(r, key::ST_BBNAME), "");
+             EXPECT_EQ(Value(r, key::ST_BBPPCLR), 3);
+             EXPECT_EQ(Value(r, key::ST_BBPPSIZEX), 29700);
          }},
         {"an unset width stays unset",
-         {{"ST_BFNAME", "Old"}, {"ST_BFPPSIZEY", "42949672.95"}},
+         {{key::ST_BFNAME, "Old"}, {key::ST_BFPPSIZEY, "42949672.95"}},
          [](HWND p) { SetEditText(p, IDC_INS_START_STOCK_EDIT, Cp932("#属性指定")); },
-         [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, "ST_BFPPSIZEY"), -1); }},
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(Value(r, key::ST_BFPPSIZEY), -1); }},
     };
     PageSheet<CPropInsertPaper> sheet(SheetMode_Printer, PageType_InsertPaper, WithValues({}));
     sheet.Run(
@@ -150,7 +150,7 @@ TEST_F(InsertPaperPage, UnitCountIsRefusedOutsideItsRange) {
             for (const char* typed : {"0", ""}) {
                 SCOPED_TRACE(typed);
                 const ddb::CPrintOption original =
-                    WithValues({{"OUT_SSET", "5"}, {"OUT_SPRT", "1"}, {"OUT_COLT", "1"}});
+                    WithValues({{key::OUT_SSET, "5"}, {key::OUT_SPRT, "1"}, {key::OUT_COLT, "1"}});
                 sheet.Reload(original);
                 if (!Enabled(p, IDC_INS_UNIT)) {
                     ADD_FAILURE() << "the unit edit is disabled by the rules";
@@ -167,11 +167,11 @@ TEST_F(InsertPaperPage, UnitCountIsRefusedOutsideItsRange) {
             }
             SetEditText(p, IDC_INS_UNIT, "9999");
             ASSERT_TRUE(sheet.Confirm());
-            EXPECT_EQ(Value(sheet.Record(), "OUT_SSET"), 9999);
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_SSET), 9999);
 
             // With the per-set insertion off the edit is not usable: any text passes, and a text that is no
             // unit count leaves the stored count as it is.
-            const ddb::CPrintOption off = WithValues({{"OUT_SSET", "5"}, {"OUT_SPRT", "0"}});
+            const ddb::CPrintOption off = WithValues({{key::OUT_SSET, "5"}, {key::OUT_SPRT, "0"}});
             sheet.Reload(off);
             EXPECT_FALSE(Enabled(p, IDC_INS_UNIT));
             services.messageBoxes.clear();
@@ -197,7 +197,7 @@ TEST_F(InsertPaperPage, TrayListsStoreTheirCodes) {
                 SelectComboIndex(p, id, 1);
             PumpMessages();
             ASSERT_TRUE(sheet.Confirm());
-            for (const char* key : {"OUT_STRAY", "OUT_BPFT", "OUT_BPBT"})
+            for (OptionKey key : {key::OUT_STRAY, key::OUT_BPFT, key::OUT_BPBT})
                 EXPECT_EQ(Value(sheet.Record(), key), codes[1]) << key;
         },
         PSBTN_CANCEL);

@@ -323,7 +323,7 @@ TEST_F(JobInfoPage, JobNameGoesBackOnlyWhenChanged) {
             ASSERT_TRUE(js.ShowJob([&](ddb::CJobInfo& job, ddb::CPrintOption& record) {
                 job.m_Head.m_JobName.AssignBytes(c.jobName);
                 SetExtensionText(job.m_PrintOption.m_Extension, kDocumentTitle, c.title);
-                record = WithValues({{"PG_NUMBR", "3"}});
+                record = WithValues({{key::PG_NUMBR, "3"}});
             }));
             const ddb::CPrintOption before = js.record();
             if (c.typed != nullptr) {
@@ -460,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(JobModes, JobInfoModes,
 
 // Without an attached job the page loads nothing and stores nothing.
 TEST_F(JobInfoPage, WithoutAJobNothingIsLoadedOrStored) {
-    PageSheet<CPropInfo> sheet(SheetMode_TempEdit, PageType_Info, WithValues({{"PG_NUMBR", "4"}}), 13,
+    PageSheet<CPropInfo> sheet(SheetMode_TempEdit, PageType_Info, WithValues({{key::PG_NUMBR, "4"}}), 13,
                                JobPageInfo());
     const ddb::CPrintOption before = sheet.Record();
     sheet.Run([&](CPropInfo&, HWND window) {

@@ -65,9 +65,9 @@ TEST_F(LayoutOutputPage, PaneAndLabelFollowTheLayoutMode) {
     };
     const std::vector<Case> cases = {
         {{}, kNone, "選択されているレイアウト：しない"},
-        {{{"OUT_IMPO", "1"}}, kImposition, "選択されているレイアウト：面付け"},
-        {{{"OUT_BKLP", "1"}}, kBooklet, "選択されているレイアウト：小冊子"},
-        {{{"RPT_RPTP", "1"}}, kNone, "選択されているレイアウト：リピート"},
+        {{{key::OUT_IMPO, "1"}}, kImposition, "選択されているレイアウト：面付け"},
+        {{{key::OUT_BKLP, "1"}}, kBooklet, "選択されているレイアウト：小冊子"},
+        {{{key::RPT_RPTP, "1"}}, kNone, "選択されているレイアウト：リピート"},
         {{}, kNone, "選択されているレイアウト：しない"}, // back from another pane
     };
     PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({}));
@@ -95,13 +95,13 @@ TEST_F(LayoutOutputPage, PaneAndLabelFollowTheLayoutMode) {
 TEST_F(LayoutOutputPage, LayoutChosenElsewhereShowsAtTheNextActivation) {
     PageSheet<CPropLayoutOutput> sheet(
         SheetMode_Printer, kLayoutOutput,
-        WithValues({{"OUT_IMPO", "1"}, {"OUT_IMSR", "3"}, {"OUT_IMSN", "2-4"}, {"OUT_BKLA", "2"}}));
+        WithValues({{key::OUT_IMPO, "1"}, {key::OUT_IMSR, "3"}, {key::OUT_IMSN, "2-4"}, {key::OUT_BKLA, "2"}}));
     sheet.Run([&](CPropLayoutOutput& page, HWND) {
         ASSERT_EQ(page.GetCurrentPane(), kImposition);
         ASSERT_TRUE(sheet.LeavePage());
         ddb::CPrintOption& working = sheet.Sheet().m_WorkingOption;
-        SetOptionValue(&working, "0", "OUT_IMPO"); // what the layout page does for "小冊子"
-        SetOptionValue(&working, "1", "OUT_BKLP");
+        SetOptionValue(&working, "0", key::OUT_IMPO); // what the layout page does for "小冊子"
+        SetOptionValue(&working, "1", key::OUT_BKLP);
         sheet.Sheet().m_InitialLayoutMode = 2;
         ASSERT_TRUE(sheet.ShowPage());
         EXPECT_EQ(page.GetCurrentPane(), kBooklet);
@@ -111,9 +111,9 @@ TEST_F(LayoutOutputPage, LayoutChosenElsewhereShowsAtTheNextActivation) {
         PumpMessages();
     });
     const ddb::CPrintOption& out = sheet.Sheet().m_WorkingOption;
-    EXPECT_EQ(Value(out, "OUT_BKLA"), 1);
-    EXPECT_EQ(Value(out, "OUT_IMSR"), 3);
-    EXPECT_EQ(TextValue(out, "OUT_IMSN"), "2-4");
+    EXPECT_EQ(Value(out, key::OUT_BKLA), 1);
+    EXPECT_EQ(Value(out, key::OUT_IMSR), 3);
+    EXPECT_EQ(TextValue(out, key::OUT_IMSN), "2-4");
 }
 
 // The notices stand hidden; the page-information item of the APPE notice shows it while the RIP type is
@@ -124,7 +124,7 @@ TEST_F(LayoutOutputPage, NoticesFollowThePageInformation) {
         [&](CPropLayoutOutput& page, HWND) {
             for (const char* rip : {"0", "1", "0"}) {
                 SCOPED_TRACE(rip);
-                sheet.Reload(WithValues({{"OUT_IMPO", "1"}, {"BS_RIPMODE", rip}}));
+                sheet.Reload(WithValues({{key::OUT_IMPO, "1"}, {key::BS_RIPMODE, rip}}));
                 EXPECT_EQ(::IsWindowVisible(::GetDlgItem(PaneOf(page), IDC_LAYOUTOUT_APPE_NOTICE)) != FALSE,
                           std::string(rip) == "1");
                 EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(PaneOf(page), IDC_LAYOUTOUT_BINDING_NOTICE)));
@@ -180,7 +180,7 @@ TEST_F(LayoutOutputPage, EmptyPaneNotesGiveBackOnlyTheCheckColumnsPush) {
 // A refill from the printer profile keeps the chosen entry of each list; the page's list fillers refill the
 // rows of the current pane.
 TEST_F(LayoutOutputPage, RefillKeepsTheChosenEntries) {
-    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({{"OUT_BKLP", "1"}}));
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({{key::OUT_BKLP, "1"}}));
     sheet.Sheet().m_ProfileEnabled = 1;
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND) {
@@ -208,7 +208,7 @@ TEST_F(LayoutOutputPage, RefillKeepsTheChosenEntries) {
                 EXPECT_EQ(ComboCount(PaneOf(page), id), page.RowList(id).Count()) << id;
                 EXPECT_GT(ComboCount(PaneOf(page), id), 0) << id;
             }
-            sheet.Reload(WithValues({{"OUT_IMPO", "1"}}));
+            sheet.Reload(WithValues({{key::OUT_IMPO, "1"}}));
             for (const auto& [fill, id] : std::vector<std::pair<Filler, int>>{
                      {&CPropLayoutOutput::FillImpositionRangeList, IDC_IMPO_RANGE},
                      {&CPropLayoutOutput::FillImpositionSizeList, IDC_IMPO_SIZE},
@@ -227,16 +227,16 @@ TEST_F(LayoutOutputPage, RefillKeepsTheChosenEntries) {
 // values (also in a pane shown before with other values), and leaving stores nothing the user did not change.
 TEST_F(LayoutOutputPage, ReloadShowsThePaneOfTheReloadedRecord) {
     PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput,
-                                       WithValues({{"OUT_BKLP", "1"}, {"OUT_BKLA", "0"}, {"OUT_BKLF", "2"}}));
+                                       WithValues({{key::OUT_BKLP, "1"}, {key::OUT_BKLA, "0"}, {key::OUT_BKLF, "2"}}));
     sheet.Run([&](CPropLayoutOutput& page, HWND window) {
         ASSERT_EQ(page.GetCurrentPane(), kBooklet);
         ASSERT_TRUE(sheet.LeavePage());
         ddb::CPrintOption& working = sheet.Sheet().m_WorkingOption;
-        working = WithValues({{"OUT_IMPO", "1"}});
+        working = WithValues({{key::OUT_IMPO, "1"}});
         sheet.Sheet().m_InitialLayoutMode = 1;
         ASSERT_TRUE(sheet.ShowPage());
         ASSERT_EQ(page.GetCurrentPane(), kImposition);
-        working = WithValues({{"OUT_BKLP", "1"}, {"OUT_BKLA", "2"}, {"OUT_BKLF", "1"}});
+        working = WithValues({{key::OUT_BKLP, "1"}, {key::OUT_BKLA, "2"}, {key::OUT_BKLF, "1"}});
         sheet.Sheet().m_InitialLayoutMode = 2;
         ::SendMessageA(window, UM_RELOADPAGE, 0, 0);
         EXPECT_EQ(page.GetCurrentPane(), kBooklet);
@@ -259,15 +259,15 @@ TEST_F(LayoutOutputPage, ImpositionRecordShowsInThePane) {
     };
     const std::vector<Case> cases = {
         {"listed values",
-         {{"OUT_IMSR", "3"},
-          {"OUT_IMSN", "1,3,5-12"},
-          {"OUT_IMPSIZE", "20"},
-          {"OUT_IMPSIZEX", "150.00"},
-          {"OUT_IMPSIZEY", "250.50"},
-          {"OUT_IMFI", "4"},
-          {"OUT_IMCE", "1"},
-          {"OUT_IMTR", "2"},
-          {"OUT_IMADX", "0"}},
+         {{key::OUT_IMSR, "3"},
+          {key::OUT_IMSN, "1,3,5-12"},
+          {key::OUT_IMPSIZE, "20"},
+          {key::OUT_IMPSIZEX, "150.00"},
+          {key::OUT_IMPSIZEY, "250.50"},
+          {key::OUT_IMFI, "4"},
+          {key::OUT_IMCE, "1"},
+          {key::OUT_IMTR, "2"},
+          {key::OUT_IMADX, "0"}},
          [](CPropLayoutOutput& page, HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_IMPO_RANGE), 2);
              EXPECT_EQ(ComboSel(p, IDC_IMPO_RANGE), 1);
@@ -285,13 +285,13 @@ TEST_F(LayoutOutputPage, ImpositionRecordShowsInThePane) {
              EXPECT_EQ(Text(p, IDC_IMPO_STOCK_EDIT), Cp932("#属性指定"));
          }},
         {"unlisted values take the first entry; sizes outside the model's show as A3",
-         {{"OUT_IMSR", "2"},
-          {"OUT_IMPSIZE", "999"},
-          {"OUT_IMPSIZEX", "0.00"},
-          {"OUT_IMPSIZEY", "9999.00"},
-          {"OUT_IMFI", "3"},
-          {"OUT_IMTR", "77"},
-          {"ST_ISNAME", "Coated"}},
+         {{key::OUT_IMSR, "2"},
+          {key::OUT_IMPSIZE, "999"},
+          {key::OUT_IMPSIZEX, "0.00"},
+          {key::OUT_IMPSIZEY, "9999.00"},
+          {key::OUT_IMFI, "3"},
+          {key::OUT_IMTR, "77"},
+          {key::ST_ISNAME, "Coated"}},
          [](CPropLayoutOutput&, HWND p) {
              EXPECT_EQ(ComboSel(p, IDC_IMPO_RANGE), 0);
              EXPECT_EQ(ComboSel(p, IDC_IMPO_SIZE), 0);
@@ -303,7 +303,7 @@ TEST_F(LayoutOutputPage, ImpositionRecordShowsInThePane) {
              EXPECT_EQ(Text(p, IDC_IMPO_STOCK_EDIT), "Coated");
          }},
         {"unset values",
-         {{"OUT_IMSR", "-1"}, {"OUT_IMFI", "-1"}, {"OUT_IMCE", "-1"}, {"OUT_IMADX", "-1"}},
+         {{key::OUT_IMSR, "-1"}, {key::OUT_IMFI, "-1"}, {key::OUT_IMCE, "-1"}, {key::OUT_IMADX, "-1"}},
          [](CPropLayoutOutput&, HWND p) {
              EXPECT_EQ(ComboSel(p, IDC_IMPO_RANGE), 0);
              EXPECT_EQ(ComboSel(p, IDC_IMPO_FIT), 0);
@@ -311,13 +311,13 @@ TEST_F(LayoutOutputPage, ImpositionRecordShowsInThePane) {
              EXPECT_EQ(Checked(p, IDC_IMPO_AUTO_DUPLEX), BST_UNCHECKED);
          }},
     };
-    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({{"OUT_IMPO", "1"}}));
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({{key::OUT_IMPO, "1"}}));
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
                 Values values = c.values;
-                values.emplace_back("OUT_IMPO", "1");
+                values.emplace_back(key::OUT_IMPO, "1");
                 sheet.Reload(WithValues(values));
                 ASSERT_EQ(page.GetCurrentPane(), kImposition);
                 c.check(page, PaneOf(page));
@@ -336,13 +336,13 @@ TEST_F(LayoutOutputPage, BookletRecordShowsInThePane) {
     const std::vector<Case> cases = {
         {"listed values",
          13,
-         {{"OUT_BKLZ", "20"},
-          {"OUT_BKLX", "210.00"},
-          {"OUT_BKLY", "297.00"},
-          {"OUT_BKLA", "1"},
-          {"OUT_BKLFT", "5"},
-          {"OUT_BKLOT", "24"},
-          {"OUT_BKLF", "2"}},
+         {{key::OUT_BKLZ, "20"},
+          {key::OUT_BKLX, "210.00"},
+          {key::OUT_BKLY, "297.00"},
+          {key::OUT_BKLA, "1"},
+          {key::OUT_BKLFT, "5"},
+          {key::OUT_BKLOT, "24"},
+          {key::OUT_BKLF, "2"}},
          [](CPropLayoutOutput& page, HWND p) {
              char first[64] = {};
              ::SendDlgItemMessageA(p, IDC_BKL_SIZE, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(first));
@@ -360,7 +360,7 @@ TEST_F(LayoutOutputPage, BookletRecordShowsInThePane) {
          }},
         {"an unlisted body tray shows the automatic entry, a range outside 0 to 2 none",
          13,
-         {{"OUT_BKLOT", "5"}, {"OUT_BKLA", "7"}, {"OUT_BKLY", "5000.00"}},
+         {{key::OUT_BKLOT, "5"}, {key::OUT_BKLA, "7"}, {key::OUT_BKLY, "5000.00"}},
          [](CPropLayoutOutput& page, HWND p) {
              EXPECT_EQ(page.GetBodyTrayValue(), 0);
              EXPECT_EQ(ComboSel(p, IDC_BKL_BODY_TRAY), PositionOf(page, IDC_BKL_BODY_TRAY, 0));
@@ -370,11 +370,11 @@ TEST_F(LayoutOutputPage, BookletRecordShowsInThePane) {
          }},
         {"a listed body tray is the record's",
          13,
-         {{"OUT_BKLOT", "24"}},
+         {{key::OUT_BKLOT, "24"}},
          [](CPropLayoutOutput& page, HWND) { EXPECT_EQ(page.GetBodyTrayValue(), 24); }},
         {"without automatic duplex a stored 0 shows the front side",
          15,
-         {{"OUT_BKLF", "0"}},
+         {{key::OUT_BKLF, "0"}},
          [](CPropLayoutOutput&, HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_BKL_SIDE), 2);
              EXPECT_EQ(ComboSel(p, IDC_BKL_SIDE), 0);
@@ -390,7 +390,7 @@ TEST_F(LayoutOutputPage, BookletRecordShowsInThePane) {
                         continue;
                     SCOPED_TRACE(c.name);
                     Values values = c.values;
-                    values.emplace_back("OUT_BKLP", "1");
+                    values.emplace_back(key::OUT_BKLP, "1");
                     sheet.Reload(WithValues(values, model));
                     ASSERT_EQ(page.GetCurrentPane(), kBooklet);
                     c.check(page, PaneOf(page));
@@ -405,7 +405,7 @@ TEST_F(LayoutOutputPage, ChoiceIndexMembersAgreeWithTheLists) {
     for (int model : {13, 15}) {
         SCOPED_TRACE(model);
         PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput,
-                                           WithValues({{"OUT_IMPO", "1"}}, model), model);
+                                           WithValues({{key::OUT_IMPO, "1"}}, model), model);
         sheet.Run(
             [&](CPropLayoutOutput& page, HWND) {
                 using IndexOf = int (CPropLayoutOutput::*)(int);
@@ -418,7 +418,7 @@ TEST_F(LayoutOutputPage, ChoiceIndexMembersAgreeWithTheLists) {
                      kBooklet},
                 };
                 for (const auto& [id, indexOf, valueAt, pane] : lists) {
-                    sheet.Reload(WithValues({{pane == kImposition ? "OUT_IMPO" : "OUT_BKLP", "1"}}, model));
+                    sheet.Reload(WithValues({{pane == kImposition ? key::OUT_IMPO : key::OUT_BKLP, "1"}}, model));
                     const std::vector<int>& values = Codes(page, id);
                     ASSERT_FALSE(values.empty()) << id;
                     EXPECT_EQ(ComboCount(PaneOf(page), id), static_cast<int>(values.size())) << id;
@@ -439,7 +439,7 @@ TEST_F(LayoutOutputPage, ChoiceIndexMembersAgreeWithTheLists) {
 TEST_F(LayoutOutputPage, TrayListsOfEachCombo) {
     for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit}) {
         SCOPED_TRACE(mode);
-        PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, WithValues({{"OUT_BKLP", "1"}}));
+        PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, WithValues({{key::OUT_BKLP, "1"}}));
         sheet.Run(
             [&](CPropLayoutOutput& page, HWND) {
                 const CPrintOptionPropSheet& s = sheet.Sheet();
@@ -463,8 +463,8 @@ TEST_F(LayoutOutputPage, TrayListsOfEachCombo) {
                 SelectComboIndex(PaneOf(page), IDC_BKL_BODY_TRAY, last);
                 PumpMessages();
                 ASSERT_TRUE(sheet.LeavePage());
-                EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "OUT_BKLOT"), lastCode);
-                sheet.Reload(WithValues({{"OUT_IMPO", "1"}}));
+                EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, key::OUT_BKLOT), lastCode);
+                sheet.Reload(WithValues({{key::OUT_IMPO, "1"}}));
                 ASSERT_TRUE(sheet.ShowPage());
                 EXPECT_EQ(PositionOf(page, IDC_IMPO_TRAY, 0), 0);
                 EXPECT_GE(PositionOf(page, IDC_IMPO_TRAY, 5), 0);
@@ -478,10 +478,10 @@ TEST_F(LayoutOutputPage, TrayListsOfEachCombo) {
 // ------------------------------------------------------------------------------------------
 
 TEST_F(LayoutOutputPage, ImpositionPaneStoresOnlyItsOwnKeys) {
-    const Values booklet = {{"OUT_BKLZ", "999"}, {"OUT_BKLA", "7"}, {"OUT_BKLOT", "77"}, {"OUT_BKLF", "9"}};
+    const Values booklet = {{key::OUT_BKLZ, "999"}, {key::OUT_BKLA, "7"}, {key::OUT_BKLOT, "77"}, {key::OUT_BKLF, "9"}};
     Values values = booklet;
-    values.emplace_back("OUT_IMPO", "1");
-    values.emplace_back("OUT_IMPSIZE", "20");
+    values.emplace_back(key::OUT_IMPO, "1");
+    values.emplace_back(key::OUT_IMPSIZE, "20");
     const ddb::CPrintOption original = WithValues(values);
     PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, original);
     int trayCode = -1;
@@ -501,22 +501,22 @@ TEST_F(LayoutOutputPage, ImpositionPaneStoresOnlyItsOwnKeys) {
         trayCode = Codes(page, IDC_IMPO_TRAY).at(2);
     });
     const ddb::CPrintOption& out = sheet.Sheet().m_WorkingOption;
-    EXPECT_EQ(Value(out, "OUT_IMSR"), 3);
-    EXPECT_EQ(TextValue(out, "OUT_IMSN"), "2,4-6");
+    EXPECT_EQ(Value(out, key::OUT_IMSR), 3);
+    EXPECT_EQ(TextValue(out, key::OUT_IMSN), "2,4-6");
     EXPECT_NE(out.m_Record.IsTextChanged(ddb::TextFieldT::OUT_IMSN), false);
     EXPECT_EQ(out.m_Record.OUT_IMPSIZEX, 12340u);
     EXPECT_EQ(out.m_Record.OUT_IMPSIZEY, 23456u);
-    EXPECT_EQ(Value(out, "OUT_IMFI"), 1);
-    EXPECT_EQ(Value(out, "OUT_IMCE"), 1);
-    EXPECT_EQ(Value(out, "OUT_IMADX"), 0);
-    EXPECT_EQ(Value(out, "OUT_IMTR"), trayCode);
+    EXPECT_EQ(Value(out, key::OUT_IMFI), 1);
+    EXPECT_EQ(Value(out, key::OUT_IMCE), 1);
+    EXPECT_EQ(Value(out, key::OUT_IMADX), 0);
+    EXPECT_EQ(Value(out, key::OUT_IMTR), trayCode);
     for (const auto& [key, value] : booklet)
         EXPECT_EQ(TextValue(out, key), TextValue(original, key)) << key;
 }
 
 TEST_F(LayoutOutputPage, BookletPaneStores) {
     const ddb::CPrintOption original =
-        WithValues({{"OUT_BKLP", "1"}, {"OUT_IMSR", "5"}, {"OUT_IMPSIZE", "999"}});
+        WithValues({{key::OUT_BKLP, "1"}, {key::OUT_IMSR, "5"}, {key::OUT_IMPSIZE, "999"}});
     PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, original);
     int sizeCode = -1;
     int coverCode = -1;
@@ -536,14 +536,14 @@ TEST_F(LayoutOutputPage, BookletPaneStores) {
         coverCode = Codes(page, IDC_BKL_COVER_TRAY).at(1);
     });
     const ddb::CPrintOption& out = sheet.Sheet().m_WorkingOption;
-    EXPECT_EQ(Value(out, "OUT_BKLZ"), sizeCode);
+    EXPECT_EQ(Value(out, key::OUT_BKLZ), sizeCode);
     EXPECT_EQ(out.m_Record.OUT_BKLX, 20000u);
     EXPECT_EQ(out.m_Record.OUT_BKLY, original.m_Record.OUT_BKLY) << "an untouched edit writes nothing";
-    EXPECT_EQ(Value(out, "OUT_BKLA"), 2);
-    EXPECT_EQ(Value(out, "OUT_BKLFT"), coverCode);
-    EXPECT_EQ(Value(out, "OUT_BKLF"), 1);
-    EXPECT_EQ(Value(out, "OUT_IMSR"), 5);
-    EXPECT_EQ(Value(out, "OUT_IMPSIZE"), 999);
+    EXPECT_EQ(Value(out, key::OUT_BKLA), 2);
+    EXPECT_EQ(Value(out, key::OUT_BKLFT), coverCode);
+    EXPECT_EQ(Value(out, key::OUT_BKLF), 1);
+    EXPECT_EQ(Value(out, key::OUT_IMSR), 5);
+    EXPECT_EQ(Value(out, key::OUT_IMPSIZE), 999);
 }
 
 // "標準に戻す" then OK stores the defaults of the current pane's options; the other pane's keys stay. The
@@ -553,39 +553,39 @@ TEST_F(LayoutOutputPage, RestoreDefaultsStoresThePaneDefaults) {
     struct Case {
         const char* name;
         Values values;
-        std::vector<const char*> shownKeys;
+        std::vector<OptionKey> shownKeys;
         Values otherPane; // kept as they are
     };
     const std::vector<Case> cases = {
         {"imposition",
-         {{"OUT_IMPO", "1"},
-          {"OUT_IMSR", "3"},
-          {"OUT_IMSN", "4"},
-          {"OUT_IMFI", "4"},
-          {"OUT_IMPSIZE", "20"},
-          {"OUT_IMPSIZEX", "150.00"},
-          {"OUT_IMCE", "1"},
-          {"OUT_IMTR", "2"},
-          {"OUT_IMADX", "0"},
-          {"ST_ISNAME", "Matt"},
-          {"OUT_BKLA", "2"}},
-         {"OUT_IMSR", "OUT_IMSN", "OUT_IMFI", "OUT_IMPSIZE", "OUT_IMPSIZEX", "OUT_IMCE", "OUT_IMTR",
-          "OUT_IMADX", "ST_ISNAME"},
-         {{"OUT_BKLA", "2"}}},
+         {{key::OUT_IMPO, "1"},
+          {key::OUT_IMSR, "3"},
+          {key::OUT_IMSN, "4"},
+          {key::OUT_IMFI, "4"},
+          {key::OUT_IMPSIZE, "20"},
+          {key::OUT_IMPSIZEX, "150.00"},
+          {key::OUT_IMCE, "1"},
+          {key::OUT_IMTR, "2"},
+          {key::OUT_IMADX, "0"},
+          {key::ST_ISNAME, "Matt"},
+          {key::OUT_BKLA, "2"}},
+         {key::OUT_IMSR, key::OUT_IMSN, key::OUT_IMFI, key::OUT_IMPSIZE, key::OUT_IMPSIZEX, key::OUT_IMCE, key::OUT_IMTR,
+          key::OUT_IMADX, key::ST_ISNAME},
+         {{key::OUT_BKLA, "2"}}},
         {"booklet",
-         {{"OUT_BKLP", "1"},
-          {"OUT_BKLZ", "20"},
-          {"OUT_BKLX", "150.00"},
-          {"OUT_BKLA", "2"},
-          {"OUT_BKLFT", "2"},
-          {"OUT_BKLOT", "24"},
-          {"OUT_BKLF", "2"},
-          {"ST_BLFSNAME", "Cover"},
-          {"ST_BLOSNAME", "Body"},
-          {"OUT_IMSR", "3"}},
-         {"OUT_BKLZ", "OUT_BKLX", "OUT_BKLA", "OUT_BKLFT", "OUT_BKLOT", "OUT_BKLF", "ST_BLFSNAME",
-          "ST_BLOSNAME"},
-         {{"OUT_IMSR", "3"}}},
+         {{key::OUT_BKLP, "1"},
+          {key::OUT_BKLZ, "20"},
+          {key::OUT_BKLX, "150.00"},
+          {key::OUT_BKLA, "2"},
+          {key::OUT_BKLFT, "2"},
+          {key::OUT_BKLOT, "24"},
+          {key::OUT_BKLF, "2"},
+          {key::ST_BLFSNAME, "Cover"},
+          {key::ST_BLOSNAME, "Body"},
+          {key::OUT_IMSR, "3"}},
+         {key::OUT_BKLZ, key::OUT_BKLX, key::OUT_BKLA, key::OUT_BKLFT, key::OUT_BKLOT, key::OUT_BKLF, key::ST_BLFSNAME,
+          key::ST_BLOSNAME},
+         {{key::OUT_IMSR, "3"}}},
     };
     const ddb::CPrintOption defaults = WithValues({});
     PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({}));
@@ -602,7 +602,7 @@ TEST_F(LayoutOutputPage, RestoreDefaultsStoresThePaneDefaults) {
                 }
                 ASSERT_TRUE(sheet.Confirm());
                 const ddb::CPrintOption& out = sheet.Record();
-                for (const char* key : c.shownKeys)
+                for (OptionKey key : c.shownKeys)
                     EXPECT_EQ(TextValue(out, key), TextValue(defaults, key)) << key;
                 for (const auto& [key, value] : c.otherPane)
                     EXPECT_EQ(TextValue(out, key), value) << key << " is on the other pane";
@@ -621,7 +621,7 @@ TEST_F(LayoutOutputPage, TypedShownLimitStoresTheExactLimit) {
         [&](CPropLayoutOutput& page, HWND window) {
             for (int unit : {1, 3, 2}) {
                 SCOPED_TRACE(unit);
-                sheet.Load(WithValues({{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "20"}}));
+                sheet.Load(WithValues({{key::OUT_IMPO, "1"}, {key::OUT_IMPSIZE, "20"}}));
                 sheet.Sheet().m_LengthUnit = unit;
                 ::SendMessageA(window, UM_RELOADPAGE, 0, 0);
                 const auto shown = [&](int tenths) {
@@ -651,34 +651,34 @@ TEST_F(LayoutOutputPage, ControlsFollowTheAvailabilityRules) {
         bool enabled;
     };
     const std::vector<Case> cases = {
-        {{{"OUT_IMPO", "1"}, {"OUT_IMSR", "0"}}, IDC_IMPO_SHEETS, false},
-        {{{"OUT_IMPO", "1"}, {"OUT_IMSR", "3"}}, IDC_IMPO_SHEETS, true},
-        {{{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "0"}}, IDC_IMPO_FIT, false},
-        {{{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "0"}}, IDC_IMPO_CENTRE, false},
-        {{{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "3"}}, IDC_IMPO_FIT, true},
-        {{{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "3"}}, IDC_IMPO_WIDTH, false},
-        {{{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "20"}}, IDC_IMPO_WIDTH, true},
-        {{{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "86"}}, IDC_IMPO_LENGTH, true},
-        {{{"OUT_IMPO", "1"}, {"OUT_IMTR", "0"}}, IDC_IMPO_STOCK_EDIT, false},
-        {{{"OUT_IMPO", "1"}, {"OUT_IMTR", "0"}}, IDC_IMPO_STOCK_BUTTON, false},
-        {{{"OUT_IMPO", "1"}, {"OUT_IMTR", "12"}}, IDC_IMPO_STOCK_EDIT, true},
-        {{{"OUT_IMPO", "1"}, {"OUT_IMTR", "12"}}, IDC_IMPO_STOCK_BUTTON, true},
-        {{{"OUT_BKLP", "1"}, {"OUT_BKLZ", "0"}}, IDC_BKL_WIDTH, false},
-        {{{"OUT_BKLP", "1"}, {"OUT_BKLZ", "20"}}, IDC_BKL_LENGTH, true},
-        {{{"OUT_BKLP", "1"}, {"OUT_BKLFT", "5"}}, IDC_BKL_BODY_TRAY, false},
-        {{{"OUT_BKLP", "1"}, {"OUT_BKLFT", "0"}, {"OUT_BKLS", "1"}}, IDC_BKL_BODY_TRAY, false},
-        {{{"OUT_BKLP", "1"}, {"OUT_BKLFT", "0"}, {"OUT_BKLS", "0"}}, IDC_BKL_BODY_TRAY, true},
-        {{{"OUT_BKLP", "1"}, {"OUT_BKLFT", "1"}}, IDC_BKL_COVER_STOCK_EDIT, false},
-        {{{"OUT_BKLP", "1"}, {"OUT_BKLFT", "1"}}, IDC_BKL_COVER_STOCK_BUTTON, false},
-        {{{"OUT_BKLP", "1"}, {"OUT_BKLOT", "12"}}, IDC_BKL_BODY_STOCK_BUTTON, true},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMSR, "0"}}, IDC_IMPO_SHEETS, false},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMSR, "3"}}, IDC_IMPO_SHEETS, true},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMPSIZE, "0"}}, IDC_IMPO_FIT, false},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMPSIZE, "0"}}, IDC_IMPO_CENTRE, false},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMPSIZE, "3"}}, IDC_IMPO_FIT, true},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMPSIZE, "3"}}, IDC_IMPO_WIDTH, false},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMPSIZE, "20"}}, IDC_IMPO_WIDTH, true},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMPSIZE, "86"}}, IDC_IMPO_LENGTH, true},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "0"}}, IDC_IMPO_STOCK_EDIT, false},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "0"}}, IDC_IMPO_STOCK_BUTTON, false},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "12"}}, IDC_IMPO_STOCK_EDIT, true},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "12"}}, IDC_IMPO_STOCK_BUTTON, true},
+        {{{key::OUT_BKLP, "1"}, {key::OUT_BKLZ, "0"}}, IDC_BKL_WIDTH, false},
+        {{{key::OUT_BKLP, "1"}, {key::OUT_BKLZ, "20"}}, IDC_BKL_LENGTH, true},
+        {{{key::OUT_BKLP, "1"}, {key::OUT_BKLFT, "5"}}, IDC_BKL_BODY_TRAY, false},
+        {{{key::OUT_BKLP, "1"}, {key::OUT_BKLFT, "0"}, {key::OUT_BKLS, "1"}}, IDC_BKL_BODY_TRAY, false},
+        {{{key::OUT_BKLP, "1"}, {key::OUT_BKLFT, "0"}, {key::OUT_BKLS, "0"}}, IDC_BKL_BODY_TRAY, true},
+        {{{key::OUT_BKLP, "1"}, {key::OUT_BKLFT, "1"}}, IDC_BKL_COVER_STOCK_EDIT, false},
+        {{{key::OUT_BKLP, "1"}, {key::OUT_BKLFT, "1"}}, IDC_BKL_COVER_STOCK_BUTTON, false},
+        {{{key::OUT_BKLP, "1"}, {key::OUT_BKLOT, "12"}}, IDC_BKL_BODY_STOCK_BUTTON, true},
     };
     const std::vector<Case> jobCases = {
-        {{{"OUT_IMPO", "1"}, {"OUT_IMTR", "0"}}, IDC_IMPO_STOCK_COMBO, false},
-        {{{"OUT_IMPO", "1"}, {"OUT_IMTR", "0"}}, IDC_IMPO_STOCK_BUTTON, false},
-        {{{"OUT_IMPO", "1"}, {"OUT_IMTR", "12"}}, IDC_IMPO_STOCK_COMBO, true},
-        {{{"OUT_IMPO", "1"}, {"OUT_IMTR", "12"}}, IDC_IMPO_STOCK_BUTTON, true},
-        {{{"OUT_BKLP", "1"}, {"OUT_BKLFT", "1"}}, IDC_BKL_COVER_STOCK_COMBO, false},
-        {{{"OUT_BKLP", "1"}, {"OUT_BKLOT", "1"}}, IDC_BKL_BODY_STOCK_BUTTON, false},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "0"}}, IDC_IMPO_STOCK_COMBO, false},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "0"}}, IDC_IMPO_STOCK_BUTTON, false},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "12"}}, IDC_IMPO_STOCK_COMBO, true},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "12"}}, IDC_IMPO_STOCK_BUTTON, true},
+        {{{key::OUT_BKLP, "1"}, {key::OUT_BKLFT, "1"}}, IDC_BKL_COVER_STOCK_COMBO, false},
+        {{{key::OUT_BKLP, "1"}, {key::OUT_BKLOT, "1"}}, IDC_BKL_BODY_STOCK_BUTTON, false},
     };
     for (const auto& [mode, table] : {std::pair{SheetMode_Printer, &cases}, {SheetMode_JobEdit, &jobCases}}) {
         SCOPED_TRACE(mode);
@@ -686,7 +686,7 @@ TEST_F(LayoutOutputPage, ControlsFollowTheAvailabilityRules) {
         sheet.Run(
             [&](CPropLayoutOutput& page, HWND) {
                 for (const Case& c : *table) {
-                    SCOPED_TRACE(std::to_string(c.controlId) + " " + c.values.back().first + "=" +
+                    SCOPED_TRACE(std::to_string(c.controlId) + " " + std::string(c.values.back().first) + "=" +
                                  c.values.back().second);
                     sheet.Reload(WithValues(c.values));
                     EXPECT_EQ(Enabled(PaneOf(page), c.controlId), c.enabled);
@@ -709,52 +709,52 @@ TEST_F(LayoutOutputPage, RefusalsShowTheirMessageAndKeepThePage) {
         sheet::FormatLengthText(IDS_CUSTOM_LENGTH_RANGE, minimum.height / 10.0, maximum.height / 10.0, 1);
     const std::vector<RefusalCase> cases = {
         {"empty sheet list",
-         {{"OUT_IMPO", "1"}, {"OUT_IMSR", "3"}},
+         {{key::OUT_IMPO, "1"}, {key::OUT_IMSR, "3"}},
          {{IDC_IMPO_SHEETS, ""}},
          Cp932("用紙指定を入力してください。"),
          IDC_IMPO_SHEETS},
         {"malformed sheet list",
-         {{"OUT_IMPO", "1"}, {"OUT_IMSR", "3"}},
+         {{key::OUT_IMPO, "1"}, {key::OUT_IMSR, "3"}},
          {{IDC_IMPO_SHEETS, "1,,3"}},
          Cp932("用紙指定の指定が正しくありません。"),
          IDC_IMPO_SHEETS},
         {"range all with an empty list",
-         {{"OUT_IMPO", "1"}, {"OUT_IMSR", "0"}},
+         {{key::OUT_IMPO, "1"}, {key::OUT_IMSR, "0"}},
          {{IDC_IMPO_SHEETS, ""}},
          "",
          0},
         {"width too small",
-         {{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "20"}},
+         {{key::OUT_IMPO, "1"}, {key::OUT_IMPSIZE, "20"}},
          {{IDC_IMPO_WIDTH, "1"}},
          widthMessage,
          IDC_IMPO_WIDTH},
         {"empty length",
-         {{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "20"}},
+         {{key::OUT_IMPO, "1"}, {key::OUT_IMPSIZE, "20"}},
          {{IDC_IMPO_LENGTH, ""}},
          lengthMessage,
          IDC_IMPO_LENGTH},
         {"width checked before length",
-         {{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "20"}},
+         {{key::OUT_IMPO, "1"}, {key::OUT_IMPSIZE, "20"}},
          {{IDC_IMPO_WIDTH, "x"}, {IDC_IMPO_LENGTH, "x"}},
          widthMessage,
          IDC_IMPO_WIDTH},
         {"sheet list checked before the size",
-         {{"OUT_IMPO", "1"}, {"OUT_IMSR", "3"}, {"OUT_IMPSIZE", "20"}},
+         {{key::OUT_IMPO, "1"}, {key::OUT_IMSR, "3"}, {key::OUT_IMPSIZE, "20"}},
          {{IDC_IMPO_SHEETS, ""}, {IDC_IMPO_WIDTH, "1"}},
          Cp932("用紙指定を入力してください。"),
          IDC_IMPO_SHEETS},
         {"a disabled custom size is not refused",
-         {{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "3"}},
+         {{key::OUT_IMPO, "1"}, {key::OUT_IMPSIZE, "3"}},
          {{IDC_IMPO_WIDTH, "1"}},
          "",
          0},
         {"booklet length too large",
-         {{"OUT_BKLP", "1"}, {"OUT_BKLZ", "20"}},
+         {{key::OUT_BKLP, "1"}, {key::OUT_BKLZ, "20"}},
          {{IDC_BKL_LENGTH, "99999"}},
          lengthMessage,
          IDC_BKL_LENGTH},
         {"booklet width too small",
-         {{"OUT_BKLP", "1"}, {"OUT_BKLZ", "20"}},
+         {{key::OUT_BKLP, "1"}, {key::OUT_BKLZ, "20"}},
          {{IDC_BKL_WIDTH, "0"}},
          widthMessage,
          IDC_BKL_WIDTH},
@@ -788,9 +788,9 @@ TEST_F(LayoutOutputPage, CustomSizeLimitsFollowAPrinterChange) {
         sheet::FormatLengthText(IDS_CUSTOM_WIDTH_RANGE, minimum.width / 10.0, maximum.width / 10.0, 1);
     const std::string lengthMessage =
         sheet::FormatLengthText(IDS_CUSTOM_LENGTH_RANGE, minimum.height / 10.0, maximum.height / 10.0, 1);
-    const Values imposition = {{"OUT_IMPO", "1"}, {"OUT_IMPSIZE", "20"}};
-    const Values booklet = {{"OUT_BKLP", "1"}, {"OUT_BKLZ", "20"}};
-    const auto stored = [](const char* key, const std::string& millimetres) {
+    const Values imposition = {{key::OUT_IMPO, "1"}, {key::OUT_IMPSIZE, "20"}};
+    const Values booklet = {{key::OUT_BKLP, "1"}, {key::OUT_BKLZ, "20"}};
+    const auto stored = [](OptionKey key, const std::string& millimetres) {
         return [key, millimetres](const ddb::CPrintOption& record, const ScriptedServices&) {
             EXPECT_EQ(optionmodel::ParseOptionNumber(GetPrintOptionByKey(key, record, false).value_or("")),
                       std::stod(millimetres))
@@ -815,7 +815,7 @@ TEST_F(LayoutOutputPage, CustomSizeLimitsFollowAPrinterChange) {
                  0,
                  {},
                  limitsShown(IDC_IMPO_WIDTH_LIMITS, minimum.width / 10.0, maximum.width / 10.0),
-                 stored("OUT_IMPSIZEX", widthBetween)},
+                 stored(key::OUT_IMPSIZEX, widthBetween)},
                 {"imposition length between the printers' limits",
                  imposition,
                  {{IDC_IMPO_LENGTH, lengthBetween}},
@@ -823,7 +823,7 @@ TEST_F(LayoutOutputPage, CustomSizeLimitsFollowAPrinterChange) {
                  0,
                  {},
                  limitsShown(IDC_IMPO_LENGTH_LIMITS, minimum.height / 10.0, maximum.height / 10.0),
-                 stored("OUT_IMPSIZEY", lengthBetween)},
+                 stored(key::OUT_IMPSIZEY, lengthBetween)},
                 {"imposition width beyond the new limit",
                  imposition,
                  {{IDC_IMPO_WIDTH, widthBeyond}},
@@ -841,7 +841,7 @@ TEST_F(LayoutOutputPage, CustomSizeLimitsFollowAPrinterChange) {
                  0,
                  {},
                  limitsShown(IDC_BKL_WIDTH_LIMITS, minimum.width / 10.0, maximum.width / 10.0),
-                 stored("OUT_BKLX", widthBetween)},
+                 stored(key::OUT_BKLX, widthBetween)},
                 {"booklet length beyond the new limit",
                  booklet,
                  {{IDC_BKL_LENGTH, lengthBeyond}},
@@ -855,8 +855,8 @@ TEST_F(LayoutOutputPage, CustomSizeLimitsFollowAPrinterChange) {
 
 // The sheet list that the template forces is checked whatever the range.
 TEST_F(LayoutOutputPage, ForcedSheetListIsCheckedWhateverTheRange) {
-    ddb::CPrintOption record = WithValues({{"OUT_IMPO", "1"}, {"OUT_IMSR", "0"}, {"OUT_IMSN", "1,,"}});
-    SetOptionFlag(&record, "OUT_IMSN", 2);
+    ddb::CPrintOption record = WithValues({{key::OUT_IMPO, "1"}, {key::OUT_IMSR, "0"}, {key::OUT_IMSN, "1,,"}});
+    SetOptionFlag(&record, key::OUT_IMSN, 2);
     for (SheetModeT mode : {SheetMode_Printer, SheetMode_TempEdit}) {
         SCOPED_TRACE(mode);
         PageSheet<CPropLayoutOutput> sheet(mode, kLayoutOutput, record);
@@ -880,7 +880,7 @@ TEST_F(LayoutOutputPage, ForcedSheetListIsCheckedWhateverTheRange) {
 // record that holds both already asks nothing on a visit.
 TEST_F(LayoutOutputPage, RangeAgainstRecordSelectionBothAnswers) {
     const ddb::CPrintOption conflicting =
-        WithValues({{"OUT_IMPO", "1"}, {"OUT_IMSR", "0"}, {"PG_RECDV", "1"}, {"PG_RECSPC", "1"}});
+        WithValues({{key::OUT_IMPO, "1"}, {key::OUT_IMSR, "0"}, {key::PG_RECDV, "1"}, {key::PG_RECSPC, "1"}});
     PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({}));
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND) {
@@ -888,13 +888,13 @@ TEST_F(LayoutOutputPage, RangeAgainstRecordSelectionBothAnswers) {
                 SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
                 sheet.Reload(conflicting);
                 // The replacement value (a load takes the host's defaults).
-                sheet.Sheet().m_Defaults.m_Record = WithValues({{"PG_RECSPC", "0"}}).m_Record;
+                sheet.Sheet().m_Defaults.m_Record = WithValues({{key::PG_RECSPC, "0"}}).m_Record;
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(answer);
                 SelectComboIndex(PaneOf(page), IDC_IMPO_RANGE, 1);
                 PumpMessages();
                 ASSERT_EQ(services.messageBoxes.size(), 1u) << "the conflict check's question";
-                EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, "PG_RECSPC"), answer == IDOK ? 0 : 1)
+                EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, key::PG_RECSPC), answer == IDOK ? 0 : 1)
                     << "adopted at once";
                 EXPECT_EQ(ComboSel(PaneOf(page), IDC_IMPO_RANGE), answer == IDOK ? 1 : 0);
                 if (answer == IDCANCEL) {
@@ -903,13 +903,13 @@ TEST_F(LayoutOutputPage, RangeAgainstRecordSelectionBothAnswers) {
                 SetEditText(PaneOf(page), IDC_IMPO_SHEETS, "1-2");
                 ASSERT_TRUE(sheet.Confirm());
                 EXPECT_EQ(services.messageBoxes.size(), 1u) << "leaving asks nothing more";
-                EXPECT_EQ(Value(sheet.Record(), "OUT_IMSR"), answer == IDOK ? 3 : 0);
-                EXPECT_EQ(Value(sheet.Record(), "PG_RECSPC"), answer == IDOK ? 0 : 1);
+                EXPECT_EQ(Value(sheet.Record(), key::OUT_IMSR), answer == IDOK ? 3 : 0);
+                EXPECT_EQ(Value(sheet.Record(), key::PG_RECSPC), answer == IDOK ? 0 : 1);
             }
             // Both in the record already: a visit asks nothing.
             ddb::CPrintOption both = conflicting;
-            SetOptionValue(&both, "3", "OUT_IMSR");
-            SetOptionValue(&both, "1-2", "OUT_IMSN");
+            SetOptionValue(&both, "3", key::OUT_IMSR);
+            SetOptionValue(&both, "1-2", key::OUT_IMSN);
             sheet.Reload(both);
             services.messageBoxes.clear();
             ASSERT_TRUE(sheet.Confirm());
@@ -923,8 +923,8 @@ TEST_F(LayoutOutputPage, RangeAgainstRecordSelectionBothAnswers) {
 TEST_F(LayoutOutputPage, RangeConflictRefusedPutsTheRecordsRangeBack) {
     PageSheet<CPropLayoutOutput> sheet(
         SheetMode_Printer, kLayoutOutput,
-        WithValues({{"OUT_IMPO", "1"}, {"OUT_IMSR", "0"}, {"PG_RECDV", "1"}, {"PG_RECSPC", "1"}}));
-    sheet.Sheet().m_Defaults.m_Record = WithValues({{"PG_RECSPC", "0"}}).m_Record;
+        WithValues({{key::OUT_IMPO, "1"}, {key::OUT_IMSR, "0"}, {key::PG_RECDV, "1"}, {key::PG_RECSPC, "1"}}));
+    sheet.Sheet().m_Defaults.m_Record = WithValues({{key::PG_RECSPC, "0"}}).m_Record;
     services.AnswerMessageBox(IDCANCEL);
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND) {
@@ -945,13 +945,13 @@ TEST_F(LayoutOutputPage, RangeConflictRefusedPutsTheRecordsRangeBack) {
 // a new name starts a new stock, an unchanged text writes nothing.
 TEST_F(LayoutOutputPage, StockNamesWriteTheirGroups) {
     struct Stock {
-        const char* group;
+        OptionKey group;
         int editId;
-        const char* layoutKey;
+        OptionKey layoutKey;
     };
-    const Stock stocks[] = {{"ST_IS", IDC_IMPO_STOCK_EDIT, "OUT_IMPO"},
-                            {"ST_BLFS", IDC_BKL_COVER_STOCK_EDIT, "OUT_BKLP"},
-                            {"ST_BLOS", IDC_BKL_BODY_STOCK_EDIT, "OUT_BKLP"}};
+    const Stock stocks[] = {{stock::ST_IS, IDC_IMPO_STOCK_EDIT, key::OUT_IMPO},
+                            {stock::ST_BLFS, IDC_BKL_COVER_STOCK_EDIT, key::OUT_BKLP},
+                            {stock::ST_BLOS, IDC_BKL_BODY_STOCK_EDIT, key::OUT_BKLP}};
     struct Case {
         const char* typed; // nullptr: untouched
         std::string name;
@@ -961,16 +961,16 @@ TEST_F(LayoutOutputPage, StockNamesWriteTheirGroups) {
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND) {
             for (const Stock& stock : stocks) {
-                const std::string name = std::string(stock.group) + "NAME";
-                const std::string weight = std::string(stock.group) + "WIGHT";
-                const std::string width = std::string(stock.group) + "PPSIZEX";
+                const OptionKey name = optionmodel::FindStockGroup(stock.group)->NAME;
+                const OptionKey weight = optionmodel::FindStockGroup(stock.group)->WIGHT;
+                const OptionKey width = optionmodel::FindStockGroup(stock.group)->PPSIZEX;
                 for (const Case& c :
                      {Case{"#属性指定", "", 128}, Case{"Gloss", "Gloss", -1}, Case{nullptr, "Matt", 128}}) {
                     SCOPED_TRACE(std::string(stock.group) + " " + (c.typed ? c.typed : "untouched"));
                     const ddb::CPrintOption original = WithValues({{stock.layoutKey, "1"},
-                                                                   {name.c_str(), "Matt"},
-                                                                   {weight.c_str(), "128"},
-                                                                   {width.c_str(), "210.57"}});
+                                                                   {name, "Matt"},
+                                                                   {weight, "128"},
+                                                                   {width, "210.57"}});
                     sheet.Reload(original);
                     EXPECT_EQ(Text(PaneOf(page), stock.editId), "Matt");
                     if (c.typed != nullptr)
@@ -982,9 +982,9 @@ TEST_F(LayoutOutputPage, StockNamesWriteTheirGroups) {
                         EXPECT_TRUE(SameBytes(out, original));
                         continue;
                     }
-                    EXPECT_EQ(TextValue(out, name.c_str()), c.name);
-                    EXPECT_EQ(Value(out, weight.c_str()), c.weight);
-                    EXPECT_EQ(TextValue(out, width.c_str()), c.weight == -1 ? "0" : "21050")
+                    EXPECT_EQ(TextValue(out, name), c.name);
+                    EXPECT_EQ(Value(out, weight), c.weight);
+                    EXPECT_EQ(TextValue(out, width), c.weight == -1 ? "0" : "21050")
                         << "sizes are kept in whole tenths (hundredths of a millimetre)";
                 }
             }
@@ -996,18 +996,18 @@ TEST_F(LayoutOutputPage, StockNamesWriteTheirGroups) {
 // text into another record.
 TEST_F(LayoutOutputPage, StockOperationsLoadAndStoreTheirRows) {
     struct Stock {
-        const char* layoutKey;
-        const char* nameKey;
+        OptionKey layoutKey;
+        OptionKey nameKey;
         int editId;
         void (CPropLayoutOutput::*load)();
         void (CPropLayoutOutput::*store)(ddb::CPrintOption*);
     };
     const Stock stocks[] = {
-        {"OUT_IMPO", "ST_ISNAME", IDC_IMPO_STOCK_EDIT, &CPropLayoutOutput::LoadOutputStock,
+        {key::OUT_IMPO, key::ST_ISNAME, IDC_IMPO_STOCK_EDIT, &CPropLayoutOutput::LoadOutputStock,
          &CPropLayoutOutput::StoreOutputStock},
-        {"OUT_BKLP", "ST_BLFSNAME", IDC_BKL_COVER_STOCK_EDIT, &CPropLayoutOutput::LoadCoverStock,
+        {key::OUT_BKLP, key::ST_BLFSNAME, IDC_BKL_COVER_STOCK_EDIT, &CPropLayoutOutput::LoadCoverStock,
          &CPropLayoutOutput::StoreCoverStock},
-        {"OUT_BKLP", "ST_BLOSNAME", IDC_BKL_BODY_STOCK_EDIT, &CPropLayoutOutput::LoadBodyStock,
+        {key::OUT_BKLP, key::ST_BLOSNAME, IDC_BKL_BODY_STOCK_EDIT, &CPropLayoutOutput::LoadBodyStock,
          &CPropLayoutOutput::StoreBodyStock},
     };
     PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({}));
@@ -1036,8 +1036,8 @@ TEST_F(LayoutOutputPage, JobModesTakeTheStockFromTheCombo) {
         sheet.Run(
             [&](CPropLayoutOutput& page, HWND) {
                 for (const auto& [layoutKey, nameKey, editId, comboId] :
-                     {std::tuple{"OUT_IMPO", "ST_ISNAME", IDC_IMPO_STOCK_EDIT, IDC_IMPO_STOCK_COMBO},
-                      {"OUT_BKLP", "ST_BLOSNAME", IDC_BKL_BODY_STOCK_EDIT, IDC_BKL_BODY_STOCK_COMBO}}) {
+                     {std::tuple{key::OUT_IMPO, key::ST_ISNAME, IDC_IMPO_STOCK_EDIT, IDC_IMPO_STOCK_COMBO},
+                      {key::OUT_BKLP, key::ST_BLOSNAME, IDC_BKL_BODY_STOCK_EDIT, IDC_BKL_BODY_STOCK_COMBO}}) {
                     SCOPED_TRACE(nameKey);
                     sheet.Reload(WithValues({{layoutKey, "1"}, {nameKey, "Matt"}}));
                     HWND p = PaneOf(page);
@@ -1063,8 +1063,8 @@ TEST_F(LayoutOutputPage, JobModesTakeTheStockFromTheCombo) {
 TEST_F(LayoutOutputPage, BulkStoreWritesOnlyTheShownPane) {
     PageSheet<CPropLayoutOutput> sheet(
         SheetMode_JobBulkEdit, kLayoutOutput,
-        WithValues({{"OUT_IMPO", "1"}, {"OUT_IMSR", "3"}, {"OUT_IMSN", "7"}, {"OUT_BKLA", "2"}}));
-    const ddb::CPrintOption target = WithValues({{"OUT_IMSR", "0"}, {"OUT_BKLA", "0"}, {"OUT_IMSN", "x"}});
+        WithValues({{key::OUT_IMPO, "1"}, {key::OUT_IMSR, "3"}, {key::OUT_IMSN, "7"}, {key::OUT_BKLA, "2"}}));
+    const ddb::CPrintOption target = WithValues({{key::OUT_IMSR, "0"}, {key::OUT_BKLA, "0"}, {key::OUT_IMSN, "x"}});
     ddb::CPrintOption unopened = target;
     ddb::CPrintOption shown = target;
     CPropLayoutOutput* page = nullptr;
@@ -1079,22 +1079,22 @@ TEST_F(LayoutOutputPage, BulkStoreWritesOnlyTheShownPane) {
     });
     sheet.Sheet().DoModal();
     EXPECT_TRUE(SameBytes(unopened, target)) << "never opened";
-    EXPECT_EQ(Value(shown, "OUT_IMSR"), 3);
-    EXPECT_EQ(TextValue(shown, "OUT_IMSN"), "7");
-    EXPECT_EQ(Value(shown, "OUT_BKLA"), 0) << "the booklet pane is not shown";
+    EXPECT_EQ(Value(shown, key::OUT_IMSR), 3);
+    EXPECT_EQ(TextValue(shown, key::OUT_IMSN), "7");
+    EXPECT_EQ(Value(shown, key::OUT_BKLA), 0) << "the booklet pane is not shown";
 }
 
 // With bulk-edit boxes the store takes only the ticked options (the custom size under the width's box, a
 // stock under its edit button's box); the check column's note bar stands only over the panes with options.
 TEST_F(LayoutOutputPage, BulkStoreTakesTheTickedOptions) {
-    const ddb::CPrintOption original = WithValues({{"OUT_IMPO", "1"},
-                                                   {"OUT_IMSR", "3"},
-                                                   {"OUT_IMSN", "5"},
-                                                   {"OUT_IMFI", "4"},
-                                                   {"OUT_IMPSIZE", "20"},
-                                                   {"OUT_IMPSIZEX", "150.00"},
-                                                   {"OUT_IMPSIZEY", "250.00"},
-                                                   {"OUT_BKLP", "0"}});
+    const ddb::CPrintOption original = WithValues({{key::OUT_IMPO, "1"},
+                                                   {key::OUT_IMSR, "3"},
+                                                   {key::OUT_IMSN, "5"},
+                                                   {key::OUT_IMFI, "4"},
+                                                   {key::OUT_IMPSIZE, "20"},
+                                                   {key::OUT_IMPSIZEX, "150.00"},
+                                                   {key::OUT_IMPSIZEY, "250.00"},
+                                                   {key::OUT_BKLP, "0"}});
     PageSheet<CPropLayoutOutput> sheet(SheetMode_JobBulkEdit, kLayoutOutput, WithValues({}), 13,
                                        PageInfoWithBulkBoxes(kLayoutOutput));
     const ddb::CPrintOption target = WithValues({});
@@ -1119,17 +1119,17 @@ TEST_F(LayoutOutputPage, BulkStoreTakesTheTickedOptions) {
             page.StoreCheckedToRecord(&stored);
         },
         PSBTN_CANCEL);
-    EXPECT_EQ(Value(stored, "OUT_IMSR"), 3);
+    EXPECT_EQ(Value(stored, key::OUT_IMSR), 3);
     EXPECT_EQ(stored.m_Record.OUT_IMPSIZEX, 15000u);
     EXPECT_EQ(stored.m_Record.OUT_IMPSIZEY, 25000u) << "under the width's box";
-    for (const char* key : {"OUT_IMFI", "OUT_IMPSIZE"})
+    for (OptionKey key : {key::OUT_IMFI, key::OUT_IMPSIZE})
         EXPECT_EQ(Value(stored, key), Value(target, key)) << key << " is not ticked";
-    EXPECT_EQ(TextValue(stored, "OUT_IMSN"), TextValue(target, "OUT_IMSN"));
+    EXPECT_EQ(TextValue(stored, key::OUT_IMSN), TextValue(target, key::OUT_IMSN));
 }
 
 TEST_F(LayoutOutputPage, PageWithoutWindowStoresNothing) {
     CPropLayoutOutput page;
-    const ddb::CPrintOption original = WithValues({{"OUT_IMPO", "1"}});
+    const ddb::CPrintOption original = WithValues({{key::OUT_IMPO, "1"}});
     ddb::CPrintOption record = original;
     page.StoreCheckedToRecord(&record);
     page.StoreToRecord(&record);
@@ -1146,47 +1146,47 @@ TEST_F(LayoutOutputPage, PageWithoutWindowStoresNothing) {
 TEST_F(LayoutOutputPage, UntouchedPaneRecordsKeepEveryByte) {
     const std::vector<std::pair<const char*, Values>> records = {
         {"imposition",
-         {{"OUT_IMPO", "1"},
-          {"OUT_IMSR", "3"},
-          {"OUT_IMSN", "1-3"},
-          {"OUT_IMPSIZE", "20"},
-          {"OUT_IMPSIZEX", "123.45"},
-          {"OUT_IMFI", "4"},
-          {"OUT_IMCE", "1"},
-          {"OUT_IMTR", "3"},
-          {"OUT_IMADX", "0"},
-          {"ST_ISNAME", "Matt"},
-          {"ST_ISPPSIZEX", "210.57"}}},
+         {{key::OUT_IMPO, "1"},
+          {key::OUT_IMSR, "3"},
+          {key::OUT_IMSN, "1-3"},
+          {key::OUT_IMPSIZE, "20"},
+          {key::OUT_IMPSIZEX, "123.45"},
+          {key::OUT_IMFI, "4"},
+          {key::OUT_IMCE, "1"},
+          {key::OUT_IMTR, "3"},
+          {key::OUT_IMADX, "0"},
+          {key::ST_ISNAME, "Matt"},
+          {key::ST_ISPPSIZEX, "210.57"}}},
         {"imposition, odd values",
-         {{"OUT_IMPO", "1"},
-          {"OUT_IMSR", "2"},
-          {"OUT_IMSN", ",,-"},
-          {"OUT_IMPSIZE", "999"},
-          {"OUT_IMPSIZEX", "0.00"},
-          {"OUT_IMPSIZEY", "99999.00"},
-          {"OUT_IMFI", "3"},
-          {"OUT_IMCE", "2"},
-          {"OUT_IMTR", "77"},
-          {"OUT_IMADX", "-1"}}},
+         {{key::OUT_IMPO, "1"},
+          {key::OUT_IMSR, "2"},
+          {key::OUT_IMSN, ",,-"},
+          {key::OUT_IMPSIZE, "999"},
+          {key::OUT_IMPSIZEX, "0.00"},
+          {key::OUT_IMPSIZEY, "99999.00"},
+          {key::OUT_IMFI, "3"},
+          {key::OUT_IMCE, "2"},
+          {key::OUT_IMTR, "77"},
+          {key::OUT_IMADX, "-1"}}},
         {"booklet",
-         {{"OUT_BKLP", "1"},
-          {"OUT_BKLZ", "20"},
-          {"OUT_BKLX", "150.55"},
-          {"OUT_BKLA", "1"},
-          {"OUT_BKLFT", "5"},
-          {"OUT_BKLOT", "24"},
-          {"OUT_BKLF", "2"},
-          {"ST_BLFSNAME", "Cover"}}},
+         {{key::OUT_BKLP, "1"},
+          {key::OUT_BKLZ, "20"},
+          {key::OUT_BKLX, "150.55"},
+          {key::OUT_BKLA, "1"},
+          {key::OUT_BKLFT, "5"},
+          {key::OUT_BKLOT, "24"},
+          {key::OUT_BKLF, "2"},
+          {key::ST_BLFSNAME, "Cover"}}},
         {"booklet, odd values",
-         {{"OUT_BKLP", "1"},
-          {"OUT_BKLZ", "999"},
-          {"OUT_BKLY", "1.00"},
-          {"OUT_BKLA", "7"},
-          {"OUT_BKLFT", "99"},
-          {"OUT_BKLOT", "5"},
-          {"OUT_BKLF", "0"},
-          {"ST_BLOSNAME", "Body"}}},
-        {"repeat", {{"RPT_RPTP", "1"}, {"OUT_IMSR", "9"}}},
+         {{key::OUT_BKLP, "1"},
+          {key::OUT_BKLZ, "999"},
+          {key::OUT_BKLY, "1.00"},
+          {key::OUT_BKLA, "7"},
+          {key::OUT_BKLFT, "99"},
+          {key::OUT_BKLOT, "5"},
+          {key::OUT_BKLF, "0"},
+          {key::ST_BLOSNAME, "Body"}}},
+        {"repeat", {{key::RPT_RPTP, "1"}, {key::OUT_IMSR, "9"}}},
     };
     for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobEdit, SheetMode_TempEdit, SheetMode_BuildOpt,
                             SheetMode_JobBulkEdit, SheetMode_OneBitTemp}) {

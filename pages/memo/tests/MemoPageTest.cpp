@@ -21,7 +21,7 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-const Values kOn = {{"SP_MEMO", "1"}};
+const Values kOn = {{key::SP_MEMO, "1"}};
 
 class MemoPage : public ::testing::Test {
 protected:
@@ -35,9 +35,9 @@ TEST_F(MemoPage, RecordShowsInTheControls) {
         int colour;
     };
     const std::vector<Case> cases = {
-        {{{"SP_MEMOT", "1"}, {"MEMO_CLR", "0"}}, 0, 0},   {{{"SP_MEMOT", "3"}, {"MEMO_CLR", "7"}}, 2, 7},
-        {{{"SP_MEMOT", "13"}, {"MEMO_CLR", "2"}}, 12, 2}, {{{"SP_MEMOT", "0"}, {"MEMO_CLR", "-1"}}, 0, 0},
-        {{{"SP_MEMOT", "14"}, {"MEMO_CLR", "8"}}, 0, 0},
+        {{{key::SP_MEMOT, "1"}, {key::MEMO_CLR, "0"}}, 0, 0},   {{{key::SP_MEMOT, "3"}, {key::MEMO_CLR, "7"}}, 2, 7},
+        {{{key::SP_MEMOT, "13"}, {key::MEMO_CLR, "2"}}, 12, 2}, {{{key::SP_MEMOT, "0"}, {key::MEMO_CLR, "-1"}}, 0, 0},
+        {{{key::SP_MEMOT, "14"}, {key::MEMO_CLR, "8"}}, 0, 0},
     };
     PageSheet<CPropMemo> sheet(SheetMode_Printer, PageType_Memo, WithValues({}));
     sheet.Run(
@@ -50,10 +50,10 @@ TEST_F(MemoPage, RecordShowsInTheControls) {
                 EXPECT_EQ(ComboSel(page, IDC_MEMO_KIND), c.kind);
                 EXPECT_EQ(ComboSel(page, IDC_MEMO_COLOUR), c.colour);
             }
-            sheet.Reload(WithValues({{"SP_MEMOT", "3"}, {"MEMO_CLR", "0"}}));
+            sheet.Reload(WithValues({{key::SP_MEMOT, "3"}, {key::MEMO_CLR, "0"}}));
             EXPECT_EQ(Text(page, IDC_MEMO_KIND), testsupport::Cp932("コメント"));
             EXPECT_EQ(Text(page, IDC_MEMO_COLOUR), testsupport::Cp932("黒"));
-            sheet.Reload(WithValues({{"SP_MEMO", "1"}, {"MEMO_OVR", "1"}, {"MEMO_CMT", "Hello"}}));
+            sheet.Reload(WithValues({{key::SP_MEMO, "1"}, {key::MEMO_OVR, "1"}, {key::MEMO_CMT, "Hello"}}));
             EXPECT_EQ(Checked(page, IDC_MEMO_ON), BST_CHECKED);
             EXPECT_EQ(Checked(page, IDC_MEMO_OVERWRITE), BST_CHECKED);
             EXPECT_EQ(Text(page, IDC_MEMO_COMMENT), "Hello");
@@ -64,29 +64,29 @@ TEST_F(MemoPage, RecordShowsInTheControls) {
 TEST_F(MemoPage, ControlsStoreAndUntouchedValuesStay) {
     const std::string kanji = testsupport::Cp932("漢");
     const std::vector<StoreCase> cases = {
-        {"memo on", {}, [](HWND p) { ClickButton(p, IDC_MEMO_ON); }, {{"SP_MEMO", "1"}}},
-        {"custom 1", kOn, [](HWND p) { SelectComboIndex(p, IDC_MEMO_KIND, 3); }, {{"SP_MEMOT", "4"}}},
-        {"colour", kOn, [](HWND p) { SelectComboIndex(p, IDC_MEMO_COLOUR, 6); }, {{"MEMO_CLR", "6"}}},
-        {"overwrite", kOn, [](HWND p) { ClickButton(p, IDC_MEMO_OVERWRITE); }, {{"MEMO_OVR", "1"}}},
-        {"comment", kOn, [](HWND p) { SetEditText(p, IDC_MEMO_COMMENT, "note"); }, {{"MEMO_CMT", "note"}}},
+        {"memo on", {}, [](HWND p) { ClickButton(p, IDC_MEMO_ON); }, {{key::SP_MEMO, "1"}}},
+        {"custom 1", kOn, [](HWND p) { SelectComboIndex(p, IDC_MEMO_KIND, 3); }, {{key::SP_MEMOT, "4"}}},
+        {"colour", kOn, [](HWND p) { SelectComboIndex(p, IDC_MEMO_COLOUR, 6); }, {{key::MEMO_CLR, "6"}}},
+        {"overwrite", kOn, [](HWND p) { ClickButton(p, IDC_MEMO_OVERWRITE); }, {{key::MEMO_OVR, "1"}}},
+        {"comment", kOn, [](HWND p) { SetEditText(p, IDC_MEMO_COMMENT, "note"); }, {{key::MEMO_CMT, "note"}}},
         // A double-byte character that would cross the 64-byte limit is left out whole.
         {"comment at the limit",
          kOn,
          [&](HWND p) { ::SetDlgItemTextA(p, IDC_MEMO_COMMENT, (std::string(63, 'a') + kanji).c_str()); },
-         {{"MEMO_CMT", std::string(63, 'a')}}},
+         {{key::MEMO_CMT, std::string(63, 'a')}}},
         {"comment of 62 bytes and a kanji",
          kOn,
          [&](HWND p) { ::SetDlgItemTextA(p, IDC_MEMO_COMMENT, (std::string(62, 'a') + kanji).c_str()); },
-         {{"MEMO_CMT", std::string(62, 'a') + kanji}}},
+         {{key::MEMO_CMT, std::string(62, 'a') + kanji}}},
         // Shown as the first entries: kept while their lists are not touched.
         {"untouched odd values",
-         {{"SP_MEMOT", "0"}, {"MEMO_CLR", "8"}},
+         {{key::SP_MEMOT, "0"}, {key::MEMO_CLR, "8"}},
          [](HWND) {},
-         {{"SP_MEMOT", "0"}, {"MEMO_CLR", "8"}}},
+         {{key::SP_MEMOT, "0"}, {key::MEMO_CLR, "8"}}},
         {"untouched unset values",
-         {{"SP_MEMOT", "14"}, {"MEMO_CLR", "-1"}},
+         {{key::SP_MEMOT, "14"}, {key::MEMO_CLR, "-1"}},
          [](HWND) {},
-         {{"SP_MEMOT", "14"}, {"MEMO_CLR", "-1"}}},
+         {{key::SP_MEMOT, "14"}, {key::MEMO_CLR, "-1"}}},
     };
     PageSheet<CPropMemo> sheet(SheetMode_Printer, PageType_Memo, WithValues({}));
     sheet.Run(
@@ -122,9 +122,9 @@ TEST_F(MemoPage, CommentCheck) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
                 ddb::CPrintOption record =
-                    WithValues({{"SP_MEMO", "1"}, {"SP_MEMOT", "1"}, {"MEMO_CMT", "old"}});
+                    WithValues({{key::SP_MEMO, "1"}, {key::SP_MEMOT, "1"}, {key::MEMO_CMT, "old"}});
                 if (c.noCheckFlag)
-                    SetOptionFlag(&record, "MEMO_CMT", 2);
+                    SetOptionFlag(&record, key::MEMO_CMT, 2);
                 sheet.Sheet().m_NoConflictCheck = c.noCheckFlag ? 1 : 0;
                 sheet.Reload(record);
                 SelectComboIndex(page, IDC_MEMO_KIND, c.kindIndex);
@@ -142,11 +142,11 @@ TEST_F(MemoPage, CommentCheck) {
                 EXPECT_EQ(left, c.accepted);
                 if (left) {
                     EXPECT_TRUE(services.messageBoxes.empty());
-                    EXPECT_EQ(GetOptionValue(&sheet.Record(), "MEMO_CMT"), c.comment);
+                    EXPECT_EQ(GetOptionValue(&sheet.Record(), key::MEMO_CMT), c.comment);
                 } else {
                     ASSERT_TRUE(Refused(services, memo, testsupport::Cp932("コメントを入力してください。"),
                                         IDC_MEMO_COMMENT));
-                    EXPECT_EQ(GetOptionValue(&sheet.Record(), "MEMO_CMT"), "old")
+                    EXPECT_EQ(GetOptionValue(&sheet.Record(), key::MEMO_CMT), "old")
                         << "a refused page stores nothing";
                 }
                 ::EnableWindow(::GetDlgItem(page, IDC_MEMO_COMMENT), TRUE);

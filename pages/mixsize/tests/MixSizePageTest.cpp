@@ -22,7 +22,7 @@ using namespace pagetest;
 using testsupport::Cp932;
 
 ddb::CPrintOption RecordOf(std::uint32_t word,
-                           std::initializer_list<std::pair<const char*, const char*>> values = {}) {
+                           std::initializer_list<std::pair<OptionKey, const char*>> values = {}) {
     ddb::CPrintOption record = WithValues(values);
     record.m_Record.m_SmxWord = word;
     return record;
@@ -97,7 +97,7 @@ TEST_F(MixSizePage, ChangesWriteTheWholeWord) {
         [&](CPropMixSize&, HWND p) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                sheet.Reload(RecordOf(c.word, {{"PG_PSIZE", "0"}, {"OUT_STPL", "0"}}));
+                sheet.Reload(RecordOf(c.word, {{key::PG_PSIZE, "0"}, {key::OUT_STPL, "0"}}));
                 c.act(p);
                 PumpMessages();
                 EXPECT_EQ(Text(p, IDC_MIX_OTHER_SIZE), c.paired);
@@ -119,7 +119,7 @@ TEST_F(MixSizePage, SwitchIsCheckedAgainstThePaperSize) {
                 SCOPED_TRACE(answer);
                 const ddb::CPrintOption original =
                     RecordOf(pages::PackMixedSize({0, 2, 1, 2, 0}),
-                             {{"PG_PSIZE", "2"}, {"OUT_STPL", "0"}, {"OUT_PNCH", "0"}, {"OUT_FOLD", "0"}});
+                             {{key::PG_PSIZE, "2"}, {key::OUT_STPL, "0"}, {key::OUT_PNCH, "0"}, {key::OUT_FOLD, "0"}});
                 sheet.Reload(original);
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(answer);
@@ -129,10 +129,10 @@ TEST_F(MixSizePage, SwitchIsCheckedAgainstThePaperSize) {
                 EXPECT_EQ(Checked(p, IDC_MIX_PRINT), answer == IDOK ? 1 : 0);
                 const ddb::CPrintOption& working = sheet.Sheet().m_WorkingOption;
                 if (answer == IDOK) {
-                    EXPECT_NE(sheet::RecordInt(working, "PG_PSIZE"), 2);
+                    EXPECT_NE(sheet::RecordInt(working, key::PG_PSIZE), 2);
                 } else {
                     EXPECT_EQ(page.GetPendingFocus(), IDC_MIX_PRINT);
-                    EXPECT_EQ(sheet::RecordInt(working, "PG_PSIZE"), 2);
+                    EXPECT_EQ(sheet::RecordInt(working, key::PG_PSIZE), 2);
                     ASSERT_TRUE(sheet.Confirm());
                     EXPECT_TRUE(SameBytes(sheet.Record(), original));
                 }

@@ -41,9 +41,9 @@ constexpr int kModel = 15;
 // colour modes 1 and 3, an item of another kind, a hidden option, and the RIP-type label.
 enum ItemId : int { kOverprint = 18400, kTrapping, kNoise, kConditional, kOtherKind, kHidden, kDeleteLock };
 
-PageInfoItem Option(int id, const char* key, int visibility = 1) {
+PageInfoItem Option(int id, OptionKey key, int visibility = 1) {
     PageInfoItem item = pagetest::Item(id, key, visibility);
-    item.Caption = std::string("Caption ") + key;
+    item.Caption = std::string("Caption ") + std::string(key);
     item.ControlKind = 13;
     return item;
 }
@@ -56,17 +56,17 @@ PageInfoPage OtherPage(bool withOptions = true) {
     page.Items = {pagetest::Item(IDC_OTHER_RIP_LABEL, "")};
     if (!withOptions)
         return page;
-    PageInfoItem trapping = Option(kTrapping, "OT_ATRAP");
+    PageInfoItem trapping = Option(kTrapping, key::OT_ATRAP);
     trapping.ExtraValue = static_cast<int>(IDS_FULL_WIDTH_COLON); // any text of the table as its description
-    PageInfoItem conditional = Option(kConditional, "OT_AUTOG");
+    PageInfoItem conditional = Option(kConditional, key::OT_AUTOG);
     conditional.Conditions[0] = "CL_CMODE::1::3";
     conditional.DependencyRule = "19?1:0";
-    PageInfoItem otherKind = Option(kOtherKind, "OT_EGSMT");
+    PageInfoItem otherKind = Option(kOtherKind, key::OT_EGSMT);
     otherKind.ControlKind = 0;
-    PageInfoItem locked = Option(kDeleteLock, "OUT_LOCK");
+    PageInfoItem locked = Option(kDeleteLock, key::OUT_LOCK);
     locked.ImpositionLock = 2;
-    page.Items.insert(page.Items.end(), {Option(kOverprint, "OT_IGOP"), trapping, Option(kNoise, "OUT_INR"),
-                                         conditional, otherKind, Option(kHidden, "OT_HSOE", 0), locked});
+    page.Items.insert(page.Items.end(), {Option(kOverprint, key::OT_IGOP), trapping, Option(kNoise, key::OUT_INR),
+                                         conditional, otherKind, Option(kHidden, key::OT_HSOE, 0), locked});
     return page;
 }
 
@@ -75,7 +75,7 @@ PageHarness::Options OtherSheet(SheetModeT mode, bool withOptions = true) {
     standIn.Name = "Stand-in";
     standIn.PageType = kStandIn;
     standIn.CaptionPath = "Stand-in";
-    standIn.Items = {pagetest::Item(IDC_SAMPLE_COLLATE, "OUT_COLT")};
+    standIn.Items = {pagetest::Item(IDC_SAMPLE_COLLATE, key::OUT_COLT)};
     PageHarness::Options options;
     options.mode = mode;
     options.model = kModel;
@@ -86,7 +86,7 @@ PageHarness::Options OtherSheet(SheetModeT mode, bool withOptions = true) {
     SetDefaultSettings(defaults, kModel);
     options.defaults.m_Record = defaults.m_Record;
     SetDefaultSettings(options.record, kModel);
-    SetOptionValue(&options.record, "0", "CL_CMODE");
+    SetOptionValue(&options.record, "0", key::CL_CMODE);
     return options;
 }
 
@@ -117,19 +117,19 @@ void SelectRow(PageHarness& harness, int row) {
     ::SendMessageA(List(harness), LVM_SETITEMSTATE, static_cast<WPARAM>(row),
                    reinterpret_cast<LPARAM>(&item));
 }
-int RowOf(PageHarness& harness, const char* key) {
+int RowOf(PageHarness& harness, OptionKey key) {
     for (int row = 0; row < RowCount(harness); ++row)
-        if (Cell(harness, row, 0) == std::string("Caption ") + key)
+        if (Cell(harness, row, 0) == std::string("Caption ") + std::string(key))
             return row;
     return -1;
 }
-std::string Shown(const ddb::CPrintOption& record, const char* key) {
+std::string Shown(const ddb::CPrintOption& record, OptionKey key) {
     return GetOptionDisplayTextFromPrintOption(&record, key, 1, kModel);
 }
 void ShowOver(PageHarness& harness, const ddb::CPrintOption& record) {
     ASSERT_TRUE(harness.ShowPage(kStandIn));
     harness.Sheet().m_WorkingOption = record;
-    harness.Sheet().m_ColourMode = sheet::RecordInt(record, "CL_CMODE");
+    harness.Sheet().m_ColourMode = sheet::RecordInt(record, key::CL_CMODE);
     // The stand-in shows the new record too, so that leaving it writes nothing.
     harness.Page<CPrintOptionPropPage>(kStandIn)->SendMessage(UM_RELOADPAGE);
     ASSERT_TRUE(harness.ShowPage(kOther));
@@ -150,19 +150,19 @@ TEST(OtherSettingsPageTest, RecordInListRows) {
     struct Case {
         const char* name;
         ddb::CPrintOption record;
-        std::vector<const char*> keys;
+        std::vector<OptionKey> keys;
     };
     const Case cases[] = {
         {"ColourMode0",
-         WithValues({{"CL_CMODE", "0"}, {"OT_IGOP", "1"}}, kModel),
-         {"OT_IGOP", "OT_ATRAP", "OUT_INR", "OUT_LOCK"}},
+         WithValues({{key::CL_CMODE, "0"}, {key::OT_IGOP, "1"}}, kModel),
+         {key::OT_IGOP, key::OT_ATRAP, key::OUT_INR, key::OUT_LOCK}},
         {"ColourMode1",
-         WithValues({{"CL_CMODE", "1"}, {"OUT_INR", "2"}}, kModel),
-         {"OT_IGOP", "OT_ATRAP", "OUT_INR", "OT_AUTOG", "OUT_LOCK"}},
+         WithValues({{key::CL_CMODE, "1"}, {key::OUT_INR, "2"}}, kModel),
+         {key::OT_IGOP, key::OT_ATRAP, key::OUT_INR, key::OT_AUTOG, key::OUT_LOCK}},
         // Values the lists lack show the catalog's text and never crash the page.
         {"OddValues",
-         WithValues({{"CL_CMODE", "3"}, {"OT_IGOP", "77"}, {"OUT_INR", "-1"}}, kModel),
-         {"OT_IGOP", "OT_ATRAP", "OUT_INR", "OT_AUTOG", "OUT_LOCK"}},
+         WithValues({{key::CL_CMODE, "3"}, {key::OT_IGOP, "77"}, {key::OUT_INR, "-1"}}, kModel),
+         {key::OT_IGOP, key::OT_ATRAP, key::OUT_INR, key::OT_AUTOG, key::OUT_LOCK}},
     };
     PageHarness harness(OtherSheet(SheetMode_Printer));
     std::vector<PageHarness::Step> steps;
@@ -172,8 +172,8 @@ TEST(OtherSettingsPageTest, RecordInListRows) {
             ShowOver(harness, c.record);
             ASSERT_EQ(RowCount(harness), static_cast<int>(c.keys.size()));
             for (int row = 0; row < RowCount(harness); ++row) {
-                const char* key = c.keys[static_cast<std::size_t>(row)];
-                EXPECT_EQ(Cell(harness, row, 0), std::string("Caption ") + key);
+                OptionKey key = c.keys[static_cast<std::size_t>(row)];
+                EXPECT_EQ(Cell(harness, row, 0), std::string("Caption ") + std::string(key));
                 EXPECT_EQ(Cell(harness, row, 1), Shown(c.record, key)) << key;
             }
             // Nothing selected: an empty, disabled value list, no caption and no description.
@@ -196,7 +196,7 @@ TEST(OtherSettingsPageTest, RecordInListRows) {
 // once and the list row shows it.
 TEST(OtherSettingsPageTest, SelectedOptionAndChosenValue) {
     ScriptedServices services;
-    const sheet::ChoiceMap onOff("OT_ATRAP", kModel);
+    const sheet::ChoiceMap onOff(key::OT_ATRAP, kModel);
     ASSERT_GE(onOff.Count(), 2);
     struct Case {
         const char* name;
@@ -214,13 +214,13 @@ TEST(OtherSettingsPageTest, SelectedOptionAndChosenValue) {
     for (const Case& c : cases)
         steps.push_back([&harness, &c, &onOff](auto&) {
             SCOPED_TRACE(c.name);
-            const ddb::CPrintOption record = WithValues({{"OT_ATRAP", c.value}}, kModel);
+            const ddb::CPrintOption record = WithValues({{key::OT_ATRAP, c.value}}, kModel);
             ShowOver(harness, record);
-            const int row = RowOf(harness, "OT_ATRAP");
+            const int row = RowOf(harness, key::OT_ATRAP);
             ASSERT_GE(row, 0);
             SelectRow(harness, row);
             ASSERT_NE(Page(harness)->SelectedItem(), nullptr);
-            EXPECT_EQ(Page(harness)->SelectedItem()->Item.OptionKey, "OT_ATRAP");
+            EXPECT_EQ(Page(harness)->SelectedItem()->Item.OptionKey, key::OT_ATRAP);
             EXPECT_EQ(TextOf(harness, IDC_OTHER_CAPTION),
                       "Caption OT_ATRAP" + platform::LoadResString(IDS_FULL_WIDTH_COLON));
             EXPECT_EQ(TextOf(harness, IDC_OTHER_DESCRIPTION), platform::LoadResString(IDS_FULL_WIDTH_COLON));
@@ -231,13 +231,13 @@ TEST(OtherSettingsPageTest, SelectedOptionAndChosenValue) {
             EXPECT_EQ(std::memcmp(&harness.Working().m_Record, &record.m_Record, sizeof record.m_Record), 0);
 
             pagetest::SelectCombo(Page(harness), IDC_OTHER_VALUE, c.chosenEntry);
-            EXPECT_EQ(sheet::RecordInt(harness.Working(), "OT_ATRAP"), onOff.ValueAt(c.chosenEntry))
+            EXPECT_EQ(sheet::RecordInt(harness.Working(), key::OT_ATRAP), onOff.ValueAt(c.chosenEntry))
                 << "written at once";
-            EXPECT_EQ(Cell(harness, row, 1), Shown(harness.Working(), "OT_ATRAP"));
-            EXPECT_EQ(RowOf(harness, "OT_ATRAP"), row);
+            EXPECT_EQ(Cell(harness, row, 1), Shown(harness.Working(), key::OT_ATRAP));
+            EXPECT_EQ(RowOf(harness, key::OT_ATRAP), row);
             EXPECT_EQ(Page(harness)->GetSelectedItem(), 1) << "the selection stays on its option";
             ASSERT_TRUE(harness.ShowPage(kStandIn));
-            EXPECT_EQ(sheet::RecordInt(harness.Working(), "OT_ATRAP"), onOff.ValueAt(c.chosenEntry));
+            EXPECT_EQ(sheet::RecordInt(harness.Working(), key::OT_ATRAP), onOff.ValueAt(c.chosenEntry));
         });
     steps.push_back(PageHarness::PressCancel());
     harness.Run(std::move(steps));
@@ -248,7 +248,7 @@ TEST(OtherSettingsPageTest, SelectedOptionAndChosenValue) {
 // OK takes the value and turns the RIP to CPSI.
 TEST(OtherSettingsPageTest, NoiseReductionAgainstApPE) {
     ScriptedServices services;
-    const sheet::ChoiceMap noise("OUT_INR", kModel);
+    const sheet::ChoiceMap noise(key::OUT_INR, kModel);
     const int photosOnly = noise.IndexOf(2);
     ASSERT_EQ(noise.ValueAt(photosOnly), 2);
     struct Case {
@@ -263,18 +263,18 @@ TEST(OtherSettingsPageTest, NoiseReductionAgainstApPE) {
     for (const Case& c : cases)
         steps.push_back([&harness, &c, &services, photosOnly, &noise](auto&) {
             SCOPED_TRACE(c.name);
-            ShowOver(harness, WithValues({{"CL_CMODE", "1"}, {"OUT_INR", "0"}, {"BS_RIPMODE", "1"}}, kModel));
-            SelectRow(harness, RowOf(harness, "OUT_INR"));
+            ShowOver(harness, WithValues({{key::CL_CMODE, "1"}, {key::OUT_INR, "0"}, {key::BS_RIPMODE, "1"}}, kModel));
+            SelectRow(harness, RowOf(harness, key::OUT_INR));
             services.messageBoxes.clear();
             services.AnswerMessageBox(c.answer);
             pagetest::SelectCombo(Page(harness), IDC_OTHER_VALUE, photosOnly);
             ASSERT_EQ(services.messageBoxes.size(), 1u);
             EXPECT_EQ(services.messageBoxes[0].text, platform::LoadResString(IDS_NOISE_VS_APPE));
-            EXPECT_EQ(sheet::RecordInt(harness.Working(), "OUT_INR"), c.noise);
-            EXPECT_EQ(sheet::RecordInt(harness.Working(), "BS_RIPMODE"), c.rip);
+            EXPECT_EQ(sheet::RecordInt(harness.Working(), key::OUT_INR), c.noise);
+            EXPECT_EQ(sheet::RecordInt(harness.Working(), key::BS_RIPMODE), c.rip);
             EXPECT_EQ(pagetest::ComboIndex(Page(harness), IDC_OTHER_VALUE), noise.IndexOf(c.noise));
             ASSERT_TRUE(harness.ShowPage(kStandIn));
-            EXPECT_EQ(sheet::RecordInt(harness.Working(), "OUT_INR"), c.noise);
+            EXPECT_EQ(sheet::RecordInt(harness.Working(), key::OUT_INR), c.noise);
         });
     steps.push_back(PageHarness::PressCancel());
     harness.Run(std::move(steps));
@@ -286,12 +286,12 @@ TEST(OtherSettingsPageTest, RowsStayTiedToTheirOptions) {
     ScriptedServices services;
     PageHarness harness(OtherSheet(SheetMode_Printer));
     harness.Run({[&](auto&) {
-                     ShowOver(harness, WithValues({{"CL_CMODE", "1"}, {"OUT_LOCK", "0"}}, kModel));
+                     ShowOver(harness, WithValues({{key::CL_CMODE, "1"}, {key::OUT_LOCK, "0"}}, kModel));
                      ASSERT_EQ(RowCount(harness), 5);
-                     SelectRow(harness, RowOf(harness, "OT_AUTOG"));
+                     SelectRow(harness, RowOf(harness, key::OT_AUTOG));
                      ASSERT_NE(Page(harness)->SelectedItem(), nullptr);
                      // Another page turns the colour mode to grayscale: the option is no longer listed.
-                     SetOptionValue(&harness.Sheet().m_WorkingOption, "0", "CL_CMODE");
+                     SetOptionValue(&harness.Sheet().m_WorkingOption, "0", key::CL_CMODE);
                      harness.Sheet().m_ColourMode = 0;
                      Page(harness)->FillItemList();
                      Page(harness)->ShowSelectedItem();
@@ -299,21 +299,21 @@ TEST(OtherSettingsPageTest, RowsStayTiedToTheirOptions) {
                      EXPECT_EQ(Page(harness)->SelectedItem(), nullptr);
                      EXPECT_FALSE(::IsWindowEnabled(Control(harness, IDC_OTHER_VALUE)));
                      // The last row is still OUT_LOCK, and choosing on it edits OUT_LOCK.
-                     const int lockRow = RowOf(harness, "OUT_LOCK");
+                     const int lockRow = RowOf(harness, key::OUT_LOCK);
                      ASSERT_EQ(lockRow, 3);
                      SelectRow(harness, lockRow);
                      ASSERT_NE(Page(harness)->SelectedItem(), nullptr);
-                     EXPECT_EQ(Page(harness)->SelectedItem()->Item.OptionKey, "OUT_LOCK");
-                     const sheet::ChoiceMap lock("OUT_LOCK", kModel);
-                     const int autoDetect = sheet::RecordInt(harness.Working(), "OT_AUTOG");
+                     EXPECT_EQ(Page(harness)->SelectedItem()->Item.OptionKey, key::OUT_LOCK);
+                     const sheet::ChoiceMap lock(key::OUT_LOCK, kModel);
+                     const int autoDetect = sheet::RecordInt(harness.Working(), key::OT_AUTOG);
                      pagetest::SelectCombo(Page(harness), IDC_OTHER_VALUE, lock.IndexOf(1));
-                     EXPECT_EQ(sheet::RecordInt(harness.Working(), "OUT_LOCK"), 1);
-                     EXPECT_EQ(sheet::RecordInt(harness.Working(), "OT_AUTOG"), autoDetect);
+                     EXPECT_EQ(sheet::RecordInt(harness.Working(), key::OUT_LOCK), 1);
+                     EXPECT_EQ(sheet::RecordInt(harness.Working(), key::OT_AUTOG), autoDetect);
                  },
                  // Loaded again over colour mode 1, the option is listed again and the check states are
                  // rebuilt to the items, not grown.
                  [&](auto&) {
-                     ShowOver(harness, WithValues({{"CL_CMODE", "1"}}, kModel));
+                     ShowOver(harness, WithValues({{key::CL_CMODE, "1"}}, kModel));
                      EXPECT_EQ(RowCount(harness), 5);
                      EXPECT_EQ(Page(harness)->GetItems().size(), 5u);
                  },
@@ -328,26 +328,26 @@ TEST(OtherSettingsPageTest, RestoreDefaultsTakesDefaultValues) {
     ddb::CPrintOption defaults;
     SetDefaultSettings(defaults, kModel);
     PageHarness::Options options = OtherSheet(SheetMode_Printer);
-    SetOptionValue(&defaults, "2", "OUT_INR");
-    SetOptionValue(&defaults, "-1", "OT_IGOP");
+    SetOptionValue(&defaults, "2", key::OUT_INR);
+    SetOptionValue(&defaults, "-1", key::OT_IGOP);
     options.defaults.m_Record = defaults.m_Record;
     PageHarness harness(std::move(options));
-    const sheet::ChoiceMap overprint("OT_IGOP", kModel);
+    const sheet::ChoiceMap overprint(key::OT_IGOP, kModel);
     harness.Run(
         {[&](auto&) {
              ShowOver(harness,
-                      WithValues({{"OUT_INR", "1"}, {"OT_IGOP", "1"}, {"OT_ATRAP", "1"}, {"OUT_LOCK", "1"}},
+                      WithValues({{key::OUT_INR, "1"}, {key::OT_IGOP, "1"}, {key::OT_ATRAP, "1"}, {key::OUT_LOCK, "1"}},
                                  kModel));
              pagetest::Click(Page(harness), IDC_PAGE_RESTORE_DEFAULTS);
-             EXPECT_EQ(sheet::RecordInt(harness.Working(), "OUT_INR"), 2);
-             EXPECT_EQ(sheet::RecordInt(harness.Working(), "OT_IGOP"), overprint.ValueAt(0));
-             for (const char* key : {"OT_ATRAP", "OUT_LOCK"})
+             EXPECT_EQ(sheet::RecordInt(harness.Working(), key::OUT_INR), 2);
+             EXPECT_EQ(sheet::RecordInt(harness.Working(), key::OT_IGOP), overprint.ValueAt(0));
+             for (OptionKey key : {key::OT_ATRAP, key::OUT_LOCK})
                  EXPECT_EQ(sheet::RecordInt(harness.Working(), key), sheet::RecordInt(defaults, key)) << key;
-             EXPECT_EQ(Cell(harness, RowOf(harness, "OUT_INR"), 1), Shown(harness.Working(), "OUT_INR"));
+             EXPECT_EQ(Cell(harness, RowOf(harness, key::OUT_INR), 1), Shown(harness.Working(), key::OUT_INR));
          },
          [&](auto&) {
              ASSERT_TRUE(harness.ShowPage(kStandIn));
-             EXPECT_EQ(sheet::RecordInt(harness.Working(), "OUT_INR"), 2);
+             EXPECT_EQ(sheet::RecordInt(harness.Working(), key::OUT_INR), 2);
          },
          PageHarness::PressCancel()});
     EXPECT_TRUE(services.messageBoxes.empty());
@@ -358,17 +358,17 @@ TEST(OtherSettingsPageTest, RestoreDefaultsTakesDefaultValues) {
 TEST(OtherSettingsPageTest, ProfileNamesOfNumberedEntries) {
     ScriptedServices services;
     PageInfoPage page = OtherPage();
-    page.Items.push_back(Option(18410, "OT_ATRPRS"));
+    page.Items.push_back(Option(18410, key::OT_ATRPRS));
     PageHarness::Options options = OtherSheet(SheetMode_Printer);
     options.pages[1] = page;
     PageHarness harness(std::move(options));
     const std::string format = platform::LoadResString(IDS_NUMBERED_EXTRA_SETTING_FILE);
     harness.Run({[&](auto&) {
-                     ShowOver(harness, WithValues({{"OT_ATRPRS", "2"}}, kModel));
+                     ShowOver(harness, WithValues({{key::OT_ATRPRS, "2"}}, kModel));
                      const auto& items = Page(harness)->GetItems();
                      int index = -1;
                      for (std::size_t i = 0; i < items.size(); ++i)
-                         if (items[i].Item.OptionKey == "OT_ATRPRS")
+                         if (items[i].Item.OptionKey == key::OT_ATRPRS)
                              index = static_cast<int>(i);
                      ASSERT_GE(index, 0);
                      const std::vector<std::string> before =
@@ -409,9 +409,9 @@ TEST(OtherSettingsPageTest, CheckStatesPerSheetMode) {
                          EXPECT_EQ(Page(harness)->GetBulkChecks().size(), c.bulk);
                          EXPECT_EQ(Page(harness)->GetForceWriteStates().size(), c.forceWrite);
                          EXPECT_EQ(Page(harness)->IsCheckLocked(), 0);
-                         SelectRow(harness, RowOf(harness, "OUT_LOCK"));
+                         SelectRow(harness, RowOf(harness, key::OUT_LOCK));
                          EXPECT_EQ(Page(harness)->IsCheckLocked(), 1);
-                         SelectRow(harness, RowOf(harness, "OT_IGOP"));
+                         SelectRow(harness, RowOf(harness, key::OT_IGOP));
                          EXPECT_EQ(Page(harness)->IsCheckLocked(), 0);
                          // Shown again, the states are rebuilt, not appended to.
                          ASSERT_TRUE(harness.ShowPage(kStandIn));

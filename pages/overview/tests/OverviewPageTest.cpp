@@ -40,7 +40,7 @@ PageInfoPage Page(int type, const char* name, std::vector<PageInfoItem> items) {
     page.Items = std::move(items);
     return page;
 }
-PageInfoItem Line(int controlId, const char* key, const char* caption) {
+PageInfoItem Line(int controlId, OptionKey key, const char* caption) {
     PageInfoItem item = pagetest::Item(controlId, key);
     item.Caption = caption;
     return item;
@@ -51,8 +51,8 @@ PageHarness::Options OverviewSheet(ddb::CPrintOption record) {
     options.mode = SheetMode_Printer;
     options.model = kModel;
     options.pages = {Page(kOverview, "Overview", {pagetest::Item(IDC_OVERVIEW_TREE, "")}),
-                     Page(kCopiesPage, "Copies", {Line(IDC_SAMPLE_COPIES, "PG_NUMBR", "Copies")}),
-                     Page(kSecondPage, "Second", {Line(IDC_SAMPLE_COLLATE, "OUT_BOTH", "Duplex")})};
+                     Page(kCopiesPage, "Copies", {Line(IDC_SAMPLE_COPIES, key::PG_NUMBR, "Copies")}),
+                     Page(kSecondPage, "Second", {Line(IDC_SAMPLE_COLLATE, key::OUT_BOTH, "Duplex")})};
     options.factories = {
         {kOverview, [](const PageSlot&) { return std::make_unique<CPropSettingStates>(); }},
         {kCopiesPage, [](const PageSlot&) { return std::make_unique<CSampleOptionsPage>(); }},
@@ -94,7 +94,7 @@ HTREEITEM FindItem(CTreeCtrl& tree, const std::string& text, HTREEITEM parent = 
 
 TEST(OverviewPageTest, OpensWithoutTreeAndBuildsItWhenShown) {
     ScriptedServices services;
-    PageHarness harness(OverviewSheet(WithValues({{"PG_NUMBR", "3"}, {"OUT_BOTH", "1"}}, kModel)));
+    PageHarness harness(OverviewSheet(WithValues({{key::PG_NUMBR, "3"}, {key::OUT_BOTH, "1"}}, kModel)));
     harness.Run({[&](auto& sheet) {
                      EXPECT_NE(sheet.GetActivePage(), Overview(harness))
                          << "the window opens on an option page";
@@ -120,7 +120,7 @@ TEST(OverviewPageTest, OpensWithoutTreeAndBuildsItWhenShown) {
 // keeps its lines, until a colour-mode change recomputes every page.
 TEST(OverviewPageTest, LinesFollowCommittedPages) {
     ScriptedServices services;
-    PageHarness harness(OverviewSheet(WithValues({{"PG_NUMBR", "3"}, {"OUT_BOTH", "0"}}, kModel)));
+    PageHarness harness(OverviewSheet(WithValues({{key::PG_NUMBR, "3"}, {key::OUT_BOTH, "0"}}, kModel)));
     std::string duplexBefore;
     harness.Run(
         {[&](auto&) { ASSERT_TRUE(harness.ShowPage(kOverview)); },
@@ -129,7 +129,7 @@ TEST(OverviewPageTest, LinesFollowCommittedPages) {
              ASSERT_TRUE(harness.ShowPage(kCopiesPage));
              pagetest::TypeText(harness.Page<CPrintOptionPropPage>(kCopiesPage), IDC_SAMPLE_COPIES, "7");
              // Changed behind the second page's back: it is not committed.
-             SetOptionValue(&harness.Sheet().m_WorkingOption, "1", "OUT_BOTH");
+             SetOptionValue(&harness.Sheet().m_WorkingOption, "1", key::OUT_BOTH);
              ASSERT_TRUE(harness.ShowPage(kOverview));
              const std::string shape = Shape(*Overview(harness)->GetTree());
              EXPECT_NE(shape.find("Copies : 7"), std::string::npos) << shape;
@@ -155,7 +155,7 @@ TEST(OverviewPageTest, LinesFollowCommittedPages) {
 // owning page and focuses the option's control.
 TEST(OverviewPageTest, DoubleClickOpensThePageOfTheItem) {
     ScriptedServices services;
-    PageHarness harness(OverviewSheet(WithValues({{"PG_NUMBR", "3"}}, kModel)));
+    PageHarness harness(OverviewSheet(WithValues({{key::PG_NUMBR, "3"}}, kModel)));
     harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kOverview)); },
                  [&](auto& sheet) {
                      CPageTreeCtrl& tree = *Overview(harness)->GetTree();

@@ -23,7 +23,7 @@ using namespace platform::ui::test;
 using namespace pagetest;
 
 // Numbering on with the start number overridden: every control of the page enabled.
-const Values kOn = {{"OUT_PAGI", "1"}, {"OUT_PGOWSTN", "1"}};
+const Values kOn = {{key::OUT_PAGI, "1"}, {key::OUT_PGOWSTN, "1"}};
 Values On(Values more) {
     Values values = kOn;
     values.insert(values.end(), more.begin(), more.end());
@@ -43,11 +43,11 @@ TEST_F(PaginationPage, RecordShowsInTheControls) {
         int range;
     };
     const std::vector<Case> cases = {
-        {{{"OUT_PGST", "7"}, {"OUT_PGSTNUM", "12345"}, {"OUT_PGSR", "1"}}, 7, "12345", 1},
-        {{{"OUT_PGST", "-1"}, {"OUT_PGSTNUM", "0"}, {"OUT_PGSR", "0"}}, -1, "1", 0},
-        {{{"OUT_PGST", "100"}, {"OUT_PGSTNUM", "-5"}, {"OUT_PGSR", "-1"}}, -1, "1", -1},
-        {{{"OUT_PGST", "0"}, {"OUT_PGSTNUM", "1000000000"}, {"OUT_PGSR", "2"}}, 0, "1", -1},
-        {{{"OUT_PGST", "99"}, {"OUT_PGSTNUM", "999999999"}, {"OUT_PGSR", "1"}}, 99, "999999999", 1},
+        {{{key::OUT_PGST, "7"}, {key::OUT_PGSTNUM, "12345"}, {key::OUT_PGSR, "1"}}, 7, "12345", 1},
+        {{{key::OUT_PGST, "-1"}, {key::OUT_PGSTNUM, "0"}, {key::OUT_PGSR, "0"}}, -1, "1", 0},
+        {{{key::OUT_PGST, "100"}, {key::OUT_PGSTNUM, "-5"}, {key::OUT_PGSR, "-1"}}, -1, "1", -1},
+        {{{key::OUT_PGST, "0"}, {key::OUT_PGSTNUM, "1000000000"}, {key::OUT_PGSR, "2"}}, 0, "1", -1},
+        {{{key::OUT_PGST, "99"}, {key::OUT_PGSTNUM, "999999999"}, {key::OUT_PGSR, "1"}}, 99, "999999999", 1},
     };
     PageSheet<CPropPagination> sheet(SheetMode_Printer, PageType_Pagination, WithValues({}));
     sheet.Run(
@@ -61,11 +61,11 @@ TEST_F(PaginationPage, RecordShowsInTheControls) {
                 EXPECT_EQ(Text(page, IDC_PGN_START), c.start);
                 EXPECT_EQ(ComboSel(page, IDC_PGN_RANGE), c.range);
             }
-            sheet.Reload(WithValues({{"OUT_PGST", "7"}, {"OUT_PGSR", "1"}}));
+            sheet.Reload(WithValues({{key::OUT_PGST, "7"}, {key::OUT_PGSR, "1"}}));
             EXPECT_EQ(Text(page, IDC_PGN_FILE), testsupport::Cp932("設定ファイル8"));
             EXPECT_EQ(Text(page, IDC_PGN_RANGE), testsupport::Cp932("用紙指定"));
             // A stored list longer than the edit takes is shown cut to 255 bytes.
-            sheet.Reload(WithValues({{"OUT_PGSS", std::string(255, '1').c_str()}}));
+            sheet.Reload(WithValues({{key::OUT_PGSS, std::string(255, '1').c_str()}}));
             EXPECT_EQ(Text(page, IDC_PGN_SHEETS).size(), 255u);
             EXPECT_EQ(Checked(page, IDC_PGN_ON), BST_UNCHECKED);
             sheet.Reload(WithValues(kOn));
@@ -109,7 +109,7 @@ TEST_F(PaginationPage, StartNumberAndPageListChecks) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.range) + " / " + c.start + " / " + c.list);
                 sheet.Reload(
-                    WithValues(On({{"OUT_PGSR", c.range}, {"OUT_PGSS", "7"}, {"OUT_PGSTNUM", "3"}})));
+                    WithValues(On({{key::OUT_PGSR, c.range}, {key::OUT_PGSS, "7"}, {key::OUT_PGSTNUM, "3"}})));
                 ASSERT_TRUE(Enabled(page, IDC_PGN_START));
                 EXPECT_EQ(Enabled(page, IDC_PGN_SHEETS), std::string(c.range) == "1");
                 SetEditText(page, IDC_PGN_START, c.start);
@@ -120,8 +120,8 @@ TEST_F(PaginationPage, StartNumberAndPageListChecks) {
                 EXPECT_EQ(left, c.message.empty());
                 if (left) {
                     EXPECT_TRUE(services.messageBoxes.empty());
-                    EXPECT_EQ(Value(sheet.Record(), "OUT_PGSTNUM"), std::stoi(c.start));
-                    EXPECT_EQ(GetOptionValue(&sheet.Record(), "OUT_PGSS"), c.list) << "stored as typed";
+                    EXPECT_EQ(Value(sheet.Record(), key::OUT_PGSTNUM), std::stoi(c.start));
+                    EXPECT_EQ(GetOptionValue(&sheet.Record(), key::OUT_PGSS), c.list) << "stored as typed";
                     continue;
                 }
                 ASSERT_EQ(services.messageBoxes.size(), 1u);
@@ -131,8 +131,8 @@ TEST_F(PaginationPage, StartNumberAndPageListChecks) {
                 EXPECT_EQ(services.messageBoxes[0].text, expected);
                 EXPECT_NE(services.messageBoxes[0].style & MB_ICONERROR, 0u);
                 EXPECT_EQ(pagination.GetPendingFocus(), c.focus);
-                EXPECT_EQ(Value(sheet.Record(), "OUT_PGSTNUM"), 3) << "a refused page stores nothing";
-                EXPECT_EQ(GetOptionValue(&sheet.Record(), "OUT_PGSS"), "7");
+                EXPECT_EQ(Value(sheet.Record(), key::OUT_PGSTNUM), 3) << "a refused page stores nothing";
+                EXPECT_EQ(GetOptionValue(&sheet.Record(), key::OUT_PGSS), "7");
             }
         },
         PSBTN_CANCEL);
@@ -143,8 +143,8 @@ TEST_F(PaginationPage, NoCheckModeChecksAFlaggedPageList) {
     PageSheet<CPropPagination> sheet(SheetMode_Printer, PageType_Pagination, WithValues({}));
     sheet.Run(
         [&](CPropPagination& pagination, HWND page) {
-            ddb::CPrintOption record = WithValues(On({{"OUT_PGSR", "0"}}));
-            SetOptionFlag(&record, "OUT_PGSS", 2);
+            ddb::CPrintOption record = WithValues(On({{key::OUT_PGSR, "0"}}));
+            SetOptionFlag(&record, key::OUT_PGSS, 2);
             // The edit as shown enabled (the item rules disable it for the range "すべて").
             sheet.Reload(record);
             ::EnableWindow(::GetDlgItem(page, IDC_PGN_SHEETS), TRUE);
@@ -164,30 +164,30 @@ TEST_F(PaginationPage, NoCheckModeChecksAFlaggedPageList) {
 
 TEST_F(PaginationPage, ControlsStoreAndUntouchedValuesStay) {
     const std::vector<StoreCase> cases = {
-        {"numbering on", {}, [](HWND p) { ClickButton(p, IDC_PGN_ON); }, {{"OUT_PAGI", "1"}}},
+        {"numbering on", {}, [](HWND p) { ClickButton(p, IDC_PGN_ON); }, {{key::OUT_PAGI, "1"}}},
         {"eighth setting file",
          kOn,
          [](HWND p) { SelectComboIndex(p, IDC_PGN_FILE, 7); },
-         {{"OUT_PGST", "7"}}},
+         {{key::OUT_PGST, "7"}}},
         {"override start",
          kOn,
          [](HWND p) { ClickButton(p, IDC_PGN_OVERWRITE_START); },
-         {{"OUT_PGOWSTN", "0"}}},
-        {"start number", kOn, [](HWND p) { SetEditText(p, IDC_PGN_START, "250"); }, {{"OUT_PGSTNUM", "250"}}},
+         {{key::OUT_PGOWSTN, "0"}}},
+        {"start number", kOn, [](HWND p) { SetEditText(p, IDC_PGN_START, "250"); }, {{key::OUT_PGSTNUM, "250"}}},
         {"range",
-         On({{"OUT_PGSS", "2-4"}}),
+         On({{key::OUT_PGSS, "2-4"}}),
          [](HWND p) { SelectComboIndex(p, IDC_PGN_RANGE, 1); },
-         {{"OUT_PGSR", "1"}}},
+         {{key::OUT_PGSR, "1"}}},
         // Shown as 1 and as no entry: kept while their controls are not touched (the start number edit
         // disabled with numbering off).
         {"untouched odd values",
-         {{"OUT_PGSTNUM", "0"}, {"OUT_PGST", "100"}, {"OUT_PGSR", "-1"}},
+         {{key::OUT_PGSTNUM, "0"}, {key::OUT_PGST, "100"}, {key::OUT_PGSR, "-1"}},
          [](HWND) {},
-         {{"OUT_PGSTNUM", "0"}, {"OUT_PGST", "100"}, {"OUT_PGSR", "-1"}}},
+         {{key::OUT_PGSTNUM, "0"}, {key::OUT_PGST, "100"}, {key::OUT_PGSR, "-1"}}},
         {"untouched out-of-range start",
-         {{"OUT_PGSTNUM", "1000000000"}},
+         {{key::OUT_PGSTNUM, "1000000000"}},
          [](HWND) {},
-         {{"OUT_PGSTNUM", "1000000000"}}},
+         {{key::OUT_PGSTNUM, "1000000000"}}},
     };
     PageSheet<CPropPagination> sheet(SheetMode_Printer, PageType_Pagination, WithValues({}));
     sheet.Run(
@@ -200,7 +200,7 @@ TEST_F(PaginationPage, ControlsStoreAndUntouchedValuesStay) {
 
 // The printer profile names setting files; the list keeps its selection.
 TEST_F(PaginationPage, ProfileNamesKeepTheSelection) {
-    PageSheet<CPropPagination> sheet(SheetMode_Printer, PageType_Pagination, WithValues({{"OUT_PGST", "7"}}));
+    PageSheet<CPropPagination> sheet(SheetMode_Printer, PageType_Pagination, WithValues({{key::OUT_PGST, "7"}}));
     const std::string folder = testsupport::TestTempDir() + "\\paginationprofiles";
     ::CreateDirectoryA(folder.c_str(), nullptr);
     testsupport::WriteAll(folder + "\\Numbers.cps", "Nombre8=Footer\r\n");

@@ -43,23 +43,23 @@ TEST_F(PreflightPage, RecordShowsInTheControls) {
         std::vector<std::pair<int, int>> selections;
     };
     const std::vector<Case> cases = {
-        {"resolution unset", {{"SP_TFDPI", "-1"}}, {{IDC_PREFLIGHT_RESOLUTION, "600"}}, {}},
-        {"resolution 1200", {{"SP_TFDPI", "1200"}}, {{IDC_PREFLIGHT_RESOLUTION, "1200"}}, {}},
-        {"PS preflight 0 shows the first entry", {{"SP_PRFLT", "0"}}, {}, {{IDC_PREFLIGHT_PS, 0}}},
-        {"PS preflight 2", {{"SP_PRFLT", "2"}}, {}, {{IDC_PREFLIGHT_PS, 1}}},
-        {"PDF preflight 3", {{"PR_PDFP", "3"}}, {}, {{IDC_PREFLIGHT_PDF, 2}}},
-        {"PDF profile 99", {{"PR_PPRF", "99"}}, {}, {{IDC_PREFLIGHT_PROFILE, 99}}},
-        {"PDF profile unset", {{"PR_PPRF", "-1"}}, {}, {{IDC_PREFLIGHT_PROFILE, -1}}},
-        {"export processing 0", {{"PR_PDFX", "0"}}, {}, {{IDC_PREFLIGHT_EXPORT_KIND, 0}}},
+        {"resolution unset", {{key::SP_TFDPI, "-1"}}, {{IDC_PREFLIGHT_RESOLUTION, "600"}}, {}},
+        {"resolution 1200", {{key::SP_TFDPI, "1200"}}, {{IDC_PREFLIGHT_RESOLUTION, "1200"}}, {}},
+        {"PS preflight 0 shows the first entry", {{key::SP_PRFLT, "0"}}, {}, {{IDC_PREFLIGHT_PS, 0}}},
+        {"PS preflight 2", {{key::SP_PRFLT, "2"}}, {}, {{IDC_PREFLIGHT_PS, 1}}},
+        {"PDF preflight 3", {{key::PR_PDFP, "3"}}, {}, {{IDC_PREFLIGHT_PDF, 2}}},
+        {"PDF profile 99", {{key::PR_PPRF, "99"}}, {}, {{IDC_PREFLIGHT_PROFILE, 99}}},
+        {"PDF profile unset", {{key::PR_PPRF, "-1"}}, {}, {{IDC_PREFLIGHT_PROFILE, -1}}},
+        {"export processing 0", {{key::PR_PDFX, "0"}}, {}, {{IDC_PREFLIGHT_EXPORT_KIND, 0}}},
         {"save destination by its beginning, letter case ignored",
-         {{"PR_PDFXS", "BACK"}},
+         {{key::PR_PDFXS, "BACK"}},
          {},
          {{IDC_PREFLIGHT_DESTINATION, 1}}},
         {"an unknown save destination shows none",
-         {{"PR_PDFXS", "Zeta"}},
+         {{key::PR_PDFXS, "Zeta"}},
          {},
          {{IDC_PREFLIGHT_DESTINATION, -1}}},
-        {"export folder", {{"PR_PDFXF", "C:\\Jobs\\Out"}}, {{IDC_PREFLIGHT_FOLDER, "C:\\Jobs\\Out"}}, {}},
+        {"export folder", {{key::PR_PDFXF, "C:\\Jobs\\Out"}}, {{IDC_PREFLIGHT_FOLDER, "C:\\Jobs\\Out"}}, {}},
     };
     PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, WithValues({}));
     sheet.Sheet().m_SaveDestinations = &destinations;
@@ -90,51 +90,51 @@ TEST_F(PreflightPage, RecordShowsInTheControls) {
 TEST_F(PreflightPage, ControlsStoreIntoTheRecord) {
     const std::vector<ActionCase> cases = {
         {"TIFF on writes the saved file kind with it",
-         {{"SP_SPTIF", "0"}},
+         {{key::SP_SPTIF, "0"}},
          [](HWND w) { ClickButton(w, IDC_PREFLIGHT_TIFF); },
          [](const ddb::CPrintOption& r) {
              EXPECT_EQ(r.m_Record.SP_SPTIF, 1);
              EXPECT_EQ(r.m_Record.SP_SAVEFT, 1);
          }},
         {"an untouched visit keeps an unset resolution",
-         {{"SP_TFDPI", "-1"}},
+         {{key::SP_TFDPI, "-1"}},
          [](HWND) {},
          [](const ddb::CPrintOption& r) { EXPECT_EQ(r.m_Record.SP_TFDPI, -1); }},
         {"resolution typed",
-         {{"SP_SPTIF", "1"}},
+         {{key::SP_SPTIF, "1"}},
          [](HWND w) { SetEditText(w, IDC_PREFLIGHT_RESOLUTION, "300"); },
          [](const ddb::CPrintOption& r) { EXPECT_EQ(r.m_Record.SP_TFDPI, 300); }},
         {"lists",
-         {{"PR_SPPRFLT", "2"}},
+         {{key::PR_SPPRFLT, "2"}},
          [](HWND w) {
              SelectComboIndex(w, IDC_PREFLIGHT_PS, 1);
              SelectComboIndex(w, IDC_PREFLIGHT_PDF, 1);
              SelectComboIndex(w, IDC_PREFLIGHT_PROFILE, 41);
          },
          [](const ddb::CPrintOption& r) {
-             EXPECT_EQ(sheet::RecordInt(r, "SP_PRFLT"), 2);
-             EXPECT_EQ(sheet::RecordInt(r, "PR_PDFP"), 2);
-             EXPECT_EQ(sheet::RecordInt(r, "PR_PPRF"), 41);
+             EXPECT_EQ(sheet::RecordInt(r, key::SP_PRFLT), 2);
+             EXPECT_EQ(sheet::RecordInt(r, key::PR_PDFP), 2);
+             EXPECT_EQ(sheet::RecordInt(r, key::PR_PPRF), 41);
          }},
         {"export to a folder",
-         {{"PR_SPPDFX", "1"}, {"PR_PDFXD", "0"}},
+         {{key::PR_SPPDFX, "1"}, {key::PR_PDFXD, "0"}},
          [](HWND w) { SetEditText(w, IDC_PREFLIGHT_FOLDER, "C:\\Jobs\\Out"); },
          [](const ddb::CPrintOption& r) {
              EXPECT_EQ(Folder(r), "C:\\Jobs\\Out");
              EXPECT_TRUE(r.m_Record.IsTextChanged(ddb::TextFieldT::PR_PDFXF));
          }},
         {"with export off a malformed folder is stored as typed",
-         {{"PR_SPPDFX", "0"}},
+         {{key::PR_SPPDFX, "0"}},
          [](HWND w) { SetEditText(w, IDC_PREFLIGHT_FOLDER, "Jobs\\Out."); },
          [](const ddb::CPrintOption& r) { EXPECT_EQ(Folder(r), "Jobs\\Out."); }},
         {"export to a save destination",
-         {{"PR_SPPDFX", "1"}, {"PR_PDFXD", "1"}},
+         {{key::PR_SPPDFX, "1"}, {key::PR_PDFXD, "1"}},
          [](HWND w) { SelectComboIndex(w, IDC_PREFLIGHT_DESTINATION, 1); },
-         [](const ddb::CPrintOption& r) { EXPECT_EQ(GetOptionValue(&r, "PR_PDFXS"), "Backup"); }},
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(GetOptionValue(&r, key::PR_PDFXS), "Backup"); }},
         {"an untouched unknown save destination is kept",
-         {{"PR_PDFXS", "Zeta"}},
+         {{key::PR_PDFXS, "Zeta"}},
          [](HWND) {},
-         [](const ddb::CPrintOption& r) { EXPECT_EQ(GetOptionValue(&r, "PR_PDFXS"), "Zeta"); }},
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(GetOptionValue(&r, key::PR_PDFXS), "Zeta"); }},
     };
     PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, WithValues({}));
     sheet.Sheet().m_SaveDestinations = &destinations;
@@ -219,27 +219,27 @@ TEST_F(PreflightPage, RefusalsShowTheirMessageAndKeepThePage) {
     const std::string tooLong = Cp932("フォルダのパスは259バイト以内で指定してください。");
     const std::string destination =
         Cp932("保存先を指定してください。（保存先は、保存・接続先設定の管理から登録できます。）");
-    const Values folder = {{"PR_SPPDFX", "1"}, {"PR_PDFXD", "0"}};
+    const Values folder = {{key::PR_SPPDFX, "1"}, {key::PR_PDFXD, "0"}};
     const std::string longPath = "C:\\" + std::string(120, 'a') + "\\" + std::string(140, 'b'); // 264 bytes
     const std::vector<RefusalCase> cases = {
         {"resolution 1201",
-         {{"SP_SPTIF", "1"}},
+         {{key::SP_SPTIF, "1"}},
          {{IDC_PREFLIGHT_RESOLUTION, "1201"}},
          resolution,
          IDC_PREFLIGHT_RESOLUTION},
         {"empty resolution",
-         {{"SP_SPTIF", "1"}},
+         {{key::SP_SPTIF, "1"}},
          {{IDC_PREFLIGHT_RESOLUTION, ""}},
          resolution,
          IDC_PREFLIGHT_RESOLUTION},
         {"a valid folder", folder, {{IDC_PREFLIGHT_FOLDER, "C:\\Jobs\\Out"}}, "", 0},
         {"folder emptied",
-         {{"PR_SPPDFX", "1"}, {"PR_PDFXD", "0"}, {"PR_PDFXF", "C:\\Jobs"}},
+         {{key::PR_SPPDFX, "1"}, {key::PR_PDFXD, "0"}, {key::PR_PDFXF, "C:\\Jobs"}},
          {{IDC_PREFLIGHT_FOLDER, ""}},
          required,
          IDC_PREFLIGHT_FOLDER},
         {"export turned on without a folder",
-         {{"PR_SPPDFX", "0"}, {"PR_PDFXD", "0"}},
+         {{key::PR_SPPDFX, "0"}, {key::PR_PDFXD, "0"}},
          {},
          required,
          IDC_PREFLIGHT_FOLDER,
@@ -260,9 +260,9 @@ TEST_F(PreflightPage, RefusalsShowTheirMessageAndKeepThePage) {
          {{IDC_PREFLIGHT_FOLDER, longPath}},
          tooLong,
          IDC_PREFLIGHT_FOLDER},
-        {"an empty folder with export off", {{"PR_SPPDFX", "0"}}, {{IDC_PREFLIGHT_FOLDER, ""}}, "", 0},
+        {"an empty folder with export off", {{key::PR_SPPDFX, "0"}}, {{IDC_PREFLIGHT_FOLDER, ""}}, "", 0},
         {"export to a save destination turned on without one",
-         {{"PR_SPPDFX", "0"}, {"PR_PDFXD", "1"}},
+         {{key::PR_SPPDFX, "0"}, {key::PR_PDFXD, "1"}},
          {},
          destination,
          IDC_PREFLIGHT_DESTINATION,
@@ -270,7 +270,7 @@ TEST_F(PreflightPage, RefusalsShowTheirMessageAndKeepThePage) {
         // This system has no save destinations: a record exporting to one is not refused while left as it
         // came.
         {"a record exporting to a save destination, untouched",
-         {{"PR_SPPDFX", "1"}, {"PR_PDFXD", "1"}, {"PR_PDFXF", "Jobs"}},
+         {{key::PR_SPPDFX, "1"}, {key::PR_PDFXD, "1"}, {key::PR_PDFXF, "Jobs"}},
          {},
          "",
          0},
@@ -284,7 +284,7 @@ TEST_F(PreflightPage, RefusalsShowTheirMessageAndKeepThePage) {
 // it is not stored at all, and the record keeps its folder.
 TEST_F(PreflightPage, AFolderTooLongForItsFieldIsNeverCut) {
     PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight,
-                                    WithValues({{"PR_SPPDFX", "0"}, {"PR_PDFXF", "C:\\Kept"}}));
+                                    WithValues({{key::PR_SPPDFX, "0"}, {key::PR_PDFXF, "C:\\Kept"}}));
     sheet.Run(
         [&](CPropSoftProof&, HWND window) {
             SetEditText(window, IDC_PREFLIGHT_FOLDER, "C:\\" + std::string(300, 'a'));
@@ -297,7 +297,7 @@ TEST_F(PreflightPage, AFolderTooLongForItsFieldIsNeverCut) {
 // Sheet mode 4 offers one PDF preflight processing; a stored 3 shows it and, untouched, is kept.
 TEST_F(PreflightPage, BuildOptionModeOffersOnePdfProcessing) {
     PageSheet<CPropSoftProof> sheet(SheetMode_BuildOpt, kPreflight,
-                                    WithValues({{"PR_PDFP", "3"}, {"OUT_IMPO", "0"}}));
+                                    WithValues({{key::PR_PDFP, "3"}, {key::OUT_IMPO, "0"}}));
     sheet.Run([&](CPropSoftProof&, HWND window) {
         EXPECT_EQ(ComboCount(window, IDC_PREFLIGHT_PDF), 1);
         EXPECT_EQ(ComboSel(window, IDC_PREFLIGHT_PDF), 0);
@@ -305,14 +305,14 @@ TEST_F(PreflightPage, BuildOptionModeOffersOnePdfProcessing) {
              {IDC_PREFLIGHT_EXPORT, IDC_PREFLIGHT_FOLDER, IDC_PREFLIGHT_BROWSE, IDC_PREFLIGHT_DESTINATION})
             EXPECT_FALSE(Enabled(window, id)) << id;
     });
-    EXPECT_EQ(sheet::RecordInt(sheet.Record(), "PR_PDFP"), 3);
+    EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::PR_PDFP), 3);
 }
 
 // With the host's second value set the export controls are disabled, the browse button hidden, and the
 // export keys keep what the record has, also after "標準に戻す".
 TEST_F(PreflightPage, HostValueTwoLeavesTheExportKeys) {
     const ddb::CPrintOption record =
-        WithValues({{"PR_SPPDFX", "1"}, {"PR_PDFXD", "1"}, {"PR_PDFXF", "C:\\Keep"}, {"PR_PDFXS", "Kept"}});
+        WithValues({{key::PR_SPPDFX, "1"}, {key::PR_PDFXD, "1"}, {key::PR_PDFXF, "C:\\Keep"}, {key::PR_PDFXS, "Kept"}});
     PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, record);
     sheet.Sheet().m_HostInt2 = 1;
     sheet.Run([&](CPropSoftProof&, HWND window) {
@@ -320,16 +320,16 @@ TEST_F(PreflightPage, HostValueTwoLeavesTheExportKeys) {
         EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(window, IDC_PREFLIGHT_BROWSE)));
         ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
     });
-    EXPECT_EQ(sheet::RecordInt(sheet.Record(), "PR_SPPDFX"), 1);
-    EXPECT_EQ(sheet::RecordInt(sheet.Record(), "PR_PDFXD"), 1);
+    EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::PR_SPPDFX), 1);
+    EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::PR_PDFXD), 1);
     EXPECT_EQ(Folder(sheet.Record()), "C:\\Keep");
-    EXPECT_EQ(GetOptionValue(&sheet.Record(), "PR_PDFXS"), "Kept");
+    EXPECT_EQ(GetOptionValue(&sheet.Record(), key::PR_PDFXS), "Kept");
 }
 
 // The browser preselects only a folder of valid syntax (a network path from a record is never handed to
 // the shell); the chosen folder becomes the text, a cancelled browser leaves it.
 TEST_F(PreflightPage, FolderBrowser) {
-    PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, WithValues({{"PR_SPPDFX", "1"}}));
+    PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, WithValues({{key::PR_SPPDFX, "1"}}));
     sheet.Run(
         [&](CPropSoftProof&, HWND window) {
             struct Case {

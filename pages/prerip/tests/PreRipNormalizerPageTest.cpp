@@ -39,12 +39,12 @@ TEST(PreRipPage, RecordShowsInTheControls) {
     sheet.Run(
         [&](CPropPreRIP&, HWND page) {
             EXPECT_EQ(ComboCount(page, IDC_PRERIP_LATIN), 2);
-            sheet.Reload(WithValues({{"PP_MKUPF", "1"},
-                                     {"PP_MFROMN", "1"},
-                                     {"PP_MFREM", "1"},
-                                     {"PP_MFCWF", "0"},
-                                     {"PP_PRERP", "1"},
-                                     {"PP_REVPO", "1"}}));
+            sheet.Reload(WithValues({{key::PP_MKUPF, "1"},
+                                     {key::PP_MFROMN, "1"},
+                                     {key::PP_MFREM, "1"},
+                                     {key::PP_MFCWF, "0"},
+                                     {key::PP_PRERP, "1"},
+                                     {key::PP_REVPO, "1"}}));
             EXPECT_EQ(Checked(page, IDC_PRERIP_EMBED), BST_CHECKED);
             EXPECT_EQ(ComboSel(page, IDC_PRERIP_LATIN), 1);
             EXPECT_EQ(Text(page, IDC_PRERIP_LATIN), testsupport::Cp932("フルセット"));
@@ -52,10 +52,10 @@ TEST(PreRipPage, RecordShowsInTheControls) {
             EXPECT_EQ(Checked(page, IDC_PRERIP_STOP_ON_FAILURE), BST_UNCHECKED);
             EXPECT_EQ(Checked(page, IDC_PRERIP_ON), BST_CHECKED);
             EXPECT_EQ(Checked(page, IDC_PRERIP_REVERSE), BST_CHECKED);
-            sheet.Reload(WithValues({{"PP_MFROMN", "-1"}, {"PP_MKUPF", "-1"}}));
+            sheet.Reload(WithValues({{key::PP_MFROMN, "-1"}, {key::PP_MKUPF, "-1"}}));
             EXPECT_EQ(ComboSel(page, IDC_PRERIP_LATIN), -1);
             EXPECT_EQ(Checked(page, IDC_PRERIP_EMBED), BST_UNCHECKED);
-            sheet.Reload(WithValues({{"PP_MFROMN", "2"}}));
+            sheet.Reload(WithValues({{key::PP_MFROMN, "2"}}));
             EXPECT_EQ(ComboSel(page, IDC_PRERIP_LATIN), -1);
         },
         PSBTN_CANCEL);
@@ -65,33 +65,33 @@ TEST(PreRipPage, ControlsStoreAndUntouchedValuesStay) {
     RunStoreTable<CPropPreRIP>(PageType_PreRIP,
                                {
                                    {"embed",
-                                    {{"PP_MKUPF", "0"}},
+                                    {{key::PP_MKUPF, "0"}},
                                     [](HWND p) { ClickButton(p, IDC_PRERIP_EMBED); },
-                                    {{"PP_MKUPF", "1"}}},
+                                    {{key::PP_MKUPF, "1"}}},
                                    {"full set",
-                                    {{"PP_MKUPF", "1"}, {"PP_MFROMN", "0"}},
+                                    {{key::PP_MKUPF, "1"}, {key::PP_MFROMN, "0"}},
                                     [](HWND p) { SelectComboIndex(p, IDC_PRERIP_LATIN, 1); },
-                                    {{"PP_MFROMN", "1"}}},
+                                    {{key::PP_MFROMN, "1"}}},
                                    {"re-embed",
-                                    {{"PP_MKUPF", "1"}, {"PP_MFREM", "0"}},
+                                    {{key::PP_MKUPF, "1"}, {key::PP_MFREM, "0"}},
                                     [](HWND p) { ClickButton(p, IDC_PRERIP_REEMBED); },
-                                    {{"PP_MFREM", "1"}}},
+                                    {{key::PP_MFREM, "1"}}},
                                    {"stop on failure",
-                                    {{"PP_MKUPF", "1"}, {"PP_MFCWF", "1"}},
+                                    {{key::PP_MKUPF, "1"}, {key::PP_MFCWF, "1"}},
                                     [](HWND p) { ClickButton(p, IDC_PRERIP_STOP_ON_FAILURE); },
-                                    {{"PP_MFCWF", "0"}}},
+                                    {{key::PP_MFCWF, "0"}}},
                                    {"pre-RIP",
-                                    {{"PP_PRERP", "0"}},
+                                    {{key::PP_PRERP, "0"}},
                                     [](HWND p) { ClickButton(p, IDC_PRERIP_ON); },
-                                    {{"PP_PRERP", "1"}}},
+                                    {{key::PP_PRERP, "1"}}},
                                    {"reverse",
-                                    {{"PP_REVPO", "0"}},
+                                    {{key::PP_REVPO, "0"}},
                                     [](HWND p) { ClickButton(p, IDC_PRERIP_REVERSE); },
-                                    {{"PP_REVPO", "1"}}},
+                                    {{key::PP_REVPO, "1"}}},
                                    {"untouched unset values",
-                                    {{"PP_MFROMN", "-1"}, {"PP_MKUPF", "-1"}, {"PP_REVPO", "5"}},
+                                    {{key::PP_MFROMN, "-1"}, {key::PP_MKUPF, "-1"}, {key::PP_REVPO, "5"}},
                                     [](HWND) {},
-                                    {{"PP_MFROMN", "-1"}, {"PP_MKUPF", "-1"}, {"PP_REVPO", "5"}}},
+                                    {{key::PP_MFROMN, "-1"}, {key::PP_MKUPF, "-1"}, {key::PP_REVPO, "5"}}},
                                });
 }
 
@@ -104,14 +104,14 @@ TEST(NormalizerPage, RecordShowsInTheControls) {
             EXPECT_EQ(ComboCount(page, IDC_NORM_MONO), 5);
             EXPECT_EQ(ComboCount(page, IDC_NORM_FILE), 100);
             sheet.Reload(
-                WithValues({{"NR_CFCONT", "4"}, {"NR_CFBINA", "2"}, {"NR_CFKJP", "1"}, {"NR_TEMPL", "99"}}));
+                WithValues({{key::NR_CFCONT, "4"}, {key::NR_CFBINA, "2"}, {key::NR_CFKJP, "1"}, {key::NR_TEMPL, "99"}}));
             EXPECT_EQ(ComboSel(page, IDC_NORM_COLOUR), 4);
             EXPECT_EQ(Text(page, IDC_NORM_COLOUR), testsupport::Cp932("JPEG-標準画質"));
             EXPECT_EQ(ComboSel(page, IDC_NORM_MONO), 2);
             EXPECT_EQ(Text(page, IDC_NORM_MONO), "CCITT Group3 FAX");
             EXPECT_EQ(Checked(page, IDC_NORM_KEEP_JPEG), BST_CHECKED);
             EXPECT_EQ(ComboSel(page, IDC_NORM_FILE), 99);
-            sheet.Reload(WithValues({{"NR_CFCONT", "-1"}, {"NR_CFBINA", "5"}, {"NR_TEMPL", "100"}}));
+            sheet.Reload(WithValues({{key::NR_CFCONT, "-1"}, {key::NR_CFBINA, "5"}, {key::NR_TEMPL, "100"}}));
             EXPECT_EQ(ComboSel(page, IDC_NORM_COLOUR), -1);
             EXPECT_EQ(ComboSel(page, IDC_NORM_MONO), -1);
             EXPECT_EQ(ComboSel(page, IDC_NORM_FILE), -1);
@@ -123,32 +123,32 @@ TEST(NormalizerPage, ControlsStoreAndUntouchedValuesStay) {
     RunStoreTable<CPropNormalizer>(PageType_Normalizer,
                                    {
                                        {"zip",
-                                        {{"NR_CFCONT", "0"}},
+                                        {{key::NR_CFCONT, "0"}},
                                         [](HWND p) { SelectComboIndex(p, IDC_NORM_COLOUR, 1); },
-                                        {{"NR_CFCONT", "1"}}},
+                                        {{key::NR_CFCONT, "1"}}},
                                        {"run length",
-                                        {{"NR_CFBINA", "0"}},
+                                        {{key::NR_CFBINA, "0"}},
                                         [](HWND p) { SelectComboIndex(p, IDC_NORM_MONO, 4); },
-                                        {{"NR_CFBINA", "4"}}},
+                                        {{key::NR_CFBINA, "4"}}},
                                        {"keep JPEG",
-                                        {{"NR_CFKJP", "0"}},
+                                        {{key::NR_CFKJP, "0"}},
                                         [](HWND p) { ClickButton(p, IDC_NORM_KEEP_JPEG); },
-                                        {{"NR_CFKJP", "1"}}},
+                                        {{key::NR_CFKJP, "1"}}},
                                        {"settings file 42",
-                                        {{"NR_TEMPL", "0"}},
+                                        {{key::NR_TEMPL, "0"}},
                                         [](HWND p) { SelectComboIndex(p, IDC_NORM_FILE, 41); },
-                                        {{"NR_TEMPL", "41"}}},
+                                        {{key::NR_TEMPL, "41"}}},
                                        {"untouched unset values",
-                                        {{"NR_CFCONT", "-1"}, {"NR_CFBINA", "7"}, {"NR_TEMPL", "100"}},
+                                        {{key::NR_CFCONT, "-1"}, {key::NR_CFBINA, "7"}, {key::NR_TEMPL, "100"}},
                                         [](HWND) {},
-                                        {{"NR_CFCONT", "-1"}, {"NR_CFBINA", "7"}, {"NR_TEMPL", "100"}}},
+                                        {{key::NR_CFCONT, "-1"}, {key::NR_CFBINA, "7"}, {key::NR_TEMPL, "100"}}},
                                    });
 }
 
 // A settings file chosen by position keeps its position when the profile names the files.
 TEST(NormalizerPage, ProfileNamesKeepThePosition) {
     ScriptedServices services;
-    PageSheet<CPropNormalizer> sheet(SheetMode_Printer, PageType_Normalizer, WithValues({{"NR_TEMPL", "4"}}));
+    PageSheet<CPropNormalizer> sheet(SheetMode_Printer, PageType_Normalizer, WithValues({{key::NR_TEMPL, "4"}}));
     const std::string folder = testsupport::TestTempDir() + "\\normalizerprofiles";
     ::CreateDirectoryA(folder.c_str(), nullptr);
     testsupport::WriteAll(folder + "\\Norm.cps", "NormalizerProfile5=Press\r\nNormalizerProfile2=Web\r\n");
@@ -160,7 +160,7 @@ TEST(NormalizerPage, ProfileNamesKeepThePosition) {
         EXPECT_EQ(ComboSel(page, IDC_NORM_FILE), 4);
         EXPECT_EQ(Text(page, IDC_NORM_FILE), "5-Press");
     });
-    EXPECT_EQ(Value(sheet.Record(), "NR_TEMPL"), 4);
+    EXPECT_EQ(Value(sheet.Record(), key::NR_TEMPL), 4);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST_F(PressSimPage, PaneAndLabelByColourMode) {
         {-1, 0, head},
         {3, 0, head + GetValueText_CL_CMODE(3, 13)},
     };
-    const ddb::CPrintOption record = WithValues({{"OT_2CPSM", "-1"}, {"OT_2CPS_C", "7"}});
+    const ddb::CPrintOption record = WithValues({{key::OT_2CPSM, "-1"}, {key::OT_2CPS_C, "7"}});
     PageSheet<CProp2CPressSim> sheet(SheetMode_Printer, PageType_2CPressSim, record);
     sheet.Run(
         [&](CProp2CPressSim& page, HWND) {
@@ -105,7 +105,7 @@ TEST_F(PressSimPage, NoOptionsNotesGiveBackTheCheckColumnsRoom) {
     info.Name = "PressSim";
     info.PageType = PageType_2CPressSim;
     info.CaptionPath = "PressSim";
-    PageInfoItem simulation = Item(IDC_PRESSIM_SIMULATION, "OT_2CPSM");
+    PageInfoItem simulation = Item(IDC_PRESSIM_SIMULATION, key::OT_2CPSM);
     simulation.LumpCheckRef = 1;
     info.Items = {Item(IDC_PRESSIM_APPE_NOTE, ""), Item(IDC_PRESSIM_RIP_LABEL, ""), simulation};
     const std::string pageInfo = WritePageInfo("pressim.txt", {standIn, info});
@@ -122,7 +122,7 @@ TEST_F(PressSimPage, NoOptionsNotesGiveBackTheCheckColumnsRoom) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PageSheet<CProp2CPressSim> sheet(c.mode, PageType_2CPressSim, WithValues({{"CL_CMODE", "3"}}), 13,
+        PageSheet<CProp2CPressSim> sheet(c.mode, PageType_2CPressSim, WithValues({{key::CL_CMODE, "3"}}), 13,
                                          pageInfo);
         sheet.Sheet().m_ColourMode = c.settingsFirst ? 3 : 0;
         sheet.Run(
@@ -167,7 +167,7 @@ TEST_F(PressSimPage, PlatesAndTextsRoundTrip) {
     PageSheet<CProp2CPressSim> sheet(SheetMode_Printer, PageType_2CPressSim, ddb::CPrintOption{});
     sheet.Run(
         [&](CProp2CPressSim& page, HWND) {
-            sheet.Reload(WithValues({{"OT_2CPS_C", "-1"}, {"OT_2CPS_S", "1"}}));
+            sheet.Reload(WithValues({{key::OT_2CPS_C, "-1"}, {key::OT_2CPS_S, "1"}}));
             HWND pane = PaneOf(page);
             EXPECT_EQ(Checked(pane, IDC_PRESSIM_C), BST_UNCHECKED);
             EXPECT_EQ(Checked(pane, IDC_PRESSIM_S), BST_CHECKED);
@@ -177,10 +177,10 @@ TEST_F(PressSimPage, PlatesAndTextsRoundTrip) {
                               (std::string(63, 'm') + testsupport::Cp932("版")).c_str());
             ::SetDlgItemTextA(pane, IDC_PRESSIM_S_TEXT, text512.c_str());
             ASSERT_TRUE(sheet.Confirm());
-            EXPECT_EQ(Value(sheet.Record(), "OT_2CPS_C"), 1);
-            EXPECT_EQ(GetOptionValue(&sheet.Record(), "OT_2CPS_C_SP"), text64);
-            EXPECT_EQ(GetOptionValue(&sheet.Record(), "OT_2CPS_M_SP"), std::string(63, 'm'));
-            EXPECT_EQ(GetOptionValue(&sheet.Record(), "OT_2CPS_S_SP"), text512);
+            EXPECT_EQ(Value(sheet.Record(), key::OT_2CPS_C), 1);
+            EXPECT_EQ(GetOptionValue(&sheet.Record(), key::OT_2CPS_C_SP), text64);
+            EXPECT_EQ(GetOptionValue(&sheet.Record(), key::OT_2CPS_M_SP), std::string(63, 'm'));
+            EXPECT_EQ(GetOptionValue(&sheet.Record(), key::OT_2CPS_S_SP), text512);
 
             sheet.Reload(sheet.Record());
             EXPECT_EQ(Text(pane, IDC_PRESSIM_C_TEXT), text64);
@@ -196,7 +196,7 @@ TEST_F(PressSimPage, SimulationAgainstSpecialToner) {
     ddb::CPrintOption defaults;
     SetDefaultSettings(defaults, 13);
     sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
-    const int defaultToner = Value(defaults, "OUT_UCT");
+    const int defaultToner = Value(defaults, key::OUT_UCT);
     ASSERT_NE(defaultToner, 1);
     sheet.Run(
         [&](CProp2CPressSim& page, HWND) {
@@ -204,7 +204,7 @@ TEST_F(PressSimPage, SimulationAgainstSpecialToner) {
                 SCOPED_TRACE(answer);
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(answer);
-                sheet.Reload(WithValues({{"OT_2CPSM", "0"}, {"OUT_UCT", "1"}}));
+                sheet.Reload(WithValues({{key::OT_2CPSM, "0"}, {key::OUT_UCT, "1"}}));
                 sheet.Sheet().m_Defaults.m_Record = defaults.m_Record; // a reload takes the host's defaults
                 HWND pane = PaneOf(page);
                 ClickButton(pane, IDC_PRESSIM_SIMULATION);
@@ -213,12 +213,12 @@ TEST_F(PressSimPage, SimulationAgainstSpecialToner) {
                 EXPECT_EQ(Checked(pane, IDC_PRESSIM_SIMULATION),
                           answer == IDOK ? BST_CHECKED : BST_UNCHECKED);
                 ASSERT_TRUE(sheet.Confirm());
-                EXPECT_EQ(Value(sheet.Record(), "OT_2CPSM"), answer == IDOK ? 1 : 0);
-                EXPECT_EQ(Value(sheet.Record(), "OUT_UCT"), answer == IDOK ? defaultToner : 1);
+                EXPECT_EQ(Value(sheet.Record(), key::OT_2CPSM), answer == IDOK ? 1 : 0);
+                EXPECT_EQ(Value(sheet.Record(), key::OUT_UCT), answer == IDOK ? defaultToner : 1);
             }
             services.messageBoxes.clear();
             services.AnswerMessageBox(IDCANCEL);
-            sheet.Reload(WithValues({{"OT_2CPSM", "1"}, {"OUT_UCT", "1"}}));
+            sheet.Reload(WithValues({{key::OT_2CPSM, "1"}, {key::OUT_UCT, "1"}}));
             sheet.Sheet().m_Defaults.m_Record = defaults.m_Record; // a reload takes the host's defaults
             EXPECT_FALSE(sheet.Confirm());
             EXPECT_EQ(services.messageBoxes.size(), 1u);
@@ -262,11 +262,11 @@ TEST_F(PressSimPage, SelectButtonsOpenTheSubstitutionDialogs) {
             [&](CProp2CPressSim& page, HWND) {
                 for (const Case& c : cases) {
                     SCOPED_TRACE(c.call);
-                    sheet.Reload(WithValues({{"CL_CMODE", "1"},
-                                             {"OT_2CPSM", "1"},
-                                             {"OT_2CPS_M", "1"},
-                                             {"OT_2CPS_K", "1"},
-                                             {"OT_2CPS_S", "1"}}));
+                    sheet.Reload(WithValues({{key::CL_CMODE, "1"},
+                                             {key::OT_2CPSM, "1"},
+                                             {key::OT_2CPS_M, "1"},
+                                             {key::OT_2CPS_K, "1"},
+                                             {key::OT_2CPS_S, "1"}}));
                     HWND pane = PaneOf(page);
                     ::SetDlgItemTextA(pane, c.edit, "old");
                     ASSERT_TRUE(Enabled(pane, c.button));
@@ -284,7 +284,7 @@ TEST_F(PressSimPage, SelectButtonsOpenTheSubstitutionDialogs) {
     }
 
     OutsideLibraryFolder none("pressim-none", {});
-    PageSheet<CProp2CPressSim> bare(SheetMode_Printer, PageType_2CPressSim, WithValues({{"OT_2CPSM", "1"}}));
+    PageSheet<CProp2CPressSim> bare(SheetMode_Printer, PageType_2CPressSim, WithValues({{key::OT_2CPSM, "1"}}));
     bare.Run(
         [&](CProp2CPressSim& page, HWND) {
             for (int id : {IDC_PRESSIM_C_SELECT, IDC_PRESSIM_S_SELECT})

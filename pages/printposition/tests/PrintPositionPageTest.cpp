@@ -39,18 +39,18 @@ TEST_F(PrintPositionPage, RecordShowsInTheControls) {
         int number;        // list position or box state
     };
     const std::vector<Case> cases = {
-        {{{"OUT_PPSW", "300"}}, IDC_PRPOS_FRONT_X, "0.00", 0},
-        {{{"OUT_PPSW", "-244.01"}}, IDC_PRPOS_FRONT_X, "0.00", 0},
-        {{{"OUT_PPSL", "244"}}, IDC_PRPOS_FRONT_Y, "244.00", 0},
-        {{{"OUT_PPRW", "-244"}}, IDC_PRPOS_BACK_X, "-244.00", 0},
-        {{{"OUT_PPSWM", "10.1"}}, IDC_PRPOS_FRONT_XM, "0.0", 0},
-        {{{"OUT_PPSLM", "-10"}}, IDC_PRPOS_FRONT_YM, "-10.0", 0},
-        {{{"OUT_PPRLM", "2.5"}}, IDC_PRPOS_BACK_YM, "2.5", 0},
-        {{{"OUT_PRPSB", "0"}}, IDC_PRPOS_BASE, nullptr, 0},
-        {{{"OUT_PRPSB", "200"}}, IDC_PRPOS_BASE, nullptr, 0},
-        {{{"OUT_PRPSB", "2"}}, IDC_PRPOS_BASE, nullptr, 1},
-        {{{"OUT_PRPS", "-1"}}, IDC_PRPOS_ADJUST, nullptr, 0},
-        {{{"OUT_PRPS", "1"}}, IDC_PRPOS_ADJUST, nullptr, 1},
+        {{{key::OUT_PPSW, "300"}}, IDC_PRPOS_FRONT_X, "0.00", 0},
+        {{{key::OUT_PPSW, "-244.01"}}, IDC_PRPOS_FRONT_X, "0.00", 0},
+        {{{key::OUT_PPSL, "244"}}, IDC_PRPOS_FRONT_Y, "244.00", 0},
+        {{{key::OUT_PPRW, "-244"}}, IDC_PRPOS_BACK_X, "-244.00", 0},
+        {{{key::OUT_PPSWM, "10.1"}}, IDC_PRPOS_FRONT_XM, "0.0", 0},
+        {{{key::OUT_PPSLM, "-10"}}, IDC_PRPOS_FRONT_YM, "-10.0", 0},
+        {{{key::OUT_PPRLM, "2.5"}}, IDC_PRPOS_BACK_YM, "2.5", 0},
+        {{{key::OUT_PRPSB, "0"}}, IDC_PRPOS_BASE, nullptr, 0},
+        {{{key::OUT_PRPSB, "200"}}, IDC_PRPOS_BASE, nullptr, 0},
+        {{{key::OUT_PRPSB, "2"}}, IDC_PRPOS_BASE, nullptr, 1},
+        {{{key::OUT_PRPS, "-1"}}, IDC_PRPOS_ADJUST, nullptr, 0},
+        {{{key::OUT_PRPS, "1"}}, IDC_PRPOS_ADJUST, nullptr, 1},
     };
     PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, WithValues({}));
     sheet.Run(
@@ -80,19 +80,19 @@ TEST_F(PrintPositionPage, ControlsStoreTheirOptions) {
     struct Case {
         const char* name;
         std::function<void(HWND)> act;
-        const char* key;
+        OptionKey key;
         int stored; // raw: hundredths of a millimetre, tenths of a percent, a value
     };
     const std::vector<Case> cases = {
-        {"shift", [](HWND p) { SetEditText(p, IDC_PRPOS_FRONT_X, "12.5"); }, "OUT_PPSW", 1250},
-        {"negative shift", [](HWND p) { SetEditText(p, IDC_PRPOS_BACK_Y, "-0.01"); }, "OUT_PPRL", -1},
-        {"top of the range", [](HWND p) { SetEditText(p, IDC_PRPOS_FRONT_Y, "244"); }, "OUT_PPSL", 24400},
+        {"shift", [](HWND p) { SetEditText(p, IDC_PRPOS_FRONT_X, "12.5"); }, key::OUT_PPSW, 1250},
+        {"negative shift", [](HWND p) { SetEditText(p, IDC_PRPOS_BACK_Y, "-0.01"); }, key::OUT_PPRL, -1},
+        {"top of the range", [](HWND p) { SetEditText(p, IDC_PRPOS_FRONT_Y, "244"); }, key::OUT_PPSL, 24400},
         {"magnification rounds half away", [](HWND p) { SetEditText(p, IDC_PRPOS_FRONT_XM, "1.25"); },
-         "OUT_PPSWM", 13},
-        {"negative magnification", [](HWND p) { SetEditText(p, IDC_PRPOS_BACK_XM, "-10"); }, "OUT_PPRWM",
+         key::OUT_PPSWM, 13},
+        {"negative magnification", [](HWND p) { SetEditText(p, IDC_PRPOS_BACK_XM, "-10"); }, key::OUT_PPRWM,
          -100},
-        {"switch", [](HWND p) { ClickButton(p, IDC_PRPOS_ADJUST); }, "OUT_PRPS", 1},
-        {"base", [](HWND p) { SelectComboIndex(p, IDC_PRPOS_BASE, 1); }, "OUT_PRPSB", 2},
+        {"switch", [](HWND p) { ClickButton(p, IDC_PRPOS_ADJUST); }, key::OUT_PRPS, 1},
+        {"base", [](HWND p) { SelectComboIndex(p, IDC_PRPOS_BASE, 1); }, key::OUT_PRPSB, 2},
     };
     PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, WithValues({}));
     sheet.Run(
@@ -100,7 +100,7 @@ TEST_F(PrintPositionPage, ControlsStoreTheirOptions) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
                 sheet.Reload(WithValues(
-                    {{"OUT_PRPS", c.key == std::string("OUT_PRPS") ? "0" : "1"}, {"OUT_PRPSB", "1"}}));
+                    {{key::OUT_PRPS, c.key == std::string(key::OUT_PRPS) ? "0" : "1"}, {key::OUT_PRPSB, "1"}}));
                 c.act(p);
                 PumpMessages();
                 ASSERT_TRUE(sheet.Confirm());
@@ -117,7 +117,7 @@ TEST_F(PrintPositionPage, RefusalsNameTheirLimits) {
     const std::string y = Cp932("長さ方向(Y)は-244.00mm～244.00mmを指定してください。");
     const std::string xm = Cp932("幅方向(X)倍率は-10.0%～10.0%を指定してください。");
     const std::string ym = Cp932("長さ方向(Y)倍率は-10.0%～10.0%を指定してください。");
-    const Values on = {{"OUT_PPSW", "5"}, {"OUT_PRPS", "1"}};
+    const Values on = {{key::OUT_PPSW, "5"}, {key::OUT_PRPS, "1"}};
     const std::vector<RefusalCase> cases = {
         {"front x empty", on, {{IDC_PRPOS_FRONT_X, ""}}, x, IDC_PRPOS_FRONT_X},
         {"front y 244.01", on, {{IDC_PRPOS_FRONT_Y, "244.01"}}, y, IDC_PRPOS_FRONT_Y},
@@ -128,7 +128,7 @@ TEST_F(PrintPositionPage, RefusalsNameTheirLimits) {
         {"back x scale not a number", on, {{IDC_PRPOS_BACK_XM, "x"}}, xm, IDC_PRPOS_BACK_XM},
         {"back y scale -11", on, {{IDC_PRPOS_BACK_YM, "-11"}}, ym, IDC_PRPOS_BACK_YM},
         {"two faults: the front side's is named first",
-         {{"OUT_PRPS", "1"}},
+         {{key::OUT_PRPS, "1"}},
          {{IDC_PRPOS_BACK_X, "999"}, {IDC_PRPOS_FRONT_YM, "99"}},
          ym,
          IDC_PRPOS_FRONT_YM},
@@ -149,15 +149,15 @@ TEST_F(PrintPositionPage, InchBoundsStoreTheExactLimit) {
                 sheet.Sheet().m_LengthUnit = 3;
                 ::SendMessageA(p, UM_RELOADPAGE, 0, 0);
             };
-            showInInches(WithValues({{"OUT_PPSW", "100"}, {"OUT_PRPS", "1"}}));
+            showInInches(WithValues({{key::OUT_PPSW, "100"}, {key::OUT_PRPS, "1"}}));
             EXPECT_EQ(Text(p, IDC_PRPOS_FRONT_X), "3.937");
             EXPECT_EQ(Text(p, IDC_PRPOS_FRONT_X_RANGE), Cp932("(-9.606～9.606inch)"));
             SetEditText(p, IDC_PRPOS_FRONT_X, "9.606");
             SetEditText(p, IDC_PRPOS_BACK_X, "-9.606");
             ASSERT_TRUE(sheet.Confirm());
-            EXPECT_EQ(Value(sheet.Record(), "OUT_PPSW"), 24400);
-            EXPECT_EQ(Value(sheet.Record(), "OUT_PPRW"), -24400);
-            showInInches(WithValues({{"OUT_PRPS", "1"}}));
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_PPSW), 24400);
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_PPRW), -24400);
+            showInInches(WithValues({{key::OUT_PRPS, "1"}}));
             services.messageBoxes.clear();
             services.AnswerMessageBox(IDOK);
             SetEditText(p, IDC_PRPOS_FRONT_X, "9.607");
@@ -192,7 +192,7 @@ TEST_F(PrintPositionPage, PicturesFollowTheBase) {
 TEST_F(PrintPositionPage, OneBitTiffVariantLimitsTheFrontSide) {
     PageSheet<CProp1BitTiffPrintPosition> sheet(
         SheetMode_OneBit, PageType_PrintPosition,
-        WithValues({{"OUT_PPSW", "-5"}, {"OUT_PRPSB", "7"}, {"OUT_PRPS", "1"}}));
+        WithValues({{key::OUT_PPSW, "-5"}, {key::OUT_PRPSB, "7"}, {key::OUT_PRPS, "1"}}));
     sheet.Run(
         [&](CProp1BitTiffPrintPosition& page, HWND p) {
             EXPECT_EQ(Text(p, IDC_PRPOS_FRONT_X), "0.00");
@@ -213,9 +213,9 @@ TEST_F(PrintPositionPage, OneBitTiffVariantLimitsTheFrontSide) {
             SetEditText(p, IDC_PRPOS_FRONT_X, "0");
             SetEditText(p, IDC_PRPOS_BACK_X, "-1");
             ASSERT_TRUE(sheet.Confirm());
-            EXPECT_EQ(Value(sheet.Record(), "OUT_PPRW"), -100);
-            EXPECT_EQ(Value(sheet.Record(), "OUT_PPSW"), 0);
-            EXPECT_EQ(Value(sheet.Record(), "OUT_PRPSB"), 7) << "the fixed base keeps what it cannot show";
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_PPRW), -100);
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_PPSW), 0);
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_PRPSB), 7) << "the fixed base keeps what it cannot show";
             EXPECT_FALSE(Enabled(p, IDC_PRPOS_BASE)) << "after every refresh";
         },
         PSBTN_CANCEL);

@@ -36,7 +36,7 @@ constexpr int kCustom = 20;
 
 // Factory defaults of model 13 in repeat mode, with the given options set (text form).
 ddb::CPrintOption Record(const Values& values) {
-    return With(values, WithValues({{"RPT_RPTP", "1"}}));
+    return With(values, WithValues({{key::RPT_RPTP, "1"}}));
 }
 bool Visible(HWND page, int id) {
     return ::IsWindowVisible(::GetDlgItem(page, id)) != FALSE;
@@ -62,11 +62,11 @@ TEST_F(RepeatPrintPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
     };
     const std::vector<Case> cases = {
         {"not set",
-         {{"RPT_RIPS", "-1"},
-          {"RPT_OPSX", "0"},
-          {"RPT_BPTX", "-0.01"},
-          {"RPT_MGNX", "-0.01"},
-          {"RPT_OPSZ", "-1"}},
+         {{key::RPT_RIPS, "-1"},
+          {key::RPT_OPSX, "0"},
+          {key::RPT_BPTX, "-0.01"},
+          {key::RPT_MGNX, "-0.01"},
+          {key::RPT_OPSZ, "-1"}},
          BST_CHECKED,
          BST_UNCHECKED,
          minimum.width > 0 ? "297.00" : "0.00",
@@ -74,11 +74,11 @@ TEST_F(RepeatPrintPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
          "0.00",
          0},
         {"outside",
-         {{"RPT_RIPS", "1"},
-          {"RPT_OPSX", "99999.00"},
-          {"RPT_BPTX", "300.00"},
-          {"RPT_MGNX", "244.01"},
-          {"RPT_OPSZ", "999"}},
+         {{key::RPT_RIPS, "1"},
+          {key::RPT_OPSX, "99999.00"},
+          {key::RPT_BPTX, "300.00"},
+          {key::RPT_MGNX, "244.01"},
+          {key::RPT_OPSZ, "999"}},
          BST_UNCHECKED,
          BST_CHECKED,
          "297.00",
@@ -86,7 +86,7 @@ TEST_F(RepeatPrintPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
          "0.00",
          0},
         {"inside",
-         {{"RPT_RIPS", "0"}, {"RPT_BPTX", "244.00"}, {"RPT_MGNX", "12.50"}},
+         {{key::RPT_RIPS, "0"}, {key::RPT_BPTX, "244.00"}, {key::RPT_MGNX, "12.50"}},
          BST_CHECKED,
          BST_UNCHECKED,
          nullptr,
@@ -128,7 +128,7 @@ TEST_F(RepeatPrintPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
 
 TEST_F(RepeatPrintPage, ControlsStoreAndIconsFollowTheBoxes) {
     PageSheet<CPropRepeatPrint> sheet(SheetMode_Printer, kRepeat,
-                                      Record({{"RPT_R180", "0"}, {"RPT_BLNK", "0"}, {"RPT_RIPS", "0"}}));
+                                      Record({{key::RPT_R180, "0"}, {key::RPT_BLNK, "0"}, {key::RPT_RIPS, "0"}}));
     sheet.Run([&](CPropRepeatPrint& repeat, HWND page) {
         EXPECT_TRUE(Visible(page, IDC_RPT_UPRIGHT_ICON));
         EXPECT_FALSE(Visible(page, IDC_RPT_TURNED_ICON));
@@ -148,12 +148,12 @@ TEST_F(RepeatPrintPage, ControlsStoreAndIconsFollowTheBoxes) {
         SelectComboIndex(page, IDC_RPT_SIZE, 1);
         ASSERT_TRUE(sheet.Confirm());
         const ddb::CPrintOption& out = sheet.Record();
-        EXPECT_EQ(Value(out, "RPT_R180"), 1);
-        EXPECT_EQ(Value(out, "RPT_BLNK"), 1);
-        EXPECT_EQ(Value(out, "RPT_RIPS"), 1);
-        EXPECT_EQ(Value(out, "RPT_BPTX"), 1000);
-        EXPECT_EQ(Value(out, "RPT_MGNY"), 550);
-        EXPECT_EQ(Value(out, "RPT_OPSZ"), sizes[1]);
+        EXPECT_EQ(Value(out, key::RPT_R180), 1);
+        EXPECT_EQ(Value(out, key::RPT_BLNK), 1);
+        EXPECT_EQ(Value(out, key::RPT_RIPS), 1);
+        EXPECT_EQ(Value(out, key::RPT_BPTX), 1000);
+        EXPECT_EQ(Value(out, key::RPT_MGNY), 550);
+        EXPECT_EQ(Value(out, key::RPT_OPSZ), sizes[1]);
         EXPECT_TRUE(services.messageBoxes.empty());
     });
 }
@@ -215,33 +215,33 @@ TEST_F(RepeatPrintPage, RepeatCountWithAJob) {
             };
             const std::vector<Case> cases = {
                 {"A4 on 600 x 420, no rotation", {}, false, false},
-                {"A4 on 600 x 420, rotation", {{"RPT_PROT", "1"}}, true, false},
-                {"origin and margins", {{"RPT_BPTX", "100.00"}, {"RPT_MGNY", "20.00"}}, false, false},
+                {"A4 on 600 x 420, rotation", {{key::RPT_PROT, "1"}}, true, false},
+                {"origin and margins", {{key::RPT_BPTX, "100.00"}, {key::RPT_MGNY, "20.00"}}, false, false},
                 {"even margins ignore them",
-                 {{"RPT_BPTX", "100.00"}, {"RPT_MGNY", "20.00"}, {"RPT_BLNK", "1"}},
+                 {{key::RPT_BPTX, "100.00"}, {key::RPT_MGNY, "20.00"}, {key::RPT_BLNK, "1"}},
                  false,
                  true},
-                {"origin beyond the sheet", {{"RPT_BPTX", "244.00"}, {"RPT_OPSX", "200.00"}}, false, false},
+                {"origin beyond the sheet", {{key::RPT_BPTX, "244.00"}, {key::RPT_OPSX, "200.00"}}, false, false},
             };
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                Values values = {{"PG_PSIZE", "2"},  {"PG_CSIZX", "210.00"}, {"PG_CSIZY", "297.00"},
-                                 {"RPT_OPSZ", "20"}, {"RPT_OPSX", "600.00"}, {"RPT_OPSY", "420.00"},
-                                 {"RPT_RIPS", "1"},  {"RPT_PROT", "0"},      {"RPT_BLNK", "0"},
-                                 {"RPT_BPTX", "0"},  {"RPT_BPTY", "0"},      {"RPT_MGNX", "0"},
-                                 {"RPT_MGNY", "0"}};
+                Values values = {{key::PG_PSIZE, "2"},  {key::PG_CSIZX, "210.00"}, {key::PG_CSIZY, "297.00"},
+                                 {key::RPT_OPSZ, "20"}, {key::RPT_OPSX, "600.00"}, {key::RPT_OPSY, "420.00"},
+                                 {key::RPT_RIPS, "1"},  {key::RPT_PROT, "0"},      {key::RPT_BLNK, "0"},
+                                 {key::RPT_BPTX, "0"},  {key::RPT_BPTY, "0"},      {key::RPT_MGNX, "0"},
+                                 {key::RPT_MGNY, "0"}};
                 for (const auto& value : c.values)
                     values.push_back(value);
                 const ddb::CPrintOption record = Record(values);
                 sheet.Reload(record);
                 int rows = 0, columns = 0;
                 bool rotated = false;
-                const auto mm = [&](const char* key) {
+                const auto mm = [&](OptionKey key) {
                     return c.even && std::string(key).rfind("RPT_", 0) == 0 ? 0 : Value(record, key) / 10;
                 };
-                const PaperSizePair output{Value(record, "RPT_OPSX") / 10, Value(record, "RPT_OPSY") / 10};
-                CountFittingPages(13, kA4, {2100, 2970}, kCustom, output, c.rotation, true, mm("RPT_BPTX"),
-                                  mm("RPT_BPTY"), 0, 0, mm("RPT_MGNX"), mm("RPT_MGNY"), rows, columns,
+                const PaperSizePair output{Value(record, key::RPT_OPSX) / 10, Value(record, key::RPT_OPSY) / 10};
+                CountFittingPages(13, kA4, {2100, 2970}, kCustom, output, c.rotation, true, mm(key::RPT_BPTX),
+                                  mm(key::RPT_BPTY), 0, 0, mm(key::RPT_MGNX), mm(key::RPT_MGNY), rows, columns,
                                   rotated, 0, 0);
                 const std::string expected =
                     Cp932("原稿サイズは") +
@@ -266,7 +266,7 @@ TEST_F(RepeatPrintPage, RepeatCountWithAJob) {
             EXPECT_EQ(Text(page, IDC_RPT_COUNT), Cp932("不明"));
             EXPECT_FALSE(Enabled(page, IDC_RPT_ALLOW_ROTATION));
             // A paper with no size text.
-            sheet.Reload(Record({{"PG_PSIZE", "0"}, {"PG_PPSIZE", "0"}}));
+            sheet.Reload(Record({{key::PG_PSIZE, "0"}, {key::PG_PPSIZE, "0"}}));
             job.m_Head.m_PaperSize = 0;
             repeat.UpdateRepeatCount();
             EXPECT_EQ(Text(page, IDC_RPT_COUNT),

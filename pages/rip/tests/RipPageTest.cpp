@@ -38,18 +38,18 @@ TEST_F(RipPage, RecordShowsInTheControls) {
         int colourMode; // whose name the label shows
     };
     const std::vector<Case> cases = {
-        {{{"BS_RIPMODE", "-1"}, {"BS_PRLRIP", "-1"}}, BST_CHECKED, BST_UNCHECKED, BST_CHECKED, 1},
-        {{{"BS_RIPMODE", "0"}, {"BS_PRLRIP", "0"}, {"CL_CMODE", "3"}},
+        {{{key::BS_RIPMODE, "-1"}, {key::BS_PRLRIP, "-1"}}, BST_CHECKED, BST_UNCHECKED, BST_CHECKED, 1},
+        {{{key::BS_RIPMODE, "0"}, {key::BS_PRLRIP, "0"}, {key::CL_CMODE, "3"}},
          BST_CHECKED,
          BST_UNCHECKED,
          BST_UNCHECKED,
          3},
-        {{{"BS_RIPMODE", "1"}, {"BS_PRLRIP", "1"}, {"CL_CMODE", "0"}},
+        {{{key::BS_RIPMODE, "1"}, {key::BS_PRLRIP, "1"}, {key::CL_CMODE, "0"}},
          BST_UNCHECKED,
          BST_CHECKED,
          BST_CHECKED,
          0},
-        {{{"BS_RIPMODE", "7"}, {"BS_PRLRIP", "5"}, {"CL_CMODE", "-1"}},
+        {{{key::BS_RIPMODE, "7"}, {key::BS_PRLRIP, "5"}, {key::CL_CMODE, "-1"}},
          BST_CHECKED,
          BST_UNCHECKED,
          BST_CHECKED,
@@ -83,25 +83,25 @@ TEST_F(RipPage, ClicksStoreAndUntouchedValuesStay) {
         int ripOut, parallelOut;
     };
     const std::vector<Case> cases = {
-        {{{"BS_RIPMODE", "-1"}, {"BS_PRLRIP", "-1"}}, 0, -1, -1},
-        {{{"BS_RIPMODE", "0"}, {"BS_PRLRIP", "0"}}, IDC_RIP_APPE, 1, 0},
-        {{{"BS_RIPMODE", "1"}, {"BS_PRLRIP", "1"}}, IDC_RIP_CPSI, 0, 1},
+        {{{key::BS_RIPMODE, "-1"}, {key::BS_PRLRIP, "-1"}}, 0, -1, -1},
+        {{{key::BS_RIPMODE, "0"}, {key::BS_PRLRIP, "0"}}, IDC_RIP_APPE, 1, 0},
+        {{{key::BS_RIPMODE, "1"}, {key::BS_PRLRIP, "1"}}, IDC_RIP_CPSI, 0, 1},
         // CPSI shows already: the click changes nothing shown, so nothing is written.
-        {{{"BS_RIPMODE", "-1"}, {"BS_PRLRIP", "-1"}}, IDC_RIP_CPSI, -1, -1},
-        {{{"BS_RIPMODE", "0"}, {"BS_PRLRIP", "0"}}, IDC_RIP_PARALLEL, 0, 1},
-        {{{"BS_RIPMODE", "0"}, {"BS_PRLRIP", "-1"}}, IDC_RIP_PARALLEL, 0, 0},
+        {{{key::BS_RIPMODE, "-1"}, {key::BS_PRLRIP, "-1"}}, IDC_RIP_CPSI, -1, -1},
+        {{{key::BS_RIPMODE, "0"}, {key::BS_PRLRIP, "0"}}, IDC_RIP_PARALLEL, 0, 1},
+        {{{key::BS_RIPMODE, "0"}, {key::BS_PRLRIP, "-1"}}, IDC_RIP_PARALLEL, 0, 0},
     };
     PageSheet<CPropRIP> sheet(SheetMode_Printer, PageType_RIP, ddb::CPrintOption{});
     sheet.Run(
         [&](CPropRIP&, HWND p) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.click);
-                sheet.Reload(With(c.values, WithValues({{"CL_SPOTM", "1"}, {"CL_SCNU", "1"}})));
+                sheet.Reload(With(c.values, WithValues({{key::CL_SPOTM, "1"}, {key::CL_SCNU, "1"}})));
                 if (c.click != 0)
                     ClickButton(p, c.click);
                 ASSERT_TRUE(sheet.Confirm());
-                EXPECT_EQ(Value(sheet.Record(), "BS_RIPMODE"), c.ripOut);
-                EXPECT_EQ(Value(sheet.Record(), "BS_PRLRIP"), c.parallelOut);
+                EXPECT_EQ(Value(sheet.Record(), key::BS_RIPMODE), c.ripOut);
+                EXPECT_EQ(Value(sheet.Record(), key::BS_PRLRIP), c.parallelOut);
             }
             EXPECT_TRUE(services.messageBoxes.empty());
         },
@@ -113,8 +113,8 @@ TEST_F(RipPage, ClicksStoreAndUntouchedValuesStay) {
 // agreed: all of them change and APPE stands. One declined, the first or a later one: the record keeps every
 // option as it was before the click, RIP kind included, and the radios show CPSI again.
 TEST_F(RipPage, ApPEQuestionsOfOneClickAreAllOrNothing) {
-    const Values conflicting = {{"BS_RIPMODE", "0"}, {"CL_CMODE", "4"}, {"CL_PMODE", "4"},
-                                {"CL_RGBMD", "2"},   {"OUT_INR", "2"},  {"BS_PRLRIP", "0"}};
+    const Values conflicting = {{key::BS_RIPMODE, "0"}, {key::CL_CMODE, "4"}, {key::CL_PMODE, "4"},
+                                {key::CL_RGBMD, "2"},   {key::OUT_INR, "2"},  {key::BS_PRLRIP, "0"}};
     struct Case {
         std::vector<int> answers;
         bool agreed;
@@ -143,10 +143,10 @@ TEST_F(RipPage, ApPEQuestionsOfOneClickAreAllOrNothing) {
                 const ddb::CPrintOption& working = *page.GetRecord();
                 if (c.agreed) {
                     EXPECT_EQ(Checked(p, IDC_RIP_APPE), BST_CHECKED);
-                    EXPECT_EQ(Value(working, "CL_CMODE"), 1);
-                    EXPECT_EQ(Value(working, "CL_PMODE"), 3);
-                    EXPECT_EQ(Value(working, "CL_RGBMD"), 1);
-                    EXPECT_EQ(Value(working, "OUT_INR"), 0);
+                    EXPECT_EQ(Value(working, key::CL_CMODE), 1);
+                    EXPECT_EQ(Value(working, key::CL_PMODE), 3);
+                    EXPECT_EQ(Value(working, key::CL_RGBMD), 1);
+                    EXPECT_EQ(Value(working, key::OUT_INR), 0);
                     EXPECT_EQ(sheet.Sheet().m_ColourMode, 1);
                     EXPECT_FALSE(Enabled(p, IDC_RIP_PARALLEL));
                 } else {
@@ -158,11 +158,11 @@ TEST_F(RipPage, ApPEQuestionsOfOneClickAreAllOrNothing) {
                 }
                 ASSERT_TRUE(sheet.Confirm());
                 if (c.agreed) {
-                    EXPECT_EQ(Value(sheet.Record(), "BS_RIPMODE"), 1);
-                    EXPECT_EQ(Value(sheet.Record(), "CL_CMODE"), 1);
-                    EXPECT_EQ(Value(sheet.Record(), "CL_PMODE"), 3);
-                    EXPECT_EQ(Value(sheet.Record(), "CL_RGBMD"), 1);
-                    EXPECT_EQ(Value(sheet.Record(), "OUT_INR"), 0);
+                    EXPECT_EQ(Value(sheet.Record(), key::BS_RIPMODE), 1);
+                    EXPECT_EQ(Value(sheet.Record(), key::CL_CMODE), 1);
+                    EXPECT_EQ(Value(sheet.Record(), key::CL_PMODE), 3);
+                    EXPECT_EQ(Value(sheet.Record(), key::CL_RGBMD), 1);
+                    EXPECT_EQ(Value(sheet.Record(), key::OUT_INR), 0);
                 } else {
                     EXPECT_TRUE(SameBytes(sheet.Record(), before));
                 }
@@ -178,7 +178,7 @@ const std::string& ImageSettingsPageInfo() {
         PageInfoEditor file = PageInfoEditor::Of(PageInfoCopy());
         for (PageInfoEditor::Row& row : file.Rows())
             if (PageInfoEditor::IsItemRow(row) && row[0] == "P" &&
-                PageInfoEditor::Cell(row, PageInfoCell::OptionKey) == "OT_IMGS") {
+                PageInfoEditor::Cell(row, PageInfoCell::OptionKey) == key::OT_IMGS) {
                 PageInfoEditor::Cell(row, PageInfoCell::ColorModes) = "2";     // CL_CMODE 3
                 PageInfoEditor::Cell(row, PageInfoCell::ImpositionLock) = "2"; // force-write
             }
@@ -199,9 +199,9 @@ TEST_F(RipPage, ApPEQuestionsThatChangeTheColourModeUpdateTheImageSettings) {
         bool preset;
     };
     const std::vector<Case> cases = {
-        {"colour mode changed", {{"CL_CMODE", "4"}, {"CL_PMODE", "3"}}, IDOK, 3, true},
-        {"question declined", {{"CL_CMODE", "4"}, {"CL_PMODE", "3"}}, IDCANCEL, 4, false},
-        {"no question", {{"CL_CMODE", "1"}, {"CL_PMODE", "3"}}, 0, 1, false},
+        {"colour mode changed", {{key::CL_CMODE, "4"}, {key::CL_PMODE, "3"}}, IDOK, 3, true},
+        {"question declined", {{key::CL_CMODE, "4"}, {key::CL_PMODE, "3"}}, IDCANCEL, 4, false},
+        {"no question", {{key::CL_CMODE, "1"}, {key::CL_PMODE, "3"}}, 0, 1, false},
     };
     PageSheet<CPropRIP> sheet(SheetMode_BuildOpt, PageType_RIP, WithValues({}), 13, ImageSettingsPageInfo());
     sheet.Run(
@@ -209,10 +209,10 @@ TEST_F(RipPage, ApPEQuestionsThatChangeTheColourModeUpdateTheImageSettings) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
                 ddb::CPrintOption record =
-                    With(c.values, WithValues({{"BS_RIPMODE", "0"}, {"OUT_IMPO", "1"}}));
+                    With(c.values, WithValues({{key::BS_RIPMODE, "0"}, {key::OUT_IMPO, "1"}}));
                 sheet.Reload(record);
-                sheet.Sheet().m_ColourMode = Value(record, "CL_CMODE");
-                const int flagBefore = GetOptionFlag(page.GetRecord(), "OT_IMGS");
+                sheet.Sheet().m_ColourMode = Value(record, key::CL_CMODE);
+                const int flagBefore = GetOptionFlag(page.GetRecord(), key::OT_IMGS);
                 ASSERT_NE(flagBefore, 2);
                 services.messageBoxes.clear();
                 if (c.answer != 0)
@@ -221,8 +221,8 @@ TEST_F(RipPage, ApPEQuestionsThatChangeTheColourModeUpdateTheImageSettings) {
                 EXPECT_EQ(services.messageBoxes.size(), c.answer != 0 ? 1u : 0u);
                 EXPECT_TRUE(services.AllAnswersUsed());
                 EXPECT_EQ(sheet.Sheet().m_ColourMode, c.colourMode);
-                EXPECT_EQ(Value(*page.GetRecord(), "CL_CMODE"), c.colourMode);
-                EXPECT_EQ(GetOptionFlag(page.GetRecord(), "OT_IMGS"), c.preset ? 2 : flagBefore);
+                EXPECT_EQ(Value(*page.GetRecord(), key::CL_CMODE), c.colourMode);
+                EXPECT_EQ(GetOptionFlag(page.GetRecord(), key::OT_IMGS), c.preset ? 2 : flagBefore);
             }
         },
         PSBTN_CANCEL);
@@ -231,11 +231,11 @@ TEST_F(RipPage, ApPEQuestionsThatChangeTheColourModeUpdateTheImageSettings) {
 // A record that already holds APPE asks again at a click on APPE only where something stands against it.
 TEST_F(RipPage, ApPEOverCompatibleOptionsAsksNothing) {
     PageSheet<CPropRIP> sheet(SheetMode_Printer, PageType_RIP,
-                              WithValues({{"BS_RIPMODE", "0"}, {"CL_CMODE", "3"}, {"CL_PMODE", "3"}}));
+                              WithValues({{key::BS_RIPMODE, "0"}, {key::CL_CMODE, "3"}, {key::CL_PMODE, "3"}}));
     sheet.Run([&](CPropRIP&, HWND p) { ClickButton(p, IDC_RIP_APPE); });
     EXPECT_TRUE(services.messageBoxes.empty());
-    EXPECT_EQ(Value(sheet.Record(), "BS_RIPMODE"), 1);
-    EXPECT_EQ(Value(sheet.Record(), "CL_CMODE"), 3);
+    EXPECT_EQ(Value(sheet.Record(), key::BS_RIPMODE), 1);
+    EXPECT_EQ(Value(sheet.Record(), key::CL_CMODE), 3);
 }
 
 // CPSI is checked against the spot-colour settings (spot correction off against CMYK adjustment of spot
@@ -245,7 +245,7 @@ TEST_F(RipPage, CpsiAgainstSpotColourSettingsAsksBothWays) {
     ddb::CPrintOption defaults;
     SetDefaultSettings(defaults, 13);
     sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
-    const int defaultSpot = Value(defaults, "CL_SPOTM");
+    const int defaultSpot = Value(defaults, key::CL_SPOTM);
     ASSERT_NE(defaultSpot, 0);
     sheet.Run(
         [&](CPropRIP& page, HWND p) {
@@ -253,7 +253,7 @@ TEST_F(RipPage, CpsiAgainstSpotColourSettingsAsksBothWays) {
                 SCOPED_TRACE(answer);
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(answer);
-                sheet.Reload(WithValues({{"BS_RIPMODE", "1"}, {"CL_SPOTM", "0"}, {"CL_SCNU", "0"}}));
+                sheet.Reload(WithValues({{key::BS_RIPMODE, "1"}, {key::CL_SPOTM, "0"}, {key::CL_SCNU, "0"}}));
                 sheet.Sheet().m_Defaults.m_Record = defaults.m_Record; // a reload takes the host's defaults
                 ClickButton(p, IDC_RIP_CPSI);
                 ASSERT_EQ(services.messageBoxes.size(), 1u);
@@ -263,8 +263,8 @@ TEST_F(RipPage, CpsiAgainstSpotColourSettingsAsksBothWays) {
                     EXPECT_EQ(page.GetPendingFocus(), IDC_RIP_CPSI);
                 }
                 ASSERT_TRUE(sheet.Confirm());
-                EXPECT_EQ(Value(sheet.Record(), "BS_RIPMODE"), answer == IDOK ? 0 : 1);
-                EXPECT_EQ(Value(sheet.Record(), "CL_SPOTM"), answer == IDOK ? defaultSpot : 0);
+                EXPECT_EQ(Value(sheet.Record(), key::BS_RIPMODE), answer == IDOK ? 0 : 1);
+                EXPECT_EQ(Value(sheet.Record(), key::CL_SPOTM), answer == IDOK ? defaultSpot : 0);
             }
         },
         PSBTN_CANCEL);
@@ -313,7 +313,7 @@ TEST_F(RipPage, EnableRulesBySheetAndJob) {
                     sheet.Sheet().m_HostFlag1 = c.restricted;
                     sheet.Sheet().m_EditedJob = c.jobFormat >= 0 ? &job : nullptr;
                     page.AttachJobInfo();
-                    sheet.Reload(WithValues({{"BS_RIPMODE", std::to_string(c.ripMode).c_str()}}));
+                    sheet.Reload(WithValues({{key::BS_RIPMODE, std::to_string(c.ripMode).c_str()}}));
                     EXPECT_EQ(Enabled(p, IDC_RIP_CPSI), c.cpsi);
                     EXPECT_EQ(Enabled(p, IDC_RIP_APPE), c.appe);
                     EXPECT_EQ(Enabled(p, IDC_RIP_PARALLEL), c.parallel);

@@ -43,15 +43,15 @@ TEST_F(SecurityPage, RecordShowsInTheControls) {
     PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, WithValues({}));
     sheet.Run(
         [&](CPropUserInfo&, HWND window) {
-            sheet.Reload(WithValues({{"USR_SECURITY", "1"},
-                                     {"USR_SCPS", Scrambled("hidden5")},
-                                     {"OT_MNJE", "1"},
-                                     {"USR_MLAD", "a@b"},
-                                     {"OT_USEICC", "1"},
-                                     {"OT_USEICUID", "1"},
-                                     {"OT_USEICUC", "user7"},
-                                     {"OT_USEICUP", "pass"},
-                                     {"OT_USEICAID", "acct"}}));
+            sheet.Reload(WithValues({{key::USR_SECURITY, "1"},
+                                     {key::USR_SCPS, Scrambled("hidden5")},
+                                     {key::OT_MNJE, "1"},
+                                     {key::USR_MLAD, "a@b"},
+                                     {key::OT_USEICC, "1"},
+                                     {key::OT_USEICUID, "1"},
+                                     {key::OT_USEICUC, "user7"},
+                                     {key::OT_USEICUP, "pass"},
+                                     {key::OT_USEICAID, "acct"}}));
             EXPECT_EQ(Checked(window, IDC_SECURITY_PRINT), 1);
             EXPECT_EQ(Text(window, IDC_SECURITY_PASSWORD), "hidden5");
             EXPECT_EQ(Checked(window, IDC_SECURITY_MAIL_NOTIFY), 1);
@@ -66,11 +66,11 @@ TEST_F(SecurityPage, RecordShowsInTheControls) {
                 EXPECT_NE(::SendDlgItemMessageA(window, id, EM_GETPASSWORDCHAR, 0, 0), 0) << id;
             EXPECT_EQ(::SendDlgItemMessageA(window, IDC_SECURITY_USER_ID, EM_GETPASSWORDCHAR, 0, 0), 0);
             // A field that is not scrambled shows no password, never the one shown before.
-            sheet.Reload(WithValues({{"USR_SCPS", "not-scrambled"}}));
+            sheet.Reload(WithValues({{key::USR_SCPS, "not-scrambled"}}));
             EXPECT_EQ(Text(window, IDC_SECURITY_PASSWORD), "");
-            sheet.Reload(WithValues({{"OT_USEICUID", "0"}}));
+            sheet.Reload(WithValues({{key::OT_USEICUID, "0"}}));
             EXPECT_EQ(ComboSel(window, IDC_SECURITY_USER_ID_MODE), 0);
-            sheet.Reload(WithValues({{"OT_USEICUID", "5"}}));
+            sheet.Reload(WithValues({{key::OT_USEICUID, "5"}}));
             EXPECT_EQ(ComboSel(window, IDC_SECURITY_USER_ID_MODE), -1);
         },
         PSBTN_CANCEL);
@@ -78,55 +78,55 @@ TEST_F(SecurityPage, RecordShowsInTheControls) {
 
 // In the job modes the user-ID mode starts at "IDを入力する"; left untouched it writes nothing.
 TEST_F(SecurityPage, JobModesStartAtTypingTheUserId) {
-    const ddb::CPrintOption record = WithValues({{"OT_USEICUID", "0"}});
+    const ddb::CPrintOption record = WithValues({{key::OT_USEICUID, "0"}});
     PageSheet<CPropUserInfo> sheet(SheetMode_JobEdit, kSecurity, record);
     sheet.Run(
         [&](CPropUserInfo&, HWND window) { EXPECT_EQ(ComboSel(window, IDC_SECURITY_USER_ID_MODE), 1); });
-    EXPECT_EQ(sheet::RecordInt(sheet.Record(), "OT_USEICUID"), 0);
+    EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::OT_USEICUID), 0);
 }
 
 TEST_F(SecurityPage, ControlsStoreIntoTheRecord) {
     const std::string stored = Scrambled("hidden5");
     const std::vector<ActionCase> cases = {
         {"a typed secure-print password is kept scrambled",
-         {{"USR_SECURITY", "1"}},
+         {{key::USR_SECURITY, "1"}},
          [](HWND w) { SetEditText(w, IDC_SECURITY_PASSWORD, "topsecret"); },
          [](const ddb::CPrintOption& r) {
              EXPECT_NE(r.m_Record.GetText(ddb::TextFieldT::USR_SCPS), "topsecret");
              EXPECT_EQ(SecurePassword(r), "topsecret");
          }},
         {"an untouched password is not scrambled again",
-         {{"USR_SECURITY", "1"}, {"USR_SCPS", stored}},
+         {{key::USR_SECURITY, "1"}, {key::USR_SCPS, stored}},
          [](HWND) {},
          [&](const ddb::CPrintOption& r) {
              EXPECT_EQ(r.m_Record.GetText(ddb::TextFieldT::USR_SCPS), stored);
          }},
         {"mail notification",
-         {{"OT_MNJE", "0"}},
+         {{key::OT_MNJE, "0"}},
          [](HWND w) {
              ClickButton(w, IDC_SECURITY_MAIL_NOTIFY);
              SetEditText(w, IDC_SECURITY_MAIL_ADDRESS, "a@b;c@d");
          },
          [](const ddb::CPrintOption& r) {
-             EXPECT_EQ(sheet::RecordInt(r, "OT_MNJE"), 1);
-             EXPECT_EQ(GetOptionValue(&r, "USR_MLAD"), "a@b;c@d");
+             EXPECT_EQ(sheet::RecordInt(r, key::OT_MNJE), 1);
+             EXPECT_EQ(GetOptionValue(&r, key::USR_MLAD), "a@b;c@d");
          }},
         {"authentication data is kept",
-         {{"OT_USEICC", "1"}, {"OT_USEICUID", "1"}},
+         {{key::OT_USEICC, "1"}, {key::OT_USEICUID, "1"}},
          [](HWND w) {
              SetEditText(w, IDC_SECURITY_USER_ID, "user7");
              SetEditText(w, IDC_SECURITY_AUTH_PASSWORD, "pass");
              SetEditText(w, IDC_SECURITY_ACCOUNT, "acct");
          },
          [](const ddb::CPrintOption& r) {
-             EXPECT_EQ(GetOptionValue(&r, "OT_USEICUC"), "user7");
-             EXPECT_EQ(GetOptionValue(&r, "OT_USEICUP"), "pass");
-             EXPECT_EQ(GetOptionValue(&r, "OT_USEICAID"), "acct");
+             EXPECT_EQ(GetOptionValue(&r, key::OT_USEICUC), "user7");
+             EXPECT_EQ(GetOptionValue(&r, key::OT_USEICUP), "pass");
+             EXPECT_EQ(GetOptionValue(&r, key::OT_USEICAID), "acct");
          }},
         {"user-ID mode",
-         {{"OT_USEICC", "1"}, {"OT_USEICUID", "1"}},
+         {{key::OT_USEICC, "1"}, {key::OT_USEICUID, "1"}},
          [](HWND w) { SelectComboIndex(w, IDC_SECURITY_USER_ID_MODE, 0); },
-         [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, "OT_USEICUID"), 0); }},
+         [](const ddb::CPrintOption& r) { EXPECT_EQ(sheet::RecordInt(r, key::OT_USEICUID), 0); }},
     };
     PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, WithValues({}));
     sheet.Run([&](CPropUserInfo&, HWND window) { RunActionCases(sheet, window, cases, services); },
@@ -138,9 +138,9 @@ TEST_F(SecurityPage, RefusalsShowTheirMessageAndKeepThePage) {
     const std::string mail = Cp932("メールアドレスの構文に誤りがあります。");
     const std::string userId = Cp932("User IDを入力してください。");
     const std::string authPassword = Cp932("認証管理パスワードは空欄、または4文字以上を設定してください。");
-    const Values secure = {{"USR_SECURITY", "1"}};
-    const Values notify = {{"OT_MNJE", "1"}};
-    const Values typedId = {{"OT_USEICC", "1"}, {"OT_USEICUID", "1"}};
+    const Values secure = {{key::USR_SECURITY, "1"}};
+    const Values notify = {{key::OT_MNJE, "1"}};
+    const Values typedId = {{key::OT_USEICC, "1"}, {key::OT_USEICUID, "1"}};
     const std::vector<RefusalCase> cases = {
         {"secure password of four",
          secure,
@@ -149,36 +149,36 @@ TEST_F(SecurityPage, RefusalsShowTheirMessageAndKeepThePage) {
          IDC_SECURITY_PASSWORD},
         {"secure password of five", secure, {{IDC_SECURITY_PASSWORD, "abcde"}}, "", 0},
         {"secure printing turned on without a password",
-         {{"USR_SECURITY", "0"}},
+         {{key::USR_SECURITY, "0"}},
          {},
          tooShort,
          IDC_SECURITY_PASSWORD,
          {IDC_SECURITY_PRINT}},
         {"secure password emptied while printing securely",
-         {{"USR_SECURITY", "1"}, {"USR_SCPS", Scrambled("hidden5")}},
+         {{key::USR_SECURITY, "1"}, {key::USR_SCPS, Scrambled("hidden5")}},
          {{IDC_SECURITY_PASSWORD, ""}},
          tooShort,
          IDC_SECURITY_PASSWORD},
         // A record that came without a password is not refused for it while the user leaves it so.
         {"a record printing securely without a password, untouched", secure, {}, "", 0},
-        {"no secure password otherwise", {{"USR_SECURITY", "0"}}, {{IDC_SECURITY_PASSWORD, ""}}, "", 0},
+        {"no secure password otherwise", {{key::USR_SECURITY, "0"}}, {{IDC_SECURITY_PASSWORD, ""}}, "", 0},
         {"two addresses with both separators", notify, {{IDC_SECURITY_MAIL_ADDRESS, "a@b;,c@d"}}, "", 0},
         {"only a separator", notify, {{IDC_SECURITY_MAIL_ADDRESS, ";"}}, mail, IDC_SECURITY_MAIL_ADDRESS},
         {"only blanks", notify, {{IDC_SECURITY_MAIL_ADDRESS, "   "}}, mail, IDC_SECURITY_MAIL_ADDRESS},
         {"notification turned on without an address",
-         {{"OT_MNJE", "0"}},
+         {{key::OT_MNJE, "0"}},
          {},
          mail,
          IDC_SECURITY_MAIL_ADDRESS,
          {IDC_SECURITY_MAIL_NOTIFY}},
-        {"a record's own address, untouched", {{"OT_MNJE", "1"}, {"USR_MLAD", Cp932("宛先")}}, {}, "", 0},
+        {"a record's own address, untouched", {{key::OT_MNJE, "1"}, {key::USR_MLAD, Cp932("宛先")}}, {}, "", 0},
         {"user ID emptied while it is to be typed",
-         {{"OT_USEICC", "1"}, {"OT_USEICUID", "1"}, {"OT_USEICUC", "someone"}},
+         {{key::OT_USEICC, "1"}, {key::OT_USEICUID, "1"}, {key::OT_USEICUC, "someone"}},
          {{IDC_SECURITY_USER_ID, ""}},
          userId,
          IDC_SECURITY_USER_ID},
         {"no user ID with the login name",
-         {{"OT_USEICC", "1"}, {"OT_USEICUID", "0"}},
+         {{key::OT_USEICC, "1"}, {key::OT_USEICUID, "0"}},
          {{IDC_SECURITY_USER_ID, ""}},
          "",
          0},
@@ -193,7 +193,7 @@ TEST_F(SecurityPage, RefusalsShowTheirMessageAndKeepThePage) {
          "",
          0},
         {"secure password checked first",
-         {{"USR_SECURITY", "1"}, {"OT_MNJE", "1"}},
+         {{key::USR_SECURITY, "1"}, {key::OT_MNJE, "1"}},
          {{IDC_SECURITY_PASSWORD, "ab"}, {IDC_SECURITY_MAIL_ADDRESS, ";"}},
          tooShort,
          IDC_SECURITY_PASSWORD},
@@ -205,7 +205,7 @@ TEST_F(SecurityPage, RefusalsShowTheirMessageAndKeepThePage) {
 
 // The authentication password is checked whether or not authentication is on (while its edit is enabled).
 TEST_F(SecurityPage, AuthenticationPasswordIsCheckedWhileItsEditIsEnabled) {
-    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, WithValues({{"OT_USEICC", "0"}}));
+    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, WithValues({{key::OT_USEICC, "0"}}));
     sheet.Run(
         [&](CPropUserInfo&, HWND window) {
             const bool enabled = Enabled(window, IDC_SECURITY_AUTH_PASSWORD);
@@ -224,7 +224,7 @@ TEST_F(SecurityPage, AuthenticationAgainstFormRegistrationBothAnswers) {
             for (const int answer : {IDOK, IDCANCEL}) {
                 SCOPED_TRACE(answer);
                 sheet.Reload(WithValues(
-                    {{"OT_USEICC", "0"}, {"SP_VARIA", "2"}, {"OT_USEICUID", "1"}, {"OT_USEICUC", "typed"}}));
+                    {{key::OT_USEICC, "0"}, {key::SP_VARIA, "2"}, {key::OT_USEICUID, "1"}, {key::OT_USEICUC, "typed"}}));
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(answer);
                 ClickButton(window, IDC_SECURITY_AUTHENTICATE);
@@ -233,10 +233,10 @@ TEST_F(SecurityPage, AuthenticationAgainstFormRegistrationBothAnswers) {
                 EXPECT_NE(services.messageBoxes[0].style & MB_ICONWARNING, 0u);
                 EXPECT_EQ(Checked(window, IDC_SECURITY_AUTHENTICATE), answer == IDOK ? 1 : 0);
                 ASSERT_TRUE(sheet.Confirm());
-                EXPECT_EQ(sheet::RecordInt(sheet.Record(), "SP_VARIA"), answer == IDOK ? 0 : 2);
-                EXPECT_EQ(sheet::RecordInt(sheet.Record(), "OT_USEICC"), answer == IDOK ? 1 : 0);
+                EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::SP_VARIA), answer == IDOK ? 0 : 2);
+                EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::OT_USEICC), answer == IDOK ? 1 : 0);
                 // The typed user ID is the one shown again, not an empty one.
-                EXPECT_EQ(GetOptionValue(&sheet.Record(), "OT_USEICUC"), "typed");
+                EXPECT_EQ(GetOptionValue(&sheet.Record(), key::OT_USEICUC), "typed");
             }
         },
         PSBTN_CANCEL);
@@ -247,7 +247,7 @@ TEST_F(SecurityPage, UserIdModesKeepTheTypedId) {
     PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, WithValues({}));
     sheet.Run(
         [&](CPropUserInfo& page, HWND window) {
-            sheet.Reload(WithValues({{"OT_USEICC", "1"}, {"OT_USEICUID", "1"}, {"OT_USEICUC", "typed"}}));
+            sheet.Reload(WithValues({{key::OT_USEICC, "1"}, {key::OT_USEICUID, "1"}, {key::OT_USEICUC, "typed"}}));
             const std::optional<std::string> login = page.GetLoginName();
             SetEditText(window, IDC_SECURITY_USER_ID, "mine");
             SelectComboIndex(window, IDC_SECURITY_USER_ID_MODE, 0);

@@ -46,10 +46,10 @@ TEST_F(SpecialPage, RecordShowsInTheControlsAndAnUntouchedVisitKeepsIt) {
         const char* frontStock;
     };
     const std::vector<Case> cases = {
-        {{{"BUILD_COVER_FRONT", "1"}, {"BUILD_PFCS_TAG", "2"}, {"ST_FCNAME", "Gloss"}}, 1, 0, 0, "Gloss"},
-        {{{"BUILD_COVER_REVERSE", "1"}, {"BUILD_PBCS_TAG", "3"}, {"BUILD_EXPG", "1"}}, 0, 1, 1, "#属性指定"},
-        {{{"BUILD_PFCS_TAG", "-1"}, {"BUILD_COVER_TRAY_F", "77"}}, 0, 0, 0, "#属性指定"},
-        {{{"BUILD_PFCS_TAG", "9"}, {"BUILD_EXPG", "2"}}, 0, 0, 0, "#属性指定"},
+        {{{key::BUILD_COVER_FRONT, "1"}, {key::BUILD_PFCS_TAG, "2"}, {key::ST_FCNAME, "Gloss"}}, 1, 0, 0, "Gloss"},
+        {{{key::BUILD_COVER_REVERSE, "1"}, {key::BUILD_PBCS_TAG, "3"}, {key::BUILD_EXPG, "1"}}, 0, 1, 1, "#属性指定"},
+        {{{key::BUILD_PFCS_TAG, "-1"}, {key::BUILD_COVER_TRAY_F, "77"}}, 0, 0, 0, "#属性指定"},
+        {{{key::BUILD_PFCS_TAG, "9"}, {key::BUILD_EXPG, "2"}}, 0, 0, 0, "#属性指定"},
     };
     PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, WithValues({}));
     bool shown = false;
@@ -61,20 +61,20 @@ TEST_F(SpecialPage, RecordShowsInTheControlsAndAnUntouchedVisitKeepsIt) {
                 sheet.Reload(original);
                 EXPECT_EQ(Checked(page, IDC_SPECIAL_FRONT_COVER), c.front);
                 // The print side is the list index; a value outside 0 to 3 shows no entry.
-                const auto shownSide = [&](const char* key) {
+                const auto shownSide = [&](OptionKey key) {
                     const int value = Value(original, key);
                     return value >= 0 && value <= 3 ? value : -1;
                 };
-                EXPECT_EQ(ComboSel(page, IDC_SPECIAL_FRONT_PRINT), shownSide("BUILD_PFCS_TAG"));
+                EXPECT_EQ(ComboSel(page, IDC_SPECIAL_FRONT_PRINT), shownSide(key::BUILD_PFCS_TAG));
                 EXPECT_EQ(Checked(page, IDC_SPECIAL_BACK_COVER), c.back);
-                EXPECT_EQ(ComboSel(page, IDC_SPECIAL_BACK_PRINT), shownSide("BUILD_PBCS_TAG"));
+                EXPECT_EQ(ComboSel(page, IDC_SPECIAL_BACK_PRINT), shownSide(key::BUILD_PBCS_TAG));
                 EXPECT_EQ(Checked(page, IDC_SPECIAL_PAGES), c.pages);
                 EXPECT_EQ(ComboCount(page, IDC_SPECIAL_FRONT_PRINT), 4);
                 EXPECT_EQ(Text(page, IDC_SPECIAL_FRONT_STOCK_EDIT), Cp932(c.frontStock));
                 // The job's own tray is the first entry; an unlisted tray shows it.
                 EXPECT_EQ(
                     ComboSel(page, IDC_SPECIAL_FRONT_TRAY),
-                    Value(original, "BUILD_COVER_TRAY_F") == 77 ? 0 : ComboSel(page, IDC_SPECIAL_FRONT_TRAY));
+                    Value(original, key::BUILD_COVER_TRAY_F) == 77 ? 0 : ComboSel(page, IDC_SPECIAL_FRONT_TRAY));
                 ASSERT_TRUE(sheet.Confirm());
                 EXPECT_TRUE(SameBytes(sheet.Record(), original));
             }
@@ -99,12 +99,12 @@ TEST_F(SpecialPage, ControlActionsStoreTheirOptions) {
             SetEditText(window, IDC_SPECIAL_BACK_STOCK_EDIT, "Heavy");
             ASSERT_TRUE(sheet.Confirm());
             const ddb::CPrintOption& out = sheet.Record();
-            EXPECT_EQ(Value(out, "BUILD_COVER_FRONT"), 1);
-            EXPECT_EQ(Value(out, "BUILD_PFCS_TAG"), 3);
-            EXPECT_EQ(Value(out, "BUILD_COVER_REVERSE"), 1);
-            EXPECT_EQ(Value(out, "BUILD_PBCS_TAG"), 1);
-            EXPECT_EQ(GetOptionValue(&out, "ST_BCNAME"), "Heavy");
-            EXPECT_EQ(Value(out, "ST_BCWIGHT"), -1) << "a typed name is a new stock";
+            EXPECT_EQ(Value(out, key::BUILD_COVER_FRONT), 1);
+            EXPECT_EQ(Value(out, key::BUILD_PFCS_TAG), 3);
+            EXPECT_EQ(Value(out, key::BUILD_COVER_REVERSE), 1);
+            EXPECT_EQ(Value(out, key::BUILD_PBCS_TAG), 1);
+            EXPECT_EQ(GetOptionValue(&out, key::ST_BCNAME), "Heavy");
+            EXPECT_EQ(Value(out, key::ST_BCWIGHT), -1) << "a typed name is a new stock";
         },
         PSBTN_CANCEL);
     EXPECT_TRUE(shown) << "the page was shown";
@@ -125,35 +125,35 @@ TEST_F(SpecialPage, SpecialTrayStoresNoPrintWhateverTheSideListShows) {
     };
     const std::vector<Case> cases = {
         {"a side the record holds over the special tray",
-         {{"BUILD_COVER_TRAY_F", "9"}, {"BUILD_PFCS_TAG", "2"}},
+         {{key::BUILD_COVER_TRAY_F, "9"}, {key::BUILD_PFCS_TAG, "2"}},
          0,
          -1,
          0,
          0,
          -2},
         {"a side chosen after the special tray",
-         {{"BUILD_COVER_TRAY_F", "20"}, {"BUILD_PFCS_TAG", "2"}},
+         {{key::BUILD_COVER_TRAY_F, "20"}, {key::BUILD_PFCS_TAG, "2"}},
          9,
          3,
          0,
          0,
          -2},
         {"a side chosen over the special tray the record holds",
-         {{"BUILD_COVER_TRAY_F", "9"}, {"BUILD_PFCS_TAG", "0"}},
+         {{key::BUILD_COVER_TRAY_F, "9"}, {key::BUILD_PFCS_TAG, "0"}},
          0,
          1,
          0,
          0,
          -2},
         {"the back cover's side over the special tray",
-         {{"BUILD_COVER_TRAY_R", "9"}, {"BUILD_PBCS_TAG", "3"}},
+         {{key::BUILD_COVER_TRAY_R, "9"}, {key::BUILD_PBCS_TAG, "3"}},
          0,
          -1,
          1,
          -2,
          0},
         {"another tray stores the side shown",
-         {{"BUILD_COVER_TRAY_F", "20"}, {"BUILD_PFCS_TAG", "2"}},
+         {{key::BUILD_COVER_TRAY_F, "20"}, {key::BUILD_PFCS_TAG, "2"}},
          0,
          3,
          0,
@@ -183,12 +183,12 @@ TEST_F(SpecialPage, SpecialTrayStoresNoPrintWhateverTheSideListShows) {
                     ClickButton(window, IDC_SPECIAL_BACK_COVER);
                 ASSERT_TRUE(sheet.Confirm());
                 const ddb::CPrintOption& out = sheet.Record();
-                EXPECT_EQ(Value(out, "BUILD_PFCS_TAG"),
-                          c.frontStored != -2 ? c.frontStored : Value(original, "BUILD_PFCS_TAG"));
-                EXPECT_EQ(Value(out, "BUILD_PBCS_TAG"),
-                          c.backStored != -2 ? c.backStored : Value(original, "BUILD_PBCS_TAG"));
+                EXPECT_EQ(Value(out, key::BUILD_PFCS_TAG),
+                          c.frontStored != -2 ? c.frontStored : Value(original, key::BUILD_PFCS_TAG));
+                EXPECT_EQ(Value(out, key::BUILD_PBCS_TAG),
+                          c.backStored != -2 ? c.backStored : Value(original, key::BUILD_PBCS_TAG));
                 if (c.tray != 0) {
-                    EXPECT_EQ(Value(out, "BUILD_COVER_TRAY_F"), c.tray);
+                    EXPECT_EQ(Value(out, key::BUILD_COVER_TRAY_F), c.tray);
                 }
             }
         },
@@ -214,12 +214,12 @@ TEST_F(SpecialPage, CoverBoxAgainstTheLayoutModeOnClickAndOnLeaving) {
         int storedBooklet; // OUT_BKLP once the page is left
     };
     const std::vector<Case> cases = {
-        {"click agreed", {{"OUT_BKLP", "1"}}, true, false, IDOK, false, BST_CHECKED, 1, 0},
-        {"click refused", {{"OUT_BKLP", "1"}}, true, false, IDCANCEL, false, BST_UNCHECKED, 0, 1},
+        {"click agreed", {{key::OUT_BKLP, "1"}}, true, false, IDOK, false, BST_CHECKED, 1, 0},
+        {"click refused", {{key::OUT_BKLP, "1"}}, true, false, IDCANCEL, false, BST_UNCHECKED, 0, 1},
         {"leave agreed", {}, true, true, IDOK, true, BST_CHECKED, 1, 0},
         {"leave refused, then agreed", {}, true, true, IDCANCEL, true, BST_CHECKED, 1, 0},
         {"untouched conflicting record",
-         {{"BUILD_COVER_FRONT", "1"}, {"OUT_BKLP", "1"}},
+         {{key::BUILD_COVER_FRONT, "1"}, {key::OUT_BKLP, "1"}},
          false,
          false,
          0,
@@ -237,7 +237,7 @@ TEST_F(SpecialPage, CoverBoxAgainstTheLayoutModeOnClickAndOnLeaving) {
                 SCOPED_TRACE(c.name);
                 sheet.Reload(WithValues(c.record));
                 sheet.Sheet().m_Defaults.m_Record =
-                    WithValues({{"OUT_BKLP", "0"}}).m_Record; // booklet's replacement
+                    WithValues({{key::OUT_BKLP, "0"}}).m_Record; // booklet's replacement
                 page.ClearPendingFocus();
                 services.messageBoxes.clear();
                 if (c.answer != 0 && !c.onLeave)
@@ -252,7 +252,7 @@ TEST_F(SpecialPage, CoverBoxAgainstTheLayoutModeOnClickAndOnLeaving) {
                     EXPECT_TRUE(services.messageBoxes.empty()) << "no question at the click";
                 }
                 if (c.bookletAfter)
-                    SetOptionValue(page.GetRecord(), "1", "OUT_BKLP");
+                    SetOptionValue(page.GetRecord(), "1", key::OUT_BKLP);
                 if (c.onLeave) {
                     const ddb::CPrintOption before = *page.GetRecord();
                     services.messageBoxes.clear();
@@ -275,8 +275,8 @@ TEST_F(SpecialPage, CoverBoxAgainstTheLayoutModeOnClickAndOnLeaving) {
                     ASSERT_TRUE(sheet.Confirm());
                     EXPECT_TRUE(services.messageBoxes.empty()) << "leaving asks nothing more";
                 }
-                EXPECT_EQ(Value(sheet.Record(), "BUILD_COVER_FRONT"), c.storedCover);
-                EXPECT_EQ(Value(sheet.Record(), "OUT_BKLP"), c.storedBooklet);
+                EXPECT_EQ(Value(sheet.Record(), key::BUILD_COVER_FRONT), c.storedCover);
+                EXPECT_EQ(Value(sheet.Record(), key::OUT_BKLP), c.storedBooklet);
             }
         },
         PSBTN_CANCEL);
@@ -289,7 +289,7 @@ TEST_F(SpecialPage, CoverBoxAgainstTheLayoutModeOnClickAndOnLeaving) {
 TEST_F(SpecialPage, TheEditorButtonNeedsTheListsAndTheBox) {
     std::vector<ddb::SlipSheetItem> slips;
     std::vector<ddb::ExceptionPageItem> pages;
-    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, WithValues({{"BUILD_EXPG", "1"}}));
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, WithValues({{key::BUILD_EXPG, "1"}}));
     bool shown = false;
     sheet.Run(
         [&](CPropSpecial& page, HWND window) {
@@ -339,7 +339,7 @@ TEST_F(SpecialPage, NoSpecialPagesEditorForAnEditedJob) {
                 job.m_Head.m_ControlsLockedFlag = static_cast<std::uint8_t>(c.job < 0 ? 0 : c.job);
                 sheet.Sheet().m_EditedJob = c.job >= 0 ? &job : nullptr;
                 page.AttachJobInfo();
-                sheet.Reload(WithValues({{"BUILD_EXPG", "1"}}));
+                sheet.Reload(WithValues({{key::BUILD_EXPG, "1"}}));
                 EXPECT_EQ(Checked(window, IDC_SPECIAL_PAGES), BST_CHECKED);
                 EXPECT_EQ(Enabled(window, IDC_SPECIAL_PAGES), c.editable);
                 EXPECT_EQ(Enabled(window, IDC_SPECIAL_PAGES_EDIT), c.editable);

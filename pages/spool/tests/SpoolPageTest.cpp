@@ -32,41 +32,41 @@ protected:
 
 TEST_F(SpoolPage, RecordShowsInTheControls) {
     struct Case {
-        const char* key;
+        OptionKey key;
         const char* value;
         std::function<void(HWND)> check;
     };
     const std::vector<Case> cases = {
-        {"OUT_BOTH", "4",
+        {key::OUT_BOTH, "4",
          [](HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_SPOOL_DUPLEX), 5);
              EXPECT_EQ(ComboSel(p, IDC_SPOOL_DUPLEX), 4);
          }},
-        {"OUT_BOTH", "1",
+        {key::OUT_BOTH, "1",
          [](HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_SPOOL_DUPLEX), 3);
              EXPECT_EQ(ComboSel(p, IDC_SPOOL_DUPLEX), 1);
          }},
-        {"OUT_BOTH", "200",
+        {key::OUT_BOTH, "200",
          [](HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_SPOOL_DUPLEX), 3);
              EXPECT_EQ(ComboSel(p, IDC_SPOOL_DUPLEX), -1);
          }},
-        {"OUT_BOTH", "-1", [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_SPOOL_DUPLEX), -1); }},
-        {"SP_SPOPT", "-1",
+        {key::OUT_BOTH, "-1", [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_SPOOL_DUPLEX), -1); }},
+        {key::SP_SPOPT, "-1",
          [](HWND p) {
              EXPECT_EQ(Checked(p, IDC_SPOOL_NONE), BST_CHECKED);
              EXPECT_EQ(Checked(p, IDC_SPOOL_ONLY), BST_UNCHECKED);
          }},
-        {"SP_SPOPT", "1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_AFTER), BST_CHECKED); }},
-        {"SP_SPOPT", "2", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_ONLY), BST_CHECKED); }},
-        {"OUT_R180", "1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_ROTATE180), BST_CHECKED); }},
-        {"OUT_R180", "0", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_ROTATE180), BST_UNCHECKED); }},
-        {"OUT_MIRRIMG", "1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_MIRROR), BST_CHECKED); }},
-        {"OUT_MIRRIMG", "7", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_MIRROR), BST_UNCHECKED); }},
-        {"SP_SPRIP", "1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_KEEP_RIP), BST_CHECKED); }},
-        {"SP_RCVCS", "1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_RIP_AFTER_RECEIPT), BST_CHECKED); }},
-        {"SP_RCVCS", "-1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_RIP_AFTER_RECEIPT), BST_UNCHECKED); }},
+        {key::SP_SPOPT, "1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_AFTER), BST_CHECKED); }},
+        {key::SP_SPOPT, "2", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_ONLY), BST_CHECKED); }},
+        {key::OUT_R180, "1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_ROTATE180), BST_CHECKED); }},
+        {key::OUT_R180, "0", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_ROTATE180), BST_UNCHECKED); }},
+        {key::OUT_MIRRIMG, "1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_MIRROR), BST_CHECKED); }},
+        {key::OUT_MIRRIMG, "7", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_MIRROR), BST_UNCHECKED); }},
+        {key::SP_SPRIP, "1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_KEEP_RIP), BST_CHECKED); }},
+        {key::SP_RCVCS, "1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_RIP_AFTER_RECEIPT), BST_CHECKED); }},
+        {key::SP_RCVCS, "-1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_RIP_AFTER_RECEIPT), BST_UNCHECKED); }},
     };
     PageSheet<CPropSpool> sheet(SheetMode_Printer, PageType_Spool, ddb::CPrintOption{});
     int shown = 0;
@@ -86,12 +86,12 @@ TEST_F(SpoolPage, RecordShowsInTheControls) {
 }
 
 TEST_F(SpoolPage, ControlsStoreIntoTheRecord) {
-    const ddb::CPrintOption record = WithValues({{"OUT_BOTH", "0"},
-                                                 {"SP_SPOPT", "0"},
-                                                 {"OUT_R180", "0"},
-                                                 {"OUT_MIRRIMG", "0"},
-                                                 {"SP_SPRIP", "0"},
-                                                 {"SP_RCVCS", "0"}});
+    const ddb::CPrintOption record = WithValues({{key::OUT_BOTH, "0"},
+                                                 {key::SP_SPOPT, "0"},
+                                                 {key::OUT_R180, "0"},
+                                                 {key::OUT_MIRRIMG, "0"},
+                                                 {key::SP_SPRIP, "0"},
+                                                 {key::SP_RCVCS, "0"}});
     PageSheet<CPropSpool> sheet(SheetMode_Printer, PageType_Spool, record);
     sheet.Run([&](CPropSpool&, HWND page) {
         SelectComboIndex(page, IDC_SPOOL_DUPLEX, 2);
@@ -121,11 +121,11 @@ TEST_F(SpoolPage, DuplexTheListCannotShowIsKept) {
     };
     for (const Case& c : {Case{"200", 3, -1}, Case{"3", 5, 3}, Case{"-1", 3, -1}}) {
         SCOPED_TRACE(c.duplex);
-        PageSheet<CPropSpool> sheet(SheetMode_Printer, PageType_Spool, WithValues({{"OUT_BOTH", "1"}}));
+        PageSheet<CPropSpool> sheet(SheetMode_Printer, PageType_Spool, WithValues({{key::OUT_BOTH, "1"}}));
         sheet.Run([&](CPropSpool&, HWND page) {
             EXPECT_EQ(ComboCount(page, IDC_SPOOL_DUPLEX), 3);
             ddb::CPrintOption later =
-                WithValues({{"OUT_BOTH", c.duplex}, {"SP_SPOPT", "-1"}, {"OUT_MIRRIMG", "0"}});
+                WithValues({{key::OUT_BOTH, c.duplex}, {key::SP_SPOPT, "-1"}, {key::OUT_MIRRIMG, "0"}});
             ASSERT_TRUE(sheet.LeavePage());
             sheet.Load(later);
             ASSERT_TRUE(sheet.ShowPage());
@@ -133,7 +133,7 @@ TEST_F(SpoolPage, DuplexTheListCannotShowIsKept) {
             EXPECT_EQ(ComboSel(page, IDC_SPOOL_DUPLEX), c.selected);
             ClickButton(page, IDC_SPOOL_MIRROR);
         });
-        EXPECT_EQ(GetOptionValue(&sheet.Record(), "OUT_BOTH"), c.duplex);
+        EXPECT_EQ(GetOptionValue(&sheet.Record(), key::OUT_BOTH), c.duplex);
         EXPECT_EQ(sheet.Record().m_Record.SP_SPOPT, -1) << "shown as 保存しない, kept while untouched";
         EXPECT_EQ(sheet.Record().m_Record.OUT_MIRRIMG, 1);
     }
@@ -158,11 +158,11 @@ TEST_F(SpoolPage, DuplexQuestionsAgainstThePaperBothAnswers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.front) + "/" + c.back + (c.answer == IDOK ? " OK" : " Cancel"));
-        const ddb::CPrintOption record = WithValues({{"OUT_BOTH", "0"},
-                                                     {"PG_ATSB", "0"},
-                                                     {"PG_PTYPE", c.front},
-                                                     {"PG_PTYPEB", c.back},
-                                                     {"PG_MTWT", "1"}});
+        const ddb::CPrintOption record = WithValues({{key::OUT_BOTH, "0"},
+                                                     {key::PG_ATSB, "0"},
+                                                     {key::PG_PTYPE, c.front},
+                                                     {key::PG_PTYPEB, c.back},
+                                                     {key::PG_MTWT, "1"}});
         PageSheet<CPropSpool> sheet(SheetMode_Printer, PageType_Spool, record);
         ddb::PrintOptionRecord& defaults = sheet.Sheet().m_Defaults.m_Record;
         defaults = record.m_Record;
@@ -209,7 +209,7 @@ TEST_F(SpoolPage, SpoolOptionLockDisablesTheRadiosAndHidesTheGroupBox) {
         const bool column = mode != SheetMode_Printer;
         for (int locked : {0, 1}) {
             SCOPED_TRACE(std::to_string(mode) + (locked ? " locked" : " free"));
-            PageSheet<CPropSpool> sheet(mode, PageType_Spool, WithValues({{"SP_SPOPT", "1"}}), 13, pageInfo);
+            PageSheet<CPropSpool> sheet(mode, PageType_Spool, WithValues({{key::SP_SPOPT, "1"}}), 13, pageInfo);
             sheet.Sheet().m_HostFlag3 = locked;
             sheet.Sheet().m_CheckState = 1;
             sheet.Run(
@@ -234,7 +234,7 @@ TEST_F(SpoolPage, SpoolOptionLockDisablesTheRadiosAndHidesTheGroupBox) {
 TEST_F(SpoolPage, SpoolOptionLockHoldsOnTheBasicPage) {
     for (int locked : {0, 1}) {
         SCOPED_TRACE(locked);
-        PageSheet<CPropBasic> sheet(SheetMode_Printer, PageType_Basic, WithValues({{"SP_SPOPT", "1"}}));
+        PageSheet<CPropBasic> sheet(SheetMode_Printer, PageType_Basic, WithValues({{key::SP_SPOPT, "1"}}));
         sheet.Sheet().m_HostFlag3 = locked;
         sheet.Run(
             [&](CPropBasic&, HWND page) {
@@ -252,7 +252,7 @@ TEST_F(SpoolPage, LeavingChecksTheDuplexAgain) {
     for (int answer : {IDCANCEL, IDOK}) {
         SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
         const ddb::CPrintOption record =
-            WithValues({{"OUT_BOTH", "0"}, {"PG_ATSB", "0"}, {"PG_PTYPE", "2"}, {"PG_PTYPEB", "1"}});
+            WithValues({{key::OUT_BOTH, "0"}, {key::PG_ATSB, "0"}, {key::PG_PTYPE, "2"}, {key::PG_PTYPEB, "1"}});
         PageSheet<CPropSpool> sheet(SheetMode_Printer, PageType_Spool, record);
         ddb::PrintOptionRecord& defaults = sheet.Sheet().m_Defaults.m_Record;
         defaults = record.m_Record;
@@ -282,7 +282,7 @@ TEST_F(SpoolPage, LeavingChecksTheDuplexAgain) {
 // Choosing another spool option while "プリントせずに保存する" is disabled clears its check before the page
 // reads the radios back.
 TEST_F(SpoolPage, DisabledKeepOnlyIsClearedByAnotherChoice) {
-    PageSheet<CPropSpool> sheet(SheetMode_Printer, PageType_Spool, WithValues({{"SP_SPOPT", "2"}}));
+    PageSheet<CPropSpool> sheet(SheetMode_Printer, PageType_Spool, WithValues({{key::SP_SPOPT, "2"}}));
     sheet.Run([&](CPropSpool&, HWND page) {
         ::EnableWindow(::GetDlgItem(page, IDC_SPOOL_ONLY), FALSE);
         ::SendDlgItemMessageA(page, IDC_SPOOL_AFTER, BM_SETCHECK, BST_CHECKED, 0);

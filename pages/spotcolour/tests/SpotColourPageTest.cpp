@@ -40,10 +40,10 @@ TEST_F(SpotColourPage, RecordShowsInTheControls) {
         int correction, cmyk, profile, intent;
     };
     const std::vector<Case> cases = {
-        {{{"CL_SPOTM", "1"}, {"CL_SCNU", "0"}, {"CL_SCCPRF", "5"}, {"CL_SCCINT", "2"}}, 1, 0, 5, 2},
-        {{{"CL_SPOTM", "0"}, {"CL_SCNU", "1"}, {"CL_SCCPRF", "101"}, {"CL_SCCINT", "3"}}, 0, 1, 101, 3},
-        {{{"CL_SPOTM", "-1"}, {"CL_SCNU", "-1"}, {"CL_SCCPRF", "102"}, {"CL_SCCINT", "-1"}}, 0, 0, 0, -1},
-        {{{"CL_SPOTM", "1"}, {"CL_SCNU", "1"}, {"CL_SCCPRF", "-1"}, {"CL_SCCINT", "9"}}, 1, 1, 0, -1},
+        {{{key::CL_SPOTM, "1"}, {key::CL_SCNU, "0"}, {key::CL_SCCPRF, "5"}, {key::CL_SCCINT, "2"}}, 1, 0, 5, 2},
+        {{{key::CL_SPOTM, "0"}, {key::CL_SCNU, "1"}, {key::CL_SCCPRF, "101"}, {key::CL_SCCINT, "3"}}, 0, 1, 101, 3},
+        {{{key::CL_SPOTM, "-1"}, {key::CL_SCNU, "-1"}, {key::CL_SCCPRF, "102"}, {key::CL_SCCINT, "-1"}}, 0, 0, 0, -1},
+        {{{key::CL_SPOTM, "1"}, {key::CL_SCNU, "1"}, {key::CL_SCCPRF, "-1"}, {key::CL_SCCINT, "9"}}, 1, 1, 0, -1},
     };
     PageSheet<CPropColorSpot> sheet(SheetMode_Printer, PageType_ColorSpot, ddb::CPrintOption{});
     sheet.Run(
@@ -74,24 +74,24 @@ TEST_F(SpotColourPage, ControlsStoreTheirValues) {
         int profileOut, intentOut;
     };
     const std::vector<Case> cases = {
-        {{{"CL_SCCPRF", "5"}, {"CL_SCCINT", "2"}}, 7, 1, 7, 1},
-        {{{"CL_SCCPRF", "102"}, {"CL_SCCINT", "-1"}}, -1, -1, 102, -1},
-        {{{"CL_SCCPRF", "102"}, {"CL_SCCINT", "-1"}}, 1, 0, 1, 0},
-        {{{"CL_SCCPRF", "0"}, {"CL_SCCINT", "0"}}, 101, 3, 101, 3},
+        {{{key::CL_SCCPRF, "5"}, {key::CL_SCCINT, "2"}}, 7, 1, 7, 1},
+        {{{key::CL_SCCPRF, "102"}, {key::CL_SCCINT, "-1"}}, -1, -1, 102, -1},
+        {{{key::CL_SCCPRF, "102"}, {key::CL_SCCINT, "-1"}}, 1, 0, 1, 0},
+        {{{key::CL_SCCPRF, "0"}, {key::CL_SCCINT, "0"}}, 101, 3, 101, 3},
     };
     PageSheet<CPropColorSpot> sheet(SheetMode_Printer, PageType_ColorSpot, ddb::CPrintOption{});
     sheet.Run(
         [&](CPropColorSpot&, HWND p) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.values[0].second);
-                sheet.Reload(With(c.values, With({{"CL_SPOTM", "1"}, {"CL_SCNU", "1"}})));
+                sheet.Reload(With(c.values, With({{key::CL_SPOTM, "1"}, {key::CL_SCNU, "1"}})));
                 if (c.profileIndex >= 0)
                     SelectComboIndex(p, IDC_SPOT_PROFILE, c.profileIndex);
                 if (c.intentIndex >= 0)
                     SelectComboIndex(p, IDC_SPOT_INTENT, c.intentIndex);
                 ASSERT_TRUE(sheet.Confirm());
-                EXPECT_EQ(Value(sheet.Record(), "CL_SCCPRF"), c.profileOut);
-                EXPECT_EQ(Value(sheet.Record(), "CL_SCCINT"), c.intentOut);
+                EXPECT_EQ(Value(sheet.Record(), key::CL_SCCPRF), c.profileOut);
+                EXPECT_EQ(Value(sheet.Record(), key::CL_SCCINT), c.intentOut);
             }
             EXPECT_TRUE(services.messageBoxes.empty());
         },
@@ -113,8 +113,8 @@ TEST_F(SpotColourPage, BoxesAgainstEachOtherAskBothWays) {
     ddb::CPrintOption defaults;
     SetDefaultSettings(defaults, 13);
     sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
-    ASSERT_EQ(Value(defaults, "CL_SPOTM"), 1);
-    ASSERT_EQ(Value(defaults, "CL_SCNU"), 1);
+    ASSERT_EQ(Value(defaults, key::CL_SPOTM), 1);
+    ASSERT_EQ(Value(defaults, key::CL_SCNU), 1);
     sheet.Run(
         [&](CPropColorSpot& page, HWND p) {
             for (const Case& c : cases) {
@@ -122,8 +122,8 @@ TEST_F(SpotColourPage, BoxesAgainstEachOtherAskBothWays) {
                 const int other =
                     c.clicked == IDC_SPOT_CORRECTION ? IDC_SPOT_CMYK_ON_SPOT : IDC_SPOT_CORRECTION;
                 // The clicked box on, the other off: the click clears the clicked one.
-                sheet.Reload(WithValues({{c.clicked == IDC_SPOT_CORRECTION ? "CL_SPOTM" : "CL_SCNU", "1"},
-                                         {c.clicked == IDC_SPOT_CORRECTION ? "CL_SCNU" : "CL_SPOTM", "0"}}));
+                sheet.Reload(WithValues({{c.clicked == IDC_SPOT_CORRECTION ? key::CL_SPOTM : key::CL_SCNU, "1"},
+                                         {c.clicked == IDC_SPOT_CORRECTION ? key::CL_SCNU : key::CL_SPOTM, "0"}}));
                 sheet.Sheet().m_Defaults.m_Record = defaults.m_Record; // a reload takes the host's defaults
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(c.answer);
@@ -138,8 +138,8 @@ TEST_F(SpotColourPage, BoxesAgainstEachOtherAskBothWays) {
                     EXPECT_EQ(page.GetPendingFocus(), c.clicked);
                 }
                 ASSERT_TRUE(sheet.Confirm());
-                EXPECT_EQ(Value(sheet.Record(), "CL_SPOTM"), Checked(p, IDC_SPOT_CORRECTION));
-                EXPECT_EQ(Value(sheet.Record(), "CL_SCNU"), Checked(p, IDC_SPOT_CMYK_ON_SPOT));
+                EXPECT_EQ(Value(sheet.Record(), key::CL_SPOTM), Checked(p, IDC_SPOT_CORRECTION));
+                EXPECT_EQ(Value(sheet.Record(), key::CL_SCNU), Checked(p, IDC_SPOT_CMYK_ON_SPOT));
             }
         },
         PSBTN_CANCEL);
@@ -153,7 +153,7 @@ TEST_F(SpotColourPage, LeavingChecksAgainWithoutFlippingABox) {
     ddb::CPrintOption defaults;
     SetDefaultSettings(defaults, 13);
     sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
-    const Values bothOff = {{"CL_SPOTM", "0"}, {"CL_SCNU", "0"}};
+    const Values bothOff = {{key::CL_SPOTM, "0"}, {key::CL_SCNU, "0"}};
     sheet.Run(
         [&](CPropColorSpot& page, HWND p) {
             services.AnswerMessageBox(IDCANCEL);
@@ -169,8 +169,8 @@ TEST_F(SpotColourPage, LeavingChecksAgainWithoutFlippingABox) {
             services.AnswerMessageBox(IDOK);
             EXPECT_TRUE(sheet.Confirm());
             EXPECT_EQ(services.messageBoxes.size(), 1u);
-            EXPECT_EQ(Value(sheet.Record(), "CL_SPOTM"), 1);
-            EXPECT_EQ(Value(sheet.Record(), "CL_SCNU"), 0);
+            EXPECT_EQ(Value(sheet.Record(), key::CL_SPOTM), 1);
+            EXPECT_EQ(Value(sheet.Record(), key::CL_SCNU), 0);
 
             services.messageBoxes.clear();
             sheet.Reload(With(bothOff, WithValues({})));
@@ -185,7 +185,7 @@ TEST_F(SpotColourPage, LeavingChecksAgainWithoutFlippingABox) {
 // The profile names and the colour-mode texts follow the sheet's colour mode: coming back after another
 // page chose a new mode refills the list (the position kept); greyscale shows the "no options" text.
 TEST_F(SpotColourPage, ColourModeOfTheSheetNamesProfilesAndTexts) {
-    PageSheet<CPropColorSpot> sheet(SheetMode_Printer, PageType_ColorSpot, WithValues({{"CL_SCCPRF", "1"}}));
+    PageSheet<CPropColorSpot> sheet(SheetMode_Printer, PageType_ColorSpot, WithValues({{key::CL_SCCPRF, "1"}}));
     sheet.Sheet().m_ColourMode = 1;
     sheet.Run(
         [&](CPropColorSpot&, HWND p) {

@@ -44,8 +44,8 @@ constexpr PrinterModelT kModel = 15; // a model with stacker and finisher destin
 // Options in text form.
 using Options = std::vector<std::pair<std::string, std::string>>;
 
-const Options kCarried = {{"CL_CMODE", "2"},   {"CL_PMODE", "1"}, {"OUT_BOTH", "2"},   {"PG_RANGE", "3"},
-                          {"PG_RTEXT", "1-3"}, {"SP_SPRIP", "1"}, {"ST_NAME", "Stock"}};
+const Options kCarried = {{key::CL_CMODE, "2"},   {key::CL_PMODE, "1"}, {key::OUT_BOTH, "2"},   {key::PG_RANGE, "3"},
+                          {key::PG_RTEXT, "1-3"}, {key::SP_SPRIP, "1"}, {key::ST_NAME, "Stock"}};
 
 // Factory defaults of the model with the carried options and the case's options set.
 ddb::CPrintOption TiffRecord(const Options& values = {}) {
@@ -76,16 +76,16 @@ std::string TiffPageInfo() {
         return item;
     };
     page.Items = {Item(IDC_BASIC_JOBNAME, ""),
-                  boxed(IDC_TIFF_MERGE_SEPARATIONS, "OT_COMPO"),
-                  Item(IDC_TIFF_DENSITY, "OBT_DGAINLV"),
-                  Item(IDC_BASIC_COPIES, "PG_NUMBR"),
+                  boxed(IDC_TIFF_MERGE_SEPARATIONS, key::OT_COMPO),
+                  Item(IDC_TIFF_DENSITY, key::OBT_DGAINLV),
+                  Item(IDC_BASIC_COPIES, key::PG_NUMBR),
                   boxed(IDC_BASIC_SPECIFY_COPIES, ""),
-                  Item(IDC_BASIC_SPOOL_NONE, "SP_SPOPT"),
-                  boxed(IDC_TIFF_ALLOW_DELETE, "OUT_LOCK"),
-                  Item(IDC_BASIC_TRAY, "PG_PTRAY"),
-                  Item(IDC_TIFF_FACE, "OUT_FACE"),
-                  Item(IDC_TIFF_OUTPUT_TRAY, "OUT_TRAY"),
-                  Item(IDC_TIFF_OFFSET, "OUT_OFST")};
+                  Item(IDC_BASIC_SPOOL_NONE, key::SP_SPOPT),
+                  boxed(IDC_TIFF_ALLOW_DELETE, key::OUT_LOCK),
+                  Item(IDC_BASIC_TRAY, key::PG_PTRAY),
+                  Item(IDC_TIFF_FACE, key::OUT_FACE),
+                  Item(IDC_TIFF_OUTPUT_TRAY, key::OUT_TRAY),
+                  Item(IDC_TIFF_OFFSET, key::OUT_OFST)};
     return WritePageInfo("tiffbasic.txt", {standIn, page});
 }
 
@@ -114,7 +114,7 @@ protected:
 };
 
 TEST_F(TiffBasicPage, RecordShowsInTheControls) {
-    const sheet::ChoiceMap destinations("OUT_TRAY", kModel);
+    const sheet::ChoiceMap destinations(key::OUT_TRAY, kModel);
     const int secondTray = destinations.ValueAt(1);
     struct Case {
         std::string name;
@@ -124,75 +124,75 @@ TEST_F(TiffBasicPage, RecordShowsInTheControls) {
     };
     const std::vector<Case> cases = {
         {"separations kept apart",
-         {{"OT_COMPO", "1"}},
+         {{key::OT_COMPO, "1"}},
          [](Page&, HWND p) { EXPECT_EQ(Checked(p, IDC_TIFF_MERGE_SEPARATIONS), BST_UNCHECKED); }},
         {"separations merged",
-         {{"OT_COMPO", "0"}},
+         {{key::OT_COMPO, "0"}},
          [](Page&, HWND p) { EXPECT_EQ(Checked(p, IDC_TIFF_MERGE_SEPARATIONS), BST_CHECKED); }},
         {"merge value 2",
-         {{"OT_COMPO", "2"}},
+         {{key::OT_COMPO, "2"}},
          [](Page&, HWND p) { EXPECT_EQ(Checked(p, IDC_TIFF_MERGE_SEPARATIONS), BST_CHECKED); }},
         {"merge unset",
-         {{"OT_COMPO", "-1"}},
+         {{key::OT_COMPO, "-1"}},
          [](Page&, HWND p) { EXPECT_EQ(Checked(p, IDC_TIFF_MERGE_SEPARATIONS), BST_CHECKED); }},
         {"density unset",
-         {{"OBT_DGAINLV", "-1"}},
+         {{key::OBT_DGAINLV, "-1"}},
          [](Page& page, HWND) { EXPECT_EQ(page.DensitySlider().GetPos(), 0); }},
         {"density 1",
-         {{"OBT_DGAINLV", "1"}},
+         {{key::OBT_DGAINLV, "1"}},
          [](Page& page, HWND) { EXPECT_EQ(page.DensitySlider().GetPos(), -2); }},
         {"density 5",
-         {{"OBT_DGAINLV", "5"}},
+         {{key::OBT_DGAINLV, "5"}},
          [](Page& page, HWND) { EXPECT_EQ(page.DensitySlider().GetPos(), 2); }},
         {"density 4",
-         {{"OBT_DGAINLV", "4"}},
+         {{key::OBT_DGAINLV, "4"}},
          [](Page& page, HWND) { EXPECT_EQ(page.DensitySlider().GetPos(), 1); }},
         {"density 9 shows the middle",
-         {{"OBT_DGAINLV", "9"}},
+         {{key::OBT_DGAINLV, "9"}},
          [](Page& page, HWND) { EXPECT_EQ(page.DensitySlider().GetPos(), 0); }},
-        {"copies 0", {{"PG_NUMBR", "0"}}, [](Page&, HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_COPIES), "1"); }},
+        {"copies 0", {{key::PG_NUMBR, "0"}}, [](Page&, HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_COPIES), "1"); }},
         {"copies 250",
-         {{"PG_NUMBR", "250"}},
+         {{key::PG_NUMBR, "250"}},
          [](Page&, HWND p) { EXPECT_EQ(Text(p, IDC_BASIC_COPIES), "250"); }},
         {"spool unset",
-         {{"SP_SPOPT", "-1"}},
+         {{key::SP_SPOPT, "-1"}},
          [](Page&, HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_SPOOL_NONE), BST_CHECKED); }},
         {"spool only",
-         {{"SP_SPOPT", "2"}},
+         {{key::SP_SPOPT, "2"}},
          [](Page&, HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_SPOOL_ONLY), BST_CHECKED); }},
         {"delete allowed",
-         {{"OUT_LOCK", "1"}},
+         {{key::OUT_LOCK, "1"}},
          [](Page&, HWND p) { EXPECT_EQ(Checked(p, IDC_TIFF_ALLOW_DELETE), BST_CHECKED); }},
         {"delete not allowed",
-         {{"OUT_LOCK", "0"}},
+         {{key::OUT_LOCK, "0"}},
          [](Page&, HWND p) { EXPECT_EQ(Checked(p, IDC_TIFF_ALLOW_DELETE), BST_UNCHECKED); }},
         {"back face",
-         {{"OUT_FACE", "1"}},
+         {{key::OUT_FACE, "1"}},
          [](Page&, HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_TIFF_FACE), 2);
              EXPECT_EQ(ComboSel(p, IDC_TIFF_FACE), 1);
              EXPECT_EQ(Text(p, IDC_TIFF_FACE), testsupport::Cp932("うら面排出"));
          }},
         {"face unset",
-         {{"OUT_FACE", "-1"}},
+         {{key::OUT_FACE, "-1"}},
          [](Page&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_TIFF_FACE), -1); }},
         {"second destination",
-         {{"OUT_TRAY", std::to_string(secondTray)}},
+         {{key::OUT_TRAY, std::to_string(secondTray)}},
          [](Page&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_TIFF_OUTPUT_TRAY), 1); }},
         {"destination the model lacks",
-         {{"OUT_TRAY", "99"}},
+         {{key::OUT_TRAY, "99"}},
          [](Page&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_TIFF_OUTPUT_TRAY), 0); }},
         {"offset by job",
-         {{"OUT_OFST", "2"}},
+         {{key::OUT_OFST, "2"}},
          [](Page&, HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_TIFF_OFFSET), 3);
              EXPECT_EQ(ComboSel(p, IDC_TIFF_OFFSET), 2);
          }},
         {"offset unset",
-         {{"OUT_OFST", "-1"}},
+         {{key::OUT_OFST, "-1"}},
          [](Page&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_TIFF_OFFSET), -1); }},
         {"offset by job on model 7",
-         {{"OUT_OFST", "2"}},
+         {{key::OUT_OFST, "2"}},
          [](Page&, HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_TIFF_OFFSET), 2);
              EXPECT_EQ(ComboSel(p, IDC_TIFF_OFFSET), -1);
@@ -234,62 +234,62 @@ TEST_F(TiffBasicPage, ControlsStoreWhatTheUserChangedAndNothingElse) {
     };
     const std::vector<Case> cases = {
         {"merge",
-         {{"OT_COMPO", "1"}},
+         {{key::OT_COMPO, "1"}},
          [](Page&, HWND p) { ClickButton(p, IDC_TIFF_MERGE_SEPARATIONS); },
-         {{"OT_COMPO", "0"}}},
+         {{key::OT_COMPO, "0"}}},
         {"keep apart",
-         {{"OT_COMPO", "0"}},
+         {{key::OT_COMPO, "0"}},
          [](Page&, HWND p) { ClickButton(p, IDC_TIFF_MERGE_SEPARATIONS); },
-         {{"OT_COMPO", "1"}}},
-        {"merge value 2 untouched", {{"OT_COMPO", "2"}}, [](Page&, HWND) {}, {{"OT_COMPO", "2"}}},
+         {{key::OT_COMPO, "1"}}},
+        {"merge value 2 untouched", {{key::OT_COMPO, "2"}}, [](Page&, HWND) {}, {{key::OT_COMPO, "2"}}},
         {"merge value 2 unticked",
-         {{"OT_COMPO", "2"}},
+         {{key::OT_COMPO, "2"}},
          [](Page&, HWND p) { ClickButton(p, IDC_TIFF_MERGE_SEPARATIONS); },
-         {{"OT_COMPO", "1"}}},
+         {{key::OT_COMPO, "1"}}},
         {"lightest",
-         {{"OBT_DGAINLV", "3"}},
+         {{key::OBT_DGAINLV, "3"}},
          [](Page& page, HWND) { DragSlider(page.DensitySlider(), -2); },
-         {{"OBT_DGAINLV", "1"}}},
+         {{key::OBT_DGAINLV, "1"}}},
         {"darkest",
-         {{"OBT_DGAINLV", "3"}},
+         {{key::OBT_DGAINLV, "3"}},
          [](Page& page, HWND) { DragSlider(page.DensitySlider(), 2); },
-         {{"OBT_DGAINLV", "5"}}},
-        {"unset density untouched", {{"OBT_DGAINLV", "-1"}}, [](Page&, HWND) {}, {{"OBT_DGAINLV", "-1"}}},
-        {"odd density untouched", {{"OBT_DGAINLV", "9"}}, [](Page&, HWND) {}, {{"OBT_DGAINLV", "9"}}},
+         {{key::OBT_DGAINLV, "5"}}},
+        {"unset density untouched", {{key::OBT_DGAINLV, "-1"}}, [](Page&, HWND) {}, {{key::OBT_DGAINLV, "-1"}}},
+        {"odd density untouched", {{key::OBT_DGAINLV, "9"}}, [](Page&, HWND) {}, {{key::OBT_DGAINLV, "9"}}},
         {"odd density moved",
-         {{"OBT_DGAINLV", "9"}},
+         {{key::OBT_DGAINLV, "9"}},
          [](Page& page, HWND) { DragSlider(page.DensitySlider(), 1); },
-         {{"OBT_DGAINLV", "4"}}},
+         {{key::OBT_DGAINLV, "4"}}},
         {"copies",
-         {{"PG_NUMBR", "3"}},
+         {{key::PG_NUMBR, "3"}},
          [](Page&, HWND p) { SetEditText(p, IDC_BASIC_COPIES, "12"); },
-         {{"PG_NUMBR", "12"}}},
+         {{key::PG_NUMBR, "12"}}},
         {"spool after printing",
-         {{"SP_SPOPT", "0"}},
+         {{key::SP_SPOPT, "0"}},
          [](Page&, HWND p) { ClickButton(p, IDC_BASIC_SPOOL_AFTER); },
-         {{"SP_SPOPT", "1"}}},
+         {{key::SP_SPOPT, "1"}}},
         {"allow deleting",
-         {{"OUT_LOCK", "0"}},
+         {{key::OUT_LOCK, "0"}},
          [](Page&, HWND p) { ClickButton(p, IDC_TIFF_ALLOW_DELETE); },
-         {{"OUT_LOCK", "1"}}},
+         {{key::OUT_LOCK, "1"}}},
         {"back face",
-         {{"OUT_FACE", "0"}},
+         {{key::OUT_FACE, "0"}},
          [](Page&, HWND p) { SelectComboIndex(p, IDC_TIFF_FACE, 1); },
-         {{"OUT_FACE", "1"}}},
-        {"unset face untouched", {{"OUT_FACE", "-1"}}, [](Page&, HWND) {}, {{"OUT_FACE", "-1"}}},
+         {{key::OUT_FACE, "1"}}},
+        {"unset face untouched", {{key::OUT_FACE, "-1"}}, [](Page&, HWND) {}, {{key::OUT_FACE, "-1"}}},
         {"second destination",
-         {{"OUT_TRAY", "99"}},
+         {{key::OUT_TRAY, "99"}},
          [](Page&, HWND p) { SelectComboIndex(p, IDC_TIFF_OUTPUT_TRAY, 1); },
-         {{"OUT_TRAY", std::to_string(sheet::ChoiceMap("OUT_TRAY", kModel).ValueAt(1))}}},
+         {{key::OUT_TRAY, std::to_string(sheet::ChoiceMap(key::OUT_TRAY, kModel).ValueAt(1))}}},
         {"destination the model lacks untouched",
-         {{"OUT_TRAY", "99"}},
+         {{key::OUT_TRAY, "99"}},
          [](Page&, HWND) {},
-         {{"OUT_TRAY", "99"}}},
+         {{key::OUT_TRAY, "99"}}},
         {"offset by record",
-         {{"OUT_OFST", "0"}},
+         {{key::OUT_OFST, "0"}},
          [](Page&, HWND p) { SelectComboIndex(p, IDC_TIFF_OFFSET, 1); },
-         {{"OUT_OFST", "1"}}},
-        {"unset offset untouched", {{"OUT_OFST", "-1"}}, [](Page&, HWND) {}, {{"OUT_OFST", "-1"}}},
+         {{key::OUT_OFST, "1"}}},
+        {"unset offset untouched", {{key::OUT_OFST, "-1"}}, [](Page&, HWND) {}, {{key::OUT_OFST, "-1"}}},
     };
     TiffSheet sheet;
     sheet.Run(
@@ -314,8 +314,8 @@ TEST_F(TiffBasicPage, ControlsStoreWhatTheUserChangedAndNothingElse) {
             ASSERT_TRUE(sheet.Confirm());
             EXPECT_EQ(sheet.Record().m_Record.PG_PTRAY, trays[1]);
             // Offset by job on model 7, whose list lacks it: shown as no entry and kept.
-            sheet.Load(TiffRecord({{"OUT_OFST", "2"}}), 7);
-            sheet.Reload(TiffRecord({{"OUT_OFST", "2"}}));
+            sheet.Load(TiffRecord({{key::OUT_OFST, "2"}}), 7);
+            sheet.Reload(TiffRecord({{key::OUT_OFST, "2"}}));
             EXPECT_EQ(ComboSel(window, IDC_TIFF_OFFSET), -1);
             ASSERT_TRUE(sheet.Confirm());
             EXPECT_EQ(sheet.Record().m_Record.OUT_OFST, 2);
@@ -342,7 +342,7 @@ TEST_F(TiffBasicPage, OkCollatesTheJobWhetherThePageWasShownOrNot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "mode " << c.mode << " OUT_COLT " << c.collate << (c.show ? " shown" : ""));
-        TiffSheet sheet(c.mode, TiffRecord({{"OUT_COLT", c.collate}}));
+        TiffSheet sheet(c.mode, TiffRecord({{key::OUT_COLT, c.collate}}));
         platform::ui::test::ModalScript script;
         script.Then([&](CWnd&) {
             if (c.show) {
@@ -375,7 +375,7 @@ TEST_F(TiffBasicPage, CopiesCheck) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.copies) + (c.specified ? " specified" : " not specified"));
                 sheet.Sheet().m_SpecifyCopies = c.specified ? 1 : 0;
-                sheet.Reload(TiffRecord({{"PG_NUMBR", "5"}}));
+                sheet.Reload(TiffRecord({{key::PG_NUMBR, "5"}}));
                 EXPECT_EQ(Enabled(window, IDC_BASIC_COPIES), c.specified);
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(IDOK);
@@ -395,7 +395,7 @@ TEST_F(TiffBasicPage, CopiesCheck) {
             }
             // The edit takes four characters: a fifth digit typed is not taken, so 10000 cannot be entered.
             sheet.Sheet().m_SpecifyCopies = 1;
-            sheet.Reload(TiffRecord({{"PG_NUMBR", "5"}}));
+            sheet.Reload(TiffRecord({{key::PG_NUMBR, "5"}}));
             ::SetDlgItemTextA(window, IDC_BASIC_COPIES, "");
             TypeChars(::GetDlgItem(window, IDC_BASIC_COPIES), "10000");
             EXPECT_EQ(Text(window, IDC_BASIC_COPIES), "1000");
@@ -415,7 +415,7 @@ TEST_F(TiffBasicPage, CopiesBoxAndTheSheetsCopiesFlags) {
         [&](Page&, HWND window) {
             sheet.Sheet().m_SpecifyCopies = 0;
             sheet.Sheet().m_CopiesAlwaysSpecified = 0;
-            sheet.Reload(TiffRecord({{"PG_NUMBR", "5"}}));
+            sheet.Reload(TiffRecord({{key::PG_NUMBR, "5"}}));
             EXPECT_TRUE(Visible(window, IDC_BASIC_SPECIFY_COPIES));
             EXPECT_EQ(Checked(window, IDC_BASIC_SPECIFY_COPIES), BST_UNCHECKED);
             EXPECT_FALSE(Enabled(window, IDC_BASIC_COPIES));
@@ -431,7 +431,7 @@ TEST_F(TiffBasicPage, CopiesBoxAndTheSheetsCopiesFlags) {
 
             // The host's flag (handed over with the record, so set after the reload) takes effect at the
             // next refresh.
-            sheet.Reload(TiffRecord({{"PG_NUMBR", "5"}}));
+            sheet.Reload(TiffRecord({{key::PG_NUMBR, "5"}}));
             sheet.Sheet().m_CopiesAlwaysSpecified = 1;
             sheet.GetPage().Refresh();
             EXPECT_FALSE(Visible(window, IDC_BASIC_SPECIFY_COPIES));
@@ -588,7 +588,7 @@ TEST_F(TiffBasicPage, OutputDestinationsMarkedByTheProfile) {
                 HWND combo = ::GetDlgItem(window, IDC_TIFF_OUTPUT_TRAY);
                 std::vector<std::string> marked;
                 const int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
-                ASSERT_EQ(count, sheet::ChoiceMap("OUT_TRAY", kModel).Count());
+                ASSERT_EQ(count, sheet::ChoiceMap(key::OUT_TRAY, kModel).Count());
                 for (int i = 0; i < count; ++i) {
                     char text[256] = {};
                     COMBOBOXEXITEMA item{};

@@ -52,28 +52,28 @@ TEST_F(WarningPage, RecordShowsInTheControls) {
         std::vector<std::pair<int, int>> selections; // combo: index; check box: state
     };
     const std::vector<Case> cases = {
-        {"ink total below its range", {{"OT_INKTA", "99"}}, {{IDC_WARNING_INK_EDIT, "300"}}, {}},
-        {"ink total above its range", {{"OT_INKTA", "401"}}, {{IDC_WARNING_INK_EDIT, "300"}}, {}},
-        {"ink total unset", {{"OT_INKTA", "-1"}}, {{IDC_WARNING_INK_EDIT, "300"}}, {}},
-        {"ink total limits", {{"OT_INKTA", "100"}}, {{IDC_WARNING_INK_EDIT, "100"}}, {}},
-        {"ink total upper limit", {{"OT_INKTA", "400"}}, {{IDC_WARNING_INK_EDIT, "400"}}, {}},
-        {"hairline width in thousandths", {{"OT_HRLNW", "250"}}, {{IDC_WARNING_WIDTH_EDIT, "0.250"}}, {}},
-        {"negative hairline width", {{"OT_HRLNW", "-5"}}, {{IDC_WARNING_WIDTH_EDIT, "0.000"}}, {}},
-        {"QR level above its range", {{"OT_QRTHRES", "256"}}, {{IDC_WARNING_QR_LEVEL, "128"}}, {}},
-        {"QR level unset", {{"OT_QRTHRES", "-1"}}, {{IDC_WARNING_QR_LEVEL, "128"}}, {}},
-        {"QR level limits", {{"OT_QRTHRES", "0"}}, {{IDC_WARNING_QR_LEVEL, "0"}}, {}},
-        {"QR level upper limit", {{"OT_QRTHRES", "255"}}, {{IDC_WARNING_QR_LEVEL, "255"}}, {}},
-        {"overprint outside the list", {{"OT_OVPRW", "4"}}, {}, {{IDC_WARNING_OVERPRINT, 0}}},
-        {"overprint extract", {{"OT_OVPRW", "2"}}, {}, {{IDC_WARNING_OVERPRINT, 2}}},
-        {"hairline action unset", {{"OT_HAIRW", "-1"}}, {}, {{IDC_WARNING_HAIRLINE, -1}}},
-        {"hairline action extract", {{"OT_HAIRW", "3"}}, {}, {{IDC_WARNING_HAIRLINE, 3}}},
+        {"ink total below its range", {{key::OT_INKTA, "99"}}, {{IDC_WARNING_INK_EDIT, "300"}}, {}},
+        {"ink total above its range", {{key::OT_INKTA, "401"}}, {{IDC_WARNING_INK_EDIT, "300"}}, {}},
+        {"ink total unset", {{key::OT_INKTA, "-1"}}, {{IDC_WARNING_INK_EDIT, "300"}}, {}},
+        {"ink total limits", {{key::OT_INKTA, "100"}}, {{IDC_WARNING_INK_EDIT, "100"}}, {}},
+        {"ink total upper limit", {{key::OT_INKTA, "400"}}, {{IDC_WARNING_INK_EDIT, "400"}}, {}},
+        {"hairline width in thousandths", {{key::OT_HRLNW, "250"}}, {{IDC_WARNING_WIDTH_EDIT, "0.250"}}, {}},
+        {"negative hairline width", {{key::OT_HRLNW, "-5"}}, {{IDC_WARNING_WIDTH_EDIT, "0.000"}}, {}},
+        {"QR level above its range", {{key::OT_QRTHRES, "256"}}, {{IDC_WARNING_QR_LEVEL, "128"}}, {}},
+        {"QR level unset", {{key::OT_QRTHRES, "-1"}}, {{IDC_WARNING_QR_LEVEL, "128"}}, {}},
+        {"QR level limits", {{key::OT_QRTHRES, "0"}}, {{IDC_WARNING_QR_LEVEL, "0"}}, {}},
+        {"QR level upper limit", {{key::OT_QRTHRES, "255"}}, {{IDC_WARNING_QR_LEVEL, "255"}}, {}},
+        {"overprint outside the list", {{key::OT_OVPRW, "4"}}, {}, {{IDC_WARNING_OVERPRINT, 0}}},
+        {"overprint extract", {{key::OT_OVPRW, "2"}}, {}, {{IDC_WARNING_OVERPRINT, 2}}},
+        {"hairline action unset", {{key::OT_HAIRW, "-1"}}, {}, {{IDC_WARNING_HAIRLINE, -1}}},
+        {"hairline action extract", {{key::OT_HAIRW, "3"}}, {}, {{IDC_WARNING_HAIRLINE, 3}}},
         {"boxes on",
-         {{"OT_RGBIW", "1"},
-          {"OT_SPOTW", "1"},
-          {"OT_INKTW", "1"},
-          {"OT_QRW", "1"},
-          {"OT_CLQRW", "1"},
-          {"OT_QRWC", "1"}},
+         {{key::OT_RGBIW, "1"},
+          {key::OT_SPOTW, "1"},
+          {key::OT_INKTW, "1"},
+          {key::OT_QRW, "1"},
+          {key::OT_CLQRW, "1"},
+          {key::OT_QRWC, "1"}},
          {},
          {{IDC_WARNING_RGB_IMAGE, 1},
           {IDC_WARNING_SPOT, 1},
@@ -82,7 +82,7 @@ TEST_F(WarningPage, RecordShowsInTheControls) {
           {IDC_WARNING_COLOUR_QR, 1},
           {IDC_WARNING_QR_COUNT, 1}}},
         {"a box shows 1 only",
-         {{"OT_RGBIW", "7"}, {"OT_QRW", "-1"}},
+         {{key::OT_RGBIW, "7"}, {key::OT_QRW, "-1"}},
          {},
          {{IDC_WARNING_RGB_IMAGE, 0}, {IDC_WARNING_QR, 0}}},
     };
@@ -112,53 +112,53 @@ TEST_F(WarningPage, ControlsStoreIntoTheRecord) {
     };
     const std::vector<Case> cases = {
         {"hairline width at its top",
-         {{"OT_HRLNW", "10"}},
+         {{key::OT_HRLNW, "10"}},
          [](HWND w) { SetEditText(w, IDC_WARNING_WIDTH_EDIT, "0.999"); },
-         {{"OT_HRLNW", "999"}}},
+         {{key::OT_HRLNW, "999"}}},
         {"hairline width without its zero",
-         {{"OT_HRLNW", "10"}},
+         {{key::OT_HRLNW, "10"}},
          [](HWND w) { SetEditText(w, IDC_WARNING_WIDTH_EDIT, ".25"); },
-         {{"OT_HRLNW", "250"}}},
-        {"an untouched negative width is kept", {{"OT_HRLNW", "-5"}}, [](HWND) {}, {{"OT_HRLNW", "-5"}}},
+         {{key::OT_HRLNW, "250"}}},
+        {"an untouched negative width is kept", {{key::OT_HRLNW, "-5"}}, [](HWND) {}, {{key::OT_HRLNW, "-5"}}},
         {"ink total and QR level",
-         {{"OT_INKTW", "1"}, {"OT_QRW", "1"}},
+         {{key::OT_INKTW, "1"}, {key::OT_QRW, "1"}},
          [](HWND w) {
              SetEditText(w, IDC_WARNING_INK_EDIT, "250");
              SetEditText(w, IDC_WARNING_QR_LEVEL, "10");
          },
-         {{"OT_INKTA", "250"}, {"OT_QRTHRES", "10"}}},
+         {{key::OT_INKTA, "250"}, {key::OT_QRTHRES, "10"}}},
         {"lists",
-         {{"OT_HAIRW", "0"}, {"OT_OVPRW", "0"}},
+         {{key::OT_HAIRW, "0"}, {key::OT_OVPRW, "0"}},
          [](HWND w) {
              SelectComboIndex(w, IDC_WARNING_HAIRLINE, 2);
              SelectComboIndex(w, IDC_WARNING_OVERPRINT, 1);
          },
-         {{"OT_HAIRW", "2"}, {"OT_OVPRW", "1"}}},
-        {"an unset hairline action stays unset", {{"OT_HAIRW", "-1"}}, [](HWND) {}, {{"OT_HAIRW", "-1"}}},
+         {{key::OT_HAIRW, "2"}, {key::OT_OVPRW, "1"}}},
+        {"an unset hairline action stays unset", {{key::OT_HAIRW, "-1"}}, [](HWND) {}, {{key::OT_HAIRW, "-1"}}},
         // Kept unless the user chooses: a visit writes nothing (the overprint list shows "しない" for it).
-        {"an unlisted overprint value is kept", {{"OT_OVPRW", "4"}}, [](HWND) {}, {{"OT_OVPRW", "4"}}},
+        {"an unlisted overprint value is kept", {{key::OT_OVPRW, "4"}}, [](HWND) {}, {{key::OT_OVPRW, "4"}}},
         {"an unlisted overprint value goes when another entry is chosen",
-         {{"OT_OVPRW", "4"}},
+         {{key::OT_OVPRW, "4"}},
          [](HWND w) { SelectComboIndex(w, IDC_WARNING_OVERPRINT, 2); },
-         {{"OT_OVPRW", "2"}}},
+         {{key::OT_OVPRW, "2"}}},
         {"out-of-range ink total and QR level are kept",
-         {{"OT_INKTA", "99"}, {"OT_QRTHRES", "256"}},
+         {{key::OT_INKTA, "99"}, {key::OT_QRTHRES, "256"}},
          [](HWND) {},
-         {{"OT_INKTA", "99"}, {"OT_QRTHRES", "256"}}},
+         {{key::OT_INKTA, "99"}, {key::OT_QRTHRES, "256"}}},
         {"boxes",
-         {{"OT_RGBIW", "0"}, {"OT_SPOTW", "0"}, {"OT_INKTW", "0"}, {"OT_QRW", "0"}},
+         {{key::OT_RGBIW, "0"}, {key::OT_SPOTW, "0"}, {key::OT_INKTW, "0"}, {key::OT_QRW, "0"}},
          [](HWND w) {
              for (int id : {IDC_WARNING_RGB_IMAGE, IDC_WARNING_SPOT, IDC_WARNING_INK_TOTAL, IDC_WARNING_QR})
                  ClickButton(w, id);
              ClickButton(w, IDC_WARNING_COLOUR_QR);
              ClickButton(w, IDC_WARNING_QR_COUNT);
          },
-         {{"OT_RGBIW", "1"},
-          {"OT_SPOTW", "1"},
-          {"OT_INKTW", "1"},
-          {"OT_QRW", "1"},
-          {"OT_CLQRW", "1"},
-          {"OT_QRWC", "1"}}},
+         {{key::OT_RGBIW, "1"},
+          {key::OT_SPOTW, "1"},
+          {key::OT_INKTW, "1"},
+          {key::OT_QRW, "1"},
+          {key::OT_CLQRW, "1"},
+          {key::OT_QRWC, "1"}}},
     };
     PageSheet<CPropWarning> sheet(SheetMode_Printer, kWarning, WithValues({}));
     sheet.Run(
@@ -181,7 +181,7 @@ TEST_F(WarningPage, RefusalsShowTheirMessageAndKeepThePage) {
     const std::string ink = Cp932("警告総量は100～400を指定してください。");
     const std::string width = Cp932("警告幅は0.000～0.999を指定してください。");
     const std::string level = Cp932("検出レベルは0～255を指定してください。");
-    const Values on = {{"OT_INKTW", "1"}, {"OT_HAIRW", "1"}, {"OT_QRW", "1"}};
+    const Values on = {{key::OT_INKTW, "1"}, {key::OT_HAIRW, "1"}, {key::OT_QRW, "1"}};
     const std::vector<RefusalCase> cases = {
         {"empty ink total", on, {{IDC_WARNING_INK_EDIT, ""}}, ink, IDC_WARNING_INK_EDIT},
         {"ink total 99", on, {{IDC_WARNING_INK_EDIT, "99"}}, ink, IDC_WARNING_INK_EDIT},
@@ -236,7 +236,7 @@ TEST_F(WarningPage, PpmlJobsDisableQrDetectionExceptInTheTemplateModes) {
         ddb::CJobInfo job;
         job.m_Head.m_PrinterIndex = 0;
         job.m_Head.m_DocumentFormat = format;
-        PageSheet<CPropWarning> sheet(mode, kWarning, WithValues({{"OT_QRW", "1"}}));
+        PageSheet<CPropWarning> sheet(mode, kWarning, WithValues({{key::OT_QRW, "1"}}));
         sheet.Sheet().m_EditedJob = &job;
         sheet.Run(
             [&](CPropWarning& page, HWND window) {

@@ -49,13 +49,13 @@ TEST_F(WatermarkPage, RecordShowsInTheControls) {
         int order;
     };
     const std::vector<Case> cases = {
-        {{{"OUT_WTNO", "0"}, {"OUT_WTPO", "0"}, {"OUT_WTOR", "0"}}, 0, IDC_WM_POS_CENTRE, 4, 0},
-        {{{"OUT_WTNO", "-1"}, {"OUT_WTPO", "1"}, {"OUT_WTOR", "1"}}, 0, IDC_WM_POS_TOP_LEFT, 0, 1},
-        {{{"OUT_WTNO", "5"}, {"OUT_WTPO", "4"}, {"OUT_WTOR", "2"}}, 4, IDC_WM_POS_BOTTOM_RIGHT, 3, 2},
-        {{{"OUT_WTNO", "100"}, {"OUT_WTPO", "2"}, {"OUT_WTOR", "-1"}}, 99, IDC_WM_POS_TOP_RIGHT, 1, -1},
+        {{{key::OUT_WTNO, "0"}, {key::OUT_WTPO, "0"}, {key::OUT_WTOR, "0"}}, 0, IDC_WM_POS_CENTRE, 4, 0},
+        {{{key::OUT_WTNO, "-1"}, {key::OUT_WTPO, "1"}, {key::OUT_WTOR, "1"}}, 0, IDC_WM_POS_TOP_LEFT, 0, 1},
+        {{{key::OUT_WTNO, "5"}, {key::OUT_WTPO, "4"}, {key::OUT_WTOR, "2"}}, 4, IDC_WM_POS_BOTTOM_RIGHT, 3, 2},
+        {{{key::OUT_WTNO, "100"}, {key::OUT_WTPO, "2"}, {key::OUT_WTOR, "-1"}}, 99, IDC_WM_POS_TOP_RIGHT, 1, -1},
         // Past the registered list: no entry. A position outside 0..4 shows top left in both controls.
-        {{{"OUT_WTNO", "150"}, {"OUT_WTPO", "7"}, {"OUT_WTOR", "3"}}, -1, IDC_WM_POS_TOP_LEFT, 0, -1},
-        {{{"OUT_WTNO", "1"}, {"OUT_WTPO", "-1"}, {"OUT_WTOR", "9"}}, 0, IDC_WM_POS_TOP_LEFT, 0, -1},
+        {{{key::OUT_WTNO, "150"}, {key::OUT_WTPO, "7"}, {key::OUT_WTOR, "3"}}, -1, IDC_WM_POS_TOP_LEFT, 0, -1},
+        {{{key::OUT_WTNO, "1"}, {key::OUT_WTPO, "-1"}, {key::OUT_WTOR, "9"}}, 0, IDC_WM_POS_TOP_LEFT, 0, -1},
     };
     PageSheet<CPropWaterMark> sheet(SheetMode_Printer, PageType_WaterMark, WithValues({}));
     int shown = 0;
@@ -74,9 +74,9 @@ TEST_F(WatermarkPage, RecordShowsInTheControls) {
                 EXPECT_EQ(ComboSel(page, IDC_WM_ORDER), c.order);
                 ++shown;
             }
-            sheet.Reload(WithValues({{"OUT_WTPO", "3"}}));
+            sheet.Reload(WithValues({{key::OUT_WTPO, "3"}}));
             EXPECT_EQ(Text(page, IDC_WM_POSITION), testsupport::Cp932("左下"));
-            sheet.Reload(WithValues({{"OUT_WTMK", "1"}, {"OUT_WTNO", "3"}}));
+            sheet.Reload(WithValues({{key::OUT_WTMK, "1"}, {key::OUT_WTNO, "3"}}));
             EXPECT_EQ(Checked(page, IDC_WM_INSERT), BST_CHECKED);
             EXPECT_EQ(Text(page, IDC_WM_FILE), PlaceholderName(3));
         },
@@ -88,46 +88,46 @@ TEST_F(WatermarkPage, RecordShowsInTheControls) {
 TEST_F(WatermarkPage, ControlsStoreIntoTheRecord) {
     const std::vector<StoreCase> cases = {
         {"radio bottom right",
-         {{"OUT_WTPO", "0"}},
+         {{key::OUT_WTPO, "0"}},
          [](HWND p) {
              ClickButton(p, IDC_WM_POS_BOTTOM_RIGHT);
              EXPECT_EQ(Text(p, IDC_WM_POSITION), testsupport::Cp932("右下"));
          },
-         {{"OUT_WTPO", "4"}}},
+         {{key::OUT_WTPO, "4"}}},
         {"list centre",
-         {{"OUT_WTPO", "2"}},
+         {{key::OUT_WTPO, "2"}},
          [](HWND p) {
              SelectComboIndex(p, IDC_WM_POSITION, 4);
              EXPECT_EQ(CheckedRadio(p), IDC_WM_POS_CENTRE);
          },
-         {{"OUT_WTPO", "0"}}},
+         {{key::OUT_WTPO, "0"}}},
         {"radio from an unlisted position",
-         {{"OUT_WTPO", "7"}},
+         {{key::OUT_WTPO, "7"}},
          [](HWND p) { ClickButton(p, IDC_WM_POS_TOP_RIGHT); },
-         {{"OUT_WTPO", "2"}}},
+         {{key::OUT_WTPO, "2"}}},
         {"fifth watermark",
-         {{"OUT_WTNO", "1"}},
+         {{key::OUT_WTNO, "1"}},
          [](HWND p) { SelectComboIndex(p, IDC_WM_FILE, 4); },
-         {{"OUT_WTNO", "5"}}},
+         {{key::OUT_WTNO, "5"}}},
         {"order",
-         {{"OUT_WTOR", "0"}},
+         {{key::OUT_WTOR, "0"}},
          [](HWND p) { SelectComboIndex(p, IDC_WM_ORDER, 1); },
-         {{"OUT_WTOR", "1"}}},
-        {"insert", {{"OUT_WTMK", "0"}}, [](HWND p) { ClickButton(p, IDC_WM_INSERT); }, {{"OUT_WTMK", "1"}}},
+         {{key::OUT_WTOR, "1"}}},
+        {"insert", {{key::OUT_WTMK, "0"}}, [](HWND p) { ClickButton(p, IDC_WM_INSERT); }, {{key::OUT_WTMK, "1"}}},
         // Shown as the first entry, top left and no order: kept while their controls are not touched.
         {"untouched odd values",
-         {{"OUT_WTNO", "0"}, {"OUT_WTPO", "7"}, {"OUT_WTOR", "3"}},
+         {{key::OUT_WTNO, "0"}, {key::OUT_WTPO, "7"}, {key::OUT_WTOR, "3"}},
          [](HWND) {},
-         {{"OUT_WTNO", "0"}, {"OUT_WTPO", "7"}, {"OUT_WTOR", "3"}}},
+         {{key::OUT_WTNO, "0"}, {key::OUT_WTPO, "7"}, {key::OUT_WTOR, "3"}}},
         {"untouched unset values",
-         {{"OUT_WTNO", "-1"}, {"OUT_WTOR", "-1"}},
+         {{key::OUT_WTNO, "-1"}, {key::OUT_WTOR, "-1"}},
          [](HWND) {},
-         {{"OUT_WTNO", "-1"}, {"OUT_WTOR", "-1"}}},
-        {"untouched number past the list", {{"OUT_WTNO", "150"}}, [](HWND) {}, {{"OUT_WTNO", "150"}}},
+         {{key::OUT_WTNO, "-1"}, {key::OUT_WTOR, "-1"}}},
+        {"untouched number past the list", {{key::OUT_WTNO, "150"}}, [](HWND) {}, {{key::OUT_WTNO, "150"}}},
         {"an entry chosen over a number past the list",
-         {{"OUT_WTNO", "150"}},
+         {{key::OUT_WTNO, "150"}},
          [](HWND p) { SelectComboIndex(p, IDC_WM_FILE, 1); },
-         {{"OUT_WTNO", "2"}}},
+         {{key::OUT_WTNO, "2"}}},
     };
     PageSheet<CPropWaterMark> sheet(SheetMode_Printer, PageType_WaterMark, WithValues({}));
     sheet.Run(
@@ -166,9 +166,9 @@ TEST_F(WatermarkPage, TypedNamesAgainstTheRegisteredList) {
             for (std::size_t i = 0; i < cases.size(); ++i) {
                 const Case& c = cases[i];
                 SCOPED_TRACE(c.name);
-                ddb::CPrintOption record = WithValues({{"OUT_WTMK", c.insert}, {"OUT_WTNO", "9"}});
+                ddb::CPrintOption record = WithValues({{key::OUT_WTMK, c.insert}, {key::OUT_WTNO, "9"}});
                 if (c.flag)
-                    SetOptionFlag(&record, "OUT_WTNO", 2);
+                    SetOptionFlag(&record, key::OUT_WTNO, 2);
                 sheet.Reload(record);
                 // With insertion off the item rules disable the box (which is then never checked); the
                 // page's own rule is tested on the box as a sheet without those rules shows it.
@@ -181,12 +181,12 @@ TEST_F(WatermarkPage, TypedNamesAgainstTheRegisteredList) {
                 EXPECT_EQ(left, accepted[i]);
                 if (left) {
                     EXPECT_TRUE(services.messageBoxes.empty());
-                    EXPECT_EQ(Value(sheet.Record(), "OUT_WTNO"), c.stored);
+                    EXPECT_EQ(Value(sheet.Record(), key::OUT_WTNO), c.stored);
                 } else {
                     ASSERT_TRUE(Refused(services, wm,
                                         testsupport::Cp932("該当するウォーターマークが見つかりません。"),
                                         IDC_WM_FILE));
-                    EXPECT_EQ(Value(sheet.Record(), "OUT_WTNO"), 9) << "a refused page stores nothing";
+                    EXPECT_EQ(Value(sheet.Record(), key::OUT_WTNO), 9) << "a refused page stores nothing";
                 }
             }
         },
@@ -196,7 +196,7 @@ TEST_F(WatermarkPage, TypedNamesAgainstTheRegisteredList) {
 // The printer profile's names replace the registered names at their places; the selection stays.
 TEST_F(WatermarkPage, ProfileNamesKeepTheSelection) {
     PageSheet<CPropWaterMark> sheet(SheetMode_Printer, PageType_WaterMark,
-                                    WithValues({{"OUT_WTMK", "1"}, {"OUT_WTNO", "3"}}));
+                                    WithValues({{key::OUT_WTMK, "1"}, {key::OUT_WTNO, "3"}}));
     const std::string folder = testsupport::TestTempDir() + "\\watermarkprofiles";
     ::CreateDirectoryA(folder.c_str(), nullptr);
     testsupport::WriteAll(folder + "\\Marks.cps", "Watermark3=Draft\r\nWatermark7=Copy\r\n");
@@ -211,7 +211,7 @@ TEST_F(WatermarkPage, ProfileNamesKeepTheSelection) {
         EXPECT_EQ(Text(page, IDC_WM_FILE), "3-Draft");
         ::SetDlgItemTextA(page, IDC_WM_FILE, "7-copy");
     });
-    EXPECT_EQ(Value(sheet.Record(), "OUT_WTNO"), 7);
+    EXPECT_EQ(Value(sheet.Record(), key::OUT_WTNO), 7);
 }
 
 } // namespace

@@ -197,7 +197,7 @@ std::string ReplaceUnitName(std::string_view text, int lengthUnit) {
     return result;
 }
 
-ChoiceMap::ChoiceMap(std::string_view key, PrinterModelT model, int colourMode) {
+ChoiceMap::ChoiceMap(OptionKey key, PrinterModelT model, int colourMode) {
     catalog::GetOptionChoiceValues(key, m_Values, model, colourMode);
     GetOptionChoiceList(key, &m_Texts, model, colourMode);
 }
@@ -642,12 +642,12 @@ const PageBinding* FindBinding(std::span<const PageBinding> bindings, int contro
     return nullptr;
 }
 
-int RecordInt(const ddb::CPrintOption& record, std::string_view key) {
+int RecordInt(const ddb::CPrintOption& record, OptionKey key) {
     const std::string text = GetOptionValue(&record, key);
     return text.empty() ? kUnsetValue : optionmodel::ParseOptionInt(text);
 }
 
-void WriteRecordInt(ddb::CPrintOption& record, std::string_view key, int value) {
+void WriteRecordInt(ddb::CPrintOption& record, OptionKey key, int value) {
     SetOptionValue(&record, std::to_string(value), key);
 }
 
@@ -655,65 +655,73 @@ void WriteRecordInt(ddb::CPrintOption& record, std::string_view key, int value) 
 
 namespace {
 
-std::string StockKey(std::string_view group, std::string_view field) {
-    return std::string(group) + std::string(field);
-}
-
 // A size of the block in hundredths of a millimetre; its text form, which the write takes, is millimetres
 // with two decimals.
-void WriteStockSize(ddb::CPrintOption& record, const std::string& key, std::uint32_t hundredths) {
+void WriteStockSize(ddb::CPrintOption& record, OptionKey key, std::uint32_t hundredths) {
     SetOptionValue(&record,
                    std::to_string(hundredths / 100u) + "." + std::to_string(hundredths % 100u / 10u) +
                        std::to_string(hundredths % 10u),
                    key);
 }
 
+// The keys of the stock group `group`; every key none for a name that is no group (it then loads as unset and
+// stores nothing).
+const StockGroupKeys& StockKeysOf(OptionKey group) noexcept {
+    static constexpr StockGroupKeys kNone{};
+    const StockGroupKeys* keys = optionmodel::FindStockGroup(group);
+    return keys != nullptr ? *keys : kNone;
+}
+
 } // namespace
 
-ddb::StockEditRecord LoadStockRecord(const ddb::CPrintOption& record, std::string_view group) {
+ddb::StockEditRecord LoadStockRecord(const ddb::CPrintOption& record, OptionKey group) {
+    const StockGroupKeys& keys = StockKeysOf(group);
     ddb::StockEditRecord stock;
     // The block's numbers as stored (sizes in hundredths of a millimetre), its texts as stored.
-    const auto text = [&](std::string_view field) { return GetOptionValue(&record, StockKey(group, field)); };
-    const auto number = [&](std::string_view field) { return RecordInt(record, StockKey(group, field)); };
-    stock.m_Name.AssignBytes(text("NAME"));
-    stock.m_FileName.AssignBytes(text("FNAME"));
-    stock.m_Tray = number("TRAY");
-    stock.m_SizeCode = number("PPSIZE");
-    stock.m_Color = number("PPCLR");
-    stock.m_PaperType = number("PPTYP");
-    stock.m_Order = number("ORDER");
-    stock.m_Drilled = number("DRILLED");
-    stock.m_Weight = number("WIGHT");
-    stock.m_Coating = number("COAT");
-    stock.m_CoatingType = number("CTTYP");
-    stock.m_ColorName.AssignBytes(text("PPCCLR"));
-    stock.m_PaperTypeName.AssignBytes(text("CPPTYP"));
+    const auto text = [&](OptionKey field) { return GetOptionValue(&record, field); };
+    const auto number = [&](OptionKey field) { return RecordInt(record, field); };
+    stock.m_Name.AssignBytes(text(keys.NAME));
+    stock.m_FileName.AssignBytes(text(keys.FNAME));
+    stock.m_Tray = number(keys.TRAY);
+    stock.m_SizeCode = number(keys.PPSIZE);
+    stock.m_Color = number(keys.PPCLR);
+    stock.m_PaperType = number(keys.PPTYP);
+    stock.m_Order = number(keys.ORDER);
+    stock.m_Drilled = number(keys.DRILLED);
+    stock.m_Weight = number(keys.WIGHT);
+    stock.m_Coating = number(keys.COAT);
+    stock.m_CoatingType = number(keys.CTTYP);
+    stock.m_ColorName.AssignBytes(text(keys.PPCCLR));
+    stock.m_PaperTypeName.AssignBytes(text(keys.CPPTYP));
     // The sizes are kept as whole tenths of a millimetre (the stock editor's precision). A size that is not
     // set (negative) is kept as it is: cut down as an unsigned number, -1 would come back as -6.
     const auto wholeTenths = [](int hundredths) {
         return static_cast<std::uint32_t>(hundredths < 0 ? hundredths : hundredths / 10 * 10);
     };
-    stock.m_Width = wholeTenths(number("PPSIZEX"));
-    stock.m_Length = wholeTenths(number("PPSIZEY"));
+    stock.m_Width = wholeTenths(number(keys.PPSIZEX));
+    stock.m_Length = wholeTenths(number(keys.PPSIZEY));
     return stock;
 }
 
-void WriteStockRecord(ddb::CPrintOption& record, const ddb::StockEditRecord& stock, std::string_view group) {
-    SetOptionValue(&record, stock.m_Name.View(), StockKey(group, "NAME"));
-    SetOptionValue(&record, stock.m_FileName.View(), StockKey(group, "FNAME"));
-    SetOptionValue(&record, stock.m_ColorName.View(), StockKey(group, "PPCCLR"));
-    SetOptionValue(&record, stock.m_PaperTypeName.View(), StockKey(group, "CPPTYP"));
-    WriteRecordInt(record, StockKey(group, "TRAY"), stock.m_Tray);
-    WriteRecordInt(record, StockKey(group, "PPSIZE"), stock.m_SizeCode);
-    WriteRecordInt(record, StockKey(group, "PPCLR"), stock.m_Color);
-    WriteRecordInt(record, StockKey(group, "PPTYP"), stock.m_PaperType);
-    WriteRecordInt(record, StockKey(group, "ORDER"), stock.m_Order);
-    WriteRecordInt(record, StockKey(group, "DRILLED"), stock.m_Drilled);
-    WriteRecordInt(record, StockKey(group, "WIGHT"), stock.m_Weight);
-    WriteRecordInt(record, StockKey(group, "COAT"), stock.m_Coating);
-    WriteRecordInt(record, StockKey(group, "CTTYP"), stock.m_CoatingType);
-    WriteStockSize(record, StockKey(group, "PPSIZEX"), stock.m_Width);
-    WriteStockSize(record, StockKey(group, "PPSIZEY"), stock.m_Length);
+void WriteStockRecord(ddb::CPrintOption& record, const ddb::StockEditRecord& stock, OptionKey group) {
+    const StockGroupKeys& keys = StockKeysOf(group);
+    if (keys.group.IsNone())
+        return;
+    SetOptionValue(&record, stock.m_Name.View(), keys.NAME);
+    SetOptionValue(&record, stock.m_FileName.View(), keys.FNAME);
+    SetOptionValue(&record, stock.m_ColorName.View(), keys.PPCCLR);
+    SetOptionValue(&record, stock.m_PaperTypeName.View(), keys.CPPTYP);
+    WriteRecordInt(record, keys.TRAY, stock.m_Tray);
+    WriteRecordInt(record, keys.PPSIZE, stock.m_SizeCode);
+    WriteRecordInt(record, keys.PPCLR, stock.m_Color);
+    WriteRecordInt(record, keys.PPTYP, stock.m_PaperType);
+    WriteRecordInt(record, keys.ORDER, stock.m_Order);
+    WriteRecordInt(record, keys.DRILLED, stock.m_Drilled);
+    WriteRecordInt(record, keys.WIGHT, stock.m_Weight);
+    WriteRecordInt(record, keys.COAT, stock.m_Coating);
+    WriteRecordInt(record, keys.CTTYP, stock.m_CoatingType);
+    WriteStockSize(record, keys.PPSIZEX, stock.m_Width);
+    WriteStockSize(record, keys.PPSIZEY, stock.m_Length);
 }
 
 std::string StockText(const ddb::StockEditRecord& stock) {

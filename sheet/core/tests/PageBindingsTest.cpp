@@ -62,7 +62,7 @@ TEST(PageBindingsTest, Rounding) {
 }
 
 TEST(PageBindingsTest, ChoiceMapOutOfRangeRules) {
-    const ChoiceMap map("CL_CMODE", kModel);
+    const ChoiceMap map(key::CL_CMODE, kModel);
     ASSERT_GT(map.Count(), 1);
     EXPECT_EQ(static_cast<int>(map.Texts().size()), map.Count()) << "one text per value";
     EXPECT_EQ(map.ValueAt(map.Count()), -1) << "an index beyond the list has no value";
@@ -75,7 +75,7 @@ TEST(PageBindingsTest, ChoiceMapOutOfRangeRules) {
         EXPECT_EQ(map.IndexOf(map.ValueAt(i), &found), i);
         EXPECT_TRUE(found);
     }
-    const ChoiceMap none("NO_SUCH_KEY", kModel);
+    const ChoiceMap none(OptionKey{}, kModel);
     EXPECT_EQ(none.Count(), 0);
     EXPECT_EQ(none.ValueAt(0, ChoiceMap::OutOfRangeT::FirstValue), -1);
 }
@@ -104,49 +104,49 @@ TEST(PageBindingsTest, CheckPolicies) {
         {CheckLoadT::NotOne, CheckStoreT::Inverted, "-1", 1, 0, 1},
     };
     for (const Case& c : cases) {
-        const PageBinding binding = sheet::CheckBinding(16600, "OUT_COLT", c.load, c.store);
-        ddb::CPrintOption record = RecordWith("OUT_COLT", c.stored);
+        const PageBinding binding = sheet::CheckBinding(16600, key::OUT_COLT, c.load, c.store);
+        ddb::CPrintOption record = RecordWith(key::OUT_COLT, c.stored);
         EXPECT_EQ(sheet::LoadBinding(binding, record, Env()).number, c.state) << c.stored;
         sheet::StoreBinding(binding, ControlValue{c.clicked, {}}, record, Env());
-        EXPECT_EQ(GetOptionValue(&record, "OUT_COLT"), std::to_string(c.written)) << c.stored;
+        EXPECT_EQ(GetOptionValue(&record, key::OUT_COLT), std::to_string(c.written)) << c.stored;
     }
 }
 
 TEST(PageBindingsTest, ChoicePolicies) {
-    const ChoiceMap map("CL_CMODE", kModel);
-    const PageBinding byValue = sheet::ChoiceBinding(16600, "CL_CMODE");
-    ddb::CPrintOption record = RecordWith("CL_CMODE", std::to_string(map.ValueAt(1)));
+    const ChoiceMap map(key::CL_CMODE, kModel);
+    const PageBinding byValue = sheet::ChoiceBinding(16600, key::CL_CMODE);
+    ddb::CPrintOption record = RecordWith(key::CL_CMODE, std::to_string(map.ValueAt(1)));
     EXPECT_EQ(sheet::LoadBinding(byValue, record, Env()).number, 1);
     sheet::StoreBinding(byValue, ControlValue{0, {}}, record, Env());
-    EXPECT_EQ(GetOptionValue(&record, "CL_CMODE"), std::to_string(map.ValueAt(0)));
+    EXPECT_EQ(GetOptionValue(&record, key::CL_CMODE), std::to_string(map.ValueAt(0)));
     sheet::StoreBinding(byValue, ControlValue{map.Count() + 3, {}}, record, Env());
-    EXPECT_EQ(GetOptionValue(&record, "CL_CMODE"), std::to_string(map.ValueAt(0)))
+    EXPECT_EQ(GetOptionValue(&record, key::CL_CMODE), std::to_string(map.ValueAt(0)))
         << "no value: nothing written";
 
-    const PageBinding raw = sheet::ChoiceBinding(16600, "CL_CMODE", sheet::ChoicePolicyT::RawIndex);
-    record = RecordWith("CL_CMODE", "1");
+    const PageBinding raw = sheet::ChoiceBinding(16600, key::CL_CMODE, sheet::ChoicePolicyT::RawIndex);
+    record = RecordWith(key::CL_CMODE, "1");
     EXPECT_EQ(sheet::LoadBinding(raw, record, Env()).number, 1);
     sheet::StoreBinding(raw, ControlValue{0, {}}, record, Env());
-    EXPECT_EQ(GetOptionValue(&record, "CL_CMODE"), "0");
+    EXPECT_EQ(GetOptionValue(&record, key::CL_CMODE), "0");
 
-    const PageBinding preflight = sheet::ChoiceBinding(16600, "CL_CMODE", sheet::ChoicePolicyT::Preflight);
-    record = RecordWith("CL_CMODE", "-5");
+    const PageBinding preflight = sheet::ChoiceBinding(16600, key::CL_CMODE, sheet::ChoicePolicyT::Preflight);
+    record = RecordWith(key::CL_CMODE, "-5");
     EXPECT_EQ(sheet::LoadBinding(preflight, record, Env()).number, 0);
     sheet::StoreBinding(preflight, ControlValue{map.Count(), {}}, record, Env());
-    EXPECT_EQ(GetOptionValue(&record, "CL_CMODE"), std::to_string(map.ValueAt(0)))
+    EXPECT_EQ(GetOptionValue(&record, key::CL_CMODE), std::to_string(map.ValueAt(0)))
         << "an index outside the list stores the first value";
 }
 
 // A key without a choice list (OUT_DFAS) shows no entry under every policy: a list row over it, left as it
 // was shown, keeps the record's value.
 TEST(PageBindingsTest, EmptyChoiceListShowsNoEntryAndKeepsTheValue) {
-    ASSERT_EQ(ChoiceMap("OUT_DFAS", kModel).Count(), 0);
+    ASSERT_EQ(ChoiceMap(key::OUT_DFAS, kModel).Count(), 0);
     using sheet::ChoicePolicyT;
     for (ChoicePolicyT policy :
          {ChoicePolicyT::IndexValue, ChoicePolicyT::RawIndex, ChoicePolicyT::Preflight}) {
         for (const char* stored : {"1", "0", "-1"}) {
-            const PageBinding binding = sheet::ChoiceBinding(16600, "OUT_DFAS", policy);
-            ddb::CPrintOption record = RecordWith("OUT_DFAS", stored);
+            const PageBinding binding = sheet::ChoiceBinding(16600, key::OUT_DFAS, policy);
+            ddb::CPrintOption record = RecordWith(key::OUT_DFAS, stored);
             const ddb::CPrintOption original = record;
             EXPECT_EQ(sheet::LoadBinding(binding, record, Env()).number, -1) << stored;
             sheet::StoreBinding(binding, ControlValue{-1, {}}, record, Env()); // what the empty combo reads
@@ -157,12 +157,12 @@ TEST(PageBindingsTest, EmptyChoiceListShowsNoEntryAndKeepsTheValue) {
 
 TEST(PageBindingsTest, IntegerEdit) {
     constexpr unsigned kMessage = IDS_RANGE_FORMAT;
-    const PageBinding binding = sheet::IntEditBinding(16600, "OUT_COLT", 1, 999, 5, kMessage);
+    const PageBinding binding = sheet::IntEditBinding(16600, key::OUT_COLT, 1, 999, 5, kMessage);
     ddb::CPrintOption record;
     EXPECT_EQ(sheet::LoadBinding(binding, record, Env()).text, "5") << "unset loads the fallback";
-    record = RecordWith("OUT_COLT", "1000");
+    record = RecordWith(key::OUT_COLT, "1000");
     EXPECT_EQ(sheet::LoadBinding(binding, record, Env()).text, "5") << "out of range loads the fallback";
-    record = RecordWith("OUT_COLT", "12");
+    record = RecordWith(key::OUT_COLT, "12");
     EXPECT_EQ(sheet::LoadBinding(binding, record, Env()).text, "12");
 
     const std::string message = platform::FormatPrintf(platform::LoadResString(kMessage), {1, 999});
@@ -172,14 +172,14 @@ TEST(PageBindingsTest, IntegerEdit) {
         EXPECT_EQ(sheet::ValidateBinding(binding, ControlValue{0, good}, Env()), std::nullopt) << good;
 
     sheet::StoreBinding(binding, ControlValue{0, " 42 "}, record, Env());
-    EXPECT_EQ(GetOptionValue(&record, "OUT_COLT"), "42");
+    EXPECT_EQ(GetOptionValue(&record, key::OUT_COLT), "42");
     sheet::StoreBinding(binding, ControlValue{0, "abc"}, record, Env());
-    EXPECT_EQ(GetOptionValue(&record, "OUT_COLT"), "42") << "an invalid text writes nothing";
+    EXPECT_EQ(GetOptionValue(&record, key::OUT_COLT), "42") << "an invalid text writes nothing";
 }
 
 TEST(PageBindingsTest, LengthEditInEveryUnit) {
     // 0 to 25 mm, fallback 10 mm, held in hundredths.
-    const PageBinding binding = sheet::LengthEditBinding(16600, "OUT_BKLM", 0, 2500, 1000, IDS_RANGE_FORMAT);
+    const PageBinding binding = sheet::LengthEditBinding(16600, key::OUT_BKLM, 0, 2500, 1000, IDS_RANGE_FORMAT);
     struct Case {
         int unit;
         const char* stored; // millimetres, option text form
@@ -195,12 +195,12 @@ TEST(PageBindingsTest, LengthEditInEveryUnit) {
         {2, "12.70", "36.00", "70.87", "25.00"},
     };
     for (const Case& c : cases) {
-        ddb::CPrintOption record = RecordWith("OUT_BKLM", c.stored);
+        ddb::CPrintOption record = RecordWith(key::OUT_BKLM, c.stored);
         EXPECT_EQ(sheet::LoadBinding(binding, record, Env(c.unit)).text, c.shown) << c.stored;
         EXPECT_EQ(sheet::ValidateBinding(binding, ControlValue{0, c.typed}, Env(c.unit)), std::nullopt)
             << c.typed;
         sheet::StoreBinding(binding, ControlValue{0, c.typed}, record, Env(c.unit));
-        EXPECT_EQ(GetPrintOptionByKey("OUT_BKLM", record, false), c.written) << c.unit << " " << c.typed;
+        EXPECT_EQ(GetPrintOptionByKey(key::OUT_BKLM, record, false), c.written) << c.unit << " " << c.typed;
     }
     const std::string message = sheet::FormatLengthText(IDS_RANGE_FORMAT, 0.0, 25.0, 1);
     EXPECT_FALSE(message.empty());
@@ -212,14 +212,14 @@ TEST(PageBindingsTest, LengthEditInEveryUnit) {
 // untouched-record rule holds for it as for the clamp.
 TEST(PageBindingsTest, LengthEditFallbackOutsideTheBounds) {
     const PageBinding binding = sheet::WithFallbackOutside(
-        sheet::LengthEditBinding(17021, "OUT_IMPSIZEX", 10000, 30000, 29700, IDS_RANGE_FORMAT));
+        sheet::LengthEditBinding(17021, key::OUT_IMPSIZEX, 10000, 30000, 29700, IDS_RANGE_FORMAT));
     struct Case {
         const char* stored;
         const char* shown;
     };
     for (const Case& c : {Case{"0.00", "297.00"}, Case{"300.01", "297.00"}, Case{"99.99", "297.00"},
                           Case{"100.00", "100.00"}, Case{"300.00", "300.00"}, Case{"150.00", "150.00"}}) {
-        ddb::CPrintOption record = RecordWith("OUT_IMPSIZEX", c.stored);
+        ddb::CPrintOption record = RecordWith(key::OUT_IMPSIZEX, c.stored);
         const ddb::CPrintOption original = record;
         const ControlValue shown = sheet::LoadBinding(binding, record, Env());
         EXPECT_EQ(shown.text, c.shown) << c.stored;
@@ -233,10 +233,10 @@ TEST(PageBindingsTest, LengthEditFallbackOutsideTheBounds) {
 TEST(PageBindingsTest, CustomSizeBoundsFollowThePrinter) {
     constexpr PrinterModelT kSmall = 13; // custom sizes up to 330 x 488 mm
     constexpr PrinterModelT kLarge = 7;  // up to 364 x 521 mm
-    const PageBinding width = sheet::CustomSizeBinding(17021, "OUT_IMPSIZEX", sheet::EditBoundsT::CustomWidth,
+    const PageBinding width = sheet::CustomSizeBinding(17021, key::OUT_IMPSIZEX, sheet::EditBoundsT::CustomWidth,
                                                        29700, IDS_CUSTOM_WIDTH_RANGE, 7);
     const PageBinding length = sheet::CustomSizeBinding(
-        17022, "OUT_IMPSIZEY", sheet::EditBoundsT::CustomLength, 42000, IDS_CUSTOM_LENGTH_RANGE, 7);
+        17022, key::OUT_IMPSIZEY, sheet::EditBoundsT::CustomLength, 42000, IDS_CUSTOM_LENGTH_RANGE, 7);
     struct Case {
         const PageBinding* row;
         PrinterModelT model;
@@ -278,36 +278,36 @@ TEST(PageBindingsTest, CustomSizeBoundsFollowThePrinter) {
 }
 
 TEST(PageBindingsTest, TextIsCutAtCharacterBoundaries) {
-    const PageBinding binding = sheet::TextBinding(16600, "USR_MLAD", 5);
-    ddb::CPrintOption record = RecordWith("USR_MLAD", "ab\x82\xa0\x82\xa2"); // "abあい"
+    const PageBinding binding = sheet::TextBinding(16600, key::USR_MLAD, 5);
+    ddb::CPrintOption record = RecordWith(key::USR_MLAD, "ab\x82\xa0\x82\xa2"); // "abあい"
     EXPECT_EQ(sheet::LoadBinding(binding, record, Env()).text, "ab\x82\xa0");
     sheet::StoreBinding(binding, ControlValue{0, "xyz\x82\xa0"}, record, Env());
-    EXPECT_EQ(GetOptionValue(&record, "USR_MLAD"), "xyz\x82\xa0");
+    EXPECT_EQ(GetOptionValue(&record, key::USR_MLAD), "xyz\x82\xa0");
     sheet::StoreBinding(binding, ControlValue{0, "wxyz\x82\xa0"}, record, Env());
-    EXPECT_EQ(GetOptionValue(&record, "USR_MLAD"), "wxyz");
+    EXPECT_EQ(GetOptionValue(&record, key::USR_MLAD), "wxyz");
 }
 
 // Loading every kind and storing what was loaded changes no byte, whatever substitutes loading made.
 TEST(PageBindingsTest, UntouchedRecordKeepsEveryByte) {
     const PageBinding bindings[] = {
-        sheet::ChoiceBinding(1, "CL_CMODE"),
-        sheet::ChoiceBinding(2, "CL_PMODE", sheet::ChoicePolicyT::Preflight),
-        sheet::ChoiceBinding(3, "OUT_WTOR", sheet::ChoicePolicyT::RawIndex),
-        sheet::CheckBinding(4, "OUT_COLT", CheckLoadT::NotZero),
-        sheet::CheckBinding(5, "OT_COMPO", CheckLoadT::EqualsZero, CheckStoreT::Inverted),
-        sheet::RadioBinding(6, "PG_NUMBR", 3),
-        sheet::IntEditBinding(7, "OUT_IMPO", 1, 9, 3, IDS_RANGE_FORMAT),
-        sheet::LengthEditBinding(8, "OUT_BKLM", 100, 2500, 1000, IDS_RANGE_FORMAT),
-        sheet::TextBinding(9, "USR_MLAD", 3),
+        sheet::ChoiceBinding(1, key::CL_CMODE),
+        sheet::ChoiceBinding(2, key::CL_PMODE, sheet::ChoicePolicyT::Preflight),
+        sheet::ChoiceBinding(3, key::OUT_WTOR, sheet::ChoicePolicyT::RawIndex),
+        sheet::CheckBinding(4, key::OUT_COLT, CheckLoadT::NotZero),
+        sheet::CheckBinding(5, key::OT_COMPO, CheckLoadT::EqualsZero, CheckStoreT::Inverted),
+        sheet::RadioBinding(6, key::PG_NUMBR, 3),
+        sheet::IntEditBinding(7, key::OUT_IMPO, 1, 9, 3, IDS_RANGE_FORMAT),
+        sheet::LengthEditBinding(8, key::OUT_BKLM, 100, 2500, 1000, IDS_RANGE_FORMAT),
+        sheet::TextBinding(9, key::USR_MLAD, 3),
     };
     ddb::CPrintOption unset;
-    ddb::CPrintOption odd = RecordWith("CL_CMODE", "77");
+    ddb::CPrintOption odd = RecordWith(key::CL_CMODE, "77");
     std::string text = "1";
-    SetPrintOptionByKey("OUT_WTOR", text, odd, false);
+    SetPrintOptionByKey(key::OUT_WTOR, text, odd, false);
     text = "99.99";
-    SetPrintOptionByKey("OUT_BKLM", text, odd, false);
+    SetPrintOptionByKey(key::OUT_BKLM, text, odd, false);
     text = "abcdef";
-    SetPrintOptionByKey("USR_MLAD", text, odd, false);
+    SetPrintOptionByKey(key::USR_MLAD, text, odd, false);
     for (int unit = 1; unit <= 4; ++unit) {
         for (const ddb::CPrintOption* original : {&unset, &odd}) {
             ddb::CPrintOption record = *original;
@@ -322,7 +322,7 @@ TEST(PageBindingsTest, UntouchedRecordKeepsEveryByte) {
 // A value list whose stored values fold into another entry: the value shows that entry, an untouched store
 // keeps the value, a chosen entry stores its own value; without an alias the absent rule applies.
 TEST(PageBindingsTest, ValueListAliasesShowAnotherEntry) {
-    const PageBinding row = sheet::ListBinding(1, "CL_TOTO", nullptr, sheet::AbsentT::First);
+    const PageBinding row = sheet::ListBinding(1, key::CL_TOTO, nullptr, sheet::AbsentT::First);
     sheet::ValueList list;
     list.values = {0, 2, 4};
     list.texts = {"a", "b", "c"};
@@ -334,18 +334,18 @@ TEST(PageBindingsTest, ValueListAliasesShowAnotherEntry) {
         int shown; // the entry the record shows
     };
     for (const Case& c : {Case{"1", 0}, Case{"3", 2}, Case{"2", 1}, Case{"9", 0}, Case{"-1", 0}}) {
-        const ddb::CPrintOption original = RecordWith("CL_TOTO", c.stored);
+        const ddb::CPrintOption original = RecordWith(key::CL_TOTO, c.stored);
         const ControlValue loaded = sheet::LoadBinding(row, original, Env(), &list);
         EXPECT_EQ(loaded.number, c.shown) << c.stored;
         ddb::CPrintOption record = original;
         sheet::StoreBinding(row, loaded, record, Env(), &list);
         EXPECT_TRUE(SameBytes(record, original)) << c.stored;
     }
-    ddb::CPrintOption record = RecordWith("CL_TOTO", "3");
+    ddb::CPrintOption record = RecordWith(key::CL_TOTO, "3");
     sheet::StoreBinding(row, ControlValue{1, {}}, record, Env(), &list);
-    EXPECT_EQ(sheet::RecordInt(record, "CL_TOTO"), 2);
+    EXPECT_EQ(sheet::RecordInt(record, key::CL_TOTO), 2);
     sheet::StoreBinding(row, ControlValue{2, {}}, record, Env(), &list);
-    EXPECT_EQ(sheet::RecordInt(record, "CL_TOTO"), 4);
+    EXPECT_EQ(sheet::RecordInt(record, key::CL_TOTO), 4);
     EXPECT_EQ(sheet::ListValueAt(row, ControlValue{0, {}}, Env(), &list), 0);
 }
 
@@ -360,47 +360,47 @@ TEST(PageBindingsTest, StockSizesKeepTheUnsetValue) {
     for (const Case& c : {Case{"297.05", 29705, 29700}, Case{"210", 21000, 21000}, Case{"0", 0, 0},
                           Case{"42949672.95", -1, -1}}) {
         SCOPED_TRACE(c.stored);
-        ddb::CPrintOption record = RecordWith("ST_SPPSIZEX", c.stored);
-        EXPECT_EQ(sheet::RecordInt(record, "ST_SPPSIZEX"), c.raw);
-        const ddb::StockEditRecord stock = sheet::LoadStockRecord(record, "ST_S");
+        ddb::CPrintOption record = RecordWith(key::ST_SPPSIZEX, c.stored);
+        EXPECT_EQ(sheet::RecordInt(record, key::ST_SPPSIZEX), c.raw);
+        const ddb::StockEditRecord stock = sheet::LoadStockRecord(record, stock::ST_S);
         EXPECT_EQ(static_cast<int>(stock.m_Width), c.width);
-        sheet::WriteStockRecord(record, stock, "ST_S");
-        EXPECT_EQ(sheet::RecordInt(record, "ST_SPPSIZEX"), c.width);
+        sheet::WriteStockRecord(record, stock, stock::ST_S);
+        EXPECT_EQ(sheet::RecordInt(record, key::ST_SPPSIZEX), c.width);
     }
     const ddb::CPrintOption reset;
     ddb::CPrintOption record = reset;
-    sheet::WriteStockRecord(record, sheet::LoadStockRecord(record, "ST_BF"), "ST_BF");
-    EXPECT_EQ(sheet::RecordInt(record, "ST_BFPPSIZEX"), sheet::RecordInt(reset, "ST_BFPPSIZEX"));
-    EXPECT_EQ(sheet::RecordInt(record, "ST_BFPPSIZEY"), sheet::RecordInt(reset, "ST_BFPPSIZEY"));
+    sheet::WriteStockRecord(record, sheet::LoadStockRecord(record, stock::ST_BF), stock::ST_BF);
+    EXPECT_EQ(sheet::RecordInt(record, key::ST_BFPPSIZEX), sheet::RecordInt(reset, key::ST_BFPPSIZEX));
+    EXPECT_EQ(sheet::RecordInt(record, key::ST_BFPPSIZEY), sheet::RecordInt(reset, key::ST_BFPPSIZEY));
 }
 
 // A list that keeps 0 for "nothing chosen" stores 0 when it shows no entry; an unlisted value it shows as
 // no entry stays as it is.
 TEST(PageBindingsTest, ValueListStoresItsBlankValue) {
-    const PageBinding row = sheet::StoresWhenBlank(sheet::ListBinding(1, "OUT_WTNO", nullptr), 0);
+    const PageBinding row = sheet::StoresWhenBlank(sheet::ListBinding(1, key::OUT_WTNO, nullptr), 0);
     sheet::ValueList list;
     list.values = {1, 2, 3};
     list.texts = {"a", "b", "c"};
     list.aliases = {{0, 1}, {-1, 1}};
-    ddb::CPrintOption record = RecordWith("OUT_WTNO", "2");
+    ddb::CPrintOption record = RecordWith(key::OUT_WTNO, "2");
     sheet::StoreBinding(row, ControlValue{-1, {}}, record, Env(), &list);
-    EXPECT_EQ(sheet::RecordInt(record, "OUT_WTNO"), 0);
+    EXPECT_EQ(sheet::RecordInt(record, key::OUT_WTNO), 0);
     for (const char* stored : {"0", "-1", "150"}) {
-        const ddb::CPrintOption original = RecordWith("OUT_WTNO", stored);
+        const ddb::CPrintOption original = RecordWith(key::OUT_WTNO, stored);
         ddb::CPrintOption kept = original;
         sheet::StoreBinding(row, sheet::LoadBinding(row, original, Env(), &list), kept, Env(), &list);
         EXPECT_TRUE(SameBytes(kept, original)) << stored;
     }
-    EXPECT_EQ(sheet::LoadBinding(row, RecordWith("OUT_WTNO", "150"), Env(), &list).number, -1);
-    const PageBinding plain = sheet::ListBinding(1, "OUT_WTNO", nullptr);
-    record = RecordWith("OUT_WTNO", "2");
+    EXPECT_EQ(sheet::LoadBinding(row, RecordWith(key::OUT_WTNO, "150"), Env(), &list).number, -1);
+    const PageBinding plain = sheet::ListBinding(1, key::OUT_WTNO, nullptr);
+    record = RecordWith(key::OUT_WTNO, "2");
     sheet::StoreBinding(plain, ControlValue{-1, {}}, record, Env(), &list);
-    EXPECT_EQ(sheet::RecordInt(record, "OUT_WTNO"), -1);
+    EXPECT_EQ(sheet::RecordInt(record, key::OUT_WTNO), -1);
 }
 
 // A page-list row checks its ranges only when asked to (the page base then hands the edit the range check).
 TEST(PageBindingsTest, PageListRangesCheckedOnlyWhenAsked) {
-    constexpr PageBinding plain = sheet::PageListBinding(1, "OUT_PGSS", 255, 2, 1);
+    constexpr PageBinding plain = sheet::PageListBinding(1, key::OUT_PGSS, 255, 2, 1);
     constexpr PageBinding ranges = sheet::WithRangesChecked(plain);
     static_assert(!plain.pageList.checkRanges && ranges.pageList.checkRanges);
     EXPECT_EQ(ranges.pageList.governorId, 2);
@@ -414,14 +414,14 @@ TEST(PageBindingsTest, SliderOverAListOfValues) {
     sheet::ValueList list;
     list.values = {0, 1, 2, 3, 7, 4, 8, 5, 9, 6};
     const PageBinding row = sheet::SliderListBinding(
-        1, "OT_SHRPN", -3, 6, [](sheet::ListSource&) { return sheet::ValueList{}; }, 3);
+        1, key::OT_SHRPN, -3, 6, [](sheet::ListSource&) { return sheet::ValueList{}; }, 3);
     struct Case {
         const char* stored;
         int position;
     };
     for (const Case& c :
          {Case{"-1", 0}, Case{"3", 0}, Case{"0", -3}, Case{"7", 1}, Case{"6", 6}, Case{"42", -3}}) {
-        const ddb::CPrintOption original = RecordWith("OT_SHRPN", c.stored);
+        const ddb::CPrintOption original = RecordWith(key::OT_SHRPN, c.stored);
         const ControlValue loaded = sheet::LoadBinding(row, original, Env(), &list);
         EXPECT_EQ(loaded.number, c.position) << c.stored;
         ddb::CPrintOption record = original;
@@ -429,14 +429,14 @@ TEST(PageBindingsTest, SliderOverAListOfValues) {
         EXPECT_TRUE(SameBytes(record, original)) << c.stored;
     }
     for (int position = -3; position <= 6; ++position) {
-        ddb::CPrintOption record = RecordWith("OT_SHRPN", position == 0 ? "0" : "-1"); // shown elsewhere
+        ddb::CPrintOption record = RecordWith(key::OT_SHRPN, position == 0 ? "0" : "-1"); // shown elsewhere
         sheet::StoreBinding(row, ControlValue{position, {}}, record, Env(), &list);
-        EXPECT_EQ(sheet::RecordInt(record, "OT_SHRPN"), list.values[static_cast<std::size_t>(position + 3)])
+        EXPECT_EQ(sheet::RecordInt(record, key::OT_SHRPN), list.values[static_cast<std::size_t>(position + 3)])
             << position;
     }
-    ddb::CPrintOption record = RecordWith("OT_SHRPN", "5");
+    ddb::CPrintOption record = RecordWith(key::OT_SHRPN, "5");
     sheet::StoreBinding(row, ControlValue{7, {}}, record, Env(), &list);
-    EXPECT_EQ(sheet::RecordInt(record, "OT_SHRPN"), 5) << "a position past the list stores nothing";
+    EXPECT_EQ(sheet::RecordInt(record, key::OT_SHRPN), 5) << "a position past the list stores nothing";
     EXPECT_EQ(sheet::ListValueAt(row, ControlValue{-4, {}}, Env(), &list), -1);
 }
 
@@ -467,13 +467,13 @@ TEST(PageBindingsTest, StockSizesAreCutToTenthsButUnsetSizesKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
-        ddb::CPrintOption record = RecordWith("ST_IFSPPSIZEX", c.width);
-        SetOptionValue(&record, c.length, "ST_IFSPPSIZEY");
-        const ddb::StockEditRecord stock = sheet::LoadStockRecord(record, "ST_IFS");
+        ddb::CPrintOption record = RecordWith(key::ST_IFSPPSIZEX, c.width);
+        SetOptionValue(&record, c.length, key::ST_IFSPPSIZEY);
+        const ddb::StockEditRecord stock = sheet::LoadStockRecord(record, stock::ST_IFS);
         ddb::CPrintOption out;
-        sheet::WriteStockRecord(out, stock, "ST_IFS");
-        EXPECT_EQ(GetOptionValue(&out, "ST_IFSPPSIZEX"), c.widthOut);
-        EXPECT_EQ(GetOptionValue(&out, "ST_IFSPPSIZEY"), c.lengthOut);
+        sheet::WriteStockRecord(out, stock, stock::ST_IFS);
+        EXPECT_EQ(GetOptionValue(&out, key::ST_IFSPPSIZEX), c.widthOut);
+        EXPECT_EQ(GetOptionValue(&out, key::ST_IFSPPSIZEY), c.lengthOut);
     }
 }
 
@@ -510,8 +510,8 @@ TEST(PageBindingsTest, StockTextMakesANewStockOnlyForANewName) {
         EXPECT_EQ(stock.m_Color, c.colour);
         EXPECT_EQ(stock.m_Width, c.width);
         ddb::CPrintOption record;
-        sheet::WriteStockRecord(record, stock, "ST_FC");
-        EXPECT_EQ(sheet::RecordInt(record, "ST_FCTRAY"), c.tray);
+        sheet::WriteStockRecord(record, stock, stock::ST_FC);
+        EXPECT_EQ(sheet::RecordInt(record, key::ST_FCTRAY), c.tray);
     }
 }
 

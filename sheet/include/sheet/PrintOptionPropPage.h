@@ -112,13 +112,13 @@ public:
     void FillBoundLists();
     // Shows the record's value again in the rows bound to the keys (after a question or a conflict check
     // changed those options in the record); every other control keeps what it holds. Then Refresh.
-    void ReloadBindingsOf(std::initializer_list<std::string_view> keys);
-    void ReloadBindingsOf(std::span<const std::string_view> keys);
+    void ReloadBindingsOf(std::initializer_list<OptionKey> keys);
+    void ReloadBindingsOf(std::span<const OptionKey> keys);
     // Puts a row's control back to the record's value, remembers it as the pending focus and shows it.
     void RevertControl(int controlId);
     // Whether the edit of an option is marked for checking although its own rule would skip it: in the
     // sheet's no-check mode, while the option's flag is set in the page record.
-    int IsEditFlagMarked(std::string_view key) const;
+    int IsEditFlagMarked(OptionKey key) const;
 
     // ---- Life cycle (the page's operations, in slot order) ----
     virtual void ResetState();
@@ -195,12 +195,12 @@ public:
     virtual void CreateRestoreDefaultsButton();
     virtual int GetDefaultsButtonOffset() { return 0; }
     virtual void ShowDefaults();
-    virtual int GetDefaultValue(std::string_view key);
+    virtual int GetDefaultValue(OptionKey key);
     virtual CWnd* GetChildWindow(UINT relation, CWnd* from = nullptr);
     virtual void ApplySheetFont();
     virtual CForceWriteCheckBoxManager* FindForceWriteCheckBoxById(int boxId);
-    virtual int GetChoiceIndex(std::string_view key, int value);
-    virtual int GetValueOfChoice(std::string_view key, int index);
+    virtual int GetChoiceIndex(OptionKey key, int value);
+    virtual int GetValueOfChoice(OptionKey key, int index);
     virtual int GetFilteredColourModeIndex(int colourMode);
     virtual void AddCheckForControl(CWnd* control, std::string_view key);
     virtual int CheckSpotColourSettings();
@@ -231,7 +231,7 @@ public:
     virtual void ApplyPageTitle();
     virtual void OnOptionChanged(PrinterModelT model, int* changed);
     virtual void FocusOptionControl(int controlId);
-    virtual int DiffersFromDefault(std::string_view key);
+    virtual int DiffersFromDefault(OptionKey key);
     virtual std::string FormatNumberWithUnit(double value, int withUnit);
     virtual double RoundToUnit(double x);
     virtual double RoundHalfAway(double x);
@@ -246,7 +246,7 @@ public:
     virtual int IsControlLumpChecked(int controlId);
     int HasLumpCheckButtons() const { return m_LumpButtons.empty() ? 0 : 1; }
     int IsFirstLumpButtonChecked() const;
-    int IsOptionFlagNotClear(std::string_view key) const;
+    int IsOptionFlagNotClear(OptionKey key) const;
     virtual int IsControlForceWriteChecked(int controlId);
     int HasForceWriteCheckBoxes() const { return m_ForceWriteBoxes.empty() ? 0 : 1; }
     virtual int IsControlEnabled(int controlId);
@@ -281,7 +281,7 @@ public:
     virtual void FilterAllowedNames(catalog::StringList* names);
     virtual int AllowValue() { return 1; }
     void SetPrinterModelChanged(int changed) { m_PrinterChanged = changed; }
-    virtual void ResetOptionIfNotAllowed(std::string_view key);
+    virtual void ResetOptionIfNotAllowed(OptionKey key);
     virtual void ResetModelOptions();
     virtual void CreateGroupCaptionLabels(int skipMultiMode, int skipCurrentLayoutPage);
     virtual CWnd* GetControl2(int controlId) { return GetControl(controlId); }
@@ -330,11 +330,10 @@ public:
     // One conflict question, `changedKey` against `otherKey`, asked on `scratch` (the page's values over its
     // record, CopyToScratchRecord); when the user adopts the replacement, `otherKey`'s new value goes into
     // the page's record (the scratch keeps it too, for the next question).
-    ConflictResultT AskConflict(ddb::CPrintOption& scratch, std::string_view changedKey,
-                                std::string_view otherKey);
+    ConflictResultT AskConflict(ddb::CPrintOption& scratch, OptionKey changedKey, OptionKey otherKey);
     // The conflict check of `changedKey` against each other key in turn on a scratch copy of the page; an
     // agreed change is adopted into the record and shown. 1 when the change stands, 0 when it was refused.
-    int RunConflictChain(std::string_view changedKey, std::span<const std::string_view> otherKeys);
+    int RunConflictChain(OptionKey changedKey, std::span<const OptionKey> otherKeys);
     // The row's change against the option of the page record's layout mode (CheckedAgainstLayoutMode) and
     // then against its conflict keys, each on a scratch copy of the page; an agreed change of the other
     // option is adopted into the record and shown (an adopted layout-mode option marks its layout page for
@@ -343,7 +342,7 @@ public:
     // The layout-mode part of RunRowChecks alone.
     int CheckAgainstLayoutMode(const sheet::PageBinding& row);
     // The option of the row's layout-mode check in the page record's layout mode (empty: none asked).
-    std::string_view LayoutModeKeyOf(const sheet::PageBinding& row) const;
+    OptionKey LayoutModeKeyOf(const sheet::PageBinding& row) const;
     // The re-check on leaving: every row marked RecheckedOnLeave that stands for its control and shows other
     // than the page record has its change checked again, in table order (RunRowChecks, then
     // CheckBindingChange with the record's value as `before`; the option questions are not asked again). At
@@ -354,7 +353,7 @@ public:
     // The option questions a change of `key` to `value` raises, asked in turn; 1 when every one was agreed
     // to (their changes are then in the record and shown; a changed colour mode is the sheet's, with the
     // image settings following it: UpdateImageSettingsText), 0 when one was refused (nothing changed).
-    int AskOptionQuestions(std::string_view key, int value);
+    int AskOptionQuestions(OptionKey key, int value);
     // The page's duplex against the paper type and then the weight of one side (0: PG_PTYPE/PG_MTWT, else
     // PG_PTYPEB/PG_MTWTB); an adopted paper type brings the default weight, which the weight question then
     // sees. 1 when the duplex stands; 0 when the user refused (the caller puts its duplex back).
@@ -413,15 +412,15 @@ protected:
     int AskWarning(unsigned messageId, std::initializer_list<std::string> inserts);
     int AskWarning(unsigned messageId, const std::vector<std::string>& inserts);
     // The display text of an option value in a question.
-    std::string QuestionValueText(std::string_view key, int value);
+    std::string QuestionValueText(OptionKey key, int value);
     // A row's change notification or stock button: handled by the change path (true), or not a row's.
     bool RouteRowCommand(UINT id, int code);
     // The pane whose rows stand for their controls now (-1: a page without panes).
     virtual int CurrentPaneIndex() const;
     // The windows that hold the page's controls (the page, or a multi-mode page's panes).
     virtual std::vector<CWnd*> GetControlParents();
-    void SetRecordInt(std::string_view key, int value);
-    int RecordInt(std::string_view key) const;
+    void SetRecordInt(OptionKey key, int value);
+    int RecordInt(OptionKey key) const;
     // A page-information item's control moved by (dx, dy) pixels, size kept.
     void MoveControlBy(CWnd* control, int dx, int dy);
     void RefreshItemsForMode(const PageInfoItem& item, CWnd* control, const ddb::CPrintOption& scratch);
@@ -459,7 +458,7 @@ protected:
     sheet::ControlValue RecordValueOf(const sheet::PageBinding& row);
     // One conflict question of RunConflictChain on a scratch copy of the page (an adopted value goes into the
     // record and its rows show it); no question for an empty other key or without a record.
-    ConflictResultT AskConflictOnPage(std::string_view changedKey, std::string_view otherKey);
+    ConflictResultT AskConflictOnPage(OptionKey changedKey, OptionKey otherKey);
     // The shown job name of the attached job: its name, else its document title, else its document file
     // name, cut to the row's limit; "<不明>" when all are empty. The store writes the job's name only when
     // the edit shows something else, so neither a fallback nor "<不明>" becomes the name on a mere visit.

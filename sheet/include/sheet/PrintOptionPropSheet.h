@@ -26,6 +26,7 @@
 #include "controls/ControlMessages.h" // UM_OPTIONCHECKCLICKED
 #include "catalog/StringList.h"
 #include "device/JobRecords.h"
+#include "optionmodel/OptionKeys.h"
 #include "optionmodel/PrintOption.h"
 
 #include <array>
@@ -231,7 +232,7 @@ public:
     virtual int ConfirmRecordSplitConflict(ddb::CPrintOption* record, int callerType, int controlId);
     virtual int CountRangeFeatures(const ddb::CPrintOption* record, int* count);
     virtual int ConfirmRangeConflict(ddb::CPrintOption* record, int callerType, int controlId);
-    virtual int CheckCoverLumpState(std::string_view key);
+    virtual int CheckCoverLumpState(OptionKey key);
     virtual int CheckForceWriteOnLayoutPage(int controlId);
     virtual int IsControlEnabledOnPage(int controlId, int pageType);
     virtual int IsItemEnabledOnPage(const PageInfoItem* item, int pageType);

@@ -103,7 +103,7 @@ ddb::CPrintOption PopulatedRecord(CPrintOptionPropPage& page, PrinterModelT mode
             case BindingKindT::Custom:
                 // A custom row over one text option (the extension's user fields) is filled as a text; the
                 // others stand for several options and keep the defaults.
-                if (row.custom.shownAs == BindingKindT::Text && !row.key.empty())
+                if (row.custom.shownAs == BindingKindT::Text && !row.key.IsNone())
                     SetOptionValue(&record, testsupport::Cp932("テスト"), key);
                 break;
             case BindingKindT::JobName:
@@ -152,7 +152,7 @@ ddb::CPrintOption OddRecord(CPrintOptionPropPage& page) {
                 SetOptionValue(&record, "-5", key + "TRAY");
                 break;
             case BindingKindT::Custom:
-                if (row.custom.shownAs == BindingKindT::Text && !row.key.empty())
+                if (row.custom.shownAs == BindingKindT::Text && !row.key.IsNone())
                     SetOptionValue(&record, longText, key);
                 break;
             case BindingKindT::JobName:
@@ -207,9 +207,9 @@ std::vector<ddb::CPrintOption> PaneRecords(CPrintOptionPropPage& page, CPrintOpt
     if (multiMode == nullptr)
         return records;
     const int colourMode = sheet.m_ColourMode;
-    sheet.m_ColourMode = sheet::RecordInt(record, "CL_CMODE");
+    sheet.m_ColourMode = sheet::RecordInt(record, key::CL_CMODE);
     std::vector<int> panes = {multiMode->GetPaneIndex()};
-    const sheet::ChoiceMap modes("CL_CMODE", model);
+    const sheet::ChoiceMap modes(key::CL_CMODE, model);
     for (int i = 0; i < modes.Count(); ++i) {
         sheet.m_ColourMode = modes.ValueAt(i);
         const int pane = multiMode->GetPaneIndex();
@@ -217,7 +217,7 @@ std::vector<ddb::CPrintOption> PaneRecords(CPrintOptionPropPage& page, CPrintOpt
             continue;
         panes.push_back(pane);
         records.push_back(record);
-        sheet::WriteRecordInt(records.back(), "CL_CMODE", modes.ValueAt(i));
+        sheet::WriteRecordInt(records.back(), key::CL_CMODE, modes.ValueAt(i));
     }
     sheet.m_ColourMode = colourMode;
     return records;
@@ -474,7 +474,7 @@ void ExpectRowKeysNameOptions(CPrintOptionPropPage& page) {
                                     std::end(optionmodel::AllStockGroups),
                                     [&](const auto* group) { return group->group.Name() == row.key; }))
                 << "stock group " << row.key;
-        } else if (row.kind != BindingKindT::JobName && !row.key.empty()) {
+        } else if (row.kind != BindingKindT::JobName && !row.key.IsNone()) {
             EXPECT_TRUE(known(row.key)) << "key " << row.key << " names no option";
         }
         for (std::string_view conflict : row.conflicts) {
@@ -760,10 +760,10 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         services.ClearUnscriptedAnswer();
     } else if (which == RevisitRecordT::Reset) {
         records.emplace_back("reset", ddb::CPrintOption{});
-        const sheet::ChoiceMap modes("CL_CMODE", subject.model);
+        const sheet::ChoiceMap modes(key::CL_CMODE, subject.model);
         for (int i = 0; i < modes.Count(); ++i) {
             records.emplace_back("reset CL_CMODE " + std::to_string(modes.ValueAt(i)), ddb::CPrintOption{});
-            sheet::WriteRecordInt(records.back().second, "CL_CMODE", modes.ValueAt(i));
+            sheet::WriteRecordInt(records.back().second, key::CL_CMODE, modes.ValueAt(i));
         }
     } else {
         // Each page's record of its rows at their last entry or top (with the colour modes of its other
@@ -789,17 +789,17 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
                                          [&](const auto& known) { return SameBytes(known.second, record); }))
                             records.emplace_back("page type " + std::to_string(page->GetPageType()) +
                                                      " CL_CMODE " +
-                                                     std::to_string(sheet::RecordInt(record, "CL_CMODE")),
+                                                     std::to_string(sheet::RecordInt(record, key::CL_CMODE)),
                                                  record);
                 }
             },
             PSBTN_CANCEL);
         if (which == RevisitRecordT::Odd) {
             records.emplace_back("odd", odd);
-            const sheet::ChoiceMap modes("CL_CMODE", subject.model);
+            const sheet::ChoiceMap modes(key::CL_CMODE, subject.model);
             for (int i = 0; i < modes.Count(); ++i) {
                 records.emplace_back("odd CL_CMODE " + std::to_string(modes.ValueAt(i)), odd);
-                sheet::WriteRecordInt(records.back().second, "CL_CMODE", modes.ValueAt(i));
+                sheet::WriteRecordInt(records.back().second, key::CL_CMODE, modes.ValueAt(i));
             }
         }
     }
@@ -890,7 +890,7 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                     for (const ddb::CPrintOption& record :
                          PaneRecords(page, run.Sheet(), subject.model, base))
                         records.emplace_back(name + " CL_CMODE " +
-                                                 std::to_string(sheet::RecordInt(record, "CL_CMODE")),
+                                                 std::to_string(sheet::RecordInt(record, key::CL_CMODE)),
                                              record);
                 for (const auto& [name, record] : records) {
                     SCOPED_TRACE(name);

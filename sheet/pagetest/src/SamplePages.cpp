@@ -12,13 +12,13 @@
 namespace {
 using namespace sheet;
 constexpr std::array kOptionsBindings = {
-    WithQuestions(ChoiceBinding(IDC_SAMPLE_COLOUR_MODE, "CL_CMODE")),
-    CheckBinding(IDC_SAMPLE_COLLATE, "OUT_COLT"),
-    IntEditBinding(IDC_SAMPLE_COPIES, "PG_NUMBR", 1, 999, 1, IDS_SAMPLE_COPIES_RANGE, 3),
-    LengthEditBinding(IDC_SAMPLE_MARGIN, "OUT_BKLM", 0, 2500, 1000, IDS_SAMPLE_MARGIN_RANGE, 8),
-    WithQuestions(RadioBinding(IDC_SAMPLE_RIP_CPSI, "BS_RIPMODE", 2)),
-    CheckBinding(IDC_SAMPLE_COMPOSITE, "OT_COMPO", CheckLoadT::EqualsZero, CheckStoreT::Inverted),
-    TextBinding(IDC_SAMPLE_MAIL, "USR_MLAD", 20),
+    WithQuestions(ChoiceBinding(IDC_SAMPLE_COLOUR_MODE, key::CL_CMODE)),
+    CheckBinding(IDC_SAMPLE_COLLATE, key::OUT_COLT),
+    IntEditBinding(IDC_SAMPLE_COPIES, key::PG_NUMBR, 1, 999, 1, IDS_SAMPLE_COPIES_RANGE, 3),
+    LengthEditBinding(IDC_SAMPLE_MARGIN, key::OUT_BKLM, 0, 2500, 1000, IDS_SAMPLE_MARGIN_RANGE, 8),
+    WithQuestions(RadioBinding(IDC_SAMPLE_RIP_CPSI, key::BS_RIPMODE, 2)),
+    CheckBinding(IDC_SAMPLE_COMPOSITE, key::OT_COMPO, CheckLoadT::EqualsZero, CheckStoreT::Inverted),
+    TextBinding(IDC_SAMPLE_MAIL, key::USR_MLAD, 20),
 };
 } // namespace
 
@@ -33,9 +33,9 @@ std::span<const sheet::PageBinding> CSampleOptionsPage::GetBindings() const {
 namespace {
 constexpr std::array<UINT, 2> kPanes = {IDD_SAMPLE_PANE_STANDARD, IDD_SAMPLE_PANE_EXTENDED};
 constexpr std::array kMultiBindings = {
-    OnPane(WithQuestions(ChoiceBinding(IDC_SAMPLE_PRINTER_MODE, "CL_PMODE")), 0),
-    OnPane(ChoiceBinding(IDC_SAMPLE_RGB, "CL_RGBMD"), 1),
-    CheckBinding(IDC_SAMPLE_NOISE, "OUT_INR", CheckLoadT::NotZero),
+    OnPane(WithQuestions(ChoiceBinding(IDC_SAMPLE_PRINTER_MODE, key::CL_PMODE)), 0),
+    OnPane(ChoiceBinding(IDC_SAMPLE_RGB, key::CL_RGBMD), 1),
+    CheckBinding(IDC_SAMPLE_NOISE, key::OUT_INR, CheckLoadT::NotZero),
 };
 } // namespace
 

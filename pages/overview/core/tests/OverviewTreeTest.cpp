@@ -201,7 +201,7 @@ TEST_F(OverviewTree, ColourModeChangeAndLazyLines) {
     ASSERT_TRUE(Update(lazy));
     EXPECT_EQ(tree.asked.size(), everyPage);
 
-    SetOptionValue(&record, "7", "PG_NUMBR");
+    SetOptionValue(&record, "7", key::PG_NUMBR);
     lazy.savedColourMode = lazy.colourMode;
     view.ResetChanges();
     ASSERT_TRUE(Update(lazy));

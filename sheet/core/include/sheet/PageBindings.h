@@ -88,7 +88,7 @@ public:
         FirstValue, // an index outside the list stands for the first entry's value
     };
 
-    ChoiceMap(std::string_view key, PrinterModelT model, int colourMode = -1);
+    ChoiceMap(OptionKey key, PrinterModelT model, int colourMode = -1);
 
     int Count() const { return static_cast<int>(m_Values.size()); }
     const catalog::StringList& Texts() const { return m_Texts; }
@@ -267,7 +267,7 @@ struct TrayParams {         // TrayList
     std::uint8_t offer = 0; // TrayOfferT bits
 };
 
-struct StockParams {  // Stock: the row's key is the block's key prefix ("ST_", "ST_IS", ...)
+struct StockParams {  // Stock: the row's key is the block's key prefix (stock::ST_, stock::ST_IS, ...)
     int comboId = 0;  // the job modes' stock combo, at the edit's place
     int buttonId = 0; // the edit button
 };
@@ -303,14 +303,14 @@ struct CustomParams { // Custom
 // of an edit's text, its change path, its bulk-edit rule and pane), then the parameters of its kind.
 struct PageBinding {
     int controlId = 0;
-    std::string_view key;
+    OptionKey key;
     BindingKindT kind = BindingKindT::Choice;
     std::size_t maxBytes = 0; // edits, texts and stock names: byte limit of the text (0: none)
 
     // The change path: the keys a change of this row is checked against, in order; whether the option
     // questions (rules/OptionQuestions.h) of the row's key are asked; whether the shown value is the sheet's
     // colour mode.
-    std::array<std::string_view, MaxConflictKeys> conflicts{};
+    std::array<OptionKey, MaxConflictKeys> conflicts{};
     bool questions = false;
     bool sheetColourMode = false;
     // The options of the layout modes a change is checked against first (null: none).
@@ -339,7 +339,7 @@ struct PageBinding {
 };
 
 // A row of the kind with the kind's default parameters (the builders below start from it).
-constexpr PageBinding RowOfKind(int id, std::string_view key, BindingKindT kind) {
+constexpr PageBinding RowOfKind(int id, OptionKey key, BindingKindT kind) {
     PageBinding b;
     b.controlId = id;
     b.key = key;
@@ -349,29 +349,29 @@ constexpr PageBinding RowOfKind(int id, std::string_view key, BindingKindT kind)
 
 // ---- Builders (one per kind)
 
-constexpr PageBinding ChoiceBinding(int id, std::string_view key,
+constexpr PageBinding ChoiceBinding(int id, OptionKey key,
                                     ChoicePolicyT policy = ChoicePolicyT::IndexValue) {
     PageBinding b = RowOfKind(id, key, BindingKindT::Choice);
     b.choice.policy = policy;
     return b;
 }
-constexpr PageBinding CheckBinding(int id, std::string_view key, CheckLoadT load = CheckLoadT::EqualsOne,
+constexpr PageBinding CheckBinding(int id, OptionKey key, CheckLoadT load = CheckLoadT::EqualsOne,
                                    CheckStoreT store = CheckStoreT::ZeroOne) {
     PageBinding b = RowOfKind(id, key, BindingKindT::Check);
     b.check = {load, store};
     return b;
 }
 // A check box that shows the value as it is (0, 1, 2) and stores its state.
-constexpr PageBinding StateCheckBinding(int id, std::string_view key) {
+constexpr PageBinding StateCheckBinding(int id, OptionKey key) {
     return CheckBinding(id, key, CheckLoadT::Raw, CheckStoreT::State);
 }
-constexpr PageBinding RadioBinding(int firstId, std::string_view key, int count) {
+constexpr PageBinding RadioBinding(int firstId, OptionKey key, int count) {
     PageBinding b = RowOfKind(firstId, key, BindingKindT::Radio);
     b.radio.count = count;
     return b;
 }
 // A radio group whose buttons' ids do not follow one another: value i is button ids[i].
-constexpr PageBinding RadioGroupBinding(std::string_view key, std::initializer_list<int> ids) {
+constexpr PageBinding RadioGroupBinding(OptionKey key, std::initializer_list<int> ids) {
     PageBinding b = RowOfKind(0, key, BindingKindT::Radio);
     int count = 0;
     for (int id : ids)
@@ -385,7 +385,7 @@ constexpr PageBinding RadioGroupBinding(std::string_view key, std::initializer_l
 constexpr int RadioButtonId(const PageBinding& b, int i) {
     return b.radio.ids[0] != 0 ? b.radio.ids[static_cast<std::size_t>(i)] : b.controlId + i;
 }
-constexpr PageBinding IntEditBinding(int id, std::string_view key, int minimum, int maximum, int fallback,
+constexpr PageBinding IntEditBinding(int id, OptionKey key, int minimum, int maximum, int fallback,
                                      unsigned messageId, std::size_t maxBytes = 0) {
     PageBinding b = RowOfKind(id, key, BindingKindT::IntEdit);
     b.edit.minimum = minimum;
@@ -396,7 +396,7 @@ constexpr PageBinding IntEditBinding(int id, std::string_view key, int minimum, 
     return b;
 }
 // Bounds and fallback in hundredths of a millimetre.
-constexpr PageBinding LengthEditBinding(int id, std::string_view key, int minimum, int maximum, int fallback,
+constexpr PageBinding LengthEditBinding(int id, OptionKey key, int minimum, int maximum, int fallback,
                                         unsigned messageId, std::size_t maxBytes = 0) {
     PageBinding b = IntEditBinding(id, key, minimum, maximum, fallback, messageId, maxBytes);
     b.kind = BindingKindT::LengthEdit;
@@ -406,7 +406,7 @@ constexpr PageBinding LengthEditBinding(int id, std::string_view key, int minimu
 // current printer's custom size range, read from the environment at every load and check; a stored size
 // outside them shows as the fallback (a size the printer cannot print shows as a standard size, not as the
 // nearest limit). messageId: the side's range message (two "%s").
-constexpr PageBinding CustomSizeBinding(int id, std::string_view key, EditBoundsT side, int fallback,
+constexpr PageBinding CustomSizeBinding(int id, OptionKey key, EditBoundsT side, int fallback,
                                         unsigned messageId, std::size_t maxBytes) {
     PageBinding b = LengthEditBinding(id, key, 0, 0, fallback, messageId, maxBytes);
     b.edit.bounds = side;
@@ -419,13 +419,13 @@ constexpr PageBinding WithFallbackOutside(PageBinding b) {
     b.edit.fallbackOutside = true;
     return b;
 }
-constexpr PageBinding TextBinding(int id, std::string_view key, std::size_t maxBytes) {
+constexpr PageBinding TextBinding(int id, OptionKey key, std::size_t maxBytes) {
     PageBinding b = RowOfKind(id, key, BindingKindT::Text);
     b.maxBytes = maxBytes;
     return b;
 }
 // A list whose entries the supplier computes; `absent` says what a stored value the list lacks shows.
-constexpr PageBinding ListBinding(int id, std::string_view key, ListSupplier supplier,
+constexpr PageBinding ListBinding(int id, OptionKey key, ListSupplier supplier,
                                   AbsentT absent = AbsentT::Blank, int absentValue = -1) {
     PageBinding b = RowOfKind(id, key, BindingKindT::ValueList);
     b.list.supplier = supplier;
@@ -434,7 +434,7 @@ constexpr PageBinding ListBinding(int id, std::string_view key, ListSupplier sup
     return b;
 }
 // The tray list of a key (tray codes; a code the list lacks selects the first entry).
-constexpr PageBinding TrayBinding(int id, std::string_view key, std::uint8_t offer = 0) {
+constexpr PageBinding TrayBinding(int id, OptionKey key, std::uint8_t offer = 0) {
     PageBinding b = RowOfKind(id, key, BindingKindT::TrayList);
     b.tray.offer = offer;
     b.list.absent = AbsentT::First;
@@ -442,7 +442,7 @@ constexpr PageBinding TrayBinding(int id, std::string_view key, std::uint8_t off
 }
 // The paper-stock block of `group`: the name edit (outside the job modes), the stock combo at its place (job
 // modes) and the edit button.
-constexpr PageBinding StockBinding(int editId, int comboId, int buttonId, std::string_view group) {
+constexpr PageBinding StockBinding(int editId, int comboId, int buttonId, OptionKey group) {
     PageBinding b = RowOfKind(editId, group, BindingKindT::Stock);
     b.stock = {comboId, buttonId};
     b.maxBytes = 510;
@@ -450,7 +450,7 @@ constexpr PageBinding StockBinding(int editId, int comboId, int buttonId, std::s
     return b;
 }
 // A page-list text (PG_RTEXT and the like), checked while row `governorId` shows `governorValue`.
-constexpr PageBinding PageListBinding(int id, std::string_view key, std::size_t maxBytes, int governorId,
+constexpr PageBinding PageListBinding(int id, OptionKey key, std::size_t maxBytes, int governorId,
                                       int governorValue) {
     PageBinding b = RowOfKind(id, key, BindingKindT::PageList);
     b.maxBytes = maxBytes;
@@ -471,7 +471,7 @@ constexpr PageBinding CountedInRecordsOf(PageBinding b, int unitCountId) {
 }
 // A slider over positions minimum .. maximum; the value is the position + offset, and an unset or outside
 // value shows the position of `neutral`.
-constexpr PageBinding SliderBinding(int id, std::string_view key, int minimum, int maximum, int offset,
+constexpr PageBinding SliderBinding(int id, OptionKey key, int minimum, int maximum, int offset,
                                     int neutral) {
     PageBinding b = RowOfKind(id, key, BindingKindT::Slider);
     b.slider.minimum = minimum;
@@ -483,7 +483,7 @@ constexpr PageBinding SliderBinding(int id, std::string_view key, int minimum, i
 // A slider whose positions minimum, minimum + 1, ... stand for the entries of the supplier's list in order
 // (values that need not follow one another); an unset value shows the position of `neutral`, a value the
 // list lacks the first position.
-constexpr PageBinding SliderListBinding(int id, std::string_view key, int minimum, int maximum,
+constexpr PageBinding SliderListBinding(int id, OptionKey key, int minimum, int maximum,
                                         ListSupplier supplier, int neutral) {
     PageBinding b = SliderBinding(id, key, minimum, maximum, 0, neutral);
     b.slider.values = supplier;
@@ -499,7 +499,7 @@ constexpr PageBinding JobNameBinding(int id, std::size_t maxBytes) {
 // A control whose value is not one option of the record (several options, a packed field, a member no option
 // key names): the row's own load and store; shownAs is the kind of its control (for a radio group give its
 // buttons with WithRadioCount; for a list its entries with WithEntries).
-constexpr PageBinding CustomBinding(int id, std::string_view key, BindingKindT shownAs, CustomLoad load,
+constexpr PageBinding CustomBinding(int id, OptionKey key, BindingKindT shownAs, CustomLoad load,
                                     CustomStore store) {
     PageBinding b = RowOfKind(id, key, BindingKindT::Custom);
     b.custom = {load, store, shownAs};
@@ -516,8 +516,7 @@ constexpr PageBinding WithRadioCount(PageBinding b, int count) {
 }
 
 // ---- Row attributes (each answers the row with one attribute changed)
-constexpr PageBinding CheckedAgainst(PageBinding b, std::string_view first, std::string_view second = {},
-                                     std::string_view third = {}) {
+constexpr PageBinding CheckedAgainst(PageBinding b, OptionKey first, OptionKey second = {}, OptionKey third = {}) {
     b.conflicts = {first, second, third};
     return b;
 }
@@ -649,15 +648,15 @@ std::string CutText(std::string_view text, std::size_t maxBytes);
 const PageBinding* FindBinding(std::span<const PageBinding> bindings, int controlId) noexcept;
 
 // The number of the record's option (-1 for an unset or unknown one) and its setter.
-int RecordInt(const ddb::CPrintOption& record, std::string_view key);
-void WriteRecordInt(ddb::CPrintOption& record, std::string_view key, int value);
+int RecordInt(const ddb::CPrintOption& record, OptionKey key);
+void WriteRecordInt(ddb::CPrintOption& record, OptionKey key, int value);
 
 // ---- Paper-stock blocks
 // The record's paper-stock block `group` (key prefix), the paper size pair cut down to whole tenths of a
 // millimetre.
-ddb::StockEditRecord LoadStockRecord(const ddb::CPrintOption& record, std::string_view group);
+ddb::StockEditRecord LoadStockRecord(const ddb::CPrintOption& record, OptionKey group);
 // Writes the stock into the block (texts with their changed marks).
-void WriteStockRecord(ddb::CPrintOption& record, const ddb::StockEditRecord& stock, std::string_view group);
+void WriteStockRecord(ddb::CPrintOption& record, const ddb::StockEditRecord& stock, OptionKey group);
 // The text a stock shows: its name, or "#属性指定" when it has none.
 std::string StockText(const ddb::StockEditRecord& stock);
 // The stock after the user's stock-name text: "#属性指定" empties the name and keeps the attributes, a name

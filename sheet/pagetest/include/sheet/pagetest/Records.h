@@ -19,7 +19,7 @@ namespace pagetest {
 inline constexpr PrinterModelT kDefaultModel = 13;
 
 // Options in text form, as the case tables give them (values in CP932).
-using Values = std::vector<std::pair<const char*, std::string>>;
+using Values = std::vector<std::pair<OptionKey, std::string>>;
 
 // Factory defaults of the printer model with the given options set (text form): any list of (key, value)
 // pairs whose value SetOptionValue takes.
