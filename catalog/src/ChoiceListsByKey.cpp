@@ -1,5 +1,6 @@
 #include "catalog/ChoiceListsByKey.h"
 
+#include "catalog/AllowedValues.h"
 #include "catalog/ValueTextByKey.h"
 
 #include <algorithm>
@@ -109,6 +110,65 @@ bool GetOptionChoiceValues(std::string_view key, OptionValueList& values, Printe
         return false;
     GetChoiceValues(entry->member, values, ChoiceArgsOf(*entry, model, colourMode));
     return true;
+}
+
+namespace {
+
+struct KeyValueListEntry {
+    std::string_view key;
+    void (*append)(OptionValueList& l, PrinterModelT model, int flag);
+};
+
+constexpr KeyValueListEntry kKeyValueLists[] = {
+#define MORVEK_KEY_VALUES(key, values)                                                                       \
+    {#key,                                                                                                   \
+     [](OptionValueList& l, [[maybe_unused]] PrinterModelT model, [[maybe_unused]] int flag) { values; }},
+#include "KeyValueLists.def"
+};
+
+constexpr std::string_view kKeyValueListKeys[] = {
+#define MORVEK_KEY_VALUES(key, values) #key,
+#include "KeyValueLists.def"
+};
+
+consteval bool NoKeyValueListKeyHasAChoiceList() {
+    for (const KeyValueListEntry& entry : kKeyValueLists)
+        for (const ChoiceKeyEntry& choice : kChoiceKeys)
+            if (entry.key == choice.key)
+                return false;
+    return true;
+}
+static_assert(KeysAreUnique(kKeyValueLists) && NoKeyValueListKeyHasAChoiceList());
+
+} // namespace
+
+bool GetKeyChoices(std::string_view key, OptionValueList& values, StringList& texts, PrinterModelT model,
+                   int colourMode, KeyChoiceVariant variant) {
+    if (const ChoiceKeyEntry* entry = FindChoiceKey(key)) {
+        ChoiceArgs args = ChoiceArgsOf(*entry, model, colourMode);
+        if (variant.flag >= 0)
+            args.flag = variant.flag;
+        if (variant.colourMode)
+            args.colourMode = colourMode;
+        GetChoiceValues(entry->member, values, args);
+        FillChoiceList(entry->member, texts, args);
+        return true;
+    }
+    const auto* list = std::ranges::find(kKeyValueLists, key, &KeyValueListEntry::key);
+    const ValueTextKeyEntry* text = FindValueTextKey(key);
+    if (list == std::end(kKeyValueLists) || text == nullptr)
+        return false;
+    OptionValueList own;
+    list->append(own, model, variant.flag > 0 ? 1 : 0);
+    for (std::int32_t value : own) {
+        values.push_back(value);
+        texts.push_back(GetValueText(text->text, value, model));
+    }
+    return true;
+}
+
+std::span<const std::string_view> GetKeyValueListKeys() {
+    return kKeyValueListKeys;
 }
 
 } // namespace catalog

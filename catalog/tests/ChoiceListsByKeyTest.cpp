@@ -1,4 +1,5 @@
 #include "catalog/ChoiceListsByKey.h"
+#include "catalog/AllowedValues.h"
 #include "catalog/ValueTextByKey.h"
 
 #include "LookupTestSupport.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -219,6 +221,112 @@ TEST(ChoiceListsByKey, IndexOfAValueByItsText) {
     EXPECT_EQ(FindChoiceIndexOfValue("", 1, 15), 0);
     EXPECT_EQ(FindChoiceIndexOfValue("CL_CMODE", 0, 8), 3);
     EXPECT_EQ(FindChoiceIndexOfValue("CL_CMODE", -1, 8), 0); // unset
+}
+
+// The lists by key that pages show (GetKeyChoices): a key with a choice list gives that list; a key of the
+// value lists gives its values, each named by the key's value text, for every model type; a key with neither
+// gives nothing. The value lists are the named lists of their keys (the lists the pages built by hand).
+TEST(ChoiceListsByKey, KeyChoicesAreTheChoiceListOrTheKeysValuesWithTheirTexts) {
+    for (PrinterModelT model : AllModelTypes()) {
+        for (std::string_view key : catalog::GetKeyValueListKeys()) {
+            ASSERT_EQ(catalog::FindChoiceKey(key), nullptr) << key;
+            ASSERT_NE(catalog::FindValueTextKey(key), nullptr) << key;
+            OptionValueList values;
+            StringList texts;
+            ASSERT_TRUE(catalog::GetKeyChoices(key, values, texts, model, -1)) << key;
+            ASSERT_EQ(texts.size(), values.size()) << key;
+            for (std::size_t i = 0; i < values.size(); ++i)
+                EXPECT_EQ(texts[i], GetOptionValueText(key, std::to_string(values[i]), model, -1, 1))
+                    << key << " model " << model << " value " << values[i];
+        }
+        for (const char* key : {"CL_CMODE", "OUT_TRAY", "OUT_IMTE"}) {
+            OptionValueList values, choiceValues;
+            StringList texts, choiceTexts;
+            ASSERT_TRUE(catalog::GetKeyChoices(key, values, texts, model, -1));
+            catalog::GetOptionChoiceValues(key, choiceValues, model, -1);
+            GetOptionChoiceList(key, &choiceTexts, model, -1);
+            EXPECT_EQ(values, choiceValues) << key << " model " << model;
+            EXPECT_EQ(texts, choiceTexts) << key << " model " << model;
+        }
+        OptionValueList none;
+        StringList noTexts;
+        EXPECT_FALSE(catalog::GetKeyChoices("OUT_BKLFT", none, noTexts, model, -1));
+        EXPECT_FALSE(catalog::GetKeyChoices("", none, noTexts, model, -1));
+        EXPECT_TRUE(none.empty() && noTexts.empty());
+
+        // The named lists of the value-list keys, as the pages called them.
+        struct Named {
+            const char* key;
+            OptionValueList values;
+        };
+        const auto named = [model](auto build) {
+            OptionValueList l;
+            build(l);
+            return l;
+        };
+        const Named lists[] = {
+            {"DOCOR_TAG", named([](auto& l) { GetAllowedValues_Range0To2(l); })},
+            {"OUT_BKLA", named([&](auto& l) { GetAllowedValues_Range0To2(l, model); })},
+            {"OUT_BKLF", named([&](auto& l) { GetAllowedValues_OUT_BKLF(l, model); })},
+            {"OUT_DFAS", named([](auto& l) { GetAllowedValues_OUT_DFAS(l); })},
+            {"OUT_IDXWT", named([&](auto& l) { GetAllowedValues_PG_MTWT(l, model, -1, nullptr); })},
+            {"OUT_IMFI", named([](auto& l) { GetAllowedValues_PG_FITTN(l); })},
+            {"OUT_IMOR", named([&](auto& l) { GetAllowedValues_Range0To2(l, model); })},
+            {"OUT_IMPGS", named([](auto& l) { GetAllowedValues_OUT_IMPGS(l); })},
+            {"OUT_IMSR", named([](auto& l) { GetAllowedValues_OUT_IMSR(l); })},
+            {"OUT_PGSR", named([&](auto& l) { GetAllowedValues_Range0To1(l, model); })},
+            {"OUT_PGST", named([](auto& l) { GetAllowedValues_OUT_IMPGS(l); })},
+            {"PG_DUPBF", named([](auto& l) { GetAllowedValues_PG_DUPBF(l); })},
+            {"PG_FITTN", named([](auto& l) { GetAllowedValues_PG_FITTN(l); })},
+            {"PG_PPCL", named([&](auto& l) { GetAllowedValues_PG_PPCL(l, model); })},
+            {"PG_PPCLB", named([&](auto& l) { GetAllowedValues_PG_PPCL(l, model); })},
+            {"PG_RANGE", named([](auto& l) { GetAllowedValues_Range0To3(l); })},
+            {"PG_RECDV", named([](auto& l) { GetAllowedValues_Range0To2(l); })},
+            {"PR_PDFP", named([&](auto& l) { GetAllowedValues_PR_PDFP(l, model, 0); })},
+        };
+        EXPECT_EQ(std::size(lists), catalog::GetKeyValueListKeys().size());
+        for (const Named& list : lists) {
+            OptionValueList values;
+            StringList texts;
+            catalog::GetKeyChoices(list.key, values, texts, model, -1);
+            EXPECT_EQ(values, list.values) << list.key << " model " << model;
+        }
+    }
+}
+
+// A page may ask for a key's list with the member's flag set (the further staples and punches) or with its
+// colour mode (the document types of a colour mode); the key's own arguments ignore both.
+TEST(ChoiceListsByKey, KeyChoicesWithAFlagOrTheColourMode) {
+    struct Case {
+        const char* key;
+        PrinterModelT model;
+        int colourMode;
+        catalog::KeyChoiceVariant variant;
+        OptionValueList values;
+    };
+    const Case cases[] = {
+        {"PG_FITTN", 15, -1, {}, {0, 1, 4}},
+        {"OUT_BKLF", 13, -1, {}, {0, 1, 2}},
+        {"OUT_BKLF", 15, -1, {}, {1, 2}},
+        {"OT_IMGS", 16, 5, {}, {0, 1, 2, 3, 7, 5}},
+        {"OT_IMGS", 16, 5, {.colourMode = true}, {0, 1, 2, 3, 7}},
+        {"OT_IMGS", 16, 0, {.colourMode = true}, {0, 1, 2, 3, 7, 5}},
+        {"OUT_STPL", 15, -1, {}, {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  30,
+                                  31, 10, 11, 12, 13, 14, 15, 16, 17, 36, 37}},
+        {"OUT_STPL", 15, -1, {.flag = 1}, {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  30, 31, 10,
+                                           11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                                           24, 25, 26, 27, 28, 29, 32, 33, 34, 35, 36, 37}},
+    };
+    for (const Case& c : cases) {
+        OptionValueList values;
+        StringList texts;
+        ASSERT_TRUE(catalog::GetKeyChoices(c.key, values, texts, c.model, c.colourMode, c.variant)) << c.key;
+        EXPECT_EQ(values, c.values) << c.key << " model " << c.model << " colour mode " << c.colourMode;
+        ASSERT_EQ(texts.size(), values.size()) << c.key;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            EXPECT_EQ(texts[i], GetOptionValueText(c.key, std::to_string(values[i]), c.model, -1, 1))
+                << c.key << " value " << values[i];
+    }
 }
 
 } // namespace

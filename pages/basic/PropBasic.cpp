@@ -3,9 +3,7 @@
 #include "pages/PageResources.h"
 #include "sheet/PageParts.h"
 
-#include "catalog/AllowedValues.h"
 #include "catalog/ChoiceLists.h"
-#include "catalog/ValueTexts.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -13,17 +11,6 @@ namespace {
 using namespace sheet;
 
 constexpr int kPageRangeList = 3; // "原稿ページ指定"
-
-ValueList PageRanges(ListSource&) {
-    ValueList list;
-    OptionValueList ranges;
-    GetAllowedValues_Range0To3(ranges);
-    for (int value : ranges) {
-        list.values.push_back(value);
-        list.texts.push_back(GetValueText_PG_RANGE(value));
-    }
-    return list;
-}
 
 constexpr PageBinding kBindings[] = {
     JobNameBinding(IDC_BASIC_JOBNAME, 255),
@@ -39,7 +26,7 @@ constexpr PageBinding kBindings[] = {
     WithQuestions(ChoiceBinding(IDC_BASIC_PMODE, key::CL_PMODE)),
     TrayBinding(IDC_BASIC_TRAY, key::PG_PTRAY),
     StockBinding(IDC_BASIC_STOCK_EDIT, IDC_BASIC_STOCK_COMBO, IDC_BASIC_STOCK_BUTTON, stock::ST_),
-    ListBinding(IDC_BASIC_RANGE, key::PG_RANGE, &PageRanges),
+    CatalogListBinding(IDC_BASIC_RANGE, key::PG_RANGE),
     PageListBinding(IDC_BASIC_PAGELIST, key::PG_RTEXT, 255, IDC_BASIC_RANGE, kPageRangeList),
 };
 

@@ -58,15 +58,14 @@ constexpr PageBinding kBindings[] = {
                             IDS_BOOKLET_SHEETS_RANGE, kSheetsChars),
              IDC_BKL_SHEETS_SPIN),
     StateCheckBinding(IDC_BKL_SUB_OFFSET, key::OUT_BKLO),
-    RecheckedOnLeave(WithIcons(
-        ListBinding(IDC_BKL_SADDLE, key::OUT_BKLT, &CSaddleFinishingPage::SaddleList, AbsentT::First))),
+    RecheckedOnLeave(CSaddleFinishingPage::SaddleBinding(IDC_BKL_SADDLE, key::OUT_BKLT)),
     StateCheckBinding(IDC_BKL_TRIM, key::OUT_BTRM),
     WithFallbackOutside(
         LengthEditBinding(IDC_BKL_FINISHED_SIZE, key::OUT_BTRMF, CSaddleFinishingPage::FinishedSizeMin,
                           CSaddleFinishingPage::FinishedSizeMax, CSaddleFinishingPage::FinishedSizeFallback,
                           IDS_OUTPUT_FINISHED_SIZE_RANGE, kFinishedSizeChars)),
     StateCheckBinding(IDC_BKL_SQUARE_FOLD, key::OUT_BSQF),
-    ListBinding(IDC_BKL_STRENGTH, key::OUT_BSQFS, &CSaddleFinishingPage::SquareFoldStrengthList),
+    CatalogListBinding(IDC_BKL_STRENGTH, key::OUT_BSQFS),
 };
 
 // The preview pictures by binding (1 right/top, 2 left/bottom), division (0 none, 1 divided), saddle choice

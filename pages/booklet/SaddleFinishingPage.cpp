@@ -1,8 +1,5 @@
 #include "SaddleFinishingPage.h"
 
-#include "catalog/AllowedValues.h"
-#include "catalog/ChoiceLists.h"
-#include "catalog/ValueTexts.h"
 #include "controls/ControlResources.h"
 #include "device/PageInfo.h"
 #include "rules/FinishingPreview.h"
@@ -13,7 +10,6 @@ namespace {
 
 using sheet::ControlValue;
 using sheet::PageBinding;
-using sheet::ValueList;
 
 // The finishing options a saddle choice is checked against, in order.
 constexpr std::array<OptionKey, 3> kFinishingKeys{key::OUT_STPL, key::OUT_PNCH, key::OUT_FOLD};
@@ -22,31 +18,6 @@ constexpr std::array<OptionKey, 3> kFinishingKeys{key::OUT_STPL, key::OUT_PNCH, 
 
 CSaddleFinishingPage::CSaddleFinishingPage(UINT dialogTemplateId, const Controls& controls)
     : CPropLayout(dialogTemplateId), m_Controls(controls) {}
-
-ValueList CSaddleFinishingPage::SaddleList(sheet::ListSource& source) {
-    const PrinterModelT model = source.GetBindingEnv().printerModel;
-    OptionValueList values;
-    GetAllowedValues_Range0To2(values, model);
-    ValueList list;
-    for (int value : values) {
-        list.values.push_back(value);
-        list.texts.push_back(GetValueText_OUT_BKLT(value, model));
-    }
-    int found = 0;
-    if (Sheet() != nullptr && Sheet()->GetProfileBool(key::OUT_FOLD, &found) == 0 && found != 0)
-        list.marked = rules::MarkAllButNone(list.texts, GetValueText_OUT_BKLT(0, model));
-    return list;
-}
-
-ValueList CSaddleFinishingPage::SquareFoldStrengthList(sheet::ListSource& source) {
-    catalog::StringList texts;
-    FillChoiceList_OUT_SQFS(&texts, source.GetBindingEnv().printerModel);
-    ValueList list;
-    for (int i = 0; i < static_cast<int>(texts.size()); ++i)
-        list.values.push_back(i);
-    list.texts = std::move(texts);
-    return list;
-}
 
 BOOL CSaddleFinishingPage::OnInitDialog() {
     const BOOL result = CPropLayout::OnInitDialog();

@@ -30,12 +30,13 @@ public:
     };
     CSaddleFinishingPage(UINT dialogTemplateId, const Controls& controls);
 
-    // ---- The lists (row suppliers) ----
-    // "しない", "中とじ（2-25枚）", "中折り（1-15枚）" (values 0 to 2); the two finishing entries marked when
-    // the printer profile has OUT_FOLD and it is not true.
-    static sheet::ValueList SaddleList(sheet::ListSource& source);
-    // "弱く" to "強く" (values 0 to 4).
-    static sheet::ValueList SquareFoldStrengthList(sheet::ListSource& source);
+    // The saddle list's row: "しない", "中とじ（2-25枚）", "中折り（1-15枚）" (values 0 to 2), the two
+    // finishing entries marked when the printer profile has OUT_FOLD and it is not true; a value the list
+    // lacks shows "しない". (The square-fold strength, "弱く" to "強く", is the catalog list of its key.)
+    static constexpr sheet::PageBinding SaddleBinding(int controlId, optionmodel::OptionKey saddleKey) {
+        return sheet::MarkedWhenProfileLacks(
+            sheet::CatalogListBinding(controlId, saddleKey, sheet::AbsentT::First), key::OUT_FOLD);
+    }
 
     // ---- Page-base overrides ----
     BOOL OnInitDialog() override;

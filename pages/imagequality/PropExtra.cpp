@@ -4,9 +4,7 @@
 
 #include "catalog/AllowedValues.h"
 #include "catalog/ChoiceLists.h"
-#include "catalog/ValueTexts.h"
 #include "controls/ControlResources.h"
-#include "pages/ValueLists.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 #include "sheet/SheetRules.h"
@@ -26,13 +24,11 @@ constexpr PageBinding kBindings[] = {
     WithQuestions(ChoiceBinding(IDC_EXTRA_PMODE, key::CL_PMODE)),
     ChoiceBinding(IDC_EXTRA_OVERPRINT, key::OT_PSOP, ChoicePolicyT::RawIndex),
     StateCheckBinding(IDC_EXTRA_KOVERPRINT, key::OT_KOVER),
-    ListBinding(IDC_EXTRA_IMAGE_TYPE, key::OT_IMGS, &CPropExtra::FillDocumentTypeList, AbsentT::First),
-    WithProfileNames(
-        ListBinding(IDC_EXTRA_IMAGE_CALIB, key::OT_IMGC, &CPropExtra::FillCalibrationList, AbsentT::First)),
+    ByColourMode(CatalogListBinding(IDC_EXTRA_IMAGE_TYPE, key::OT_IMGS, AbsentT::First)),
+    WithProfileNames(CatalogListBinding(IDC_EXTRA_IMAGE_CALIB, key::OT_IMGC, AbsentT::First)),
     StateCheckBinding(IDC_EXTRA_APPLY_TO_TEXT, key::OT_IQISTT),
-    ListBinding(IDC_EXTRA_TEXT_TYPE, key::OT_TXTS, &CPropExtra::FillDocumentTypeList, AbsentT::First),
-    WithProfileNames(
-        ListBinding(IDC_EXTRA_TEXT_CALIB, key::OT_TXTC, &CPropExtra::FillCalibrationList, AbsentT::First)),
+    ByColourMode(CatalogListBinding(IDC_EXTRA_TEXT_TYPE, key::OT_TXTS, AbsentT::First)),
+    WithProfileNames(CatalogListBinding(IDC_EXTRA_TEXT_CALIB, key::OT_TXTC, AbsentT::First)),
     SliderListBinding(IDC_EXTRA_SHARPNESS, key::OT_SHRPN, kSharpnessMin, kSharpnessMax,
                       &CPropExtra::GetSharpnessValues, kNeutralSharpness),
     StateCheckBinding(IDC_EXTRA_KNOCKOUT_WHITE, key::OUT_WOKNT),
@@ -84,24 +80,6 @@ BOOL CPropExtra::OnSetActive() {
     if (Sheet() != nullptr && m_Record != nullptr)
         Sheet()->ApplyDocumentTypes(*m_Record, colourMode);
     return CPrintOptionPropPage::OnSetActive();
-}
-
-ValueList CPropExtra::FillDocumentTypeList(ListSource& source) {
-    const BindingEnv env = source.GetBindingEnv();
-    OptionValueList values;
-    GetAllowedValues_OT_IMGS(values, env.printerModel, env.colourMode);
-    return pages::ValueListOf(values,
-                              [&](int value) { return GetValueText_OT_IMGS(value, env.printerModel); });
-}
-
-ValueList CPropExtra::FillCalibrationList(ListSource& source) {
-    const PrinterModelT model = source.GetBindingEnv().printerModel;
-    OptionValueList values;
-    GetAllowedValues_OT_IMGC(values);
-    ValueList list;
-    list.values.assign(values.begin(), values.end());
-    FillChoiceList_OT_IMGC(&list.texts, model);
-    return list;
 }
 
 ValueList CPropExtra::FillGlossList(ListSource& source) {

@@ -26,10 +26,6 @@ public:
 
     // ---- The page's own operations ----
     void CreateSharpnessSlider();
-    // The document types of the printer model for the sheet's colour mode (images and text alike).
-    static sheet::ValueList FillDocumentTypeList(sheet::ListSource& source);
-    // The calibrations of the printer model (the profile names them, numbered).
-    static sheet::ValueList FillCalibrationList(sheet::ListSource& source);
     // The gloss levels 0 .. 2 (the list position is the value).
     static sheet::ValueList FillGlossList(sheet::ListSource& source);
     // The sharpness values in slider order: position p stands for element p + 3.

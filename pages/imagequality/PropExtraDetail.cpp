@@ -3,9 +3,7 @@
 #include "ImageQualityResources.h"
 #include "PropExtra.h"
 
-#include "catalog/AllowedValues.h"
 #include "catalog/ValueTexts.h"
-#include "pages/ValueLists.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 #include "sheet/SheetRules.h"
@@ -21,34 +19,22 @@ constexpr int kOtherPane = 0, kFullPane = 1;
 
 constexpr PageBinding kBindings[] = {
     OnPane(CheckBinding(IDC_EXTRADETAIL_APPLY_TO_TEXT, key::OT_IQISTT), kOtherPane),
-    OnPane(ListBinding(IDC_EXTRADETAIL_IMAGE_TYPE, key::OT_IMGS, &CPropExtraDetail::FillDocumentTypeList,
-                       AbsentT::First),
+    OnPane(CatalogListBinding(IDC_EXTRADETAIL_IMAGE_TYPE, key::OT_IMGS, AbsentT::First), kOtherPane),
+    OnPane(WithProfileNames(CatalogListBinding(IDC_EXTRADETAIL_IMAGE_CALIB, key::OT_IMGC, AbsentT::First)),
            kOtherPane),
-    OnPane(WithProfileNames(ListBinding(IDC_EXTRADETAIL_IMAGE_CALIB, key::OT_IMGC,
-                                        &CPropExtra::FillCalibrationList, AbsentT::First)),
-           kOtherPane),
-    OnPane(ListBinding(IDC_EXTRADETAIL_TEXT_TYPE, key::OT_TXTS, &CPropExtraDetail::FillDocumentTypeList,
-                       AbsentT::First),
-           kOtherPane),
-    OnPane(WithProfileNames(ListBinding(IDC_EXTRADETAIL_TEXT_CALIB, key::OT_TXTC,
-                                        &CPropExtra::FillCalibrationList, AbsentT::First)),
+    OnPane(CatalogListBinding(IDC_EXTRADETAIL_TEXT_TYPE, key::OT_TXTS, AbsentT::First), kOtherPane),
+    OnPane(WithProfileNames(CatalogListBinding(IDC_EXTRADETAIL_TEXT_CALIB, key::OT_TXTC, AbsentT::First)),
            kOtherPane),
     OnPane(CheckBinding(IDC_EXTRADETAIL_RASTER, key::OT_RASCC), kOtherPane),
     OnPane(CheckBinding(IDC_EXTRADETAIL_RGB_BLACK, key::OT_RGB2K), kOtherPane),
     OnPane(CheckBinding(IDC_EXTRADETAIL_RGB_GREY, key::OT_RGB2G), kOtherPane),
 
     OnPane(CheckBinding(IDC_EXTRA_APPLY_TO_TEXT, key::OT_IQISTT), kFullPane),
-    OnPane(
-        ListBinding(IDC_EXTRA_IMAGE_TYPE, key::OT_IMGS, &CPropExtraDetail::FillDocumentTypeList, AbsentT::First),
-        kFullPane),
-    OnPane(WithProfileNames(ListBinding(IDC_EXTRA_IMAGE_CALIB, key::OT_IMGC, &CPropExtra::FillCalibrationList,
-                                        AbsentT::First)),
+    OnPane(CatalogListBinding(IDC_EXTRA_IMAGE_TYPE, key::OT_IMGS, AbsentT::First), kFullPane),
+    OnPane(WithProfileNames(CatalogListBinding(IDC_EXTRA_IMAGE_CALIB, key::OT_IMGC, AbsentT::First)),
            kFullPane),
-    OnPane(
-        ListBinding(IDC_EXTRA_TEXT_TYPE, key::OT_TXTS, &CPropExtraDetail::FillDocumentTypeList, AbsentT::First),
-        kFullPane),
-    OnPane(WithProfileNames(ListBinding(IDC_EXTRA_TEXT_CALIB, key::OT_TXTC, &CPropExtra::FillCalibrationList,
-                                        AbsentT::First)),
+    OnPane(CatalogListBinding(IDC_EXTRA_TEXT_TYPE, key::OT_TXTS, AbsentT::First), kFullPane),
+    OnPane(WithProfileNames(CatalogListBinding(IDC_EXTRA_TEXT_CALIB, key::OT_TXTC, AbsentT::First)),
            kFullPane),
     OnPane(CheckBinding(IDC_EXTRADETAIL_FULL_RASTER, key::OT_RASCC), kFullPane),
 };
@@ -93,13 +79,6 @@ void CPropExtraDetail::UpdateModeLabel() {
 
 void CPropExtraDetail::LoadPaneValues() {
     ReloadBindingsOf({key::OT_RASCC});
-}
-
-ValueList CPropExtraDetail::FillDocumentTypeList(ListSource& source) {
-    const PrinterModelT model = source.GetBindingEnv().printerModel;
-    OptionValueList values;
-    GetAllowedValues_OT_IMGS(values, model, -1);
-    return pages::ValueListOf(values, [&](int value) { return GetValueText_OT_IMGS(value, model); });
 }
 
 // In colour modes 0 and 1 the image settings always apply to text (a forced value, which the sheet's OK

@@ -26,8 +26,6 @@ public:
 
     // ---- The page's own operations ----
     void InitPaneTemplates();
-    // The document types of the printer model (the list of no particular colour mode).
-    static sheet::ValueList FillDocumentTypeList(sheet::ListSource& source);
     // Shows the record's raster colour correction again in the current pane's box.
     void LoadPaneValues();
     const std::string& GetModeLabelText() const { return m_ModeLabel; }

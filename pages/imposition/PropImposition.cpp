@@ -1,9 +1,5 @@
 #include "PropImposition.h"
 
-#include "ImpositionLists.h"
-
-#include "catalog/AllowedValues.h"
-#include "catalog/ValueTexts.h"
 #include "resources/StringIds.h"
 
 ImpositionSettingsEditorT g_ImpositionSettingsEditor = nullptr;
@@ -29,26 +25,26 @@ constexpr PageBinding BodyTrayRow() {
 
 constexpr PageBinding kBindings[] = {
     CPropLayout::LayoutModeBinding(),
-    // A settings file the list lacks (0 and -1 among them) shows no entry and is kept.
-    WithProfileNames(ListBinding(IDC_IMPO_SETTINGS_FILE, key::OUT_IMTE, &CPropImposition::SettingsFileList)),
+    // A settings file ("面付け設定ファイル1" to "面付け設定ファイル500", values 1 to 500) the list lacks (0
+    // and -1 among them) shows no entry and is kept.
+    WithProfileNames(CatalogListBinding(IDC_IMPO_SETTINGS_FILE, key::OUT_IMTE)),
     StateCheckBinding(IDC_IMPO_PAGE_NUMBERS, key::OUT_IMPG),
-    WithProfileNames(ListBinding(IDC_IMPO_PAGE_NUMBER_FILE, key::OUT_IMPGS, &pages::PageNumberFileList)),
+    WithProfileNames(CatalogListBinding(IDC_IMPO_PAGE_NUMBER_FILE, key::OUT_IMPGS)),
     CoverTrayRow(),
     StockBinding(IDC_IMPO_COVER_STOCK_EDIT, IDC_IMPO_COVER_STOCK_COMBO, IDC_IMPO_COVER_STOCK_BUTTON,
                  stock::ST_IFS),
     BodyTrayRow(),
     StockBinding(IDC_IMPO_BODY_STOCK_EDIT, IDC_IMPO_BODY_STOCK_COMBO, IDC_IMPO_BODY_STOCK_BUTTON, stock::ST_IOS),
     RecheckedOnLeave(CheckedAgainst(StateCheckBinding(IDC_IMPO_OFFSET, key::OUT_IMOF), key::PG_RECDV)),
-    RecheckedOnLeave(WithIcons(
-        ListBinding(IDC_IMPO_SADDLE, key::OUT_IMFN, &CSaddleFinishingPage::SaddleList, AbsentT::First))),
+    RecheckedOnLeave(CSaddleFinishingPage::SaddleBinding(IDC_IMPO_SADDLE, key::OUT_IMFN)),
     StateCheckBinding(IDC_IMPO_TRIM, key::OUT_ITRM),
     WithFallbackOutside(
         LengthEditBinding(IDC_IMPO_FINISHED_SIZE, key::OUT_ITRMF, CSaddleFinishingPage::FinishedSizeMin,
                           CSaddleFinishingPage::FinishedSizeMax, CSaddleFinishingPage::FinishedSizeFallback,
                           IDS_OUTPUT_FINISHED_SIZE_RANGE, kFinishedSizeChars)),
     StateCheckBinding(IDC_IMPO_SQUARE_FOLD, key::OUT_ISQF),
-    ListBinding(IDC_IMPO_STRENGTH, key::OUT_ISQFS, &CSaddleFinishingPage::SquareFoldStrengthList),
-    ListBinding(IDC_IMPO_RANGE, key::OUT_IMOR, &CPropImposition::OutputRangeList),
+    CatalogListBinding(IDC_IMPO_STRENGTH, key::OUT_ISQFS),
+    CatalogListBinding(IDC_IMPO_RANGE, key::OUT_IMOR),
     StateCheckBinding(IDC_IMPO_HEAD_TAIL, key::OUT_IMHT),
 };
 
@@ -66,30 +62,6 @@ CPropImposition::CPropImposition()
 
 std::span<const PageBinding> CPropImposition::GetBindings() const {
     return kBindings;
-}
-
-ValueList CPropImposition::SettingsFileList(ListSource& source) {
-    const PrinterModelT model = source.GetBindingEnv().printerModel;
-    OptionValueList values;
-    GetAllowedValues_OUT_IMTE(values);
-    ValueList list;
-    for (int value : values) {
-        list.values.push_back(value);
-        list.texts.push_back(GetValueText_OUT_IMTE(value, model));
-    }
-    return list;
-}
-
-ValueList CPropImposition::OutputRangeList(ListSource& source) {
-    const PrinterModelT model = source.GetBindingEnv().printerModel;
-    OptionValueList values;
-    GetAllowedValues_Range0To2(values, model);
-    ValueList list;
-    for (int value : values) {
-        list.values.push_back(value);
-        list.texts.push_back(GetValueText_OUT_IMOR(value, model));
-    }
-    return list;
 }
 
 void CPropImposition::FillRowOf(int controlId) {

@@ -42,12 +42,6 @@ public:
     // Base refresh, the page-number picture and the settings file's edit button.
     void Refresh() override;
 
-    // ---- The lists (row suppliers) ----
-    // "面付け設定ファイル1" to "面付け設定ファイル500" (values 1 to 500).
-    static sheet::ValueList SettingsFileList(sheet::ListSource& source);
-    // "すべて", "表紙のみ", "本文以降" (values 0 to 2).
-    static sheet::ValueList OutputRangeList(sheet::ListSource& source);
-
     // ---- The page's own operations (the rows do the work; these name it) ----
     virtual void FillSettingsFileList() { FillRowOf(IDC_IMPO_SETTINGS_FILE); }
     virtual void FillPageNumberFileList() { FillRowOf(IDC_IMPO_PAGE_NUMBER_FILE); }

@@ -1,7 +1,5 @@
 #include "PropImpositionPagination.h"
 
-#include "ImpositionLists.h"
-
 #include "device/PageInfo.h"
 #include "rules/Availability.h"
 
@@ -9,10 +7,11 @@ namespace {
 
 using namespace sheet;
 
-// A settings file the list lacks (-1 among them) shows no entry and is kept.
+// A settings file (value v is "設定ファイル%d" with v + 1; the printer profile may name them) the list lacks
+// (-1 among them) shows no entry and is kept.
 constexpr PageBinding kBindings[] = {
     StateCheckBinding(IDC_IMPG_PAGE_NUMBERS, key::OUT_IMPG),
-    WithProfileNames(ListBinding(IDC_IMPG_SETTING_FILE, key::OUT_IMPGS, &pages::PageNumberFileList)),
+    WithProfileNames(CatalogListBinding(IDC_IMPG_SETTING_FILE, key::OUT_IMPGS)),
 };
 
 // Items of this kind (cell 12) are left to the framework's enabling.

@@ -14,9 +14,4 @@ public:
     // ---- Page-base overrides ----
     std::span<const sheet::PageBinding> GetBindings() const override;
     void Refresh() override;
-
-    // ---- The page's own operations ----
-    // The paper weights of the printer model for any paper type (none for models without weights); a stored
-    // weight the list lacks shows the first entry.
-    static sheet::ValueList WeightList(sheet::ListSource& source);
 };

@@ -4,8 +4,6 @@
 
 #include "pages/ChoiceIndex.h"
 
-#include "catalog/AllowedValues.h"
-#include "catalog/ValueTexts.h"
 #include "controls/ComboRules.h"
 #include "controls/Edits.h"
 #include "device/LayoutMode.h"
@@ -38,42 +36,6 @@ constexpr int kFallbackWidth = 29700;
 constexpr int kFallbackLength = 42000;
 
 // ---- The lists the rows show
-
-ValueList Named(const OptionValueList& values, std::string (*textOf)(std::int32_t, PrinterModelT),
-                PrinterModelT model) {
-    ValueList list;
-    for (int value : values) {
-        list.values.push_back(value);
-        list.texts.push_back(textOf(value, model));
-    }
-    return list;
-}
-
-ValueList Ranges(ListSource& source) {
-    OptionValueList values;
-    GetAllowedValues_OUT_IMSR(values);
-    return Named(values, &GetValueText_OUT_IMSR, source.GetBindingEnv().printerModel);
-}
-
-ValueList Fits(ListSource& source) {
-    OptionValueList values;
-    GetAllowedValues_PG_FITTN(values);
-    return Named(values, &GetValueText_PG_FITTN, source.GetBindingEnv().printerModel);
-}
-
-ValueList BookletRanges(ListSource& source) {
-    const PrinterModelT model = source.GetBindingEnv().printerModel;
-    OptionValueList values;
-    GetAllowedValues_Range0To2(values, model);
-    return Named(values, &GetValueText_OUT_BKLA, model);
-}
-
-ValueList ManualSides(ListSource& source) {
-    const PrinterModelT model = source.GetBindingEnv().printerModel;
-    OptionValueList values;
-    GetAllowedValues_OUT_BKLF(values, model);
-    return Named(values, &GetValueText_OUT_BKLF, model);
-}
 
 // The model's paper sizes with the leading 0 and the custom size, the alternate sizes left out.
 ValueList PaperSizes(ListSource& source, int nameFormat, int skipLarge) {
@@ -108,15 +70,15 @@ constexpr PageBinding LengthRow(int id, OptionKey key, int widthId, int pane) {
 }
 
 constexpr PageBinding kBindings[] = {
-    OnPane(RecheckedOnLeave(
-               CheckedAgainst(ListBinding(IDC_IMPO_RANGE, key::OUT_IMSR, &Ranges, AbsentT::First), key::PG_RECSPC)),
+    OnPane(RecheckedOnLeave(CheckedAgainst(CatalogListBinding(IDC_IMPO_RANGE, key::OUT_IMSR, AbsentT::First),
+                                           key::PG_RECSPC)),
            kImposition),
     OnPane(PageListBinding(IDC_IMPO_SHEETS, key::OUT_IMSN, kSheetListBytes, IDC_IMPO_RANGE, kSheetListEntry),
            kImposition),
     OnPane(ListBinding(IDC_IMPO_SIZE, key::OUT_IMPSIZE, &ImpositionSizes, AbsentT::First), kImposition),
     WidthRow(IDC_IMPO_WIDTH, key::OUT_IMPSIZEX, kImposition),
     LengthRow(IDC_IMPO_LENGTH, key::OUT_IMPSIZEY, IDC_IMPO_WIDTH, kImposition),
-    OnPane(ListBinding(IDC_IMPO_FIT, key::OUT_IMFI, &Fits, AbsentT::First), kImposition),
+    OnPane(CatalogListBinding(IDC_IMPO_FIT, key::OUT_IMFI, AbsentT::First), kImposition),
     OnPane(CheckBinding(IDC_IMPO_CENTRE, key::OUT_IMCE), kImposition),
     OnPane(TrayBinding(IDC_IMPO_TRAY, key::OUT_IMTR, TrayOffer_Automatic), kImposition),
     OnPane(StockBinding(IDC_IMPO_STOCK_EDIT, IDC_IMPO_STOCK_COMBO, IDC_IMPO_STOCK_BUTTON, stock::ST_IS),
@@ -126,7 +88,7 @@ constexpr PageBinding kBindings[] = {
     OnPane(ListBinding(IDC_BKL_SIZE, key::OUT_BKLZ, &BookletSizes, AbsentT::First), kBooklet),
     WidthRow(IDC_BKL_WIDTH, key::OUT_BKLX, kBooklet),
     LengthRow(IDC_BKL_LENGTH, key::OUT_BKLY, IDC_BKL_WIDTH, kBooklet),
-    OnPane(ListBinding(IDC_BKL_RANGE, key::OUT_BKLA, &BookletRanges), kBooklet), // outside 0 to 2: no entry
+    OnPane(CatalogListBinding(IDC_BKL_RANGE, key::OUT_BKLA), kBooklet), // outside 0 to 2: no entry
     OnPane(TrayBinding(IDC_BKL_COVER_TRAY, key::OUT_BKLFT, TrayOffer_Automatic | TrayOffer_Special), kBooklet),
     OnPane(StockBinding(IDC_BKL_COVER_STOCK_EDIT, IDC_BKL_COVER_STOCK_COMBO, IDC_BKL_COVER_STOCK_BUTTON,
                         stock::ST_BLFS),
@@ -139,7 +101,7 @@ constexpr PageBinding kBindings[] = {
     OnPane(
         StockBinding(IDC_BKL_BODY_STOCK_EDIT, IDC_BKL_BODY_STOCK_COMBO, IDC_BKL_BODY_STOCK_BUTTON, stock::ST_BLOS),
         kBooklet),
-    OnPane(ListBinding(IDC_BKL_SIDE, key::OUT_BKLF, &ManualSides, AbsentT::First), kBooklet),
+    OnPane(CatalogListBinding(IDC_BKL_SIDE, key::OUT_BKLF, AbsentT::First), kBooklet),
 };
 
 } // namespace

@@ -39,23 +39,23 @@ constexpr PageBinding FinishingRow(PageBinding b) {
 // a record the user leaves as it came is not refused for a combination the page did not make (the page
 // could not be left untouched otherwise).
 constexpr PageBinding kBindings[] = {
-    RecheckedOnLeave(ListBinding(IDC_OUT_DUPLEX, key::OUT_BOTH, &CPropOutPut::FillDuplexList)),
+    RecheckedOnLeave(
+        ChoiceBinding(IDC_OUT_DUPLEX, key::OUT_BOTH, ChoicePolicyT::RawIndex)), // 3 and 4 by the duplex flag
     ChoiceBinding(IDC_OUT_FACE, key::OUT_FACE, ChoicePolicyT::RawIndex),
-    WithIcons(ListBinding(IDC_OUT_TRAY, key::OUT_TRAY, &CPropOutPut::FillOutputTrayList, AbsentT::First)),
-    BulkNever(
-        ListBinding(IDC_OUT_FINISHER, key::OUT_DFAS, &CPropOutPut::FillExternalFinisherList, AbsentT::First)),
+    WithMarks(CatalogListBinding(IDC_OUT_TRAY, key::OUT_TRAY, AbsentT::First), MarksT::MissingOutputTrays),
+    // The settings 1 to 6 of the external finisher (the key has no choice list of its own).
+    BulkNever(CatalogListBinding(IDC_OUT_FINISHER, key::OUT_DFAS, AbsentT::First)),
     ChoiceBinding(IDC_OUT_OFFSET, key::OUT_OFST, ChoicePolicyT::RawIndex),
     IntEditBinding(IDC_OUT_OFFSET_UNIT, key::OUT_OFSTUT, 1, 9999, 1, IDS_OUTPUT_OFFSET_UNIT_RANGE, 4),
     StateCheckBinding(IDC_OUT_COLLATE, key::OUT_COLT),
     StateCheckBinding(IDC_OUT_REVERSE, key::OUT_FRST),
     BulkNever(StateCheckBinding(IDC_OUT_AUTO_DISTRIBUTE, key::OUT_ATSL)),
-    FinishingRow(
-        WithIcons(ListBinding(IDC_OUT_STAPLE, key::OUT_STPL, &CPropOutPut::FillStapleList, AbsentT::First))),
-    FinishingRow(
-        WithIcons(ListBinding(IDC_OUT_PUNCH, key::OUT_PNCH, &CPropOutPut::FillPunchList, AbsentT::First))),
+    // Staple and punch offer their further values by the page's flags (CatalogFlag).
+    FinishingRow(MarkedWhenProfileLacks(CatalogListBinding(IDC_OUT_STAPLE, key::OUT_STPL, AbsentT::First))),
+    FinishingRow(MarkedWhenProfileLacks(CatalogListBinding(IDC_OUT_PUNCH, key::OUT_PNCH, AbsentT::First))),
     ListBinding(IDC_OUT_HOLES, key::OUT_PNCHL, &CPropOutPut::FillPunchHoleList),
-    FinishingRow(
-        WithIcons(ListBinding(IDC_OUT_FOLD, key::OUT_FOLD, &CPropOutPut::FillFoldList, AbsentT::First))),
+    // A model without a folder offers no fold, and the record's fold is kept.
+    FinishingRow(MarkedWhenProfileLacks(CatalogListBinding(IDC_OUT_FOLD, key::OUT_FOLD, AbsentT::First))),
     BulkUnder(WithSpin(IntEditBinding(IDC_OUT_FOLD_SHEETS, key::OUT_FLDN, 1, kFoldSheetsMax, 1,
                                       IDS_OUTPUT_FOLD_SHEETS_RANGE, 2),
                        IDC_OUT_FOLD_SHEETS_SPIN),
@@ -91,22 +91,6 @@ CPropOutPut& PageOf(ListSource& source) {
     return static_cast<CPropOutPut&>(source);
 }
 
-// A value list of the allowed values and the texts of their choice list.
-ValueList ListOf(const OptionValueList& values, catalog::StringList texts) {
-    ValueList list;
-    list.values.assign(values.begin(), values.end());
-    list.texts = std::move(texts);
-    return list;
-}
-
-// The entry of a finishing list whose value is 0 ("しない"), or an empty text.
-std::string NoneText(const ValueList& list) {
-    const int index = list.IndexOf(0);
-    return index >= 0 && index < static_cast<int>(list.texts.size())
-               ? list.texts[static_cast<std::size_t>(index)]
-               : std::string();
-}
-
 std::string FinishingValueText(FinishingOptionT option, int value) {
     const PrinterModelT model = CPrintOptionPropPage::GetPrinterModel();
     switch (option) {
@@ -137,88 +121,14 @@ std::span<const PageBinding> CPropOutPut::GetBindings() const {
 // ---- The lists
 // ------------------------------------------------------------------------------------------------------
 
-ValueList CPropOutPut::FillDuplexList(ListSource& source) {
-    catalog::StringList texts;
-    FillChoiceList_OUT_BOTH(&texts, PageOf(source).m_DuplexFlag, 0);
-    return ValueList::ByPosition(std::move(texts));
-}
-
-// The settings 1 to 6 (the key has no choice list of its own).
-ValueList CPropOutPut::FillExternalFinisherList(ListSource& source) {
-    OptionValueList values;
-    GetAllowedValues_OUT_DFAS(values);
-    ValueList list;
-    for (int value : values) {
-        list.values.push_back(value);
-        list.texts.push_back(GetValueText_OUT_DFAS(value, source.GetBindingEnv().printerModel));
-    }
-    return list;
-}
-
-ValueList CPropOutPut::FillOutputTrayList(ListSource& source) {
-    const PrinterModelT model = source.GetBindingEnv().printerModel;
-    OptionValueList values;
-    GetAllowedValues_OUT_TRAY(values, model);
-    catalog::StringList texts;
-    FillChoiceList_OUT_TRAY(&texts, model);
-    ValueList list = ListOf(values, std::move(texts));
-    rules::OutputTrayHardware hardware;
-    int done = 0;
-    if (Sheet() != nullptr &&
-        Sheet()->GetOutputFinisherCaps(key::OUT_TRAY, &hardware.stacker, &hardware.stacker2, &hardware.finisher,
-                                       &hardware.externalFinisher, &done) == 1)
-        for (int code : rules::MarkedOutputTrayCodes(hardware))
-            if (std::string name = GetValueText_OUT_TRAY(code, model); !name.empty())
-                list.marked.push_back(std::move(name));
-    return list;
-}
-
-namespace {
-
-// Every entry but "しない" is marked when the profile was read and says the hardware of key is missing.
-void MarkFinishing(ValueList& list, OptionKey key, CPrintOptionPropSheet* sheet) {
-    int found = 0;
-    if (sheet != nullptr && sheet->GetProfileBool(key, &found) == 0 && found != 0)
-        list.marked = rules::MarkAllButNone(list.texts, NoneText(list));
-}
-
-} // namespace
-
-ValueList CPropOutPut::FillStapleList(ListSource& source) {
-    const PrinterModelT model = source.GetBindingEnv().printerModel;
-    const int flag = PageOf(source).m_StapleFlag;
-    OptionValueList values;
-    GetAllowedValues_OUT_STPL(values, model, flag);
-    catalog::StringList texts;
-    FillChoiceList_OUT_STPL(&texts, model, flag);
-    ValueList list = ListOf(values, std::move(texts));
-    MarkFinishing(list, key::OUT_STPL, Sheet());
-    return list;
-}
-
-ValueList CPropOutPut::FillPunchList(ListSource& source) {
-    const PrinterModelT model = source.GetBindingEnv().printerModel;
-    const int flag = PageOf(source).m_PunchFlag;
-    OptionValueList values;
-    GetAllowedValues_OUT_PNCH(values, model, flag);
-    catalog::StringList texts;
-    FillChoiceList_OUT_PNCH(&texts, model, flag);
-    ValueList list = ListOf(values, std::move(texts));
-    MarkFinishing(list, key::OUT_PNCH, Sheet());
-    return list;
-}
-
-ValueList CPropOutPut::FillFoldList(ListSource& source) {
-    const PrinterModelT model = source.GetBindingEnv().printerModel;
-    OptionValueList values;
-    GetAllowedValues_OUT_FOLD(values, model);
-    if (values.empty())
-        return {}; // a model without a folder: no fold is offered and the record's fold is kept
-    catalog::StringList texts;
-    FillChoiceList_OUT_FOLD(&texts, model);
-    ValueList list = ListOf(values, std::move(texts));
-    MarkFinishing(list, key::OUT_FOLD, Sheet());
-    return list;
+int CPropOutPut::CatalogFlag(const PageBinding& row) const {
+    if (row.controlId == IDC_OUT_DUPLEX)
+        return m_DuplexFlag;
+    if (row.controlId == IDC_OUT_STAPLE)
+        return m_StapleFlag;
+    if (row.controlId == IDC_OUT_PUNCH)
+        return m_PunchFlag;
+    return CPrintOptionPropPage::CatalogFlag(row);
 }
 
 ValueList CPropOutPut::FillPunchHoleList(ListSource& source) {

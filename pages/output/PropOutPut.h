@@ -44,18 +44,9 @@ public:
     void OnBindingChanged(const sheet::PageBinding& row) override;
 
     // ---- The lists the page computes (row suppliers) ----
-    // Duplex: the list position is the value; 3 and 4 with the duplex flag.
-    static sheet::ValueList FillDuplexList(sheet::ListSource& source);
-    // The external-finisher settings.
-    static sheet::ValueList FillExternalFinisherList(sheet::ListSource& source);
-    // Output trays of the model; trays whose hardware the profile does not confirm are marked (every tray
-    // named like one of them).
-    static sheet::ValueList FillOutputTrayList(sheet::ListSource& source);
-    // Staple and punch with their extended values by the page's flags, fold of the model (empty without a
-    // folder); every entry but "しない" marked when the profile lacks the hardware.
-    static sheet::ValueList FillStapleList(sheet::ListSource& source);
-    static sheet::ValueList FillPunchList(sheet::ListSource& source);
-    static sheet::ValueList FillFoldList(sheet::ListSource& source);
+    // Duplex (3 and 4), staple and punch: their further values by the page's flags (the catalog lists'
+    // flag).
+    int CatalogFlag(const sheet::PageBinding& row) const override;
     // The hole counts (the position is the value); empty while the page's items hide the punch-holes line.
     static sheet::ValueList FillPunchHoleList(sheet::ListSource& source);
     // "しない" and the printer profile's settings (position n is setting n); a setting is marked when the

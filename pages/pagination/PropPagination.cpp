@@ -1,9 +1,5 @@
 #include "PropPagination.h"
 
-#include "pages/ValueLists.h"
-
-#include "catalog/AllowedValues.h"
-#include "catalog/ValueTexts.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -13,13 +9,15 @@ using namespace sheet;
 constexpr int kRangeSheets = 1; // "用紙指定"
 constexpr int kStartNumberMax = 999999999;
 
-// The start number is checked before the page list (the table's order).
+// The start number is checked before the page list (the table's order). The setting files ("設定ファイル%d",
+// the printer profile's names replace them at their places) and the output ranges ("すべて", "用紙指定") are
+// the catalog's; a value neither list has shows no entry and is kept.
 constexpr PageBinding kBindings[] = {
     CheckBinding(IDC_PGN_ON, key::OUT_PAGI),
-    WithProfileNames(ListBinding(IDC_PGN_FILE, key::OUT_PGST, &CPropPagination::FillSettingFileList)),
+    WithProfileNames(CatalogListBinding(IDC_PGN_FILE, key::OUT_PGST)),
     CheckBinding(IDC_PGN_OVERWRITE_START, key::OUT_PGOWSTN),
     IntEditBinding(IDC_PGN_START, key::OUT_PGSTNUM, 1, kStartNumberMax, 1, IDS_OUTPUT_OFFSET_UNIT_RANGE, 9),
-    ListBinding(IDC_PGN_RANGE, key::OUT_PGSR, &CPropPagination::FillRangeList),
+    CatalogListBinding(IDC_PGN_RANGE, key::OUT_PGSR),
     WithRangesChecked(PageListBinding(IDC_PGN_SHEETS, key::OUT_PGSS, 255, IDC_PGN_RANGE, kRangeSheets)),
 };
 
@@ -29,16 +27,4 @@ CPropPagination::CPropPagination() : CPrintOptionPropPage(IDD_PROP_PAGINATION) {
 
 std::span<const PageBinding> CPropPagination::GetBindings() const {
     return kBindings;
-}
-
-ValueList CPropPagination::FillSettingFileList(ListSource&) {
-    OptionValueList values;
-    GetAllowedValues_OUT_IMPGS(values);
-    return pages::ValueListOf(values, [](int value) { return GetValueText_OUT_IMPGS(value); });
-}
-
-ValueList CPropPagination::FillRangeList(ListSource& source) {
-    OptionValueList values;
-    GetAllowedValues_Range0To1(values, source.GetBindingEnv().printerModel);
-    return pages::ValueListOf(values, [](int value) { return GetValueText_OUT_PGSR(value); });
 }

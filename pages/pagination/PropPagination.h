@@ -17,11 +17,4 @@ public:
     CPropPagination();
 
     std::span<const sheet::PageBinding> GetBindings() const override;
-
-    // ---- The page's own operations (row suppliers) ----
-    // The 100 setting files ("設定ファイル%d", the position is the value; the printer profile's names replace
-    // them at their places) and the output ranges ("すべて", "用紙指定"). A value neither list has shows no
-    // entry and is kept.
-    static sheet::ValueList FillSettingFileList(sheet::ListSource& source);
-    static sheet::ValueList FillRangeList(sheet::ListSource& source);
 };

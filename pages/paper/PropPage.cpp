@@ -2,10 +2,7 @@
 
 #include "pages/PageResources.h"
 #include "sheet/PageParts.h"
-#include "pages/ValueLists.h"
 
-#include "catalog/AllowedValues.h"
-#include "catalog/ValueTexts.h"
 #include "controls/ComboRules.h"
 #include "optionmodel/PaperGeometry.h"
 #include "resources/StringIds.h"
@@ -25,28 +22,6 @@ constexpr int kDefaultLength = 21000;
 // imposition itself stays on), booklet and repeat print by the mode itself.
 constexpr LayoutModeKeys kRecordDivisionAgainst{key::OUT_IMOF, key::OUT_BKLP, key::RPT_RPTP};
 
-// The lists whose values are their positions or the catalog's fitting modes.
-ValueList PageRanges(ListSource&) {
-    OptionValueList values;
-    GetAllowedValues_Range0To3(values);
-    return pages::ValueListOf(values, [](int v) { return GetValueText_PG_RANGE(v); });
-}
-ValueList RecordDivisions(ListSource&) {
-    OptionValueList values;
-    GetAllowedValues_Range0To2(values);
-    return pages::ValueListOf(values, [](int v) { return GetValueText_PG_RECDV(v); });
-}
-ValueList Orientations(ListSource&) {
-    OptionValueList values;
-    GetAllowedValues_Range0To2(values);
-    return pages::ValueListOf(values, [](int v) { return GetValueText_DOCOR_TAG(v); });
-}
-ValueList Fits(ListSource&) {
-    OptionValueList values;
-    GetAllowedValues_PG_FITTN(values);
-    return pages::ValueListOf(values, [](int v) { return GetValueText_PG_FITTN(v); });
-}
-
 // The rows, in the order the page validates them (copies, page list, custom size, pages per record, record
 // numbers); the custom size's limits are the current printer's custom size range. The bulk-edit store
 // writes each group under the box of its head control. The conflict checks of the record options and the
@@ -57,7 +32,7 @@ constexpr PageBinding kBindings[] = {
              IDC_PAGE_COPIES_SPIN),
     TrayBinding(IDC_PAGE_TRAY, key::PG_PTRAY),
     StockBinding(IDC_PAGE_STOCK_EDIT, IDC_PAGE_STOCK_COMBO, IDC_PAGE_STOCK_BUTTON, stock::ST_),
-    RecheckedOnLeave(CheckedAgainst(ListBinding(IDC_PAGE_RANGE, key::PG_RANGE, &PageRanges), key::PG_RECSPC)),
+    RecheckedOnLeave(CheckedAgainst(CatalogListBinding(IDC_PAGE_RANGE, key::PG_RANGE), key::PG_RECSPC)),
     BulkUnder(PageListBinding(IDC_PAGE_LIST, key::PG_RTEXT, 255, IDC_PAGE_RANGE, kPageRangeList),
               IDC_PAGE_RANGE),
     RecheckedOnLeave(CheckedAgainst(
@@ -68,10 +43,10 @@ constexpr PageBinding kBindings[] = {
     BulkUnder(CustomSizeBinding(IDC_PAGE_LENGTH, key::PG_CSIZY, EditBoundsT::CustomLength, kDefaultLength,
                                 IDS_CUSTOM_LENGTH_RANGE, 7),
               IDC_PAGE_SIZE),
-    BulkUnder(ListBinding(IDC_PAGE_FIT, key::PG_FITTN, &Fits, AbsentT::First), IDC_PAGE_SIZE),
+    BulkUnder(CatalogListBinding(IDC_PAGE_FIT, key::PG_FITTN, AbsentT::First), IDC_PAGE_SIZE),
     BulkUnder(StateCheckBinding(IDC_PAGE_CENTRE, key::PG_CENTR), IDC_PAGE_SIZE),
-    RecheckedOnLeave(CheckedAgainstLayoutMode(ListBinding(IDC_PAGE_RECDV, key::PG_RECDV, &RecordDivisions),
-                                              kRecordDivisionAgainst)),
+    RecheckedOnLeave(
+        CheckedAgainstLayoutMode(CatalogListBinding(IDC_PAGE_RECDV, key::PG_RECDV), kRecordDivisionAgainst)),
     BulkUnder(WithSpin(IntEditBinding(IDC_PAGE_RECPG, key::PG_RECPG, 1, 9999, 1, IDS_RECORD_PAGES_RANGE, 4),
                        IDC_PAGE_RECPG_SPIN),
               IDC_PAGE_RECDV),
@@ -82,7 +57,7 @@ constexpr PageBinding kBindings[] = {
                   PageListBinding(IDC_PAGE_RECSPN, key::PG_RECSPN, 255, IDC_PAGE_RECSPC, kRecordsChosen),
                   IDC_PAGE_RECPG),
               IDC_PAGE_RECDV),
-    ListBinding(IDC_PAGE_ORIENT, key::DOCOR_TAG, &Orientations),
+    CatalogListBinding(IDC_PAGE_ORIENT, key::DOCOR_TAG),
 };
 
 } // namespace

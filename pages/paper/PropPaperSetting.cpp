@@ -3,7 +3,6 @@
 #include "pages/PageResources.h"
 #include "pages/ValueLists.h"
 
-#include "catalog/AllowedValues.h"
 #include "catalog/ValueTexts.h"
 #include "controls/ComboRules.h"
 #include "optionmodel/OptionValues.h"
@@ -25,19 +24,6 @@ constexpr int kSheetsMax = 255;
 constexpr int kCustomPaperNames = 10; // paper types 20 .. 29
 constexpr int kFirstCustomPaperType = 20;
 
-// The paper colours of the model; the manual duplex modes (value = position).
-ValueList PaperColours(ListSource& source) {
-    const PrinterModelT model = source.GetBindingEnv().printerModel;
-    OptionValueList values;
-    GetAllowedValues_PG_PPCL(values, model);
-    return pages::ValueListOf(values, [model](int v) { return GetValueText_PG_PPCL(v, model); });
-}
-ValueList ManualDuplexModes(ListSource&) {
-    OptionValueList values;
-    GetAllowedValues_PG_DUPBF(values);
-    return pages::ValueListOf(values, [](int v) { return GetValueText_PG_DUPBF(v); });
-}
-
 // The weight number: its own load rule, the range of its spin button.
 constexpr PageBinding WeightValueBinding() {
     return WithSpinRange(
@@ -51,7 +37,7 @@ constexpr PageBinding kBindings[] = {
     BulkAlways(ListBinding(IDC_PAPER_TYPE, key::PG_PTYPE, &CPropPaperSetting::PaperTypeList, AbsentT::First)),
     BulkAlways(
         ListBinding(IDC_PAPER_WEIGHT, key::PG_MTWT, &CPropPaperSetting::AutomaticTrayWeights, AbsentT::First)),
-    BulkAlways(ListBinding(IDC_PAPER_COLOUR, key::PG_PPCL, &PaperColours, AbsentT::First)),
+    BulkAlways(CatalogListBinding(IDC_PAPER_COLOUR, key::PG_PPCL, AbsentT::First)),
     BulkNever(WeightValueBinding()),
     BulkNever(ChoiceBinding(IDC_PAPER_PREPRINT, key::PG_MTPRT, ChoicePolicyT::RawIndex)),
     BulkNever(ChoiceBinding(IDC_PAPER_PUNCH, key::PG_MTDP, ChoicePolicyT::RawIndex)),
@@ -63,8 +49,8 @@ constexpr PageBinding kBindings[] = {
         ListBinding(IDC_PAPER_BYPASS_TYPE, key::PG_PTYPEB, &CPropPaperSetting::PaperTypeList, AbsentT::First)),
     BulkNever(ListBinding(IDC_PAPER_BYPASS_WEIGHT, key::PG_MTWTB, &CPropPaperSetting::BypassTrayWeights,
                           AbsentT::First)),
-    BulkNever(ListBinding(IDC_PAPER_BYPASS_COLOUR, key::PG_PPCLB, &PaperColours, AbsentT::First)),
-    BulkNever(ListBinding(IDC_PAPER_MANUAL_DUPLEX, key::PG_DUPBF, &ManualDuplexModes)),
+    BulkNever(CatalogListBinding(IDC_PAPER_BYPASS_COLOUR, key::PG_PPCLB, AbsentT::First)),
+    BulkNever(CatalogListBinding(IDC_PAPER_MANUAL_DUPLEX, key::PG_DUPBF)),
 };
 
 // The controls and keys of each tray (0 automatic, 1 bypass).

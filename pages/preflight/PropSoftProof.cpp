@@ -1,7 +1,5 @@
 #include "PropSoftProof.h"
 
-#include "catalog/AllowedValues.h"
-#include "catalog/ChoiceLists.h"
 #include "optionmodel/OptionValues.h"
 #include "optionmodel/TextChecks.h"
 #include "platform/Format.h"
@@ -32,7 +30,7 @@ constexpr PageBinding kBindings[] = {
                    IDS_PREFLIGHT_RESOLUTION_RANGE, 4),
     RadioGroupBinding(key::PR_SPPRFLT, {IDC_PREFLIGHT_KIND_NONE, IDC_PREFLIGHT_KIND_PS, IDC_PREFLIGHT_KIND_PDF}),
     ChoiceBinding(IDC_PREFLIGHT_PS, key::SP_PRFLT, ChoicePolicyT::Preflight),
-    ListBinding(IDC_PREFLIGHT_PDF, key::PR_PDFP, &CPropSoftProof::PdfPreflightList, AbsentT::First),
+    CatalogListBinding(IDC_PREFLIGHT_PDF, key::PR_PDFP, AbsentT::First),
     WithProfileNames(ChoiceBinding(IDC_PREFLIGHT_PROFILE, key::PR_PPRF, ChoicePolicyT::RawIndex)),
     CheckBinding(IDC_PREFLIGHT_EXPORT, key::PR_SPPDFX),
     ChoiceBinding(IDC_PREFLIGHT_EXPORT_KIND, key::PR_PDFX, ChoicePolicyT::Preflight),
@@ -106,19 +104,12 @@ BOOL CPropSoftProof::OnInitDialog() {
 
 // ---- Lists and rows ----
 
-ValueList CPropSoftProof::PdfPreflightList(ListSource& source) {
-    const int mode = SheetMode();
-    const bool full = std::find(std::begin(kFullPdfPreflightModes), std::end(kFullPdfPreflightModes), mode) !=
-                      std::end(kFullPdfPreflightModes);
-    const PrinterModelT model = source.GetBindingEnv().printerModel;
-    OptionValueList values;
-    GetAllowedValues_PR_PDFP(values, model, !full);
-    catalog::StringList texts;
-    FillChoiceList_PR_PDFP(&texts, model, !full);
-    ValueList list;
-    list.values.assign(values.begin(), values.end());
-    list.texts = std::move(texts);
-    return list;
+int CPropSoftProof::CatalogFlag(const PageBinding& row) const {
+    if (row.controlId != IDC_PREFLIGHT_PDF)
+        return CPrintOptionPropPage::CatalogFlag(row);
+    const bool full = std::find(std::begin(kFullPdfPreflightModes), std::end(kFullPdfPreflightModes),
+                                SheetMode()) != std::end(kFullPdfPreflightModes);
+    return full ? 0 : 1; // the flag asks for the first processing only
 }
 
 void CPropSoftProof::FillSaveDestinationList() {

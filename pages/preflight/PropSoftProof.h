@@ -36,8 +36,9 @@ public:
     void OnBindingChanged(const sheet::PageBinding& row) override;
 
     // ---- The lists and rows the page computes ----
-    // PR_PDFP: its three processings in the sheet modes 0, 1, 3 and 11, else only the first.
-    static sheet::ValueList PdfPreflightList(sheet::ListSource& source);
+    // PR_PDFP: its three processings in the sheet modes 0, 1, 3 and 11, else only the first (the catalog
+    // list's flag).
+    int CatalogFlag(const sheet::PageBinding& row) const override;
     // The export folder as the record has it; stored as typed, but never cut (a path too long for the field
     // writes nothing and is refused by the validation).
     static sheet::ControlValue LoadExportFolder(sheet::ListSource& source, const ddb::CPrintOption& record);

@@ -2,11 +2,6 @@
 
 #include "PrintPositionResources.h"
 
-#include "pages/ChoiceIndex.h"
-#include "pages/ValueLists.h"
-
-#include "catalog/AllowedValues.h"
-#include "catalog/ValueTexts.h"
 #include "optionmodel/OptionValues.h"
 #include "platform/CodePage.h"
 #include "platform/Format.h"
@@ -53,7 +48,7 @@ constexpr PageBinding PrintPositionRow(int index, int frontMinimum) {
         case 0:
             return CheckBinding(IDC_PRPOS_ADJUST, key::OUT_PRPS);
         case 1:
-            return ListBinding(IDC_PRPOS_BASE, key::OUT_PRPSB, &CPropPrintPosition::BaseList, AbsentT::First);
+            return CatalogListBinding(IDC_PRPOS_BASE, key::OUT_PRPSB, AbsentT::First);
         case 2:
             return ShiftBinding(IDC_PRPOS_FRONT_X, key::OUT_PPSW, frontMinimum, IDS_SHIFT_X_RANGE);
         case 3:
@@ -199,26 +194,15 @@ void CPropPrintPosition::ShowShiftRange(int editId, int labelId) {
     }
 }
 
-// The base list is a row (BaseList); it is filled by the page base.
+// The base list is a row of the key's catalog list; it is filled by the page base.
 void CPropPrintPosition::FillBaseList() {}
 
-ValueList CPropPrintPosition::BaseList(ListSource& source) {
-    OptionValueList values;
-    GetAllowedValues_OUT_PRPSB(values, source.GetBindingEnv().printerModel, 0);
-    const PrinterModelT model = source.GetBindingEnv().printerModel;
-    return pages::ValueListOf(values, [model](int v) { return GetValueText_OUT_PRPSB(v, model); });
-}
-
 int CPropPrintPosition::ValueAt_OUT_PRPSB(int index) {
-    OptionValueList values;
-    GetAllowedValues_OUT_PRPSB(values, GetPrinterModel(), 0);
-    return pages::ValueAtIndex(values, index);
+    return ChoiceMap(key::OUT_PRPSB, GetPrinterModel()).ValueAt(index, ChoiceMap::OutOfRangeT::FirstValue);
 }
 
 int CPropPrintPosition::IndexOf_OUT_PRPSB(int value) {
-    OptionValueList values;
-    GetAllowedValues_OUT_PRPSB(values, GetPrinterModel(), 0);
-    return pages::IndexOfValue(values, value);
+    return ChoiceMap(key::OUT_PRPSB, GetPrinterModel()).IndexOf(value);
 }
 
 double CPropPrintPosition::ClampToRange(double value, double low, double high, double fallback) {

@@ -62,8 +62,6 @@ public:
     // The paper picture with the arrow and its caption for the paper base, else the document picture.
     virtual void UpdatePositionImages();
 
-    // The base list (1 "用紙基準", 2 "原稿基準").
-    static sheet::ValueList BaseList(sheet::ListSource& source);
     // The magnification rows: the edit's text from the key (tenths of a percent) and the key from the text.
     static sheet::ControlValue LoadMagnification(sheet::ListSource& source, const ddb::CPrintOption& record,
                                                  OptionKey key);

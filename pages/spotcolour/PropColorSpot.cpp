@@ -2,7 +2,6 @@
 
 #include "SpotColourResources.h"
 
-#include "catalog/AllowedValues.h"
 #include "catalog/ValueTexts.h"
 #include "optionmodel/OptionFlags.h"
 #include "optionmodel/OptionValues.h"
@@ -32,21 +31,13 @@ std::span<const PageBinding> CPropColorSpot::GetBindings() const {
     return kBindings;
 }
 
+// The profile list's values do not depend on the model or the colour mode (only its wording does).
 int CPropColorSpot::ValueAt_CL_SCCPRF(int position) {
-    OptionValueList values;
-    GetAllowedValues_CL_SCCPRF(values);
-    return position >= 0 && position < static_cast<int>(values.size())
-               ? values[static_cast<std::size_t>(position)]
-               : (values.empty() ? 0 : values.front());
+    return ChoiceMap(key::CL_SCCPRF, GetPrinterModel()).ValueAt(position, ChoiceMap::OutOfRangeT::FirstValue);
 }
 
 int CPropColorSpot::IndexOf_CL_SCCPRF(int value) {
-    OptionValueList values;
-    GetAllowedValues_CL_SCCPRF(values);
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (values[i] == value)
-            return static_cast<int>(i);
-    return 0;
+    return ChoiceMap(key::CL_SCCPRF, GetPrinterModel()).IndexOf(value);
 }
 
 int CPropColorSpot::LoadSpotCorrection() {

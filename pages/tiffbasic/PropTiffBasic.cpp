@@ -3,13 +3,10 @@
 #include "TiffBasicResources.h"
 #include "pages/PageResources.h"
 
-#include "catalog/ChoiceLists.h"
-#include "catalog/ValueTexts.h"
 #include "controls/ControlMessages.h"
 #include "controls/ControlResources.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
-#include "rules/FinishingPreview.h"
 
 #include <utility>
 
@@ -34,10 +31,12 @@ constexpr PageBinding kBindings[] = {
         RadioGroupBinding(key::SP_SPOPT, {IDC_BASIC_SPOOL_NONE, IDC_BASIC_SPOOL_AFTER, IDC_BASIC_SPOOL_ONLY})),
     StateCheckBinding(IDC_TIFF_ALLOW_DELETE, key::OUT_LOCK),
     TrayBinding(IDC_BASIC_TRAY, key::PG_PTRAY),
-    ListBinding(IDC_TIFF_FACE, key::OUT_FACE, &CProp1BitTiffBasic::FillOutputFaceList),
-    WithIcons(ListBinding(IDC_TIFF_OUTPUT_TRAY, key::OUT_TRAY, &CProp1BitTiffBasic::FillOutputTrayList,
-                          AbsentT::First)),
-    ListBinding(IDC_TIFF_OFFSET, key::OUT_OFST, &CProp1BitTiffBasic::FillOffsetList),
+    // The output faces and the offset outputs of the model: the position is the value.
+    ChoiceBinding(IDC_TIFF_FACE, key::OUT_FACE, ChoicePolicyT::RawIndex),
+    // A tray named like a stacker or finisher destination is marked while the profile does not report that
+    // hardware; this page offers no external finisher, so that hardware never marks an entry here.
+    WithMarks(CatalogListBinding(IDC_TIFF_OUTPUT_TRAY, key::OUT_TRAY, AbsentT::First), MarksT::MissingTrays),
+    ChoiceBinding(IDC_TIFF_OFFSET, key::OUT_OFST, ChoicePolicyT::RawIndex),
 };
 
 } // namespace
@@ -67,39 +66,6 @@ void CProp1BitTiffBasic::CreateDensitySlider() {
     m_DensitySlider.SetCaptions(IDS_TIFF_DENSITY_LIGHTER, IDS_TIFF_DENSITY_DARKER);
     if (CWnd* merge = GetDlgItem(IDC_TIFF_MERGE_SEPARATIONS))
         m_DensitySlider.SetWindowPos(merge, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-ValueList CProp1BitTiffBasic::FillOutputFaceList(ListSource&) {
-    catalog::StringList texts;
-    FillChoiceList_OUT_FACE(&texts, 0);
-    return ValueList::ByPosition(std::move(texts));
-}
-
-ValueList CProp1BitTiffBasic::FillOffsetList(ListSource& source) {
-    catalog::StringList texts;
-    FillChoiceList_OUT_OFST(&texts, source.GetBindingEnv().printerModel);
-    return ValueList::ByPosition(std::move(texts));
-}
-
-// Every entry named like a stacker or finisher destination is marked while the profile does not report that
-// hardware; nothing is marked when the sheet has option data but cannot read a profile. This page offers no
-// external finisher, so that hardware never marks an entry here.
-ValueList CProp1BitTiffBasic::FillOutputTrayList(ListSource& source) {
-    const PrinterModelT model = source.GetBindingEnv().printerModel;
-    const ChoiceMap trays(key::OUT_TRAY, model);
-    ValueList list;
-    for (int i = 0; i < trays.Count(); ++i)
-        list.values.push_back(trays.ValueAt(i));
-    list.texts = trays.Texts();
-    rules::OutputTrayHardware hardware;
-    hardware.externalFinisher = 1;
-    int done = 0;
-    if (Sheet() != nullptr && Sheet()->GetFinisherCaps(key::OUT_TRAY, &hardware.stacker, &hardware.stacker2,
-                                                       &hardware.finisher, &done) == 1)
-        for (int code : rules::MarkedOutputTrayCodes(hardware))
-            if (std::string name = GetValueText_OUT_TRAY(code, model); !name.empty())
-                list.marked.push_back(std::move(name));
-    return list;
 }
 
 void CProp1BitTiffBasic::SetDensityPosition(int level) {

@@ -35,12 +35,6 @@ public:
     // page-information item when that item gives one, else at the page's fixed place; after the merge box in
     // the tab order.
     virtual void CreateDensitySlider();
-    // Row suppliers. The output faces (the same for every model; the position is the value), the output
-    // destinations of the sheet's model (stackers and finishers the profile does not report marked), the
-    // offset outputs of the sheet's model (the position is the value).
-    static sheet::ValueList FillOutputFaceList(sheet::ListSource& source);
-    static sheet::ValueList FillOutputTrayList(sheet::ListSource& source);
-    static sheet::ValueList FillOffsetList(sheet::ListSource& source);
     // Shows density level 1 .. 5; any other level leaves the slider where it is.
     virtual void SetDensityPosition(int level);
     // The slider moved to `position`: the change path of its row (the level becomes position + 3). Answers 1.

@@ -77,6 +77,7 @@ std::unique_ptr<CWnd> MakeRowControl(const PageBinding& row) {
     switch (row.kind) {
         case BindingKindT::TrayList:
             return std::make_unique<CTrayComboBox>();
+        case BindingKindT::Choice:
         case BindingKindT::ValueList:
             if (row.list.icons)
                 return std::make_unique<CIOTIconComboBox>();
@@ -317,15 +318,14 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
         return false;
     };
     switch (row.kind) {
-        case BindingKindT::Choice: {
-            state.list = {};
-            catalog::StringList texts = sheet::BindingChoiceTexts(row, env);
-            if (!holds(texts, {}))
-                FillPlainList(*window, texts);
-            break;
-        }
+        case BindingKindT::Choice:
         case BindingKindT::ValueList:
-            state.list = row.list.supplier != nullptr ? row.list.supplier(*this) : sheet::ValueList{};
+            if (row.kind == BindingKindT::Choice) {
+                state.list = CatalogRowList(row);
+                MarkCatalogList(row, state.list);
+            } else {
+                state.list = row.list.supplier != nullptr ? row.list.supplier(*this) : sheet::ValueList{};
+            }
             if (holds(state.list.texts, state.list.marked))
                 break;
             if (auto* icons = dynamic_cast<CIOTIconComboBox*>(CWnd::FromHandlePermanent(window->m_hWnd)))
@@ -360,6 +360,38 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
         Sheet()->FillValueListFromProfile(&names, row.key, nullptr,
                                           row.list.profileNames == sheet::ProfileNamesT::Numbered ? 1 : 0);
     }
+}
+
+sheet::ValueList CPrintOptionPropPage::CatalogRowList(const PageBinding& row) const {
+    PageBinding asked = row;
+    asked.choice.catalogFlag = static_cast<std::int8_t>(CatalogFlag(row));
+    return sheet::CatalogChoices(asked, GetBindingEnv());
+}
+
+void CPrintOptionPropPage::MarkCatalogList(const PageBinding& row, sheet::ValueList& list) {
+    if (row.choice.marks == sheet::MarksT::None || Sheet() == nullptr)
+        return;
+    const OptionKey key = sheet::MarkedHardwareKey(row);
+    if (row.choice.marks == sheet::MarksT::ProfileLacks) {
+        // The profile was read (0) and holds the key, whose first value is not "true".
+        int found = 0;
+        const bool missing = Sheet()->GetProfileBool(key, &found) == 0 && found != 0;
+        list.marked = sheet::CatalogMarks(row, list, missing);
+        return;
+    }
+    rules::OutputTrayHardware hardware;
+    int done = 0;
+    int read = 0;
+    if (row.choice.marks == sheet::MarksT::MissingOutputTrays) {
+        read = Sheet()->GetOutputFinisherCaps(key, &hardware.stacker, &hardware.stacker2, &hardware.finisher,
+                                              &hardware.externalFinisher, &done);
+    } else {
+        hardware.externalFinisher = 1; // not offered: never a reason to mark
+        read =
+            Sheet()->GetFinisherCaps(key, &hardware.stacker, &hardware.stacker2, &hardware.finisher, &done);
+    }
+    if (read == 1)
+        list.marked = sheet::TrayMarks(row, hardware, GetPrinterModel());
 }
 
 void CPrintOptionPropPage::FillBoundLists() {
@@ -434,6 +466,15 @@ void CPrintOptionPropPage::LoadRow(const PageBinding& row, const ddb::CPrintOpti
         case BindingKindT::Custom:
             state.value = row.custom.load != nullptr ? row.custom.load(*this, record) : ControlValue{};
             break;
+        case BindingKindT::Choice: {
+            // The catalog's entries as the environment now makes them (the control's, when it was filled with
+            // the same entries, keeps its marks).
+            sheet::ValueList entries = CatalogRowList(row);
+            if (entries.values != state.list.values || entries.texts != state.list.texts)
+                state.list = std::move(entries);
+            state.value = sheet::LoadBinding(row, record, GetBindingEnv(), &state.list);
+            break;
+        }
         default:
             state.value = sheet::LoadBinding(row, record, GetBindingEnv(), &state.list);
             break;

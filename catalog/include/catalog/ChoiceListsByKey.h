@@ -52,6 +52,19 @@ ChoiceArgs ChoiceArgsOf(const ChoiceKeyEntry& entry, PrinterModelT model, int co
 bool GetOptionChoiceValues(std::string_view key, OptionValueList& values, PrinterModelT model,
                            int colourMode);
 
+// What a page asks of a key's list beyond the key's own arguments.
+struct KeyChoiceVariant {
+    int flag = -1;           // the member's flag (0/1) in place of the key's own; -1: the key's own
+    bool colourMode = false; // the caller's colour mode passed to the member (OT_IMGS: the mode's screens)
+};
+// The values a page offers for `key` and their texts, entry i naming value i: the key's choice list where it
+// has one, else the key's values (KeyValueLists.def: keys with value texts and no choice list) named by its
+// value texts for the model type. Appends to both; false (nothing appended) for a key with neither.
+bool GetKeyChoices(std::string_view key, OptionValueList& values, StringList& texts, PrinterModelT model,
+                   int colourMode, KeyChoiceVariant variant = {});
+// The keys of KeyValueLists.def, in its order.
+std::span<const std::string_view> GetKeyValueListKeys();
+
 } // namespace catalog
 
 // Empties `list` and fills it with the choice list of `key`. False, leaving the list alone, when the key is

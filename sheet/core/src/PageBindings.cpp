@@ -4,7 +4,9 @@
 #include "platform/Spans.h"
 
 #include "catalog/ChoiceListsByKey.h"
+#include "catalog/ModelTypes.h"
 #include "catalog/PaperTexts.h"
+#include "catalog/ValueTextByKey.h"
 #include "catalog/ValueTexts.h"
 #include "optionmodel/OptionAccess.h"
 #include "optionmodel/OptionValues.h"
@@ -13,6 +15,7 @@
 #include "platform/Format.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
+#include "rules/FinishingPreview.h"
 
 #include <algorithm>
 #include <cmath>
@@ -251,11 +254,43 @@ std::string CutText(std::string_view text, std::size_t maxBytes) {
     return std::string(text.substr(0, DbcsSafeLength(text, maxBytes)));
 }
 
-catalog::StringList BindingChoiceTexts(const PageBinding& binding, const BindingEnv& env) {
-    MORVEK_SPAN("lists: choice texts");
+ValueList CatalogChoices(const PageBinding& binding, const BindingEnv& env) {
+    MORVEK_SPAN("lists: catalog choices");
+    ValueList list;
     if (binding.kind != BindingKindT::Choice)
+        return list;
+    OptionValueList values;
+    catalog::GetKeyChoices(binding.key, values, list.texts, env.printerModel, env.colourMode,
+                           {.flag = binding.choice.catalogFlag, .colourMode = binding.choice.byColourMode});
+    list.values.assign(values.begin(), values.end());
+    return list;
+}
+
+OptionKey MarkedHardwareKey(const PageBinding& binding) noexcept {
+    return binding.choice.markKey.IsNone() ? binding.key : binding.choice.markKey;
+}
+
+std::vector<std::string> CatalogMarks(const PageBinding& binding, const ValueList& list,
+                                      bool hardwareMissing) {
+    if (binding.choice.marks != MarksT::ProfileLacks || !hardwareMissing)
         return {};
-    return ChoiceMap(binding.key, env.printerModel, env.colourMode).Texts();
+    const int none = list.IndexOf(0);
+    return rules::MarkAllButNone(list.texts,
+                                 none >= 0 && none < static_cast<int>(list.texts.size())
+                                     ? std::string_view(list.texts[static_cast<std::size_t>(none)])
+                                     : std::string_view());
+}
+
+std::vector<std::string> TrayMarks(const PageBinding& binding, const rules::OutputTrayHardware& hardware,
+                                   PrinterModelT model) {
+    std::vector<std::string> names;
+    if (binding.choice.marks != MarksT::MissingTrays && binding.choice.marks != MarksT::MissingOutputTrays)
+        return names;
+    for (int code : rules::MarkedOutputTrayCodes(hardware))
+        if (std::string name = GetOptionValueText(binding.key, std::to_string(code), model, -1, 1);
+            !name.empty())
+            names.push_back(std::move(name));
+    return names;
 }
 
 // ---- The binding kinds
@@ -273,31 +308,39 @@ using ValueAtFn = int (*)(const PageBinding&, const ControlValue&, const Binding
 using StoreFn = void (*)(const PageBinding&, const ControlValue&, ddb::CPrintOption&, const BindingEnv&,
                          const ValueList*);
 
-// -- Choice: the index of the key's catalog choice list (ChoiceParams)
+int ListIndexFor(const PageBinding& b, const ValueList& list, int value);
+
+// -- Choice: the index of the key's catalog list (ChoiceParams; its absent rule in ListParams). `list`: the
+// entries the page holds; null: the row's CatalogChoices.
 
 ControlValue LoadChoice(const PageBinding& b, const ddb::CPrintOption& record, const BindingEnv& env,
-                        const ValueList*) {
+                        const ValueList* list) {
     const int value = IntValue(record, b.key);
-    const ChoiceMap map(b.key, env.printerModel, env.colourMode);
+    const ValueList own = list != nullptr ? ValueList{} : CatalogChoices(b, env);
+    const ValueList& entries = list != nullptr ? *list : own;
     ControlValue out;
-    if (map.Count() == 0)
+    if (entries.Count() == 0)
         out.number = -1; // an empty list shows no entry, whatever the record holds
     else if (b.choice.policy == ChoicePolicyT::RawIndex)
-        out.number = value >= -1 && value < map.Count() ? value : -1;
+        out.number = value >= -1 && value < entries.Count() ? value : -1;
     else if (b.choice.policy == ChoicePolicyT::Preflight && value <= 0)
         out.number = 0;
     else
-        out.number = map.IndexOf(value);
+        out.number = ListIndexFor(b, entries, value);
     return out;
 }
 
-int ChoiceValueAt(const PageBinding& b, const ControlValue& value, const BindingEnv& env, const ValueList*) {
+int ChoiceValueAt(const PageBinding& b, const ControlValue& value, const BindingEnv& env,
+                  const ValueList* list) {
     if (b.choice.policy == ChoicePolicyT::RawIndex)
         return value.number;
-    const ChoiceMap map(b.key, env.printerModel, env.colourMode);
-    return map.ValueAt(value.number, b.choice.policy == ChoicePolicyT::Preflight
-                                         ? ChoiceMap::OutOfRangeT::FirstValue
-                                         : ChoiceMap::OutOfRangeT::Unset);
+    const ValueList own = list != nullptr ? ValueList{} : CatalogChoices(b, env);
+    const ValueList& entries = list != nullptr ? *list : own;
+    if (entries.values.empty())
+        return kUnsetValue;
+    if (value.number >= 0 && value.number < entries.Count())
+        return entries.values[static_cast<std::size_t>(value.number)];
+    return b.choice.policy == ChoicePolicyT::Preflight ? entries.values.front() : kUnsetValue;
 }
 
 void StoreChoice(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record,

@@ -2,6 +2,7 @@
 // the choice map and the unit helpers.
 #include "sheet/PageBindings.h"
 
+#include "catalog/ValueTextByKey.h"
 #include "optionmodel/OptionAccess.h"
 #include "optionmodel/OptionValues.h"
 #include "optionmodel/PaperGeometry.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,22 +139,116 @@ TEST(PageBindingsTest, ChoicePolicies) {
         << "an index outside the list stores the first value";
 }
 
-// A key without a choice list (OUT_DFAS) shows no entry under every policy: a list row over it, left as it
-// was shown, keeps the record's value.
+// A key without a catalog list (OUT_BKLFT, a tray) shows no entry under every policy: a list row over it,
+// left as it was shown, keeps the record's value.
 TEST(PageBindingsTest, EmptyChoiceListShowsNoEntryAndKeepsTheValue) {
-    ASSERT_EQ(ChoiceMap(key::OUT_DFAS, kModel).Count(), 0);
+    ASSERT_EQ(sheet::CatalogChoices(sheet::ChoiceBinding(16600, key::OUT_BKLFT), Env()).Count(), 0);
     using sheet::ChoicePolicyT;
     for (ChoicePolicyT policy :
          {ChoicePolicyT::IndexValue, ChoicePolicyT::RawIndex, ChoicePolicyT::Preflight}) {
         for (const char* stored : {"1", "0", "-1"}) {
-            const PageBinding binding = sheet::ChoiceBinding(16600, key::OUT_DFAS, policy);
-            ddb::CPrintOption record = RecordWith(key::OUT_DFAS, stored);
+            const PageBinding binding = sheet::ChoiceBinding(16600, key::OUT_BKLFT, policy);
+            ddb::CPrintOption record = RecordWith(key::OUT_BKLFT, stored);
             const ddb::CPrintOption original = record;
             EXPECT_EQ(sheet::LoadBinding(binding, record, Env()).number, -1) << stored;
             sheet::StoreBinding(binding, ControlValue{-1, {}}, record, Env()); // what the empty combo reads
             EXPECT_TRUE(SameBytes(record, original)) << stored;
         }
     }
+}
+
+// The catalog-list rows: the values and texts of the row's key for the model (with the row's flag and, where
+// it asks, the sheet's colour mode), the entry a stored value shows (a value the list lacks as the row's
+// absent rule says), what a click stores, and the entries the profile marks when it lacks the hardware.
+TEST(PageBindingsTest, CatalogListRows) {
+    using sheet::AbsentT;
+    const PageBinding fits = sheet::CatalogListBinding(16600, key::PG_FITTN);
+    const PageBinding imageTypes =
+        sheet::ByColourMode(sheet::CatalogListBinding(16600, key::OT_IMGS, AbsentT::First));
+    const PageBinding staples =
+        sheet::MarkedWhenProfileLacks(sheet::CatalogListBinding(16600, key::OUT_STPL, AbsentT::First));
+    const PageBinding saddle = sheet::MarkedWhenProfileLacks(
+        sheet::CatalogListBinding(16600, key::OUT_BKLT, AbsentT::First), key::OUT_FOLD);
+    struct Case {
+        PageBinding row;
+        PrinterModelT model;
+        int colourMode;
+        std::vector<int> values;
+        const char* stored;
+        int shown;   // the entry the stored value shows
+        int clicked; // the entry then chosen
+        const char* written;
+    };
+    const std::vector<int> staplesPlain = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  30,
+                                           31, 10, 11, 12, 13, 14, 15, 16, 17, 36, 37};
+    std::vector<int> staplesFurther = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 30, 31};
+    for (int v = 10; v <= 37; ++v)
+        if (v != 30 && v != 31)
+            staplesFurther.push_back(v);
+    const Case cases[] = {
+        {fits, 15, -1, {0, 1, 4}, "4", 2, 1, "1"},
+        {fits, 15, -1, {0, 1, 4}, "3", -1, -1, "3"}, // not listed: no entry, and nothing written
+        // Shown as the first entry; left as shown, the record keeps its value.
+        {sheet::CatalogListBinding(16600, key::PG_FITTN, AbsentT::First), 15, -1, {0, 1, 4}, "3", 0, 0, "3"},
+        {sheet::CatalogListBinding(16600, key::OUT_BKLF, AbsentT::First), 15, -1, {1, 2}, "0", 0, 1, "2"},
+        {sheet::CatalogListBinding(16600, key::OUT_BKLF, AbsentT::First), 13, -1, {0, 1, 2}, "0", 0, 2, "2"},
+        {imageTypes, 16, 0, {0, 1, 2, 3, 7, 5}, "5", 5, 4, "7"},
+        {imageTypes, 16, 5, {0, 1, 2, 3, 7}, "5", 0, 1, "1"}, // the mode's list lacks 5: the first entry
+        {sheet::CatalogListBinding(16600, key::OT_IMGS), 16, 5, {0, 1, 2, 3, 7, 5}, "5", 5, 5, "5"},
+        {staples, 15, -1, staplesPlain, "20", 0, 1, "1"},
+        {sheet::WithCatalogFlag(staples, 1), 15, -1, staplesFurther, "20", 22, 21, "19"},
+        {saddle, 15, -1, {0, 1, 2}, "2", 2, 0, "0"},
+    };
+    for (const Case& c : cases) {
+        sheet::BindingEnv env = Env();
+        env.printerModel = c.model;
+        env.colourMode = c.colourMode;
+        const std::string key(c.row.key);
+        SCOPED_TRACE(key + " model " + std::to_string(c.model) + " colour mode " +
+                     std::to_string(c.colourMode) + " stored " + c.stored);
+        const sheet::ValueList list = sheet::CatalogChoices(c.row, env);
+        EXPECT_EQ(list.values, c.values);
+        ASSERT_EQ(list.texts.size(), list.values.size());
+        for (std::size_t i = 0; i < list.values.size(); ++i)
+            EXPECT_EQ(list.texts[i],
+                      GetOptionValueText(key, std::to_string(list.values[i]), c.model, c.colourMode, 1));
+        ddb::CPrintOption record = RecordWith(key, c.stored);
+        EXPECT_EQ(sheet::LoadBinding(c.row, record, env).number, c.shown);
+        EXPECT_EQ(sheet::LoadBinding(c.row, record, env, &list).number, c.shown);
+        sheet::StoreBinding(c.row, ControlValue{c.clicked, {}}, record, env, &list);
+        EXPECT_EQ(GetOptionValue(&record, key), c.written);
+
+        // The marks: none while the hardware is there; every entry but "しない" (value 0) when it is missing.
+        EXPECT_TRUE(sheet::CatalogMarks(c.row, list, false).empty());
+        const std::vector<std::string> marked = sheet::CatalogMarks(c.row, list, true);
+        if (c.row.choice.marks == sheet::MarksT::None) {
+            EXPECT_TRUE(marked.empty());
+            continue;
+        }
+        std::vector<std::string> expected(list.texts.begin() + 1, list.texts.end());
+        EXPECT_EQ(list.values.front(), 0);
+        EXPECT_EQ(marked, expected);
+    }
+    EXPECT_EQ(sheet::MarkedHardwareKey(staples), key::OUT_STPL);
+    EXPECT_EQ(sheet::MarkedHardwareKey(saddle), key::OUT_FOLD);
+}
+
+// The choice rows are catalog lists too: a key with a choice list shows that list (ChoiceMap's), in the same
+// order, for every model.
+TEST(PageBindingsTest, ChoiceRowsShowTheKeysChoiceList) {
+    for (OptionKey key : {key::CL_CMODE, key::OUT_TRAY, key::CL_SCCPRF, key::OUT_PNCH})
+        for (PrinterModelT model = 1; model <= 20; ++model) {
+            sheet::BindingEnv env = Env();
+            env.printerModel = model;
+            env.colourMode = 3;
+            const ChoiceMap map(key, model, env.colourMode);
+            const sheet::ValueList list = sheet::CatalogChoices(sheet::ChoiceBinding(16600, key), env);
+            ASSERT_EQ(list.Count(), map.Count()) << key << " model " << model;
+            EXPECT_EQ(list.texts, map.Texts()) << key << " model " << model;
+            for (int i = 0; i < map.Count(); ++i)
+                EXPECT_EQ(list.values[static_cast<std::size_t>(i)], map.ValueAt(i))
+                    << key << " model " << model;
+        }
 }
 
 TEST(PageBindingsTest, IntegerEdit) {
@@ -179,7 +275,8 @@ TEST(PageBindingsTest, IntegerEdit) {
 
 TEST(PageBindingsTest, LengthEditInEveryUnit) {
     // 0 to 25 mm, fallback 10 mm, held in hundredths.
-    const PageBinding binding = sheet::LengthEditBinding(16600, key::OUT_BKLM, 0, 2500, 1000, IDS_RANGE_FORMAT);
+    const PageBinding binding =
+        sheet::LengthEditBinding(16600, key::OUT_BKLM, 0, 2500, 1000, IDS_RANGE_FORMAT);
     struct Case {
         int unit;
         const char* stored; // millimetres, option text form
@@ -233,8 +330,8 @@ TEST(PageBindingsTest, LengthEditFallbackOutsideTheBounds) {
 TEST(PageBindingsTest, CustomSizeBoundsFollowThePrinter) {
     constexpr PrinterModelT kSmall = 13; // custom sizes up to 330 x 488 mm
     constexpr PrinterModelT kLarge = 7;  // up to 364 x 521 mm
-    const PageBinding width = sheet::CustomSizeBinding(17021, key::OUT_IMPSIZEX, sheet::EditBoundsT::CustomWidth,
-                                                       29700, IDS_CUSTOM_WIDTH_RANGE, 7);
+    const PageBinding width = sheet::CustomSizeBinding(
+        17021, key::OUT_IMPSIZEX, sheet::EditBoundsT::CustomWidth, 29700, IDS_CUSTOM_WIDTH_RANGE, 7);
     const PageBinding length = sheet::CustomSizeBinding(
         17022, key::OUT_IMPSIZEY, sheet::EditBoundsT::CustomLength, 42000, IDS_CUSTOM_LENGTH_RANGE, 7);
     struct Case {
@@ -431,7 +528,8 @@ TEST(PageBindingsTest, SliderOverAListOfValues) {
     for (int position = -3; position <= 6; ++position) {
         ddb::CPrintOption record = RecordWith(key::OT_SHRPN, position == 0 ? "0" : "-1"); // shown elsewhere
         sheet::StoreBinding(row, ControlValue{position, {}}, record, Env(), &list);
-        EXPECT_EQ(sheet::RecordInt(record, key::OT_SHRPN), list.values[static_cast<std::size_t>(position + 3)])
+        EXPECT_EQ(sheet::RecordInt(record, key::OT_SHRPN),
+                  list.values[static_cast<std::size_t>(position + 3)])
             << position;
     }
     ddb::CPrintOption record = RecordWith(key::OT_SHRPN, "5");

@@ -107,6 +107,9 @@ public:
     // The colour modes the sheet offers (the reference job's filter, else the model's list), as a list row's
     // supplier; a stored mode the list lacks shows the reference job's mode, else the first entry.
     static sheet::ValueList ColourModeList(sheet::ListSource& source);
+    // The flag a catalog-list row's list is made with (CatalogChoices): the row's own. A page whose list
+    // offers further values by what the page found overrides it.
+    virtual int CatalogFlag(const sheet::PageBinding& row) const { return row.choice.catalogFlag; }
     // Fills the lists of every list row whose control is there (their selection is shown by the next
     // exchange).
     void FillBoundLists();
@@ -448,6 +451,9 @@ protected:
     CWnd* RowWindow(const sheet::PageBinding& row);
     void SubclassRowControls();
     void FillRowList(const sheet::PageBinding& row);
+    // A Choice row's catalog list with the page's flag, and its marks (MarksT) from the printer profile.
+    sheet::ValueList CatalogRowList(const sheet::PageBinding& row) const;
+    void MarkCatalogList(const sheet::PageBinding& row, sheet::ValueList& list);
     void LoadRow(const sheet::PageBinding& row, const ddb::CPrintOption& record);
     void StoreRow(const sheet::PageBinding& row, ddb::CPrintOption& record);
     void ExchangeRow(CDataExchange* dx, const sheet::PageBinding& row);

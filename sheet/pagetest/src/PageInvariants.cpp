@@ -58,12 +58,14 @@ ddb::CPrintOption PopulatedRecord(CPrintOptionPropPage& page, PrinterModelT mode
         const std::string key(row.key);
         switch (row.kind) {
             case BindingKindT::Choice: {
-                const sheet::ChoiceMap map(row.key, env.printerModel, env.colourMode);
-                if (map.Count() > 0)
+                // The entries the page shows (with its own flags), else the key's catalog list.
+                const sheet::ValueList& shown = page.RowList(row.controlId);
+                const sheet::ValueList list = shown.Count() > 0 ? shown : sheet::CatalogChoices(row, env);
+                if (list.Count() > 0)
                     SetOptionValue(&record,
                                    std::to_string(row.choice.policy == sheet::ChoicePolicyT::RawIndex
-                                                      ? map.Count() - 1
-                                                      : map.ValueAt(map.Count() - 1)),
+                                                      ? list.Count() - 1
+                                                      : list.values.back()),
                                    key);
                 break;
             }

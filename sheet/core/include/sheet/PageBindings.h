@@ -26,6 +26,7 @@
 #include "optionmodel/PaperGeometry.h"
 #include "optionmodel/PrintOption.h"
 #include "optionmodel/PrinterModel.h"
+#include "rules/FinishingPreview.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -158,7 +159,7 @@ using CustomStore = void (*)(ListSource& source, const ControlValue& value, ddb:
 // -------------------------------------------------------------------------------------------
 
 enum class BindingKindT : std::uint8_t {
-    Choice,     // combo or list: index of the key's choice list
+    Choice,     // combo or list: index of the key's catalog list (by key, model and colour mode)
     Check,      // check box: state
     Radio,      // radio group starting at the control: index
     IntEdit,    // edit: a whole number within a range
@@ -198,6 +199,19 @@ enum class BulkT : std::uint8_t { Box, Never, Always };
 // profile's name): none, "%d-name", or "name (%d)".
 enum class ProfileNamesT : std::uint8_t { None, Numbered, Suffixed };
 
+// The entries of a catalog list that an icon list marks.
+enum class MarksT : std::uint8_t {
+    None,
+    // Every entry but the one of value 0 ("しない") when the printer profile says the hardware of the row's
+    // mark key is missing (a finisher the printer lacks).
+    ProfileLacks,
+    // Output trays: every tray named like a stacker or finisher destination whose hardware the profile does
+    // not report (the sheet's finisher caps of the mark key); nothing when no profile could be read.
+    MissingTrays,
+    // The same, the external finisher's trays included (the output page, which offers that finisher).
+    MissingOutputTrays,
+};
+
 // What a tray list offers beside the sheet's trays (and the manual-feed tray, where the sheet offers it).
 enum TrayOfferT : std::uint8_t {
     TrayOffer_Automatic = 1,   // the automatic entry
@@ -223,8 +237,15 @@ inline constexpr LayoutModeKeys LayoutModeOptions{key::OUT_IMPO, key::OUT_BKLP, 
 
 // ---- Each kind's parameters (a row reads those of its kind; a custom row those of the kind it is shown as)
 
-struct ChoiceParams { // Choice
+struct ChoiceParams { // Choice: the key's catalog list (its absent rule, icons and profile names: ListParams)
     ChoicePolicyT policy = ChoicePolicyT::IndexValue;
+    // The catalog list as the key's own arguments make it, but with this flag (0/1; -1: the key's own), with
+    // the sheet's colour mode passed on; the entries the profile marks and the key of the hardware asked
+    // about (none: the row's key).
+    std::int8_t catalogFlag = -1;
+    bool byColourMode = false;
+    MarksT marks = MarksT::None;
+    OptionKey markKey;
 };
 
 struct CheckParams { // Check
@@ -349,10 +370,18 @@ constexpr PageBinding RowOfKind(int id, OptionKey key, BindingKindT kind) {
 
 // ---- Builders (one per kind)
 
-constexpr PageBinding ChoiceBinding(int id, OptionKey key,
-                                    ChoicePolicyT policy = ChoicePolicyT::IndexValue) {
+constexpr PageBinding ChoiceBinding(int id, OptionKey key, ChoicePolicyT policy = ChoicePolicyT::IndexValue) {
     PageBinding b = RowOfKind(id, key, BindingKindT::Choice);
     b.choice.policy = policy;
+    b.list.absent = AbsentT::First;
+    return b;
+}
+// The key's catalog list, index by value; `absent` says what a stored value the list lacks shows.
+constexpr PageBinding CatalogListBinding(int id, OptionKey key, AbsentT absent = AbsentT::Blank,
+                                         int absentValue = -1) {
+    PageBinding b = ChoiceBinding(id, key);
+    b.list.absent = absent;
+    b.list.absentValue = absentValue;
     return b;
 }
 constexpr PageBinding CheckBinding(int id, OptionKey key, CheckLoadT load = CheckLoadT::EqualsOne,
@@ -516,7 +545,8 @@ constexpr PageBinding WithRadioCount(PageBinding b, int count) {
 }
 
 // ---- Row attributes (each answers the row with one attribute changed)
-constexpr PageBinding CheckedAgainst(PageBinding b, OptionKey first, OptionKey second = {}, OptionKey third = {}) {
+constexpr PageBinding CheckedAgainst(PageBinding b, OptionKey first, OptionKey second = {},
+                                     OptionKey third = {}) {
     b.conflicts = {first, second, third};
     return b;
 }
@@ -573,6 +603,28 @@ constexpr PageBinding WithIcons(PageBinding b) {
     b.list.icons = true;
     return b;
 }
+// A catalog list with the key's member flag set to `flag` (the further values of OUT_STPL, OUT_PNCH, ...).
+constexpr PageBinding WithCatalogFlag(PageBinding b, int flag) {
+    b.choice.catalogFlag = static_cast<std::int8_t>(flag != 0 ? 1 : 0);
+    return b;
+}
+// A catalog list that follows the sheet's colour mode (the document types of OT_IMGS).
+constexpr PageBinding ByColourMode(PageBinding b) {
+    b.choice.byColourMode = true;
+    return b;
+}
+// An icon list of the catalog whose entries the printer profile marks as `marks` says; `hardware`: the key
+// the profile is asked about (none: the row's own key).
+constexpr PageBinding WithMarks(PageBinding b, MarksT marks, OptionKey hardware = {}) {
+    b.list.icons = true;
+    b.choice.marks = marks;
+    b.choice.markKey = hardware;
+    return b;
+}
+// Every entry but "しない" marked when the printer profile lacks the hardware of `hardware`.
+constexpr PageBinding MarkedWhenProfileLacks(PageBinding b, OptionKey hardware = {}) {
+    return WithMarks(b, MarksT::ProfileLacks, hardware);
+}
 constexpr PageBinding WithProfileNames(PageBinding b, ProfileNamesT names = ProfileNamesT::Numbered) {
     b.list.profileNames = names;
     return b;
@@ -620,10 +672,23 @@ bool IsRecordKind(BindingKindT kind) noexcept;
 // The kind of the row's control (a custom row's shownAs).
 BindingKindT ShownKind(const PageBinding& binding) noexcept;
 
-// The entries a Choice binding's list shows (empty for other kinds).
-catalog::StringList BindingChoiceTexts(const PageBinding& binding, const BindingEnv& env);
+// The entries of a Choice row (empty for other kinds): the catalog's values and texts of the row's key
+// (catalog::GetKeyChoices) for the model, with the row's flag and colour mode; no marks (the page base asks
+// the printer profile).
+ValueList CatalogChoices(const PageBinding& binding, const BindingEnv& env);
+// The key whose hardware the printer profile is asked about for a row's marks (MarksT::ProfileLacks): the
+// row's mark key, else its own key.
+OptionKey MarkedHardwareKey(const PageBinding& binding) noexcept;
+// The entries of a Choice row's list the icon list marks: for MarksT::ProfileLacks, when the profile says the
+// hardware is missing, every entry but the one of value 0 (every entry where the list has no 0); else none.
+std::vector<std::string> CatalogMarks(const PageBinding& binding, const ValueList& list,
+                                      bool hardwareMissing);
+// The names of the trays of the row's key that MarksT::MissingTrays / MissingOutputTrays mark for the
+// hardware the profile reports (rules::MarkedOutputTrayCodes), as the model names them.
+std::vector<std::string> TrayMarks(const PageBinding& binding, const rules::OutputTrayHardware& hardware,
+                                   PrinterModelT model);
 // The control value that shows the record's option. `list`: the entries of a ValueList or TrayList row (the
-// row shows nothing without them).
+// row shows nothing without them); of a Choice row, the entries the page holds (null: its CatalogChoices).
 ControlValue LoadBinding(const PageBinding& binding, const ddb::CPrintOption& record, const BindingEnv& env,
                          const ValueList* list = nullptr);
 // The message that refuses the control value (edits outside their range or without a number); nullopt when
