@@ -123,28 +123,45 @@ constexpr KeyValueListEntry kKeyValueLists[] = {
 #define MORVEK_KEY_VALUES(key, values)                                                                       \
     {#key,                                                                                                   \
      [](OptionValueList& l, [[maybe_unused]] PrinterModelT model, [[maybe_unused]] int flag) { values; }},
+#define MORVEK_KEY_MEMBER(key, member)
+#include "KeyValueLists.def"
+};
+
+// The keys whose list is a choice member the key table does not name for them.
+constexpr ChoiceKeyEntry kKeyMembers[] = {
+#define MORVEK_KEY_VALUES(key, values)
+#define MORVEK_KEY_MEMBER(key, member) {#key, M::member, A::Standard},
 #include "KeyValueLists.def"
 };
 
 constexpr std::string_view kKeyValueListKeys[] = {
 #define MORVEK_KEY_VALUES(key, values) #key,
+#define MORVEK_KEY_MEMBER(key, member) #key,
 #include "KeyValueLists.def"
 };
 
-consteval bool NoKeyValueListKeyHasAChoiceList() {
-    for (const KeyValueListEntry& entry : kKeyValueLists)
-        for (const ChoiceKeyEntry& choice : kChoiceKeys)
-            if (entry.key == choice.key)
+consteval bool KeyValueListKeysAreNewAndUnique() {
+    for (std::size_t i = 0; i < std::size(kKeyValueListKeys); ++i) {
+        for (std::size_t j = i + 1; j < std::size(kKeyValueListKeys); ++j)
+            if (kKeyValueListKeys[i] == kKeyValueListKeys[j])
                 return false;
+        for (const ChoiceKeyEntry& choice : kChoiceKeys)
+            if (kKeyValueListKeys[i] == choice.key)
+                return false;
+    }
     return true;
 }
-static_assert(KeysAreUnique(kKeyValueLists) && NoKeyValueListKeyHasAChoiceList());
+static_assert(KeyValueListKeysAreNewAndUnique());
 
 } // namespace
 
 bool GetKeyChoices(std::string_view key, OptionValueList& values, StringList& texts, PrinterModelT model,
                    int colourMode, KeyChoiceVariant variant) {
-    if (const ChoiceKeyEntry* entry = FindChoiceKey(key)) {
+    const ChoiceKeyEntry* entry = FindChoiceKey(key);
+    if (const auto* own = std::ranges::find(kKeyMembers, key, &ChoiceKeyEntry::key);
+        entry == nullptr && own != std::end(kKeyMembers))
+        entry = own;
+    if (entry != nullptr) {
         ChoiceArgs args = ChoiceArgsOf(*entry, model, colourMode);
         if (variant.flag >= 0)
             args.flag = variant.flag;

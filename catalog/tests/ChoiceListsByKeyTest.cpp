@@ -230,11 +230,12 @@ TEST(ChoiceListsByKey, KeyChoicesAreTheChoiceListOrTheKeysValuesWithTheirTexts) 
     for (PrinterModelT model : AllModelTypes()) {
         for (std::string_view key : catalog::GetKeyValueListKeys()) {
             ASSERT_EQ(catalog::FindChoiceKey(key), nullptr) << key;
-            ASSERT_NE(catalog::FindValueTextKey(key), nullptr) << key;
             OptionValueList values;
             StringList texts;
             ASSERT_TRUE(catalog::GetKeyChoices(key, values, texts, model, -1)) << key;
             ASSERT_EQ(texts.size(), values.size()) << key;
+            if (catalog::FindValueTextKey(key) == nullptr)
+                continue; // a key with a member of its own: below
             for (std::size_t i = 0; i < values.size(); ++i)
                 EXPECT_EQ(texts[i], GetOptionValueText(key, std::to_string(values[i]), model, -1, 1))
                     << key << " model " << model << " value " << values[i];
@@ -283,6 +284,7 @@ TEST(ChoiceListsByKey, KeyChoicesAreTheChoiceListOrTheKeysValuesWithTheirTexts) 
             {"PG_RANGE", named([](auto& l) { GetAllowedValues_Range0To3(l); })},
             {"PG_RECDV", named([](auto& l) { GetAllowedValues_Range0To2(l); })},
             {"PR_PDFP", named([&](auto& l) { GetAllowedValues_PR_PDFP(l, model, 0); })},
+            {"OT_GLSCTRL", named([&](auto& l) { GetAllowedValues_Range0To2(l, model); })},
         };
         EXPECT_EQ(std::size(lists), catalog::GetKeyValueListKeys().size());
         for (const Named& list : lists) {
@@ -291,6 +293,12 @@ TEST(ChoiceListsByKey, KeyChoicesAreTheChoiceListOrTheKeysValuesWithTheirTexts) 
             catalog::GetKeyChoices(list.key, values, texts, model, -1);
             EXPECT_EQ(values, list.values) << list.key << " model " << model;
         }
+        // The gloss levels: the member the key table names for no key.
+        OptionValueList gloss;
+        StringList glossTexts, memberTexts;
+        catalog::GetKeyChoices("OT_GLSCTRL", gloss, glossTexts, model, -1);
+        FillChoiceList_OT_GLSCTRL(&memberTexts, model);
+        EXPECT_EQ(glossTexts, memberTexts) << "model " << model;
     }
 }
 

@@ -3,7 +3,6 @@
 #include "pages/PageResources.h"
 #include "sheet/PageParts.h"
 
-#include "catalog/ChoiceLists.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -17,7 +16,9 @@ constexpr PageBinding kBindings[] = {
     WithSpin(IntEditBinding(IDC_BASIC_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
              IDC_BASIC_COPIES_SPIN),
     StateCheckBinding(IDC_BASIC_COLLATE, key::OUT_COLT),
-    ListBinding(IDC_BASIC_DUPLEX, key::OUT_BOTH, &CPropBasic::DuplexList),
+    // Off, long-edge and short-edge binding, and the two further modes while the record holds one of them
+    // (the position is the value).
+    WithFurtherValuesWhileHeld(ChoiceBinding(IDC_BASIC_DUPLEX, key::OUT_BOTH, ChoicePolicyT::RawIndex)),
     FirstWhenOutside(
         RadioGroupBinding(key::SP_SPOPT, {IDC_BASIC_SPOOL_NONE, IDC_BASIC_SPOOL_AFTER, IDC_BASIC_SPOOL_ONLY})),
     StateCheckBinding(IDC_BASIC_KEEP_RIP, key::SP_SPRIP),
@@ -39,16 +40,6 @@ CPropBasic::CPropBasic(UINT dialogTemplateId) : CPrintOptionPropPage(dialogTempl
 
 std::span<const PageBinding> CPropBasic::GetBindings() const {
     return kBindings;
-}
-
-ValueList CPropBasic::DuplexList(ListSource& source) {
-    const ddb::CPrintOption* record = source.GetListRecord();
-    const int duplex = record != nullptr ? sheet::RecordInt(*record, key::OUT_BOTH) : -1;
-    ValueList list;
-    FillChoiceList_OUT_BOTH(&list.texts, duplex == 3 || duplex == 4 ? 1 : 0, 0);
-    for (int i = 0; i < static_cast<int>(list.texts.size()); ++i)
-        list.values.push_back(i);
-    return list;
 }
 
 int CPropBasic::Validate() {

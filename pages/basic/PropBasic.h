@@ -20,9 +20,6 @@ public:
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
 
     // ---- The page's own operations ----
-    // The duplex modes: off, long-edge and short-edge binding, and the two further modes while the record
-    // holds one of them (values 0 to 4, the list position).
-    static sheet::ValueList DuplexList(sheet::ListSource& source);
     virtual int CheckTray() { return 1; }
     int IsCopiesUnspecified() override;
 

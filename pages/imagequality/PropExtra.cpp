@@ -2,8 +2,6 @@
 
 #include "ImageQualityResources.h"
 
-#include "catalog/AllowedValues.h"
-#include "catalog/ChoiceLists.h"
 #include "controls/ControlResources.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
@@ -33,7 +31,7 @@ constexpr PageBinding kBindings[] = {
                       &CPropExtra::GetSharpnessValues, kNeutralSharpness),
     StateCheckBinding(IDC_EXTRA_KNOCKOUT_WHITE, key::OUT_WOKNT),
     ChoiceBinding(IDC_EXTRA_SHARPNESS_AREA, key::OT_SHRPNA),
-    ListBinding(IDC_EXTRA_GLOSS, key::OT_GLSCTRL, &CPropExtra::FillGlossList),
+    CatalogListBinding(IDC_EXTRA_GLOSS, key::OT_GLSCTRL), // the position is the level
     StateCheckBinding(IDC_EXTRA_STRONG_GLOSS, key::OT_GRSUP),
 };
 
@@ -80,16 +78,6 @@ BOOL CPropExtra::OnSetActive() {
     if (Sheet() != nullptr && m_Record != nullptr)
         Sheet()->ApplyDocumentTypes(*m_Record, colourMode);
     return CPrintOptionPropPage::OnSetActive();
-}
-
-ValueList CPropExtra::FillGlossList(ListSource& source) {
-    const PrinterModelT model = source.GetBindingEnv().printerModel;
-    OptionValueList values;
-    GetAllowedValues_Range0To2(values, model);
-    ValueList list;
-    list.values.assign(values.begin(), values.end());
-    FillChoiceList_OT_GLSCTRL(&list.texts, model);
-    return list;
 }
 
 ValueList CPropExtra::GetSharpnessValues(ListSource&) {

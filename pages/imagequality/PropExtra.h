@@ -26,8 +26,6 @@ public:
 
     // ---- The page's own operations ----
     void CreateSharpnessSlider();
-    // The gloss levels 0 .. 2 (the list position is the value).
-    static sheet::ValueList FillGlossList(sheet::ListSource& source);
     // The sharpness values in slider order: position p stands for element p + 3.
     static sheet::ValueList GetSharpnessValues(sheet::ListSource& source);
     // 0 for colour modes 0 and 1, 1 for 3 and 4, -1 for the others (unset included): the document-type list

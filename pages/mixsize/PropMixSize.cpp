@@ -2,9 +2,6 @@
 
 #include "MixSizeResources.h"
 
-#include "pages/ValueLists.h"
-
-#include "catalog/AllowedValues.h"
 #include "catalog/ValueTexts.h"
 #include "controls/ControlResources.h"
 #include "sheet/PageBindings.h"
@@ -26,14 +23,15 @@ constexpr PageBinding ListRow(int id, OptionKey key, ListSupplier entries, Custo
 constexpr PageBinding kBindings[] = {
     CustomBinding(IDC_MIX_PRINT, key::OUT_SMX, BindingKindT::Check, &CPropMixSize::LoadPrintMixed,
                   &CPropMixSize::StoreWord),
-    ListRow(IDC_MIX_FIRST_SIZE, key::OUT_SMXFSZ, &CPropMixSize::FirstSizeList, &CPropMixSize::LoadFirstSize),
-    ListRow(IDC_MIX_FIRST_ORIENTATION, key::OUT_SMXFOR, &CPropMixSize::OrientationList,
+    ListRow(IDC_MIX_FIRST_SIZE, key::OUT_SMXFSZ, &CatalogEntries<key::OUT_SMXFSZ>,
+            &CPropMixSize::LoadFirstSize),
+    ListRow(IDC_MIX_FIRST_ORIENTATION, key::OUT_SMXFOR, &CatalogEntries<key::OUT_SMXFOR>,
             &CPropMixSize::LoadFirstOrientation),
     // The size paired with the first page's: shown, never stored.
     CustomBinding(IDC_MIX_OTHER_SIZE, {}, BindingKindT::Text, &CPropMixSize::LoadPairedSize, nullptr),
-    ListRow(IDC_MIX_OTHER_ORIENTATION, key::OUT_SMXMOR, &CPropMixSize::OrientationList,
+    ListRow(IDC_MIX_OTHER_ORIENTATION, key::OUT_SMXMOR, &CatalogEntries<key::OUT_SMXMOR>,
             &CPropMixSize::LoadMixedOrientation),
-    ListRow(IDC_MIX_ROTATION, key::OUT_SMXROT, &CPropMixSize::RotationList, &CPropMixSize::LoadRotation),
+    ListRow(IDC_MIX_ROTATION, key::OUT_SMXROT, &CatalogEntries<key::OUT_SMXROT>, &CPropMixSize::LoadRotation),
 };
 
 pages::MixedSizeShown Shown(const ddb::CPrintOption& record) {
@@ -92,22 +90,6 @@ BOOL CPropMixSize::OnSetActive() {
 }
 
 // ---- Rows ----
-
-ValueList CPropMixSize::FirstSizeList(ListSource&) {
-    OptionValueList values;
-    GetAllowedValues_OUT_SMXFSZ(values);
-    return pages::ValueListOf(values, [](int v) { return GetValueText_OUT_SMXFSZ(v); });
-}
-ValueList CPropMixSize::OrientationList(ListSource&) {
-    OptionValueList values;
-    GetAllowedValues_Range1To2(values);
-    return pages::ValueListOf(values, [](int v) { return GetValueText_OUT_SMXFOR(v); });
-}
-ValueList CPropMixSize::RotationList(ListSource&) {
-    OptionValueList values;
-    GetAllowedValues_Range0To3(values);
-    return pages::ValueListOf(values, [](int v) { return GetValueText_OUT_SMXROT(v); });
-}
 
 ControlValue CPropMixSize::LoadPrintMixed(ListSource&, const ddb::CPrintOption& record) {
     return {Shown(record).printMixed, {}};

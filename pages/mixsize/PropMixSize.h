@@ -51,10 +51,7 @@ public:
     // What the page shows now (its controls as last read).
     pages::MixedSizeShown ShownState();
 
-    // The rows' lists, loads and the store of the word.
-    static sheet::ValueList FirstSizeList(sheet::ListSource& source);
-    static sheet::ValueList OrientationList(sheet::ListSource& source);
-    static sheet::ValueList RotationList(sheet::ListSource& source);
+    // The rows' loads and the store of the word (their lists are the keys' catalog lists).
     static sheet::ControlValue LoadPrintMixed(sheet::ListSource&, const ddb::CPrintOption& record);
     static sheet::ControlValue LoadFirstSize(sheet::ListSource&, const ddb::CPrintOption& record);
     static sheet::ControlValue LoadFirstOrientation(sheet::ListSource&, const ddb::CPrintOption& record);

@@ -2,14 +2,13 @@
 
 #include "SpoolResources.h"
 
-#include "../basic/PropBasic.h"
-
 namespace {
 
 using namespace sheet;
 
 constexpr PageBinding kBindings[] = {
-    ListBinding(IDC_SPOOL_DUPLEX, key::OUT_BOTH, &CPropSpool::FillDuplexList),
+    // The basic page's duplex modes.
+    WithFurtherValuesWhileHeld(ChoiceBinding(IDC_SPOOL_DUPLEX, key::OUT_BOTH, ChoicePolicyT::RawIndex)),
     StateCheckBinding(IDC_SPOOL_ROTATE180, key::OUT_R180),
     StateCheckBinding(IDC_SPOOL_MIRROR, key::OUT_MIRRIMG),
     FirstWhenOutside(RadioGroupBinding(key::SP_SPOPT, {IDC_SPOOL_NONE, IDC_SPOOL_AFTER, IDC_SPOOL_ONLY})),
@@ -23,11 +22,6 @@ CPropSpool::CPropSpool() : CPrintOptionPropPage(IDD_PROP_SPOOL) {}
 
 std::span<const PageBinding> CPropSpool::GetBindings() const {
     return kBindings;
-}
-
-// The basic page's list: the two pages show the same duplex modes.
-ValueList CPropSpool::FillDuplexList(ListSource& source) {
-    return CPropBasic::DuplexList(source);
 }
 
 void CPropSpool::LoadSpoolOption() {

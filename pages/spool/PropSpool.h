@@ -24,9 +24,6 @@ public:
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
 
     // ---- The page's own operations ----
-    // The duplex modes: off, long-edge and short-edge binding, and the two further modes while the record
-    // holds one of them (the list position is the value).
-    static sheet::ValueList FillDuplexList(sheet::ListSource& source);
     // Show the record's spool option, and its check options, again (the rows of their keys).
     void LoadSpoolOption();
     void LoadCheckOptions();

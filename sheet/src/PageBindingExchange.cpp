@@ -362,6 +362,10 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
     }
 }
 
+int CPrintOptionPropPage::CatalogFlag(const PageBinding& row) const {
+    return sheet::CatalogFlagFor(row, GetBindingEnv(), m_Record);
+}
+
 sheet::ValueList CPrintOptionPropPage::CatalogRowList(const PageBinding& row) const {
     PageBinding asked = row;
     asked.choice.catalogFlag = static_cast<std::int8_t>(CatalogFlag(row));

@@ -58,8 +58,8 @@ struct KeyChoiceVariant {
     bool colourMode = false; // the caller's colour mode passed to the member (OT_IMGS: the mode's screens)
 };
 // The values a page offers for `key` and their texts, entry i naming value i: the key's choice list where it
-// has one, else the key's values (KeyValueLists.def: keys with value texts and no choice list) named by its
-// value texts for the model type. Appends to both; false (nothing appended) for a key with neither.
+// has one, else the list KeyValueLists.def gives it (a choice member of its own, or its values named by its
+// value texts for the model type). Appends to both; false (nothing appended) for a key without a list.
 bool GetKeyChoices(std::string_view key, OptionValueList& values, StringList& texts, PrinterModelT model,
                    int colourMode, KeyChoiceVariant variant = {});
 // The keys of KeyValueLists.def, in its order.

@@ -1,6 +1,6 @@
 #pragma once
-// The entries of a page's value-list row from a catalog list: the allowed values in the catalog's order and
-// the text of each, for a key whose catalog entry has values and texts but no choice list of its own.
+// The entries of a page's value-list row from values the page computes (the paper weights of the paper type a
+// row shows) and the text of each; a key's own catalog list is a catalog row (sheet/PageBindings.h).
 #include "sheet/PageBindings.h"
 
 #include <vector>

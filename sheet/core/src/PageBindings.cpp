@@ -260,10 +260,25 @@ ValueList CatalogChoices(const PageBinding& binding, const BindingEnv& env) {
     if (binding.kind != BindingKindT::Choice)
         return list;
     OptionValueList values;
-    catalog::GetKeyChoices(binding.key, values, list.texts, env.printerModel, env.colourMode,
-                           {.flag = binding.choice.catalogFlag, .colourMode = binding.choice.byColourMode});
+    catalog::GetKeyChoices(
+        binding.key, values, list.texts, env.printerModel, env.colourMode,
+        {.flag = binding.choice.catalogFlag == kFlagWhileHeld ? 0 : binding.choice.catalogFlag,
+         .colourMode = binding.choice.byColourMode});
     list.values.assign(values.begin(), values.end());
     return list;
+}
+
+int CatalogFlagFor(const PageBinding& binding, const BindingEnv& env, const ddb::CPrintOption* record) {
+    if (binding.choice.catalogFlag != kFlagWhileHeld)
+        return binding.choice.catalogFlag;
+    if (record == nullptr)
+        return 0;
+    const int value = RecordInt(*record, binding.key);
+    PageBinding asked = binding;
+    asked.choice.catalogFlag = 0;
+    const bool plain = CatalogChoices(asked, env).IndexOf(value) >= 0;
+    asked.choice.catalogFlag = 1;
+    return !plain && CatalogChoices(asked, env).IndexOf(value) >= 0 ? 1 : 0;
 }
 
 OptionKey MarkedHardwareKey(const PageBinding& binding) noexcept {

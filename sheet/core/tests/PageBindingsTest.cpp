@@ -233,6 +233,28 @@ TEST(PageBindingsTest, CatalogListRows) {
     EXPECT_EQ(sheet::MarkedHardwareKey(saddle), key::OUT_FOLD);
 }
 
+// A list that offers its flag's further values while the record holds one of them: the duplex modes 3 and 4
+// are offered for a record holding 3 or 4, not for one holding 0 to 2 or an unlisted value, nor without a
+// record; a fixed flag is the row's whatever the record holds.
+TEST(PageBindingsTest, CatalogFlagWhileTheRecordHoldsAFurtherValue) {
+    const PageBinding duplex = sheet::WithFurtherValuesWhileHeld(
+        sheet::ChoiceBinding(16600, key::OUT_BOTH, sheet::ChoicePolicyT::RawIndex));
+    const struct {
+        const char* stored;
+        int flag;
+    } cases[] = {{"3", 1}, {"4", 1}, {"2", 0}, {"0", 0}, {"7", 0}, {"-1", 0}};
+    for (const auto& c : cases) {
+        const ddb::CPrintOption record = RecordWith("OUT_BOTH", c.stored);
+        EXPECT_EQ(sheet::CatalogFlagFor(duplex, Env(), &record), c.flag) << c.stored;
+        PageBinding asked = duplex;
+        asked.choice.catalogFlag = static_cast<std::int8_t>(c.flag);
+        EXPECT_EQ(sheet::CatalogChoices(asked, Env()).Count(), c.flag != 0 ? 5 : 3) << c.stored;
+        EXPECT_EQ(sheet::CatalogFlagFor(sheet::WithCatalogFlag(duplex, 1), Env(), &record), 1) << c.stored;
+    }
+    EXPECT_EQ(sheet::CatalogFlagFor(duplex, Env(), nullptr), 0);
+    EXPECT_EQ(sheet::CatalogChoices(duplex, Env()).Count(), 3) << "no record: the plain list";
+}
+
 // The choice rows are catalog lists too: a key with a choice list shows that list (ChoiceMap's), in the same
 // order, for every model.
 TEST(PageBindingsTest, ChoiceRowsShowTheKeysChoiceList) {

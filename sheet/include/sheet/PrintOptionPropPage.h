@@ -107,9 +107,9 @@ public:
     // The colour modes the sheet offers (the reference job's filter, else the model's list), as a list row's
     // supplier; a stored mode the list lacks shows the reference job's mode, else the first entry.
     static sheet::ValueList ColourModeList(sheet::ListSource& source);
-    // The flag a catalog-list row's list is made with (CatalogChoices): the row's own. A page whose list
-    // offers further values by what the page found overrides it.
-    virtual int CatalogFlag(const sheet::PageBinding& row) const { return row.choice.catalogFlag; }
+    // The flag a catalog-list row's list is made with (CatalogChoices): the row's own, for the page record
+    // (sheet::CatalogFlagFor). A page whose list offers further values by what the page found overrides it.
+    virtual int CatalogFlag(const sheet::PageBinding& row) const;
     // Fills the lists of every list row whose control is there (their selection is shown by the next
     // exchange).
     void FillBoundLists();

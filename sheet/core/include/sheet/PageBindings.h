@@ -539,6 +539,12 @@ constexpr PageBinding WithEntries(PageBinding b, ListSupplier supplier) {
     b.list.supplier = supplier;
     return b;
 }
+ValueList CatalogChoices(const PageBinding& binding, const BindingEnv& env);
+// The catalog list of `Key` as a supplier: the entries of a custom row that shows an option of a packed
+// field (WithEntries(row, &CatalogEntries<key::X>)).
+template <const optionmodel::OptionKey& Key> ValueList CatalogEntries(ListSource& source) {
+    return CatalogChoices(ChoiceBinding(0, Key), source.GetBindingEnv());
+}
 constexpr PageBinding WithRadioCount(PageBinding b, int count) {
     b.radio.count = count;
     return b;
@@ -606,6 +612,13 @@ constexpr PageBinding WithIcons(PageBinding b) {
 // A catalog list with the key's member flag set to `flag` (the further values of OUT_STPL, OUT_PNCH, ...).
 constexpr PageBinding WithCatalogFlag(PageBinding b, int flag) {
     b.choice.catalogFlag = static_cast<std::int8_t>(flag != 0 ? 1 : 0);
+    return b;
+}
+// The catalog flag of a list that offers the further values of its flag only while the page record holds one
+// of them (the duplex modes 3 and 4).
+inline constexpr std::int8_t kFlagWhileHeld = 2;
+constexpr PageBinding WithFurtherValuesWhileHeld(PageBinding b) {
+    b.choice.catalogFlag = kFlagWhileHeld;
     return b;
 }
 // A catalog list that follows the sheet's colour mode (the document types of OT_IMGS).
@@ -676,6 +689,9 @@ BindingKindT ShownKind(const PageBinding& binding) noexcept;
 // (catalog::GetKeyChoices) for the model, with the row's flag and colour mode; no marks (the page base asks
 // the printer profile).
 ValueList CatalogChoices(const PageBinding& binding, const BindingEnv& env);
+// The flag a Choice row's list is made with for the page record: the row's own; for kFlagWhileHeld 1 while
+// the record holds a value only the flag's list has, else 0 (also without a record).
+int CatalogFlagFor(const PageBinding& binding, const BindingEnv& env, const ddb::CPrintOption* record);
 // The key whose hardware the printer profile is asked about for a row's marks (MarksT::ProfileLacks): the
 // row's mark key, else its own key.
 OptionKey MarkedHardwareKey(const PageBinding& binding) noexcept;
