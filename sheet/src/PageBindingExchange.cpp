@@ -301,7 +301,6 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
     if (window == nullptr)
         return;
     RowState& state = StateOf(row);
-    const sheet::BindingEnv env = GetBindingEnv();
     const bool withProfileNames = row.list.profileNames != sheet::ProfileNamesT::None && Sheet() != nullptr &&
                                   Sheet()->m_ProfileEnabled != 0;
     // A list is filled again only when its entries change: the same entries put in again would only redraw
@@ -643,7 +642,8 @@ void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& r
                 row.custom.store(*this, state.value, record);
             break;
         default:
-            sheet::StoreBinding(row, state.value, record, GetBindingEnv(), &state.list);
+            if (!sheet::StoreBinding(row, state.value, record, GetBindingEnv(), &state.list))
+                ++m_RefusedWrites;
             break;
     }
 }

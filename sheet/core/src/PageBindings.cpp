@@ -58,12 +58,13 @@ int IntValue(const ddb::CPrintOption& record, std::string_view key) {
     return text.empty() ? kUnsetValue : optionmodel::ParseOptionInt(text);
 }
 
-void WriteText(ddb::CPrintOption& record, std::string_view key, std::string text) {
-    SetPrintOptionByKey(key, text, record, false);
+// False when the record refuses the write (a name no option text takes, no key).
+bool WriteText(ddb::CPrintOption& record, std::string_view key, std::string text) {
+    return SetPrintOptionByKey(key, text, record, false);
 }
 
-void WriteInt(ddb::CPrintOption& record, std::string_view key, int value) {
-    WriteText(record, key, std::to_string(value));
+bool WriteInt(ddb::CPrintOption& record, std::string_view key, int value) {
+    return WriteText(record, key, std::to_string(value));
 }
 
 // The length option in hundredths of a millimetre; unset (-1, the lowest integer, or no text) as nullopt.
@@ -320,7 +321,7 @@ using LoadFn = ControlValue (*)(const PageBinding&, const ddb::CPrintOption&, co
                                 const ValueList*);
 using ValidateFn = std::optional<std::string> (*)(const PageBinding&, const ControlValue&, const BindingEnv&);
 using ValueAtFn = int (*)(const PageBinding&, const ControlValue&, const BindingEnv&, const ValueList*);
-using StoreFn = void (*)(const PageBinding&, const ControlValue&, ddb::CPrintOption&, const BindingEnv&,
+using StoreFn = bool (*)(const PageBinding&, const ControlValue&, ddb::CPrintOption&, const BindingEnv&,
                          const ValueList*);
 
 int ListIndexFor(const PageBinding& b, const ValueList& list, int value);
@@ -358,14 +359,12 @@ int ChoiceValueAt(const PageBinding& b, const ControlValue& value, const Binding
     return b.choice.policy == ChoicePolicyT::Preflight ? entries.values.front() : kUnsetValue;
 }
 
-void StoreChoice(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record,
+bool StoreChoice(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record,
                  const BindingEnv& env, const ValueList* list) {
-    if (b.choice.policy == ChoicePolicyT::RawIndex || value.number == -1) {
-        WriteInt(record, b.key, value.number);
-        return;
-    }
-    if (const int stored = ChoiceValueAt(b, value, env, list); stored != kUnsetValue)
-        WriteInt(record, b.key, stored);
+    if (b.choice.policy == ChoicePolicyT::RawIndex || value.number == -1)
+        return WriteInt(record, b.key, value.number);
+    const int stored = ChoiceValueAt(b, value, env, list);
+    return stored == kUnsetValue || WriteInt(record, b.key, stored);
 }
 
 // -- Check: a check box's state (CheckParams)
@@ -403,9 +402,9 @@ ControlValue LoadCheck(const PageBinding& b, const ddb::CPrintOption& record, co
     return {CheckStateFrom(b.check.load, IntValue(record, b.key)), {}};
 }
 
-void StoreCheck(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record, const BindingEnv&,
+bool StoreCheck(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record, const BindingEnv&,
                 const ValueList*) {
-    WriteInt(record, b.key, CheckValueFrom(b.check.store, value.number));
+    return WriteInt(record, b.key, CheckValueFrom(b.check.store, value.number));
 }
 
 // -- Radio: the index of the checked button, the value itself (RadioParams)
@@ -421,10 +420,9 @@ int RadioValueAt(const PageBinding& b, const ControlValue& value, const BindingE
     return value.number >= 0 && value.number < b.radio.count ? value.number : kUnsetValue;
 }
 
-void StoreRadio(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record, const BindingEnv&,
+bool StoreRadio(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record, const BindingEnv&,
                 const ValueList*) {
-    if (value.number >= -1 && value.number < b.radio.count)
-        WriteInt(record, b.key, value.number);
+    return value.number < -1 || value.number >= b.radio.count || WriteInt(record, b.key, value.number);
 }
 
 // -- IntEdit: a whole number within the row's bounds (EditParams)
@@ -454,10 +452,10 @@ std::optional<std::string> ValidateIntEdit(const PageBinding& b, const ControlVa
     return platform::FormatPrintf(platform::LoadResString(b.edit.messageId), {range.minimum, range.maximum});
 }
 
-void StoreIntEdit(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record,
+bool StoreIntEdit(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record,
                   const BindingEnv& env, const ValueList*) {
-    if (const std::optional<int> number = IntFromText(b, value.text, env))
-        WriteInt(record, b.key, *number);
+    const std::optional<int> number = IntFromText(b, value.text, env);
+    return !number || WriteInt(record, b.key, *number);
 }
 
 // -- LengthEdit: a length in the sheet's unit; the option holds millimetres, the bounds are hundredths
@@ -486,10 +484,10 @@ std::optional<std::string> ValidateLengthEdit(const PageBinding& b, const Contro
     return FormatLengthText(b.edit.messageId, range.minimum / 100.0, range.maximum / 100.0, env.lengthUnit);
 }
 
-void StoreLengthEdit(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record,
+bool StoreLengthEdit(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record,
                      const BindingEnv& env, const ValueList*) {
-    if (const std::optional<int> hundredths = LengthFromText(EditBounds(b, env), value.text, env.lengthUnit))
-        WriteText(record, b.key, FormatDecimal(*hundredths / 100.0, 2));
+    const std::optional<int> hundredths = LengthFromText(EditBounds(b, env), value.text, env.lengthUnit);
+    return !hundredths || WriteText(record, b.key, FormatDecimal(*hundredths / 100.0, 2));
 }
 
 // -- Text and PageList: the option's text, cut to the row's byte limit (a page list is checked by the page
@@ -500,9 +498,9 @@ ControlValue LoadText(const PageBinding& b, const ddb::CPrintOption& record, con
     return {0, CutText(ValueText(record, b.key), b.maxBytes)};
 }
 
-void StoreText(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record, const BindingEnv&,
+bool StoreText(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record, const BindingEnv&,
                const ValueList*) {
-    WriteText(record, b.key, CutText(value.text, b.maxBytes));
+    return WriteText(record, b.key, CutText(value.text, b.maxBytes));
 }
 
 // -- ValueList and TrayList: the position in the entries the page computed, the supplier's or the sheet's
@@ -542,12 +540,13 @@ int ListValueAtPosition(const PageBinding&, const ControlValue& value, const Bin
     return list->values[static_cast<std::size_t>(value.number)];
 }
 
-void StoreList(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record, const BindingEnv&,
+bool StoreList(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record, const BindingEnv&,
                const ValueList* list) {
     if (value.number == -1)
-        WriteInt(record, b.key, b.list.blankValue);
-    else if (list != nullptr && value.number >= 0 && value.number < list->Count())
-        WriteInt(record, b.key, list->values[static_cast<std::size_t>(value.number)]);
+        return WriteInt(record, b.key, b.list.blankValue);
+    if (list != nullptr && value.number >= 0 && value.number < list->Count())
+        return WriteInt(record, b.key, list->values[static_cast<std::size_t>(value.number)]);
+    return true;
 }
 
 // -- Slider: the position; the value is position + offset, or the entry of the values' list at the position
@@ -584,16 +583,15 @@ int SliderValueAt(const PageBinding& b, const ControlValue& value, const Binding
                : kUnsetValue;
 }
 
-void StoreSlider(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record,
+bool StoreSlider(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record,
                  const BindingEnv& env, const ValueList* list) {
     const SliderParams& s = b.slider;
     if (s.values != nullptr) {
-        if (const int stored = SliderValueAt(b, value, env, list); stored != kUnsetValue)
-            WriteInt(record, b.key, stored);
-        return;
+        const int stored = SliderValueAt(b, value, env, list);
+        return stored == kUnsetValue || WriteInt(record, b.key, stored);
     }
-    if (value.number >= s.minimum && value.number <= s.maximum)
-        WriteInt(record, b.key, value.number + s.offset);
+    return value.number < s.minimum || value.number > s.maximum ||
+           WriteInt(record, b.key, value.number + s.offset);
 }
 
 // -- Stock: the stock's name (or "#属性指定"); the block is stored by the page base, which keeps the stock
@@ -681,12 +679,12 @@ std::optional<std::string> ValidateBinding(const PageBinding& binding, const Con
     return validate != nullptr ? validate(binding, value, env) : std::nullopt;
 }
 
-void StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,
+bool StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,
                   const BindingEnv& env, const ValueList* list) {
     const StoreFn store = OpsOf(binding.kind).store;
     if (store == nullptr || LoadBinding(binding, record, env, list) == value)
-        return; // the page base's row, or what the record shows already: leave every byte as it is
-    store(binding, value, record, env, list);
+        return true; // the page base's row, or what the record shows already: leave every byte as it is
+    return store(binding, value, record, env, list);
 }
 
 const PageBinding* FindBinding(std::span<const PageBinding> bindings, int controlId) noexcept {

@@ -406,6 +406,33 @@ TEST(PageBindingsTest, TextIsCutAtCharacterBoundaries) {
     EXPECT_EQ(GetOptionValue(&record, key::USR_MLAD), "wxyz");
 }
 
+// A write the record refuses is reported: a row keyed by a name the rules know but no option text names (its
+// page stores it with a load and store of its own), or by no key at all, writes nothing and says so; a
+// write the record takes, or no write at all, is a success.
+TEST(PageBindingsTest, StoreReportsARefusedWrite) {
+    struct Case {
+        const char* name;
+        PageBinding row;
+        ControlValue shown;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"an option", sheet::CheckBinding(16600, key::OUT_COLT), {1, {}}, true},
+        {"nothing to write", sheet::CheckBinding(16600, key::OUT_COLT), {0, {}}, true},
+        {"no option text", sheet::CheckBinding(16600, itemkey::BUILD_NEW_SHEET_BACK), {1, {}}, false},
+        {"no key", sheet::TextBinding(16600, OptionKey{}, 10), {0, "text"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ddb::CPrintOption record = RecordWith(key::OUT_COLT, "0");
+        const ddb::CPrintOption original = record;
+        EXPECT_EQ(sheet::StoreBinding(c.row, c.shown, record, Env()), c.taken);
+        if (!c.taken) {
+            EXPECT_TRUE(SameBytes(record, original));
+        }
+    }
+}
+
 // Loading every kind and storing what was loaded changes no byte, whatever substitutes loading made.
 TEST(PageBindingsTest, UntouchedRecordKeepsEveryByte) {
     const PageBinding bindings[] = {

@@ -89,6 +89,9 @@ public:
     const sheet::PageBinding* FindRow(int controlId) const;
     // The entries of a list row as last filled (empty for other rows).
     const sheet::ValueList& RowList(int controlId) const;
+    // How many row writes the record refused since the page was made (a value its text form does not take):
+    // none on a sound page, which the invariant table checks after every store.
+    int RefusedWriteCount() const { return m_RefusedWrites; }
     // Whether the row stands for its control now (a multi-mode page's row of another pane does not).
     bool IsRowPresent(const sheet::PageBinding& row);
     // The record value a list, radio or slider row shows now (-1 for none).
@@ -478,6 +481,7 @@ protected:
     PageInfoPage m_PageInfo;
     int m_OverviewDirty = 0;
     int m_PendingFocus = 0;
+    int m_RefusedWrites = 0;
     std::vector<std::unique_ptr<CLumpCheckButton>> m_LumpButtons;
     std::vector<std::unique_ptr<CForceWriteCheckBoxManager>> m_ForceWriteBoxes;
     CBitmap m_CheckBitmaps[2];

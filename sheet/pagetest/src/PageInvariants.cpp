@@ -940,6 +940,7 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                 }
                 EXPECT_TRUE(services.messageBoxes.empty());
                 services.messageBoxes.clear();
+                EXPECT_EQ(page.RefusedWriteCount(), 0) << "the record refused a row's write";
                 run.Sheet().PressButton(PSBTN_CANCEL);
             });
             run.Sheet().DoModal();

@@ -715,8 +715,9 @@ std::optional<std::string> ValidateBinding(const PageBinding& binding, const Con
 // edit whose text does not validate writes nothing; a list position outside its list writes nothing; a list
 // or radio group that shows no entry, where the record shows one, writes the unset value -1 (what the
 // restore-defaults button shows for a default that is not set; a value list: its blankValue). Stock
-// and job-name rows are stored by the page base (they need the stock state and the job).
-void StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,
+// and job-name rows are stored by the page base (they need the stock state and the job). False when the
+// record refused a write (a value its text form does not take): the page base counts those.
+bool StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,
                   const BindingEnv& env, const ValueList* list = nullptr);
 // The record value a list row's control value stands for (-1 for none).
 int ListValueAt(const PageBinding& binding, const ControlValue& value, const BindingEnv& env,
