@@ -61,8 +61,14 @@ std::string ItemText(const CComboBox& combo, int index) {
 
 // Items (text, mark image) at 0, 1, 2 ...; the image list is given to the combo only when an item shows a
 // mark. Answers whether one does.
+// Drawing of the inner combo and its list is held while the items go in (see FillPlainList in the pages'
+// framework: a list box otherwise asks the server at every entry under Wine).
 bool InsertMarkedItems(CComboBoxEx& combo, const std::vector<std::pair<std::string, int>>& items,
                        CImageList& images) {
+    MORVEK_SPAN("lists: extended combo fill");
+    HWND inner = combo.GetComboBoxCtrl();
+    if (inner != nullptr)
+        ::SendMessageA(inner, WM_SETREDRAW, FALSE, 0);
     combo.ResetContent();
     combo.SetImageList(nullptr);
     bool anyImage = false;
@@ -73,6 +79,10 @@ bool InsertMarkedItems(CComboBoxEx& combo, const std::vector<std::pair<std::stri
     }
     if (anyImage)
         combo.SetImageList(images.Handle());
+    if (inner != nullptr) {
+        ::SendMessageA(inner, WM_SETREDRAW, TRUE, 0);
+        ::InvalidateRect(inner, nullptr, TRUE);
+    }
     return anyImage;
 }
 
@@ -146,7 +156,7 @@ void CTrayComboBox::Setup(CDeviceList* deviceList, int printer, const std::vecto
                           const std::vector<int>& installed, int, int bypass, int special, int unit,
                           int autoCode, int sameAsCover, CDevice::TrayPredicate, void*, int stock,
                           int jobSame) {
-    shownCodes = codes;
+    MORVEK_SPAN("trays: list setup");
     devices = deviceList;
     printerIndex = printer;
     allowBypass = bypass;
@@ -156,18 +166,23 @@ void CTrayComboBox::Setup(CDeviceList* deviceList, int printer, const std::vecto
     addSameAsCover = sameAsCover;
     addStock = stock;
     addJobSame = jobSame;
-    SetTrayCodes(&codes);
+    shownCodes = controls::BuildShownTrayCodes(&codes, ShownTrayFlags());
     installedCodes = installed;
-    BuildImageList();
 
     std::vector<std::pair<std::string, int>> items;
     for (int code : shownCodes)
         items.emplace_back(GetTrayName(code), GetTrayImage(code));
+    // The same entries put in again would only drop the selection and redraw the control (the pages set the
+    // selection after every setup anyway): kept while the control still holds what the last setup put in.
+    if (items == insertedItems && GetCount() == static_cast<int>(items.size()))
+        return;
+    BuildImageList();
     const bool anyImage = InsertMarkedItems(*this, items, imageList);
     FitDroppedWidth(anyImage ? 1 : 0, 0);
+    insertedItems = std::move(items);
 }
 
-void CTrayComboBox::SetTrayCodes(const std::vector<int>* codes) {
+controls::TrayListFlags CTrayComboBox::ShownTrayFlags() const {
     controls::TrayListFlags flags;
     flags.allowBypass = allowBypass;
     flags.allowSpecial = allowSpecial;
@@ -175,13 +190,19 @@ void CTrayComboBox::SetTrayCodes(const std::vector<int>* codes) {
     flags.addSameAsCover = addSameAsCover;
     flags.addStock = addStock;
     flags.addJobSame = addJobSame;
-    shownCodes = controls::BuildShownTrayCodes(codes, flags);
+    return flags;
+}
+
+void CTrayComboBox::SetTrayCodes(const std::vector<int>* codes) {
+    shownCodes = controls::BuildShownTrayCodes(codes, ShownTrayFlags());
+    insertedItems.clear();
     ResetContent();
 }
 
 void CTrayComboBox::Refill(int autoKind, CDevice::TrayPredicate predicate, void* userData) {
     if (devices == nullptr)
         return;
+    insertedItems.clear();
     FillTrayCombo(devices, printerIndex, this, &installedCodes, autoKind, allowBypass, allowSpecial,
                   lengthUnit, predicate, userData, addSameAsCover, addStock, addJobSame);
 }

@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace controls {
@@ -51,6 +52,24 @@ int AppendIconImage(CImageList& list, int iconId) {
             return index;
     }
     return AppendPlaceholder(list);
+}
+
+const IconImages& IconImagesFor(std::span<const int> iconIds) {
+    static IconImages cache;
+    const HINSTANCE module = platform::ui::ResourceHandle();
+    if (cache.images != nullptr && cache.module == module &&
+        std::equal(cache.ids.begin(), cache.ids.end(), iconIds.begin(), iconIds.end()))
+        return cache;
+    CImageList made;
+    made.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1);
+    std::vector<int> loaded;
+    for (int id : iconIds)
+        if (AppendIconImage(made, id) >= 0)
+            loaded.push_back(id);
+    if (cache.images != nullptr)
+        ::ImageList_Destroy(cache.images);
+    cache = IconImages{module, {iconIds.begin(), iconIds.end()}, std::move(loaded), made.Detach()};
+    return cache;
 }
 
 bool IsPlaceholderImage(HIMAGELIST list, int index) {

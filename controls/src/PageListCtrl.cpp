@@ -24,37 +24,6 @@ constexpr auto kIconIdList = [] {
     return ids;
 }();
 
-// The page icons as an image list, made once per process for a resource module and a list of icon ids:
-// loading and shrinking the 18 icons took 95 ms of every opening of the settings window; a list control
-// gets a copy. The list lives until the process ends (it is not destroyed at exit, when the common controls
-// may be gone already).
-struct PageIconImages {
-    HINSTANCE module = nullptr;
-    std::vector<int> ids;    // asked for
-    std::vector<int> loaded; // the ids with an image, in image order
-    HIMAGELIST images = nullptr;
-};
-
-const PageIconImages& PageIconImagesFor(const int* iconIds) {
-    static PageIconImages cache;
-    std::vector<int> ids;
-    for (const int* id = iconIds; id != nullptr && *id != 0; ++id)
-        ids.push_back(*id);
-    const HINSTANCE module = platform::ui::ResourceHandle();
-    if (cache.images != nullptr && cache.module == module && cache.ids == ids)
-        return cache;
-    CImageList made;
-    made.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1);
-    std::vector<int> loaded;
-    for (int id : ids)
-        if (controls::AppendIconImage(made, id) >= 0)
-            loaded.push_back(id);
-    if (cache.images != nullptr)
-        ::ImageList_Destroy(cache.images);
-    cache = PageIconImages{module, std::move(ids), std::move(loaded), made.Detach()};
-    return cache;
-}
-
 // Offsets of the image cells left of a row's label.
 constexpr int kStateImageOffset = 35;
 constexpr int kSmallImageOffset = 19;
@@ -135,7 +104,10 @@ void CCommonPageListCtrl::InitList() {
 void CCommonPageListCtrl::BuildImageList() {
     MORVEK_SPAN("page list: page icons");
     SetImageList(nullptr, LVSIL_SMALL);
-    const PageIconImages& icons = PageIconImagesFor(GetIconIds());
+    std::vector<int> ids;
+    for (const int* id = GetIconIds(); id != nullptr && *id != 0; ++id)
+        ids.push_back(*id);
+    const controls::IconImages& icons = controls::IconImagesFor(ids);
     m_SmallImages.DeleteImageList();
     if (icons.images != nullptr)
         m_SmallImages.Attach(::ImageList_Duplicate(icons.images));

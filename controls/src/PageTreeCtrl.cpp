@@ -127,13 +127,13 @@ void CCommonPageTreeCtrl::ScrollToTopLeft() {
 }
 
 void CCommonPageTreeCtrl::CreateImageList(int replaceFirstIcon) {
-    m_NormalImages.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1);
+    // A copy of the page icons made once per process: this list may replace its first icon below.
+    const controls::IconImages& icons = controls::IconImagesFor(controls::kPageIconIds);
+    m_NormalImages.DeleteImageList();
+    if (icons.images != nullptr)
+        m_NormalImages.Attach(::ImageList_Duplicate(icons.images));
     SetImageList(m_NormalImages, TVSIL_NORMAL);
-    m_IconIds.clear();
-    for (const int id : controls::kPageIconIds) {
-        if (controls::AppendIconImage(m_NormalImages, id) >= 0)
-            m_IconIds.push_back(id);
-    }
+    m_IconIds = m_NormalImages.Handle() != nullptr ? icons.loaded : std::vector<int>{};
     if (replaceFirstIcon == 0 || m_IconIds.empty())
         return;
     OSVERSIONINFOEXA version{};

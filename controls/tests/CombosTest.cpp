@@ -118,6 +118,50 @@ TEST_F(Combos, TrayListMarksTraysNotListedAsInstalled) {
     EXPECT_EQ(combo.GetCount(), 0);
 }
 
+// Setting a tray list up again with the entries it holds leaves it alone (its selection too); a list whose
+// entries were changed since, or that was filled another way, is filled again.
+TEST_F(Combos, TrayListSetUpAgainKeepsWhatItHolds) {
+    devicetest::FakeHostDevice printer(1);
+    printer.Tray(0, 1);
+    printer.Tray(1, 2);
+    CDeviceList devices;
+    devices.m_Devices = {&printer.device};
+    devices.m_Count = 1;
+    CTrayComboBox combo;
+    ASSERT_TRUE(combo.Create(CBS_DROPDOWNLIST | WS_VSCROLL, Box(5, 5, 200, 200), &host, 1007));
+    const auto setup = [&](const std::vector<int>& installed) {
+        combo.Setup(&devices, 0, {1, 2, 3}, installed, 0, 0, 0, 1, 0, 0, nullptr, nullptr, 0, 0);
+    };
+    const auto texts = [&] {
+        std::vector<std::string> shown;
+        for (int i = 0; i < combo.GetCount(); ++i)
+            shown.push_back(TextOf(combo, i));
+        return shown;
+    };
+    setup({1});
+    ASSERT_EQ(combo.GetCount(), 3);
+    const std::vector<std::string> setUp = texts();
+    combo.SetCurSel(2);
+    setup({1});
+    EXPECT_EQ(combo.GetCurSel(), 2) << "the same entries: not filled again";
+
+    setup({2}); // another tray installed: the marks change
+    EXPECT_EQ(combo.GetCurSel(), -1);
+    EXPECT_EQ(ImageOf(combo, 0), 0);
+    EXPECT_EQ(ImageOf(combo, 1), -1);
+
+    combo.DeleteString(2);
+    setup({2});
+    EXPECT_EQ(texts(), setUp) << "an entry taken out since";
+
+    combo.Refill(3, nullptr, nullptr); // the device's trays, as many entries as the setup had
+    ASSERT_EQ(combo.GetCount(), 3);
+    ASSERT_NE(texts(), setUp);
+    combo.installedCodes = {2};
+    setup({2});
+    EXPECT_EQ(texts(), setUp) << "filled again after another fill";
+}
+
 TEST_F(Combos, NamedEntriesMarkTheChosenNames) {
     CIOTIconComboBox combo;
     ASSERT_TRUE(combo.Create(CBS_DROPDOWNLIST | WS_VSCROLL, Box(5, 5, 200, 200), &host, 1003));

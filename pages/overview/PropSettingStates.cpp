@@ -9,6 +9,7 @@
 #include "device/LayoutMode.h"
 #include "optionmodel/PrinterInfoFile.h"
 #include "rules/LumpCheckManager.h"
+#include "platform/Spans.h"
 #include "rules/PageItemRules.h"
 
 #include <algorithm>
@@ -104,6 +105,7 @@ CPropSettingStates::~CPropSettingStates() = default;
 BOOL CPropSettingStates::OnInitDialog() {
     CPrintOptionPropPage::OnInitDialog();
     m_SavedCheckState = Sheet() != nullptr ? Sheet()->m_CheckState : 0;
+    MORVEK_SPAN("overview: init");
     if (!CreateTree())
         return FALSE;
     return BuildTreeFromTabs();
@@ -119,6 +121,7 @@ int CPropSettingStates::CreateTree() {
     RECT rect{};
     GetWindowRect(&rect);
     ScreenToClient(&rect);
+    MORVEK_SPAN("overview: tree creation");
     const bool created = m_PageTree->CreateEx(WS_EX_CLIENTEDGE, WC_TREEVIEWA, "PageTree_Setting", kTreeStyle,
                                               rect, this, IDC_OVERVIEW_TREE);
     CPrintOptionPropSheet* sheet = Sheet();
@@ -144,6 +147,7 @@ int CPropSettingStates::CreateTree() {
 void CPropSettingStates::LoadValueListsFromProfile() {
     if (m_PageTree == nullptr || Sheet() == nullptr)
         return;
+    MORVEK_SPAN("overview: value lists from the profile");
     std::array<char, SheetProfilePathSize> path{};
     if (!Sheet()->GetProfilePath(path))
         return;
@@ -182,6 +186,7 @@ int CPropSettingStates::BuildTreeFromTabs() {
     CTabCtrl* tabs = Sheet()->GetTabControl();
     if (tabs == nullptr || tabs->m_hWnd == nullptr)
         return 0;
+    MORVEK_SPAN("overview: build from the sheet's tabs");
     return m_PageTree->BuildFromSheetTabs(tabs->m_hWnd, -1) != 0 ? 1 : 0;
 }
 
@@ -210,6 +215,7 @@ void CPropSettingStates::PlaceTree() {
 }
 
 BOOL CPropSettingStates::OnSetActive() {
+    MORVEK_SPAN("overview: activation");
     CPrintOptionPropSheet* sheet = Sheet();
     const int checkState = sheet != nullptr ? sheet->m_CheckState : 0;
     if (checkState != m_SavedCheckState || GetBuildCommonFlag() != 0) {
@@ -241,6 +247,7 @@ BOOL CPropSettingStates::OnKillActive() {
 int CPropSettingStates::UpdateTree() {
     if (m_PageTree == nullptr || m_PageTree->m_hWnd == nullptr || Sheet() == nullptr)
         return 0;
+    MORVEK_SPAN("overview: update tree");
     CTreeModel model;
     m_PageTree->ReadFromTree(model);
     CSheetPages pages(*Sheet());

@@ -212,6 +212,7 @@ template <class AtEnd> Run RunSettingsWindow(const std::string& pageInfo, bool c
             order = g_Plan.Order();
         } else {
             run.switches[page] = Ms(now - mark);
+            MORVEK_SPAN_SINCE("bench: queue after the switch (painting)", "switch selected");
         }
         AddMemoryMark(page);
 #if defined(MORVEK_SPANS)
@@ -226,6 +227,7 @@ template <class AtEnd> Run RunSettingsWindow(const std::string& pageInfo, bool c
         }
         mark = Clock::now();
         sheet.SelectPage(order[static_cast<std::size_t>(step)]);
+        MORVEK_SPAN_MARK("switch selected");
         ::PostMessageA(sheet.m_hWnd, WM_NULL, 0, 0); // a switch that leaves no message still ends its step
     });
     (void)counted;

@@ -96,11 +96,17 @@ LRESULT ListCount(CWnd& control) {
     return control.SendMessage(IsListBox(&control) ? LB_GETCOUNT : CB_GETCOUNT);
 }
 
+// Puts `texts` into a list or combo box. Drawing is held while the entries go in: a list box otherwise
+// updates its scroll bar at every entry, which under Wine asks the server each time.
 void FillPlainList(CWnd& control, const catalog::StringList& texts) {
+    MORVEK_SPAN("lists: plain fill (control messages)");
     const bool isList = IsListBox(&control);
+    control.SendMessage(WM_SETREDRAW, FALSE);
     control.SendMessage(isList ? LB_RESETCONTENT : CB_RESETCONTENT);
     for (const std::string& text : texts)
         control.SendMessage(isList ? LB_ADDSTRING : CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    control.SendMessage(WM_SETREDRAW, TRUE);
+    control.Invalidate();
 }
 
 } // namespace
@@ -320,9 +326,11 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
         case BindingKindT::Choice:
         case BindingKindT::ValueList:
             if (row.kind == BindingKindT::Choice) {
+                MORVEK_SPAN("lists: catalog row list and marks");
                 state.list = CatalogRowList(row);
                 MarkCatalogList(row, state.list);
             } else {
+                MORVEK_SPAN("lists: page's list supplier");
                 state.list = row.list.supplier != nullptr ? row.list.supplier(*this) : sheet::ValueList{};
             }
             if (holds(state.list.texts, state.list.marked))
@@ -346,15 +354,19 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
             return;
         case BindingKindT::TrayList:
             state.list = {};
-            if (auto* trays = dynamic_cast<CTrayComboBox*>(CWnd::FromHandlePermanent(window->m_hWnd)))
+            if (auto* trays = dynamic_cast<CTrayComboBox*>(CWnd::FromHandlePermanent(window->m_hWnd))) {
+                if (withProfileNames)
+                    trays->insertedItems.clear(); // the profile's names replace the entries' texts below
                 state.list.values =
                     sheet::SetupTrayList(*trays, sheet::TrayChoicesFor(row.tray.offer, Sheet()));
+            }
             break;
         default:
             return;
     }
     if (row.list.profileNames != sheet::ProfileNamesT::None && Sheet() != nullptr &&
         Sheet()->m_ProfileEnabled != 0) {
+        MORVEK_SPAN("lists: profile names");
         sheet::ComboNameList names(window);
         Sheet()->FillValueListFromProfile(&names, row.key, nullptr,
                                           row.list.profileNames == sheet::ProfileNamesT::Numbered ? 1 : 0);

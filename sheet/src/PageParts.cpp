@@ -6,6 +6,7 @@
 #include "sheet/PageBindings.h"
 #include "sheet/PrintOptionPropPage.h"
 #include "sheet/PrintOptionPropSheet.h"
+#include "platform/Spans.h"
 
 #include <commctrl.h>
 
@@ -33,9 +34,10 @@ std::vector<int> SetupTrayList(CTrayComboBox& combo, const TrayChoices& choices)
     if (combo.m_hWnd == nullptr || sheet == nullptr)
         return {};
     std::vector<int> installed;
-    if (choices.installedMarks)
+    if (choices.installedMarks) {
+        MORVEK_SPAN("trays: installed trays");
         sheet->GetInstalledTrays(&installed);
-    combo.ResetContent();
+    }
     combo.Setup(sheet->m_Devices, sheet->m_CurrentPrinter, sheet->m_DefaultTrays, installed, 0,
                 choices.bypass ? 1 : 0, choices.special ? 1 : 0, sheet->m_LengthUnit,
                 choices.automatic ? 1 : 0, choices.sameAsCover ? 1 : 0, nullptr, nullptr,

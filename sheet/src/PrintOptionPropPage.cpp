@@ -95,6 +95,9 @@ BOOL CPrintOptionPropPage::OnInitDialog() {
     // holds the record's values.
     AttachRecord();
     FillBoundLists();
+    // The lists were just filled for the current printer and profile: the refill a page owes from its
+    // construction is done.
+    m_RefillPending = 0;
     LoadFromRecord();
     UpdateData(false);
     InitPage();

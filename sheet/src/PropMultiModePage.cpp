@@ -203,8 +203,11 @@ bool CPropMultiModePage::CreatePaneWindow(int paneIndex) {
     if (pane == nullptr || pane->m_hWnd != nullptr)
         return pane != nullptr;
     MORVEK_SPAN("panes: creation");
-    if (!pane->Create(GetPaneTemplateId(paneIndex), this))
-        return false;
+    {
+        MORVEK_SPAN("panes: pane window from its template");
+        if (!pane->Create(GetPaneTemplateId(paneIndex), this))
+            return false;
+    }
     pane->ShowWindow(SW_HIDE);
     pane->RecordTemplatePlaces();
     UnsubclassPaneControls();
@@ -212,6 +215,7 @@ bool CPropMultiModePage::CreatePaneWindow(int paneIndex) {
     const int current = m_CurrentPane;
     m_CurrentPane = paneIndex;
     FillPane(paneIndex);
+    MORVEK_SPAN("panes: the page's controls made at run time (OnPaneCreated)");
     OnPaneCreated(paneIndex);
     m_CurrentPane = current;
     return true;

@@ -72,6 +72,7 @@ namespace {
 // The selected profile, loaded; null when lookups are off, no profile is selected, its path does not fit or
 // the file cannot be read. A name whose extension is ".cps" in other letter case names the file itself.
 std::unique_ptr<CPrinterInfoFile> LoadProfile(CPrintOptionPropSheet& sheet, bool* failed) {
+    MORVEK_SPAN("profile: load");
     *failed = false;
     if (sheet.m_ProfileEnabled == 0 || sheet.m_ProfileName.empty() ||
         sheet.m_ProfileName == platform::LoadResString(IDS_PROFILE_NONE)) {
@@ -379,9 +380,9 @@ void CPrintOptionPropSheet::ResetUnavailableTrays(ddb::CPrintOption* record) {
     ddb::CPrintOption defaults;
     defaults.m_Record = m_Defaults.m_Record;
     defaults.m_CodePage932 = m_Defaults.m_CodePage932;
-    for (OptionKey key :
-         {key::PG_PTRAY, key::OUT_STRAY, key::OUT_BPFT, key::OUT_BLPB, key::BUILD_COVER_TRAY_F, key::BUILD_COVER_TRAY_R,
-          key::OUT_IMFT, key::OUT_IMOT, key::OUT_IMTR, key::OUT_BKLFT, key::OUT_BKLOT}) {
+    for (OptionKey key : {key::PG_PTRAY, key::OUT_STRAY, key::OUT_BPFT, key::OUT_BLPB,
+                          key::BUILD_COVER_TRAY_F, key::BUILD_COVER_TRAY_R, key::OUT_IMFT, key::OUT_IMOT,
+                          key::OUT_IMTR, key::OUT_BKLFT, key::OUT_BKLOT}) {
         const std::string text = GetOptionValueEx(record, key, model);
         if (text.empty()) {
             continue;

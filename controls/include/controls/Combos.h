@@ -37,7 +37,8 @@ protected:
 class CTrayComboBox : public CPrintOptionPropComboBoxEx {
 public:
     // Fills the list with the codes (see controls::BuildShownTrayCodes), each named by GetTrayName and marked
-    // by GetTrayImage. autoKind, predicate and userData are not used here.
+    // by GetTrayImage; a list that holds those entries already is left as it is (its selection too).
+    // autoKind, predicate and userData are not used here.
     virtual void Setup(CDeviceList* devices, int printerIndex, const std::vector<int>& codes,
                        const std::vector<int>& installed, int autoKind, int allowBypass, int allowSpecial,
                        int lengthUnit, int allowAuto, int addSameAsCover, CDevice::TrayPredicate predicate,
@@ -49,8 +50,11 @@ public:
     virtual void BuildImageList();
     virtual int GetTrayImage(int code);
     virtual std::string GetTrayName(int code);
+    controls::TrayListFlags ShownTrayFlags() const;
 
     std::vector<int> shownCodes;
+    // What the last Setup put in (name and image per entry); emptied by anything else that fills the list.
+    std::vector<std::pair<std::string, int>> insertedItems;
     std::vector<int> installedCodes;
     CDeviceList* devices = nullptr;
     CImageList imageList;

@@ -4,7 +4,9 @@
 #include "platform/ui/Gdi.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -15,6 +17,19 @@ namespace controls {
 // placeholder image, so that image i of the list still belongs to the i-th id its owner asked for.
 // Answers the new image's index, -1 when the list could not take an image.
 int AppendIconImage(CImageList& list, int iconId);
+
+// Icons `iconIds` of the current resource module as a 16x16 image list, made once per process for a
+// resource module and a list of ids (loading and shrinking the page icons takes tens of milliseconds under
+// Wine, and the page list and the settings tree each need them at every opening). Owners take a copy
+// (ImageList_Duplicate); the list itself lives until the process ends (it is not destroyed at exit, when the
+// common controls may be gone already).
+struct IconImages {
+    HINSTANCE module = nullptr;
+    std::vector<int> ids;    // asked for
+    std::vector<int> loaded; // the ids with an image, in image order
+    HIMAGELIST images = nullptr;
+};
+const IconImages& IconImagesFor(std::span<const int> iconIds);
 
 // True when the image at `index` of `list` is such a placeholder (every pixel transparent).
 bool IsPlaceholderImage(HIMAGELIST list, int index);

@@ -446,10 +446,43 @@ LRESULT CWnd::Default() {
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (OnWndMsg(message, wParam, lParam, &result))
-        return result;
-    return DefWindowProc(message, wParam, lParam);
+    const auto handle = [&] {
+        LRESULT result = 0;
+        if (OnWndMsg(message, wParam, lParam, &result))
+            return result;
+        return DefWindowProc(message, wParam, lParam);
+    };
+#if defined(MORVEK_SPANS)
+    switch (message) {
+        case WM_PAINT: {
+            MORVEK_SPAN("windows: WM_PAINT of our windows");
+            return handle();
+        }
+        case WM_ERASEBKGND: {
+            MORVEK_SPAN("windows: WM_ERASEBKGND of our windows");
+            return handle();
+        }
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORDLG: {
+            MORVEK_SPAN("windows: WM_CTLCOLOR* of our windows");
+            return handle();
+        }
+        case WM_NOTIFY: {
+            MORVEK_SPAN("windows: WM_NOTIFY of our windows");
+            return handle();
+        }
+        case WM_DRAWITEM: {
+            MORVEK_SPAN("windows: WM_DRAWITEM of our windows");
+            return handle();
+        }
+        default:
+            break;
+    }
+#endif
+    return handle();
 }
 
 bool CWnd::DispatchMapEntries(UINT message, UINT code, UINT id, bool reflected, WPARAM wParam, LPARAM lParam,
