@@ -88,11 +88,8 @@ CWnd* CPrintOptionPropPage::GetChildWindow(UINT relation, CWnd* from) {
 
 void CPrintOptionPropPage::ApplySheetFont() {
     HFONT font = Sheet() != nullptr ? Sheet()->GetDialogFont() : nullptr;
-    if (font == nullptr || m_hWnd == nullptr)
-        return;
-    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT))
-        child->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (font != nullptr)
+        ApplyFontToWindow(this, font);
 }
 
 int CPrintOptionPropPage::IsOptionFlagNotClear(OptionKey key) const {

@@ -101,14 +101,39 @@ std::string GetHelpFilePath() {
     return OwnModuleFolder() + platform::LoadResString(IDS_CONTEXT_HELP_FILE) + OwnModuleExtension();
 }
 
+bool FontsDrawAlike(HFONT a, HFONT b) {
+    if (a == b)
+        return true;
+    LOGFONTA x{};
+    LOGFONTA y{};
+    if (a == nullptr || b == nullptr || ::GetObjectA(a, sizeof x, &x) != sizeof x ||
+        ::GetObjectA(b, sizeof y, &y) != sizeof y)
+        return false;
+    const auto weight = [](LONG w) { return w == FW_DONTCARE ? FW_NORMAL : w; };
+    const auto quality = [](BYTE q) { return q == PROOF_QUALITY ? DEFAULT_QUALITY : q; };
+    return x.lfHeight == y.lfHeight && x.lfWidth == y.lfWidth && x.lfEscapement == y.lfEscapement &&
+           x.lfOrientation == y.lfOrientation && weight(x.lfWeight) == weight(y.lfWeight) &&
+           x.lfItalic == y.lfItalic && x.lfUnderline == y.lfUnderline && x.lfStrikeOut == y.lfStrikeOut &&
+           x.lfCharSet == y.lfCharSet && x.lfOutPrecision == y.lfOutPrecision &&
+           x.lfClipPrecision == y.lfClipPrecision && quality(x.lfQuality) == quality(y.lfQuality) &&
+           x.lfPitchAndFamily == y.lfPitchAndFamily && ::lstrcmpiA(x.lfFaceName, y.lfFaceName) == 0;
+}
+
 void ApplyFontToWindow(CWnd* window, HFONT font) {
     if (window == nullptr || window->m_hWnd == nullptr) {
         return;
     }
-    ::SendMessageA(window->m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    MORVEK_SPAN("sheet font to a window and its controls");
+    const auto apply = [font](HWND target) {
+        const auto current = reinterpret_cast<HFONT>(::SendMessageA(target, WM_GETFONT, 0, 0));
+        if (!FontsDrawAlike(current, font)) {
+            ::SendMessageA(target, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        }
+    };
+    apply(window->m_hWnd);
     for (HWND child = ::GetWindow(window->m_hWnd, GW_CHILD); child != nullptr;
          child = ::GetWindow(child, GW_HWNDNEXT)) {
-        ::SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        apply(child);
     }
 }
 

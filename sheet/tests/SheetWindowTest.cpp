@@ -17,6 +17,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 
 #include <string>
@@ -416,3 +417,70 @@ TEST_F(SheetWindow, JobStatusStripAboveThePages) {
 }
 
 } // namespace
+
+// The sheet's font goes to a page's controls only where it would change how their text looks: a control
+// whose font draws alike keeps its own (setting a font makes a control measure and place itself again).
+TEST(SheetFont, FontsDrawAlikeOnlyWhereTextLooksTheSame) {
+    LOGFONTA base{};
+    base.lfHeight = -12;
+    base.lfWeight = FW_NORMAL;
+    base.lfCharSet = DEFAULT_CHARSET;
+    base.lfQuality = DEFAULT_QUALITY;
+    std::strcpy(base.lfFaceName, "Tahoma");
+    struct Case {
+        const char* what;
+        void (*change)(LOGFONTA&);
+        bool alike;
+    };
+    const Case cases[] = {
+        {"the same description", [](LOGFONTA&) {}, true},
+        {"no weight counts as normal", [](LOGFONTA& f) { f.lfWeight = FW_DONTCARE; }, true},
+        {"proof quality counts as default", [](LOGFONTA& f) { f.lfQuality = PROOF_QUALITY; }, true},
+        {"the face in other letter case", [](LOGFONTA& f) { std::strcpy(f.lfFaceName, "TAHOMA"); }, true},
+        {"another size", [](LOGFONTA& f) { f.lfHeight = -13; }, false},
+        {"bold", [](LOGFONTA& f) { f.lfWeight = FW_BOLD; }, false},
+        {"italic", [](LOGFONTA& f) { f.lfItalic = TRUE; }, false},
+        {"underlined", [](LOGFONTA& f) { f.lfUnderline = TRUE; }, false},
+        {"another character set", [](LOGFONTA& f) { f.lfCharSet = SHIFTJIS_CHARSET; }, false},
+        {"another face", [](LOGFONTA& f) { std::strcpy(f.lfFaceName, "Arial"); }, false},
+        {"no antialiasing", [](LOGFONTA& f) { f.lfQuality = NONANTIALIASED_QUALITY; }, false},
+    };
+    CFont first;
+    ASSERT_TRUE(first.CreateFontIndirect(base));
+    EXPECT_TRUE(FontsDrawAlike(first.Handle(), first.Handle()));
+    EXPECT_FALSE(FontsDrawAlike(first.Handle(), nullptr)) << "a control without a font of its own";
+    for (const Case& c : cases) {
+        LOGFONTA changed = base;
+        c.change(changed);
+        CFont second;
+        ASSERT_TRUE(second.CreateFontIndirect(changed)) << c.what;
+        EXPECT_EQ(FontsDrawAlike(first.Handle(), second.Handle()), c.alike) << c.what;
+        EXPECT_EQ(FontsDrawAlike(second.Handle(), first.Handle()), c.alike) << c.what;
+    }
+}
+
+TEST(SheetFont, AControlWhoseFontDrawsAlikeKeepsIt) {
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, "STATIC", "", WS_POPUP, RECT{0, 0, 200, 100}, nullptr, 0));
+    CWnd alike;
+    CWnd other;
+    ASSERT_TRUE(alike.CreateEx(0, "STATIC", "a", WS_CHILD, RECT{0, 0, 50, 20}, &host, 1));
+    ASSERT_TRUE(other.CreateEx(0, "STATIC", "b", WS_CHILD, RECT{0, 30, 50, 50}, &host, 2));
+    CFont sheetFont;
+    CFont sameLooks;
+    CFont bold;
+    ASSERT_TRUE(sheetFont.CreatePointFont(90, "Tahoma"));
+    LOGFONTA description{};
+    ASSERT_TRUE(sheetFont.GetLogFont(&description));
+    description.lfWeight = FW_NORMAL;
+    ASSERT_TRUE(sameLooks.CreateFontIndirect(description));
+    description.lfWeight = FW_BOLD;
+    ASSERT_TRUE(bold.CreateFontIndirect(description));
+    alike.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(sameLooks.Handle()));
+    other.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(bold.Handle()));
+
+    ApplyFontToWindow(&host, sheetFont.Handle());
+    EXPECT_EQ(reinterpret_cast<HFONT>(alike.SendMessage(WM_GETFONT)), sameLooks.Handle());
+    EXPECT_EQ(reinterpret_cast<HFONT>(other.SendMessage(WM_GETFONT)), sheetFont.Handle());
+    host.DestroyWindow();
+}

@@ -403,5 +403,12 @@ int GetLanguageIndex();
 std::string GetManualPath();
 // The context-help file beside the settings library.
 std::string GetHelpFilePath();
-// Sends the font to the window and to each of its direct children.
+// Sends the font to the window and to each of its direct children, except to those whose font already
+// draws alike (FontsDrawAlike): setting a font makes a control measure and place itself again, which under
+// Wine asks the server several times per control (5-27 ms a page), and the pages' templates already name
+// the sheet's font.
 void ApplyFontToWindow(CWnd* window, HFONT font);
+// True when text in the two fonts looks the same: the same face (letter case aside), size, weight (no weight
+// counts as normal), slant, decorations, angles and character set, and a quality of proof counts as default
+// (they differ only in how raster fonts are matched).
+bool FontsDrawAlike(HFONT a, HFONT b);
