@@ -12,6 +12,7 @@
 #include "resources/StringIds.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -268,16 +269,27 @@ int CCommonPageListCtrl::GetNextPageKey(int pageKey) const {
     return 0;
 }
 
+namespace {
+
+// A row's text and back colours: a selected row is highlighted while the list has the focus, else grey.
+std::pair<COLORREF, COLORREF> RowColours(bool selected, bool focused) {
+    if (!selected)
+        return {::GetSysColor(COLOR_WINDOWTEXT), ::GetSysColor(COLOR_WINDOW)};
+    if (focused)
+        return {::GetSysColor(COLOR_HIGHLIGHTTEXT), ::GetSysColor(COLOR_HIGHLIGHT)};
+    return {kUnfocusedSelectionText, kUnfocusedSelectionBack};
+}
+
+} // namespace
+
 COLORREF CCommonPageListCtrl::GetRowTextColor(int row) const {
-    if ((GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED) == 0)
-        return ::GetSysColor(COLOR_WINDOWTEXT);
-    return CWnd::GetFocus() == this ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : kUnfocusedSelectionText;
+    return RowColours((GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED) != 0, CWnd::GetFocus() == this)
+        .first;
 }
 
 COLORREF CCommonPageListCtrl::GetRowBackColor(int row) const {
-    if ((GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED) == 0)
-        return ::GetSysColor(COLOR_WINDOW);
-    return CWnd::GetFocus() == this ? ::GetSysColor(COLOR_HIGHLIGHT) : kUnfocusedSelectionBack;
+    return RowColours((GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED) != 0, CWnd::GetFocus() == this)
+        .second;
 }
 
 void CCommonPageListCtrl::DrawItem(DRAWITEMSTRUCT* draw) {
@@ -293,8 +305,9 @@ void CCommonPageListCtrl::DrawItem(DRAWITEMSTRUCT* draw) {
     const COLORREF oldText = ::GetTextColor(dc);
     const COLORREF oldBack = ::GetBkColor(dc);
 
-    const COLORREF text = GetRowTextColor(row);
-    const COLORREF back = GetRowBackColor(row);
+    // The focus is asked once a row (under Wine each time asks the server).
+    const bool focused = CWnd::GetFocus() == this;
+    const auto [text, back] = RowColours((lv.state & LVIS_SELECTED) != 0, focused);
     ::SetTextColor(dc, text);
     ::SetBkColor(dc, back);
     HBRUSH brush = ::CreateSolidBrush(back);
@@ -339,7 +352,7 @@ void CCommonPageListCtrl::DrawItem(DRAWITEMSTRUCT* draw) {
     ::LineTo(dc, draw->rcItem.right, draw->rcItem.bottom - 1);
     ::SelectObject(dc, oldPen);
     ::DeleteObject(pen);
-    if (CWnd::GetFocus() == this && (lv.state & LVIS_FOCUSED) != 0)
+    if (focused && (lv.state & LVIS_FOCUSED) != 0)
         ::DrawFocusRect(dc, &draw->rcItem);
 }
 

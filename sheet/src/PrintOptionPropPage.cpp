@@ -75,10 +75,6 @@ void CPrintOptionPropPage::ResetState() {
     m_LumpCreated = 0;
     m_ForceWriteCreated = 0;
     m_PrinterChanged = 0;
-    if (m_CheckBitmaps[0].IsNull())
-        m_CheckBitmaps[0].LoadBitmap(IDB_CHECK_COLUMN_ON);
-    if (m_CheckBitmaps[1].IsNull())
-        m_CheckBitmaps[1].LoadBitmap(IDB_CHECK_COLUMN_OFF);
     if (m_NoteBrush.IsNull())
         m_NoteBrush.CreateSolidBrush(NoteBarColour);
     m_Anchors.reset();
