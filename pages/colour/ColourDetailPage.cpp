@@ -22,6 +22,9 @@ void CColourDetailPage::UpdateModeLabel() {
         platform::LoadResString(IDS_SELECTED_COLOUR_MODE) + GetValueText_CL_CMODE(mode, GetPrinterModel());
     if (CWnd* label = GetPaneControl(m_LabelId))
         label->SetWindowText(m_ModeLabel);
+    // The RIP-type line and the mode label stand at the top left of every pane, one under the other: the
+    // check column's push would move the RIP line onto the mode label.
+    MoveNotesOutOfCheckColumn(GetCurrentPane(), {IDC_COLOR_RIP_LABEL, m_LabelId});
 }
 
 int CColourDetailPage::MeasuresCaptionExactly(int controlId) {

@@ -46,10 +46,11 @@ void StorePhotoCheck(ListSource& source, const ControlValue& value, ddb::CPrintO
 // always the composed value, whichever control changed; an untouched pane writes nothing.
 constexpr PageBinding kBindings[] = {
     // Panes 0 and 4 (the output profile and intent also on pane 3).
-    OnPane(ListBinding(IDC_RGB_PHOTO_TYPE, key::CL_RGBMD, &CPropColorDetailRGB::PhotoTypeList, AbsentT::First),
-           kStandardPane),
-    WithQuestions(
-        ListBinding(IDC_RGB_CORRECTION, key::CL_RGBMD, &CPropColorDetailRGB::RgbCorrectionList, AbsentT::First)),
+    OnPane(
+        ListBinding(IDC_RGB_PHOTO_TYPE, key::CL_RGBMD, &CPropColorDetailRGB::PhotoTypeList, AbsentT::First),
+        kStandardPane),
+    WithQuestions(ListBinding(IDC_RGB_CORRECTION, key::CL_RGBMD, &CPropColorDetailRGB::RgbCorrectionList,
+                              AbsentT::First)),
     OnPane(BulkUnder(CustomBinding(IDC_RGB_PHOTO_CHECK, key::CL_RGBMD, BindingKindT::Check, &LoadPhotoCheck,
                                    &StorePhotoCheck),
                      IDC_RGB_PHOTO_TYPE),
@@ -121,6 +122,12 @@ RECT PaneRect(CWnd& pane, int controlId) {
 int RunTimeTop(CWnd& pane) {
     return std::max(kPreviewTop + CodePageShift(),
                     static_cast<int>(PaneRect(pane, IDC_RGB_SKIN_TONE).bottom) + kMargin);
+}
+
+// The preview's left edge: inside the photo group, beside the sliders.
+int PreviewLeft(CWnd& pane) {
+    return std::min(kPreviewLeft,
+                    static_cast<int>(PaneRect(pane, IDC_RGB_PHOTO_GROUP).right) - kPreviewWidth - kMargin);
 }
 
 void SetCheck(CWnd* box, bool checked) {
@@ -262,10 +269,14 @@ void CPropColorDetailRGB::CreateSliders() {
         return;
     HWND after = ::GetDlgItem(pane->m_hWnd, IDC_RGB_SKIN_TONE);
     int top = RunTimeTop(*pane);
+    // The sliders are page-information items: a check column pushes them right, and they give up that much
+    // of their width so as to stay clear of the preview beside them.
+    const int width = std::min(kSliderWidth, PreviewLeft(*pane) - kMargin - kSliderLeft -
+                                                 static_cast<int>(CheckColumnPush().cx));
     for (const SliderLook& look : kSliders) {
         const PageBinding* row = FindBinding(kBindings, look.id);
         CUserSliderCtrl& slider = Slider(look.id);
-        slider.CreateWithWidth(top, kSliderLeft, kSliderWidth, pane, IDD_USER_SLIDER);
+        slider.CreateWithWidth(top, kSliderLeft, width, pane, IDD_USER_SLIDER);
         top += kSliderSpacing;
         slider.SetRange(row->slider.minimum, row->slider.maximum, BindingNumber(look.id));
         slider.SetLabelFormat(platform::LoadResString(look.format));
@@ -283,11 +294,10 @@ void CPropColorDetailRGB::CreatePreview() {
     CWnd* pane = GetPane(kStandardPane);
     if (pane == nullptr || pane->m_hWnd == nullptr)
         return;
-    // Inside the photo group, beside the sliders.
-    const int left = std::min(kPreviewLeft, static_cast<int>(PaneRect(*pane, IDC_RGB_PHOTO_GROUP).right) -
-                                                kPreviewWidth - kMargin);
     m_Preview.HideFrame();
-    m_Preview.CreateWithSize(RunTimeTop(*pane), left, kPreviewWidth, kPreviewHeight, pane, IDD_USER_PREVIEW);
+    // A check column pushes the items down, the sliders beside the preview among them: it moves along.
+    m_Preview.CreateWithSize(RunTimeTop(*pane) + static_cast<int>(CheckColumnPush().cy), PreviewLeft(*pane),
+                             kPreviewWidth, kPreviewHeight, pane, IDD_USER_PREVIEW);
     m_Preview.SetDlgCtrlID(IDC_RGB_PREVIEW);
     m_Preview.ClearImages();
     m_Preview.AddImage(IDP_RGB_PREVIEW);

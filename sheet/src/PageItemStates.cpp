@@ -104,6 +104,13 @@ int CPrintOptionPropPage::UsesForceWriteColumn() const {
     return rules::UsesForceWriteColumn(SheetMode()) ? 1 : 0;
 }
 
+SIZE CPrintOptionPropPage::CheckColumnPush() const {
+    const int mode = SheetMode();
+    if (rules::UsesLumpColumn(mode) || rules::UsesForceWriteColumn(mode))
+        return SIZE{kColumnShift, kColumnDrop};
+    return SIZE{0, 0};
+}
+
 int CPrintOptionPropPage::WantsForceWriteBox(int templateBoxId, int buildBoxId) const {
     return rules::WantsForceWriteBox(SheetMode(), templateBoxId, buildBoxId) ? 1 : 0;
 }

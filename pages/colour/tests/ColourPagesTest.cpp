@@ -212,14 +212,22 @@ TEST_F(ColourPage, ControlsStoreIntoTheRecord) {
         {{},
          [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_ADJUST, 3); },
          {{key::CL_ADUSRT, "3"}}},
-        {{}, [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_DENSITY, 2); }, {{key::CL_TCFC, "2"}}},
-        {{}, [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_ADJUST, 100); }, {{key::CL_ADUSR, "100"}}},
+        {{},
+         [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_DENSITY, 2); },
+         {{key::CL_TCFC, "2"}}},
+        {{},
+         [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_ADJUST, 100); },
+         {{key::CL_ADUSR, "100"}}},
         {{}, [](CPropColor& c, HWND) { DragSlider(c.BrightnessSlider(), -3); }, {{key::OT_BRIGT, "2"}}},
         {{}, [](CPropColor& c, HWND) { DragSlider(c.BrightnessSlider(), 5); }, {{key::OT_BRIGT, "10"}}},
         {{}, [](CPropColor&, HWND) {}, {{key::OT_BRIGT, "-1"}, {key::CL_CMODE, "-1"}}},
         {odd,
          [](CPropColor&, HWND p) { SelectComboIndex(p, IDC_COLOR_TEXT_DENSITY, 1); },
-         {{key::OT_BRIGT, "20"}, {key::CL_ADUSRI, "150"}, {key::CL_TCFC, "1"}, {key::CL_CMODE, "99"}, {key::OT_RASCC, "7"}}},
+         {{key::OT_BRIGT, "20"},
+          {key::CL_ADUSRI, "150"},
+          {key::CL_TCFC, "1"},
+          {key::CL_CMODE, "99"},
+          {key::OT_RASCC, "7"}}},
         {odd, [](CPropColor& c, HWND) { DragSlider(c.BrightnessSlider(), 1); }, {{key::OT_BRIGT, "6"}}},
     };
     PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, ddb::CPrintOption{});
@@ -326,10 +334,12 @@ TEST_F(ColourPage, ApplyToTextFollowsTheRulesAndEditButtonsStayHidden) {
 // "標準に戻す" then OK stores what the page shows: the defaults, the brightness included (the page used to
 // keep its own brightness value apart from the controls).
 TEST_F(ColourPage, RestoreDefaultsStoresTheDefaults) {
-    PageSheet<CPropColor> sheet(
-        SheetMode_Printer, PageType_Color,
-        With(
-            {{key::OT_BRIGT, "8"}, {key::CL_ADUSRI, "4"}, {key::CL_CMODE, "3"}, {key::CL_TCFC, "9"}, {key::OT_RASCC, "1"}}));
+    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color,
+                                With({{key::OT_BRIGT, "8"},
+                                      {key::CL_ADUSRI, "4"},
+                                      {key::CL_CMODE, "3"},
+                                      {key::CL_TCFC, "9"},
+                                      {key::OT_RASCC, "1"}}));
     const ddb::CPrintOption defaults = UseFactoryDefaults(sheet.Sheet().m_Defaults);
     sheet.Run([&](CPropColor& page, HWND window) {
         EXPECT_EQ(page.BrightnessSlider().GetPos(), 3);
@@ -447,7 +457,11 @@ TEST_F(ColourDetailPage, RecordShowsInThePane) {
              EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO2), -1);
              EXPECT_EQ(ComboSel(p, IDC_DETAIL_RPCL), -1);
          }},
-        {{{key::CL_CMODE, "3"}, {key::CL_UNOBJ, "1"}, {key::CL_ILCL, "1"}, {key::CL_PRPR, "5"}, {key::CL_TOTO, "3"}},
+        {{{key::CL_CMODE, "3"},
+          {key::CL_UNOBJ, "1"},
+          {key::CL_ILCL, "1"},
+          {key::CL_PRPR, "5"},
+          {key::CL_TOTO, "3"}},
          13,
          [](HWND p) {
              EXPECT_EQ(Checked(p, IDC_DETAIL_UNOBJ), BST_CHECKED);
@@ -545,9 +559,12 @@ TEST_F(ColourDetailPage, MonochromePriorityWritesAtOnceAndSurvivesLeaving) {
 }
 
 TEST_F(ColourDetailPage, RestoreDefaultsStoresTheDefaults) {
-    PageSheet<CPropColorDetail> sheet(
-        SheetMode_Printer, PageType_ColorDetail,
-        With({{key::CL_CMODE, "3"}, {key::CL_UNOBJ, "1"}, {key::CL_ILCL, "1"}, {key::CL_PRPR, "12"}, {key::CL_TOTO, "3"}}));
+    PageSheet<CPropColorDetail> sheet(SheetMode_Printer, PageType_ColorDetail,
+                                      With({{key::CL_CMODE, "3"},
+                                            {key::CL_UNOBJ, "1"},
+                                            {key::CL_ILCL, "1"},
+                                            {key::CL_PRPR, "12"},
+                                            {key::CL_TOTO, "3"}}));
     const ddb::CPrintOption defaults = UseFactoryDefaults(sheet.Sheet().m_Defaults);
     // The defaults' colour mode is not this pane's: restore keeps the pane and shows the defaults in it.
     sheet.Run([&](CPropColorDetail& page, HWND window) {
@@ -884,7 +901,9 @@ TEST_F(RgbDetailPage, ControlsStoreIntoTheRecord) {
              DragSlider(page.Slider(IDC_RGB_VIVIDNESS), 0);
          },
          {{key::CL_BRGT, "0"}, {key::CL_VIVD, "3"}, {key::CL_CNTR, "6"}}},
-        {{}, [](CPropColorDetailRGB&, HWND) {}, {{key::CL_BRGT, "-1"}, {key::CL_VIVD, "-1"}, {key::CL_CNTR, "-1"}}},
+        {{},
+         [](CPropColorDetailRGB&, HWND) {},
+         {{key::CL_BRGT, "-1"}, {key::CL_VIVD, "-1"}, {key::CL_CNTR, "-1"}}},
         {{{key::CL_CMODE, "3"}, {key::CL_RTCR, "3"}},
          [](CPropColorDetailRGB&, HWND p) {
              ClickButton(p, IDC_RGB_TO_CMYK);
@@ -962,30 +981,58 @@ TEST_F(RgbDetailPage, EveryControlLiesWithinThePage) {
 }
 
 // Mended: where the dialog font puts the photo boxes lower than the tuned places, the sliders covered the
-// skin-tone box. They stand below it, and the preview beside them, inside the photo group.
+// skin-tone box. They stand below it, and the preview beside them, inside the photo group. Mended too: in
+// the bulk edit of jobs the check column pushed the sliders under the preview; they give up that width.
 TEST_F(RgbDetailPage, SlidersAndPreviewStandInsideThePhotoGroup) {
-    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB,
-                                         With({{key::CL_CMODE, "1"}}));
-    sheet.Run([&](CPropColorDetailRGB& page, HWND) {
-        const auto rect = [](HWND window) {
-            RECT r{};
-            ::GetWindowRect(window, &r);
-            return r;
-        };
-        const RECT group = rect(::GetDlgItem(PaneOf(page), IDC_RGB_PHOTO_GROUP));
-        const RECT skin = rect(::GetDlgItem(PaneOf(page), IDC_RGB_SKIN_TONE));
-        long above = skin.bottom;
-        for (int id : {IDC_RGB_BRIGHTNESS, IDC_RGB_CONTRAST, IDC_RGB_VIVIDNESS}) {
-            const RECT slider = rect(page.Slider(id).m_hWnd);
-            EXPECT_GE(slider.top, above) << id;
-            EXPECT_LE(slider.bottom, group.bottom) << id;
-            above = slider.bottom;
-        }
-        const RECT preview = rect(page.Preview().m_hWnd);
-        EXPECT_GE(preview.top, skin.bottom);
-        EXPECT_LE(preview.right, group.right);
-        EXPECT_GE(preview.left, rect(page.Slider(IDC_RGB_BRIGHTNESS).m_hWnd).right);
+    for (const SheetModeT mode : {SheetMode_Printer, SheetMode_JobBulkEdit}) {
+        SCOPED_TRACE(mode);
+        PageSheet<CPropColorDetailRGB> sheet(mode, PageType_ColorDetailRGB, With({{key::CL_CMODE, "1"}}));
+        sheet.Run([&](CPropColorDetailRGB& page, HWND) {
+            const auto rect = [](HWND window) {
+                RECT r{};
+                ::GetWindowRect(window, &r);
+                return r;
+            };
+            const RECT group = rect(::GetDlgItem(PaneOf(page), IDC_RGB_PHOTO_GROUP));
+            const RECT skin = rect(::GetDlgItem(PaneOf(page), IDC_RGB_SKIN_TONE));
+            const RECT preview = rect(page.Preview().m_hWnd);
+            long above = skin.bottom;
+            for (int id : {IDC_RGB_BRIGHTNESS, IDC_RGB_CONTRAST, IDC_RGB_VIVIDNESS}) {
+                const RECT slider = rect(page.Slider(id).m_hWnd);
+                EXPECT_GE(slider.top, above) << id;
+                EXPECT_LE(slider.bottom, group.bottom) << id;
+                EXPECT_GT(slider.left, group.left) << id;
+                EXPECT_LE(slider.right, preview.left) << id;
+                above = slider.bottom;
+            }
+            EXPECT_GE(preview.top, skin.bottom);
+            EXPECT_LE(preview.right, group.right);
+        });
+    }
+}
+
+// Mended: in the bulk edit of jobs the check column pushed each colour detail pane's RIP-type line down onto
+// the mode label under it; both stay at the top left, apart.
+template <typename Page>
+void ExpectRipLineClearOfTheModeLabel(int pageType, const char* colourMode, int label) {
+    PageSheet<Page> sheet(SheetMode_JobBulkEdit, pageType, With({{key::CL_CMODE, colourMode}}));
+    sheet.Run([&](Page& page, HWND) {
+        RECT rip{};
+        RECT mode{};
+        ASSERT_NE(::GetDlgItem(PaneOf(page), IDC_COLOR_RIP_LABEL), nullptr);
+        ::GetWindowRect(::GetDlgItem(PaneOf(page), IDC_COLOR_RIP_LABEL), &rip);
+        ::GetWindowRect(::GetDlgItem(PaneOf(page), label), &mode);
+        EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(PaneOf(page), IDC_COLOR_RIP_LABEL)));
+        EXPECT_LE(rip.bottom, mode.top);
     });
+}
+
+TEST(ColourDetailPages, RipLineStaysClearOfTheModeLabelBesideTheCheckColumn) {
+    ScriptedServices services;
+    ExpectRipLineClearOfTheModeLabel<CPropColorDetail>(PageType_ColorDetail, "3", IDC_DETAIL_MODE_LABEL);
+    ExpectRipLineClearOfTheModeLabel<CPropColorDetailCMYK>(PageType_ColorDetailCMYK, "1",
+                                                           IDC_CMYK_MODE_LABEL);
+    ExpectRipLineClearOfTheModeLabel<CPropColorDetailRGB>(PageType_ColorDetailRGB, "1", IDC_RGB_MODE_LABEL);
 }
 
 // Three profile names for the RGB correction follow the standard entries and stand for the values 11 to 13.

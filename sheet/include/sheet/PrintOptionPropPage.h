@@ -190,6 +190,9 @@ public:
     virtual void DeleteForceWriteCheckBoxes();
     virtual CForceWriteCheckBoxManager* FindForceWriteCheckBox(int boxId);
     int UsesForceWriteColumn() const;
+    // How far (pixels) the sheet mode's check column pushes the page-information items right (cx) and down
+    // (cy): none in the modes without a column. A control the page makes beside the items moves along.
+    SIZE CheckColumnPush() const;
     int WantsForceWriteBox(int templateBoxId, int buildBoxId) const;
     virtual RECT GetCheckBoxRect(CWnd* control, int kind);
     // A group head whose check box stands at the full width of its caption text; the others stand at the
