@@ -182,6 +182,8 @@ void CCommonPageTreeCtrl::OnCustomDraw(NMHDR* header, LRESULT* result) {
     if (m_ChangeHighlightOn == 0)
         return;
     if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+        m_PaintFocused = CWnd::GetFocus() == this;
+        m_PaintMark = platform::LoadResString(IDS_CHANGE_MARK);
         *result = CDRF_NOTIFYITEMDRAW;
         return;
     }
@@ -189,8 +191,8 @@ void CCommonPageTreeCtrl::OnCustomDraw(NMHDR* header, LRESULT* result) {
         return;
     auto item = reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec);
     const std::string text = GetItemText(item);
-    const std::string mark = platform::LoadResString(IDS_CHANGE_MARK);
-    if (CWnd::GetFocus() == this && (GetItemState(item, TVIS_SELECTED) & TVIS_SELECTED) != 0) {
+    const std::string& mark = m_PaintMark;
+    if (m_PaintFocused && (GetItemState(item, TVIS_SELECTED) & TVIS_SELECTED) != 0) {
         draw->clrText = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
         draw->clrTextBk = ::GetSysColor(COLOR_HIGHLIGHT);
     } else if (!mark.empty() && text.rfind(mark, 0) == 0) {

@@ -47,8 +47,8 @@ void StoreSelectedValue(ListSource& source, const ControlValue& value, ddb::CPri
 
 // The bulk-edit store of the selected option follows the page's own per-option checks, not a column box.
 constexpr PageBinding kBindings[] = {
-    BulkNever(
-        CustomBinding(IDC_OTHER_VALUE, OptionKey{}, BindingKindT::Choice, &LoadSelectedValue, &StoreSelectedValue)),
+    BulkNever(CustomBinding(IDC_OTHER_VALUE, OptionKey{}, BindingKindT::Choice, &LoadSelectedValue,
+                            &StoreSelectedValue)),
 };
 
 bool IsBulkMode(int mode) {
@@ -178,6 +178,9 @@ void CPropOtherSettings::FillItemList() {
     if (m_List.m_hWnd == nullptr || m_Record == nullptr)
         return;
     ++m_FillingList;
+    // Drawing held while the rows go in: the list view otherwise updates its scroll bars and asks for a
+    // repaint at every row.
+    m_List.SendMessage(WM_SETREDRAW, FALSE);
     m_List.DeleteAllItems();
     int selectedRow = -1;
     for (std::size_t i = 0; i < m_Items.size(); ++i) {
@@ -192,6 +195,8 @@ void CPropOtherSettings::FillItemList() {
         if (static_cast<int>(i) == m_SelectedItem)
             selectedRow = row;
     }
+    m_List.SendMessage(WM_SETREDRAW, TRUE);
+    m_List.Invalidate();
     if (selectedRow >= 0) {
         m_List.SetItemState(selectedRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         m_List.EnsureVisible(selectedRow, false);

@@ -93,7 +93,11 @@ private:
 
 } // namespace
 
+// The page to itself: place the tree now that the sheet's page list exists (see PlaceTree).
+constexpr UINT UM_PLACETREE = WM_APP + 0x21;
+
 UI_MESSAGE_MAP(CPropSettingStates, CPrintOptionPropPage,
+               Message<&CPropSettingStates::OnPlaceTree>(UM_PLACETREE),
                Message<&CPropSettingStates::OnTreeItemDblClk>(UM_TREEITEMDBLCLK),
                Message<&CPropSettingStates::OnIsOptionChecked>(UM_ISOPTIONCHECKED),
                Message<&CPropSettingStates::OnQueryOptionItem>(UM_QUERYOPTIONITEM))
@@ -195,8 +199,15 @@ void CPropSettingStates::PlaceTree() {
         return;
     CPageListCtrl* list = Sheet()->GetPageList();
     CTabCtrl* tabs = Sheet()->GetTabControl();
-    if (list == nullptr || list->m_hWnd == nullptr || tabs == nullptr || tabs->m_hWnd == nullptr)
-        return; // nowhere defined to reach: the tree keeps its place
+    if (list == nullptr || list->m_hWnd == nullptr || tabs == nullptr || tabs->m_hWnd == nullptr) {
+        // The window opening on this page shows it before it makes the page list: placed once more when
+        // the opening is done. Without a list then, nowhere is defined to reach: the tree keeps its place.
+        if (!m_PlacePosted && m_hWnd != nullptr) {
+            m_PlacePosted = true;
+            PostMessage(UM_PLACETREE);
+        }
+        return;
+    }
     RECT page{};
     RECT tabRect{};
     RECT listRect{};
@@ -324,6 +335,11 @@ int CPropSettingStates::IsOptionChecked(int boxId, int pageType) {
     if (item < 0 || item >= static_cast<int>(info.Items.size()))
         return 0;
     return CLumpCheckManager::GetInstance()->IsChecked(info.Items[static_cast<std::size_t>(item)].OptionKey);
+}
+
+LRESULT CPropSettingStates::OnPlaceTree(WPARAM, LPARAM) {
+    PlaceTree();
+    return 0;
 }
 
 LRESULT CPropSettingStates::OnTreeItemDblClk(WPARAM item, LPARAM) {

@@ -61,6 +61,7 @@ protected:
     LRESULT OnTreeItemDblClk(WPARAM item, LPARAM);
     LRESULT OnIsOptionChecked(WPARAM boxId, LPARAM pageType);
     LRESULT OnQueryOptionItem(WPARAM itemIndex, LPARAM pageType);
+    LRESULT OnPlaceTree(WPARAM, LPARAM);
 
 private:
     std::unique_ptr<CPageTreeCtrl> m_PageTree;
@@ -68,4 +69,5 @@ private:
     int m_SavedCheckState = 0;
     int m_RecreateTree = 0;
     int m_SavedColourMode = -1;
+    bool m_PlacePosted = false; // a later placement is asked for (the page list did not exist yet)
 };

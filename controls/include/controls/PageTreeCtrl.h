@@ -73,6 +73,10 @@ protected:
     CImageList m_StateImages;
     CImageList m_NormalImages;
     int m_LastWriteChanges = 0;
+    // Asked once a paint (at its first stage) for every item it draws: whether the tree has the focus
+    // (under Wine each time asks the server) and the change mark.
+    bool m_PaintFocused = false;
+    std::string m_PaintMark;
 };
 
 class CPageTreeCtrl : public CCommonPageTreeCtrl {

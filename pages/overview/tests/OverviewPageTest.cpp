@@ -116,6 +116,30 @@ TEST(OverviewPageTest, OpensWithoutTreeAndBuildsItWhenShown) {
     EXPECT_TRUE(services.messageBoxes.empty());
 }
 
+// Mended: a window a host opens on the overview showed the page before it made the page list, and the tree
+// kept the page template's small size; it is placed again when the opening is done and fills the page.
+TEST(OverviewPageTest, WindowOpeningOnTheOverviewPlacesTheTreeOverThePage) {
+    ScriptedServices services;
+    PageHarness harness(OverviewSheet(WithValues({{key::PG_NUMBR, "3"}}, kModel)));
+    harness.Sheet().m_CurrentPage = 0; // the host's start page
+    harness.Run({[&](auto& sheet) {
+                     ASSERT_EQ(sheet.GetActivePage(), Overview(harness));
+                     CPageTreeCtrl* tree = Overview(harness)->GetTree();
+                     ASSERT_NE(tree, nullptr);
+                     RECT placed{};
+                     RECT list{};
+                     tree->GetWindowRect(&placed);
+                     sheet.GetPageList()->GetWindowRect(&list);
+                     Overview(harness)->PlaceTree(); // where the tree stands on a page turned to
+                     RECT turnedTo{};
+                     tree->GetWindowRect(&turnedTo);
+                     EXPECT_TRUE(::EqualRect(&placed, &turnedTo));
+                     EXPECT_GT(placed.bottom, (list.top + list.bottom) / 2) << "as tall as the page list";
+                 },
+                 PageHarness::PressCancel()});
+    EXPECT_TRUE(services.messageBoxes.empty());
+}
+
 // A committed page shows its new lines at the next showing; a page whose option changed without a commit
 // keeps its lines, until a colour-mode change recomputes every page.
 TEST(OverviewPageTest, LinesFollowCommittedPages) {
