@@ -57,6 +57,18 @@ protected:
     CDialog host;
 };
 
+// A device list of one printer with trays 1 and 2.
+struct TwoTrayPrinter {
+    TwoTrayPrinter() {
+        printer.Tray(0, 1);
+        printer.Tray(1, 2);
+        devices.m_Devices = {&printer.device};
+        devices.m_Count = 1;
+    }
+    devicetest::FakeHostDevice printer{1};
+    CDeviceList devices;
+};
+
 TEST_F(Combos, DroppedWidthFitsTheLongestItemWithinTwiceTheComboWidth) {
     CPrintOptionPropComboBoxEx combo;
     ASSERT_TRUE(combo.Create(CBS_DROPDOWNLIST | WS_VSCROLL, Box(5, 5, 200, 200), &host, 1000));
@@ -121,12 +133,9 @@ TEST_F(Combos, TrayListMarksTraysNotListedAsInstalled) {
 // Setting a tray list up again with the entries it holds leaves it alone (its selection too); a list whose
 // entries were changed since, or that was filled another way, is filled again.
 TEST_F(Combos, TrayListSetUpAgainKeepsWhatItHolds) {
-    devicetest::FakeHostDevice printer(1);
-    printer.Tray(0, 1);
-    printer.Tray(1, 2);
-    CDeviceList devices;
-    devices.m_Devices = {&printer.device};
-    devices.m_Count = 1;
+    TwoTrayPrinter two;
+    devicetest::FakeHostDevice& printer = two.printer;
+    CDeviceList& devices = two.devices;
     CTrayComboBox combo;
     ASSERT_TRUE(combo.Create(CBS_DROPDOWNLIST | WS_VSCROLL, Box(5, 5, 200, 200), &host, 1007));
     const auto setup = [&](const std::vector<int>& installed) {
@@ -199,12 +208,9 @@ TEST_F(Combos, PlainCombosFilledWithTraysAndPaperSizesPairItemsWithCodes) {
 }
 
 TEST_F(Combos, DeviceTraysFillPlainAndExtendedListsAlike) {
-    devicetest::FakeHostDevice printer(1);
-    printer.Tray(0, 1);
-    printer.Tray(1, 2);
-    CDeviceList devices;
-    devices.m_Devices = {&printer.device};
-    devices.m_Count = 1;
+    TwoTrayPrinter two;
+    devicetest::FakeHostDevice& printer = two.printer;
+    CDeviceList& devices = two.devices;
 
     CComboBox plain;
     ASSERT_TRUE(plain.Create(CBS_DROPDOWNLIST | WS_VSCROLL, Box(5, 5, 200, 200), &host, 1005));
