@@ -90,7 +90,9 @@ void CCommonPageListCtrl::InitList() {
     // the list view must not destroy them with its window.
     ModifyStyle(0, LVS_SHAREIMAGELISTS);
     SetExtendedStyle(LVS_EX_HEADERDRAGDROP);
-    SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    // Drawn into a memory bitmap and shown at once: under Wine the rows' drawing on the window's own device
+    // context took a third more time (the pictures are the same).
+    SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
     const std::string caption = GetDelimitedField(platform::LoadResString(IDS_PAGE_LIST_CAPTION), 0, ',');
     const int width = GetCommaFieldInt(platform::LoadResString(IDS_PAGE_LIST_WIDTH), 0);
     InsertColumn(0, caption, LVCFMT_LEFT, width);
