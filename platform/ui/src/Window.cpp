@@ -67,7 +67,10 @@ bool IsDialogClass(const CREATESTRUCTA* cs) {
     return lstrcmpiA(cs->lpszClass, "#32770") == 0;
 }
 
-// Installed once per UI thread and kept: it only acts while a creation is armed (HookWindowCreate).
+// Installed while a creation is armed (HookWindowCreate) and removed once it caught its window or the
+// creation is over: an installed hook is called at every window creation, activation, focus change and
+// destruction on the thread, and under Wine each call asks the server several times (a page's controls were
+// all created through it: 10-20% of a page's first show).
 LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam) {
     ThreadState& st = State();
     if (code == HCBT_CREATEWND && st.hookTarget != nullptr) {
@@ -77,7 +80,11 @@ LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam) {
             WindowAccess::AttachSubclassed(target, reinterpret_cast<HWND>(wParam));
         }
     }
-    return ::CallNextHookEx(st.cbtHook, code, wParam, lParam);
+    const LRESULT next = ::CallNextHookEx(st.cbtHook, code, wParam, lParam);
+    if (st.hookTarget == nullptr && st.cbtHook != nullptr) {
+        ::UnhookWindowsHookEx(std::exchange(st.cbtHook, nullptr));
+    }
+    return next;
 }
 
 bool IsReflectable(UINT message) {
@@ -330,6 +337,8 @@ bool CWnd::UnhookWindowCreate() {
     const bool created = st.hookTarget != this;
     if (st.hookTarget == this)
         st.hookTarget = nullptr;
+    if (st.hookTarget == nullptr && st.cbtHook != nullptr)
+        ::UnhookWindowsHookEx(std::exchange(st.cbtHook, nullptr));
     return created && m_hWnd != nullptr;
 }
 
