@@ -38,7 +38,7 @@ struct ValueRange {
 struct ValueNameRule {
     int controlId;
     PageTreeValueListT list;
-    OptionKey rangeKey;
+    OptionKey rangeKey{};
     std::array<ValueRange, 3> ranges{};
 };
 

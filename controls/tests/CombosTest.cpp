@@ -134,7 +134,6 @@ TEST_F(Combos, TrayListMarksTraysNotListedAsInstalled) {
 // entries were changed since, or that was filled another way, is filled again.
 TEST_F(Combos, TrayListSetUpAgainKeepsWhatItHolds) {
     TwoTrayPrinter two;
-    devicetest::FakeHostDevice& printer = two.printer;
     CDeviceList& devices = two.devices;
     CTrayComboBox combo;
     ASSERT_TRUE(combo.Create(CBS_DROPDOWNLIST | WS_VSCROLL, Box(5, 5, 200, 200), &host, 1007));
