@@ -61,14 +61,12 @@ std::string ItemText(const CComboBox& combo, int index) {
 
 // Items (text, mark image) at 0, 1, 2 ...; the image list is given to the combo only when an item shows a
 // mark. Answers whether one does.
-// Drawing of the inner combo and its list is held while the items go in (see FillPlainList in the pages'
-// framework: a list box otherwise asks the server at every entry under Wine).
+// Drawing of the inner combo and its list is held while the items go in.
 bool InsertMarkedItems(CComboBoxEx& combo, const std::vector<std::pair<std::string, int>>& items,
                        CImageList& images) {
     MORVEK_SPAN("lists: extended combo fill");
     HWND inner = combo.GetComboBoxCtrl();
-    if (inner != nullptr)
-        ::SendMessageA(inner, WM_SETREDRAW, FALSE, 0);
+    const CRedrawLock held(inner, inner != nullptr);
     combo.ResetContent();
     combo.SetImageList(nullptr);
     bool anyImage = false;
@@ -79,10 +77,6 @@ bool InsertMarkedItems(CComboBoxEx& combo, const std::vector<std::pair<std::stri
     }
     if (anyImage)
         combo.SetImageList(images.Handle());
-    if (inner != nullptr) {
-        ::SendMessageA(inner, WM_SETREDRAW, TRUE, 0);
-        ::InvalidateRect(inner, nullptr, TRUE);
-    }
     return anyImage;
 }
 

@@ -36,26 +36,6 @@ UINT StateImage(int index) {
     return INDEXTOSTATEIMAGEMASK(index);
 }
 
-// Repainting off for a scope.
-class CRedrawLock {
-public:
-    CRedrawLock(CWnd& wnd, bool lock) : m_Wnd(lock ? &wnd : nullptr) {
-        if (m_Wnd != nullptr)
-            m_Wnd->SetRedraw(false);
-    }
-    ~CRedrawLock() {
-        if (m_Wnd != nullptr) {
-            m_Wnd->SetRedraw(true);
-            m_Wnd->Invalidate();
-        }
-    }
-    CRedrawLock(const CRedrawLock&) = delete;
-    CRedrawLock& operator=(const CRedrawLock&) = delete;
-
-private:
-    CWnd* m_Wnd;
-};
-
 } // namespace
 
 // --- header

@@ -178,25 +178,23 @@ void CPropOtherSettings::FillItemList() {
     if (m_List.m_hWnd == nullptr || m_Record == nullptr)
         return;
     ++m_FillingList;
-    // Drawing held while the rows go in: the list view otherwise updates its scroll bars and asks for a
-    // repaint at every row.
-    m_List.SendMessage(WM_SETREDRAW, FALSE);
-    m_List.DeleteAllItems();
     int selectedRow = -1;
-    for (std::size_t i = 0; i < m_Items.size(); ++i) {
-        const OtherSettingsItem& item = m_Items[i];
-        if (!IsItemListed(item.Item))
-            continue;
-        const int row = m_List.InsertItem(m_List.GetItemCount(), item.Item.Caption);
-        if (row < 0)
-            continue;
-        m_List.SetItemData(row, static_cast<DWORD_PTR>(i));
-        m_List.SetItemText(row, 1, ItemValueText(item, *m_Record));
-        if (static_cast<int>(i) == m_SelectedItem)
-            selectedRow = row;
+    {
+        const CRedrawLock held(m_List); // the rows go in with drawing held
+        m_List.DeleteAllItems();
+        for (std::size_t i = 0; i < m_Items.size(); ++i) {
+            const OtherSettingsItem& item = m_Items[i];
+            if (!IsItemListed(item.Item))
+                continue;
+            const int row = m_List.InsertItem(m_List.GetItemCount(), item.Item.Caption);
+            if (row < 0)
+                continue;
+            m_List.SetItemData(row, static_cast<DWORD_PTR>(i));
+            m_List.SetItemText(row, 1, ItemValueText(item, *m_Record));
+            if (static_cast<int>(i) == m_SelectedItem)
+                selectedRow = row;
+        }
     }
-    m_List.SendMessage(WM_SETREDRAW, TRUE);
-    m_List.Invalidate();
     if (selectedRow >= 0) {
         m_List.SetItemState(selectedRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         m_List.EnsureVisible(selectedRow, false);

@@ -96,17 +96,14 @@ LRESULT ListCount(CWnd& control) {
     return control.SendMessage(IsListBox(&control) ? LB_GETCOUNT : CB_GETCOUNT);
 }
 
-// Puts `texts` into a list or combo box. Drawing is held while the entries go in: a list box otherwise
-// updates its scroll bar at every entry, which under Wine asks the server each time.
+// Puts `texts` into a list or combo box, drawing held while the entries go in.
 void FillPlainList(CWnd& control, const catalog::StringList& texts) {
     MORVEK_SPAN("lists: plain fill (control messages)");
     const bool isList = IsListBox(&control);
-    control.SendMessage(WM_SETREDRAW, FALSE);
+    const CRedrawLock held(control);
     control.SendMessage(isList ? LB_RESETCONTENT : CB_RESETCONTENT);
     for (const std::string& text : texts)
         control.SendMessage(isList ? LB_ADDSTRING : CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    control.SendMessage(WM_SETREDRAW, TRUE);
-    control.Invalidate();
 }
 
 } // namespace

@@ -462,33 +462,39 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return DefWindowProc(message, wParam, lParam);
     };
 #if defined(MORVEK_SPANS)
+    // The paint, erase, colour, notify and draw messages of our windows, a span for each kind.
+    static platform::spans::Site paint{"windows: WM_PAINT of our windows"};
+    static platform::spans::Site erase{"windows: WM_ERASEBKGND of our windows"};
+    static platform::spans::Site colour{"windows: WM_CTLCOLOR* of our windows"};
+    static platform::spans::Site notify{"windows: WM_NOTIFY of our windows"};
+    static platform::spans::Site draw{"windows: WM_DRAWITEM of our windows"};
+    platform::spans::Site* site = nullptr;
     switch (message) {
-        case WM_PAINT: {
-            MORVEK_SPAN("windows: WM_PAINT of our windows");
-            return handle();
-        }
-        case WM_ERASEBKGND: {
-            MORVEK_SPAN("windows: WM_ERASEBKGND of our windows");
-            return handle();
-        }
+        case WM_PAINT:
+            site = &paint;
+            break;
+        case WM_ERASEBKGND:
+            site = &erase;
+            break;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORLISTBOX:
-        case WM_CTLCOLORDLG: {
-            MORVEK_SPAN("windows: WM_CTLCOLOR* of our windows");
-            return handle();
-        }
-        case WM_NOTIFY: {
-            MORVEK_SPAN("windows: WM_NOTIFY of our windows");
-            return handle();
-        }
-        case WM_DRAWITEM: {
-            MORVEK_SPAN("windows: WM_DRAWITEM of our windows");
-            return handle();
-        }
+        case WM_CTLCOLORDLG:
+            site = &colour;
+            break;
+        case WM_NOTIFY:
+            site = &notify;
+            break;
+        case WM_DRAWITEM:
+            site = &draw;
+            break;
         default:
             break;
+    }
+    if (site != nullptr) {
+        const platform::spans::Scoped span(*site);
+        return handle();
     }
 #endif
     return handle();

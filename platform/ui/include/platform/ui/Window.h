@@ -392,6 +392,30 @@ template <class T> T* CWnd::FromHandleAs(HWND hwnd) {
         platform::ui::detail::MakeTemporaryWindow(hwnd, typeid(T), []() -> CWnd* { return new T; }));
 }
 
+// Drawing of a window held off for a scope (WM_SETREDRAW), then turned on again and the window invalidated.
+// A list, combo or tree filled with drawing held does not update its scroll bars and ask for a repaint at
+// every entry (under Wine each of those asks the server). `lock` false holds nothing.
+class CRedrawLock {
+public:
+    explicit CRedrawLock(HWND window, bool lock = true) : m_Window(lock ? window : nullptr) {
+        if (m_Window != nullptr)
+            ::SendMessageA(m_Window, WM_SETREDRAW, FALSE, 0);
+    }
+    explicit CRedrawLock(const CWnd& window, bool lock = true);
+    ~CRedrawLock() {
+        if (m_Window != nullptr) {
+            ::SendMessageA(m_Window, WM_SETREDRAW, TRUE, 0);
+            ::InvalidateRect(m_Window, nullptr, TRUE);
+        }
+    }
+    CRedrawLock(const CRedrawLock&) = delete;
+    CRedrawLock& operator=(const CRedrawLock&) = delete;
+
+private:
+    HWND m_Window;
+};
+inline CRedrawLock::CRedrawLock(const CWnd& window, bool lock) : CRedrawLock(window.m_hWnd, lock) {}
+
 // Data exchange between a dialog's controls and its members (UpdateData). A failure marks the exchange as
 // failed; every later exchange step of the same run does nothing, and UpdateData answers false. When the
 // controls are read, the failing control gets the focus (an edit also gets its text selected).
