@@ -8,6 +8,24 @@
 
 namespace {
 constexpr UINT kApplyButtonId = 0x3021;
+
+// The messages after which the system sheet may have let its pages go: its buttons and keys (commands),
+// closing it, and the sheet messages that press, apply or remove.
+bool CanEndSheetRun(UINT message) {
+    switch (message) {
+        case WM_COMMAND:
+        case WM_SYSCOMMAND:
+        case WM_CLOSE:
+        case WM_DESTROY:
+        case PSM_PRESSBUTTON:
+        case PSM_APPLY:
+        case PSM_REMOVEPAGE:
+        case PSM_ISDIALOGMESSAGE:
+            return true;
+        default:
+            return false;
+    }
+}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -269,6 +287,8 @@ bool CPropertySheet::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 }
 
 LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (CanEndSheetRun(message))
+        m_MayHaveEnded = true;
     const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
     // Pages are created only while the sheet handles a message: a hook still armed for a page without a
     // window belongs to a creation that failed, and must not catch another window.
@@ -294,12 +314,17 @@ bool CPropertySheet::PreTranslateMessage(MSG* msg) {
 bool CPropertySheet::ContinueModal() {
     if (!CWnd::ContinueModal())
         return false;
-    // The system sheet lets its pages go when OK or Cancel went through: the run is over.
+    // The system sheet lets its pages go when OK or Cancel went through: the run is over. Asked only after
+    // a message that can end it (the loop asks at every message, and under Wine each question costs
+    // several server requests); an answer that the run is over stands for the later questions.
+    if (!m_MayHaveEnded)
+        return true;
     if (SendMessage(PSM_GETCURRENTPAGEHWND) == 0) {
         if (!m_ResultSet)
             m_ModalResult = m_LastButton == IDOK ? IDOK : IDCANCEL;
         return false;
     }
+    m_MayHaveEnded = false;
     return true;
 }
 
@@ -355,6 +380,7 @@ INT_PTR CPropertySheet::DoModal() {
         ::EnableWindow(owner, FALSE);
     m_ModalResult = -1;
     m_ResultSet = false;
+    m_MayHaveEnded = true;
     if (CreateSheetWindow(owner, true) != nullptr) {
         RunModalLoop();
         if (disableOwner)

@@ -131,4 +131,7 @@ protected:
     bool m_StackedTabs = true;
     bool m_ResultSet = false;
     UINT m_LastButton = 0; // IDOK or IDCANCEL: the last of them pressed
+    // Whether the sheet has handled a message that can end the system sheet's run since the modal loop
+    // last asked it for its current page (each question is a round of sheet messages).
+    bool m_MayHaveEnded = true;
 };
