@@ -696,6 +696,7 @@ HWND CWnd::GetDlgItemHandle(int id) const {
             return control;
         known.erase(at);
     }
+    MORVEK_SPAN("windows: control by id, asked of the system");
     const HWND control = ::GetDlgItem(m_hWnd, id);
     if (control != nullptr)
         known.emplace(id, control);
