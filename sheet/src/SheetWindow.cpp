@@ -279,6 +279,7 @@ BOOL CPrintOptionPropSheet::OnInitDialog() {
     }
     m_PageList->SetFocus();
     m_PageList->SetItemState(m_CurrentPage, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    SettlePageListBeforeShow();
     return result;
 }
 
@@ -443,6 +444,21 @@ int CPrintOptionPropSheet::FillPageList() {
     m_PageList->SetRedraw(true);
     m_PageList->Invalidate();
     return result;
+}
+
+// The list view works out its rows' measures and scroll bars at its first paint, and its scroll bars come and
+// go a few times on the way, each time moving its header and drawing its frame again (under Wine each such
+// drawing asks the server for the display's settings several times). Painted once into a memory device
+// context while the window is hidden, it does that work without drawing; the first real paint only draws.
+void CPrintOptionPropSheet::SettlePageListBeforeShow() {
+    MORVEK_SPAN("sheet: page list settled before the first paint");
+    if (m_PageList == nullptr || m_PageList->m_hWnd == nullptr || IsWindowVisible())
+        return;
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    if (dc == nullptr)
+        return;
+    m_PageList->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    ::DeleteDC(dc);
 }
 
 int CPrintOptionPropSheet::ShowStatusDialog() {

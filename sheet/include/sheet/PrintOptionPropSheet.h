@@ -126,6 +126,8 @@ public:
     virtual void ResizeForPageList();
     virtual int CreatePageList();
     virtual int FillPageList();
+    // Lets the page list work out its scroll bars while the window is still hidden.
+    void SettlePageListBeforeShow();
     // With a job attached: the job status strip (made by the registered factory, PageRegistry.h) created once
     // as a child of the sheet and shown in a band freed above the pages; 1 also when it cannot be made.
     virtual int ShowStatusDialog();
