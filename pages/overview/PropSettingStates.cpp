@@ -10,6 +10,7 @@
 #include "optionmodel/PrinterInfoFile.h"
 #include "rules/LumpCheckManager.h"
 #include "platform/Spans.h"
+#include "platform/ui/Window.h"
 #include "rules/PageItemRules.h"
 
 #include <algorithm>
@@ -112,6 +113,9 @@ BOOL CPropSettingStates::OnInitDialog() {
     MORVEK_SPAN("overview: init");
     if (!CreateTree())
         return FALSE;
+    // The page is not shown yet: the tree is drawn once, when it is full (each item put in would otherwise
+    // ask for a redraw of its line).
+    const CRedrawLock hold(*m_PageTree);
     return BuildTreeFromTabs();
 }
 
@@ -234,13 +238,21 @@ BOOL CPropSettingStates::OnSetActive() {
         SetBuildCommonFlag(0);
         m_SavedCheckState = checkState;
     }
-    if (m_RecreateTree != 0 && (!CreateTree() || !BuildTreeFromTabs()))
+    if (m_RecreateTree != 0 && !CreateTree())
         return FALSE;
-    PlaceTree();
-    if (m_RecreateTree != 0)
-        OnReloaded();
-    else
-        UpdateTree();
+    {
+        // The activation comes before the page is shown, and showing it draws the whole tree: until then
+        // its changes need not each be drawn.
+        const HWND tree = m_PageTree != nullptr ? m_PageTree->m_hWnd : nullptr;
+        const CRedrawLock hold(tree, tree != nullptr && !::IsWindowVisible(tree));
+        if (m_RecreateTree != 0 && !BuildTreeFromTabs())
+            return FALSE;
+        PlaceTree();
+        if (m_RecreateTree != 0)
+            OnReloaded();
+        else
+            UpdateTree();
+    }
     m_RecreateTree = 0;
     const BOOL shown = CPrintOptionPropPage::OnSetActive();
     PlaceTree(); // the base may have made its restore-defaults button
