@@ -244,7 +244,7 @@ BOOL CPropSettingStates::OnSetActive() {
         // The activation comes before the page is shown, and showing it draws the whole tree: until then
         // its changes need not each be drawn.
         const HWND tree = m_PageTree != nullptr ? m_PageTree->m_hWnd : nullptr;
-        const CRedrawLock hold(tree, tree != nullptr && !::IsWindowVisible(tree));
+        const CRedrawLock hold(tree, !::IsWindowVisible(tree)); // holds nothing without a tree
         if (m_RecreateTree != 0 && !BuildTreeFromTabs())
             return FALSE;
         PlaceTree();

@@ -67,6 +67,12 @@ bool IsDialogClass(const CREATESTRUCTA* cs) {
     return lstrcmpiA(cs->lpszClass, "#32770") == 0;
 }
 
+// The creation hook is removed once no creation is armed.
+void RemoveIdleCreationHook(ThreadState& st) {
+    if (st.hookTarget == nullptr && st.cbtHook != nullptr)
+        ::UnhookWindowsHookEx(std::exchange(st.cbtHook, nullptr));
+}
+
 // Installed while a creation is armed (HookWindowCreate) and removed once it caught its window or the
 // creation is over: an installed hook is called at every window creation, activation, focus change and
 // destruction on the thread, and under Wine each call asks the server several times (a page's controls were
@@ -81,9 +87,7 @@ LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam) {
         }
     }
     const LRESULT next = ::CallNextHookEx(st.cbtHook, code, wParam, lParam);
-    if (st.hookTarget == nullptr && st.cbtHook != nullptr) {
-        ::UnhookWindowsHookEx(std::exchange(st.cbtHook, nullptr));
-    }
+    RemoveIdleCreationHook(st);
     return next;
 }
 
@@ -337,8 +341,7 @@ bool CWnd::UnhookWindowCreate() {
     const bool created = st.hookTarget != this;
     if (st.hookTarget == this)
         st.hookTarget = nullptr;
-    if (st.hookTarget == nullptr && st.cbtHook != nullptr)
-        ::UnhookWindowsHookEx(std::exchange(st.cbtHook, nullptr));
+    RemoveIdleCreationHook(st);
     return created && m_hWnd != nullptr;
 }
 
