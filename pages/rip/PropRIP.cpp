@@ -91,6 +91,15 @@ int CPropRIP::CheckBindingChange(const PageBinding& row, const ControlValue&) {
     return 1;
 }
 
+// A declined question leaves the colour mode as it was, yet the image settings are brought in line with it
+// all the same; a click on CPSI does not touch them.
+void CPropRIP::OnRowChangeEnded(const PageBinding& row, int chosen) {
+    if (row.key != key::BS_RIPMODE || chosen != kApPE)
+        return;
+    UpdateImageSettingsText();
+    UpdateRipControls();
+}
+
 // Both radios are one row: the change path tells the two apart by the value the group shows.
 void CPropRIP::OnCpsiClicked() {
     if (const PageBinding* row = FindRow(IDC_RIP_CPSI))

@@ -20,6 +20,9 @@ public:
     std::span<const sheet::PageBinding> GetBindings() const override;
     void Refresh() override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
+    // After a click on APPE, its questions agreed to, declined or not asked: the image settings follow the
+    // sheet's colour mode (UpdateImageSettingsText), then the page's enable rules.
+    void OnRowChangeEnded(const sheet::PageBinding& row, int chosen) override;
 
     // ---- The page's own operations ----
     // The radio index the page record's RIP kind shows (unset: CPSI).

@@ -741,6 +741,7 @@ void CPrintOptionPropPage::OnRowChanged(const PageBinding& row) {
         if (m_hWnd != nullptr)
             UpdateData(false);
         Refresh();
+        OnRowChangeEnded(row, value);
         return;
     }
     if (row.sheetColourMode && Sheet() != nullptr && value != -1) {
@@ -749,6 +750,7 @@ void CPrintOptionPropPage::OnRowChanged(const PageBinding& row) {
     }
     OnBindingChanged(row);
     Refresh();
+    OnRowChangeEnded(row, value);
 }
 
 int CPrintOptionPropPage::RunConflictChain(OptionKey changedKey, std::span<const OptionKey> otherKeys) {

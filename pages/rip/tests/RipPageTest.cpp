@@ -187,42 +187,138 @@ const std::string& ImageSettingsPageInfo() {
     return path;
 }
 
-// In the build-option mode with imposition on, the image settings follow the colour mode. APPE over colour
-// mode 4 asks to change it to 3: agreed, OT_IMGS takes its preset flag for the new mode, as a colour-mode
-// row's change gives it; declined, or APPE over a mode that stands, nothing changes.
-TEST_F(RipPage, ApPEQuestionsThatChangeTheColourModeUpdateTheImageSettings) {
+// In the build-option mode with imposition on, every click on APPE brings the image settings in line with
+// the sheet's colour mode afterwards, whether its questions were agreed to, declined or not asked: OT_IMGS
+// takes its preset flag where its items name the colour mode (here only 3), and a value the colour mode does
+// not allow gives way to the default. APPE over colour mode 4 asks to change it to 3: agreed, the flag
+// follows the new mode; declined, mode 4 stays, which no item names. A click on CPSI, or imposition off,
+// leaves both as they are.
+TEST_F(RipPage, EveryApPEClickUpdatesTheImageSettings) {
+    constexpr int kUnlistedImageSettings = 999;
     struct Case {
         const char* name;
         Values values;
+        int click;
         int answer; // 0: no question
-        int colourMode;
-        bool preset;
+        int colourMode, printerMode;
+        bool apPE;   // the APPE radio checked after the click
+        bool preset; // OT_IMGS has its preset flag
+        bool reset;  // OT_IMGS has the default value
     };
     const std::vector<Case> cases = {
-        {"colour mode changed", {{key::CL_CMODE, "4"}, {key::CL_PMODE, "3"}}, IDOK, 3, true},
-        {"question declined", {{key::CL_CMODE, "4"}, {key::CL_PMODE, "3"}}, IDCANCEL, 4, false},
-        {"no question", {{key::CL_CMODE, "1"}, {key::CL_PMODE, "3"}}, 0, 1, false},
+        {"printer mode question declined",
+         {{key::CL_CMODE, "3"}, {key::CL_PMODE, "4"}},
+         IDC_RIP_APPE,
+         IDCANCEL,
+         3,
+         4,
+         false,
+         true,
+         true},
+        {"printer mode question agreed, colour mode stays",
+         {{key::CL_CMODE, "3"}, {key::CL_PMODE, "4"}},
+         IDC_RIP_APPE,
+         IDOK,
+         3,
+         3,
+         true,
+         true,
+         true},
+        {"no question",
+         {{key::CL_CMODE, "3"}, {key::CL_PMODE, "3"}},
+         IDC_RIP_APPE,
+         0,
+         3,
+         3,
+         true,
+         true,
+         true},
+        {"colour mode question agreed",
+         {{key::CL_CMODE, "4"}, {key::CL_PMODE, "3"}},
+         IDC_RIP_APPE,
+         IDOK,
+         3,
+         3,
+         true,
+         true,
+         true},
+        {"colour mode question declined",
+         {{key::CL_CMODE, "4"}, {key::CL_PMODE, "3"}},
+         IDC_RIP_APPE,
+         IDCANCEL,
+         4,
+         3,
+         false,
+         false,
+         true},
+        {"no question, a colour mode no item names",
+         {{key::CL_CMODE, "1"}, {key::CL_PMODE, "3"}},
+         IDC_RIP_APPE,
+         0,
+         1,
+         3,
+         true,
+         false,
+         true},
+        {"CPSI clicked",
+         {{key::BS_RIPMODE, "1"}, {key::CL_CMODE, "3"}, {key::CL_PMODE, "3"}},
+         IDC_RIP_CPSI,
+         0,
+         3,
+         3,
+         false,
+         false,
+         false},
+        {"imposition off",
+         {{key::OUT_IMPO, "0"}, {key::CL_CMODE, "3"}, {key::CL_PMODE, "4"}},
+         IDC_RIP_APPE,
+         IDCANCEL,
+         3,
+         4,
+         false,
+         false,
+         false},
     };
+    const ddb::CPrintOption defaults = WithValues({});
+    const int defaultImageSettings = Value(defaults, key::OT_IMGS);
+    ASSERT_NE(defaultImageSettings, kUnlistedImageSettings);
     PageSheet<CPropRIP> sheet(SheetMode_BuildOpt, PageType_RIP, WithValues({}), 13, ImageSettingsPageInfo());
     sheet.Run(
         [&](CPropRIP& page, HWND p) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
                 ddb::CPrintOption record =
-                    With(c.values, WithValues({{key::BS_RIPMODE, "0"}, {key::OUT_IMPO, "1"}}));
+                    With(c.values, WithValues({{key::BS_RIPMODE, "0"},
+                                               {key::OUT_IMPO, "1"},
+                                               {key::CL_SPOTM, "1"},
+                                               {key::CL_SCNU, "1"},
+                                               {key::OT_IMGS, std::to_string(kUnlistedImageSettings)}}));
                 sheet.Reload(record);
+                sheet.Sheet().m_Defaults.m_Record = defaults.m_Record; // a reload takes the host's defaults
                 sheet.Sheet().m_ColourMode = Value(record, key::CL_CMODE);
                 const int flagBefore = GetOptionFlag(page.GetRecord(), key::OT_IMGS);
                 ASSERT_NE(flagBefore, 2);
+                ASSERT_EQ(Value(*page.GetRecord(), key::OT_IMGS), kUnlistedImageSettings);
                 services.messageBoxes.clear();
                 if (c.answer != 0)
                     services.AnswerMessageBox(c.answer);
-                ClickButton(p, IDC_RIP_APPE);
+                ClickButton(p, c.click);
                 EXPECT_EQ(services.messageBoxes.size(), c.answer != 0 ? 1u : 0u);
                 EXPECT_TRUE(services.AllAnswersUsed());
+                EXPECT_EQ(Checked(p, IDC_RIP_APPE), c.apPE ? BST_CHECKED : BST_UNCHECKED);
+                // The record the page edits, right after the click.
+                const ddb::CPrintOption& working = *page.GetRecord();
                 EXPECT_EQ(sheet.Sheet().m_ColourMode, c.colourMode);
-                EXPECT_EQ(Value(*page.GetRecord(), key::CL_CMODE), c.colourMode);
-                EXPECT_EQ(GetOptionFlag(page.GetRecord(), key::OT_IMGS), c.preset ? 2 : flagBefore);
+                EXPECT_EQ(Value(working, key::CL_CMODE), c.colourMode);
+                EXPECT_EQ(Value(working, key::CL_PMODE), c.printerMode);
+                EXPECT_EQ(GetOptionFlag(&working, key::OT_IMGS), c.preset ? 2 : flagBefore);
+                EXPECT_EQ(Value(working, key::OT_IMGS),
+                          c.reset ? defaultImageSettings : kUnlistedImageSettings);
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(Value(sheet.Record(), key::BS_RIPMODE), c.apPE ? 1 : 0);
+                EXPECT_EQ(GetOptionFlag(&sheet.Record(), key::OT_IMGS), c.preset ? 2 : flagBefore);
+                EXPECT_EQ(Value(sheet.Record(), key::OT_IMGS),
+                          c.reset ? defaultImageSettings : kUnlistedImageSettings);
             }
         },
         PSBTN_CANCEL);

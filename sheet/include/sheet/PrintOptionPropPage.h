@@ -328,7 +328,8 @@ public:
     // asks the option questions of the row's key (all agreed: their changes go into the record; one refused:
     // none do), checks the row's key against its conflict keys on a scratch copy (an adopted value goes into
     // the record and its rows show it), runs the page's CheckBindingChange, then OnBindingChanged and
-    // Refresh. A refusal puts the control back to what it showed before, with the pending focus.
+    // Refresh. A refusal puts the control back to what it showed before, with the pending focus. Either way
+    // the page's OnRowChangeEnded comes last.
     void OnRowChanged(const sheet::PageBinding& row);
     // The page's own check of a row's change, after the questions and conflict checks: 0 refuses it (the
     // base puts the control back). `before` is what the control showed before (on leaving: what the record
@@ -336,6 +337,9 @@ public:
     virtual int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before);
     // What the page does once a row's change stands (before the base's Refresh).
     virtual void OnBindingChanged(const sheet::PageBinding&) {}
+    // What the page does after every change of a row, whether it stood or was refused (after the base's
+    // Refresh); `chosen` is the value the user gave the control (a refused one shows no longer).
+    virtual void OnRowChangeEnded(const sheet::PageBinding&, int /*chosen*/) {}
     // One conflict question, `changedKey` against `otherKey`, asked on `scratch` (the page's values over its
     // record, CopyToScratchRecord); when the user adopts the replacement, `otherKey`'s new value goes into
     // the page's record (the scratch keeps it too, for the next question).
