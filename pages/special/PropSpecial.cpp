@@ -41,7 +41,7 @@ constexpr PageBinding kBindings[] = {
     CheckedBox(CheckBinding(IDC_SPECIAL_PAGES, key::BUILD_EXPG)),
 };
 
-// Each tray list with the print list its special tray sets.
+// Each tray list with the print list whose side the special tray decides.
 struct CoverTray {
     int trayId;
     int printId;
@@ -118,32 +118,17 @@ bool CPropSpecial::ToggleWithMixedSizes(int, OptionKey boxKey, int) {
     return RunConflictChain(boxKey, others) != 0;
 }
 
-// ---- The change path
-
-// A cover fed from the special tray is not printed on: choosing the tray shows "印刷しない" in its print list
-// (the store writes it whatever the list shows later).
-void CPropSpecial::OnBindingChanged(const PageBinding& row) {
-    for (const CoverTray& cover : kCoverTrays)
-        if (row.controlId == cover.trayId && RowValue(cover.trayId) == kSpecialTray) {
-            BindingValue(cover.printId).number = 0;
-            if (m_hWnd != nullptr)
-                UpdateData(false);
-        }
-}
+// ---- The store
 
 void CPropSpecial::StoreToRecord(ddb::CPrintOption* record) {
     CPrintOptionPropPage::StoreToRecord(record);
-    StoreSpecialTraySides(record, false);
+    StoreSpecialTraySides(record);
 }
 
-void CPropSpecial::StoreCheckedToRecord(ddb::CPrintOption* record) {
-    CPrintOptionPropPage::StoreCheckedToRecord(record);
-    StoreSpecialTraySides(record, true);
-}
-
-// The print list may show another side (a record that holds one, or a side chosen after the tray): the
-// special tray's cover is not printed on all the same.
-void CPropSpecial::StoreSpecialTraySides(ddb::CPrintOption* record, bool checkedOnly) {
+// A cover fed from the special tray is not printed on, whatever side its print list shows: the list keeps
+// what it showed when the tray was chosen (the availability rules take it out of use), and a record may hold
+// a side beside the tray.
+void CPropSpecial::StoreSpecialTraySides(ddb::CPrintOption* record) {
     if (record == nullptr)
         return;
     for (const CoverTray& cover : kCoverTrays) {
@@ -151,8 +136,6 @@ void CPropSpecial::StoreSpecialTraySides(ddb::CPrintOption* record, bool checked
         const PageBinding* tray = FindRow(cover.trayId);
         if (side == nullptr || tray == nullptr || !IsRowPresent(*side) || !IsRowPresent(*tray) ||
             RowValue(cover.trayId) != kSpecialTray)
-            continue;
-        if (checkedOnly && !IsControlLumpChecked(cover.printId))
             continue;
         WriteRecordInt(*record, side->key, 0);
     }

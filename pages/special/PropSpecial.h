@@ -6,8 +6,8 @@
 // Every control that shows an option is a row of the binding table, each cover and special-pages box checked
 // against the layout mode and mixed sizes by its row (asked when the box is clicked, and again when the page
 // is left with a box that differs from the record); the page adds the cover icons, the print side
-// "印刷しない" of a cover fed from the special tray (9: shown when the tray is chosen, stored whatever the
-// list shows), the editor button's state and the editor itself.
+// "印刷しない" of a cover fed from the special tray (9: stored whatever the list shows; the bulk-edit store
+// writes the side as shown), the editor button's state and the editor itself.
 #include "sheet/PrintOptionPropPage.h"
 
 #include <span>
@@ -21,11 +21,9 @@ public:
     BOOL OnInitDialog() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
     // The rows, then "印刷しない" (0) for each cover whose tray list shows the special tray, whatever its
-    // print list shows (the bulk-edit store: where the print list's box is ticked).
+    // print list shows. The bulk-edit store is the rows' alone: the side as its list shows it.
     void StoreToRecord(ddb::CPrintOption* record) override;
-    void StoreCheckedToRecord(ddb::CPrintOption* record) override;
     void Refresh() override;
-    void OnBindingChanged(const sheet::PageBinding& row) override;
 
     // ---- The page's own operations (the rows do the work; these name it) ----
     virtual void FillCoverPrintCombo(int controlId);
@@ -55,6 +53,6 @@ public:
 
 private:
     void StoreRowOf(int controlId, ddb::CPrintOption* record);
-    void StoreSpecialTraySides(ddb::CPrintOption* record, bool checkedOnly);
+    void StoreSpecialTraySides(ddb::CPrintOption* record);
     void LoadRowOf(int controlId);
 };

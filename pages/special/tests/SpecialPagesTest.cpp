@@ -112,18 +112,28 @@ TEST_F(SpecialPage, ControlActionsStoreTheirOptions) {
 
 // A cover fed from the special tray (9, offered in the job modes) is not printed on: the store writes
 // "印刷しない" (0) for its side whatever the side list shows: a side the record holds, or one chosen after
-// the tray. Other trays store the side as shown.
+// the tray. Choosing the tray only reads the controls: the side list keeps what it shows. Other trays store
+// the side as shown.
 TEST_F(SpecialPage, SpecialTrayStoresNoPrintWhateverTheSideListShows) {
     struct Case {
         const char* name;
         Values values;
-        int tray;        // chosen in the front tray list (0: untouched)
-        int front;       // front side chosen after it (-1: untouched)
-        int backBox;     // 1: the back cover box clicked
-        int frontStored; // BUILD_PFCS_TAG (-2: as the record holds it)
-        int backStored;  // BUILD_PBCS_TAG (-2: as the record holds it)
+        int tray;            // chosen in the front tray list (0: untouched)
+        int front;           // front side chosen after it (-1: untouched)
+        int backBox;         // 1: the back cover box clicked
+        int frontStored;     // BUILD_PFCS_TAG (-2: as the record holds it)
+        int backStored;      // BUILD_PBCS_TAG (-2: as the record holds it)
+        int frontShown = -2; // the front side list's entry before OK (-2: not looked at)
     };
     const std::vector<Case> cases = {
+        {"the special tray chosen over a side",
+         {{key::BUILD_COVER_TRAY_F, "20"}, {key::BUILD_PFCS_TAG, "2"}},
+         9,
+         -1,
+         0,
+         0,
+         -2,
+         2},
         {"a side the record holds over the special tray",
          {{key::BUILD_COVER_TRAY_F, "9"}, {key::BUILD_PFCS_TAG, "2"}},
          0,
@@ -181,6 +191,11 @@ TEST_F(SpecialPage, SpecialTrayStoresNoPrintWhateverTheSideListShows) {
                     SelectComboIndex(window, IDC_SPECIAL_FRONT_PRINT, c.front);
                 if (c.backBox != 0)
                     ClickButton(window, IDC_SPECIAL_BACK_COVER);
+                if (c.frontShown != -2) {
+                    EXPECT_EQ(ComboSel(window, IDC_SPECIAL_FRONT_PRINT), c.frontShown);
+                    EXPECT_FALSE(Enabled(window, IDC_SPECIAL_FRONT_PRINT))
+                        << "the special tray's side is not chosen";
+                }
                 ASSERT_TRUE(sheet.Confirm());
                 const ddb::CPrintOption& out = sheet.Record();
                 EXPECT_EQ(Value(out, key::BUILD_PFCS_TAG),
@@ -194,6 +209,121 @@ TEST_F(SpecialPage, SpecialTrayStoresNoPrintWhateverTheSideListShows) {
         },
         PSBTN_CANCEL);
     EXPECT_TRUE(shown) << "the page was shown";
+}
+
+// The bulk edit of jobs stores a cover's options (its box, side, tray and stock) under the box of its side
+// list, the side as the list shows it: the special tray does not turn it into "印刷しない" here, neither a
+// tray the record holds nor one chosen on the page. The special tray (as tray 8) takes the side list out of
+// use, and with it its box, so that nothing of that cover is stored; only the sheet's no-check mode keeps
+// the list in use and stores what it shows. An unticked box writes nothing (the reset target keeps -1).
+TEST_F(SpecialPage, BulkEditStoresTheSideAsShown) {
+    struct Case {
+        const char* name;
+        Values values; // over both covers on
+        std::vector<int> ticked;
+        int frontTray;   // chosen in the front tray list (0: untouched)
+        int frontSide;   // chosen in the front side list (-1: untouched)
+        Values expected; // empty: nothing written
+    };
+    const std::vector<std::pair<int, std::vector<Case>>> sheets = {
+        {0,
+         {{"the special tray the record holds: nothing of the cover",
+           {{key::BUILD_COVER_TRAY_F, "9"}, {key::BUILD_PFCS_TAG, "2"}},
+           {IDC_SPECIAL_FRONT_PRINT},
+           0,
+           -1,
+           {}},
+          {"the special tray chosen: nothing of the cover",
+           {{key::BUILD_COVER_TRAY_F, "20"}, {key::BUILD_PFCS_TAG, "2"}},
+           {IDC_SPECIAL_FRONT_PRINT},
+           9,
+           -1,
+           {}},
+          {"the job's tray",
+           {{key::BUILD_COVER_TRAY_F, "20"}, {key::BUILD_PFCS_TAG, "1"}},
+           {IDC_SPECIAL_FRONT_PRINT},
+           0,
+           -1,
+           {{key::BUILD_COVER_FRONT, "1"}, {key::BUILD_PFCS_TAG, "1"}, {key::BUILD_PBCS_TAG, "-1"}}},
+          {"the back side",
+           {{key::BUILD_COVER_TRAY_R, "20"}, {key::BUILD_PBCS_TAG, "3"}},
+           {IDC_SPECIAL_BACK_PRINT},
+           0,
+           -1,
+           {{key::BUILD_COVER_REVERSE, "1"}, {key::BUILD_PBCS_TAG, "3"}, {key::BUILD_PFCS_TAG, "-1"}}}}},
+        {1,
+         {{"the front side over the special tray the record holds",
+           {{key::BUILD_COVER_TRAY_F, "9"}, {key::BUILD_PFCS_TAG, "2"}},
+           {IDC_SPECIAL_FRONT_PRINT},
+           0,
+           -1,
+           {{key::BUILD_COVER_FRONT, "1"},
+            {key::BUILD_PFCS_TAG, "2"},
+            {key::BUILD_COVER_TRAY_F, "9"},
+            {key::BUILD_PBCS_TAG, "-1"}}},
+          {"the special tray chosen over a side",
+           {{key::BUILD_COVER_TRAY_F, "20"}, {key::BUILD_PFCS_TAG, "2"}},
+           {IDC_SPECIAL_FRONT_PRINT},
+           9,
+           -1,
+           {{key::BUILD_PFCS_TAG, "2"}, {key::BUILD_COVER_TRAY_F, "9"}}},
+          {"a side chosen after the special tray",
+           {{key::BUILD_COVER_TRAY_F, "20"}, {key::BUILD_PFCS_TAG, "0"}},
+           {IDC_SPECIAL_FRONT_PRINT},
+           9,
+           3,
+           {{key::BUILD_PFCS_TAG, "3"}, {key::BUILD_COVER_TRAY_F, "9"}}},
+          {"the back side over the special tray",
+           {{key::BUILD_COVER_TRAY_R, "9"}, {key::BUILD_PBCS_TAG, "3"}, {key::BUILD_PFCS_TAG, "1"}},
+           {IDC_SPECIAL_BACK_PRINT},
+           0,
+           -1,
+           {{key::BUILD_PBCS_TAG, "3"}, {key::BUILD_COVER_TRAY_R, "9"}, {key::BUILD_PFCS_TAG, "-1"}}},
+          {"no box ticked", {{key::BUILD_COVER_TRAY_F, "9"}, {key::BUILD_PFCS_TAG, "2"}}, {}, 0, -1, {}}}},
+    };
+    const std::vector<int> sideLists = {IDC_SPECIAL_FRONT_PRINT, IDC_SPECIAL_BACK_PRINT};
+    const std::string pageInfo = PageInfoWithBulkBoxes(PageType_Special);
+    for (const auto& [noCheck, cases] : sheets) {
+        PageSheet<CPropSpecial> sheet(SheetMode_JobBulkEdit, PageType_Special, WithValues({}), kDefaultModel,
+                                      pageInfo);
+        sheet.Sheet().m_SpecialTrayOffered = 1;
+        sheet.Sheet().m_NoConflictCheck = noCheck;
+        bool shown = false;
+        sheet.Run(
+            [&](CPropSpecial& page, HWND window) {
+                shown = true;
+                const std::vector<int>& trays = page.RowList(IDC_SPECIAL_FRONT_TRAY).values;
+                ASSERT_NE(std::find(trays.begin(), trays.end(), 9), trays.end())
+                    << "the special tray is offered";
+                for (const Case& c : cases) {
+                    SCOPED_TRACE(c.name);
+                    Values values = {{key::BUILD_COVER_FRONT, "1"}, {key::BUILD_COVER_REVERSE, "1"}};
+                    values.insert(values.end(), c.values.begin(), c.values.end());
+                    sheet.Reload(WithValues(values));
+                    for (int id : sideLists) {
+                        ASSERT_NE(::GetDlgItem(window, id + rules::CheckBoxIdOffset), nullptr) << id;
+                        const bool tick = std::find(c.ticked.begin(), c.ticked.end(), id) != c.ticked.end();
+                        if ((Checked(window, id + rules::CheckBoxIdOffset) == BST_CHECKED) != tick)
+                            ClickButton(window, id + rules::CheckBoxIdOffset);
+                    }
+                    if (c.frontTray != 0)
+                        SelectComboIndex(window, IDC_SPECIAL_FRONT_TRAY,
+                                         static_cast<int>(std::find(trays.begin(), trays.end(), c.frontTray) -
+                                                          trays.begin()));
+                    if (c.frontSide >= 0)
+                        SelectComboIndex(window, IDC_SPECIAL_FRONT_PRINT, c.frontSide);
+                    ddb::CPrintOption target;
+                    page.StoreCheckedToRecord(&target);
+                    if (c.expected.empty()) {
+                        EXPECT_TRUE(SameBytes(target, ddb::CPrintOption{}));
+                    } else {
+                        EXPECT_EQ(Differences(target, c.expected), "");
+                    }
+                }
+            },
+            PSBTN_CANCEL);
+        EXPECT_TRUE(shown) << "the page was shown";
+    }
 }
 
 // The cover box's row is checked against the record's layout mode (booklet: OUT_BKLP) when it is clicked and
