@@ -111,8 +111,9 @@ BOOL CProp2CPressSim::OnSetActive() {
     return CPropMultiModePage::OnSetActive();
 }
 
+// The label names the sheet's colour mode, also where a special colour kind chose the pane in its place.
 void CProp2CPressSim::UpdateModeLabel() {
-    const int mode = GetColourModeIndex();
+    const int mode = Sheet() != nullptr ? Sheet()->m_ColourMode : -1;
     const std::string name = mode == -1 ? std::string() : GetValueText_CL_CMODE(mode, GetPrinterModel());
     const std::string head = platform::LoadResString(IDS_SELECTED_COLOUR_MODE);
     if (GetCurrentPane() == kNoOptionsPane) {

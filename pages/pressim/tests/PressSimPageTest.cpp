@@ -10,6 +10,7 @@
 #include "catalog/ValueTexts.h"
 #include "device/PageInfo.h"
 #include "optionmodel/Defaults.h"
+#include "optionmodel/OptionFlags.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
@@ -76,6 +77,59 @@ TEST_F(PressSimPage, PaneAndLabelByColourMode) {
             }
         },
         PSBTN_CANCEL);
+}
+
+// In the build-option mode a special colour kind (1, 3 or 4) stands in for greyscale while the record's
+// colour mode flag is clear: the settings pane shows, but its label still names the sheet's colour mode, not
+// the kind. Outside that mode, or with another kind or the flag set, greyscale shows the pane without
+// options.
+TEST_F(PressSimPage, LabelNamesTheSheetsColourModeWhateverTheColourKind) {
+    const std::string head = platform::LoadResString(IDS_SELECTED_COLOUR_MODE);
+    const auto settingsLabel = [&](int mode) { return head + GetValueText_CL_CMODE(mode, 13); };
+    const auto noOptionsLabel = [&](int mode) {
+        return head + platform::FormatPrintf(platform::LoadResString(IDS_NO_OPTIONS_FOR_COLOUR_MODE),
+                                             {GetValueText_CL_CMODE(mode, 13)});
+    };
+    struct Case {
+        const char* name;
+        int colourKind;
+        int colourMode; // the sheet's
+        int modeFlag;   // the record's CL_CMODE flag: 1 clear, 2 set
+        int pane;
+        std::string label;
+    };
+    const std::vector<std::pair<SheetModeT, std::vector<Case>>> modes = {
+        {SheetMode_BuildOpt,
+         {{"kind 3 over greyscale", 3, 0, 1, 0, settingsLabel(0)},
+          {"kind 4 over greyscale", 4, 0, 1, 0, settingsLabel(0)},
+          {"kind 1 over greyscale", 1, 0, 1, 0, settingsLabel(0)},
+          {"kind 3, the colour mode flag set", 3, 0, 2, 1, noOptionsLabel(0)},
+          {"kind 2 is not special", 2, 0, 1, 1, noOptionsLabel(0)},
+          {"kind 3 beside colour mode 3", 3, 3, 1, 0, settingsLabel(3)},
+          {"kind 3 beside no colour mode", 3, -1, 1, 0, head}}},
+        {SheetMode_Printer, {{"kind 3 over greyscale in the printer mode", 3, 0, 1, 1, noOptionsLabel(0)}}},
+    };
+    for (const auto& [mode, cases] : modes) {
+        PageSheet<CProp2CPressSim> sheet(mode, PageType_2CPressSim, WithValues({}));
+        sheet.Run(
+            [&](CProp2CPressSim& page, HWND) {
+                for (const Case& c : cases) {
+                    SCOPED_TRACE(c.name);
+                    ASSERT_TRUE(sheet.LeavePage());
+                    ddb::CPrintOption record = WithValues({{key::CL_CMODE, std::to_string(c.colourMode)}});
+                    SetOptionFlag(&record, key::CL_CMODE, c.modeFlag);
+                    sheet.Load(record);
+                    sheet.Sheet().m_ColourMode = c.colourMode;
+                    sheet.Sheet().SetColourKind(c.colourKind);
+                    ASSERT_TRUE(sheet.ShowPage());
+                    EXPECT_EQ(page.GetCurrentPane(), c.pane);
+                    EXPECT_EQ(Text(PaneOf(page),
+                                   c.pane == 1 ? IDC_PRESSIM_NO_OPTIONS_LABEL : IDC_PRESSIM_MODE_LABEL),
+                              c.label);
+                }
+            },
+            PSBTN_CANCEL);
+    }
 }
 
 // The greyscale pane's notes give back the room a check column makes, once, when that pane is first shown:
