@@ -60,6 +60,8 @@ constexpr PageBinding kBindings[] = {
     CatalogListBinding(IDC_PAGE_ORIENT, key::DOCOR_TAG),
 };
 
+constexpr CopiesControls kCopies{IDC_PAGE_COPIES, IDC_PAGE_COPIES_SPIN, IDC_PAGE_SPECIFY_COPIES};
+
 } // namespace
 
 UI_MESSAGE_MAP(CPropPage, CPrintOptionPropPage,
@@ -134,7 +136,7 @@ void CPropPage::OnCopiesCheckClicked() {
 
 void CPropPage::Refresh() {
     CPrintOptionPropPage::Refresh();
-    sheet::RefreshCopiesControls(*this, IDC_PAGE_COPIES, IDC_PAGE_COPIES_SPIN, IDC_PAGE_SPECIFY_COPIES);
+    sheet::RefreshCopiesControls(*this, kCopies);
 }
 
 int CPropPage::IsCopiesUnspecified() {

@@ -6,9 +6,9 @@
 // Every control is a row of the binding table (the custom size's limits are the current printer's, read by
 // the rows from the binding environment); the rows check the record options and the paper size against their
 // conflicts, the record division against the record's layout mode. The page adds the copies box the sheet
-// shares with the basic page
-// (left unticked, the sheet's result clears the copy count). Direction (GR_DIRCT) and PG_PDFTS have no
-// control here and are left as the record has them.
+// shares with the basic page (left unticked while its page-information item shows it, the sheet's result
+// clears the copy count). Direction (GR_DIRCT) and PG_PDFTS have no control here and are left as the record
+// has them.
 #include "sheet/PrintOptionPropPage.h"
 
 #include <span>

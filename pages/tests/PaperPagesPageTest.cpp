@@ -108,7 +108,10 @@ TEST_F(PaperPagesPage, ControlActionsStoreIntoTheRecord) {
     const std::vector<Case> cases = {
         {"copies",
          {{key::PG_NUMBR, "1"}},
-         [](HWND p) { SetEditText(p, IDC_PAGE_COPIES, "12"); },
+         [](HWND p) {
+             ClickButton(p, IDC_PAGE_SPECIFY_COPIES); // copies given: the edit is enabled and its copies kept
+             SetEditText(p, IDC_PAGE_COPIES, "12");
+         },
          {{key::PG_NUMBR, "12"}}},
         {"page range and list",
          {{key::PG_RANGE, "0"}},
@@ -191,6 +194,8 @@ TEST_F(PaperPagesPage, RefusalsShowTheMessageAndFocusTheControl) {
     PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, WithValues({}));
     sheet.Run(
         [&](CPropPage& page, HWND window) {
+            // Copies given (the sheet keeps it from case to case): the copies edit is checked.
+            ClickButton(window, IDC_PAGE_SPECIFY_COPIES);
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::to_string(c.controlId) + " '" + c.text + "'");
                 sheet.Reload(WithValues(c.record));
@@ -355,6 +360,7 @@ TEST_F(PaperPagesPage, RestoreDefaultsStoresWhatIsShown) {
     const ddb::CPrintOption defaults = WithValues({});
     sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
     sheet.Run([&](CPropPage&, HWND page) {
+        ClickButton(page, IDC_PAGE_SPECIFY_COPIES); // copies given: OK keeps the copies shown
         ClickButton(page, IDC_PAGE_RESTORE_DEFAULTS);
         EXPECT_EQ(Text(page, IDC_PAGE_STOCK_EDIT), platform::LoadResString(IDS_STOCK_ATTRIBUTES));
     });
