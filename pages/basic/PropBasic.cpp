@@ -31,6 +31,8 @@ constexpr PageBinding kBindings[] = {
     PageListBinding(IDC_BASIC_PAGELIST, key::PG_RTEXT, 255, IDC_BASIC_RANGE, kPageRangeList),
 };
 
+constexpr CopiesControls kCopies{IDC_BASIC_COPIES, IDC_BASIC_COPIES_SPIN, IDC_BASIC_SPECIFY_COPIES};
+
 } // namespace
 
 UI_MESSAGE_MAP(CPropBasic, CPrintOptionPropPage,
@@ -67,7 +69,7 @@ int CPropBasic::CheckBindingChange(const PageBinding& row, const ControlValue&) 
 
 void CPropBasic::Refresh() {
     CPrintOptionPropPage::Refresh();
-    sheet::RefreshCopiesControls(*this, IDC_BASIC_COPIES, IDC_BASIC_COPIES_SPIN, IDC_BASIC_SPECIFY_COPIES);
+    sheet::RefreshCopiesControls(*this, GetCopiesControls());
     const int mode = SheetMode();
     if (mode == SheetMode_JobBulkEdit || mode == SheetMode_BuildBulkEdit || mode == SheetMode_OneBitBulkEdit)
         for (int id : {IDC_BASIC_JOBNAME, IDC_BASIC_JOBNAME_LABEL})
@@ -78,6 +80,10 @@ void CPropBasic::Refresh() {
 void CPropBasic::OnSpecifyCopiesClicked() {
     sheet::TakeCopiesBoxState(*this, IDC_BASIC_SPECIFY_COPIES);
     Refresh();
+}
+
+const sheet::CopiesControls& CPropBasic::GetCopiesControls() const {
+    return kCopies;
 }
 
 int CPropBasic::IsCopiesUnspecified() {

@@ -4,7 +4,9 @@
 //
 // Every control is a row of the binding table. The page adds the duplex list (its two extra modes offered
 // while the record holds one) and its check against the paper type and weight, and the copies box the sheet
-// shares with the paper and pages page (left unticked, the sheet's result clears the copy count).
+// shares with the paper and pages page (left unticked while its page-information item shows it, the sheet's
+// result clears the copy count).
+#include "sheet/PageParts.h"
 #include "sheet/PrintOptionPropPage.h"
 
 #include <span>
@@ -26,4 +28,9 @@ public:
     void OnSpecifyCopiesClicked();
 
     UI_DECLARE_MESSAGE_MAP()
+
+protected:
+    // The copies controls and their rule (the refresh body is shared with the 1-bit TIFF basic page, whose
+    // rule differs).
+    virtual const sheet::CopiesControls& GetCopiesControls() const;
 };

@@ -4,10 +4,13 @@
 #include "sheet/PageParts.h"
 
 #include "controls/ComboRules.h"
+#include "optionmodel/OptionValues.h"
 #include "optionmodel/PaperGeometry.h"
 #include "resources/StringIds.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,6 +62,8 @@ constexpr PageBinding kBindings[] = {
               IDC_PAGE_RECDV),
     CatalogListBinding(IDC_PAGE_ORIENT, key::DOCOR_TAG),
 };
+
+constexpr CopiesControls kCopies{IDC_PAGE_COPIES, IDC_PAGE_COPIES_SPIN, IDC_PAGE_SPECIFY_COPIES};
 
 } // namespace
 
@@ -134,7 +139,44 @@ void CPropPage::OnCopiesCheckClicked() {
 
 void CPropPage::Refresh() {
     CPrintOptionPropPage::Refresh();
-    sheet::RefreshCopiesControls(*this, IDC_PAGE_COPIES, IDC_PAGE_COPIES_SPIN, IDC_PAGE_SPECIFY_COPIES);
+    sheet::RefreshCopiesControls(*this, kCopies);
+    if (SheetMode() == SheetMode_BuildEdit)
+        ApplyReferencePaperSize();
+}
+
+void CPropPage::ApplyReferencePaperSize() {
+    const ddb::CPrintOption* reference = Sheet() != nullptr ? Sheet()->GetReferenceJob() : nullptr;
+    if (reference == nullptr || m_hWnd == nullptr)
+        return;
+    const bool sizeFree = reference->m_Record.PG_PSIZE == 0;
+    const std::vector<PageInfoItem>& items = PageInfo().Items;
+    const auto first = static_cast<std::size_t>(FindItemIndex(PageInfo(), IDC_PAGE_SIZE));
+    if (first < items.size())
+        if (CWnd* sizes = GetControl(items[first].ControlId))
+            sizes->EnableWindow(sizeFree);
+    // Every option unset but the page's own, which hold what the page shows (as the page's refresh sees them
+    // over its record: an unset option the page shows as its list's first entry stays unset).
+    ddb::CPrintOption scratch;
+    CopyToScratchRecord(&scratch);
+    ddb::CPrintOption shown;
+    for (const PageBinding& row : GetBindings())
+        if (row.kind != BindingKindT::Stock && row.kind != BindingKindT::JobName && !row.key.IsNone())
+            CopyOptionValue(&shown, &scratch, row.key);
+    bool any = sizeFree;
+    for (std::size_t i = first; i < items.size(); ++i) {
+        const PageInfoItem& item = items[i];
+        if (ValidateItemText(item, 1) == 0)
+            continue;
+        CWnd* control = GetControl(item.ControlId);
+        if (item.CommonCheckRef < 1 && item.ImpositionLock < 1) {
+            if (control != nullptr && sizeFree)
+                EnableByRules(control, item.OptionKey, &shown);
+        } else if (!any && control != nullptr) {
+            any = control->IsWindowEnabled() != FALSE;
+        }
+    }
+    if (CWnd* label = GetControl(IDC_PAGE_SIZE_LABEL))
+        label->EnableWindow(any);
 }
 
 int CPropPage::IsCopiesUnspecified() {

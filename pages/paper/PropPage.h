@@ -6,9 +6,9 @@
 // Every control is a row of the binding table (the custom size's limits are the current printer's, read by
 // the rows from the binding environment); the rows check the record options and the paper size against their
 // conflicts, the record division against the record's layout mode. The page adds the copies box the sheet
-// shares with the basic page
-// (left unticked, the sheet's result clears the copy count). Direction (GR_DIRCT) and PG_PDFTS have no
-// control here and are left as the record has them.
+// shares with the basic page (left unticked while its page-information item shows it, the sheet's result
+// clears the copy count), and in the build-edit mode the paper size that the sheet's reference job fixes.
+// Direction (GR_DIRCT) and PG_PDFTS have no control here and are left as the record has them.
 #include "sheet/PrintOptionPropPage.h"
 
 #include <span>
@@ -40,6 +40,13 @@ public:
     virtual int CheckRecordSpecConflicts();
     virtual int CheckPaperSizeConflicts();
     virtual int CheckTray() { return 1; }
+    // Build-edit mode (5): the paper size follows the sheet's reference job. A reference paper size other
+    // than 0 fixes it (the size list is disabled); with 0 the size list, and every item from it on that the
+    // page-information file leaves to the page (cells 26 and 27 both below 1) and that passes the caption
+    // test (ValidateItemText with its key), is enabled by the rules over a record with every option unset but
+    // the page's own. The size list's label is enabled while the size is free or an item after it that the
+    // file governs is enabled. Without a reference job the item rules' states stand.
+    virtual void ApplyReferencePaperSize();
     int IsCopiesUnspecified() override;
 
     void OnCopiesCheckClicked();

@@ -101,6 +101,7 @@ TEST_F(BasicPage, RestoreDefaultsStoresWhatIsShown) {
     SetDefaultSettings(defaults, 13);
     sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
     sheet.Run([&](CPropBasic&, HWND page) {
+        ClickButton(page, IDC_BASIC_SPECIFY_COPIES); // copies given: OK keeps the copies shown
         ClickButton(page, IDC_PAGE_RESTORE_DEFAULTS);
         EXPECT_EQ(ComboSel(page, IDC_BASIC_DUPLEX), defaults.m_Record.OUT_BOTH);
         EXPECT_EQ(Checked(page, IDC_BASIC_SPOOL_NONE), BST_CHECKED);
@@ -130,6 +131,7 @@ TEST_F(BasicPage, ControlsStoreIntoTheRecord) {
     SetOptionValue(&record, "red", key::ST_PPCCLR);
     PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record);
     sheet.Run([&](CPropBasic&, HWND page) {
+        ClickButton(page, IDC_BASIC_SPECIFY_COPIES); // copies given: the edit is enabled and its copies kept
         SetEditText(page, IDC_BASIC_COPIES, "12");
         ClickButton(page, IDC_BASIC_COLLATE);
         SelectComboIndex(page, IDC_BASIC_RANGE, 1);
@@ -168,6 +170,7 @@ TEST_F(BasicPage, RefusalsShowTheMessageAndKeepThePage) {
         services.AnswerMessageBox(IDOK);
         sheet.Run(
             [&](CPropBasic& basic, HWND page) {
+                ClickButton(page, IDC_BASIC_SPECIFY_COPIES); // copies given: the edit is checked
                 SetEditText(page, IDC_BASIC_COPIES, c.copies);
                 if (c.range == 3)
                     SetEditText(page, IDC_BASIC_PAGELIST, c.list);

@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Registered, PageInvariants, ::testing::ValuesIn(Registe
                          });
 
 // The whole settings sheet with every registered page: "OK, open again, show every page, OK" keeps every byte
-// (forced values are the sheet's at OK, not a visited page's), over the records made from the pages' rows
+// (forced values, the copy count of copies left unspecified among them, are the sheet's at OK, not a visited
+// page's: the first OK writes them, the second keeps them), over the records made from the pages' rows
 // and after random walks of changes; a walk's seed follows the test program's (--gtest_random_seed repeats
 // it) and a failure names it.
 struct RevisitCase {

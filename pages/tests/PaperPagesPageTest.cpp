@@ -6,6 +6,7 @@
 
 #include "pages/PageResources.h"
 
+#include "optionmodel/OptionFlags.h"
 #include "optionmodel/OptionValues.h"
 #include "optionmodel/PaperGeometry.h"
 #include "platform/Strings.h"
@@ -108,7 +109,10 @@ TEST_F(PaperPagesPage, ControlActionsStoreIntoTheRecord) {
     const std::vector<Case> cases = {
         {"copies",
          {{key::PG_NUMBR, "1"}},
-         [](HWND p) { SetEditText(p, IDC_PAGE_COPIES, "12"); },
+         [](HWND p) {
+             ClickButton(p, IDC_PAGE_SPECIFY_COPIES); // copies given: the edit is enabled and its copies kept
+             SetEditText(p, IDC_PAGE_COPIES, "12");
+         },
          {{key::PG_NUMBR, "12"}}},
         {"page range and list",
          {{key::PG_RANGE, "0"}},
@@ -191,6 +195,8 @@ TEST_F(PaperPagesPage, RefusalsShowTheMessageAndFocusTheControl) {
     PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, WithValues({}));
     sheet.Run(
         [&](CPropPage& page, HWND window) {
+            // Copies given (the sheet keeps it from case to case): the copies edit is checked.
+            ClickButton(window, IDC_PAGE_SPECIFY_COPIES);
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::to_string(c.controlId) + " '" + c.text + "'");
                 sheet.Reload(WithValues(c.record));
@@ -355,12 +361,105 @@ TEST_F(PaperPagesPage, RestoreDefaultsStoresWhatIsShown) {
     const ddb::CPrintOption defaults = WithValues({});
     sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
     sheet.Run([&](CPropPage&, HWND page) {
+        ClickButton(page, IDC_PAGE_SPECIFY_COPIES); // copies given: OK keeps the copies shown
         ClickButton(page, IDC_PAGE_RESTORE_DEFAULTS);
         EXPECT_EQ(Text(page, IDC_PAGE_STOCK_EDIT), platform::LoadResString(IDS_STOCK_ATTRIBUTES));
     });
     for (const auto& entry : values)
         EXPECT_EQ(GetOptionValue(&sheet.Record(), entry.first), GetOptionValue(&defaults, entry.first))
             << entry.first;
+}
+
+// The build-edit mode's reference paper size: the sheet's reference job fixes the paper size unless its own
+// is 0. With 0 the size list, and every item from it on that the page-information file leaves to the page
+// (cells 26 and 27 below 1) and whose line names its option, follow the rules over what the page shows (the
+// custom size only with the custom paper size); with another size they stay as the item rules leave them
+// (disabled: the file gives them nothing to follow). The list's label is enabled while the size is free or an
+// item after the list that the file governs is enabled. Without a reference job, and outside the build-edit
+// mode, the page is as the item rules leave it. One sheet per file and mode; the reference changes between
+// the cases as a host hands the sheet another.
+TEST_F(PaperPagesPage, ReferencePaperSize) {
+    // The reference job's paper size: none, 0, or a listed size other than 0 and 20.
+    constexpr int kNoReference = -1, kFree = 0, kFixed = -2;
+    struct Case {
+        const char* name;
+        int reference;     // PG_PSIZE of the reference job, or none
+        int sizeFlag;      // the reference job's flag of PG_PSIZE (1 clear, 2 set)
+        const char* shown; // the page's paper size
+        bool sizes, label, width, fit, orientation;
+    };
+    struct Sheet {
+        const char* name;
+        SheetModeT mode;
+        std::string pageInfo;
+        std::vector<Case> cases;
+    };
+    const std::string sizeList = std::to_string(IDC_PAGE_SIZE);
+    const std::vector<Sheet> sheets = {
+        {"the printer's file, build-edit mode",
+         SheetMode_BuildEdit,
+         PageInfoCopy(),
+         {
+             {"no reference job", kNoReference, 1, "20", false, true, false, false, false},
+             {"free size, custom shown", kFree, 1, "20", true, true, true, true, true},
+             {"free size, none shown", kFree, 1, "0", true, true, false, true, true},
+             {"fixed size", kFixed, 1, "20", false, false, false, false, false},
+         }},
+        // The width is governed by the file (cell 26: the size list's common setting, whose flag in the
+        // reference job decides), the fit list's line has no caption and the orientation's no option key: the
+        // rule leaves the three to the item rules.
+        {"width governed by the file, build-edit mode",
+         SheetMode_BuildEdit,
+         PageInfoWith("PageInfo_ReferenceSize", PageType_Page,
+                      {{IDC_PAGE_WIDTH, PageInfoCell::CommonCheckRef, sizeList.c_str()},
+                       {IDC_PAGE_FIT, PageInfoCell::Caption, ""},
+                       {IDC_PAGE_ORIENT, PageInfoCell::OptionKey, ""}}),
+         {
+             {"fixed size, width left to the page", kFixed, 1, "20", false, true, true, false, false},
+             {"fixed size, width fixed by the reference", kFixed, 2, "20", false, false, false, false, false},
+             {"fixed size, width unavailable", kFixed, 1, "0", false, false, false, false, false},
+             {"free size", kFree, 1, "20", true, true, true, false, false},
+         }},
+        {"printer mode",
+         SheetMode_Printer,
+         PageInfoCopy(),
+         {
+             {"fixed size", kFixed, 1, "20", true, true, true, true, true},
+         }},
+    };
+    for (const Sheet& s : sheets) {
+        SCOPED_TRACE(s.name);
+        ASSERT_FALSE(s.pageInfo.empty());
+        PageSheet<CPropPage> sheet(s.mode, PageType_Page, WithValues({}), kDefaultModel, s.pageInfo);
+        ddb::CPrintOption reference = WithValues({});
+        std::size_t done = 0;
+        sheet.Run(
+            [&](CPropPage& page, HWND window) {
+                int fixed = -1;
+                for (int value : page.RowList(IDC_PAGE_SIZE).values)
+                    if (value != 0 && value != 20 && fixed < 0)
+                        fixed = value;
+                ASSERT_GT(fixed, 0);
+                for (const Case& c : s.cases) {
+                    SCOPED_TRACE(c.name);
+                    sheet.LeavePage();
+                    reference.m_Record.PG_PSIZE = c.reference == kFixed ? fixed : c.reference;
+                    SetOptionFlag(&reference, key::PG_PSIZE, c.sizeFlag);
+                    sheet.Sheet().SetReferenceJob(c.reference == kNoReference ? nullptr : &reference, 1);
+                    sheet.Load(WithValues({{key::PG_PSIZE, c.shown}}));
+                    ASSERT_TRUE(sheet.ShowPage());
+                    EXPECT_EQ(Enabled(window, IDC_PAGE_SIZE), c.sizes);
+                    EXPECT_EQ(Enabled(window, IDC_PAGE_SIZE_LABEL), c.label);
+                    EXPECT_EQ(Enabled(window, IDC_PAGE_WIDTH), c.width);
+                    EXPECT_EQ(Enabled(window, IDC_PAGE_FIT), c.fit);
+                    EXPECT_EQ(Enabled(window, IDC_PAGE_ORIENT), c.orientation);
+                    ++done;
+                }
+            },
+            PSBTN_CANCEL);
+        EXPECT_EQ(done, s.cases.size());
+    }
+    EXPECT_TRUE(services.messageBoxes.empty());
 }
 
 // The bulk-edit store writes what the page shows into each job's record (no check column here: every group

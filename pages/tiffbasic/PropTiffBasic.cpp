@@ -39,6 +39,8 @@ constexpr PageBinding kBindings[] = {
     ChoiceBinding(IDC_TIFF_OFFSET, key::OUT_OFST, ChoicePolicyT::RawIndex),
 };
 
+constexpr CopiesControls kCopies{IDC_BASIC_COPIES, IDC_BASIC_COPIES_SPIN, IDC_BASIC_SPECIFY_COPIES, true};
+
 } // namespace
 
 UI_MESSAGE_MAP(CProp1BitTiffBasic, CPropBasic,
@@ -88,6 +90,10 @@ int CProp1BitTiffBasic::ValueAt_OUT_TRAY(int index) {
 
 int CProp1BitTiffBasic::IndexOf_OUT_TRAY(int value) {
     return ChoiceMap(key::OUT_TRAY, GetPrinterModel()).IndexOf(value);
+}
+
+const sheet::CopiesControls& CProp1BitTiffBasic::GetCopiesControls() const {
+    return kCopies;
 }
 
 void CProp1BitTiffBasic::ApplyForcedValues(ddb::CPrintOption& result) {

@@ -51,6 +51,9 @@ public:
 
 protected:
     LRESULT OnUserSliderChanged(WPARAM controlId, LPARAM position);
+    // The basic page's copies controls; while the sheet restricts editing, a hidden copies box leaves the
+    // edit following the box.
+    const sheet::CopiesControls& GetCopiesControls() const override;
 
     CUserSliderCtrl m_DensitySlider;
 };

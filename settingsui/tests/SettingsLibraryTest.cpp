@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kCopiesEdit = 16579; // the basic page's copies (PG_NUMBR)
+constexpr int kCopiesBox = 16581;  // "部数を指定する": copies given (left clear, OK gives PG_NUMBR -1)
 
 using Entry = int (*)(ddb::CPrintOption*, ddb::CPrintOption*, char*, char*, char*, char*, HWND);
 
@@ -170,6 +171,13 @@ protected:
         ::SetWindowTextA(edit, text);
         ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, EN_CHANGE), reinterpret_cast<LPARAM>(edit));
     }
+    // Clicks a button of the current page, as the user does.
+    static void ClickOnPage(HWND sheet, int id) {
+        HWND page = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        HWND button = ::GetDlgItem(page, id);
+        ASSERT_NE(button, nullptr) << "no control " << id << " on the current page";
+        ::SendMessageA(button, BM_CLICK, 0, 0);
+    }
 
     std::optional<testsupport::ScopedSystemUILanguage> uiLanguage;
     HMODULE library = nullptr;
@@ -186,6 +194,7 @@ TEST_F(SettingsLibraryWindow, AnOptionChangedOnAPageComesBackOnOk) {
         // The window opens on the basic page, the one after the settings overview; switch away and back.
         [](HWND sheet) { ::SendMessageA(sheet, PSM_SETCURSEL, 2, 0); },
         [](HWND sheet) { ::SendMessageA(sheet, PSM_SETCURSEL, 1, 0); },
+        [](HWND sheet) { ClickOnPage(sheet, kCopiesBox); },
         [](HWND sheet) { TypeIntoPage(sheet, kCopiesEdit, "7"); },
         [](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0); },
     });
@@ -208,10 +217,12 @@ TEST_F(SettingsLibraryWindow, CancelHandsNothingBack) {
     EXPECT_EQ(std::memcmp(&before.m_Record, &current.m_Record, sizeof current.m_Record), 0);
 }
 
-// Visiting every page of the window and pressing OK hands back the record it was given, byte for byte: a page
-// that was only looked at writes nothing. Three records (the factory defaults of two printer types and a
-// record with every option unset), in each interface language; both languages show the same pages.
-TEST_F(SettingsLibraryWindow, VisitingEveryPageAndPressingOkChangesNoByte) {
+// Visiting every page of the window and pressing OK hands back the record it was given, byte for byte, but
+// the copy count: a page that was only looked at writes nothing, and the copies box left clear (as every
+// opening of the window starts it) leaves the copies to the application (PG_NUMBR -1). Three records (the
+// factory defaults of two printer types and a record with every option unset), in each interface language;
+// both languages show the same pages.
+TEST_F(SettingsLibraryWindow, VisitingEveryPageAndPressingOkChangesOnlyTheCopiesLeftUnspecified) {
     constexpr int kPagesTried = 64; // more than the window has; selecting past the last page does nothing
     struct Case {
         const char* name;
@@ -228,7 +239,8 @@ TEST_F(SettingsLibraryWindow, VisitingEveryPageAndPressingOkChangesNoByte) {
             current = ddb::CPrintOption{};
             if (c.model >= 0)
                 SetDefaultSettings(current, c.model);
-            const ddb::CPrintOption before = current;
+            ddb::CPrintOption before = current;
+            before.m_Record.PG_NUMBR = -1;
             int pagesShown = 0;
             std::string shownOkText;
             std::vector<std::function<void(HWND)>> steps;

@@ -65,6 +65,12 @@ std::string CPrintOptionPropPage::GetItemCaption(int controlId) {
                                                              : std::string();
 }
 
+int CPrintOptionPropPage::ValidateItemText(const PageInfoItem& item, int withKey) {
+    if (item.ControlKind == kKindNotOption || item.Caption.empty())
+        return 0;
+    return withKey == 0 || !item.OptionKey.empty() ? 1 : 0;
+}
+
 CWnd* CPrintOptionPropPage::GetControlParent() {
     return this;
 }

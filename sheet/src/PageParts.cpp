@@ -72,33 +72,42 @@ void FollowEnabledState(CWnd& control) {
         ::EnableWindow(inner, control.IsWindowEnabled());
 }
 
-void RefreshCopiesControls(CPrintOptionPropPage& page, int copiesEditId, int spinId, int boxId) {
+namespace {
+
+// Whether the page-information item of the copies box leaves the box counting: it shows the box. A page
+// without an item for the box treats it as hidden.
+bool CopiesBoxCounts(CPrintOptionPropPage& page, int boxId) {
+    PageInfoItem item;
+    return page.GetOptionItem(boxId, &item) != 0 && item.Visibility != 0;
+}
+
+} // namespace
+
+void RefreshCopiesControls(CPrintOptionPropPage& page, const CopiesControls& copies) {
     CPrintOptionPropSheet* sheet = g_PrintOptionPropSheet;
     int copiesGiven = sheet != nullptr ? sheet->m_SpecifyCopies : 0;
     if (sheet != nullptr && sheet->m_CopiesAlwaysSpecified != 0) {
         sheet->m_SpecifyCopies = copiesGiven = 1;
-        if (CWnd* box = page.GetDlgItem(boxId))
+        if (CWnd* box = page.GetDlgItem(copies.boxId))
             box->ShowWindow(SW_HIDE);
     }
-    if (CWnd* box = page.GetDlgItem(boxId))
+    if (CWnd* box = page.GetDlgItem(copies.boxId))
         box->SendMessage(BM_SETCHECK, copiesGiven != 0 ? BST_CHECKED : BST_UNCHECKED);
     bool enabled = copiesGiven != 0;
-    PageInfoItem item;
     const int mode = sheet != nullptr ? static_cast<int>(sheet->m_SheetMode) : SheetMode_Printer;
-    if ((page.GetOptionItem(boxId, &item) == 0 || item.LumpCheckRef == 0) && mode != SheetMode_BuildEdit &&
-        mode != SheetMode_BuildBulkEdit)
+    const bool restricted = copies.restrictedEditKeepsBox && sheet != nullptr && sheet->m_HostFlag1 != 0;
+    if (!CopiesBoxCounts(page, copies.boxId) && mode != SheetMode_BuildEdit &&
+        mode != SheetMode_BuildBulkEdit && !restricted)
         enabled = true;
-    for (int id : {copiesEditId, spinId})
+    for (int id : {copies.editId, copies.spinId})
         if (CWnd* control = page.GetDlgItem(id))
             control->EnableWindow(enabled);
 }
 
 bool AreCopiesUnspecified(CPrintOptionPropPage& page, int pageType, int boxId) {
     CPrintOptionPropSheet* sheet = g_PrintOptionPropSheet;
-    PageInfoItem item;
-    return page.GetPageType() == pageType && page.GetOptionItem(boxId, &item) != 0 &&
-           item.LumpCheckRef != 0 && sheet != nullptr && sheet->m_SpecifyCopies == 0 &&
-           sheet->m_CopiesAlwaysSpecified == 0;
+    return page.GetPageType() == pageType && CopiesBoxCounts(page, boxId) && sheet != nullptr &&
+           sheet->m_SpecifyCopies == 0 && sheet->m_CopiesAlwaysSpecified == 0;
 }
 
 void TakeCopiesBoxState(CPrintOptionPropPage& page, int boxId) {

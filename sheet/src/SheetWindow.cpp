@@ -174,13 +174,8 @@ bool CPrintOptionPropSheet::RestoresPreviousColourMode() const {
 }
 
 void CPrintOptionPropSheet::StoreResult() {
-    if (m_CopiesAlwaysSpecified == 0 &&
-        (sheetpages::IsCopiesUnspecified(GetPageObject(PageType_Basic)) != 0 ||
-         sheetpages::IsCopiesUnspecified(GetPageObject(PageType_Page)) != 0)) {
-        m_WorkingOption.m_Record.PG_NUMBR = -1;
-    }
-    // The values the pages' rules force, then those of the sheet's table: the result does not depend on
-    // which pages were visited.
+    // The values the pages' rules force, then those of the sheet (its table, the copies left unspecified):
+    // the result does not depend on which pages were visited.
     for (int i = 0; i < GetPageCount(); ++i)
         sheetpages::ApplyForcedValues(CPropertySheet::GetPage(i), m_WorkingOption);
     ApplyForcedValues(m_WorkingOption);
@@ -203,7 +198,15 @@ void CPrintOptionPropSheet::StoreResult() {
     }
 }
 
+bool CPrintOptionPropSheet::LeavesCopiesUnspecified() const {
+    return m_CopiesAlwaysSpecified == 0 &&
+           (sheetpages::IsCopiesUnspecified(GetPageObject(PageType_Basic)) != 0 ||
+            sheetpages::IsCopiesUnspecified(GetPageObject(PageType_Page)) != 0);
+}
+
 void CPrintOptionPropSheet::ApplyForcedValues(ddb::CPrintOption& record) const {
+    if (LeavesCopiesUnspecified())
+        record.m_Record.PG_NUMBR = -1;
     sheetrules::ApplyForcedValues(record.m_Record, m_SheetMode);
     if (sheetrules::StoresForcedValues(m_SheetMode))
         ApplyDocumentTypes(record, record.m_Record.CL_CMODE);

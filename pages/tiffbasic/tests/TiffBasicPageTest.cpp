@@ -13,6 +13,7 @@
 #include "catalog/ValueTexts.h"
 #include "controls/ControlResources.h"
 #include "device/JobRecords.h"
+#include "optionmodel/OptionText.h"
 #include "optionmodel/OptionValues.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
@@ -58,9 +59,16 @@ ddb::CPrintOption TiffRecord(const Options& values = {}) {
     return record;
 }
 
+// The copies box's item: cell 19 (0 hides the box) and cell 24 (its bulk-edit box).
+struct CopiesBoxItem {
+    int visibility = 1;
+    int lumpCheckRef = 1;
+};
+
 // The sheet's page information: a stand-in page, then this page with an item per control. The copies box
-// and the two check boxes have check-column boxes (the bulk-edit modes show them).
-std::string TiffPageInfo() {
+// (unless the item says otherwise) and the two check boxes have check-column boxes (the bulk-edit modes show
+// them).
+std::string TiffPageInfo(const CopiesBoxItem& copiesBox = {}) {
     PageInfoPage standIn;
     standIn.Name = "Other";
     standIn.PageType = kStandInPageType;
@@ -75,24 +83,29 @@ std::string TiffPageInfo() {
         item.LumpCheckRef = 1;
         return item;
     };
+    PageInfoItem copies = Item(IDC_BASIC_SPECIFY_COPIES, "", copiesBox.visibility);
+    copies.LumpCheckRef = copiesBox.lumpCheckRef;
     page.Items = {Item(IDC_BASIC_JOBNAME, ""),
                   boxed(IDC_TIFF_MERGE_SEPARATIONS, key::OT_COMPO),
                   Item(IDC_TIFF_DENSITY, key::OBT_DGAINLV),
                   Item(IDC_BASIC_COPIES, key::PG_NUMBR),
-                  boxed(IDC_BASIC_SPECIFY_COPIES, ""),
+                  copies,
                   Item(IDC_BASIC_SPOOL_NONE, key::SP_SPOPT),
                   boxed(IDC_TIFF_ALLOW_DELETE, key::OUT_LOCK),
                   Item(IDC_BASIC_TRAY, key::PG_PTRAY),
                   Item(IDC_TIFF_FACE, key::OUT_FACE),
                   Item(IDC_TIFF_OUTPUT_TRAY, key::OUT_TRAY),
                   Item(IDC_TIFF_OFFSET, key::OUT_OFST)};
-    return WritePageInfo("tiffbasic.txt", {standIn, page});
+    return WritePageInfo("tiffbasic_" + std::to_string(copiesBox.visibility) + "_" +
+                             std::to_string(copiesBox.lumpCheckRef) + ".txt",
+                         {standIn, page});
 }
 
 // The sheet in a 1-bit TIFF mode over this page.
 struct TiffSheet : PageSheet<Page> {
-    explicit TiffSheet(SheetModeT mode = SheetMode_OneBit, const ddb::CPrintOption& record = TiffRecord())
-        : PageSheet<Page>(mode, PageType_1BitTiffBasic, record, kModel, TiffPageInfo()) {}
+    explicit TiffSheet(SheetModeT mode = SheetMode_OneBit, const ddb::CPrintOption& record = TiffRecord(),
+                       const CopiesBoxItem& copiesBox = {})
+        : PageSheet<Page>(mode, PageType_1BitTiffBasic, record, kModel, TiffPageInfo(copiesBox)) {}
 };
 
 // Moves the slider's trackbar as the user drags it (the slider tells its parent the new position).
@@ -447,6 +460,73 @@ TEST_F(TiffBasicPage, CopiesBoxAndTheSheetsCopiesFlags) {
             sheet.Sheet().m_CopiesAlwaysSpecified = 0;
         },
         PSBTN_CANCEL);
+}
+
+// Cell 19 of the copies box's item decides whether the box counts (cell 24, its bulk-edit box, has no say):
+// shown, the edit follows the box; hidden, the edit stays enabled, unless the sheet restricts editing, which
+// leaves it following the (hidden, so clear) box. OK stores the copies the edit shows and never leaves them
+// unspecified on this page: the option text always carries them.
+TEST_F(TiffBasicPage, CopiesBoxItemDecidesWhetherTheBoxCounts) {
+    struct Step {
+        const char* name;
+        int restricted; // the sheet's restricted editing
+        bool click;     // the copies box clicked
+        const char* typed;
+        bool enabled; // the copies edit and its up-down control
+        int stored;
+    };
+    struct Case {
+        const char* name;
+        CopiesBoxItem item;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"box shown, no bulk-edit box",
+         {1, 0},
+         {
+             {"untouched", 0, false, nullptr, false, 7},
+             {"ticked, 12 typed", 0, true, "12", true, 12},
+             {"cleared", 0, true, nullptr, false, 7},
+             {"restricted", 1, false, nullptr, false, 7},
+         }},
+        {"box hidden, with a bulk-edit box",
+         {0, 1},
+         {
+             {"untouched", 0, false, nullptr, true, 7},
+             {"12 typed", 0, false, "12", true, 12},
+             {"restricted", 1, false, nullptr, false, 7},
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TiffSheet sheet(SheetMode_OneBit, TiffRecord(), c.item);
+        std::size_t done = 0;
+        sheet.Run(
+            [&](Page&, HWND window) {
+                for (const Step& step : c.steps) {
+                    SCOPED_TRACE(step.name);
+                    sheet.Sheet().m_HostFlag1 = step.restricted;
+                    sheet.Reload(TiffRecord({{key::PG_NUMBR, "7"}}));
+                    EXPECT_EQ(Visible(window, IDC_BASIC_SPECIFY_COPIES), c.item.visibility != 0);
+                    if (step.click)
+                        ClickButton(window, IDC_BASIC_SPECIFY_COPIES);
+                    if (step.typed != nullptr)
+                        SetEditText(window, IDC_BASIC_COPIES, step.typed);
+                    EXPECT_EQ(Enabled(window, IDC_BASIC_COPIES), step.enabled);
+                    EXPECT_EQ(Enabled(window, IDC_BASIC_COPIES_SPIN), step.enabled);
+                    ASSERT_TRUE(sheet.Confirm());
+                    EXPECT_EQ(sheet.Record().m_Record.PG_NUMBR, step.stored);
+                    EXPECT_NE(FormatPrintOptionTextEx(sheet.Record())
+                                  .find("PG_NUMBR=" + std::to_string(step.stored)),
+                              std::string::npos);
+                    ++done;
+                }
+                sheet.Sheet().m_HostFlag1 = 0;
+            },
+            PSBTN_CANCEL);
+        EXPECT_EQ(done, c.steps.size());
+    }
+    EXPECT_TRUE(services.messageBoxes.empty());
 }
 
 // The spool options locked by the host: the three radios are disabled.

@@ -55,12 +55,25 @@ private:
 // itself, so a disabled box would still look and act enabled). Nothing for another control.
 void FollowEnabledState(CWnd& control);
 
-// The copies edit after the copies box: enabled while copies are given, or whatever the box when the
-// copies item has no check-column box outside the build-edit modes; the spin button follows the edit.
-// With copies always given the box is hidden.
-void RefreshCopiesControls(CPrintOptionPropPage& page, int copiesEditId, int spinId, int boxId);
+// The copies controls of a page that shows the copies box the sheet shares (the basic page, the paper and
+// pages page, the 1-bit TIFF basic page), and the one condition the pages' rules differ in.
+struct CopiesControls {
+    int editId = 0;
+    int spinId = 0;
+    int boxId = 0;
+    // While the sheet restricts editing (m_HostFlag1), a hidden copies box no longer frees the edit from it.
+    bool restrictedEditKeepsBox = false;
+};
+// The copies edit after the copies box: enabled while copies are given. The box's page-information item
+// decides whether the box counts at all (cell 19, Visibility, read here as the pages' "has a check-column
+// box" switch): an item that leaves the box hidden (0), or no item at all, enables the edit whatever the box,
+// except in the build-edit modes (5, 8) and, for a page whose rule says so, while editing is restricted. The
+// spin button follows the edit. With copies always given the box is hidden and counts as ticked.
+void RefreshCopiesControls(CPrintOptionPropPage& page, const CopiesControls& copies);
 // Whether OK leaves the copies to the application (the record's PG_NUMBR then becomes -1): the page is of
-// its type, its copies box has a check-column box, and copies are neither given nor always given.
+// its type, its copies box's page-information item shows the box (Visibility not 0), and copies are neither
+// given nor always given. It asks the page information and the sheet only, so it answers alike whether the
+// page was shown or not.
 bool AreCopiesUnspecified(CPrintOptionPropPage& page, int pageType, int boxId);
 // The copies box clicked: the sheet keeps its state (shared by the pages that show it).
 void TakeCopiesBoxState(CPrintOptionPropPage& page, int boxId);

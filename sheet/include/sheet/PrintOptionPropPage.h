@@ -245,6 +245,10 @@ public:
     virtual double RoundToUnit(double x);
     virtual double RoundHalfAway(double x);
     virtual std::string GetItemCaption(int controlId);
+    // The caption test of an item: 1 when the item is an option line with a caption (not a control the item
+    // loops skip); with withKey set, only when it also names its option (an option key), so that the rules
+    // can be asked about it.
+    virtual int ValidateItemText(const PageInfoItem& item, int withKey);
     virtual int FindItemIndex(const PageInfoPage& page, int controlId);
     virtual std::string GetItemKeyByControl(const PageInfoPage& page, int controlId);
     virtual int CommitPage();

@@ -138,19 +138,24 @@ public:
     // 1 when the current page agrees to be left (or none is shown), 0 when it refuses.
     virtual int DeactivateCurrentPage();
     virtual void ShiftChildren(int dy);
-    // Writes the working record back into the host's object; unless copies are always given, a basic or paper
-    // page that leaves the copies unspecified makes the result's copy count -1; each page of the sheet writes
-    // its forced values (CPrintOptionPropPage::ApplyForcedValues).
+    // Writes the working record back into the host's object, with the forced values of each page of the sheet
+    // (CPrintOptionPropPage::ApplyForcedValues) and of the sheet (ApplyForcedValues).
     virtual void StoreResult();
     // Whether the result carries m_PreviousColourMode as its colour mode (build-edit modes, a reference job
     // given with flag 0).
     bool RestoresPreviousColourMode() const;
     virtual int CommitAndStoreResult();
     // The values a rule sets from another option, written into the record the sheet hands back, so that it is
-    // the same whatever pages were visited: the forced values of the sheet mode (sheetrules::kForcedValues),
-    // and the document types of a colour mode of another class than the one the sheet opened with
-    // (ApplyDocumentTypes).
+    // the same whatever pages were visited: the copy count -1 while the copies are left unspecified
+    // (LeavesCopiesUnspecified; in every sheet mode), the forced values of the sheet mode
+    // (sheetrules::kForcedValues), and the document types of a colour mode of another class than the one the
+    // sheet opened with (ApplyDocumentTypes).
     void ApplyForcedValues(ddb::CPrintOption& record) const;
+    // Whether the copies are left to the application: copies are not always given, and the basic page or the
+    // paper and pages page the sheet holds shows its copies box unticked (IsCopiesUnspecified). The box's
+    // state is the sheet's (m_SpecifyCopies, 0 each time the sheet is initialised), so an OK with the box
+    // left clear gives -1 whatever the record's copy count was, shown or not.
+    bool LeavesCopiesUnspecified() const;
     // A document type (OT_IMGS, OT_TXTS) that the list of the colour mode lacks takes the defaults' value,
     // when that colour mode is of another class than the one the sheet opened with (a record the host hands
     // the sheet keeps what it holds).

@@ -902,8 +902,8 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                     ASSERT_TRUE(run.Show());
                     EXPECT_TRUE(run.Leave());
                     EXPECT_TRUE(run.Show());
-                    // The values OK forces, visited or not (the page's rules, then the sheet's table), are
-                    // the one change a visit may bring.
+                    // The values OK forces, visited or not (the page's rules, then the sheet's: its table,
+                    // the copies left unspecified), are the one change a visit may bring.
                     ddb::CPrintOption expected = record;
                     page.ApplyForcedValues(expected);
                     run.Sheet().ApplyForcedValues(expected);

@@ -1,9 +1,11 @@
 #pragma once
 // The invariants every option page keeps, checked on real controls under Wine (tests only):
-//   (a) a visit that changes nothing (show, leave, show, OK) keeps every byte of the record but the page's
-//       forced values (CPrintOptionPropPage::ApplyForcedValues, which OK writes whether the page was shown or
-//       not; in build-option mode every byte but the option flags too, which the commit writes there from the
-//       common-setting boxes);
+//   (a) a visit that changes nothing (show, leave, show, OK) keeps every byte of the record but the forced
+//       values, which OK writes whether the page was shown or not: the page's
+//       (CPrintOptionPropPage::ApplyForcedValues) and the sheet's (CPrintOptionPropSheet::ApplyForcedValues),
+//       among them the copy count -1 of copies left unspecified (the basic and paper pages' copies box, clear
+//       each time the sheet opens, while its page-information item shows it); in build-option mode every byte
+//       but the option flags too, which the commit writes there from the common-setting boxes;
 //   (b) "標準に戻す" then OK stores exactly what the page shows: the page shown again over the stored record
 //       shows what it showed after the restore (printer mode, where the button is);
 //   (c) refilling the lists keeps what each list shows;
@@ -50,8 +52,9 @@ void ExpectPageInvariants(const InvariantSubject& subject);
 // shows the page.
 void ExpectRefusedNumbersStay(const InvariantSubject& subject);
 
-// The whole sheet: a rule that sets one option from another (a forced value) gives the same record whatever
-// pages were visited. The window opened over a record and closed with OK at once stores a record that
+// The whole sheet: a rule that sets one option from another (a forced value, the copies left unspecified
+// among them) gives the same record whatever pages were visited. The window opened over a record and closed
+// with OK at once stores a record (with the forced values: the one change an untouched OK brings) that
 // "open again, show every page, OK" keeps byte for byte. The records: a reset record with every colour mode
 // of the model; each page's record of the page invariants (every row at its last entry or top, or at a value
 // it cannot show) with the colour modes of its other panes; or the record a random walk of changes (list
