@@ -728,6 +728,80 @@ TEST_F(OutputPage, ListsMarkWhatTheProfileLacks) {
         PSBTN_CANCEL);
 }
 
+// The lists by the settings profile chosen, with the sample profiles of the printer: "なし" chooses none, and
+// like a profile that cannot be read it marks nothing; with profile look-ups off the finishing lists are
+// unmarked and the trays whose hardware nothing confirms are marked (the finisher counts as present). One
+// sheet; the profile is chosen again before each reload.
+TEST_F(OutputPage, ListsMarkedByTheChosenProfile) {
+    for (const char* sample : {"type13.cps", "type15.cps"}) {
+        const std::string bytes =
+            testsupport::ReadAll(testsupport::TestDataPath(std::string("cps/") + sample));
+        ASSERT_FALSE(bytes.empty()) << sample;
+        ASSERT_TRUE(testsupport::WriteAll(testsupport::TestTempDir() + "\\" + sample, bytes)) << sample;
+    }
+    const std::vector<const char*> stackersAndExternal = {
+        "スタッカートレイ",  "スタッカートレイ(自動切り替え)", "スタッカー排出トレイ",
+        "スタッカートレイ2", "スタッカー排出トレイ2",          "外部フィニッシャー"};
+    struct Case {
+        const char* name;
+        int enabled;
+        std::string profile;
+        bool staple, punch, fold;             // every entry but "しない" marked
+        std::vector<const char*> markedTrays; // names of marked trays
+    };
+    const std::vector<Case> cases = {
+        {"none chosen", 1, testsupport::Cp932("なし"), false, false, false, {}},
+        {"no name", 1, "", false, false, false, {}},
+        {"cannot be read", 1, "Missing", false, false, false, {}},
+        {"look-ups off", 0, "type13", false, false, false, stackersAndExternal},
+        {"type13: no punch, no stackers, no external finisher", 1, "type13", false, true, false,
+         stackersAndExternal},
+        {"type15: no fold, no second stacker",
+         1,
+         "type15.cps",
+         false,
+         false,
+         true,
+         {"スタッカートレイ2", "スタッカー排出トレイ2"}},
+    };
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
+    sheet.Run(
+        [&](CPropOutPut&, HWND page) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Sheet().m_ProfileEnabled = c.enabled;
+                sheet.Sheet().m_ProfileFolder = testsupport::TestTempDir();
+                sheet.Sheet().m_ProfileName = c.profile;
+                sheet.Reload(WithValues({}));
+                for (const auto& [id, marked] :
+                     {std::pair{IDC_OUT_STAPLE, c.staple}, std::pair{IDC_OUT_PUNCH, c.punch},
+                      std::pair{IDC_OUT_FOLD, c.fold}}) {
+                    const std::vector<IconEntry> entries = IconEntries(page, id);
+                    ASSERT_GT(entries.size(), 1u) << id;
+                    EXPECT_EQ(entries[0], Entry("しない", false)) << id;
+                    for (std::size_t i = 1; i < entries.size(); ++i)
+                        EXPECT_EQ(entries[i].marked, marked) << id << " entry " << i;
+                }
+                std::vector<std::string> marked;
+                for (const IconEntry& entry : IconEntries(page, IDC_OUT_TRAY))
+                    if (entry.marked)
+                        marked.push_back(entry.text);
+                OptionValueList trays;
+                GetAllowedValues_OUT_TRAY(trays, kModel);
+                std::vector<std::string> expected;
+                for (int code : trays) {
+                    const std::string name = GetValueText_OUT_TRAY(code, kModel);
+                    for (const char* want : c.markedTrays)
+                        if (name == testsupport::Cp932(want))
+                            expected.push_back(name);
+                }
+                EXPECT_EQ(marked, expected);
+            }
+            sheet.Sheet().m_ProfileEnabled = 0;
+        },
+        PSBTN_CANCEL);
+}
+
 // The page's items show the trimming and square-fold icons; a page-information file whose punch-holes line
 // is off leaves the hole list empty, draws two holes and keeps the record's hole count. One sheet per
 // page-information file.

@@ -533,12 +533,20 @@ void CPrintOptionPropPage::RefreshItemsForMode(const PageInfoItem& item, CWnd* c
     }
 }
 
+// Visibility 0 hides, 1 shows enabled, 2 shows disabled; any other value leaves the control as the dialog
+// template has it (a printer's file uses 3 for controls its set-up does not offer, hidden in the template).
 void CPrintOptionPropPage::ApplyItemVisibility(const PageInfoItem& item, CWnd* control) {
-    if (item.Visibility == 0) {
-        control->ShowWindow(SW_HIDE);
-    } else {
-        control->ShowWindow(SW_SHOW);
-        EnableWithBox(control, item.Visibility == 1);
+    switch (item.Visibility) {
+        case 0:
+            control->ShowWindow(SW_HIDE);
+            break;
+        case 1:
+        case 2:
+            control->ShowWindow(SW_SHOW);
+            EnableWithBox(control, item.Visibility == 1);
+            break;
+        default:
+            break;
     }
     if (ListContainsSheetId(item.DisableStates))
         control->EnableWindow(false);

@@ -69,14 +69,15 @@ int CPrintOptionPropSheet::GetProfilePath(std::span<char> buffer) {
 
 namespace {
 
-// The selected profile, loaded; null when lookups are off, no profile is selected, its path does not fit or
-// the file cannot be read. A name whose extension is ".cps" in other letter case names the file itself.
+// The selected profile, loaded; null when lookups are off (not a failure: the services then skip the
+// profile), and a failure when no profile is chosen ("なし" or no name: there is no path), its path does not
+// fit or the file cannot be read. A name whose extension is ".cps" in other letter case names the file
+// itself.
 std::unique_ptr<CPrinterInfoFile> LoadProfile(CPrintOptionPropSheet& sheet, bool* failed) {
     MORVEK_SPAN("profile: load");
     *failed = false;
-    if (sheet.m_ProfileEnabled == 0 || sheet.m_ProfileName.empty() ||
-        sheet.m_ProfileName == platform::LoadResString(IDS_PROFILE_NONE)) {
-        return nullptr; // no profile: not a failure
+    if (sheet.m_ProfileEnabled == 0) {
+        return nullptr;
     }
     char path[SheetProfilePathSize];
     if (sheet.GetProfilePath(path) == 0) {
@@ -173,7 +174,7 @@ int CPrintOptionPropSheet::GetProfileBool(std::string_view key, int* found) {
     bool failed = false;
     std::unique_ptr<CPrinterInfoFile> reader = LoadProfile(*this, &failed);
     if (reader == nullptr) {
-        return failed ? 0 : 1;
+        return 0; // none chosen, or it cannot be read
     }
     catalog::StringList values;
     CollectInfoFileValuesByKeyPair(reader.get(), key, "", &values);
@@ -194,7 +195,8 @@ struct CapsOut {
     int* out;
 };
 
-// Reads the tray's capability pairs and the finisher flag of the profile. 0 when the profile cannot be read.
+// Reads the tray's capability pairs and the finisher flag of the profile. 0, every output untouched, when no
+// profile is chosen or it cannot be read; with lookups off only the finisher flag (then 1) and done are set.
 int ReadFinisherCaps(CPrintOptionPropSheet& sheet, std::string_view tray, std::initializer_list<CapsOut> caps,
                      int* finisher, int* done) {
     bool failed = false;

@@ -10,6 +10,7 @@
 #include "platform/Strings.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
+#include "testsupport/Cp932.h"
 #include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,135 @@ TEST_F(SheetServices, ProfileBooleansAndFinisherCaps) {
     stacker = -1;
     EXPECT_EQ(Sheet().GetFinisherCaps(key::OUT_TRAY, &stacker, &stacker2, &finisher, &done), 0);
     EXPECT_EQ(stacker, -1);
+}
+
+// Every profile service by the profile chosen. "なし" (or no name) chooses none: there is no path, and each
+// service gives the result of a profile that cannot be read: GetProfileBool 0, the finisher services 0 with
+// every output untouched, no trays, no text, no names. With look-ups off the services skip the profile,
+// whatever is chosen: a boolean counts as present, and the finisher services answer 1 with the finisher flag
+// from it and the stacker outputs untouched. The sample profiles answer what they list.
+TEST_F(SheetServices, EveryProfileServiceByTheChosenProfile) {
+    for (const char* sample : {"type13.cps", "type15.cps"})
+        ASSERT_TRUE(testsupport::WriteAll(
+            folder + "\\" + sample,
+            testsupport::ReadAll(testsupport::TestDataPath(std::string("cps/") + sample))))
+            << sample;
+    constexpr int U = -7; // an output the service leaves as it was
+    struct Bool {
+        int result, found;
+    };
+    struct Case {
+        const char* name;
+        int enabled;
+        std::string profile;
+        bool path;
+        Bool staple, punch, fold;
+        int caps; // the answer of GetFinisherCaps, GetFinisherCapsEx and GetOutputFinisherCaps
+        int stacker, stacker2, finisher, done, intermediate, side, dfa;
+        std::vector<int> trays;
+        std::string paperName; // GetProfileString of "CustomPaperName1"
+        bool names;            // FillValueListFromProfile of the trapping files gave names
+    };
+    const Bool none{0, 0}, present{1, 0};
+    const std::vector<Case> cases = {
+        {"none chosen", 1, kNone, false, none, none, none, 0, U, U, U, U, U, U, U, {}, "", false},
+        {"no name", 1, "", false, none, none, none, 0, U, U, U, U, U, U, U, {}, "", false},
+        {"cannot be read", 1, "Missing", true, none, none, none, 0, U, U, U, U, U, U, U, {}, "", false},
+        {"look-ups off", 0, "type13", true, present, present, present, 1, U, U, 1, 1, U, U, U, {}, "", false},
+        {"look-ups off, none chosen",
+         0,
+         kNone,
+         false,
+         present,
+         present,
+         present,
+         1,
+         U,
+         U,
+         1,
+         1,
+         U,
+         U,
+         U,
+         {},
+         "",
+         false},
+        {"type13",
+         1,
+         "type13",
+         true,
+         {1, 1},
+         {0, 1},
+         {1, 1},
+         1,
+         0,
+         0,
+         1,
+         1,
+         0,
+         1,
+         0,
+         {1, 2},
+         testsupport::Cp932("長尺 十二インチ"),
+         true},
+        {"type15",
+         1,
+         "type15.cps",
+         true,
+         {1, 1},
+         {1, 1},
+         {0, 1},
+         1,
+         1,
+         0,
+         1,
+         1,
+         1,
+         0,
+         1,
+         {1, 2, 5},
+         testsupport::Cp932("ハガキ ポスト"),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sheet().m_ProfileEnabled = c.enabled;
+        Sheet().m_ProfileName = c.profile;
+        EXPECT_EQ(Path() != "<none>", c.path);
+        for (const auto& [key, expected] :
+             {std::pair{key::OUT_STPL, c.staple}, std::pair{key::OUT_PNCH, c.punch},
+              std::pair{key::OUT_FOLD, c.fold}}) {
+            int found = -1;
+            EXPECT_EQ(Sheet().GetProfileBool(key, &found), expected.result) << key;
+            EXPECT_EQ(found, expected.found) << key;
+        }
+        int stacker = U, stacker2 = U, finisher = U, done = U, intermediate = U, side = U, dfa = U;
+        EXPECT_EQ(Sheet().GetFinisherCaps(key::OUT_TRAY, &stacker, &stacker2, &finisher, &done), c.caps);
+        EXPECT_EQ((std::vector<int>{stacker, stacker2, finisher, done}),
+                  (std::vector<int>{c.stacker, c.stacker2, c.finisher, c.done}));
+        stacker = stacker2 = finisher = done = U;
+        EXPECT_EQ(Sheet().GetFinisherCapsEx(key::OUT_TRAY, &stacker, &stacker2, &finisher, &intermediate,
+                                            &side, &done),
+                  c.caps);
+        EXPECT_EQ((std::vector<int>{stacker, stacker2, finisher, done, intermediate, side}),
+                  (std::vector<int>{c.stacker, c.stacker2, c.finisher, c.done, c.intermediate, c.side}));
+        stacker = stacker2 = finisher = done = U;
+        EXPECT_EQ(Sheet().GetOutputFinisherCaps(key::OUT_TRAY, &stacker, &stacker2, &finisher, &dfa, &done),
+                  c.caps);
+        EXPECT_EQ((std::vector<int>{stacker, stacker2, finisher, done, dfa}),
+                  (std::vector<int>{c.stacker, c.stacker2, c.finisher, c.done, c.dfa}));
+        std::vector<int> trays;
+        EXPECT_EQ(Sheet().GetInstalledTrays(&trays), c.trays.empty() ? 0 : 1);
+        EXPECT_EQ(trays, c.trays);
+        std::string text = "kept";
+        int found = -1;
+        EXPECT_EQ(Sheet().GetProfileString(&text, "CustomPaperName1", &found), c.paperName.empty() ? 0 : 1);
+        EXPECT_EQ(text, c.paperName);
+        EXPECT_EQ(found, c.paperName.empty() ? 0 : 1);
+        catalog::StringList names;
+        EXPECT_EQ(Sheet().FillValueListFromProfile(nullptr, key::OT_ATRPRS, &names, 1) != 0, c.names);
+        EXPECT_EQ(!names.empty(), c.names);
+    }
 }
 
 TEST_F(SheetServices, SimpleAnswers) {

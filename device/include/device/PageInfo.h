@@ -147,7 +147,8 @@ struct PageInfoItem {
     std::int32_t PlaceTop = 0;
     std::int32_t PlaceRight = 0;
     std::int32_t PlaceBottom = 0;
-    std::int32_t Visibility = 0;                               // cell 19: 0 hidden, 1 shown, 2 shown disabled
+    std::int32_t Visibility = 0; // cell 19: 0 hidden, 1 shown, 2 shown disabled,
+                                 // any other value: as the template has it
     std::string DisableStates;                                 // cell 20
     std::string OptionKey;                                     // cell 21
     std::int32_t IsOption = 0;                                 // cell 22, 0 or 1

@@ -51,9 +51,10 @@ TEST_F(InsertPaperPage, RecordShowsInTheControls) {
     PageSheet<CPropInsertPaper> sheet(SheetMode_Printer, PageType_InsertPaper, WithValues({}));
     sheet.Run(
         [&](CPropInsertPaper&, HWND p) {
-            // The printer's page information shows both insertion boxes (they stand for one option).
+            // The printer's page information shows the per-set box only; the per-unit box keeps the hidden
+            // state of the template (its item's visibility cell is 3) and still shows the option's state.
             EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(p, IDC_INS_PER_SET)));
-            EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(p, IDC_INS_PER_UNIT)));
+            EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(p, IDC_INS_PER_UNIT)));
             EXPECT_EQ(ComboCount(p, IDC_INS_POSITION), 2);
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.values[0].first) + "=" + c.values[0].second);
@@ -140,6 +141,63 @@ TEST_F(InsertPaperPage, ControlsStoreTheirOptions) {
             }
         },
         PSBTN_CANCEL);
+}
+
+// The visibility cell of an item: 0 hides the control, 1 shows it enabled, 2 shows it disabled; any other
+// value leaves the control as the template has it (the per-unit box hidden, the other boxes shown, each then
+// enabled by the rules). The printer's own file gives the per-unit box 3: only the per-set box shows. One
+// sheet per page-information file.
+TEST_F(InsertPaperPage, VisibilityCellOrTheTemplateDecides) {
+    struct Shown {
+        int id;
+        bool shown;
+        bool enabled; // read only for a shown control
+    };
+    struct Case {
+        const char* name;
+        std::string pageInfo; // empty: the printer's own
+        std::vector<Shown> controls;
+    };
+    const auto with = [](const char* name, std::initializer_list<CellChange> changes) {
+        const std::string path = PageInfoWith(name, PageType_InsertPaper, changes);
+        EXPECT_FALSE(path.empty()) << name;
+        return path;
+    };
+    const std::vector<Case> cases = {
+        {"the printer's own file",
+         {},
+         {{IDC_INS_PER_UNIT, false, false}, {IDC_INS_PER_SET, true, true}, {IDC_INS_AT_START, true, true}}},
+        {"0 hides, 1 shows, 3 keeps a shown control",
+         with("PageInfo_Visibility013", {{IDC_INS_PER_UNIT, PageInfoCell::Visibility, "1"},
+                                         {IDC_INS_PER_SET, PageInfoCell::Visibility, "0"},
+                                         {IDC_INS_AT_START, PageInfoCell::Visibility, "3"}}),
+         {{IDC_INS_PER_UNIT, true, true}, {IDC_INS_PER_SET, false, false}, {IDC_INS_AT_START, true, true}}},
+        {"2 shows disabled, 7 and -1 keep shown controls",
+         with("PageInfo_Visibility27", {{IDC_INS_PER_UNIT, PageInfoCell::Visibility, "2"},
+                                        {IDC_INS_PER_SET, PageInfoCell::Visibility, "7"},
+                                        {IDC_INS_AT_START, PageInfoCell::Visibility, "-1"}}),
+         {{IDC_INS_PER_UNIT, true, false}, {IDC_INS_PER_SET, true, true}, {IDC_INS_AT_START, true, true}}},
+        {"-1 keeps the hidden box",
+         with("PageInfo_VisibilityMinus1", {{IDC_INS_PER_UNIT, PageInfoCell::Visibility, "-1"}}),
+         {{IDC_INS_PER_UNIT, false, false}, {IDC_INS_PER_SET, true, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageSheet<CPropInsertPaper> sheet(SheetMode_Printer, PageType_InsertPaper,
+                                          WithValues({{key::OUT_SPRT, "1"}}), kDefaultModel, c.pageInfo);
+        sheet.Run(
+            [&](CPropInsertPaper&, HWND p) {
+                for (const Shown& control : c.controls) {
+                    EXPECT_EQ(::IsWindowVisible(::GetDlgItem(p, control.id)) != FALSE, control.shown)
+                        << control.id;
+                    if (control.shown)
+                        EXPECT_EQ(Enabled(p, control.id), control.enabled) << control.id;
+                }
+                EXPECT_EQ(Checked(p, IDC_INS_PER_UNIT), 1) << "a hidden box shows the option too";
+                EXPECT_EQ(Checked(p, IDC_INS_PER_SET), 1);
+            },
+            PSBTN_CANCEL);
+    }
 }
 
 // The unit count: 0 typed while the edit is usable is refused with 18504 and the edit focused.

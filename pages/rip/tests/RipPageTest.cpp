@@ -366,6 +366,42 @@ TEST_F(RipPage, CpsiAgainstSpotColourSettingsAsksBothWays) {
         PSBTN_CANCEL);
 }
 
+// The printer's own page information gives the parallel-RIP box the visibility cell 3, which leaves it as the
+// template has it: hidden. Hidden, it still follows the RIP kind in its enabled state, and BS_PRLRIP stays as
+// the record has it whichever kind is chosen.
+TEST_F(RipPage, ParallelBoxStaysHiddenOverThePrintersFile) {
+    struct Case {
+        Values values;
+        int click; // 0: none
+        bool enabled;
+        int parallelOut;
+    };
+    const std::vector<Case> cases = {
+        {{{key::BS_RIPMODE, "0"}, {key::BS_PRLRIP, "0"}}, 0, true, 0},
+        {{{key::BS_RIPMODE, "0"}, {key::BS_PRLRIP, "1"}}, IDC_RIP_APPE, false, 1},
+        {{{key::BS_RIPMODE, "1"}, {key::BS_PRLRIP, "0"}}, IDC_RIP_CPSI, true, 0},
+        {{{key::BS_RIPMODE, "1"}, {key::BS_PRLRIP, "1"}}, 0, false, 1},
+        {{{key::BS_RIPMODE, "-1"}, {key::BS_PRLRIP, "-1"}}, IDC_RIP_APPE, false, -1},
+    };
+    PageSheet<CPropRIP> sheet(SheetMode_Printer, PageType_RIP, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropRIP&, HWND p) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << c.values[1].second << " click " << c.click);
+                sheet.Reload(With(c.values, WithValues({{key::CL_SPOTM, "1"}, {key::CL_SCNU, "1"}})));
+                EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(p, IDC_RIP_PARALLEL)));
+                if (c.click != 0)
+                    ClickButton(p, c.click);
+                EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(p, IDC_RIP_PARALLEL)));
+                EXPECT_EQ(Enabled(p, IDC_RIP_PARALLEL), c.enabled);
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(Value(sheet.Record(), key::BS_PRLRIP), c.parallelOut);
+            }
+            EXPECT_TRUE(services.messageBoxes.empty());
+        },
+        PSBTN_CANCEL);
+}
+
 // The enable rules: building edit disables every control; the sheet's APPE flag, an attached job of another
 // format than PDF or JDF (outside template editing) and an edited job disable APPE; the parallel box follows
 // the CPSI radio outside template editing and restricted editing. One sheet per mode; the flags and the job
@@ -390,9 +426,9 @@ TEST_F(RipPage, EnableRulesBySheetAndJob) {
           {1, 0, 12, 0, 0, true, true, true},
           {1, 0, 5, 0, 0, true, false, true},
           {1, 0, 2, 1, 0, true, false, true}}},
-        // Template editing leaves the parallel box as the item rules set it (off until its template box is
-        // ticked).
-        {SheetMode_TempEdit, {{1, 0, 5, 0, 0, true, true, false}, {1, 0, 2, 1, 0, true, false, false}}},
+        // Template editing leaves the parallel box as the item rules set it: the printer's file leaves it as
+        // the template has it (hidden, enabled), and the rules enable no control in this mode.
+        {SheetMode_TempEdit, {{1, 0, 5, 0, 0, true, true, true}, {1, 0, 2, 1, 0, true, false, true}}},
         {SheetMode_BuildEdit, {{1, 0, 2, 0, 0, false, false, false}}},
     };
     for (const auto& [mode, cases] : modes) {

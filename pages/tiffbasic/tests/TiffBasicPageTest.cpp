@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -625,12 +626,25 @@ TEST_F(TiffBasicPage, DensitySlider) {
 }
 
 // The output destinations the printer profile does not report are marked, every entry of the same name
-// alike; a profile that cannot be read marks nothing.
+// alike; a profile that cannot be read marks nothing, and so does "なし", which chooses none. With profile
+// look-ups off the stackers are marked (nothing confirms them) and the finisher counts as present. The sample
+// profiles of the printer mark what they lack.
 TEST_F(TiffBasicPage, OutputDestinationsMarkedByTheProfile) {
+    for (const char* sample : {"type13.cps", "type15.cps"}) {
+        const std::string bytes =
+            testsupport::ReadAll(testsupport::TestDataPath(std::string("cps/") + sample));
+        ASSERT_FALSE(bytes.empty()) << sample;
+        ASSERT_TRUE(testsupport::WriteAll(testsupport::TestTempDir() + "\\" + sample, bytes)) << sample;
+    }
+    const std::vector<const char*> stackers = {"スタッカートレイ", "スタッカートレイ(自動切り替え)",
+                                               "スタッカー排出トレイ", "スタッカートレイ2",
+                                               "スタッカー排出トレイ2"};
     struct Case {
         std::string name;
-        std::vector<const char*> lines; // empty: no such profile file
+        std::vector<const char*> lines; // written as the profile; empty: no file written
         std::vector<const char*> marked;
+        std::optional<std::string> profile = {}; // the name chosen (default: a name of its own for the lines)
+        int enabled = 1;                         // profile look-ups
     };
     const std::vector<Case> cases = {
         {"everything there",
@@ -647,6 +661,14 @@ TEST_F(TiffBasicPage, OutputDestinationsMarkedByTheProfile) {
           "HasOption_OutputTray_StackerTray2=false"},
          {"スタッカートレイ2", "スタッカー排出トレイ2"}},
         {"profile cannot be read", {}, {}},
+        {"none chosen", {}, {}, testsupport::Cp932("なし")},
+        {"no name", {}, {}, std::string()},
+        {"look-ups off", {}, stackers, std::string("type13"), 0},
+        {"type13: no stackers", {}, stackers, std::string("type13")},
+        {"type15: no second stacker",
+         {},
+         {"スタッカートレイ2", "スタッカー排出トレイ2"},
+         std::string("type15.cps")},
     };
     TiffSheet sheet;
     sheet.Run(
@@ -654,14 +676,15 @@ TEST_F(TiffBasicPage, OutputDestinationsMarkedByTheProfile) {
             int profiles = 0;
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                const std::string name = "tiffbasic" + std::to_string(++profiles) + ".cps";
+                const std::string name =
+                    c.profile.value_or("tiffbasic" + std::to_string(++profiles) + ".cps");
                 if (!c.lines.empty()) {
                     std::string text;
                     for (const char* line : c.lines)
                         text += testsupport::Cp932(line) + "\r\n";
                     ASSERT_TRUE(testsupport::WriteAll(testsupport::TestTempDir() + "\\" + name, text));
                 }
-                sheet.Sheet().m_ProfileEnabled = 1;
+                sheet.Sheet().m_ProfileEnabled = c.enabled;
                 sheet.Sheet().m_ProfileFolder = testsupport::TestTempDir();
                 sheet.Sheet().m_ProfileName = name;
                 sheet.Reload(TiffRecord());

@@ -95,8 +95,8 @@ struct DependencyEntry {
 // the kind from the whole text and the true value from the start up to ":"; no ":" leaves the false value 0.
 DependencyEntry ParseDependencyEntry(std::string_view entry);
 
-// Whether an item's dependency entry takes part: at least one condition, a non-empty entry, and an item
-// that is not hidden (Visibility 0).
+// Whether an item's dependency entry takes part: at least one condition, a non-empty entry, and a Visibility
+// other than 0 (also one that leaves the control as its template has it).
 bool IsDependencyUsed(const PageInfoItem& item) noexcept;
 
 struct DependencyState {

@@ -173,6 +173,10 @@ public:
     virtual int GetInstalledTrays(std::vector<int>* trays);
     virtual int TrayNameToCode(std::string_view name) const;
     virtual int FillPaperTypeNames(catalog::StringList* list, int printerModel);
+    // The profile services read the selected profile anew at every call. No profile chosen ("なし" or no
+    // name) is a failure like a profile that cannot be read: GetProfileBool answers 0, the finisher services
+    // 0 with their outputs untouched. With profile look-ups off they skip the profile: GetProfileBool answers
+    // 1 (an option counts as present), the finisher services 1 with only the finisher flag and done set.
     virtual int GetProfileBool(std::string_view key, int* found);
     virtual int GetFinisherCaps(std::string_view tray, int* stacker, int* stacker2, int* finisher, int* done);
     virtual int GetFinisherCapsEx(std::string_view tray, int* stacker, int* stacker2, int* finisher,
