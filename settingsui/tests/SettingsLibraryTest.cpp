@@ -154,8 +154,8 @@ protected:
         g_Script = &script;
         const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &Tick);
         std::string spot = "C:\\Spot";
-        const int result = entry(&current, &defaults, driverDir.data(), profileName, profileDir.data(), spot.data(),
-                                 nullptr);
+        const int result = entry(&current, &defaults, driverDir.data(), profileName, profileDir.data(),
+                                 spot.data(), nullptr);
         ::KillTimer(nullptr, timer);
         g_Script = nullptr;
         EXPECT_FALSE(script.timedOut) << "the window did not end by the script";
@@ -204,6 +204,43 @@ TEST_F(SettingsLibraryWindow, AnOptionChangedOnAPageComesBackOnOk) {
     ddb::CPrintOption expected = before;
     expected.m_Record.PG_NUMBR = 7;
     EXPECT_EQ(std::memcmp(&expected.m_Record, &current.m_Record, sizeof current.m_Record), 0);
+}
+
+// Every page the window shows has its "標準に戻す" button, visible inside the page, the page the window opens
+// on too (that page is shown before the page list the button is placed by exists).
+TEST_F(SettingsLibraryWindow, EveryPageHasItsRestoreDefaultsButton) {
+    constexpr int kRestoreDefaults = 16985;
+    constexpr int kPagesTried = 64; // more than the window has; selecting past the last page does nothing
+    ASSERT_NO_FATAL_FAILURE(Load(kJapanese));
+    std::vector<std::string> missing;
+    int pagesSeen = 0;
+    const auto look = [&](HWND sheet, const std::string& name) {
+        HWND page = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        ASSERT_NE(page, nullptr);
+        ++pagesSeen;
+        HWND button = ::GetDlgItem(page, kRestoreDefaults);
+        RECT inPage{};
+        RECT client{};
+        if (button != nullptr) {
+            ::GetWindowRect(button, &inPage);
+            ::MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&inPage), 2);
+            ::GetClientRect(page, &client);
+        }
+        if (button == nullptr || !::IsWindowVisible(button) || inPage.top < client.top ||
+            inPage.bottom > client.bottom || inPage.left < client.left || inPage.right > client.right)
+            missing.push_back(name);
+    };
+    std::vector<std::function<void(HWND)>> steps;
+    steps.push_back([&](HWND sheet) { look(sheet, "the page the window opens on"); });
+    for (int i = 0; i < kPagesTried; ++i)
+        steps.push_back([&, i](HWND sheet) {
+            if (::SendMessageA(sheet, PSM_SETCURSEL, i, 0) != 0)
+                look(sheet, "page " + std::to_string(i));
+        });
+    steps.push_back([](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0); });
+    EXPECT_EQ(Run(std::move(steps)), 0);
+    EXPECT_GT(pagesSeen, 10);
+    EXPECT_TRUE(missing.empty()) << "no visible button on " << ::testing::PrintToString(missing);
 }
 
 TEST_F(SettingsLibraryWindow, CancelHandsNothingBack) {

@@ -107,6 +107,10 @@ void ApplyForcedValues(CPropertyPage* page, ddb::CPrintOption& result) {
     if (auto* option = AsOptionPage(page))
         option->ApplyForcedValues(result);
 }
+void CreateRestoreDefaultsButton(CPropertyPage* page) {
+    if (auto* option = AsOptionPage(page))
+        option->CreateRestoreDefaultsButton();
+}
 std::string GetItemCaption(CPropertyPage* page, int controlId) {
     auto* option = AsOptionPage(page);
     return option != nullptr ? option->GetItemCaption(controlId) : std::string();

@@ -45,6 +45,9 @@ void StoreToOwnRecord(CPropertyPage* page);
 int IsCopiesUnspecified(CPropertyPage* page);
 // The values the page sets whatever it shows, written into the result.
 void ApplyForcedValues(CPropertyPage* page, ddb::CPrintOption& result);
+// The page's restore-defaults button, placed by the page list, made where it is still missing (the page the
+// window opens on is shown before the page list exists).
+void CreateRestoreDefaultsButton(CPropertyPage* page);
 // A multi-mode page selects the pane that fits the sheet's state (its SelectPane answer); 0 for any other
 // page.
 int SelectFittingPane(CPropertyPage* page);

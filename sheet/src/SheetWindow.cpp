@@ -274,6 +274,10 @@ BOOL CPrintOptionPropSheet::OnInitDialog() {
     if (SelectPage(m_CurrentPage) == 0) {
         return FALSE;
     }
+    // The start page was activated before the page list existed, and selecting it again activates nothing.
+    if (m_SheetMode == SheetMode_Printer) {
+        sheetpages::CreateRestoreDefaultsButton(GetActivePage());
+    }
     if (m_EditedJob != nullptr) {
         ShowStatusDialog();
     }
