@@ -413,8 +413,9 @@ void RunLeaveQuestionCases(PageSheet<Page>& sheet, std::span<const LeaveQuestion
             services.messageBoxes.clear();
             ASSERT_TRUE(sheet.Confirm());
             EXPECT_TRUE(services.messageBoxes.empty()) << "the second OK asks nothing";
-            if (const sheet::PageBinding* row = page.FindRow(c.refusedId))
+            if (const sheet::PageBinding* row = page.FindRow(c.refusedId)) {
                 EXPECT_EQ(TextValue(sheet.Record(), row->key), TextValue(before, row->key));
+            }
         }
         EXPECT_TRUE(services.AllAnswersUsed());
     }
