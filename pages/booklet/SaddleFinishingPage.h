@@ -7,8 +7,9 @@
 // The saddle row's change runs that check (CheckSaddleFinishing) as the page's own change check, so a refused
 // choice goes back to the one before with the list focused; an accepted change of another option is in the
 // record and marks the output page for the settings overview. On leaving, the check runs again only where the
-// list shows a choice other than the record's (RecheckedOnLeave: a record left as it came is not refused for
-// a combination the page did not make; a refused choice stays in the list, with the focus).
+// list shows a choice other than the record's (a record left as it came is not refused for a combination the
+// page did not make); refused then, the choice stays in the list, with the focus (the check puts back the
+// choice it began with, which on leaving is the one shown).
 #include "../layout/PropLayout.h"
 
 #include <string_view>
@@ -34,8 +35,8 @@ public:
     // finishing entries marked when the printer profile has OUT_FOLD and it is not true; a value the list
     // lacks shows "しない". (The square-fold strength, "弱く" to "強く", is the catalog list of its key.)
     static constexpr sheet::PageBinding SaddleBinding(int controlId, optionmodel::OptionKey saddleKey) {
-        return sheet::MarkedWhenProfileLacks(
-            sheet::CatalogListBinding(controlId, saddleKey, sheet::AbsentT::First), key::OUT_FOLD);
+        return sheet::KeepsRefusedChoice(sheet::MarkedWhenProfileLacks(
+            sheet::CatalogListBinding(controlId, saddleKey, sheet::AbsentT::First), key::OUT_FOLD));
     }
 
     // ---- Page-base overrides ----

@@ -35,8 +35,8 @@ constexpr PageBinding kBindings[] = {
                  stock::ST_IFS),
     BodyTrayRow(),
     StockBinding(IDC_IMPO_BODY_STOCK_EDIT, IDC_IMPO_BODY_STOCK_COMBO, IDC_IMPO_BODY_STOCK_BUTTON, stock::ST_IOS),
-    RecheckedOnLeave(CheckedAgainst(StateCheckBinding(IDC_IMPO_OFFSET, key::OUT_IMOF), key::PG_RECDV)),
-    RecheckedOnLeave(CSaddleFinishingPage::SaddleBinding(IDC_IMPO_SADDLE, key::OUT_IMFN)),
+    CheckedAgainst(StateCheckBinding(IDC_IMPO_OFFSET, key::OUT_IMOF), key::PG_RECDV),
+    CSaddleFinishingPage::SaddleBinding(IDC_IMPO_SADDLE, key::OUT_IMFN),
     StateCheckBinding(IDC_IMPO_TRIM, key::OUT_ITRM),
     WithFallbackOutside(
         LengthEditBinding(IDC_IMPO_FINISHED_SIZE, key::OUT_ITRMF, CSaddleFinishingPage::FinishedSizeMin,
@@ -46,6 +46,21 @@ constexpr PageBinding kBindings[] = {
     CatalogListBinding(IDC_IMPO_STRENGTH, key::OUT_ISQFS),
     CatalogListBinding(IDC_IMPO_RANGE, key::OUT_IMOR),
     StateCheckBinding(IDC_IMPO_HEAD_TAIL, key::OUT_IMHT),
+};
+
+// The layout page's checks of the imposition mode, as this page runs them (not the page's own Validate).
+int CheckLayoutMode(CPrintOptionPropPage& page) {
+    return static_cast<CPropImposition&>(page).CPropLayout::Validate();
+}
+
+// Leaving: the finished size, the offset output against record splitting where the user changed it, the
+// layout mode's checks, then the saddle choice where the user changed it. The offset is asked about before
+// the layout's questions, whose refusal puts the layout mode back.
+constexpr LeaveCheck kLeaveChecks[] = {
+    PageOperation<&CPropImposition::ValidateFinishedSize>(),
+    RecheckRowBy<&CPropImposition::CheckOffsetConflict>(IDC_IMPO_OFFSET),
+    PageOperation(&CheckLayoutMode),
+    RecheckRowBy<&CPropImposition::CheckSaddleFinishing>(IDC_IMPO_SADDLE),
 };
 
 } // namespace
@@ -62,6 +77,10 @@ CPropImposition::CPropImposition()
 
 std::span<const PageBinding> CPropImposition::GetBindings() const {
     return kBindings;
+}
+
+std::span<const LeaveCheck> CPropImposition::GetLeaveChecks() const {
+    return kLeaveChecks;
 }
 
 void CPropImposition::FillRowOf(int controlId) {
@@ -134,13 +153,11 @@ int CPropImposition::CheckOffsetConflict() {
     return 0;
 }
 
-// The offset output (RecheckedOnLeave) and the saddle choice are checked again, after the layout checks,
-// where the page shows another value than the record's: a record left as it came is not refused for a
-// combination the page did not make.
+// The leave checks (kLeaveChecks): the offset output and the saddle choice are checked again only where the
+// page shows another value than the record's, so a record left as it came is not refused for a combination
+// the page did not make.
 int CPropImposition::Validate() {
-    if (!ValidateFinishedSize())
-        return 0;
-    return CSaddleFinishingPage::Validate();
+    return RunLeaveChecks();
 }
 
 void CPropImposition::OnEditSettingsFile() {

@@ -38,6 +38,7 @@ public:
     BOOL OnInitDialog() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
     // The finished size, the offset output against record splitting, the layout mode, then the saddle choice.
+    std::span<const sheet::LeaveCheck> GetLeaveChecks() const override;
     int Validate() override;
     // Base refresh, the page-number picture and the settings file's edit button.
     void Refresh() override;

@@ -27,17 +27,19 @@ constexpr int kFoldSheetsMax = 15;
 constexpr int kPerfectBindingSettingsMax = 100;
 
 // A finishing change is checked against the finishing of the record's layout mode (the imposition's and the
-// booklet's saddle choice; repeat print has none), then against mixed-size printing.
+// booklet's saddle choice; repeat print has none), then against mixed-size printing. Refused on leaving, a
+// finishing choice stays as chosen: the check puts back the position it began with, the one shown.
 constexpr LayoutModeKeys kLayoutFinishing{key::OUT_IMFN, key::OUT_BKLT, {}};
 constexpr PageBinding FinishingRow(PageBinding b) {
-    return RecheckedOnLeave(CheckedAgainst(CheckedAgainstLayoutMode(b, kLayoutFinishing), key::OUT_SMX));
+    return KeepsRefusedChoice(
+        RecheckedOnLeave(CheckedAgainst(CheckedAgainstLayoutMode(b, kLayoutFinishing), key::OUT_SMX)));
 }
 
 // The bulk-edit store writes each option by its own check-column box (the fold sheets by the fold's), the
 // perfect-binding setting always, and never the finisher, distribution, trimming and square-fold options.
 // The duplex and finishing changes are checked again on leaving where the page shows other than the record:
 // a record the user leaves as it came is not refused for a combination the page did not make (the page
-// could not be left untouched otherwise).
+// could not be left untouched otherwise). A duplex refused then goes back to the record's.
 constexpr PageBinding kBindings[] = {
     RecheckedOnLeave(
         ChoiceBinding(IDC_OUT_DUPLEX, key::OUT_BOTH, ChoicePolicyT::RawIndex)), // 3 and 4 by the duplex flag

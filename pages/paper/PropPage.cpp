@@ -28,17 +28,17 @@ constexpr LayoutModeKeys kRecordDivisionAgainst{key::OUT_IMOF, key::OUT_BKLP, ke
 // The rows, in the order the page validates them (copies, page list, custom size, pages per record, record
 // numbers); the custom size's limits are the current printer's custom size range. The bulk-edit store
 // writes each group under the box of its head control. The conflict checks of the record options and the
-// paper size run again on leaving for what the user changed on the page (a stored record is never
-// questioned, nor changed, by merely leaving the page).
+// paper size run again on leaving (kLeaveChecks). A paper size refused then stays as chosen: its check puts
+// back the size it began with, which on leaving is the one shown.
 constexpr PageBinding kBindings[] = {
     WithSpin(IntEditBinding(IDC_PAGE_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
              IDC_PAGE_COPIES_SPIN),
     TrayBinding(IDC_PAGE_TRAY, key::PG_PTRAY),
     StockBinding(IDC_PAGE_STOCK_EDIT, IDC_PAGE_STOCK_COMBO, IDC_PAGE_STOCK_BUTTON, stock::ST_),
-    RecheckedOnLeave(CheckedAgainst(CatalogListBinding(IDC_PAGE_RANGE, key::PG_RANGE), key::PG_RECSPC)),
+    CheckedAgainst(CatalogListBinding(IDC_PAGE_RANGE, key::PG_RANGE), key::PG_RECSPC),
     BulkUnder(PageListBinding(IDC_PAGE_LIST, key::PG_RTEXT, 255, IDC_PAGE_RANGE, kPageRangeList),
               IDC_PAGE_RANGE),
-    RecheckedOnLeave(CheckedAgainst(
+    KeepsRefusedChoice(CheckedAgainst(
         ListBinding(IDC_PAGE_SIZE, key::PG_PSIZE, &CPropPage::PaperSizeList, AbsentT::First), key::OUT_SMX)),
     BulkUnder(CustomSizeBinding(IDC_PAGE_WIDTH, key::PG_CSIZX, EditBoundsT::CustomWidth, kDefaultWidth,
                                 IDS_CUSTOM_WIDTH_RANGE, 7),
@@ -48,14 +48,13 @@ constexpr PageBinding kBindings[] = {
               IDC_PAGE_SIZE),
     BulkUnder(CatalogListBinding(IDC_PAGE_FIT, key::PG_FITTN, AbsentT::First), IDC_PAGE_SIZE),
     BulkUnder(StateCheckBinding(IDC_PAGE_CENTRE, key::PG_CENTR), IDC_PAGE_SIZE),
-    RecheckedOnLeave(
-        CheckedAgainstLayoutMode(CatalogListBinding(IDC_PAGE_RECDV, key::PG_RECDV), kRecordDivisionAgainst)),
+    CheckedAgainstLayoutMode(CatalogListBinding(IDC_PAGE_RECDV, key::PG_RECDV), kRecordDivisionAgainst),
     BulkUnder(WithSpin(IntEditBinding(IDC_PAGE_RECPG, key::PG_RECPG, 1, 9999, 1, IDS_RECORD_PAGES_RANGE, 4),
                        IDC_PAGE_RECPG_SPIN),
               IDC_PAGE_RECDV),
-    BulkUnder(RecheckedOnLeave(
-                  CheckedAgainst(StateCheckBinding(IDC_PAGE_RECSPC, key::PG_RECSPC), key::PG_RANGE, key::OUT_IMSR)),
-              IDC_PAGE_RECDV),
+    BulkUnder(
+        CheckedAgainst(StateCheckBinding(IDC_PAGE_RECSPC, key::PG_RECSPC), key::PG_RANGE, key::OUT_IMSR),
+        IDC_PAGE_RECDV),
     BulkUnder(CountedInRecordsOf(
                   PageListBinding(IDC_PAGE_RECSPN, key::PG_RECSPN, 255, IDC_PAGE_RECSPC, kRecordsChosen),
                   IDC_PAGE_RECPG),
@@ -64,6 +63,18 @@ constexpr PageBinding kBindings[] = {
 };
 
 constexpr CopiesControls kCopies{IDC_PAGE_COPIES, IDC_PAGE_COPIES_SPIN, IDC_PAGE_SPECIFY_COPIES};
+
+// After the rows' own validation, leaving checks again what the user changed, in this order: the record
+// division against the layout, the chosen records against the page range and then the imposition's sheet
+// range (a changed page range is weighed here, as the chosen records' check: leaving never asks the range
+// against the chosen records, which only its own change does), the tray; only when all of those stand, the
+// paper size against mixed sizes.
+constexpr LeaveCheck kLeaveChecks[] = {
+    RecheckRowBy<&CPropPage::CheckRecordDivisionConflicts>(IDC_PAGE_RECDV),
+    AlsoAfterChangeOf(RecheckRowBy<&CPropPage::CheckRecordSpecConflicts>(IDC_PAGE_RECSPC), IDC_PAGE_RANGE),
+    PageOperation<&CPropPage::CheckTray>(),
+    RecheckRowBy<&CPropPage::CheckPaperSizeConflicts>(IDC_PAGE_SIZE),
+};
 
 } // namespace
 
@@ -74,6 +85,10 @@ CPropPage::CPropPage() : CPrintOptionPropPage(IDD_PROP_PAGE) {}
 
 std::span<const PageBinding> CPropPage::GetBindings() const {
     return kBindings;
+}
+
+std::span<const LeaveCheck> CPropPage::GetLeaveChecks() const {
+    return kLeaveChecks;
 }
 
 ValueList CPropPage::PaperSizeList(ListSource& source) {
@@ -99,12 +114,9 @@ void CPropPage::LoadCustomSize() {
 
 // ---- Checks ----
 
-// The rows (their validation, then the re-check of what the user changed: a refused value stays in its
-// control with the focus), then the tray.
+// The rows' validation, then the leave checks (kLeaveChecks).
 int CPropPage::Validate() {
-    if (!CPrintOptionPropPage::Validate())
-        return 0;
-    return CheckTray();
+    return CPrintOptionPropPage::Validate();
 }
 
 int CPropPage::CheckRecordDivisionConflicts() {

@@ -20,6 +20,7 @@ public:
     // ---- Page-base overrides ----
     BOOL OnInitDialog() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
+    std::span<const sheet::LeaveCheck> GetLeaveChecks() const override;
     int Validate() override;
     void Refresh() override;
     void OnOptionChanged(PrinterModelT model, int* changed) override;
@@ -36,7 +37,8 @@ public:
     virtual int CheckRecordDivisionConflicts();
     // The chosen records against the page range and the imposition, the paper size against the sheet
     // size: 1 when the change stands (an adopted value is in the record and shown). Each is its row's check
-    // (RunRowChecks): the change path runs it, and leaving the page runs it again for what the user changed.
+    // (RunRowChecks): the change path runs it, and leaving the page runs it again for what the user changed
+    // (the page's leave checks).
     virtual int CheckRecordSpecConflicts();
     virtual int CheckPaperSizeConflicts();
     virtual int CheckTray() { return 1; }

@@ -13,9 +13,10 @@ constexpr int kSpecialTray = 9; // the special tray: a cover fed from it is not 
 
 // Each cover and special-pages box is checked against the record's layout mode and then mixed sizes, when it
 // is clicked and again when the page is left with a box that differs from the record (another page may have
-// changed the layout mode meanwhile); a box that shows the record's state is never questioned on leaving.
+// changed the layout mode meanwhile: kLeaveChecks); a box that shows the record's state is never questioned
+// on leaving.
 constexpr PageBinding CheckedBox(PageBinding b) {
-    return RecheckedOnLeave(CheckedAgainst(CheckedAgainstLayoutMode(b), key::OUT_SMX));
+    return CheckedAgainst(CheckedAgainstLayoutMode(b), key::OUT_SMX);
 }
 
 // The cover rows are bulk-stored under the box of their print list, which the page information gives an
@@ -41,6 +42,27 @@ constexpr PageBinding kBindings[] = {
     CheckedBox(CheckBinding(IDC_SPECIAL_PAGES, key::BUILD_EXPG)),
 };
 
+// The two checks of a box as leaving runs them, with the state the record holds as the state before.
+int ToggleBoxWithRules(CPrintOptionPropPage& page, const PageBinding& row, const ControlValue& before) {
+    auto& special = static_cast<CPropSpecial&>(page);
+    return special.ToggleOptionWithRules(row.controlId, row.key, before.number) ? 1 : 0;
+}
+int ToggleBoxWithMixedSizes(CPrintOptionPropPage& page, const PageBinding& row, const ControlValue& before) {
+    auto& special = static_cast<CPropSpecial&>(page);
+    return special.ToggleWithMixedSizes(row.controlId, row.key, before.number) ? 1 : 0;
+}
+
+// Leaving checks the changed boxes against the layout mode, box after box, and only then against mixed
+// sizes, box after box; a refused box goes back to the record's state, with the focus.
+constexpr LeaveCheck kLeaveChecks[] = {
+    RecheckRow(IDC_SPECIAL_FRONT_COVER, &ToggleBoxWithRules),
+    RecheckRow(IDC_SPECIAL_BACK_COVER, &ToggleBoxWithRules),
+    RecheckRow(IDC_SPECIAL_PAGES, &ToggleBoxWithRules),
+    RecheckRow(IDC_SPECIAL_FRONT_COVER, &ToggleBoxWithMixedSizes),
+    RecheckRow(IDC_SPECIAL_BACK_COVER, &ToggleBoxWithMixedSizes),
+    RecheckRow(IDC_SPECIAL_PAGES, &ToggleBoxWithMixedSizes),
+};
+
 // Each tray list with the print list whose side the special tray decides.
 struct CoverTray {
     int trayId;
@@ -60,6 +82,10 @@ CPropSpecial::CPropSpecial() : CPrintOptionPropPage(IDD_PROP_SPECIAL) {}
 
 std::span<const PageBinding> CPropSpecial::GetBindings() const {
     return kBindings;
+}
+
+std::span<const LeaveCheck> CPropSpecial::GetLeaveChecks() const {
+    return kLeaveChecks;
 }
 
 BOOL CPropSpecial::OnInitDialog() {

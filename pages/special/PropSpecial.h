@@ -20,6 +20,9 @@ public:
     // ---- Page-base overrides ----
     BOOL OnInitDialog() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
+    // The boxes against the layout mode in turn, then against mixed sizes in turn (each box only where it
+    // shows other than the record).
+    std::span<const sheet::LeaveCheck> GetLeaveChecks() const override;
     // The rows, then "印刷しない" (0) for each cover whose tray list shows the special tray, whatever its
     // print list shows. The bulk-edit store is the rows' alone: the side as its list shows it.
     void StoreToRecord(ddb::CPrintOption* record) override;
@@ -34,8 +37,8 @@ public:
     virtual void ShowCoverIcons();
     // The box's row checked against the record's layout-mode key on a scratch copy (the user may be asked);
     // true when the box's state stands (an adopted layout value is in the record), false when the user
-    // refused. The caller puts the box back. The change path and the leave re-check run both checks of every
-    // box through its row's attributes.
+    // refused. The caller puts the box back. The change path runs both checks of a box through its row's
+    // attributes; leaving runs these (GetLeaveChecks).
     virtual bool ToggleOptionWithRules(int boxId, OptionKey key, int before);
     // The same against mixed sizes (OUT_SMX).
     virtual bool ToggleWithMixedSizes(int boxId, OptionKey key, int before);

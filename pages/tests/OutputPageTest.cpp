@@ -398,6 +398,29 @@ TEST_F(OutputPage, ChangedFinishingIsCheckedAgainAgainstTheLayoutModeOnLeaving) 
     EXPECT_TRUE(services.AllAnswersUsed());
 }
 
+// A duplex chosen while the paper allowed it, asked about on leaving once another page chose a paper that
+// does not: refused, the duplex shows the record's again with the focus (the finishing lists, refused on
+// leaving, stay as chosen: above), and a second OK leaves with the record's duplex.
+TEST_F(OutputPage, RefusedDuplexOnLeavingGoesBack) {
+    const std::vector<LeaveQuestionCase> cases = {
+        {.name = "duplex",
+         .values = {{key::OUT_BOTH, "0"}, {key::PG_ATSB, "0"}, {key::PG_PTYPE, "0"}, {key::PG_PTYPEB, "0"}},
+         .choose = [](HWND p) { SelectComboIndex(p, IDC_OUT_DUPLEX, 1); },
+         .changedUnder = {{key::PG_PTYPE, "2"}},
+         .answers = {IDCANCEL},
+         .asked = {{key::OUT_BOTH, key::PG_PTYPE}},
+         .refusedId = IDC_OUT_DUPLEX,
+         .thenLeaves = true},
+    };
+    PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
+    sheet.Run(
+        [&](CPropOutPut&, HWND) {
+            RunLeaveQuestionCases(sheet, cases, services,
+                                  WithValues({{key::PG_PTYPE, "1"}, {key::PG_PTYPEB, "1"}}));
+        },
+        PSBTN_CANCEL);
+}
+
 // The duplex against the paper type of both sides: OK adopts the default paper type, Cancel puts the duplex
 // back with the focus.
 TEST_F(OutputPage, DuplexAgainstThePaperBothAnswers) {

@@ -31,6 +31,16 @@ protected:
     ScriptedServices services;
 };
 
+// The values the conflict questions offer: the page's options and those of the other pages off.
+ddb::CPrintOption ConflictDefaults() {
+    return WithValues({{key::PG_RANGE, "0"},
+                       {key::PG_RECSPC, "0"},
+                       {key::OUT_IMOF, "0"},
+                       {key::OUT_IMSR, "0"},
+                       {key::OUT_BKLP, "0"},
+                       {key::OUT_SMX, "0"}});
+}
+
 TEST_F(PaperPagesPage, RecordShowsInTheControls) {
     struct Case {
         OptionKey key;
@@ -349,6 +359,134 @@ TEST_F(PaperPagesPage, ConflictQuestionsBothAnswers) {
             }
         },
         PSBTN_CANCEL);
+}
+
+// What another page may change after the user's choices here: the questions on leaving come in the page's
+// order: the record division against the layout, the chosen records against the page range and then the
+// imposition's sheet range, and only when all of those stand the paper size against mixed sizes. The page
+// range itself is asked about against the chosen records only when it is chosen; on leaving, a changed range
+// brings the chosen records' two questions. The first refusal ends it: a refused record division or record
+// choice goes back to what the record holds, a refused paper size stays, and the record is as before.
+TEST_F(PaperPagesPage, LeavingAsksInTheOrderOfTheChecks) {
+    // Imposition with a sheet range, records chosen but not split: the range asks nothing when chosen (the
+    // records cannot be chosen unsplit), nor the split (no offset output yet), nor the size (no mixed sizes).
+    const Values record = {{key::OUT_IMPO, "1"},  {key::OUT_IMSR, "3"},  {key::OUT_IMOF, "0"},
+                           {key::OUT_IMFN, "0"},  {key::PG_RECDV, "0"},  {key::PG_RECPG, "4"},
+                           {key::PG_RECSPC, "1"}, {key::PG_RECSPN, "1"}, {key::PG_RANGE, "0"},
+                           {key::PG_PSIZE, "0"},  {key::OUT_SMX, "0"}};
+    const auto choose = [](HWND p) {
+        SelectComboIndex(p, IDC_PAGE_RANGE, 1);
+        SelectComboIndex(p, IDC_PAGE_RECDV, 1);
+        SelectComboIndex(p, IDC_PAGE_SIZE, 1);
+    };
+    const Values offsetAndMixedSizes = {{key::OUT_IMOF, "1"}, {key::OUT_SMX, "1"}};
+    const std::pair<OptionKey, OptionKey> division{key::PG_RECDV, key::OUT_IMOF};
+    const std::pair<OptionKey, OptionKey> recordsAndRange{key::PG_RECSPC, key::PG_RANGE};
+    const std::pair<OptionKey, OptionKey> recordsAndSheets{key::PG_RECSPC, key::OUT_IMSR};
+    const std::pair<OptionKey, OptionKey> sizeAndMixedSizes{key::PG_PSIZE, key::OUT_SMX};
+    const std::vector<LeaveQuestionCase> cases = {
+        {.name = "record division refused first",
+         .values = record,
+         .choose = choose,
+         .changedUnder = offsetAndMixedSizes,
+         .answers = {IDCANCEL},
+         .asked = {division},
+         .refusedId = IDC_PAGE_RECDV,
+         .check =
+             [](HWND p, const ddb::CPrintOption& r) {
+                 EXPECT_EQ(ComboSel(p, IDC_PAGE_RANGE), 1) << "the range stays chosen";
+                 EXPECT_EQ(Value(r, key::OUT_IMOF), 1);
+                 EXPECT_EQ(Value(r, key::OUT_SMX), 1);
+             }},
+        {.name = "records against the changed range refused",
+         .values = record,
+         .choose = choose,
+         .changedUnder = offsetAndMixedSizes,
+         .answers = {IDOK, IDCANCEL},
+         .asked = {division, recordsAndRange},
+         .check =
+             [](HWND p, const ddb::CPrintOption&) {
+                 EXPECT_EQ(Checked(p, IDC_PAGE_RECSPC), BST_CHECKED)
+                     << "the records stay chosen, as the record has it";
+                 EXPECT_EQ(::GetFocus(), ::GetDlgItem(p, IDC_PAGE_RECSPC));
+                 EXPECT_EQ(ComboSel(p, IDC_PAGE_RANGE), 1);
+             }},
+        {.name = "records against the sheet range refused",
+         .values = record,
+         .choose = choose,
+         .changedUnder = offsetAndMixedSizes,
+         .answers = {IDOK, IDOK, IDCANCEL},
+         .asked = {division, recordsAndRange, recordsAndSheets},
+         .check =
+             [](HWND p, const ddb::CPrintOption&) {
+                 EXPECT_EQ(ComboSel(p, IDC_PAGE_RANGE), 0) << "the range gave way to the chosen records";
+                 EXPECT_EQ(::GetFocus(), ::GetDlgItem(p, IDC_PAGE_RECSPC));
+             }},
+        {.name = "paper size last, and it stays",
+         .values = record,
+         .choose = choose,
+         .changedUnder = offsetAndMixedSizes,
+         .answers = {IDOK, IDOK, IDOK, IDOK},
+         .asked = {division, recordsAndRange, recordsAndSheets, sizeAndMixedSizes},
+         .refusedId = IDC_PAGE_SIZE,
+         .setBack = false},
+        {.name = "all agreed",
+         .values = record,
+         .choose = choose,
+         .changedUnder = {{key::OUT_IMOF, "1"}},
+         .answers = {IDOK, IDOK, IDOK},
+         .asked = {division, recordsAndRange, recordsAndSheets},
+         .left = true,
+         .check =
+             [](HWND, const ddb::CPrintOption& r) {
+                 EXPECT_EQ(Differences(r, {{key::PG_RECDV, "1"},
+                                           {key::OUT_IMOF, "0"},
+                                           {key::PG_RECSPC, "1"},
+                                           {key::PG_RANGE, "0"},
+                                           {key::OUT_IMSR, "0"},
+                                           {key::OUT_IMPO, "1"}}),
+                           "");
+             }},
+    };
+    PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, WithValues({}));
+    sheet.Run([&](CPropPage&, HWND) { RunLeaveQuestionCases(sheet, cases, services, ConflictDefaults()); },
+              PSBTN_CANCEL);
+}
+
+// A choice the user made is asked about again on leaving once another page changed what it was checked
+// against; refused, the record division and the chosen records show the record's value again (the value
+// before the user's change) with the focus, and a second OK leaves with the record as it was. The paper size
+// stays as chosen: its check puts back the size it began with, which on leaving is the one shown.
+TEST_F(PaperPagesPage, RefusedChoiceOnLeaving) {
+    const std::vector<LeaveQuestionCase> cases = {
+        {.name = "record division",
+         .values = {{key::PG_RECDV, "0"}, {key::PG_RECPG, "4"}},
+         .choose = [](HWND p) { SelectComboIndex(p, IDC_PAGE_RECDV, 1); },
+         .changedUnder = {{key::OUT_BKLP, "1"}},
+         .answers = {IDCANCEL},
+         .asked = {{key::PG_RECDV, key::OUT_BKLP}},
+         .refusedId = IDC_PAGE_RECDV,
+         .thenLeaves = true},
+        {.name = "chosen records",
+         .values = {{key::PG_RECDV, "1"}, {key::PG_RECPG, "4"}, {key::PG_RECSPC, "0"}, {key::PG_RECSPN, "1"}},
+         .choose = [](HWND p) { ClickButton(p, IDC_PAGE_RECSPC); },
+         .changedUnder = {{key::OUT_IMPO, "1"}, {key::OUT_IMSR, "3"}},
+         .answers = {IDCANCEL},
+         .asked = {{key::PG_RECSPC, key::OUT_IMSR}},
+         .refusedId = IDC_PAGE_RECSPC,
+         .thenLeaves = true},
+        {.name = "paper size",
+         .values = {{key::PG_PSIZE, "0"}, {key::OUT_SMX, "0"}},
+         .choose = [](HWND p) { SelectComboIndex(p, IDC_PAGE_SIZE, 1); },
+         .changedUnder = {{key::OUT_SMX, "1"}},
+         .answers = {IDOK},
+         .asked = {{key::PG_PSIZE, key::OUT_SMX}},
+         .refusedId = IDC_PAGE_SIZE,
+         .setBack = false},
+    };
+    PageSheet<CPropPage> sheet(SheetMode_Printer, PageType_Page, WithValues({}));
+    sheet.Run([&](CPropPage&, HWND) { RunLeaveQuestionCases(sheet, cases, services, ConflictDefaults()); },
+              PSBTN_CANCEL);
 }
 
 // "標準に戻す" then OK stores what the page shows, also for the lists the page used to fill itself and for

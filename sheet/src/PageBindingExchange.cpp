@@ -617,7 +617,7 @@ int CPrintOptionPropPage::Validate() {
     for (const PageBinding& row : GetBindings())
         if (IsRowPresent(row) && !ValidateRow(row))
             return 0;
-    return RecheckChangedRows();
+    return RunLeaveChecks();
 }
 
 void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& record) {
@@ -804,8 +804,6 @@ int CPrintOptionPropPage::RunRowChecks(const PageBinding& row) {
     return 1;
 }
 
-// The value a refused re-check leaves stays in its control: the user corrects it, and a second OK asks
-// again (putting the record's value back would let that OK leave the page silently with the old value).
 int CPrintOptionPropPage::RecheckChangedRows() {
     const std::span<const PageBinding> rows = GetBindings();
     if (m_Record == nullptr ||
@@ -816,15 +814,48 @@ int CPrintOptionPropPage::RecheckChangedRows() {
     for (const PageBinding& row : rows) {
         if (!row.recheckOnLeave || !ShowsOtherThanRecord(row))
             continue;
-        if (RunRowChecks(row) && CheckBindingChange(row, RecordValueOf(row)))
-            continue;
-        if (m_hWnd != nullptr)
-            UpdateData(false);
-        FocusRefusedControl(row.controlId);
-        Refresh();
-        return 0;
+        if (!RunRowChecks(row) || !CheckBindingChange(row, RecordValueOf(row)))
+            return RefuseOnLeave(row);
     }
     return 1;
+}
+
+// Each step sees the record and the controls as the steps before left them: an option adopted by an earlier
+// question is in the record and shown, so a later step neither asks about it nor counts it as the user's.
+int CPrintOptionPropPage::RunLeaveChecks() {
+    const std::span<const sheet::LeaveCheck> steps = GetLeaveChecks();
+    if (steps.empty())
+        return RecheckChangedRows();
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return 0;
+    for (const sheet::LeaveCheck& step : steps) {
+        if (step.controlId == 0) {
+            if (step.operation != nullptr && !step.operation(*this))
+                return 0;
+            continue;
+        }
+        const PageBinding* row = FindRow(step.controlId);
+        if (row == nullptr || m_Record == nullptr || !IsRowPresent(*row))
+            continue;
+        if (!ShowsOtherThanRecord(*row) && (step.alsoAfterId == 0 || !ShowsOtherThanRecord(step.alsoAfterId)))
+            continue;
+        const ControlValue before = RecordValueOf(*row);
+        const bool stands = step.rowCheck != nullptr ? step.rowCheck(*this, *row, before) != 0
+                                                     : RunRowChecks(*row) && CheckBindingChange(*row, before);
+        if (!stands)
+            return RefuseOnLeave(*row);
+    }
+    return 1;
+}
+
+int CPrintOptionPropPage::RefuseOnLeave(const PageBinding& row) {
+    if (sheet::SetsBackWhenRefusedOnLeave(row) && m_Record != nullptr)
+        LoadRow(row, *m_Record);
+    if (m_hWnd != nullptr)
+        UpdateData(false);
+    FocusRefusedControl(row.controlId);
+    Refresh();
+    return 0;
 }
 
 LRESULT CPrintOptionPropPage::OnSliderChanged(WPARAM controlId, LPARAM) {

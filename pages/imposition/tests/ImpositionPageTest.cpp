@@ -265,6 +265,99 @@ TEST_F(ImpositionPage, OffsetAgainstRecordSplittingBothAnswers) {
     }
 }
 
+// Leaving checks the offset output against record splitting before the layout mode's checks: a refused
+// offset goes back to the record's state with the focus while the layout mode stays; the layout's questions
+// come only once the offset stands (refused, the layout mode goes back as the layout page's rules say).
+TEST_F(ImpositionPage, LeavingAsksAboutTheOffsetBeforeTheLayout) {
+    const Values record = {{key::OUT_IMPO, "1"},
+                           {key::OUT_IMOF, "0"},
+                           {key::OUT_IMFN, "0"},
+                           {key::PG_RECDV, "0"},
+                           {key::BUILD_COVER_FRONT, "0"}};
+    const auto tickOffset = [](HWND p) { ClickButton(p, IDC_IMPO_OFFSET); };
+    const Values splitAndCover = {{key::PG_RECDV, "1"}, {key::BUILD_COVER_FRONT, "1"}};
+    const std::pair<OptionKey, OptionKey> offsetAndSplit{key::OUT_IMOF, key::PG_RECDV};
+    const std::pair<OptionKey, OptionKey> impositionAndCover{key::OUT_IMPO, key::BUILD_COVER_FRONT};
+    const std::vector<LeaveQuestionCase> cases = {
+        {.name = "offset refused first",
+         .values = record,
+         .choose = tickOffset,
+         .changedUnder = splitAndCover,
+         .answers = {IDCANCEL},
+         .asked = {offsetAndSplit},
+         .refusedId = IDC_IMPO_OFFSET,
+         .check =
+             [](HWND p, const ddb::CPrintOption&) {
+                 EXPECT_EQ(Checked(p, IDC_LAYOUT_RADIO_IMPOSITION), BST_CHECKED) << "the layout mode stays";
+             }},
+        {.name = "layout refused after the offset",
+         .values = record,
+         .choose = tickOffset,
+         .changedUnder = splitAndCover,
+         .answers = {IDOK, IDCANCEL},
+         .asked = {offsetAndSplit, impositionAndCover},
+         .check =
+             [](HWND p, const ddb::CPrintOption& r) {
+                 EXPECT_EQ(Checked(p, IDC_IMPO_OFFSET), BST_CHECKED) << "the offset stood";
+                 EXPECT_EQ(Checked(p, IDC_LAYOUT_RADIO_NONE), BST_CHECKED) << "the layout mode went back";
+                 EXPECT_EQ(Differences(r, {{key::PG_RECDV, "1"}, {key::BUILD_COVER_FRONT, "1"}}), "")
+                     << "a refused leave stores nothing";
+             }},
+        {.name = "both agreed",
+         .values = record,
+         .choose = tickOffset,
+         .changedUnder = splitAndCover,
+         .answers = {IDOK, IDOK},
+         .asked = {offsetAndSplit, impositionAndCover},
+         .left = true,
+         .check =
+             [](HWND, const ddb::CPrintOption& r) {
+                 EXPECT_EQ(Differences(r, {{key::OUT_IMOF, "1"},
+                                           {key::PG_RECDV, "0"},
+                                           {key::BUILD_COVER_FRONT, "0"},
+                                           {key::OUT_IMPO, "1"}}),
+                           "");
+             }},
+    };
+    PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition, Record({}));
+    sheet.Run(
+        [&](CPropImposition&, HWND) {
+            RunLeaveQuestionCases(sheet, cases, services,
+                                  WithValues({{key::PG_RECDV, "0"}, {key::BUILD_COVER_FRONT, "0"}}));
+        },
+        PSBTN_CANCEL);
+}
+
+// Refused on leaving, the offset box goes back to the record's state with the focus and a second OK leaves;
+// the saddle choice stays as chosen (its check puts back the choice it began with, the one shown).
+TEST_F(ImpositionPage, RefusedChoiceOnLeaving) {
+    const std::vector<LeaveQuestionCase> cases = {
+        {.name = "offset output",
+         .values = {{key::OUT_IMPO, "1"}, {key::OUT_IMOF, "0"}, {key::OUT_IMFN, "0"}, {key::PG_RECDV, "0"}},
+         .choose = [](HWND p) { ClickButton(p, IDC_IMPO_OFFSET); },
+         .changedUnder = {{key::PG_RECDV, "1"}},
+         .answers = {IDCANCEL},
+         .asked = {{key::OUT_IMOF, key::PG_RECDV}},
+         .refusedId = IDC_IMPO_OFFSET,
+         .thenLeaves = true},
+        {.name = "saddle choice",
+         .values = {{key::OUT_IMPO, "1"}, {key::OUT_IMOF, "0"}, {key::OUT_IMFN, "0"}, {key::OUT_STPL, "0"}},
+         .choose = [](HWND p) { SelectComboIndex(p, IDC_IMPO_SADDLE, 1); },
+         .changedUnder = {{key::OUT_STPL, "1"}},
+         .answers = {IDCANCEL},
+         .asked = {{key::OUT_IMFN, key::OUT_STPL}},
+         .refusedId = IDC_IMPO_SADDLE,
+         .setBack = false},
+    };
+    PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition, Record({}));
+    sheet.Run(
+        [&](CPropImposition&, HWND) {
+            RunLeaveQuestionCases(sheet, cases, services,
+                                  WithValues({{key::PG_RECDV, "0"}, {key::OUT_STPL, "0"}}));
+        },
+        PSBTN_CANCEL);
+}
+
 TEST_F(ImpositionPage, FinishedSizeOutsideIsRefused) {
     PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition,
                                      Record({{key::OUT_IMFN, "1"}, {key::OUT_ITRM, "1"}, {key::OUT_STPL, "0"}}));

@@ -938,6 +938,31 @@ TEST_F(LayoutOutputPage, RangeConflictRefusedPutsTheRecordsRangeBack) {
         PSBTN_CANCEL);
 }
 
+// A range chosen while nothing stood against it, asked about on leaving once another page chose records:
+// refused, the range shows the record's again with the focus, and a second OK leaves with the record's.
+TEST_F(LayoutOutputPage, RefusedRangeOnLeavingGoesBack) {
+    const std::vector<LeaveQuestionCase> cases = {
+        {.name = "output range",
+         .values = {{key::OUT_IMPO, "1"}, {key::OUT_IMSR, "0"}, {key::PG_RECDV, "1"}, {key::PG_RECSPC, "0"}},
+         .choose =
+             [](HWND pane) {
+                 SelectComboIndex(pane, IDC_IMPO_RANGE, 1);
+                 SetEditText(pane, IDC_IMPO_SHEETS, "1-2");
+             },
+         .changedUnder = {{key::PG_RECSPC, "1"}},
+         .answers = {IDCANCEL},
+         .asked = {{key::OUT_IMSR, key::PG_RECSPC}},
+         .refusedId = IDC_IMPO_RANGE,
+         .thenLeaves = true},
+    };
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({}));
+    sheet.Run(
+        [&](CPropLayoutOutput&, HWND) {
+            RunLeaveQuestionCases(sheet, cases, services, WithValues({{key::PG_RECSPC, "0"}}));
+        },
+        PSBTN_CANCEL);
+}
+
 // ---- Stocks
 // ---------------------------------------------------------------------------------------------------------
 

@@ -329,8 +329,9 @@ TEST_F(SpecialPage, BulkEditStoresTheSideAsShown) {
 // The cover box's row is checked against the record's layout mode (booklet: OUT_BKLP) when it is clicked and
 // again when the page is left while the box differs from the record (another page turned booklet on since
 // the click). Agreed: booklet goes and the box stands. Refused on a click: the box goes back. Refused on
-// leaving: the page stays, the box keeps the tick the user gave it, with the focus, and nothing is stored; a
-// second OK asks again. A box left as the record has it asks nothing on leaving, conflict or not.
+// leaving: the page stays, the box goes back to the record's state, with the focus, and nothing is stored;
+// a second OK asks nothing and keeps the record's state. A box left as the record has it asks nothing on
+// leaving, conflict or not.
 TEST_F(SpecialPage, CoverBoxAgainstTheLayoutModeOnClickAndOnLeaving) {
     struct Case {
         const char* name;
@@ -347,7 +348,7 @@ TEST_F(SpecialPage, CoverBoxAgainstTheLayoutModeOnClickAndOnLeaving) {
         {"click agreed", {{key::OUT_BKLP, "1"}}, true, false, IDOK, false, BST_CHECKED, 1, 0},
         {"click refused", {{key::OUT_BKLP, "1"}}, true, false, IDCANCEL, false, BST_UNCHECKED, 0, 1},
         {"leave agreed", {}, true, true, IDOK, true, BST_CHECKED, 1, 0},
-        {"leave refused, then agreed", {}, true, true, IDCANCEL, true, BST_CHECKED, 1, 0},
+        {"leave refused", {}, true, true, IDCANCEL, true, BST_UNCHECKED, 0, 1},
         {"untouched conflicting record",
          {{key::BUILD_COVER_FRONT, "1"}, {key::OUT_BKLP, "1"}},
          false,
@@ -391,14 +392,13 @@ TEST_F(SpecialPage, CoverBoxAgainstTheLayoutModeOnClickAndOnLeaving) {
                     EXPECT_EQ(services.messageBoxes.size(), 1u) << "the question on leaving";
                     if (c.answer != IDOK) {
                         EXPECT_EQ(Checked(window, IDC_SPECIAL_FRONT_COVER), c.box)
-                            << "the refused tick stays";
+                            << "the refused tick goes back";
                         EXPECT_EQ(page.GetPendingFocus(), IDC_SPECIAL_FRONT_COVER);
                         EXPECT_EQ(::GetFocus(), ::GetDlgItem(window, IDC_SPECIAL_FRONT_COVER));
                         EXPECT_TRUE(SameBytes(*page.GetRecord(), before)) << "a refused leave stores nothing";
                         services.messageBoxes.clear();
-                        services.AnswerMessageBox(IDOK);
                         ASSERT_TRUE(sheet.Confirm());
-                        EXPECT_EQ(services.messageBoxes.size(), 1u) << "the second OK asks again";
+                        EXPECT_TRUE(services.messageBoxes.empty()) << "the second OK asks nothing";
                     }
                 } else {
                     services.messageBoxes.clear();
@@ -412,6 +412,106 @@ TEST_F(SpecialPage, CoverBoxAgainstTheLayoutModeOnClickAndOnLeaving) {
         PSBTN_CANCEL);
     EXPECT_TRUE(shown) << "the page was shown";
     EXPECT_TRUE(services.AllAnswersUsed());
+}
+
+// Leaving asks about the changed boxes against the record's layout mode, box after box, and only then
+// against mixed sizes, box after box. Imposition and booklet both on (another page's doing): the front cover
+// asks about imposition; once the user lets imposition go, booklet is the layout and the back cover asks
+// about it; mixed sizes come last. The first refusal ends it: the refused box goes back to the record's
+// state with the focus, and the record is as before.
+TEST_F(SpecialPage, LeavingAsksTheLayoutOfEveryBoxBeforeMixedSizes) {
+    const auto tickBoth = [](HWND p) {
+        ClickButton(p, IDC_SPECIAL_FRONT_COVER);
+        ClickButton(p, IDC_SPECIAL_BACK_COVER);
+    };
+    const Values twoLayoutsAndMixedSizes = {{key::OUT_IMPO, "1"}, {key::OUT_BKLP, "1"}, {key::OUT_SMX, "1"}};
+    const std::pair<OptionKey, OptionKey> frontAndImposition{key::BUILD_COVER_FRONT, key::OUT_IMPO};
+    const std::pair<OptionKey, OptionKey> backAndBooklet{key::BUILD_COVER_REVERSE, key::OUT_BKLP};
+    const std::pair<OptionKey, OptionKey> frontAndMixedSizes{key::BUILD_COVER_FRONT, key::OUT_SMX};
+    const std::vector<LeaveQuestionCase> cases = {
+        {.name = "front cover refused first",
+         .values = {},
+         .choose = tickBoth,
+         .changedUnder = twoLayoutsAndMixedSizes,
+         .answers = {IDCANCEL},
+         .asked = {frontAndImposition},
+         .refusedId = IDC_SPECIAL_FRONT_COVER,
+         .check =
+             [](HWND p, const ddb::CPrintOption&) {
+                 EXPECT_EQ(Checked(p, IDC_SPECIAL_BACK_COVER), BST_CHECKED)
+                     << "the back cover was not asked about";
+             }},
+        {.name = "back cover against the layout before the front against mixed sizes",
+         .values = {},
+         .choose = tickBoth,
+         .changedUnder = twoLayoutsAndMixedSizes,
+         .answers = {IDOK, IDCANCEL},
+         .asked = {frontAndImposition, backAndBooklet},
+         .refusedId = IDC_SPECIAL_BACK_COVER,
+         .check =
+             [](HWND p, const ddb::CPrintOption&) {
+                 EXPECT_EQ(Checked(p, IDC_SPECIAL_FRONT_COVER), BST_CHECKED);
+             }},
+        {.name = "mixed sizes after both layouts",
+         .values = {},
+         .choose = tickBoth,
+         .changedUnder = twoLayoutsAndMixedSizes,
+         .answers = {IDOK, IDOK, IDOK},
+         .asked = {frontAndImposition, backAndBooklet, frontAndMixedSizes},
+         .refusedId = IDC_SPECIAL_FRONT_COVER},
+        {.name = "both layouts agreed",
+         .values = {},
+         .choose = tickBoth,
+         .changedUnder = {{key::OUT_IMPO, "1"}, {key::OUT_BKLP, "1"}},
+         .answers = {IDOK, IDOK},
+         .asked = {frontAndImposition, backAndBooklet},
+         .left = true,
+         .check =
+             [](HWND, const ddb::CPrintOption& r) {
+                 EXPECT_EQ(Differences(r, {{key::BUILD_COVER_FRONT, "1"},
+                                           {key::BUILD_COVER_REVERSE, "1"},
+                                           {key::OUT_IMPO, "0"},
+                                           {key::OUT_BKLP, "0"}}),
+                           "");
+             }},
+    };
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, WithValues({}));
+    const ddb::CPrintOption defaults =
+        WithValues({{key::OUT_IMPO, "0"}, {key::OUT_BKLP, "0"}, {key::OUT_SMX, "0"}});
+    sheet.Run([&](CPropSpecial&, HWND) { RunLeaveQuestionCases(sheet, cases, services, defaults); },
+              PSBTN_CANCEL);
+}
+
+// Each box refused on leaving goes back to the record's state with the focus (the special-pages box too,
+// where the job's lists let it be ticked), and a second OK leaves with the record's state.
+TEST_F(SpecialPage, RefusedBoxOnLeavingGoesBack) {
+    const auto caseOf = [](const char* name, int boxId, OptionKey boxKey) {
+        return LeaveQuestionCase{.name = name,
+                                 .values = {},
+                                 .choose = [boxId](HWND p) { ClickButton(p, boxId); },
+                                 .changedUnder = {{key::OUT_BKLP, "1"}},
+                                 .answers = {IDCANCEL},
+                                 .asked = {{boxKey, key::OUT_BKLP}},
+                                 .refusedId = boxId,
+                                 .thenLeaves = true};
+    };
+    const std::vector<LeaveQuestionCase> cases = {
+        caseOf("front cover", IDC_SPECIAL_FRONT_COVER, key::BUILD_COVER_FRONT),
+        caseOf("back cover", IDC_SPECIAL_BACK_COVER, key::BUILD_COVER_REVERSE),
+        caseOf("slip sheets and exception pages", IDC_SPECIAL_PAGES, key::BUILD_EXPG),
+    };
+    std::vector<ddb::SlipSheetItem> slips;
+    std::vector<ddb::ExceptionPageItem> pages;
+    PageSheet<CPropSpecial> sheet(SheetMode_JobEdit, PageType_Special, WithValues({}));
+    sheet.Sheet().m_SlipSheetItems = &slips;
+    sheet.Sheet().m_ExceptionPageItems = &pages;
+    sheet.Run(
+        [&](CPropSpecial&, HWND) {
+            RunLeaveQuestionCases(sheet, cases, services, WithValues({{key::OUT_BKLP, "0"}}));
+        },
+        PSBTN_CANCEL);
+    sheet.Sheet().m_SlipSheetItems = nullptr;
+    sheet.Sheet().m_ExceptionPageItems = nullptr;
 }
 
 // Without both lists of the sheet (printer mode: nobody gives them) the box and the editor button stay

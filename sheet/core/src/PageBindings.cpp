@@ -661,6 +661,10 @@ BindingKindT ShownKind(const PageBinding& binding) noexcept {
     return binding.kind == BindingKindT::Custom ? binding.custom.shownAs : binding.kind;
 }
 
+bool SetsBackWhenRefusedOnLeave(const PageBinding& binding) noexcept {
+    return !IsTextKind(ShownKind(binding)) && !binding.keepsRefusedChoice;
+}
+
 ControlValue LoadBinding(const PageBinding& binding, const ddb::CPrintOption& record, const BindingEnv& env,
                          const ValueList* list) {
     const LoadFn load = OpsOf(binding.kind).load;

@@ -66,6 +66,66 @@ struct AnchorEntry {
     int controlId = 0;
 };
 
+class CPrintOptionPropPage;
+
+namespace sheet {
+
+// One step of a page's leave checks (CPrintOptionPropPage::GetLeaveChecks): the base runs the steps in the
+// order the page's rules give them and stops at the first that refuses.
+//   - A row's step (RecheckRow, RecheckRowBy) checks the change of that row again, only while the row shows
+//     other than the page record, or the row of `alsoAfterId` does (a check that weighs both). Merely
+//     leaving the page questions nothing the user left as the record has it. The check is the row's own
+//     (the conflict checks of its attributes, then CheckBindingChange) unless the step names another; the
+//     base settles a refusal (the control back or kept, SetsBackWhenRefusedOnLeave, with the focus).
+//   - A page step (PageOperation) runs one of the page's operations always; the operation settles its own
+//     refusal (its message, its focus, what it puts back).
+struct LeaveCheck {
+    // `before`: the control value the row shows for the page record.
+    using RowCheckFn = int (*)(CPrintOptionPropPage& page, const PageBinding& row,
+                               const ControlValue& before);
+    using OperationFn = int (*)(CPrintOptionPropPage& page);
+    int controlId = 0; // the row of a row's step; 0 for a page step
+    int alsoAfterId = 0;
+    RowCheckFn rowCheck = nullptr;
+    OperationFn operation = nullptr;
+};
+
+// The class of a page operation `int Page::Operation()`.
+template <typename> struct OperationClass;
+template <typename Page> struct OperationClass<int (Page::*)()> { using type = Page; };
+// A page's operation called on the page (through its virtual table where the operation is virtual).
+template <auto Operation> int CallPageOperation(CPrintOptionPropPage& page) {
+    using Page = typename OperationClass<decltype(Operation)>::type;
+    return (static_cast<Page&>(page).*Operation)();
+}
+template <auto Operation>
+int CallRowOperation(CPrintOptionPropPage& page, const PageBinding&, const ControlValue&) {
+    return CallPageOperation<Operation>(page);
+}
+
+// The row of the control checked again by its own checks, or by `check`.
+constexpr LeaveCheck RecheckRow(int controlId, LeaveCheck::RowCheckFn check = nullptr) {
+    return {controlId, 0, check, nullptr};
+}
+// The row checked again by the page's operation that checks it (Operation: `&Page::Check...`).
+template <auto Operation> constexpr LeaveCheck RecheckRowBy(int controlId) {
+    return RecheckRow(controlId, &CallRowOperation<Operation>);
+}
+// A row's step that runs also while the row of `otherId` shows other than the record (a check of the row
+// against that row's option).
+constexpr LeaveCheck AlsoAfterChangeOf(LeaveCheck step, int otherId) {
+    step.alsoAfterId = otherId;
+    return step;
+}
+constexpr LeaveCheck PageOperation(LeaveCheck::OperationFn operation) {
+    return {0, 0, nullptr, operation};
+}
+template <auto Operation> constexpr LeaveCheck PageOperation() {
+    return PageOperation(&CallPageOperation<Operation>);
+}
+
+} // namespace sheet
+
 class CPrintOptionPropPage : public CPropertyPage, public sheet::ListSource {
 public:
     explicit CPrintOptionPropPage(UINT dialogTemplateId);
@@ -360,12 +420,20 @@ public:
     int CheckAgainstLayoutMode(const sheet::PageBinding& row);
     // The option of the row's layout-mode check in the page record's layout mode (empty: none asked).
     OptionKey LayoutModeKeyOf(const sheet::PageBinding& row) const;
-    // The re-check on leaving: every row marked RecheckedOnLeave that stands for its control and shows other
-    // than the page record has its change checked again, in table order (RunRowChecks, then
+    // The page's leave checks in the order its rules give them (see sheet::LeaveCheck), run by
+    // RunLeaveChecks. The base names none: the rows marked RecheckedOnLeave are checked again in table order.
+    virtual std::span<const sheet::LeaveCheck> GetLeaveChecks() const { return {}; }
+    // The checks on leaving: the page's leave checks in their order (GetLeaveChecks), or, for a page that
+    // names none, RecheckChangedRows. 0 at the first refusal (the page may not be left), 1 when all pass.
+    // The base's Validate runs it after the rows' own validation; a page whose Validate is its own runs it
+    // where its checks place it.
+    int RunLeaveChecks();
+    // The re-check on leaving in table order: every row marked RecheckedOnLeave that stands for its control
+    // and shows other than the page record has its change checked again (RunRowChecks, then
     // CheckBindingChange with the record's value as `before`; the option questions are not asked again). At
-    // the first refusal the value stays in its control, selected, with the focus, and 0 is answered (the
-    // page may not be left); 1 when every change stands. The base's Validate runs it after the rows' own
-    // validation; a page whose Validate is its own runs it where its checks place it.
+    // the first refusal the control takes the focus and shows what SetsBackWhenRefusedOnLeave says (a choice
+    // what the record holds, a typed value what the user typed, selected), and 0 is answered; 1 when every
+    // change stands.
     int RecheckChangedRows();
     // The option questions a change of `key` to `value` raises, asked in turn; 1 when every one was agreed
     // to (their changes are then in the record and shown; a changed colour mode is the sheet's, with the
@@ -474,6 +542,9 @@ protected:
     int ValidateRow(const sheet::PageBinding& row);
     // ShowsOtherThanRecord of the row itself.
     bool ShowsOtherThanRecord(const sheet::PageBinding& row);
+    // A row's re-check refused on leaving: the control shows what SetsBackWhenRefusedOnLeave says, takes the
+    // focus (an edit's text selected) and the page refreshes; answers 0.
+    int RefuseOnLeave(const sheet::PageBinding& row);
     // The control value the row shows for the page record.
     sheet::ControlValue RecordValueOf(const sheet::PageBinding& row);
     // One conflict question of RunConflictChain on a scratch copy of the page (an adopted value goes into the

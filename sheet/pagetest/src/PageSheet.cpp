@@ -1,5 +1,6 @@
 #include "sheet/pagetest/PageSheet.h"
 
+#include "rules/ConflictRules.h"
 #include "testsupport/TestData.h"
 
 namespace pagetest {
@@ -38,6 +39,21 @@ std::string PageInfoWithBulkBoxes(int pageType, const std::string& pageInfoPath)
     PageInfoEditor file = PageInfoEditor::Of(pageInfoPath.empty() ? PageInfoCopy() : pageInfoPath);
     file.GiveBulkBoxes(pageType);
     return file.Write("POptUI_PageInfo_Bulk" + std::to_string(pageType));
+}
+
+::testing::AssertionResult NamesOptions(const std::string& text, OptionKey first, OptionKey second) {
+    const std::string firstName = "\"" + GetOptionCaption(std::string(first)) + "-";
+    const std::string secondName = "\"" + GetOptionCaption(std::string(second)) + "-";
+    if (firstName.size() < 3 || secondName.size() < 3)
+        return ::testing::AssertionFailure()
+               << "no caption for " << std::string(first) << " or " << std::string(second);
+    if (!text.starts_with(firstName))
+        return ::testing::AssertionFailure()
+               << "\"" << text << "\" does not begin with " << std::string(first);
+    if (text.find(secondName, firstName.size()) == std::string::npos)
+        return ::testing::AssertionFailure()
+               << "\"" << text << "\" does not name " << std::string(second) << " next";
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace pagetest

@@ -339,6 +339,8 @@ struct PageBinding {
     // Leaving the page checks the change again while the row shows other than the record (another page may
     // have changed the options it was checked against since).
     bool recheckOnLeave = false;
+    // A choice whose re-check refused on leaving stays as the user chose it (see SetsBackWhenRefusedOnLeave).
+    bool keepsRefusedChoice = false;
 
     // The bulk-edit store.
     BulkT bulk = BulkT::Box;
@@ -564,9 +566,16 @@ constexpr PageBinding CheckedAgainstLayoutMode(PageBinding b,
     return b;
 }
 // Leaving the page checks the row's change again (layout mode, conflict keys, the page's own check) while
-// the row shows other than the page record; a refused value stays in its control, with the focus.
+// the row shows other than the page record; refused, the control takes the focus and shows what
+// SetsBackWhenRefusedOnLeave says. (A page that names its leave checks in order names the row there.)
 constexpr PageBinding RecheckedOnLeave(PageBinding b) {
     b.recheckOnLeave = true;
+    return b;
+}
+// A choice whose rules, refused on leaving, restore the value the check began with, which is then the one
+// shown: the choice stays (the user changes it, or agrees the next time), where other choices go back.
+constexpr PageBinding KeepsRefusedChoice(PageBinding b) {
+    b.keepsRefusedChoice = true;
     return b;
 }
 constexpr PageBinding WithQuestions(PageBinding b) {
@@ -682,6 +691,11 @@ bool IsTextKind(BindingKindT kind) noexcept;
 bool IsListKind(BindingKindT kind) noexcept;
 // Whether the row stands for a record option (every kind but the job name).
 bool IsRecordKind(BindingKindT kind) noexcept;
+// What a re-check the user refuses on leaving does to the row's control: a choice (a list, a check box, a
+// radio group, a slider) goes back to what the record holds, the value before the user's change, since the
+// user declined the change it needed; a typed value stays for the user to correct (putting the record's
+// back would lose what was typed), and so does a choice that KeepsRefusedChoice.
+bool SetsBackWhenRefusedOnLeave(const PageBinding& binding) noexcept;
 // The kind of the row's control (a custom row's shownAs).
 BindingKindT ShownKind(const PageBinding& binding) noexcept;
 

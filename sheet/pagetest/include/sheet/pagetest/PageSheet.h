@@ -328,6 +328,99 @@ void RunRefusalCases(PageSheet<Page>& sheet, std::span<const RefusalCase> cases,
     }
 }
 
+// What a choice control shows: a button's check state, else the selection of its list.
+inline int ChoiceState(HWND control) {
+    char className[32] = {};
+    ::GetClassNameA(control, className, sizeof className);
+    const std::string kind = className;
+    if (kind == "Button")
+        return static_cast<int>(::SendMessageA(control, BM_GETCHECK, 0, 0));
+    return static_cast<int>(::SendMessageA(control, kind == "ListBox" ? LB_GETCURSEL : CB_GETCURSEL, 0, 0));
+}
+
+// Whether a conflict question (or a mixed-size message) names the option `first`, then `second`: its text
+// begins with the caption of the one and holds the caption of the other after it, each as the message
+// quotes it ("caption-value"). The captions come from the open sheet's page information.
+::testing::AssertionResult NamesOptions(const std::string& text, OptionKey first, OptionKey second);
+
+// One row of a leave-question table: the user's choices on the shown page (asking nothing then), options
+// another page changes in the page record afterwards (so that leaving asks about the choices again), and
+// the page then left by OK with the questions answered in turn: which questions came, in order (each by the
+// two options it names), whether the page was left, and, where a question about a choice was refused, that
+// choice's control: it has the focus and shows the record's value again (`setBack`) or the user's choice,
+// and the refused leave stored nothing. `thenLeaves`: a second OK leaves the page without a question and
+// the choice's option as the record had it. `check` reads the page (pane: the page or its shown pane) and
+// the record (the page record when the page stayed).
+struct LeaveQuestionCase {
+    const char* name;
+    Values values;
+    std::function<void(HWND pane)> choose;
+    Values changedUnder;
+    std::vector<int> answers;
+    std::vector<std::pair<OptionKey, OptionKey>> asked;
+    bool left = false;
+    int refusedId = 0;
+    bool setBack = true;
+    bool thenLeaves = false;
+    std::function<void(HWND pane, const ddb::CPrintOption& record)> check = {};
+};
+
+// Runs a leave-question table in the open sheet (call it from PageSheet::Run's step); the conflict checks
+// take their replacement values from `defaults`.
+template <typename Page>
+void RunLeaveQuestionCases(PageSheet<Page>& sheet, std::span<const LeaveQuestionCase> cases,
+                           platform::ui::test::ScriptedServices& services,
+                           const ddb::CPrintOption& defaults) {
+    using namespace platform::ui::test;
+    Page& page = sheet.GetPage();
+    for (const LeaveQuestionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet.Reload(WithValues(c.values));
+        sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
+        page.ClearPendingFocus();
+        services.messageBoxes.clear();
+        HWND pane = page.GetControlParent()->m_hWnd;
+        HWND refused = c.refusedId != 0 ? ControlWindow(page, c.refusedId) : nullptr;
+        const int recordShows = refused != nullptr ? ChoiceState(refused) : 0;
+        c.choose(pane);
+        PumpMessages();
+        EXPECT_TRUE(services.messageBoxes.empty()) << "the choices ask nothing";
+        const int chosen = refused != nullptr ? ChoiceState(refused) : 0;
+        for (const auto& [key, value] : c.changedUnder)
+            SetOptionValue(page.GetRecord(), value, key);
+        const ddb::CPrintOption before = *page.GetRecord();
+        services.messageBoxes.clear();
+        for (int answer : c.answers)
+            services.AnswerMessageBox(answer);
+        ASSERT_EQ(sheet.Confirm(), c.left);
+        ASSERT_EQ(services.messageBoxes.size(), c.asked.size());
+        for (std::size_t i = 0; i < c.asked.size(); ++i)
+            EXPECT_TRUE(NamesOptions(services.messageBoxes[i].text, c.asked[i].first, c.asked[i].second))
+                << "question " << i + 1;
+        if (c.refusedId != 0) {
+            ASSERT_NE(refused, nullptr);
+            EXPECT_EQ(ChoiceState(refused), c.setBack ? recordShows : chosen)
+                << (c.setBack ? "the refused choice goes back" : "the refused choice stays");
+            EXPECT_NE(recordShows, chosen) << "the choice changed the control";
+            EXPECT_EQ(page.GetPendingFocus(), c.refusedId);
+            EXPECT_TRUE(::GetFocus() == refused || ::IsChild(refused, ::GetFocus()))
+                << "the focus is on the refused choice";
+            EXPECT_TRUE(SameBytes(*page.GetRecord(), before)) << "a refused leave stores nothing";
+        }
+        if (c.check)
+            c.check(pane, c.left ? sheet.Record() : *page.GetRecord());
+        if (c.thenLeaves) {
+            services.messageBoxes.clear();
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_TRUE(services.messageBoxes.empty()) << "the second OK asks nothing";
+            if (const sheet::PageBinding* row = page.FindRow(c.refusedId)) {
+                EXPECT_EQ(TextValue(sheet.Record(), row->key), TextValue(before, row->key));
+            }
+        }
+        EXPECT_TRUE(services.AllAnswersUsed());
+    }
+}
+
 // Ticks the check-column box of a control (the box the page base made for its item, beside the control on
 // the page or its shown pane), as the user clicks it.
 inline void TickBulkBox(CPrintOptionPropPage& page, int controlId) {
