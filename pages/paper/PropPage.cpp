@@ -28,7 +28,8 @@ constexpr LayoutModeKeys kRecordDivisionAgainst{key::OUT_IMOF, key::OUT_BKLP, ke
 // paper size run again on leaving for what the user changed on the page (a stored record is never
 // questioned, nor changed, by merely leaving the page).
 constexpr PageBinding kBindings[] = {
-    WithSpin(IntEditBinding(IDC_PAGE_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
+    WithSpin(ShowingOutside(IntEditBinding(IDC_PAGE_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
+                            EditOutsideT::ShownAboveZero),
              IDC_PAGE_COPIES_SPIN),
     TrayBinding(IDC_PAGE_TRAY, key::PG_PTRAY),
     StockBinding(IDC_PAGE_STOCK_EDIT, IDC_PAGE_STOCK_COMBO, IDC_PAGE_STOCK_BUTTON, stock::ST_),
@@ -47,7 +48,9 @@ constexpr PageBinding kBindings[] = {
     BulkUnder(StateCheckBinding(IDC_PAGE_CENTRE, key::PG_CENTR), IDC_PAGE_SIZE),
     RecheckedOnLeave(
         CheckedAgainstLayoutMode(CatalogListBinding(IDC_PAGE_RECDV, key::PG_RECDV), kRecordDivisionAgainst)),
-    BulkUnder(WithSpin(IntEditBinding(IDC_PAGE_RECPG, key::PG_RECPG, 1, 9999, 1, IDS_RECORD_PAGES_RANGE, 4),
+    BulkUnder(WithSpin(ShowingOutside(IntEditBinding(IDC_PAGE_RECPG, key::PG_RECPG, 1, 9999, 1,
+                                                     IDS_RECORD_PAGES_RANGE, 4),
+                                      EditOutsideT::ShownAboveZero),
                        IDC_PAGE_RECPG_SPIN),
               IDC_PAGE_RECDV),
     BulkUnder(RecheckedOnLeave(

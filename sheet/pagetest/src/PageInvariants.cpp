@@ -115,6 +115,16 @@ ddb::CPrintOption PopulatedRecord(CPrintOptionPropPage& page, PrinterModelT mode
     return record;
 }
 
+// A value an int row cannot show: one above its range; for a row that shows the values above 0 as they are,
+// 0 (it shows the fallback). A row that shows every value as it is has none: it gets the one above its
+// range, which it shows and refuses while its edit is enabled.
+int OddIntValue(const PageBinding& row, const sheet::BindingEnv& env) {
+    const sheet::EditRange range = sheet::EditBounds(row, env);
+    if (row.edit.outside == sheet::EditOutsideT::ShownAboveZero && range.minimum > 0)
+        return 0;
+    return range.maximum + 1;
+}
+
 // A record where every row holds a value the page cannot show.
 ddb::CPrintOption OddRecord(CPrintOptionPropPage& page) {
     ddb::CPrintOption record;
@@ -138,7 +148,7 @@ ddb::CPrintOption OddRecord(CPrintOptionPropPage& page) {
                 SetOptionValue(&record, std::to_string(row.slider.maximum + row.slider.offset + 50), key);
                 break;
             case BindingKindT::IntEdit:
-                SetOptionValue(&record, std::to_string(sheet::EditBounds(row, env).maximum + 1), key);
+                SetOptionValue(&record, std::to_string(OddIntValue(row, env)), key);
                 break;
             case BindingKindT::LengthEdit:
                 SetOptionValue(&record, Mm(sheet::EditBounds(row, env).maximum + 1000), key);
@@ -198,6 +208,34 @@ std::string Describe(CPrintOptionPropPage& page, const std::vector<sheet::Contro
                    "): " + std::to_string(a[i].number) + "/'" + a[i].text + "' vs " +
                    std::to_string(b[i].number) + "/'" + b[i].text + "'; ";
     return out;
+}
+
+// The edit of a number row when the user can type into it now (on the page or its shown pane, shown and
+// enabled); null otherwise.
+HWND UsableEdit(CPrintOptionPropPage& page, const PageBinding& row) {
+    if (!page.IsRowPresent(row))
+        return nullptr;
+    const HWND edit = ControlOf(&page, row.controlId);
+    return edit != nullptr && ::IsWindowVisible(edit) && ::IsWindowEnabled(edit) ? edit : nullptr;
+}
+
+// The int and length rows whose usable edits show a number their own check refuses: a record value outside
+// the range that the row shows as it is (EditOutsideT). The page refuses to be left while they show it.
+std::vector<const PageBinding*> RefusedNumberRows(CPrintOptionPropPage& page) {
+    std::vector<const PageBinding*> rows;
+    for (const PageBinding& row : page.GetBindings())
+        if (row.kind == BindingKindT::IntEdit || row.kind == BindingKindT::LengthEdit)
+            if (const HWND edit = UsableEdit(page, row))
+                if (sheet::ValidateBinding(row, sheet::ControlValue{0, TextOf(edit)}, page.GetBindingEnv()))
+                    rows.push_back(&row);
+    return rows;
+}
+
+// Disables the rows' edits, as the control that governs an edit does.
+void DisableEdits(CPrintOptionPropPage& page, const std::vector<const PageBinding*>& rows) {
+    for (const PageBinding* row : rows)
+        if (const HWND edit = ControlOf(&page, row->controlId))
+            ::EnableWindow(edit, FALSE);
 }
 
 // The record, and for a multi-mode page the record with each colour mode that brings another of its panes
@@ -405,6 +443,9 @@ void ExpectBulkStore(const InvariantSubject& subject, const PageSlot& slot, cons
         CPrintOptionPropPage& page = *run.Page();
         const ddb::CPrintOption shown = PopulatedRecord(page, subject.model);
         const ddb::CPrintOption target = OddRecord(page);
+        // The sheet opened over a reset record, whose numbers the page may show and refuse (see (a)): only
+        // the record shown next counts.
+        DisableEdits(page, RefusedNumberRows(page));
         ASSERT_TRUE(run.Leave());
         run.Load(shown);
         ASSERT_TRUE(run.Show());
@@ -539,13 +580,23 @@ public:
                 pages.push_back(page);
         return pages;
     }
-    // Shows every page of the sheet in turn; answers the pages that could not be shown.
+    // Shows every page of the sheet in turn; answers the pages that could not be shown. A page that shows a
+    // number it refuses (a record value outside the range that its row shows as it is) has those edits
+    // disabled before it is left, as their governing controls do: it cannot be left with them enabled (the
+    // page invariants check that), and disabled they store nothing.
     std::string VisitEveryPage() {
         std::string refused;
-        for (int i = 0; i < Sheet().GetPageCount(); ++i)
+        for (int i = 0; i < Sheet().GetPageCount(); ++i) {
+            DisableRefusedNumbersOfActivePage();
             if (Sheet().SelectPage(i) == 0)
                 refused += std::to_string(i) + " ";
+        }
+        DisableRefusedNumbersOfActivePage();
         return refused;
+    }
+    void DisableRefusedNumbersOfActivePage() {
+        if (auto* page = dynamic_cast<CPrintOptionPropPage*>(Sheet().GetActivePage()))
+            DisableEdits(*page, RefusedNumberRows(*page));
     }
     // Opens the window, acts and ends with the button (OK or Cancel; Cancel where the act answers false);
     // answers whether it closed with OK.
@@ -894,14 +945,43 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                         records.emplace_back(name + " CL_CMODE " +
                                                  std::to_string(sheet::RecordInt(record, key::CL_CMODE)),
                                              record);
+                // Leaves the page as it shows the record; an edit that shows a number it refuses is disabled
+                // first, as the control that governs it does (see below).
+                const auto leave = [&] {
+                    DisableEdits(page, RefusedNumberRows(page));
+                    return run.Leave();
+                };
                 for (const auto& [name, record] : records) {
                     SCOPED_TRACE(name);
                     // (a) a visit that changes nothing
-                    ASSERT_TRUE(run.Leave());
+                    ASSERT_TRUE(leave());
                     run.Load(record);
                     ASSERT_TRUE(run.Show());
-                    EXPECT_TRUE(run.Leave());
+                    // A number outside its range that the row shows as it is refuses leaving while its edit
+                    // is enabled: the message of one such row, its edit waiting for the focus, nothing
+                    // stored. With the edits disabled (as their governing controls do) the visit goes on.
+                    if (const auto refused = RefusedNumberRows(page); !refused.empty()) {
+                        const std::size_t boxes = services.messageBoxes.size();
+                        const ddb::CPrintOption before = run.Sheet().m_WorkingOption;
+                        services.AnswerMessageBox(IDOK);
+                        EXPECT_FALSE(run.Leave()) << "the page was left with a number outside its range";
+                        const auto row =
+                            std::find_if(refused.begin(), refused.end(), [&](const PageBinding* r) {
+                                return r->controlId == page.GetPendingFocus();
+                            });
+                        ASSERT_NE(row, refused.end()) << "the focus waits for " << page.GetPendingFocus();
+                        ASSERT_EQ(services.messageBoxes.size(), boxes + 1);
+                        EXPECT_EQ(services.messageBoxes.back().text,
+                                  sheet::ValidateBinding(**row, page.BindingValue((*row)->controlId),
+                                                         page.GetBindingEnv())
+                                      .value_or(""));
+                        EXPECT_TRUE(SameBytes(run.Sheet().m_WorkingOption, before))
+                            << "a refused page stored";
+                        services.messageBoxes.resize(boxes);
+                    }
+                    EXPECT_TRUE(leave());
                     EXPECT_TRUE(run.Show());
+                    DisableEdits(page, RefusedNumberRows(page));
                     // The values OK forces, visited or not (the page's rules, then the sheet's table), are
                     // the one change a visit may bring.
                     ddb::CPrintOption expected = record;

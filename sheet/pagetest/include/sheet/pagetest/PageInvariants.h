@@ -3,7 +3,9 @@
 //   (a) a visit that changes nothing (show, leave, show, OK) keeps every byte of the record but the page's
 //       forced values (CPrintOptionPropPage::ApplyForcedValues, which OK writes whether the page was shown or
 //       not; in build-option mode every byte but the option flags too, which the commit writes there from the
-//       common-setting boxes);
+//       common-setting boxes). A number outside its range that a row shows as it is (sheet::EditOutsideT)
+//       refuses leaving while its edit is enabled (the row's message, the focus waiting for the edit, nothing
+//       stored); with such edits disabled, as their governing controls do, the visit goes on as above;
 //   (b) "標準に戻す" then OK stores exactly what the page shows: the page shown again over the stored record
 //       shows what it showed after the restore (printer mode, where the button is);
 //   (c) refilling the lists keeps what each list shows;
