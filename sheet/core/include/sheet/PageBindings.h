@@ -330,6 +330,9 @@ struct CustomParams { // Custom
     // The kind of the control that shows the value (Check, Radio, Choice or Text; its exchange is that
     // kind's, and so are the parameters of the control: radio buttons, list entries, spin range).
     BindingKindT shownAs = BindingKindT::Text;
+    // Shown as Text: the edit holds a number that the page's own check keeps within its range (the page
+    // refuses to be left with one outside, as an IntEdit or LengthEdit row does).
+    bool number = false;
 };
 
 // One row of a page's binding table: what every row has (its control, its option, its kind, the byte limit
@@ -544,6 +547,11 @@ constexpr PageBinding CustomBinding(int id, OptionKey key, BindingKindT shownAs,
                                     CustomStore store) {
     PageBinding b = RowOfKind(id, key, BindingKindT::Custom);
     b.custom = {load, store, shownAs};
+    return b;
+}
+// A custom row shown as an edit of a number that the page's own check bounds.
+constexpr PageBinding AsNumberEdit(PageBinding b) {
+    b.custom.number = true;
     return b;
 }
 // The entries of a custom row shown as a list (the page base fills the list from the supplier).
