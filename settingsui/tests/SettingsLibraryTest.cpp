@@ -210,7 +210,10 @@ TEST_F(SettingsLibraryWindow, CancelHandsNothingBack) {
 
 // Visiting every page of the window and pressing OK hands back the record it was given, byte for byte: a page
 // that was only looked at writes nothing. Three records (the factory defaults of two printer types and a
-// record with every option unset), in each interface language; both languages show the same pages.
+// record with every option unset but the form print mode), in each interface language; both languages show
+// the same pages. With no form print mode chosen the registration's form number is enabled and shows the
+// unset number as it is, which the form print page refuses to be left with (the page invariants check
+// that); the unset record chooses no form printing.
 TEST_F(SettingsLibraryWindow, VisitingEveryPageAndPressingOkChangesNoByte) {
     constexpr int kPagesTried = 64; // more than the window has; selecting past the last page does nothing
     struct Case {
@@ -228,6 +231,8 @@ TEST_F(SettingsLibraryWindow, VisitingEveryPageAndPressingOkChangesNoByte) {
             current = ddb::CPrintOption{};
             if (c.model >= 0)
                 SetDefaultSettings(current, c.model);
+            else
+                current.m_Record.SP_VARIA = 0;
             const ddb::CPrintOption before = current;
             int pagesShown = 0;
             std::string shownOkText;
