@@ -13,7 +13,8 @@ constexpr int kPageRangeList = 3; // "原稿ページ指定"
 
 constexpr PageBinding kBindings[] = {
     JobNameBinding(IDC_BASIC_JOBNAME, 255),
-    WithSpin(IntEditBinding(IDC_BASIC_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
+    WithSpin(ShowingOutside(IntEditBinding(IDC_BASIC_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
+                            EditOutsideT::ShownAboveZero),
              IDC_BASIC_COPIES_SPIN),
     StateCheckBinding(IDC_BASIC_COLLATE, key::OUT_COLT),
     // Off, long-edge and short-edge binding, and the two further modes while the record holds one of them

@@ -31,7 +31,8 @@ constexpr LayoutModeKeys kRecordDivisionAgainst{key::OUT_IMOF, key::OUT_BKLP, ke
 // paper size run again on leaving (kLeaveChecks). A paper size refused then stays as chosen: its check puts
 // back the size it began with, which on leaving is the one shown.
 constexpr PageBinding kBindings[] = {
-    WithSpin(IntEditBinding(IDC_PAGE_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
+    WithSpin(ShowingOutside(IntEditBinding(IDC_PAGE_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
+                            EditOutsideT::ShownAboveZero),
              IDC_PAGE_COPIES_SPIN),
     TrayBinding(IDC_PAGE_TRAY, key::PG_PTRAY),
     StockBinding(IDC_PAGE_STOCK_EDIT, IDC_PAGE_STOCK_COMBO, IDC_PAGE_STOCK_BUTTON, stock::ST_),
@@ -49,7 +50,9 @@ constexpr PageBinding kBindings[] = {
     BulkUnder(CatalogListBinding(IDC_PAGE_FIT, key::PG_FITTN, AbsentT::First), IDC_PAGE_SIZE),
     BulkUnder(StateCheckBinding(IDC_PAGE_CENTRE, key::PG_CENTR), IDC_PAGE_SIZE),
     CheckedAgainstLayoutMode(CatalogListBinding(IDC_PAGE_RECDV, key::PG_RECDV), kRecordDivisionAgainst),
-    BulkUnder(WithSpin(IntEditBinding(IDC_PAGE_RECPG, key::PG_RECPG, 1, 9999, 1, IDS_RECORD_PAGES_RANGE, 4),
+    BulkUnder(WithSpin(ShowingOutside(IntEditBinding(IDC_PAGE_RECPG, key::PG_RECPG, 1, 9999, 1,
+                                                     IDS_RECORD_PAGES_RANGE, 4),
+                                      EditOutsideT::ShownAboveZero),
                        IDC_PAGE_RECPG_SPIN),
               IDC_PAGE_RECDV),
     BulkUnder(

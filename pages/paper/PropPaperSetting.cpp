@@ -27,9 +27,10 @@ constexpr int kFirstCustomPaperType = 20;
 // The weight number: its own load rule, the range of its spin button.
 constexpr PageBinding WeightValueBinding() {
     return WithSpinRange(
-        WithMaxBytes(CustomBinding(IDC_PAPER_WEIGHT_VALUE, key::PG_MTWTV, BindingKindT::Text,
-                                   &CPropPaperSetting::LoadWeightValue, &CPropPaperSetting::StoreWeightValue),
-                     3),
+        AsNumberEdit(WithMaxBytes(CustomBinding(IDC_PAPER_WEIGHT_VALUE, key::PG_MTWTV, BindingKindT::Text,
+                                                &CPropPaperSetting::LoadWeightValue,
+                                                &CPropPaperSetting::StoreWeightValue),
+                                  3)),
         IDC_PAPER_WEIGHT_SPIN, kWeightMin, kWeightMax);
 }
 

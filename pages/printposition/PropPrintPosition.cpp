@@ -33,9 +33,9 @@ void StoreMagnificationRow(ListSource&, const ControlValue& value, ddb::CPrintOp
     CPropPrintPosition::StoreMagnification(value, record, kMagnificationKeys[I]);
 }
 template <std::size_t I> constexpr PageBinding MagnificationBinding(int editId) {
-    return WithMaxBytes(CustomBinding(editId, kMagnificationKeys[I], BindingKindT::Text,
-                                      &LoadMagnificationRow<I>, &StoreMagnificationRow<I>),
-                        7);
+    return AsNumberEdit(WithMaxBytes(CustomBinding(editId, kMagnificationKeys[I], BindingKindT::Text,
+                                                   &LoadMagnificationRow<I>, &StoreMagnificationRow<I>),
+                                     7));
 }
 // A shift: a stored value outside the range shows 0.
 constexpr PageBinding ShiftBinding(int editId, OptionKey key, int minimum, unsigned messageId) {

@@ -25,7 +25,8 @@ constexpr PageBinding kBindings[] = {
     // Ticked merges the separations (0); any value but 1 shows ticked.
     CheckBinding(IDC_TIFF_MERGE_SEPARATIONS, key::OT_COMPO, CheckLoadT::NotOne, CheckStoreT::Inverted),
     SliderBinding(IDC_TIFF_DENSITY, key::OBT_DGAINLV, kDensityMin, kDensityMax, kMiddleDensity, kMiddleDensity),
-    WithSpin(IntEditBinding(IDC_BASIC_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
+    WithSpin(ShowingOutside(IntEditBinding(IDC_BASIC_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
+                            EditOutsideT::ShownAboveZero),
              IDC_BASIC_COPIES_SPIN),
     FirstWhenOutside(
         RadioGroupBinding(key::SP_SPOPT, {IDC_BASIC_SPOOL_NONE, IDC_BASIC_SPOOL_AFTER, IDC_BASIC_SPOOL_ONLY})),

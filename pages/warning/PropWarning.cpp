@@ -32,8 +32,8 @@ constexpr PageBinding kBindings[] = {
     ChoiceBinding(IDC_WARNING_HAIRLINE, key::OT_HAIRW, ChoicePolicyT::RawIndex),
     // No byte limit: a limit would cut a pasted "0.0015" to "0.001"; the edit refuses a fourth decimal as it
     // is typed, and the validation refuses one that is pasted.
-    CustomBinding(IDC_WARNING_WIDTH_EDIT, key::OT_HRLNW, BindingKindT::Text, &CPropWarning::LoadHairlineWidth,
-                  &CPropWarning::StoreHairlineWidth),
+    AsNumberEdit(CustomBinding(IDC_WARNING_WIDTH_EDIT, key::OT_HRLNW, BindingKindT::Text,
+                               &CPropWarning::LoadHairlineWidth, &CPropWarning::StoreHairlineWidth)),
     ChoiceBinding(IDC_WARNING_OVERPRINT, key::OT_OVPRW),
     CheckBinding(IDC_WARNING_QR, key::OT_QRW),
     WithSpin(IntEditBinding(IDC_WARNING_QR_LEVEL, key::OT_QRTHRES, kQrLevelMin, kQrLevelMax, kQrLevelFallback,

@@ -212,6 +212,10 @@ TEST_F(SettingsLibraryWindow, EveryPageHasItsRestoreDefaultsButton) {
     constexpr int kRestoreDefaults = 16985;
     constexpr int kPagesTried = 64; // more than the window has; selecting past the last page does nothing
     ASSERT_NO_FATAL_FAILURE(Load(kJapanese));
+    // A record every page can be left with (an all-zero record has the form print page refuse its unset
+    // form number).
+    current = ddb::CPrintOption{};
+    SetDefaultSettings(current, 15);
     std::vector<std::string> missing;
     int pagesSeen = 0;
     const auto look = [&](HWND sheet, const std::string& name) {
@@ -257,8 +261,10 @@ TEST_F(SettingsLibraryWindow, CancelHandsNothingBack) {
 // Visiting every page of the window and pressing OK hands back the record it was given, byte for byte, but
 // the copy count: a page that was only looked at writes nothing, and the copies box left clear (as every
 // opening of the window starts it) leaves the copies to the application (PG_NUMBR -1). Three records (the
-// factory defaults of two printer types and a record with every option unset), in each interface language;
-// both languages show the same pages.
+// factory defaults of two printer types and a record with every option unset but the form print mode), in
+// each interface language; both languages show the same pages. With no form print mode chosen the
+// registration's form number is enabled and shows the unset number as it is, which the form print page
+// refuses to be left with (the page invariants check that); the unset record chooses no form printing.
 TEST_F(SettingsLibraryWindow, VisitingEveryPageAndPressingOkChangesOnlyTheCopiesLeftUnspecified) {
     constexpr int kPagesTried = 64; // more than the window has; selecting past the last page does nothing
     struct Case {
@@ -276,6 +282,8 @@ TEST_F(SettingsLibraryWindow, VisitingEveryPageAndPressingOkChangesOnlyTheCopies
             current = ddb::CPrintOption{};
             if (c.model >= 0)
                 SetDefaultSettings(current, c.model);
+            else
+                current.m_Record.SP_VARIA = 0;
             ddb::CPrintOption before = current;
             before.m_Record.PG_NUMBR = -1;
             int pagesShown = 0;

@@ -562,7 +562,11 @@ void CPrintOptionPropPage::ExchangeRow(CDataExchange* dx, const PageBinding& row
         case BindingKindT::Stock:
         case BindingKindT::Custom:
             if (save) {
-                value.text = sheet::CutText(control->GetWindowText(), row.maxBytes);
+                // A number edit is read whole: a record value shown as it is may be longer than the user can
+                // type, and cut it would stand for another number; its check judges the whole text.
+                const bool number = row.kind == BindingKindT::IntEdit || row.kind == BindingKindT::LengthEdit;
+                value.text = number ? control->GetWindowText()
+                                    : sheet::CutText(control->GetWindowText(), row.maxBytes);
             } else {
                 if (row.maxBytes != 0 && control->GetClassName() == "Edit")
                     control->SendMessage(EM_LIMITTEXT, row.maxBytes);

@@ -75,8 +75,10 @@ TEST_F(FormPrintPage, RecordShowsInTheControls) {
          "",
          "500",
          "Menu"},
-        // A number the edit cannot take shows the lowest (the record keeps its value until one is typed).
-        {"unset form number", {{key::SP_FMNMR, "-1"}}, 0, 0, "", "1", ""},
+        // The number shows as the record holds it, an unset one too (refused while the edit is enabled; the
+        // record keeps its value until one is typed).
+        {"unset form number", {{key::SP_FMNMR, "-1"}}, 0, 0, "", "-1", ""},
+        {"form number above the range", {{key::SP_FMNMR, "501"}}, 0, 0, "", "501", ""},
         {"a password that is not scrambled shows none", {{key::SP_FMPAS, "zz-not-hex"}}, 0, 0, "", "1", ""},
         {"a long form name is cut before its double-byte character",
          {{key::SP_FMSTR, longName}},
@@ -116,6 +118,10 @@ TEST_F(FormPrintPage, NoPasswordSurvivesAReloadOrRestoreDefaults) {
             sheet.Reload(WithValues({{key::SP_FMPAS, Scrambled("secret1")}}));
             ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
             EXPECT_EQ(Text(window, IDC_FORM_PASSWORD), "");
+            // The sheet's defaults here are a reset record: no mode chosen, so the registration number is
+            // enabled and shows the unset number, which is no form number; the user types one.
+            EXPECT_EQ(Text(window, IDC_FORM_NUMBER), "-1");
+            SetEditText(window, IDC_FORM_NUMBER, "1");
             ASSERT_TRUE(sheet.Confirm());
             EXPECT_EQ(Password(sheet.Record()), "");
         },

@@ -431,8 +431,20 @@ ControlValue LoadIntEdit(const PageBinding& b, const ddb::CPrintOption& record, 
                          const ValueList*) {
     const EditRange range = EditBounds(b, env);
     const std::optional<int> value = ParseWholeInt(ValueText(record, b.key));
-    const bool inRange = value && *value >= range.minimum && *value <= range.maximum;
-    return {0, std::to_string(inRange ? *value : b.edit.fallback)};
+    if (!value)
+        return {0, std::to_string(b.edit.fallback)};
+    bool shown = *value >= range.minimum && *value <= range.maximum;
+    switch (b.edit.outside) {
+        case EditOutsideT::Fallback:
+            break;
+        case EditOutsideT::Shown:
+            shown = true;
+            break;
+        case EditOutsideT::ShownAboveZero:
+            shown = shown || *value > 0;
+            break;
+    }
+    return {0, std::to_string(shown ? *value : b.edit.fallback)};
 }
 
 // The number the text stands for, when it is one within the bounds.

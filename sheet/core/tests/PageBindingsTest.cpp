@@ -295,6 +295,51 @@ TEST(PageBindingsTest, IntegerEdit) {
     EXPECT_EQ(GetOptionValue(&record, key::OUT_COLT), "42") << "an invalid text writes nothing";
 }
 
+// What an int edit shows for a record value outside its bounds, by its rule; a value shown as it is is
+// refused by the row's check, and a store of what the edit shows writes nothing.
+TEST(PageBindingsTest, IntegerEditShowsAValueOutsideAsItsRuleSays) {
+    using sheet::EditOutsideT;
+    struct Case {
+        EditOutsideT rule;
+        int stored; // the record's value (-1: unset)
+        const char* shown;
+    };
+    const Case cases[] = {
+        {EditOutsideT::Fallback, 12, "12"},
+        {EditOutsideT::Fallback, 1000, "5"},
+        {EditOutsideT::Fallback, 0, "5"},
+        {EditOutsideT::Fallback, -1, "5"},
+        {EditOutsideT::Shown, 12, "12"},
+        {EditOutsideT::Shown, 1000, "1000"},
+        {EditOutsideT::Shown, 0, "0"},
+        {EditOutsideT::Shown, -1, "-1"},
+        {EditOutsideT::Shown, -7, "-7"},
+        {EditOutsideT::ShownAboveZero, 12, "12"},
+        {EditOutsideT::ShownAboveZero, 12345, "12345"},
+        {EditOutsideT::ShownAboveZero, 0, "5"},
+        {EditOutsideT::ShownAboveZero, -1, "5"},
+        {EditOutsideT::ShownAboveZero, -7, "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("rule " + std::to_string(static_cast<int>(c.rule)) + ", stored " +
+                     std::to_string(c.stored));
+        const PageBinding binding = sheet::ShowingOutside(
+            sheet::IntEditBinding(16600, key::OUT_COLT, 1, 999, 5, IDS_RANGE_FORMAT), c.rule);
+        ddb::CPrintOption record;
+        record.m_Record.OUT_COLT = c.stored;
+        const ControlValue shown = sheet::LoadBinding(binding, record, Env());
+        EXPECT_EQ(shown.text, c.shown);
+        const bool inRange = c.stored >= 1 && c.stored <= 999;
+        EXPECT_EQ(sheet::ValidateBinding(binding, shown, Env()).has_value(),
+                  !inRange && c.shown != std::string("5"))
+            << "a value shown as it is is refused; the fallback passes";
+        const ddb::CPrintOption before = record;
+        EXPECT_TRUE(sheet::StoreBinding(binding, shown, record, Env()));
+        EXPECT_EQ(std::memcmp(&record.m_Record, &before.m_Record, sizeof record.m_Record), 0)
+            << "storing what the edit shows writes nothing";
+    }
+}
+
 TEST(PageBindingsTest, LengthEditInEveryUnit) {
     // 0 to 25 mm, fallback 10 mm, held in hundredths.
     const PageBinding binding =

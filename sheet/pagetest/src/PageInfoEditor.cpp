@@ -4,6 +4,9 @@
 #include "platform/TextFile.h"
 #include "testsupport/TestData.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace pagetest {
 namespace {
 
@@ -147,6 +150,31 @@ void PageInfoEditor::CopyPage(int fromPageType, int toPageType, int order) {
             copies.push_back(std::move(copy));
         }
     m_Rows.insert(m_Rows.end(), copies.begin(), copies.end());
+}
+
+bool PageInfoEditor::AddItem(int pageType, const PageInfoItem& item) {
+    std::optional<Row> first;
+    int lastOrder = 0;
+    for (const Row& row : m_Rows) {
+        if (!IsItemRow(row) || IntCell(row, PageInfoCell::PageType) != pageType)
+            continue;
+        if (IntCell(row, PageInfoCell::ControlId) == item.ControlId)
+            return false;
+        if (!first)
+            first = row;
+        lastOrder = std::max(lastOrder, IntCell(row, PageInfoCell::ItemOrder));
+    }
+    if (!first)
+        return false;
+    PageInfoPage page;
+    page.Items = {item};
+    Row added = PageRows(page, 0).front();
+    for (PageInfoCell cell : {PageInfoCell::PageName, PageInfoCell::PageType, PageInfoCell::PageExtraValue,
+                              PageInfoCell::CaptionPath, PageInfoCell::PageOrder})
+        Cell(added, cell) = Cell(*first, cell);
+    Cell(added, PageInfoCell::ItemOrder) = std::to_string(lastOrder + 1);
+    m_Rows.push_back(std::move(added));
+    return true;
 }
 
 void PageInfoEditor::AddPage(const PageInfoPage& page, int order) {

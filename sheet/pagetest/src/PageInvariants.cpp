@@ -13,6 +13,7 @@
 #include "optionmodel/OptionValues.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
+#include "rules/Availability.h"
 #include "rules/PageItemRules.h"
 #include "sheet/PrintOptionPropPage.h"
 #include "sheet/PropMultiModePage.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -31,8 +33,10 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pagetest {
@@ -115,6 +119,16 @@ ddb::CPrintOption PopulatedRecord(CPrintOptionPropPage& page, PrinterModelT mode
     return record;
 }
 
+// A value an int row cannot show: one above its range; for a row that shows the values above 0 as they are,
+// 0 (it shows the fallback). A row that shows every value as it is has none: it gets the one above its
+// range, which it shows and refuses while its edit is enabled.
+int OddIntValue(const PageBinding& row, const sheet::BindingEnv& env) {
+    const sheet::EditRange range = sheet::EditBounds(row, env);
+    if (row.edit.outside == sheet::EditOutsideT::ShownAboveZero && range.minimum > 0)
+        return 0;
+    return range.maximum + 1;
+}
+
 // A record where every row holds a value the page cannot show.
 ddb::CPrintOption OddRecord(CPrintOptionPropPage& page) {
     ddb::CPrintOption record;
@@ -138,7 +152,7 @@ ddb::CPrintOption OddRecord(CPrintOptionPropPage& page) {
                 SetOptionValue(&record, std::to_string(row.slider.maximum + row.slider.offset + 50), key);
                 break;
             case BindingKindT::IntEdit:
-                SetOptionValue(&record, std::to_string(sheet::EditBounds(row, env).maximum + 1), key);
+                SetOptionValue(&record, std::to_string(OddIntValue(row, env)), key);
                 break;
             case BindingKindT::LengthEdit:
                 SetOptionValue(&record, Mm(sheet::EditBounds(row, env).maximum + 1000), key);
@@ -198,6 +212,42 @@ std::string Describe(CPrintOptionPropPage& page, const std::vector<sheet::Contro
                    "): " + std::to_string(a[i].number) + "/'" + a[i].text + "' vs " +
                    std::to_string(b[i].number) + "/'" + b[i].text + "'; ";
     return out;
+}
+
+// A row whose control is an edit of a number: an int or length edit, or a custom row whose number the page's
+// own check bounds.
+bool IsNumberRow(const PageBinding& row) {
+    return row.kind == BindingKindT::IntEdit || row.kind == BindingKindT::LengthEdit ||
+           (row.kind == BindingKindT::Custom && row.custom.shownAs == BindingKindT::Text &&
+            row.custom.number);
+}
+
+// The edit of a number row when the user can type into it now (on the page or its shown pane, shown and
+// enabled); null otherwise.
+HWND UsableEdit(CPrintOptionPropPage& page, const PageBinding& row) {
+    if (!page.IsRowPresent(row))
+        return nullptr;
+    const HWND edit = ControlOf(&page, row.controlId);
+    return edit != nullptr && ::IsWindowVisible(edit) && ::IsWindowEnabled(edit) ? edit : nullptr;
+}
+
+// The int and length rows whose usable edits show a number their own check refuses: a record value outside
+// the range that the row shows as it is (EditOutsideT). The page refuses to be left while they show it.
+std::vector<const PageBinding*> RefusedNumberRows(CPrintOptionPropPage& page) {
+    std::vector<const PageBinding*> rows;
+    for (const PageBinding& row : page.GetBindings())
+        if (row.kind == BindingKindT::IntEdit || row.kind == BindingKindT::LengthEdit)
+            if (const HWND edit = UsableEdit(page, row))
+                if (sheet::ValidateBinding(row, sheet::ControlValue{0, TextOf(edit)}, page.GetBindingEnv()))
+                    rows.push_back(&row);
+    return rows;
+}
+
+// Disables the rows' edits, as the control that governs an edit does.
+void DisableEdits(CPrintOptionPropPage& page, const std::vector<const PageBinding*>& rows) {
+    for (const PageBinding* row : rows)
+        if (const HWND edit = ControlOf(&page, row->controlId))
+            ::EnableWindow(edit, FALSE);
 }
 
 // The record, and for a multi-mode page the record with each colour mode that brings another of its panes
@@ -405,6 +455,9 @@ void ExpectBulkStore(const InvariantSubject& subject, const PageSlot& slot, cons
         CPrintOptionPropPage& page = *run.Page();
         const ddb::CPrintOption shown = PopulatedRecord(page, subject.model);
         const ddb::CPrintOption target = OddRecord(page);
+        // The sheet opened over a reset record, whose numbers the page may show and refuse (see (a)): only
+        // the record shown next counts.
+        DisableEdits(page, RefusedNumberRows(page));
         ASSERT_TRUE(run.Leave());
         run.Load(shown);
         ASSERT_TRUE(run.Show());
@@ -494,7 +547,11 @@ std::vector<std::string> OutOfRangeTexts(const PageBinding& row, const sheet::Bi
     const bool signs = (::GetWindowLongA(edit, GWL_STYLE) & ES_NUMBER) == 0;
     const sheet::EditRange range = sheet::EditBounds(row, env);
     std::vector<std::string> candidates;
-    if (row.kind == BindingKindT::IntEdit) {
+    if (row.kind == BindingKindT::Custom) {
+        // The page's own range, which the row does not give: nines, as many as the edit takes (up to nine),
+        // lie above every range such an edit has.
+        candidates.push_back(std::string(row.maxBytes != 0 && row.maxBytes < 9 ? row.maxBytes : 9, '9'));
+    } else if (row.kind == BindingKindT::IntEdit) {
         if (range.maximum < 999999999)
             candidates.push_back(std::to_string(range.maximum + 1));
         if (range.minimum > 0 || (signs && range.minimum > -999999999))
@@ -539,13 +596,23 @@ public:
                 pages.push_back(page);
         return pages;
     }
-    // Shows every page of the sheet in turn; answers the pages that could not be shown.
+    // Shows every page of the sheet in turn; answers the pages that could not be shown. A page that shows a
+    // number it refuses (a record value outside the range that its row shows as it is) has those edits
+    // disabled before it is left, as their governing controls do: it cannot be left with them enabled (the
+    // page invariants check that), and disabled they store nothing.
     std::string VisitEveryPage() {
         std::string refused;
-        for (int i = 0; i < Sheet().GetPageCount(); ++i)
+        for (int i = 0; i < Sheet().GetPageCount(); ++i) {
+            DisableRefusedNumbersOfActivePage();
             if (Sheet().SelectPage(i) == 0)
                 refused += std::to_string(i) + " ";
+        }
+        DisableRefusedNumbersOfActivePage();
         return refused;
+    }
+    void DisableRefusedNumbersOfActivePage() {
+        if (auto* page = dynamic_cast<CPrintOptionPropPage*>(Sheet().GetActivePage()))
+            DisableEdits(*page, RefusedNumberRows(*page));
     }
     // Opens the window, acts and ends with the button (OK or Cancel; Cancel where the act answers false);
     // answers whether it closed with OK.
@@ -635,6 +702,105 @@ std::string RandomChange(CPrintOptionPropPage& page, std::mt19937& random) {
     return name + " clicked";
 }
 
+// The record made from `record` in which the option is available by the availability rules
+// (rules/Availability.h): a dependency whose value excludes it gets the first value of its choice list (else
+// of 0, 1, 2 ...) that no rule of the option excludes; when none of the option's requirements holds, the
+// dependency of the first gets its value. nullopt when that does not make the option available.
+std::optional<ddb::CPrintOption> RecordMakingAvailable(std::string_view key, ddb::CPrintOption record,
+                                                       PrinterModelT model) {
+    using rules::AvailabilityRuleKindT;
+    const std::span<const rules::AvailabilityRule> rules = rules::GetAvailabilityRules(key);
+    for (int round = 0; round < 3; ++round) {
+        if (IsOptionAvailable(&record, key, model, SheetMode_Printer) != 0)
+            return record;
+        for (const rules::AvailabilityRule& rule : rules) {
+            if (rule.kind != AvailabilityRuleKindT::RuleKind_Exclude)
+                continue;
+            const auto excluded = [&](const std::string& value) {
+                return std::any_of(rules.begin(), rules.end(), [&](const rules::AvailabilityRule& other) {
+                    return other.kind == AvailabilityRuleKindT::RuleKind_Exclude &&
+                           other.dependency == rule.dependency && other.value == value;
+                });
+            };
+            const std::string dependency(rule.dependency);
+            if (!excluded(GetOptionValue(&record, dependency)))
+                continue;
+            std::vector<int> candidates;
+            const OptionKey dependencyKey = optionmodel::ReadOptionKey(dependency);
+            if (!dependencyKey.IsNone()) {
+                const sheet::ChoiceMap choices(dependencyKey, model);
+                for (int i = 0; i < choices.Count(); ++i)
+                    candidates.push_back(choices.ValueAt(i));
+            }
+            for (int value = 0; value <= 300; ++value)
+                candidates.push_back(value);
+            for (int value : candidates)
+                if (!excluded(std::to_string(value))) {
+                    SetOptionValue(&record, std::to_string(value), dependency);
+                    break;
+                }
+        }
+        const auto holds = [&](const rules::AvailabilityRule& rule) {
+            return rule.kind == AvailabilityRuleKindT::RuleKind_Require &&
+                   GetOptionValue(&record, std::string(rule.dependency)) == rule.value;
+        };
+        const auto first = std::find_if(rules.begin(), rules.end(), [](const rules::AvailabilityRule& rule) {
+            return rule.kind == AvailabilityRuleKindT::RuleKind_Require;
+        });
+        if (first != rules.end() && std::none_of(rules.begin(), rules.end(), holds))
+            SetOptionValue(&record, std::string(first->value), std::string(first->dependency));
+    }
+    if (IsOptionAvailable(&record, key, model, SheetMode_Printer) != 0)
+        return record;
+    return std::nullopt;
+}
+
+// The check boxes and radio buttons on the page and its shown pane, bound to a row or not (the copies box is
+// the page's own), as windows in their order.
+std::vector<HWND> ClickableButtons(CPrintOptionPropPage& page) {
+    std::vector<HWND> buttons;
+    ::EnumChildWindows(
+        page.m_hWnd,
+        [](HWND child, LPARAM found) -> BOOL {
+            char className[16] = {};
+            ::GetClassNameA(child, className, sizeof className);
+            const LONG type = ::GetWindowLongA(child, GWL_STYLE) & BS_TYPEMASK;
+            if (std::string_view(className) == "Button" &&
+                (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON ||
+                 type == BS_AUTORADIOBUTTON || type == BS_3STATE || type == BS_AUTO3STATE))
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&buttons));
+    return buttons;
+}
+
+// A copy of the page-information file in which every number row of the page has an item (its control with
+// its key): a page whose file leaves a number edit out never shows it. The file's own path when nothing is
+// missing; `added` names the edits given an item.
+std::string WithNumberItems(const InvariantSubject& subject, const PageSlot& slot, const std::string& path,
+                            std::string& added) {
+    std::unique_ptr<CPropertyPage> made = subject.factory(slot);
+    auto* page = dynamic_cast<CPrintOptionPropPage*>(made.get());
+    if (page == nullptr)
+        return path;
+    PageInfoEditor file = PageInfoEditor::Of(path);
+    for (const PageBinding& row : page->GetBindings())
+        if (IsNumberRow(row) && file.AddItem(slot.pageType, Item(row.controlId, std::string(row.key))))
+            added += std::string(row.key) + "(" + std::to_string(row.controlId) + ") ";
+    return added.empty() ? path : file.Write("PageInfo_Numbers_" + std::to_string(slot.pageType) + ".txt");
+}
+
+// The number edits of a page that the refused-number invariant cannot reach, each with the reason (none:
+// every number edit of every registered page is reached).
+struct UnreachedNumberEdit {
+    int pageType;
+    int controlId;
+    std::string_view key;
+    const char* reason;
+};
+constexpr std::array<UnreachedNumberEdit, 0> kUnreachedNumberEdits{};
+
 } // namespace
 
 void ExpectRefusedNumbersStay(const InvariantSubject& subject) {
@@ -642,6 +808,12 @@ void ExpectRefusedNumbersStay(const InvariantSubject& subject) {
     ASSERT_GE(subject.slot, 0);
     const PageSlot& slot = kPageSlots[static_cast<std::size_t>(subject.slot)];
     SheetPages pages = PagesUnderTest(subject, slot);
+    std::string itemsAdded;
+    pages.pageInfoPath = WithNumberItems(subject, slot, pages.pageInfoPath, itemsAdded);
+    if (!itemsAdded.empty())
+        std::cout << "note: " << slot.className
+                  << ": number edits the page-information file leaves out, given an item: " << itemsAdded
+                  << "\n";
     // The printer mode, else the first mode whose sheet shows the page (the 1-bit TIFF pages).
     std::vector<int> modes = {SheetMode_Printer};
     for (int mode = SheetMode_Sendwell; mode <= SheetMode_OneBitTemp; ++mode)
@@ -660,54 +832,135 @@ void ExpectRefusedNumbersStay(const InvariantSubject& subject) {
         script.Then([&](CWnd&) {
             ASSERT_TRUE(run.Show());
             CPrintOptionPropPage& page = *run.Page();
+            std::vector<const PageBinding*> numbers;
+            for (const PageBinding& row : page.GetBindings())
+                if (IsNumberRow(row))
+                    numbers.push_back(&row);
+            std::map<const PageBinding*, std::string> reached; // the row -> the state it was reached in
+
+            // A number typed outside the range: refused when the page is left, and again by OK.
+            const auto typeOutside = [&](const PageBinding& row, HWND edit, const std::string& state) {
+                const std::string shown = TextOf(edit);
+                const std::vector<std::string> texts = OutOfRangeTexts(row, page.GetBindingEnv(), edit);
+                if (!texts.empty())
+                    reached.emplace(&row, state);
+                for (const std::string& typed : texts) {
+                    SCOPED_TRACE(std::string(row.key) + " (" + std::to_string(row.controlId) + ") typed '" +
+                                 typed + "' over '" + shown + "' in " + state);
+                    const ddb::CPrintOption before = run.Sheet().m_WorkingOption;
+                    const std::size_t boxes = services.messageBoxes.size();
+                    TypeText(&page, row.controlId, typed);
+                    services.AnswerMessageBox(IDOK);
+                    EXPECT_FALSE(run.Leave()) << "the page was left with a number outside the range";
+                    PumpMessages();
+                    EXPECT_EQ(services.messageBoxes.size(), boxes + 1) << "no message";
+                    EXPECT_EQ(TextOf(edit), typed) << "the typed number is lost";
+                    DWORD start = 1, end = 0;
+                    ::SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                                   reinterpret_cast<LPARAM>(&end));
+                    EXPECT_EQ(start, 0u) << "the typed number is not selected";
+                    EXPECT_EQ(end, typed.size()) << "the typed number is not selected";
+                    EXPECT_TRUE(HasFocusUnlessInBackground(edit)) << "the focus is elsewhere";
+                    EXPECT_TRUE(SameBytes(run.Sheet().m_WorkingOption, before)) << "the record changed";
+                    // OK again, without a correction: refused again.
+                    services.AnswerMessageBox(IDOK);
+                    EXPECT_FALSE(run.Confirm()) << "a second OK took the page's old value";
+                    EXPECT_EQ(TextOf(edit), typed);
+                    EXPECT_TRUE(SameBytes(run.Sheet().m_WorkingOption, before)) << "the record changed";
+                    EXPECT_EQ(services.messageBoxes.size(), boxes + 2);
+                    TypeText(&page, row.controlId, shown);
+                }
+            };
+            // Every number edit the page shows usable now (`all`), or those not reached yet.
+            const auto typeIntoUsable = [&](bool all, const std::string& state) {
+                for (const PageBinding* row : numbers)
+                    if (all || reached.count(row) == 0)
+                        if (const HWND edit = UsableEdit(page, *row))
+                            typeOutside(*row, edit, state);
+            };
+            const auto show = [&](const ddb::CPrintOption& record) {
+                EXPECT_TRUE(run.Leave()) << "the page refuses what it showed";
+                run.Load(record);
+                return run.Show();
+            };
+
             // The defaults and a record with every row at its top, each with the colour modes of the other
-            // panes, so that the edits every pane and state shows are reached.
-            std::vector<ddb::CPrintOption> records = PaneRecords(page, run.Sheet(), subject.model, defaults);
-            for (const ddb::CPrintOption& record :
-                 PaneRecords(page, run.Sheet(), subject.model, PopulatedRecord(page, subject.model)))
-                records.push_back(record);
-            for (std::size_t r = 0; r < records.size(); ++r) {
-                SCOPED_TRACE("record " + std::to_string(r));
-                ASSERT_TRUE(run.Leave());
-                run.Load(records[r]);
-                ASSERT_TRUE(run.Show());
-                for (const PageBinding& row : page.GetBindings()) {
-                    if ((row.kind != BindingKindT::IntEdit && row.kind != BindingKindT::LengthEdit) ||
-                        !page.IsRowPresent(row))
+            // panes.
+            std::vector<std::pair<std::string, ddb::CPrintOption>> records;
+            const ddb::CPrintOption populated = PopulatedRecord(page, subject.model);
+            for (const auto& [name, base] :
+                 {std::pair{"the defaults", defaults}, std::pair{"every row at its top", populated}})
+                for (const ddb::CPrintOption& record : PaneRecords(page, run.Sheet(), subject.model, base))
+                    records.emplace_back(std::string(name) + " CL_CMODE " +
+                                             std::to_string(sheet::RecordInt(record, key::CL_CMODE)),
+                                         record);
+            for (const auto& [name, record] : records) {
+                SCOPED_TRACE(name);
+                ASSERT_TRUE(show(record));
+                typeIntoUsable(true, name);
+            }
+            // A number edit those records leave disabled: the record in which the availability rules make its
+            // option available (each with the colour modes of the other panes).
+            for (const PageBinding* row : numbers)
+                for (const auto& [name, base] :
+                     {std::pair{"the defaults", defaults}, std::pair{"every row at its top", populated}}) {
+                    if (reached.count(row) != 0)
+                        break;
+                    const std::optional<ddb::CPrintOption> available =
+                        RecordMakingAvailable(row->key, base, subject.model);
+                    if (!available)
                         continue;
-                    const HWND edit = ControlOf(&page, row.controlId);
-                    if (edit == nullptr || !::IsWindowVisible(edit) || !::IsWindowEnabled(edit))
-                        continue;
-                    const std::string shown = TextOf(edit);
-                    for (const std::string& typed : OutOfRangeTexts(row, page.GetBindingEnv(), edit)) {
-                        SCOPED_TRACE(std::string(row.key) + " (" + std::to_string(row.controlId) +
-                                     ") typed '" + typed + "' over '" + shown + "'");
-                        const ddb::CPrintOption before = run.Sheet().m_WorkingOption;
-                        const std::size_t boxes = services.messageBoxes.size();
-                        TypeText(&page, row.controlId, typed);
-                        services.AnswerMessageBox(IDOK);
-                        EXPECT_FALSE(run.Leave()) << "the page was left with a number outside the range";
-                        PumpMessages();
-                        EXPECT_EQ(services.messageBoxes.size(), boxes + 1) << "no message";
-                        EXPECT_EQ(TextOf(edit), typed) << "the typed number is lost";
-                        DWORD start = 1, end = 0;
-                        ::SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                                       reinterpret_cast<LPARAM>(&end));
-                        EXPECT_EQ(start, 0u) << "the typed number is not selected";
-                        EXPECT_EQ(end, typed.size()) << "the typed number is not selected";
-                        EXPECT_TRUE(HasFocusUnlessInBackground(edit)) << "the focus is elsewhere";
-                        EXPECT_TRUE(SameBytes(run.Sheet().m_WorkingOption, before)) << "the record changed";
-                        // OK again, without a correction: refused again.
-                        services.AnswerMessageBox(IDOK);
-                        EXPECT_FALSE(run.Confirm()) << "a second OK took the page's old value";
-                        EXPECT_EQ(TextOf(edit), typed);
-                        EXPECT_TRUE(SameBytes(run.Sheet().m_WorkingOption, before)) << "the record changed";
-                        EXPECT_EQ(services.messageBoxes.size(), boxes + 2);
-                        TypeText(&page, row.controlId, shown);
+                    for (const ddb::CPrintOption& record :
+                         PaneRecords(page, run.Sheet(), subject.model, *available)) {
+                        const std::string state = std::string(name) + " with " + std::string(row->key) +
+                                                  " available, CL_CMODE " +
+                                                  std::to_string(sheet::RecordInt(record, key::CL_CMODE));
+                        SCOPED_TRACE(state);
+                        ASSERT_TRUE(show(record));
+                        typeIntoUsable(false, state);
                     }
                 }
-                ASSERT_TRUE(run.Leave()) << "the page refuses what it showed";
+            // An edit that a control of the page enables (a box, a radio button): each one clicked in turn
+            // over the defaults, the page shown again over them after each (questions answered OK).
+            for (const PageBinding* row : numbers) {
+                if (reached.count(row) != 0)
+                    continue;
+                ASSERT_TRUE(show(defaults));
+                for (const HWND button : ClickableButtons(page)) {
+                    if (reached.count(row) != 0)
+                        break;
+                    if (!::IsWindow(button) || !::IsWindowVisible(button) || !::IsWindowEnabled(button))
+                        continue;
+                    const int id = ::GetDlgCtrlID(button);
+                    const std::size_t boxes = services.messageBoxes.size();
+                    services.AnswerUnscriptedMessageBoxes(IDOK);
+                    ClickButton(::GetParent(button), id);
+                    PumpMessages();
+                    services.ClearUnscriptedAnswer();
+                    services.messageBoxes.resize(boxes);
+                    if (UsableEdit(page, *row) != nullptr)
+                        typeIntoUsable(false, "the defaults with " + std::to_string(id) + " clicked");
+                    run.Load(defaults);
+                    page.SendMessage(UM_RELOADPAGE);
+                }
             }
+            ASSERT_TRUE(run.Leave()) << "the page refuses what it showed";
+
+            // Every number edit is reached, or named with the reason it cannot be.
+            std::string unreached;
+            for (const PageBinding* row : numbers)
+                if (reached.count(row) == 0)
+                    unreached += std::string(row->key) + "(" + std::to_string(row->controlId) + ") ";
+            std::string expected, reasons;
+            for (const UnreachedNumberEdit& known : kUnreachedNumberEdits)
+                if (known.pageType == slot.pageType) {
+                    expected += std::string(known.key) + "(" + std::to_string(known.controlId) + ") ";
+                    reasons += std::string(known.key) + ": " + known.reason + "; ";
+                }
+            if (!unreached.empty())
+                std::cout << "note: " << slot.className << ": number edits not reached: " << unreached
+                          << (reasons.empty() ? "" : "(" + reasons + ")") << "\n";
+            EXPECT_EQ(unreached, expected) << "number edits the invariant could not reach";
             EXPECT_TRUE(services.AllAnswersUsed());
             run.Sheet().PressButton(PSBTN_CANCEL);
         });
@@ -894,14 +1147,43 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                         records.emplace_back(name + " CL_CMODE " +
                                                  std::to_string(sheet::RecordInt(record, key::CL_CMODE)),
                                              record);
+                // Leaves the page as it shows the record; an edit that shows a number it refuses is disabled
+                // first, as the control that governs it does (see below).
+                const auto leave = [&] {
+                    DisableEdits(page, RefusedNumberRows(page));
+                    return run.Leave();
+                };
                 for (const auto& [name, record] : records) {
                     SCOPED_TRACE(name);
                     // (a) a visit that changes nothing
-                    ASSERT_TRUE(run.Leave());
+                    ASSERT_TRUE(leave());
                     run.Load(record);
                     ASSERT_TRUE(run.Show());
-                    EXPECT_TRUE(run.Leave());
+                    // A number outside its range that the row shows as it is refuses leaving while its edit
+                    // is enabled: the message of one such row, its edit waiting for the focus, nothing
+                    // stored. With the edits disabled (as their governing controls do) the visit goes on.
+                    if (const auto refused = RefusedNumberRows(page); !refused.empty()) {
+                        const std::size_t boxes = services.messageBoxes.size();
+                        const ddb::CPrintOption before = run.Sheet().m_WorkingOption;
+                        services.AnswerMessageBox(IDOK);
+                        EXPECT_FALSE(run.Leave()) << "the page was left with a number outside its range";
+                        const auto row =
+                            std::find_if(refused.begin(), refused.end(), [&](const PageBinding* r) {
+                                return r->controlId == page.GetPendingFocus();
+                            });
+                        ASSERT_NE(row, refused.end()) << "the focus waits for " << page.GetPendingFocus();
+                        ASSERT_EQ(services.messageBoxes.size(), boxes + 1);
+                        EXPECT_EQ(services.messageBoxes.back().text,
+                                  sheet::ValidateBinding(**row, page.BindingValue((*row)->controlId),
+                                                         page.GetBindingEnv())
+                                      .value_or(""));
+                        EXPECT_TRUE(SameBytes(run.Sheet().m_WorkingOption, before))
+                            << "a refused page stored";
+                        services.messageBoxes.resize(boxes);
+                    }
+                    EXPECT_TRUE(leave());
                     EXPECT_TRUE(run.Show());
+                    DisableEdits(page, RefusedNumberRows(page));
                     // The values OK forces, visited or not (the page's rules, then the sheet's: its table,
                     // the copies left unspecified), are the one change a visit may bring.
                     ddb::CPrintOption expected = record;

@@ -191,6 +191,16 @@ enum class CheckStoreT : std::uint8_t { State, ZeroOne, Inverted };
 // (BindingEnv), width or length.
 enum class EditBoundsT : std::uint8_t { Row, CustomWidth, CustomLength };
 
+// What an int edit shows for a record value outside its bounds. A value shown as it is stays in the edit as
+// the record holds it: the row's check refuses it when the page is left while the edit is enabled, and a
+// store writes nothing while the edit still shows it (the record keeps the value until the user types
+// another).
+enum class EditOutsideT : std::uint8_t {
+    Fallback,       // the row's fallback (an unset or unreadable value included)
+    Shown,          // the value itself, decimal ("-1" for an unset value)
+    ShownAboveZero, // the value itself when above 0; 0 or less (an unset value included) the fallback
+};
+
 // Which rows the bulk-edit store writes: those whose check-column box is ticked (the row's own control's box,
 // or the box of `bulkBox`), never, or always.
 enum class BulkT : std::uint8_t { Box, Never, Always };
@@ -270,6 +280,8 @@ struct EditParams { // IntEdit, LengthEdit (and the spin range of a custom row s
     bool fallbackOutside = false; // LengthEdit: a value outside loads as the fallback, not the nearer bound
     unsigned messageId = 0;       // the refusal: IntEdit "%d" "%d"; LengthEdit two "%s" (FormatLengthText)
     int spinId = 0;               // the up-down control whose range is the row's
+    // IntEdit: what a record value outside the bounds shows (the fallback, or the value itself).
+    EditOutsideT outside = EditOutsideT::Fallback;
 };
 
 struct ListParams { // ValueList; a TrayList's absent rule; a Choice's profile names; a custom row's entries
@@ -318,6 +330,9 @@ struct CustomParams { // Custom
     // The kind of the control that shows the value (Check, Radio, Choice or Text; its exchange is that
     // kind's, and so are the parameters of the control: radio buttons, list entries, spin range).
     BindingKindT shownAs = BindingKindT::Text;
+    // Shown as Text: the edit holds a number that the page's own check keeps within its range (the page
+    // refuses to be left with one outside, as an IntEdit or LengthEdit row does).
+    bool number = false;
 };
 
 // One row of a page's binding table: what every row has (its control, its option, its kind, the byte limit
@@ -536,6 +551,11 @@ constexpr PageBinding CustomBinding(int id, OptionKey key, BindingKindT shownAs,
     b.custom = {load, store, shownAs};
     return b;
 }
+// A custom row shown as an edit of a number that the page's own check bounds.
+constexpr PageBinding AsNumberEdit(PageBinding b) {
+    b.custom.number = true;
+    return b;
+}
 // The entries of a custom row shown as a list (the page base fills the list from the supplier).
 constexpr PageBinding WithEntries(PageBinding b, ListSupplier supplier) {
     b.list.supplier = supplier;
@@ -601,6 +621,11 @@ constexpr PageBinding BulkUnder(PageBinding b, int boxControlId) {
 }
 constexpr PageBinding OnPane(PageBinding b, int pane) {
     b.pane = pane;
+    return b;
+}
+// An int edit that shows a record value outside its bounds as `rule` says, instead of its fallback.
+constexpr PageBinding ShowingOutside(PageBinding b, EditOutsideT rule) {
+    b.edit.outside = rule;
     return b;
 }
 // An edit (or a custom row shown as one) with an up-down control over the range.

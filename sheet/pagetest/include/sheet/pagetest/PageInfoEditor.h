@@ -68,6 +68,10 @@ public:
     // Gives every option item (a key in cell 21) of the page type a check-column box of its own (the "する"
     // box of the bulk-edit modes).
     void GiveBulkBoxes(int pageType);
+    // Appends an item row of the page type (its page cells as the page's first row has them, the item after
+    // the page's other items); false when the file has no row of the page type or already an item of the
+    // control.
+    bool AddItem(int pageType, const PageInfoItem& item);
     // Appends a copy of the listed rows of one page type under another type and page order.
     void CopyPage(int fromPageType, int toPageType, int order);
     // Appends the rows of a page: one per item, every cell written (the page's order, or `order` when 0,

@@ -5,7 +5,10 @@
 //       (CPrintOptionPropPage::ApplyForcedValues) and the sheet's (CPrintOptionPropSheet::ApplyForcedValues),
 //       among them the copy count -1 of copies left unspecified (the basic and paper pages' copies box, clear
 //       each time the sheet opens, while its page-information item shows it); in build-option mode every byte
-//       but the option flags too, which the commit writes there from the common-setting boxes;
+//       but the option flags too, which the commit writes there from the common-setting boxes. A number
+//       outside its range that a row shows as it is (sheet::EditOutsideT) refuses leaving while its edit is
+//       enabled (the row's message, the focus waiting for the edit, nothing stored); with such edits disabled,
+//       as their governing controls do, the visit goes on as above;
 //   (b) "標準に戻す" then OK stores exactly what the page shows: the page shown again over the stored record
 //       shows what it showed after the restore (printer mode, where the button is);
 //   (c) refilling the lists keeps what each list shows;
@@ -45,11 +48,15 @@ struct InvariantSubject {
 // (a page of the job modes that the printer's file does not list) runs with PageInfoListing's copy.
 void ExpectPageInvariants(const InvariantSubject& subject);
 
-// A number typed outside the range of an int or length edit of the page (every such edit the page shows
-// enabled, over the defaults and over a record with every row at its top, on every pane) is refused when the
-// page is left: the message shows, the edit keeps the typed text, selected, with the focus, the record keeps
-// every byte; OK without a correction refuses again. Runs in the printer mode, else the first mode that
-// shows the page.
+// A number typed outside the range of a number edit of the page (an int or length edit, or a custom row
+// whose number the page checks) is refused when the page is left: the message shows, the edit keeps the typed
+// text, selected, with the focus, the record keeps every byte; OK without a correction refuses again. Every
+// number edit of the page is reached: each one the page shows enabled over the defaults and over a record
+// with every row at its top (on every pane); one these leave disabled, over the record in which the
+// availability rules make its option available, else after a click of each check box and radio button of
+// the page; an edit the page-information file leaves out gets an item in a copy of the file. The edits
+// still not reached are reported and must be those named, with the reason, in the invariant's list. Runs
+// in the printer mode, else the first mode that shows the page.
 void ExpectRefusedNumbersStay(const InvariantSubject& subject);
 
 // The whole sheet: a rule that sets one option from another (a forced value, the copies left unspecified
