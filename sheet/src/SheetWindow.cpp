@@ -205,8 +205,7 @@ void CPrintOptionPropSheet::StoreResult() {
 
 void CPrintOptionPropSheet::ApplyForcedValues(ddb::CPrintOption& record) const {
     sheetrules::ApplyForcedValues(record.m_Record, m_SheetMode);
-    if (sheetrules::StoresForcedValues(m_SheetMode))
-        ApplyDocumentTypes(record, record.m_Record.CL_CMODE);
+    ApplyDocumentTypes(record, record.m_Record.CL_CMODE);
 }
 
 void CPrintOptionPropSheet::ApplyDocumentTypes(ddb::CPrintOption& record, int colourMode) const {
