@@ -74,18 +74,24 @@ INSTANTIATE_TEST_SUITE_P(Registered, PageInvariants, ::testing::ValuesIn(Registe
 
 // The whole settings sheet with every registered page: "OK, open again, show every page, OK" keeps every byte
 // (forced values, the copy count of copies left unspecified among them, are the sheet's at OK, not a visited
-// page's: the first OK writes them, the second keeps them), over the records made from the pages' rows
-// and after random walks of changes; a walk's seed follows the test program's (--gtest_random_seed repeats
-// it) and a failure names it.
+// page's: the first OK writes them, the second keeps them), over the records made from the pages' rows,
+// after random walks of changes, and over the records and changes in the window that set off every rule that
+// sets an option from another; a walk's seed follows the test program's (--gtest_random_seed repeats it) and
+// a failure names it.
 struct RevisitCase {
     pagetest::RevisitRecordT which;
-    int part;
+    int part = 0;
+    int mode = SheetMode_Printer;
+    PrinterModelT model = pagetest::kDefaultModel;
 };
 
 class RevisitKeepsRecord : public ::testing::TestWithParam<RevisitCase> {};
 
 TEST_P(RevisitKeepsRecord, EveryPageShownAgain) {
-    pagetest::SheetSubject subject{.pageInfoPath = pagetest::PageInfoCopy(), .part = GetParam().part};
+    pagetest::SheetSubject subject{.pageInfoPath = pagetest::PageInfoCopy(),
+                                   .mode = GetParam().mode,
+                                   .model = GetParam().model,
+                                   .part = GetParam().part};
     for (const RegisteredPage& page : RegisteredPages())
         subject.pages.emplace_back(page.slot, page.factory);
     if (GetParam().which != pagetest::RevisitRecordT::Walk) {
@@ -99,20 +105,40 @@ TEST_P(RevisitKeepsRecord, EveryPageShownAgain) {
     }
 }
 
+// The printer model whose colour modes take document-type lists of their own (the kit's model takes one list
+// for every colour mode), so that the rule that follows them has something to change; the framework's
+// samples run their invariants in it.
+constexpr PrinterModelT kModelWithColourDocumentTypes = 15;
+
 std::string CaseName(const RevisitCase& c) {
-    constexpr std::array<const char*, 4> names = {"Reset", "Populated", "Odd", "RandomWalks"};
-    return std::string(names[static_cast<std::size_t>(c.which)]) +
-           (c.which == pagetest::RevisitRecordT::Populated ? std::to_string(c.part) : "");
+    constexpr std::array<const char*, 5> names = {"Reset", "Populated", "Odd", "RandomWalks", "Forced"};
+    std::string name = std::string(names[static_cast<std::size_t>(c.which)]) +
+                       (c.which == pagetest::RevisitRecordT::Populated ? std::to_string(c.part) : "") +
+                       (c.model != pagetest::kDefaultModel ? "Model" + std::to_string(c.model) : "");
+    return c.mode == SheetMode_Printer ? name : "Mode" + std::to_string(c.mode) + "_" + name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheet, RevisitKeepsRecord,
-                         ::testing::Values(RevisitCase{pagetest::RevisitRecordT::Reset, 0},
-                                           RevisitCase{pagetest::RevisitRecordT::Populated, 0},
-                                           RevisitCase{pagetest::RevisitRecordT::Populated, 1},
-                                           RevisitCase{pagetest::RevisitRecordT::Populated, 2},
-                                           RevisitCase{pagetest::RevisitRecordT::Populated, 3},
-                                           RevisitCase{pagetest::RevisitRecordT::Odd, 0},
-                                           RevisitCase{pagetest::RevisitRecordT::Walk, 0}),
+// Every sheet mode the page invariants run in: the records of every rule that sets an option from another in
+// both models, a reset record and the pages' records of values they cannot show. The printer mode also runs
+// the pages' records of values they can show and the random walks (the costliest, once).
+std::vector<RevisitCase> RevisitCases() {
+    using pagetest::RevisitRecordT;
+    std::vector<RevisitCase> cases;
+    for (int mode = SheetMode_Sendwell; mode <= SheetMode_OneBitTemp; ++mode) {
+        cases.push_back({RevisitRecordT::Reset, 0, mode});
+        if (mode == SheetMode_Printer)
+            for (int part = 0; part < 4; ++part)
+                cases.push_back({RevisitRecordT::Populated, part, mode});
+        cases.push_back({RevisitRecordT::Odd, 0, mode});
+        if (mode == SheetMode_Printer)
+            cases.push_back({RevisitRecordT::Walk, 0, mode});
+        cases.push_back({RevisitRecordT::Forced, 0, mode});
+        cases.push_back({RevisitRecordT::Forced, 0, mode, kModelWithColourDocumentTypes});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheet, RevisitKeepsRecord, ::testing::ValuesIn(RevisitCases()),
                          [](const ::testing::TestParamInfo<RevisitCase>& info) {
                              return CaseName(info.param);
                          });

@@ -208,8 +208,7 @@ void CPrintOptionPropSheet::ApplyForcedValues(ddb::CPrintOption& record) const {
     if (LeavesCopiesUnspecified())
         record.m_Record.PG_NUMBR = -1;
     sheetrules::ApplyForcedValues(record.m_Record, m_SheetMode);
-    if (sheetrules::StoresForcedValues(m_SheetMode))
-        ApplyDocumentTypes(record, record.m_Record.CL_CMODE);
+    ApplyDocumentTypes(record, record.m_Record.CL_CMODE);
 }
 
 void CPrintOptionPropSheet::ApplyDocumentTypes(ddb::CPrintOption& record, int colourMode) const {

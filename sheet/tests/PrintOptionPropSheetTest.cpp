@@ -297,6 +297,78 @@ TEST_F(SheetData, TemplateDataWorksOnTheTemplateAndStoresItsHead) {
     EXPECT_EQ(templ.m_Head.m_TemplateName.View(), "new name");
 }
 
+// OK writes the values an option forces on another in every sheet mode, the bulk-edit modes included (their
+// pages store what they show, a forced value as well, so a record that skipped the page would differ): the
+// image settings apply to text in colour modes 0 and 1 (the template modes' check column decides there), a
+// cover from the special tray is not printed on, and a colour mode of another class than the one the sheet
+// opened with gives the document types its list lacks the defaults' value.
+TEST_F(SheetData, OkWritesTheForcedValuesInEveryMode) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::int32_t ddb::PrintOptionRecord::*, std::int32_t>> record;
+        int colourModeAtOk; // the colour mode chosen in the window (-1: the record's)
+        std::vector<std::pair<std::int32_t ddb::PrintOptionRecord::*, std::int32_t>> stored;
+        bool templatesDecide;
+    };
+    using R = ddb::PrintOptionRecord;
+    const std::vector<Case> cases = {
+        {"colour mode 0", {{&R::CL_CMODE, 0}, {&R::OT_IQISTT, 0}}, -1, {{&R::OT_IQISTT, 1}}, true},
+        {"colour mode 1", {{&R::CL_CMODE, 1}, {&R::OT_IQISTT, 0}}, -1, {{&R::OT_IQISTT, 1}}, true},
+        {"colour mode 3", {{&R::CL_CMODE, 3}, {&R::OT_IQISTT, 0}}, -1, {{&R::OT_IQISTT, 0}}, false},
+        {"front cover from the special tray",
+         {{&R::BUILD_COVER_TRAY_F, 9}, {&R::BUILD_PFCS_TAG, 2}},
+         -1,
+         {{&R::BUILD_PFCS_TAG, 0}},
+         false},
+        {"back cover from the special tray",
+         {{&R::BUILD_COVER_TRAY_R, 9}, {&R::BUILD_PBCS_TAG, 3}},
+         -1,
+         {{&R::BUILD_PBCS_TAG, 0}},
+         false},
+        {"back cover from tray 1",
+         {{&R::BUILD_COVER_TRAY_R, 1}, {&R::BUILD_PBCS_TAG, 3}},
+         -1,
+         {{&R::BUILD_PBCS_TAG, 3}},
+         false},
+        {"document types after a change to colour mode 3",
+         {{&R::CL_CMODE, 0}, {&R::OT_IMGS, 5}, {&R::OT_TXTS, 5}},
+         3,
+         {{&R::OT_IMGS, 2}, {&R::OT_TXTS, 2}},
+         false},
+        {"document types after a change to colour mode 1",
+         {{&R::CL_CMODE, 0}, {&R::OT_IMGS, 5}, {&R::OT_TXTS, 5}},
+         1,
+         {{&R::OT_IMGS, 5}, {&R::OT_TXTS, 5}},
+         false},
+    };
+    const int models[] = {15}; // the document types of colour mode 3 lack 5 on this model
+    ddb::CPrintOptionTemplate defaults;
+    defaults.m_Record.OT_IMGS = 2;
+    defaults.m_Record.OT_TXTS = 2;
+    for (int mode = SheetMode_Sendwell; mode <= SheetMode_OneBitTemp; ++mode)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " in sheet mode " + std::to_string(mode));
+            SheetFixture fixture({.mode = static_cast<SheetModeT>(mode)});
+            ddb::CPrintOption record;
+            for (const auto& [field, value] : c.record)
+                record.m_Record.*field = value;
+            fixture.Sheet().SetOptionData(0, &record, &defaults, nullptr, 1, models, 0, nullptr, nullptr, 1,
+                                          0);
+            if (c.colourModeAtOk != -1)
+                fixture.Sheet().m_WorkingOption.m_Record.CL_CMODE = c.colourModeAtOk;
+            fixture.Sheet().StoreResult();
+            const bool decides =
+                c.templatesDecide && (mode == SheetMode_TempEdit || mode == SheetMode_OneBitTemp);
+            for (const auto& [field, value] : c.stored) {
+                std::int32_t given = value;
+                for (const auto& [recordField, recordValue] : c.record)
+                    if (decides && recordField == field)
+                        given = recordValue;
+                EXPECT_EQ(record.m_Record.*field, given);
+            }
+        }
+}
+
 TEST_F(SheetData, NoDataStoresNothing) {
     SheetFixture fixture;
     fixture.Sheet().m_WorkingOption.m_Record.OUT_BKLP = 1;

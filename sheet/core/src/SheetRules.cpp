@@ -77,10 +77,6 @@ int ColourModeClass(int colourMode) {
     return colourMode == 0 || colourMode == 1 ? 0 : colourMode == 3 || colourMode == 4 ? 1 : -1;
 }
 
-bool StoresForcedValues(int sheetMode) {
-    return !IsBulkEditMode(sheetMode);
-}
-
 std::optional<std::int32_t> ForcedValueOf(const ddb::PrintOptionRecord& record,
                                           std::int32_t ddb::PrintOptionRecord::*option, int sheetMode) {
     for (const ForcedValue& rule : kForcedValues)
@@ -91,8 +87,6 @@ std::optional<std::int32_t> ForcedValueOf(const ddb::PrintOptionRecord& record,
 }
 
 void ApplyForcedValues(ddb::PrintOptionRecord& record, int sheetMode) {
-    if (!StoresForcedValues(sheetMode))
-        return;
     for (const ForcedValue& rule : kForcedValues)
         if (const std::optional<std::int32_t> value = ForcedValueOf(record, rule.option, sheetMode))
             record.*rule.option = *value;

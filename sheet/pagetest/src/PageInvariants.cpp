@@ -6,6 +6,7 @@
 #include "sheet/pagetest/PageInfoEditor.h"
 #include "sheet/pagetest/Records.h"
 
+#include "catalog/ChoiceListsByKey.h"
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionKeys.h"
 #include "optionmodel/OptionFlags.h"
@@ -17,6 +18,7 @@
 #include "rules/PageItemRules.h"
 #include "sheet/PrintOptionPropPage.h"
 #include "sheet/PropMultiModePage.h"
+#include "sheet/SheetRules.h"
 #include "sheet/test/SheetFixture.h"
 #include "testsupport/Cp932.h"
 #include "testsupport/TestData.h"
@@ -653,6 +655,456 @@ void MergeChanges(ddb::CPrintOption& target, const ddb::CPrintOption& record, co
     merge(target.m_Extension, record.m_Extension, base.m_Extension);
 }
 
+// The subject's page-information file with every page class of the subject listed, as the page invariants
+// list a page: a type the file keeps unlisted gets a place, a type it lacks runs over a copy of the rows of
+// another type of its class, else over rows made from its binding table. So every page shows in the sheet
+// of every mode (as far as the mode takes it) and writes its forced values at OK.
+std::string EveryPageListed(const SheetSubject& subject) {
+    PageInfoEditor file = PageInfoEditor::Of(subject.pageInfoPath);
+    bool changed = false;
+    for (const auto& [slotIndex, factory] : subject.pages) {
+        const PageSlot& slot = kPageSlots[static_cast<std::size_t>(slotIndex)];
+        const int order = 5000 + slot.pageType;
+        if (file.ListsPage(slot.pageType))
+            continue;
+        changed = true;
+        if (file.ListPage(slot.pageType, order) > 0)
+            continue;
+        const auto sibling = std::find_if(subject.pages.begin(), subject.pages.end(), [&](const auto& other) {
+            const PageSlot& otherSlot = kPageSlots[static_cast<std::size_t>(other.first)];
+            return otherSlot.className == slot.className && otherSlot.pageType != slot.pageType &&
+                   file.ListsPage(otherSlot.pageType);
+        });
+        if (sibling != subject.pages.end()) {
+            file.CopyPage(kPageSlots[static_cast<std::size_t>(sibling->first)].pageType, slot.pageType,
+                          order);
+            continue;
+        }
+        std::unique_ptr<CPropertyPage> made = factory(slot);
+        auto* page = dynamic_cast<CPrintOptionPropPage*>(made.get());
+        PageInfoPage info;
+        info.Name = std::string(slot.className);
+        info.PageType = slot.pageType;
+        info.CaptionPath = info.Name;
+        info.Order = order;
+        if (page != nullptr)
+            for (const PageBinding& row : page->GetBindings())
+                info.Items.push_back(Item(row.controlId, std::string(row.key)));
+        file.AddPage(info);
+    }
+    return changed ? file.Write("PageInfo_EveryPage.txt") : subject.pageInfoPath;
+}
+
+// The option key of a field of the record (an int option the sheet's forced-value table names); no key for
+// a field no key reads.
+OptionKey KeyOfField(std::int32_t ddb::PrintOptionRecord::*field) {
+    static const ddb::PrintOptionRecord record{};
+    const auto offset = reinterpret_cast<const unsigned char*>(&(record.*field)) -
+                        reinterpret_cast<const unsigned char*>(&record);
+    for (const optionmodel::OptionKeyInfo& info : optionmodel::GetOptionKeyTable())
+        if (info.kind == optionmodel::OptionKindT::Int && info.offset == offset)
+            return optionmodel::ReadOptionKey(info.key);
+    return {};
+}
+
+// The rules beyond the sheet's forced-value table that set options from another option, named here: options
+// whose list follows another option's value (the document types take the list of the colour mode: at OK the
+// sheet gives a type the list lacks the defaults' value when the window changed the colour mode to one of
+// another class). Only a change made in the window sets them off, never a record alone.
+struct ListRule {
+    OptionKey source;
+    std::array<OptionKey, 2> followers;
+};
+const std::array<ListRule, 1> kListRules = {{{key::CL_CMODE, {key::OT_IMGS, key::OT_TXTS}}}};
+
+// The values of an option's catalog list for a printer model.
+std::vector<int> ListValues(OptionKey key, PrinterModelT model) {
+    const sheet::ChoiceMap list(key, model);
+    std::vector<int> values;
+    for (int i = 0; i < list.Count(); ++i)
+        values.push_back(list.ValueAt(i));
+    return values;
+}
+
+// The values of the list a list rule's option takes for a value of the option it follows (the colour mode).
+std::vector<int> FollowerValues(OptionKey key, PrinterModelT model, int colourMode) {
+    OptionValueList values;
+    catalog::StringList texts;
+    catalog::GetKeyChoices(key, values, texts, model, colourMode, {.colourMode = true});
+    return {values.begin(), values.end()};
+}
+
+bool Holds(const std::vector<int>& values, int value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// A value of the option's list other than the one given (0 or 1 for an option without a list).
+int OtherValue(OptionKey key, PrinterModelT model, int value) {
+    for (int other : ListValues(key, model))
+        if (other != value)
+            return other;
+    return value == 0 ? 1 : 0;
+}
+
+// A change the user makes in the first window before OK: the value chosen in the control of a page's row.
+struct WindowChange {
+    int pageType = 0;
+    int controlId = 0;
+    int value = 0;
+};
+
+// A record the invariant runs over: the window opens over it (the change made, if any) and closes with OK;
+// the options the rules it sets off must leave as given.
+struct RevisitRecord {
+    std::string name;
+    ddb::CPrintOption record;
+    std::vector<WindowChange> changes;                // made in the order given
+    std::vector<std::pair<std::string, int>> afterOk; // option key, value the first OK stores
+    // option key, the values of the list the first OK stores one of
+    std::vector<std::pair<std::string, std::vector<int>>> inListAfterOk;
+};
+
+// The control value that stands for a record value in a row's control: the entry of a list (its position;
+// for a list whose position is the value, the value), the button of a radio, the state of a check box; -1
+// when the control does not offer it.
+int ControlIndexOf(CPrintOptionPropPage& page, const PageBinding& row, int value) {
+    const BindingKindT kind = sheet::ShownKind(row);
+    if (kind == BindingKindT::Radio)
+        return value >= 0 && value < row.radio.count ? value : -1;
+    if (kind == BindingKindT::Check)
+        return value == 0 || value == 1 ? value : -1;
+    if (!sheet::IsListKind(kind))
+        return -1;
+    const sheet::ValueList& list = page.RowList(row.controlId);
+    if (row.kind == BindingKindT::Choice && row.choice.policy == sheet::ChoicePolicyT::RawIndex)
+        return value >= 0 && value < list.Count() ? value : -1;
+    return list.IndexOf(value);
+}
+
+// The values a row's control offers (list entries, radio buttons, check states).
+std::vector<int> OfferedValues(CPrintOptionPropPage& page, const PageBinding& row) {
+    const BindingKindT kind = sheet::ShownKind(row);
+    std::vector<int> values;
+    if (kind == BindingKindT::Radio)
+        for (int i = 0; i < row.radio.count; ++i)
+            values.push_back(i);
+    else if (kind == BindingKindT::Check)
+        values = {0, 1};
+    else if (sheet::IsListKind(kind)) {
+        const sheet::ValueList& list = page.RowList(row.controlId);
+        const bool raw =
+            row.kind == BindingKindT::Choice && row.choice.policy == sheet::ChoicePolicyT::RawIndex;
+        for (int i = 0; i < list.Count(); ++i)
+            values.push_back(raw ? i : list.values[static_cast<std::size_t>(i)]);
+    }
+    return values;
+}
+
+// Makes the change in the window, as the user does: the page shown, the value chosen in its row's control.
+// Answers what could not be done (empty when done).
+std::string Choose(SheetRun& run, const WindowChange& change) {
+    for (int i = 0; i < run.Sheet().GetPageCount(); ++i) {
+        auto* page = dynamic_cast<CPrintOptionPropPage*>(run.Sheet().CPropertySheet::GetPage(i));
+        if (page == nullptr || page->GetPageType() != change.pageType)
+            continue;
+        if (run.Sheet().SelectPage(i) == 0)
+            return "the page could not be shown";
+        const PageBinding* row = page->FindRow(change.controlId);
+        if (row == nullptr || !page->IsRowPresent(*row))
+            return "the page does not show the row";
+        const int index = ControlIndexOf(*page, *row, change.value);
+        const BindingKindT kind = sheet::ShownKind(*row);
+        const int id =
+            kind == BindingKindT::Radio ? sheet::RadioButtonId(*row, std::max(index, 0)) : row->controlId;
+        const HWND control = ControlOf(page, id);
+        if (index < 0 || control == nullptr || !::IsWindowVisible(control) || !::IsWindowEnabled(control))
+            return "the control does not offer the value";
+        char className[32] = {};
+        ::GetClassNameA(control, className, sizeof className);
+        if (std::string_view(className) == "ComboBox" || std::string_view(className) == WC_COMBOBOXEXA)
+            SelectComboIndex(::GetParent(control), id, index);
+        else if (std::string_view(className) == "ListBox")
+            SelectListIndex(::GetParent(control), id, index);
+        else if (kind == BindingKindT::Radio ||
+                 (::SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED) != (index == 1))
+            ClickButton(::GetParent(control), id);
+        PumpMessages();
+        return {};
+    }
+    return "no page of the type";
+}
+
+// The records that set off every rule that sets one option from another, in the sheet mode: for each rule of
+// the sheet's forced-value table, a record that holds each value the rule follows with the option at another
+// value (records shared by the rules, so that each value of every rule comes once); and for each row of a
+// shown page bound to an option a rule follows, the window's change of the row to each value that sets off a
+// rule (those of the table, and one per list a list rule's options take), over a record where the rule has
+// something to change. `pages` are the pages of a sheet over the defaults, every page shown.
+std::vector<RevisitRecord> ForcedRecords(const SheetSubject& subject, const ddb::CPrintOption& defaults,
+                                         const std::vector<CPrintOptionPropPage*>& pages) {
+    const PrinterModelT model = subject.model;
+    struct TableRule {
+        OptionKey option, source;
+        int value;
+        std::vector<int> sourceValues;
+        const sheetrules::ForcedValue* rule;
+    };
+    std::vector<TableRule> table;
+    for (const sheetrules::ForcedValue& rule : sheetrules::kForcedValues) {
+        TableRule row{KeyOfField(rule.option), KeyOfField(rule.from), rule.value, {}, &rule};
+        EXPECT_FALSE(row.option.IsNone() || row.source.IsNone())
+            << "a forced value names a field no key reads";
+        for (int v : rule.fromValues)
+            if (!Holds(row.sourceValues, v))
+                row.sourceValues.push_back(v);
+        table.push_back(row);
+    }
+    // What the first OK stores of the table's options, in the mode.
+    const auto forcedAfterOk = [&](const ddb::CPrintOption& record) {
+        std::vector<std::pair<std::string, int>> expected;
+        for (const TableRule& rule : table)
+            if (const std::optional<std::int32_t> value =
+                    sheetrules::ForcedValueOf(record.m_Record, rule.rule->option, subject.mode))
+                expected.emplace_back(std::string(rule.option), *value);
+        return expected;
+    };
+
+    std::vector<RevisitRecord> records;
+    // The records alone: the i-th record holds the i-th value of every rule's source.
+    std::size_t most = 0;
+    for (const TableRule& rule : table)
+        most = std::max(most, rule.sourceValues.size());
+    for (std::size_t i = 0; i < most; ++i) {
+        RevisitRecord made{"forced values over", defaults, {}, {}};
+        for (const TableRule& rule : table) {
+            if (rule.sourceValues.empty())
+                continue;
+            const int from = rule.sourceValues[std::min(i, rule.sourceValues.size() - 1)];
+            sheet::WriteRecordInt(made.record, rule.source, from);
+            sheet::WriteRecordInt(made.record, rule.option, OtherValue(rule.option, model, rule.value));
+        }
+        for (const TableRule& rule : table)
+            made.name += " " + std::string(rule.source) + " " +
+                         std::to_string(sheet::RecordInt(made.record, rule.source)) + ", " +
+                         std::string(rule.option) + " " +
+                         std::to_string(sheet::RecordInt(made.record, rule.option));
+        made.afterOk = forcedAfterOk(made.record);
+        records.push_back(made);
+    }
+
+    // The changes in the window: for each option a rule follows, the first row of a shown page bound to it
+    // that the user can change (shown and enabled), chosen at a value that sets off each rule: the first
+    // value of a table rule the row offers, and one value per list a list rule's options take. The record
+    // holds a value before the change for which the rule has something to change: for a list rule one whose
+    // lists hold a value the chosen one's lack (the options at that value), else one that sets off none of
+    // the table's rules (their options at a value other than the forced one). The i-th window makes the i-th
+    // change of every option, so that the rules of different options share the windows.
+    struct Change {
+        WindowChange change;
+        int before;
+        std::vector<std::pair<OptionKey, int>> followers; // a list rule's options at a value the list lacks
+        std::vector<std::pair<std::string, std::vector<int>>> inListAfterOk;
+    };
+    std::vector<OptionKey> sources;
+    for (const TableRule& rule : table)
+        if (std::find(sources.begin(), sources.end(), rule.source) == sources.end())
+            sources.push_back(rule.source);
+    for (const ListRule& rule : kListRules)
+        if (std::find(sources.begin(), sources.end(), rule.source) == sources.end())
+            sources.push_back(rule.source);
+    std::vector<OptionKey> changeable;        // the sources a shown row lets the user change
+    std::vector<std::vector<Change>> changes; // per source
+    for (OptionKey source : sources) {
+        CPrintOptionPropPage* page = nullptr;
+        const PageBinding* row = nullptr;
+        for (CPrintOptionPropPage* candidate : pages) {
+            for (const PageBinding& binding : candidate->GetBindings()) {
+                if (binding.key != source || !candidate->IsRowPresent(binding))
+                    continue;
+                const HWND control = ControlOf(candidate, sheet::ShownKind(binding) == BindingKindT::Radio
+                                                              ? sheet::RadioButtonId(binding, 0)
+                                                              : binding.controlId);
+                if (control != nullptr && (::GetWindowLongA(control, GWL_STYLE) & WS_VISIBLE) != 0 &&
+                    ::IsWindowEnabled(control) && OfferedValues(*candidate, binding).size() > 1) {
+                    page = candidate;
+                    row = &binding;
+                    break;
+                }
+            }
+            if (row != nullptr)
+                break;
+        }
+        if (row == nullptr)
+            continue;
+        changeable.push_back(source);
+        std::vector<const TableRule*> tableRules;
+        for (const TableRule& rule : table)
+            if (rule.source == source)
+                tableRules.push_back(&rule);
+        const auto listRule = std::find_if(kListRules.begin(), kListRules.end(),
+                                           [&](const ListRule& rule) { return rule.source == source; });
+        // The lists the list rule's options take for a value of the source.
+        const auto followerLists = [&](int sourceValue) {
+            std::vector<std::vector<int>> lists;
+            if (listRule != kListRules.end())
+                for (OptionKey follower : listRule->followers)
+                    lists.push_back(FollowerValues(follower, model, sourceValue));
+            return lists;
+        };
+        // For each of the list rule's options, a value of its list before the change that the list after it
+        // lacks (-1: none).
+        const auto lacked = [&](int before, int after) {
+            const auto from = followerLists(before), to = followerLists(after);
+            std::vector<int> values(from.size(), -1);
+            for (std::size_t f = 0; f < from.size(); ++f)
+                for (int v : from[f])
+                    if (!Holds(to[f], v)) {
+                        values[f] = v;
+                        break;
+                    }
+            return values;
+        };
+        const auto setsOffTable = [&](int value) {
+            return std::any_of(tableRules.begin(), tableRules.end(),
+                               [&](const TableRule* rule) { return Holds(rule->sourceValues, value); });
+        };
+        const std::vector<int> offered = OfferedValues(*page, *row);
+        std::vector<Change> planned;
+        const auto plan = [&](int value, int before, bool list) {
+            Change change{{page->GetPageType(), row->controlId, value}, before, {}, {}};
+            if (list) {
+                const std::vector<int> values = lacked(before, value);
+                const auto lists = followerLists(value);
+                for (std::size_t f = 0; f < values.size(); ++f)
+                    if (values[f] != -1) {
+                        change.followers.emplace_back(listRule->followers[f], values[f]);
+                        change.inListAfterOk.emplace_back(std::string(listRule->followers[f]), lists[f]);
+                    }
+            }
+            planned.push_back(change);
+        };
+        for (const TableRule* rule : tableRules) {
+            const auto value = std::find_if(offered.begin(), offered.end(),
+                                            [&](int v) { return Holds(rule->sourceValues, v); });
+            const auto before =
+                std::find_if(offered.begin(), offered.end(), [&](int v) { return !setsOffTable(v); });
+            if (value != offered.end() && before != offered.end() &&
+                std::none_of(planned.begin(), planned.end(),
+                             [&](const Change& c) { return c.change.value == *value; }))
+                plan(*value, *before, false);
+        }
+        std::vector<std::vector<std::vector<int>>> listsSeen;
+        for (int value : offered) {
+            if (listRule == kListRules.end() ||
+                std::find(listsSeen.begin(), listsSeen.end(), followerLists(value)) != listsSeen.end())
+                continue;
+            for (int before : offered) {
+                const std::vector<int> values = lacked(before, value);
+                if (before != value &&
+                    std::any_of(values.begin(), values.end(), [](int v) { return v != -1; })) {
+                    listsSeen.push_back(followerLists(value));
+                    plan(value, before, true);
+                    break;
+                }
+            }
+        }
+        changes.push_back(planned);
+    }
+    std::size_t rounds = 0;
+    for (const std::vector<Change>& planned : changes)
+        rounds = std::max(rounds, planned.size());
+    for (std::size_t i = 0; i < rounds; ++i) {
+        RevisitRecord made{"changes in the window:", defaults, {}, {}};
+        ddb::CPrintOption changed;
+        for (std::size_t s = 0; s < changes.size(); ++s) {
+            if (i >= changes[s].size())
+                continue;
+            const Change& change = changes[s][i];
+            const OptionKey source = changeable[s];
+            made.name += " page type " + std::to_string(change.change.pageType) + " " + std::string(source) +
+                         " " + std::to_string(change.before) + " to " + std::to_string(change.change.value) +
+                         ";";
+            made.changes.push_back(change.change);
+            sheet::WriteRecordInt(made.record, source, change.before);
+            for (const TableRule& rule : table)
+                if (rule.source == source)
+                    sheet::WriteRecordInt(made.record, rule.option,
+                                          OtherValue(rule.option, model, rule.value));
+            for (const auto& [follower, value] : change.followers)
+                sheet::WriteRecordInt(made.record, follower, value);
+            made.inListAfterOk.insert(made.inListAfterOk.end(), change.inListAfterOk.begin(),
+                                      change.inListAfterOk.end());
+        }
+        // What OK stores: the chosen values, what the table forces with them, and for each list rule's option
+        // a value of the chosen value's list.
+        changed = made.record;
+        for (const WindowChange& change : made.changes) {
+            const PageBinding* row = nullptr;
+            for (CPrintOptionPropPage* page : pages)
+                if (page->GetPageType() == change.pageType)
+                    row = page->FindRow(change.controlId);
+            if (row != nullptr) {
+                sheet::WriteRecordInt(changed, row->key, change.value);
+                made.afterOk.emplace_back(std::string(row->key), change.value);
+            }
+        }
+        const auto forced = forcedAfterOk(changed);
+        made.afterOk.insert(made.afterOk.end(), forced.begin(), forced.end());
+        records.push_back(made);
+    }
+
+    // The pages' own rules (CPrintOptionPropPage::ApplyForcedValues) are set off by the records above where
+    // they change the defaults; a rule that changes only a record of unset values gets that record.
+    std::string ownRules;
+    for (CPrintOptionPropPage* page : pages) {
+        ddb::CPrintOption overDefaults = defaults;
+        page->ApplyForcedValues(overDefaults);
+        ddb::CPrintOption overReset;
+        page->ApplyForcedValues(overReset);
+        if (SameBytes(overDefaults, defaults) && !SameBytes(overReset, ddb::CPrintOption{}))
+            ownRules += " " + std::to_string(page->GetPageType());
+    }
+    if (!ownRules.empty())
+        records.push_back(
+            {"the rules of page types" + ownRules + " over a reset record", ddb::CPrintOption{}});
+    // A list rule whose lists differ in the model is set off by a change in the window, where the mode lets
+    // the user change the option it follows.
+    for (const ListRule& rule : kListRules) {
+        if (std::find(changeable.begin(), changeable.end(), rule.source) == changeable.end())
+            continue;
+        bool differ = false;
+        const std::vector<int> sources = ListValues(rule.source, model);
+        for (int a : sources)
+            for (int b : sources)
+                for (OptionKey follower : rule.followers) {
+                    const std::vector<int> to = FollowerValues(follower, model, b);
+                    for (int v : FollowerValues(follower, model, a))
+                        differ = differ || !Holds(to, v);
+                }
+        EXPECT_TRUE(!differ || std::any_of(records.begin(), records.end(),
+                                           [&](const RevisitRecord& record) {
+                                               return !record.changes.empty() &&
+                                                      !record.inListAfterOk.empty();
+                                           }))
+            << "no change in the window sets off the rule that follows " << rule.source;
+    }
+    return records;
+}
+
+// What a page writes whenever it is committed, as its rules give it (not a forced value: it follows the
+// visit, not another option): in the build-option mode every committed page with common-setting boxes, and
+// the imposition page, sets the flags of OUT_PAGI and OUT_IMPG, whatever the boxes show. Visiting every page
+// writes them.
+struct CommitWrite {
+    int sheetMode;
+    OptionKey flagOf;
+    int flag;
+};
+constexpr std::array<CommitWrite, 2> kCommitWrites = {{
+    {SheetMode_BuildOpt, key::OUT_PAGI, 2},
+    {SheetMode_BuildOpt, key::OUT_IMPG, 2},
+}};
+
 // One change a user makes on a shown page: a list entry, a check box or a radio button of a row the page
 // shows enabled, chosen by the generator. Answers what was done, for the failure's message.
 std::string RandomChange(CPrintOptionPropPage& page, std::mt19937& random) {
@@ -973,18 +1425,25 @@ void ExpectRefusedNumbersStay(const InvariantSubject& subject) {
 void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which) {
     SCOPED_TRACE("part " + std::to_string(subject.part));
     ScriptedServices services;
+    SCOPED_TRACE("sheet mode " + std::to_string(subject.mode) + ", printer model " +
+                 std::to_string(subject.model));
+    SheetSubject listed = subject;
+    listed.pageInfoPath = EveryPageListed(subject);
     const std::string seedText = "seed " + std::to_string(subject.seed);
     SCOPED_TRACE(which == RevisitRecordT::Walk ? "a random walk of changes, " + seedText
-                                               : "records made from every page's rows");
+                 : which == RevisitRecordT::Forced
+                     ? "records that set off every rule that sets an option from another"
+                     : "records made from every page's rows");
     ddb::CPrintOption defaults;
     SetDefaultSettings(defaults, subject.model);
 
     // The records: the pages' own (a reset record; every row of every page at its last entry or top; every
     // row at a value it cannot show), each again with every colour mode of the model; or the record a random
-    // walk of changes through the pages stored with OK, over the defaults.
-    std::vector<std::pair<std::string, ddb::CPrintOption>> records;
+    // walk of changes through the pages stored with OK, over the defaults; or the records and changes in the
+    // window that set off every rule that sets an option from another (ForcedRecords).
+    std::vector<RevisitRecord> records;
     if (which == RevisitRecordT::Walk) {
-        SheetRun walk(subject, defaults);
+        SheetRun walk(listed, defaults);
         std::mt19937 random(subject.seed);
         std::string steps;
         services.AnswerUnscriptedMessageBoxes(IDOK);
@@ -1011,20 +1470,28 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
             },
             PSBTN_OK);
         ASSERT_TRUE(stored) << "the walk's OK was refused after: " << steps;
-        records.emplace_back("the walk " + steps, walk.Caller());
+        records.push_back({"the walk " + steps, walk.Caller()});
         services.ClearUnscriptedAnswer();
     } else if (which == RevisitRecordT::Reset) {
-        records.emplace_back("reset", ddb::CPrintOption{});
+        records.push_back({"reset", ddb::CPrintOption{}});
         const sheet::ChoiceMap modes(key::CL_CMODE, subject.model);
         for (int i = 0; i < modes.Count(); ++i) {
-            records.emplace_back("reset CL_CMODE " + std::to_string(modes.ValueAt(i)), ddb::CPrintOption{});
-            sheet::WriteRecordInt(records.back().second, key::CL_CMODE, modes.ValueAt(i));
+            records.push_back({"reset CL_CMODE " + std::to_string(modes.ValueAt(i)), ddb::CPrintOption{}});
+            sheet::WriteRecordInt(records.back().record, key::CL_CMODE, modes.ValueAt(i));
         }
+    } else if (which == RevisitRecordT::Forced) {
+        SheetRun maker(listed, defaults);
+        maker.Run(
+            [&] {
+                maker.VisitEveryPage();
+                records = ForcedRecords(subject, defaults, maker.Pages());
+            },
+            PSBTN_CANCEL);
     } else {
         // Each page's record of its rows at their last entry or top (with the colour modes of its other
         // panes), as the page invariants make it; the pages' records of values they cannot show, made into
         // one (with every colour mode of the model).
-        SheetRun maker(subject, defaults);
+        SheetRun maker(listed, defaults);
         ddb::CPrintOption odd;
         maker.Run(
             [&] {
@@ -1041,38 +1508,60 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
                     for (const ddb::CPrintOption& record : PaneRecords(*page, maker.Sheet(), subject.model,
                                                                        PopulatedRecord(*page, subject.model)))
                         if (std::none_of(records.begin(), records.end(),
-                                         [&](const auto& known) { return SameBytes(known.second, record); }))
-                            records.emplace_back("page type " + std::to_string(page->GetPageType()) +
-                                                     " CL_CMODE " +
-                                                     std::to_string(sheet::RecordInt(record, key::CL_CMODE)),
-                                                 record);
+                                         [&](const auto& known) { return SameBytes(known.record, record); }))
+                            records.push_back({"page type " + std::to_string(page->GetPageType()) +
+                                                   " CL_CMODE " +
+                                                   std::to_string(sheet::RecordInt(record, key::CL_CMODE)),
+                                               record});
                 }
             },
             PSBTN_CANCEL);
         if (which == RevisitRecordT::Odd) {
-            records.emplace_back("odd", odd);
+            records.push_back({"odd", odd});
             const sheet::ChoiceMap modes(key::CL_CMODE, subject.model);
             for (int i = 0; i < modes.Count(); ++i) {
-                records.emplace_back("odd CL_CMODE " + std::to_string(modes.ValueAt(i)), odd);
-                sheet::WriteRecordInt(records.back().second, key::CL_CMODE, modes.ValueAt(i));
+                records.push_back({"odd CL_CMODE " + std::to_string(modes.ValueAt(i)), odd});
+                sheet::WriteRecordInt(records.back().record, key::CL_CMODE, modes.ValueAt(i));
             }
         }
     }
 
-    for (const auto& [name, record] : records) {
+    for (const auto& [name, record, changes, afterOk, inListAfterOk] : records) {
         SCOPED_TRACE(name);
-        // OK: the window opened over the record and closed with OK at once (one sheet at a time: it goes
-        // before the next opens).
+        // OK: the window opened over the record and closed with OK at once, or after the changes, whose
+        // questions are answered OK (one sheet at a time: it goes before the next opens).
         ddb::CPrintOption stored;
         {
-            SheetRun first(subject, record);
-            ASSERT_TRUE(first.Run([] {}, PSBTN_OK)) << "OK was refused";
+            SheetRun first(listed, record);
+            if (changes.empty()) {
+                ASSERT_TRUE(first.Run([] {}, PSBTN_OK)) << "OK was refused";
+            } else {
+                std::string failed;
+                const std::size_t boxes = services.messageBoxes.size();
+                services.AnswerUnscriptedMessageBoxes(IDOK);
+                const bool closed = first.Run(
+                    [&] {
+                        for (const WindowChange& change : changes)
+                            failed += Choose(first, change);
+                    },
+                    PSBTN_OK);
+                services.ClearUnscriptedAnswer();
+                services.messageBoxes.resize(boxes);
+                ASSERT_TRUE(closed) << "OK was refused";
+                ASSERT_EQ(failed, "") << "a change could not be made";
+            }
             stored = first.Caller();
         }
+        // The record set the rules off: OK stored what they set.
+        for (const auto& [key, value] : afterOk)
+            EXPECT_EQ(GetOptionValue(&stored, key), std::to_string(value)) << key << " after the first OK";
+        for (const auto& [key, values] : inListAfterOk)
+            EXPECT_TRUE(Holds(values, std::atoi(GetOptionValue(&stored, key).c_str())))
+                << key << " " << GetOptionValue(&stored, key) << " after the first OK is not in the list";
         // Opened again over what OK stored, every page shown, OK. A record that breaks a conflict rule which
         // a page checks whenever it is left gets that page's question: the user's choice, not a forced value;
         // such a record is named and left out.
-        SheetRun again(subject, stored);
+        SheetRun again(listed, stored);
         std::string refused;
         const std::size_t boxes = services.messageBoxes.size();
         services.AnswerUnscriptedMessageBoxes(IDCANCEL);
@@ -1090,8 +1579,12 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         }
         ASSERT_TRUE(closed) << "OK was refused";
         EXPECT_EQ(refused, "") << "pages that could not be shown";
-        EXPECT_TRUE(SameBytes(again.Caller(), stored))
-            << "visiting the pages changed the record: " << DescribeChange(stored, again.Caller());
+        ddb::CPrintOption expected = stored;
+        for (const CommitWrite& write : kCommitWrites)
+            if (write.sheetMode == subject.mode)
+                SetOptionFlag(&expected, write.flagOf, write.flag);
+        EXPECT_TRUE(SameBytes(again.Caller(), expected))
+            << "visiting the pages changed the record: " << DescribeChange(expected, again.Caller());
     }
     EXPECT_TRUE(services.messageBoxes.empty() || which == RevisitRecordT::Walk)
         << "a box asked: " << services.messageBoxes.front().text;

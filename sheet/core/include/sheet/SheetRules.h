@@ -29,8 +29,9 @@ int ColourModeClass(int colourMode);
 // Forced values: an option that follows another option. In colour modes 0 and 1 the image settings always
 // apply to text (OT_IQISTT 1), except in the template modes (3, 11), whose check column decides what is
 // written; a cover fed from the special tray (9) is not printed on (its print setting 0). One table; pages
-// show such a value fixed, and the sheet writes it at OK, so that the record it hands back does not depend on
-// which pages were visited.
+// show such a value fixed and store it, and the sheet writes it at OK in every mode (the bulk-edit modes
+// too, whose pages store what they show), so that the record it hands back does not depend on which pages
+// were visited.
 struct ForcedValue {
     std::int32_t ddb::PrintOptionRecord::*option;
     std::int32_t value;
@@ -46,10 +47,7 @@ inline constexpr std::array<ForcedValue, 3> kForcedValues = {{
 // The value the record forces on the option in the sheet mode, if any.
 std::optional<std::int32_t> ForcedValueOf(const ddb::PrintOptionRecord& record,
                                           std::int32_t ddb::PrintOptionRecord::*option, int sheetMode);
-// Sheet modes whose OK writes the forced values: all but the bulk-edit modes (7, 8, 10), which store only
-// what their column ticks.
-bool StoresForcedValues(int sheetMode);
-// Writes every forced value the record calls for, in a mode whose OK stores them.
+// Writes every forced value the record calls for in the sheet mode.
 void ApplyForcedValues(ddb::PrintOptionRecord& record, int sheetMode);
 
 // Tray code of a profile tray name ("Tray1" .. "Tray8", "Manual"; exact bytes), else -1.

@@ -62,21 +62,27 @@ void ExpectRefusedNumbersStay(const InvariantSubject& subject);
 // The whole sheet: a rule that sets one option from another (a forced value, the copies left unspecified
 // among them) gives the same record whatever pages were visited. The window opened over a record and closed
 // with OK at once stores a record (with the forced values: the one change an untouched OK brings) that
-// "open again, show every page, OK" keeps byte for byte. The records: a reset record with every colour mode
-// of the model; each page's record of the page invariants (every row at its last entry or top, or at a value
-// it cannot show) with the colour modes of its other panes; or the record a random walk of changes (list
-// entries, check boxes, radio buttons of shown pages, questions answered OK) stores, from the subject's seed,
-// which a failure names.
+// "open again, show every page, OK" keeps byte for byte (in the build-option mode but for the flags every
+// committed page with common-setting boxes sets). The records: a reset record with every colour mode of the
+// model; each page's record of the page invariants (every row at its last entry or top, or at a value it
+// cannot show) with the colour modes of its other panes; the record a random walk of changes (list entries,
+// check boxes, radio buttons of shown pages, questions answered OK) stores, from the subject's seed, which a
+// failure names; or the records that set off every rule that sets an option from another: for each rule of
+// the sheet's forced-value table a record that holds each value the rule follows, the pages' own rules
+// (CPrintOptionPropPage::ApplyForcedValues), and changes made in the window before the first OK (the option a
+// rule follows chosen in its page's control; a rule whose option follows a list of another's value is set off
+// only so), each checked to have stored what the rule sets. Every page class of the subject is listed in a
+// copy of the page-information file, as the page invariants list a page the file leaves out.
 struct SheetSubject {
     std::vector<std::pair<int, PageFactory>> pages; // registry slot and factory of every page class
     std::string pageInfoPath;
-    int mode = 1; // the sheet mode (printer)
+    int mode = 1; // the sheet mode (printer; any of the twelve)
     PrinterModelT model = 13;
     unsigned seed = 1;
     int walkSteps = 40;
     int part = 0; // the pages' own records: those of every fourth page from this one (0-3), one test each
 };
-enum class RevisitRecordT { Reset, Populated, Odd, Walk };
+enum class RevisitRecordT { Reset, Populated, Odd, Walk, Forced };
 void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which);
 
 // The path of a copy of the page-information file in which the page type's items are listed as a page (a
