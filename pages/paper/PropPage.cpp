@@ -117,11 +117,6 @@ void CPropPage::LoadCustomSize() {
 
 // ---- Checks ----
 
-// The rows' validation, then the leave checks (kLeaveChecks).
-int CPropPage::Validate() {
-    return CPrintOptionPropPage::Validate();
-}
-
 int CPropPage::CheckRecordDivisionConflicts() {
     return RunRowChecks(*FindRow(IDC_PAGE_RECDV));
 }

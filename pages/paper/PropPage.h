@@ -20,8 +20,8 @@ public:
     // ---- Page-base overrides ----
     BOOL OnInitDialog() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
+    // Leaving: the rows' validation (the base's Validate), then these checks in their order.
     std::span<const sheet::LeaveCheck> GetLeaveChecks() const override;
-    int Validate() override;
     void Refresh() override;
     void OnOptionChanged(PrinterModelT model, int* changed) override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;

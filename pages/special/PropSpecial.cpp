@@ -42,25 +42,24 @@ constexpr PageBinding kBindings[] = {
     CheckedBox(CheckBinding(IDC_SPECIAL_PAGES, key::BUILD_EXPG)),
 };
 
-// The two checks of a box as leaving runs them, with the state the record holds as the state before.
-int ToggleBoxWithRules(CPrintOptionPropPage& page, const PageBinding& row, const ControlValue& before) {
-    auto& special = static_cast<CPropSpecial&>(page);
-    return special.ToggleOptionWithRules(row.controlId, row.key, before.number) ? 1 : 0;
+// One of the two checks of a box (ToggleOptionWithRules, ToggleWithMixedSizes) as leaving runs it, with the
+// state the record holds as the state before.
+template <bool (CPropSpecial::*Check)(int, OptionKey, int)>
+int RecheckBox(CPrintOptionPropPage& page, const PageBinding& row, const ControlValue& before) {
+    return (static_cast<CPropSpecial&>(page).*Check)(row.controlId, row.key, before.number) ? 1 : 0;
 }
-int ToggleBoxWithMixedSizes(CPrintOptionPropPage& page, const PageBinding& row, const ControlValue& before) {
-    auto& special = static_cast<CPropSpecial&>(page);
-    return special.ToggleWithMixedSizes(row.controlId, row.key, before.number) ? 1 : 0;
-}
+constexpr auto kAgainstLayout = &RecheckBox<&CPropSpecial::ToggleOptionWithRules>;
+constexpr auto kAgainstMixedSizes = &RecheckBox<&CPropSpecial::ToggleWithMixedSizes>;
 
 // Leaving checks the changed boxes against the layout mode, box after box, and only then against mixed
 // sizes, box after box; a refused box goes back to the record's state, with the focus.
 constexpr LeaveCheck kLeaveChecks[] = {
-    RecheckRow(IDC_SPECIAL_FRONT_COVER, &ToggleBoxWithRules),
-    RecheckRow(IDC_SPECIAL_BACK_COVER, &ToggleBoxWithRules),
-    RecheckRow(IDC_SPECIAL_PAGES, &ToggleBoxWithRules),
-    RecheckRow(IDC_SPECIAL_FRONT_COVER, &ToggleBoxWithMixedSizes),
-    RecheckRow(IDC_SPECIAL_BACK_COVER, &ToggleBoxWithMixedSizes),
-    RecheckRow(IDC_SPECIAL_PAGES, &ToggleBoxWithMixedSizes),
+    RecheckRow(IDC_SPECIAL_FRONT_COVER, kAgainstLayout),
+    RecheckRow(IDC_SPECIAL_BACK_COVER, kAgainstLayout),
+    RecheckRow(IDC_SPECIAL_PAGES, kAgainstLayout),
+    RecheckRow(IDC_SPECIAL_FRONT_COVER, kAgainstMixedSizes),
+    RecheckRow(IDC_SPECIAL_BACK_COVER, kAgainstMixedSizes),
+    RecheckRow(IDC_SPECIAL_PAGES, kAgainstMixedSizes),
 };
 
 // Each tray list with the print list whose side the special tray decides.

@@ -105,35 +105,18 @@ const OutsideCase kCases[] = {
      IDC_FORM_NUMBER, false, "-1", ""},
 };
 
-// The sheets' page information: the printer's, with the copies box governing the copies edit (its item has
-// a check-column box), so that the edit follows the copies-given state; the 1-bit TIFF basic page, which the
-// printer's file does not list, with the copies edit and box beside a stand-in page.
+// The sheets' page information: the printer's (its copies box's item shows the box, so the copies edit
+// follows the copies-given state); for the 1-bit TIFF basic page, which the printer's file does not list,
+// the copies edit and a shown box beside a stand-in page.
 std::string PageInfoOf(int pageType) {
-    switch (pageType) {
-        case PageType_Page:
-            return PageInfoWith("outside_paper.txt", pageType,
-                                {{IDC_PAGE_SPECIFY_COPIES, PageInfoCell::LumpCheckRef, "1"}});
-        case PageType_Basic:
-            return PageInfoWith("outside_basic.txt", pageType,
-                                {{IDC_BASIC_SPECIFY_COPIES, PageInfoCell::LumpCheckRef, "1"}});
-        case PageType_1BitTiffBasic: {
-            PageInfoPage standIn;
-            standIn.Name = "Other";
-            standIn.PageType = kStandInPageType;
-            standIn.CaptionPath = "Other";
-            standIn.Items = {Item(1, "")};
-            PageInfoPage page;
-            page.Name = "TIFF";
-            page.PageType = pageType;
-            page.CaptionPath = "TIFF";
-            PageInfoItem box = Item(IDC_BASIC_SPECIFY_COPIES, "");
-            box.LumpCheckRef = 1;
-            page.Items = {Item(IDC_BASIC_COPIES, std::string(key::PG_NUMBR)), box};
-            return WritePageInfo("outside_tiff.txt", {standIn, page});
-        }
-        default:
-            return PageInfoCopy();
-    }
+    if (pageType != PageType_1BitTiffBasic)
+        return PageInfoCopy();
+    PageInfoPage page;
+    page.Name = "TIFF";
+    page.PageType = pageType;
+    page.CaptionPath = "TIFF";
+    page.Items = {Item(IDC_BASIC_COPIES, std::string(key::PG_NUMBR)), Item(IDC_BASIC_SPECIFY_COPIES, "")};
+    return WritePageInfo("outside_tiff.txt", {StandInPage(), page});
 }
 
 template <typename Page>

@@ -554,6 +554,31 @@ std::vector<IconEntry> IconEntries(HWND page, int id) {
 IconEntry Entry(const char* utf8, bool marked) {
     return {testsupport::Cp932(utf8), marked};
 }
+// A finishing list: "しない" unmarked first, every other entry marked or not as said.
+void ExpectFinishingMarks(HWND page, int id, bool marked) {
+    const std::vector<IconEntry> entries = IconEntries(page, id);
+    ASSERT_GT(entries.size(), 1u) << id;
+    EXPECT_EQ(entries[0], Entry("しない", false)) << id;
+    for (std::size_t i = 1; i < entries.size(); ++i)
+        EXPECT_EQ(entries[i].marked, marked) << id << " entry " << i;
+}
+// The output tray list marks exactly the trays named (UTF-8), in the list's order.
+void ExpectMarkedTrays(HWND page, const std::vector<const char*>& names) {
+    std::vector<std::string> marked;
+    for (const IconEntry& entry : IconEntries(page, IDC_OUT_TRAY))
+        if (entry.marked)
+            marked.push_back(entry.text);
+    OptionValueList trays;
+    GetAllowedValues_OUT_TRAY(trays, kModel);
+    std::vector<std::string> expected;
+    for (int code : trays) {
+        const std::string name = GetValueText_OUT_TRAY(code, kModel);
+        for (const char* want : names)
+            if (name == testsupport::Cp932(want))
+                expected.push_back(name);
+    }
+    EXPECT_EQ(marked, expected);
+}
 bool Visible(HWND page, int id) {
     return ::IsWindowVisible(::GetDlgItem(page, id)) != FALSE;
 }
@@ -725,27 +750,9 @@ TEST_F(OutputPage, ListsMarkWhatTheProfileLacks) {
                 SCOPED_TRACE(c.name);
                 UseProfile(sheet, c.lines);
                 sheet.Reload(WithValues({}));
-                for (int id : {IDC_OUT_STAPLE, IDC_OUT_PUNCH, IDC_OUT_FOLD}) {
-                    const std::vector<IconEntry> entries = IconEntries(page, id);
-                    ASSERT_GT(entries.size(), 1u) << id;
-                    EXPECT_EQ(entries[0], Entry("しない", false)) << id;
-                    for (std::size_t i = 1; i < entries.size(); ++i)
-                        EXPECT_EQ(entries[i].marked, c.finishingMarked) << id << " entry " << i;
-                }
-                std::vector<std::string> marked;
-                for (const IconEntry& entry : IconEntries(page, IDC_OUT_TRAY))
-                    if (entry.marked)
-                        marked.push_back(entry.text);
-                OptionValueList trays;
-                GetAllowedValues_OUT_TRAY(trays, kModel);
-                std::vector<std::string> expected;
-                for (int code : trays) {
-                    const std::string name = GetValueText_OUT_TRAY(code, kModel);
-                    for (const char* want : c.markedTrays)
-                        if (name == testsupport::Cp932(want))
-                            expected.push_back(name);
-                }
-                EXPECT_EQ(marked, expected);
+                for (int id : {IDC_OUT_STAPLE, IDC_OUT_PUNCH, IDC_OUT_FOLD})
+                    ExpectFinishingMarks(page, id, c.finishingMarked);
+                ExpectMarkedTrays(page, c.markedTrays);
             }
         },
         PSBTN_CANCEL);
@@ -798,27 +805,9 @@ TEST_F(OutputPage, ListsMarkedByTheChosenProfile) {
                 sheet.Reload(WithValues({}));
                 for (const auto& [id, marked] :
                      {std::pair{IDC_OUT_STAPLE, c.staple}, std::pair{IDC_OUT_PUNCH, c.punch},
-                      std::pair{IDC_OUT_FOLD, c.fold}}) {
-                    const std::vector<IconEntry> entries = IconEntries(page, id);
-                    ASSERT_GT(entries.size(), 1u) << id;
-                    EXPECT_EQ(entries[0], Entry("しない", false)) << id;
-                    for (std::size_t i = 1; i < entries.size(); ++i)
-                        EXPECT_EQ(entries[i].marked, marked) << id << " entry " << i;
-                }
-                std::vector<std::string> marked;
-                for (const IconEntry& entry : IconEntries(page, IDC_OUT_TRAY))
-                    if (entry.marked)
-                        marked.push_back(entry.text);
-                OptionValueList trays;
-                GetAllowedValues_OUT_TRAY(trays, kModel);
-                std::vector<std::string> expected;
-                for (int code : trays) {
-                    const std::string name = GetValueText_OUT_TRAY(code, kModel);
-                    for (const char* want : c.markedTrays)
-                        if (name == testsupport::Cp932(want))
-                            expected.push_back(name);
-                }
-                EXPECT_EQ(marked, expected);
+                      std::pair{IDC_OUT_FOLD, c.fold}})
+                    ExpectFinishingMarks(page, id, marked);
+                ExpectMarkedTrays(page, c.markedTrays);
             }
             sheet.Sheet().m_ProfileEnabled = 0;
         },

@@ -815,12 +815,9 @@ int CPrintOptionPropPage::RecheckChangedRows() {
         return 1;
     if (m_hWnd != nullptr && !UpdateData(true))
         return 0;
-    for (const PageBinding& row : rows) {
-        if (!row.recheckOnLeave || !ShowsOtherThanRecord(row))
-            continue;
-        if (!RunRowChecks(row) || !CheckBindingChange(row, RecordValueOf(row)))
-            return RefuseOnLeave(row);
-    }
+    for (const PageBinding& row : rows)
+        if (row.recheckOnLeave && !RecheckOnLeave(row, sheet::RecheckRow(row.controlId)))
+            return 0;
     return 1;
 }
 
@@ -839,17 +836,21 @@ int CPrintOptionPropPage::RunLeaveChecks() {
             continue;
         }
         const PageBinding* row = FindRow(step.controlId);
-        if (row == nullptr || m_Record == nullptr || !IsRowPresent(*row))
-            continue;
-        if (!ShowsOtherThanRecord(*row) && (step.alsoAfterId == 0 || !ShowsOtherThanRecord(step.alsoAfterId)))
-            continue;
-        const ControlValue before = RecordValueOf(*row);
-        const bool stands = step.rowCheck != nullptr ? step.rowCheck(*this, *row, before) != 0
-                                                     : RunRowChecks(*row) && CheckBindingChange(*row, before);
-        if (!stands)
-            return RefuseOnLeave(*row);
+        if (row != nullptr && !RecheckOnLeave(*row, step))
+            return 0;
     }
     return 1;
+}
+
+int CPrintOptionPropPage::RecheckOnLeave(const PageBinding& row, const sheet::LeaveCheck& step) {
+    if (m_Record == nullptr || !IsRowPresent(row))
+        return 1;
+    if (!ShowsOtherThanRecord(row) && (step.alsoAfterId == 0 || !ShowsOtherThanRecord(step.alsoAfterId)))
+        return 1;
+    const bool stands = step.rowCheck != nullptr
+                            ? step.rowCheck(*this, row, RecordValueOf(row)) != 0
+                            : RunRowChecks(row) && CheckBindingChange(row, RecordValueOf(row));
+    return stands ? 1 : RefuseOnLeave(row);
 }
 
 int CPrintOptionPropPage::RefuseOnLeave(const PageBinding& row) {

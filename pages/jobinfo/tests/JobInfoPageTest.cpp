@@ -46,12 +46,7 @@ std::string JobPageInfo(bool withBoxes = false) {
         name.CommonCheckRef = 1;
     }
     info.Items = {name};
-    PageInfoPage standIn;
-    standIn.Name = "Other";
-    standIn.PageType = kStandInPageType;
-    standIn.CaptionPath = "Other";
-    standIn.Items = {Item(1, "")};
-    return WritePageInfo(withBoxes ? "jobinfoboxes.txt" : "jobinfo.txt", {standIn, info});
+    return WritePageInfo(withBoxes ? "jobinfoboxes.txt" : "jobinfo.txt", {StandInPage(), info});
 }
 
 void SetExtensionText(ddb::PrintOptionExtension& ext, std::size_t offset, const std::string& text) {

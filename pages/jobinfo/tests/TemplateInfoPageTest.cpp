@@ -26,12 +26,7 @@ std::string TemplatePageInfo() {
     info.PageType = PageType_InfoTemp;
     info.CaptionPath = "Info";
     info.Items = {Item(IDC_TEMPLATE_NAME, ""), Item(IDC_TEMPLATE_COMMENT, "")};
-    PageInfoPage standIn;
-    standIn.Name = "Other";
-    standIn.PageType = kStandInPageType;
-    standIn.CaptionPath = "Other";
-    standIn.Items = {Item(1, "")}; // a page is listed through its items
-    return WritePageInfo("templateinfo.txt", {standIn, info});
+    return WritePageInfo("templateinfo.txt", {StandInPage(), info});
 }
 
 // Leaves the page for the other page of the sheet (the template sheet may place the information page first).

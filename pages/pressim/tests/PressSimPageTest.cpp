@@ -150,11 +150,6 @@ TEST_F(PressSimPage, NoOptionsNotesGiveBackTheCheckColumnsRoom) {
         {"bulk edit, greyscale from the start", SheetMode_JobBulkEdit, false, false},
         {"bulk edit, settings pane first", SheetMode_JobBulkEdit, true, true},
     };
-    PageInfoPage standIn;
-    standIn.Name = "Other";
-    standIn.PageType = kStandInPageType;
-    standIn.CaptionPath = "Other";
-    standIn.Items = {Item(1, "")};
     PageInfoPage info;
     info.Name = "PressSim";
     info.PageType = PageType_2CPressSim;
@@ -162,7 +157,7 @@ TEST_F(PressSimPage, NoOptionsNotesGiveBackTheCheckColumnsRoom) {
     PageInfoItem simulation = Item(IDC_PRESSIM_SIMULATION, key::OT_2CPSM);
     simulation.LumpCheckRef = 1;
     info.Items = {Item(IDC_PRESSIM_APPE_NOTE, ""), Item(IDC_PRESSIM_RIP_LABEL, ""), simulation};
-    const std::string pageInfo = WritePageInfo("pressim.txt", {standIn, info});
+    const std::string pageInfo = WritePageInfo("pressim.txt", {StandInPage(), info});
     const auto place = [](HWND pane, int id) {
         RECT rect{};
         ::GetWindowRect(::GetDlgItem(pane, id), &rect);

@@ -70,11 +70,6 @@ struct CopiesBoxItem {
 // (unless the item says otherwise) and the two check boxes have check-column boxes (the bulk-edit modes show
 // them).
 std::string TiffPageInfo(const CopiesBoxItem& copiesBox = {}) {
-    PageInfoPage standIn;
-    standIn.Name = "Other";
-    standIn.PageType = kStandInPageType;
-    standIn.CaptionPath = "Other";
-    standIn.Items = {Item(1, "")};
     PageInfoPage page;
     page.Name = "TIFF";
     page.PageType = PageType_1BitTiffBasic;
@@ -99,7 +94,7 @@ std::string TiffPageInfo(const CopiesBoxItem& copiesBox = {}) {
                   Item(IDC_TIFF_OFFSET, key::OUT_OFST)};
     return WritePageInfo("tiffbasic_" + std::to_string(copiesBox.visibility) + "_" +
                              std::to_string(copiesBox.lumpCheckRef) + ".txt",
-                         {standIn, page});
+                         {StandInPage(), page});
 }
 
 // The sheet in a 1-bit TIFF mode over this page.

@@ -542,6 +542,10 @@ protected:
     int ValidateRow(const sheet::PageBinding& row);
     // ShowsOtherThanRecord of the row itself.
     bool ShowsOtherThanRecord(const sheet::PageBinding& row);
+    // One row's step of the leave checks (the table order's too): 1 when the row is not shown, shows the
+    // record (and so does the row of the step's alsoAfterId), or its change stands; a refusal is settled by
+    // RefuseOnLeave.
+    int RecheckOnLeave(const sheet::PageBinding& row, const sheet::LeaveCheck& step);
     // A row's re-check refused on leaving: the control shows what SetsBackWhenRefusedOnLeave says, takes the
     // focus (an edit's text selected) and the page refreshes; answers 0.
     int RefuseOnLeave(const sheet::PageBinding& row);

@@ -1,9 +1,19 @@
 #include "sheet/pagetest/PageSheet.h"
+#include "sheet/pagetest/PageHarness.h"
 
 #include "rules/ConflictRules.h"
 #include "testsupport/TestData.h"
 
 namespace pagetest {
+
+PageInfoPage StandInPage() {
+    PageInfoPage standIn;
+    standIn.Name = "Other";
+    standIn.PageType = kStandInPageType;
+    standIn.CaptionPath = "Other";
+    standIn.Items = {Item(1, "")};
+    return standIn;
+}
 
 const std::string& PageInfoCopy() {
     static const std::string path = [] {

@@ -54,6 +54,9 @@ inline std::string Text(HWND page, int id) {
 }
 
 inline constexpr int kStandInPageType = 0; // a plain page before the real one
+// The stand-in page of a page-information file a test writes: of kStandInPageType, listed through its one
+// item (a page is listed through its items).
+PageInfoPage StandInPage();
 
 // The printer page-information file with every page listed: the printer set leaves the pages of the job
 // modes out (page and item order 0: the cover, job-building and special pages); the copy gives them an order
