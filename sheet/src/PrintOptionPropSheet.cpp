@@ -284,6 +284,9 @@ void CPrintOptionPropSheet::SetSheetData(int readOnly, const ddb::CPrintOptionTe
         m_EditedJob = nullptr;
     }
     SetPrinterModelFlags();
+    if (copied)
+        for (const auto& page : m_PageObjects)
+            sheetpages::OnRecordHandedOver(page.get());
 }
 
 void CPrintOptionPropSheet::CopyJobInfo(const ddb::CJobInfo& job) {

@@ -103,6 +103,10 @@ int IsCopiesUnspecified(CPropertyPage* page) {
     auto* option = AsOptionPage(page);
     return option != nullptr ? option->IsCopiesUnspecified() : 0;
 }
+void OnRecordHandedOver(CPropertyPage* page) {
+    if (auto* option = AsOptionPage(page))
+        option->OnRecordHandedOver();
+}
 void ApplyForcedValues(CPropertyPage* page, ddb::CPrintOption& result) {
     if (auto* option = AsOptionPage(page))
         option->ApplyForcedValues(result);

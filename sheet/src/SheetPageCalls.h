@@ -43,6 +43,8 @@ void SetPrinterModelChanged(CPropertyPage* page, int value);
 void StoreToOwnRecord(CPropertyPage* page);
 // Whether the page leaves the copy count to the application (its copies box shown and unticked).
 int IsCopiesUnspecified(CPropertyPage* page);
+// The page's state set once for the record it shows starts anew (the sheet was handed a record).
+void OnRecordHandedOver(CPropertyPage* page);
 // The values the page sets whatever it shows, written into the result.
 void ApplyForcedValues(CPropertyPage* page, ddb::CPrintOption& result);
 // The page's restore-defaults button, placed by the page list, made where it is still missing (the page the

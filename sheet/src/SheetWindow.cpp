@@ -212,8 +212,11 @@ void CPrintOptionPropSheet::ApplyForcedValues(ddb::CPrintOption& record) const {
 }
 
 void CPrintOptionPropSheet::ApplyDocumentTypes(ddb::CPrintOption& record, int colourMode) const {
-    if (sheetrules::ColourModeClass(colourMode) == sheetrules::ColourModeClass(m_InitialColourMode))
-        return;
+    if (sheetrules::ColourModeClass(colourMode) != sheetrules::ColourModeClass(m_InitialColourMode))
+        ReplaceAbsentDocumentTypes(record, colourMode);
+}
+
+void CPrintOptionPropSheet::ReplaceAbsentDocumentTypes(ddb::CPrintOption& record, int colourMode) const {
     const PrinterModelT model =
         m_PrinterModelTable != nullptr && m_CurrentPrinter >= 0 ? m_PrinterModelTable[m_CurrentPrinter] : 0;
     OptionValueList types;

@@ -335,6 +335,11 @@ public:
     // Whether the page shows a copies box left unticked, so that the sheet's result leaves the copy count to
     // the application (PG_NUMBR -1); the base shows none.
     virtual int IsCopiesUnspecified() { return 0; }
+    // The sheet was handed a record (SetOptionData, SetTemplateData): what the page sets once for the record
+    // it shows, when its window is made, is set anew, as for a page made over that record. The host hands the
+    // sheet its record before the window opens; a record handed to the open sheet (as the page tests do, one
+    // window for many records) meets pages already made. The base keeps nothing of the kind.
+    virtual void OnRecordHandedOver() {}
     // The values the page's rules set whatever it shows: the sheet writes them into its result at OK for
     // every page it holds, shown or not, so that the result does not depend on which pages were visited. The
     // base sets none.

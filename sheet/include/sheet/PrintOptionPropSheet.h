@@ -160,6 +160,9 @@ public:
     // when that colour mode is of another class than the one the sheet opened with (a record the host hands
     // the sheet keeps what it holds).
     void ApplyDocumentTypes(ddb::CPrintOption& record, int colourMode) const;
+    // The same whatever class the sheet opened with (a page whose document-type lists were filled for
+    // another class).
+    void ReplaceAbsentDocumentTypes(ddb::CPrintOption& record, int colourMode) const;
 
     // ---- Services to the pages ----
     virtual void BuildRegisteredWatermarkList();
