@@ -68,16 +68,27 @@ void CPropExtra::CreateSharpnessSlider() {
     m_SharpnessSlider.SetCaptions(IDS_SLIDER_WEAKER, IDS_SLIDER_STRONGER);
 }
 
-// The document-type lists follow the sheet's colour mode at every load. A colour mode of another class than
-// the one the sheet opened with gives a document type the new list lacks the default, as the sheet's OK does
-// whether or not the page was shown (a record the host hands the sheet keeps what it holds: a mere visit
-// changes nothing).
+// The document-type lists follow the sheet's colour mode at every load. An activation under a colour mode of
+// another class than the one they were last filled for gives a document type the new list lacks the default
+// (the sheet's OK does so too, whether or not the page was shown, for a colour mode of another class than the
+// one the sheet opened with).
 BOOL CPropExtra::OnSetActive() {
     const int colourMode = GetBindingEnv().colourMode;
-    m_ColourModeClass = GetColourModeClass(colourMode);
-    if (Sheet() != nullptr && m_Record != nullptr)
-        Sheet()->ApplyDocumentTypes(*m_Record, colourMode);
+    if (const int colourModeClass = GetColourModeClass(colourMode); colourModeClass != m_ColourModeClass) {
+        m_ColourModeClass = colourModeClass;
+        if (Sheet() != nullptr && m_Record != nullptr)
+            Sheet()->ReplaceAbsentDocumentTypes(*m_Record, colourMode);
+    }
     return CPrintOptionPropPage::OnSetActive();
+}
+
+void CPropExtra::OnRecordHandedOver() {
+    m_ColourModeClass = GetColourModeClass(GetBindingEnv().colourMode);
+}
+
+void CPropExtra::OnRowChangeEnded(const PageBinding& row, int chosen) {
+    if (row.controlId == IDC_EXTRA_PMODE && RowValue(IDC_EXTRA_PMODE) != chosen)
+        RevertControl(IDC_EXTRA_PMODE);
 }
 
 ValueList CPropExtra::GetSharpnessValues(ListSource&) {

@@ -21,8 +21,14 @@ public:
     // ---- Page-base overrides ----
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
+    // The lists are filled for the class of the colour mode the sheet takes with the record, as when the page
+    // was made.
+    void OnRecordHandedOver() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
     void FocusOptionControl(int controlId) override;
+    // A printer mode whose APPE question was declined: the list shows the record's printer mode again (the
+    // first entry where the list lacks it), not the entry chosen before.
+    void OnRowChangeEnded(const sheet::PageBinding& row, int chosen) override;
 
     // ---- The page's own operations ----
     void CreateSharpnessSlider();

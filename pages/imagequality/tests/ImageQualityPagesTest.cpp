@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -206,44 +207,73 @@ TEST(ImageQualitySharpness, ValueAtAndIndexOf) {
 }
 
 // Printer modes 4 and 5 against the RIP kind APPE: OK sets the RIP kind to CPSI and keeps the new mode,
-// Cancel puts the previous mode back; with CPSI nothing is asked.
+// Cancel puts the record's printer mode back (also over a mode chosen before on the page, and as the first
+// entry where the list lacks the record's mode, which the record keeps); with CPSI nothing is asked.
 TEST_F(ImageQualityPage, PrinterModeApPEQuestionBothAnswers) {
     const sheet::ChoiceMap printerModes(key::CL_PMODE, 13);
     const int fourAt = printerModes.IndexOf(4);
     ASSERT_EQ(printerModes.ValueAt(fourAt), 4) << "model 13 offers printer mode 4";
+    const int threeAt = printerModes.IndexOf(3);
+    ASSERT_EQ(printerModes.ValueAt(threeAt), 3);
+    int otherAt = -1; // another mode, which asks nothing
+    for (int i = 0; i < printerModes.Count() && otherAt < 0; ++i)
+        if (const int mode = printerModes.ValueAt(i); mode != 3 && mode != 4 && mode != 5)
+            otherAt = i;
+    ASSERT_GE(otherAt, 0);
+    bool found = true;
+    printerModes.IndexOf(0, &found);
+    ASSERT_FALSE(found) << "model 13 lacks printer mode 0";
     struct Case {
+        const char* name;
         const char* ripMode;
+        const char* printerMode;
+        int chosenBefore; // an entry chosen first (no question), -1: none
         int answer;
         std::size_t questions;
+        int shownAfter;
         int modeAfter;
         int ripAfter;
     };
-    for (const Case& c : {Case{"1", IDOK, 1, 4, 0}, Case{"1", IDCANCEL, 1, 0, 1}, Case{"0", IDOK, 0, 4, 0}}) {
-        SCOPED_TRACE(std::string("RIP ") + c.ripMode + (c.answer == IDOK ? " OK" : " Cancel"));
-        PageSheet<CPropExtra> sheet(SheetMode_Printer, PageType_Extra,
-                                    Defaults13({{key::BS_RIPMODE, c.ripMode}, {key::CL_PMODE, "0"}}));
-        services.messageBoxes.clear();
-        services.AnswerMessageBox(c.answer);
-        sheet.Run([&](CPropExtra& page, HWND hwnd) {
-            const int before = ComboSel(hwnd, IDC_EXTRA_PMODE);
-            SelectComboIndex(hwnd, IDC_EXTRA_PMODE, fourAt);
-            EXPECT_EQ(services.messageBoxes.size(), c.questions);
-            EXPECT_EQ(ComboSel(hwnd, IDC_EXTRA_PMODE), c.answer == IDOK ? fourAt : before);
-            if (c.answer != IDOK) {
-                EXPECT_EQ(page.GetPendingFocus(), IDC_EXTRA_PMODE);
+    const std::vector<Case> cases = {
+        {"APPE, OK", "1", "3", -1, IDOK, 1, fourAt, 4, 0},
+        {"APPE, Cancel", "1", "3", -1, IDCANCEL, 1, threeAt, 3, 1},
+        {"APPE, Cancel after another mode was chosen", "1", "3", otherAt, IDCANCEL, 1, threeAt, 3, 1},
+        {"APPE, Cancel with a mode the list lacks", "1", "0", otherAt, IDCANCEL, 1, 0, 0, 1},
+        {"CPSI asks nothing", "0", "3", -1, IDOK, 0, fourAt, 4, 0},
+    };
+    PageSheet<CPropExtra> sheet(SheetMode_Printer, PageType_Extra, Defaults13());
+    sheet.Run(
+        [&](CPropExtra& page, HWND hwnd) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(Defaults13({{key::BS_RIPMODE, c.ripMode}, {key::CL_PMODE, c.printerMode}}));
+                page.ClearPendingFocus();
+                if (c.chosenBefore >= 0)
+                    SelectComboIndex(hwnd, IDC_EXTRA_PMODE, c.chosenBefore);
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(c.answer);
+                SelectComboIndex(hwnd, IDC_EXTRA_PMODE, fourAt);
+                ASSERT_EQ(services.messageBoxes.size(), c.questions);
+                if (c.questions != 0) {
+                    EXPECT_NE(services.messageBoxes[0].style & MB_ICONWARNING, 0u);
+                }
+                EXPECT_EQ(ComboSel(hwnd, IDC_EXTRA_PMODE), c.shownAfter);
+                if (c.answer != IDOK) {
+                    EXPECT_EQ(page.GetPendingFocus(), IDC_EXTRA_PMODE);
+                }
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(Value(sheet.Record(), key::CL_PMODE), c.modeAfter);
+                EXPECT_EQ(Value(sheet.Record(), key::BS_RIPMODE), c.ripAfter);
             }
-        });
-        if (c.questions != 0) {
-            EXPECT_NE(services.messageBoxes[0].style & MB_ICONWARNING, 0u);
-        }
-        EXPECT_EQ(Value(sheet.Record(), key::CL_PMODE), c.modeAfter);
-        EXPECT_EQ(Value(sheet.Record(), key::BS_RIPMODE), c.ripAfter);
-    }
+        },
+        PSBTN_CANCEL);
 }
 
-// A colour mode of another class chosen in the sheet gives the page the new document-type list at its next
-// activation, and a type the new list lacks takes the default; a change within one class, or a record the
-// host hands over, changes no value.
+// The document-type lists are those of the class of the sheet's colour mode they were last filled for: an
+// activation under a colour mode of another class fills them again and gives a type the new list lacks the
+// default, also on the way back to the class the sheet opened with; a change within one class changes
+// nothing. A page first shown after the change fills its lists for the class it shows and replaces nothing;
+// the sheet's OK gives the type the default then (a colour mode of another class than the sheet opened with).
 TEST_F(ImageQualityPage, DocumentTypesFollowTheColourModeClass) {
     constexpr PrinterModelT kModel = 8; // its document types differ between the classes
     const std::vector<int> classZero = DocumentTypes(0, kModel), classOne = DocumentTypes(3, kModel);
@@ -254,30 +284,82 @@ TEST_F(ImageQualityPage, DocumentTypesFollowTheColourModeClass) {
     ASSERT_GE(onlyInOne, 0);
     ddb::CPrintOption defaults;
     SetDefaultSettings(defaults, kModel);
-    struct Case {
-        int newMode;
-        bool replaced;
+    const int byDefault = Value(defaults, key::OT_IMGS);
+    ASSERT_EQ(Value(defaults, key::OT_TXTS), byDefault);
+    ASSERT_NE(std::find(classZero.begin(), classZero.end(), byDefault), classZero.end());
+    ASSERT_NE(byDefault, onlyInOne);
+    const auto record = [&](int colourMode, int type) {
+        const std::string mode = std::to_string(colourMode), shown = std::to_string(type);
+        return With(
+            {{key::CL_CMODE, mode.c_str()}, {key::OT_IMGS, shown.c_str()}, {key::OT_TXTS, shown.c_str()}},
+            defaults);
     };
-    for (const Case& c : {Case{0, true}, Case{4, false}}) {
-        SCOPED_TRACE(c.newMode);
-        const std::string type = std::to_string(onlyInOne);
-        PageSheet<CPropExtra> sheet(
-            SheetMode_Printer, PageType_Extra,
-            With({{key::CL_CMODE, "3"}, {key::OT_IMGS, type.c_str()}, {key::OT_TXTS, type.c_str()}}, defaults),
-            kModel);
-        sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
-        sheet.Run([&](CPropExtra& page, HWND hwnd) {
-            EXPECT_EQ(page.GetShownColourModeClass(), 1);
-            ASSERT_TRUE(sheet.LeavePage());
-            sheet.Sheet().m_ColourMode = c.newMode; // as the colour page sets it
-            ASSERT_TRUE(sheet.ShowPage());
-            EXPECT_EQ(page.GetShownColourModeClass(), CPropExtra::GetColourModeClass(c.newMode));
-            EXPECT_EQ(ComboCount(hwnd, IDC_EXTRA_IMAGE_TYPE),
-                      static_cast<int>(DocumentTypes(c.newMode, kModel).size()));
-        });
-        for (OptionKey key : {key::OT_IMGS, key::OT_TXTS})
-            EXPECT_EQ(Value(sheet.Record(), key), c.replaced ? Value(defaults, key) : onlyInOne) << key;
+    // A colour mode the sheet and the record take (as the colour page sets it) before the page is shown
+    // again, and the type then chosen in both lists (-1: none).
+    struct Step {
+        int colourMode;
+        int chosen;
+    };
+    struct Case {
+        const char* name;
+        int openedWith; // the record's colour mode
+        int type;       // its document types
+        std::vector<Step> steps;
+        int typeAfter;
+    };
+    const std::vector<Case> cases = {
+        {"another class", 3, onlyInOne, {{0, -1}}, byDefault},
+        {"within one class", 3, onlyInOne, {{4, -1}}, onlyInOne},
+        {"back to the class the sheet opened with", 0, byDefault, {{3, onlyInOne}, {0, -1}}, byDefault},
+    };
+    {
+        PageSheet<CPropExtra> sheet(SheetMode_Printer, PageType_Extra, record(3, onlyInOne), kModel);
+        sheet.Run(
+            [&](CPropExtra& page, HWND hwnd) {
+                for (const Case& c : cases) {
+                    SCOPED_TRACE(c.name);
+                    ASSERT_TRUE(sheet.LeavePage());
+                    sheet.Load(record(c.openedWith, c.type));
+                    sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
+                    ASSERT_TRUE(sheet.ShowPage());
+                    EXPECT_EQ(page.GetShownColourModeClass(), CPropExtra::GetColourModeClass(c.openedWith));
+                    for (const Step& step : c.steps) {
+                        ASSERT_TRUE(sheet.LeavePage());
+                        sheet.Sheet().m_ColourMode = step.colourMode;
+                        page.GetRecord()->m_Record.CL_CMODE = step.colourMode;
+                        ASSERT_TRUE(sheet.ShowPage());
+                        EXPECT_EQ(page.GetShownColourModeClass(),
+                                  CPropExtra::GetColourModeClass(step.colourMode));
+                        const std::vector<int> types = DocumentTypes(step.colourMode, kModel);
+                        EXPECT_EQ(ComboCount(hwnd, IDC_EXTRA_IMAGE_TYPE), static_cast<int>(types.size()));
+                        if (step.chosen < 0)
+                            continue;
+                        const auto at = std::find(types.begin(), types.end(), step.chosen);
+                        ASSERT_NE(at, types.end());
+                        for (int id : {IDC_EXTRA_IMAGE_TYPE, IDC_EXTRA_TEXT_TYPE})
+                            SelectComboIndex(hwnd, id, static_cast<int>(at - types.begin()));
+                    }
+                    ASSERT_TRUE(sheet.Confirm());
+                    for (OptionKey key : {key::OT_IMGS, key::OT_TXTS})
+                        EXPECT_EQ(Value(sheet.Record(), key), c.typeAfter) << key;
+                }
+            },
+            PSBTN_CANCEL);
     }
+
+    SCOPED_TRACE("first shown after a change of class");
+    PageSheet<CPropExtra> later(SheetMode_Printer, PageType_Extra, record(3, onlyInOne), kModel);
+    later.Sheet().m_Defaults.m_Record = defaults.m_Record;
+    later.Sheet().m_ColourMode = 0;
+    later.Sheet().m_WorkingOption.m_Record.CL_CMODE = 0;
+    later.Run([&](CPropExtra& page, HWND hwnd) {
+        EXPECT_EQ(page.GetShownColourModeClass(), 0);
+        EXPECT_EQ(ComboCount(hwnd, IDC_EXTRA_IMAGE_TYPE), static_cast<int>(classZero.size()));
+        EXPECT_EQ(ComboSel(hwnd, IDC_EXTRA_IMAGE_TYPE), 0) << "a type the list lacks shows the first entry";
+        EXPECT_EQ(Value(*page.GetRecord(), key::OT_IMGS), onlyInOne) << "the activation replaces nothing";
+    });
+    for (OptionKey key : {key::OT_IMGS, key::OT_TXTS})
+        EXPECT_EQ(Value(later.Record(), key), byDefault) << key;
 }
 
 // The framework's image-settings service after a colour-mode change on the basic page: in the build-option
