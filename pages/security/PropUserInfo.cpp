@@ -83,8 +83,18 @@ void CPropUserInfo::LoadUserId() {
 }
 
 void CPropUserInfo::LoadFromRecord() {
+    const PageBinding* mode = FindRow(IDC_SECURITY_USER_ID_MODE);
+    const std::optional<ControlValue> shown =
+        mode != nullptr && m_UserIdModeSet ? std::optional(StateOf(*mode).value) : std::nullopt;
     CPrintOptionPropPage::LoadFromRecord();
+    if (shown)
+        StateOf(*mode).value = *shown;
+    m_UserIdModeSet = m_UserIdModeSet || m_Record != nullptr;
     m_SavedUserId = BindingText(IDC_SECURITY_USER_ID);
+}
+
+void CPropUserInfo::OnRecordHandedOver() {
+    m_UserIdModeSet = false;
 }
 
 ControlValue CPropUserInfo::LoadUserIdMode(ListSource&, const ddb::CPrintOption& record) {

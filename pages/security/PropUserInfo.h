@@ -30,8 +30,11 @@ public:
     // ---- Page-base overrides ----
     BOOL OnInitDialog() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
-    // Base load; the loaded user ID is the one a switch back to typing in shows.
+    // Base load, but the user-ID mode only at the first load over the record (it is set once: an activation
+    // or "標準に戻す" keeps the mode shown); the loaded user ID is the one a switch back to typing in shows.
     void LoadFromRecord() override;
+    // The next load sets the user-ID mode again.
+    void OnRecordHandedOver() override;
     // The secure-print password, the mail address, the user ID, the authentication password, in that order.
     int Validate() override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
@@ -64,4 +67,5 @@ protected:
     std::array<CCharacterEdit, 5> m_Edits;
     std::string m_SavedUserId; // the typed user ID, kept while the login name is shown
     int m_PreviousModeIndex = -1;
+    bool m_UserIdModeSet = false; // the user-ID mode was loaded from the record the page shows
 };

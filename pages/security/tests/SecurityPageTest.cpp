@@ -242,6 +242,45 @@ TEST_F(SecurityPage, AuthenticationAgainstFormRegistrationBothAnswers) {
         PSBTN_CANCEL);
 }
 
+// The user-ID mode is set once, when the page is made or handed a record: showing the page again or
+// "標準に戻す" keeps the mode shown, and the store writes it.
+TEST_F(SecurityPage, UserIdModeIsSetOnce) {
+    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, WithValues({}));
+    ASSERT_NE(sheet::RecordInt(ddb::CPrintOption{}, key::OT_USEICUID), 1) << "the defaults' mode is another";
+    struct Case {
+        const char* name;
+        Values values;
+        std::function<void(CPropUserInfo&, HWND)> act;
+    };
+    const std::vector<Case> cases = {
+        {"shown again after the record's mode changed under the page",
+         {{key::OT_USEICUID, "1"}},
+         [&](CPropUserInfo& page, HWND) {
+             ASSERT_TRUE(sheet.LeavePage());
+             SetOptionValue(page.GetRecord(), "0", key::OT_USEICUID); // as another page would
+             ASSERT_TRUE(sheet.ShowPage());
+         }},
+        {"restore defaults",
+         {{key::OT_USEICC, "1"}, {key::OT_USEICUID, "1"}},
+         [](CPropUserInfo&, HWND w) { ClickButton(w, IDC_PAGE_RESTORE_DEFAULTS); }},
+    };
+    sheet.Run(
+        [&](CPropUserInfo& page, HWND window) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(WithValues(c.values));
+                ASSERT_EQ(ComboSel(window, IDC_SECURITY_USER_ID_MODE), 1);
+                c.act(page, window);
+                EXPECT_EQ(ComboSel(window, IDC_SECURITY_USER_ID_MODE), 1);
+                services.messageBoxes.clear();
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_TRUE(services.messageBoxes.empty());
+                EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::OT_USEICUID), 1);
+            }
+        },
+        PSBTN_CANCEL);
+}
+
 // Switching to the login name shows it and keeps the typed ID for switching back.
 TEST_F(SecurityPage, UserIdModesKeepTheTypedId) {
     PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, WithValues({}));
