@@ -154,15 +154,14 @@ ControlValue CPropSoftProof::LoadSaveFileKind(ListSource&, const ddb::CPrintOpti
 
 // ---- Store ----
 
-// SP_SAVEFT follows SP_SPTIF where the TIFF box writes it (1 for saving as TIFF, else 0): a visit that leaves
-// the box as the record has it keeps the record's kind, whatever the radios show.
+// Every store writes SP_SAVEFT from the TIFF box, whatever the radios show; the sheet's OK does so too,
+// whether or not the page was shown.
 void CPropSoftProof::StoreToRecord(ddb::CPrintOption* record) {
     if (record == nullptr)
         return;
     const ddb::CPrintOption kept = *record;
     CPrintOptionPropPage::StoreToRecord(record);
-    if (record->m_Record.SP_SPTIF != kept.m_Record.SP_SPTIF)
-        record->m_Record.SP_SAVEFT = record->m_Record.SP_SPTIF != 0 ? 1 : 0;
+    ApplyForcedValues(*record);
     if (Sheet() == nullptr || Sheet()->GetHostValue2() == 0)
         return;
     for (OptionKey key : kExportIntKeys)
@@ -171,6 +170,11 @@ void CPropSoftProof::StoreToRecord(ddb::CPrintOption* record) {
         record->m_Record.SetText(field, kept.m_Record.GetText(field));
         record->m_Record.m_Changed[ddb::TextIndex(field)] = kept.m_Record.m_Changed[ddb::TextIndex(field)];
     }
+}
+
+// The TIFF box is ticked exactly while SP_SPTIF is 1 (after a store as before it).
+void CPropSoftProof::ApplyForcedValues(ddb::CPrintOption& result) {
+    result.m_Record.SP_SAVEFT = result.m_Record.SP_SPTIF == 1 ? 1 : 0;
 }
 
 // ---- Refresh ----
@@ -218,8 +222,8 @@ void CPropSoftProof::UpdatePdfPreflightControls() {
             EnableWithBox(control, false);
 }
 
-// The radios show the kind the store leaves in SP_SAVEFT: the TIFF box's while the box shows another state
-// than the page record, else the record's own.
+// The radios show the record's SP_SAVEFT, and the kind the TIFF box gives while the box shows another state
+// than the page record.
 void CPropSoftProof::ShowSaveFileKind() {
     const PageBinding* row = FindRow(IDC_PREFLIGHT_SAVE_NONE);
     if (row == nullptr || m_Record == nullptr)

@@ -26,9 +26,11 @@ public:
     std::span<const sheet::PageBinding> GetBindings() const override;
     // Resolution, export folder, save destination, in that order.
     int Validate() override;
-    // Base store, SP_SAVEFT written with SP_SPTIF; with the host's second value set, the export keys are
-    // left as the record has them.
+    // Base store, then SP_SAVEFT from SP_SPTIF (ApplyForcedValues); with the host's second value set, the
+    // export keys are left as the record has them.
     void StoreToRecord(ddb::CPrintOption* record) override;
+    // SP_SAVEFT follows the TIFF box (SP_SPTIF): 1 for saving as TIFF, else 0, whatever kind the record held.
+    void ApplyForcedValues(ddb::CPrintOption& result) override;
     // Base defaults, then the saved-file kind the store left.
     void ShowDefaults() override;
     // Base refresh, then the export controls, the work path and the PDF preflight lists.
@@ -50,12 +52,13 @@ public:
                                                    const ddb::CPrintOption& record);
     static void StoreSaveDestination(sheet::ListSource& source, const sheet::ControlValue& value,
                                      ddb::CPrintOption& record);
-    // The saved-file kind radios show SP_SAVEFT and never write it (the store writes it with the TIFF box).
+    // The saved-file kind radios show SP_SAVEFT and never write it (the store writes it from the TIFF box).
     static sheet::ControlValue LoadSaveFileKind(sheet::ListSource& source, const ddb::CPrintOption& record);
 
     // ---- The page's own operations ----
     void FillSaveDestinationList();
-    // Shows in the radios the saved-file kind the store leaves (the TIFF box's, or the record's own).
+    // Shows in the radios the TIFF box's saved-file kind while the box shows another state than the record,
+    // else the record's own kind.
     void ShowSaveFileKind();
     virtual void UpdateExportControls();
     virtual void ShowWorkPath();

@@ -142,9 +142,10 @@ TEST_F(PreflightPage, ControlsStoreIntoTheRecord) {
               PSBTN_CANCEL);
 }
 
-// The saved-file radios show SP_SAVEFT and never store it: the kind the store leaves is the TIFF box's where
-// the box writes SP_SPTIF, else the record's own, and the radios show that one (after "標準に戻す" too, whose
-// defaults leave the kind unset).
+// The saved-file radios show SP_SAVEFT and never store it; every store writes the kind from the TIFF box (1
+// for saving as TIFF, else 0), whatever kind the record held. The radios show the record's kind, and the TIFF
+// box's while the box shows another state than the record (after "標準に戻す" too, whose defaults leave the
+// kind unset).
 TEST_F(PreflightPage, SavedFileRadiosShowTheKindAndNeverStoreIt) {
     constexpr int kRadios[] = {IDC_PREFLIGHT_SAVE_NONE, IDC_PREFLIGHT_SAVE_TIFF, IDC_PREFLIGHT_SAVE_PDF};
     const auto shows = [&](HWND w, int kind) {
@@ -156,12 +157,13 @@ TEST_F(PreflightPage, SavedFileRadiosShowTheKindAndNeverStoreIt) {
         int tiff; // the record's SP_SPTIF and SP_SAVEFT (the kind set as a job's record may bring it)
         int kind;
         std::function<void(HWND)> act;
-        int shown; // the radio checked after the action
+        int shown; // the radio checked after the action (-1: none)
         int storedTiff;
         int storedKind;
     };
     const std::vector<Case> cases = {
-        {"the record's kind shown", 0, 2, [](HWND) {}, 2, 0, 2},
+        {"the record's kind shown, the TIFF box's stored", 0, 2, [](HWND) {}, 2, 0, 0},
+        {"an unset kind with TIFF on", 1, -1, [](HWND) {}, -1, 1, 1},
         {"a radio clicked stores nothing", 0, 0,
          [](HWND w) {
              // The radios stand over other rows and no item of the printer's page information shows them:
@@ -174,16 +176,16 @@ TEST_F(PreflightPage, SavedFileRadiosShowTheKindAndNeverStoreIt) {
          2, 0, 0},
         {"TIFF on", 0, 2, [](HWND w) { ClickButton(w, IDC_PREFLIGHT_TIFF); }, 1, 1, 1},
         {"TIFF off", 1, 2, [](HWND w) { ClickButton(w, IDC_PREFLIGHT_TIFF); }, 0, 0, 0},
-        {"TIFF on and off again keeps the record's kind", 0, 2,
+        {"TIFF on and off again shows the record's kind", 0, 2,
          [](HWND w) {
              ClickButton(w, IDC_PREFLIGHT_TIFF);
              ClickButton(w, IDC_PREFLIGHT_TIFF);
          },
-         2, 0, 2},
+         2, 0, 0},
         {"restore defaults turning TIFF off", 1, 1, [](HWND w) { ClickButton(w, IDC_PAGE_RESTORE_DEFAULTS); },
          0, 0, 0},
-        {"restore defaults leaving TIFF off keeps the kind", 0, 2,
-         [](HWND w) { ClickButton(w, IDC_PAGE_RESTORE_DEFAULTS); }, 2, 0, 2},
+        {"restore defaults leaving TIFF off", 0, 2, [](HWND w) { ClickButton(w, IDC_PAGE_RESTORE_DEFAULTS); },
+         0, 0, 0},
     };
     PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, WithValues({}));
     sheet.Run(
