@@ -115,6 +115,15 @@ void CPropPage::LoadCustomSize() {
         }
 }
 
+void CPropPage::CopyToScratchRecord(ddb::CPrintOption* scratch) {
+    CPrintOptionPropPage::CopyToScratchRecord(scratch);
+    const PageBinding* sizes = FindRow(IDC_PAGE_SIZE);
+    if (scratch == nullptr || sizes == nullptr || !StateOf(*sizes).loaded)
+        return;
+    if (const int shown = RowValue(IDC_PAGE_SIZE); shown != -1)
+        scratch->m_Record.PG_PSIZE = shown;
+}
+
 // ---- Checks ----
 
 int CPropPage::CheckRecordDivisionConflicts() {

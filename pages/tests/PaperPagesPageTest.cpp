@@ -72,14 +72,27 @@ TEST_F(PaperPagesPage, RecordShowsInTheControls) {
          }},
         {key::ST_NAME, "Stock A",
          [](CPropPage&, HWND p) { EXPECT_EQ(Text(p, IDC_PAGE_STOCK_EDIT), "Stock A"); }},
+        // A size the list lacks shows "変更しない" (the first entry), and the enable rules read that entry:
+        // the custom size is not asked for.
         {key::PG_PSIZE, "999",
-         [](CPropPage&, HWND p) {
+         [](CPropPage& page, HWND p) {
              EXPECT_GT(ComboCount(p, IDC_PAGE_SIZE), 1);
              EXPECT_EQ(ComboSel(p, IDC_PAGE_SIZE), 0) << "an unlisted size shows the first entry";
+             EXPECT_EQ(page.RowList(IDC_PAGE_SIZE).values.front(), 0);
+             EXPECT_FALSE(Enabled(p, IDC_PAGE_WIDTH));
+             EXPECT_FALSE(Enabled(p, IDC_PAGE_LENGTH));
+         }},
+        {key::PG_PSIZE, "-1",
+         [](CPropPage&, HWND p) {
+             EXPECT_EQ(ComboSel(p, IDC_PAGE_SIZE), 0);
+             EXPECT_FALSE(Enabled(p, IDC_PAGE_WIDTH));
+             EXPECT_FALSE(Enabled(p, IDC_PAGE_LENGTH));
          }},
         {key::PG_PSIZE, "20",
          [](CPropPage& page, HWND p) {
              EXPECT_EQ(ComboSel(p, IDC_PAGE_SIZE), page.RowList(IDC_PAGE_SIZE).IndexOf(20));
+             EXPECT_TRUE(Enabled(p, IDC_PAGE_WIDTH));
+             EXPECT_TRUE(Enabled(p, IDC_PAGE_LENGTH));
          }},
         {key::PG_PTRAY, "88", [](CPropPage&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_PAGE_TRAY), 0); }},
         {key::PG_CSIZX, "99999",
