@@ -164,6 +164,11 @@ TEST_F(PaperPagesPage, ControlActionsStoreIntoTheRecord) {
          {{key::PG_PSIZE, "20"}, {key::PG_CSIZX, "210"}},
          [](HWND p) { SetEditText(p, IDC_PAGE_WIDTH, "250.5"); },
          {{key::PG_CSIZX, "25050"}}}, // hundredths of a millimetre
+        // Shown as "変更しない", a size the list lacks asks nothing against mixed sizes and is kept untouched.
+        {"a size the list lacks, untouched",
+         {{key::PG_PSIZE, "999"}, {key::OUT_SMX, "1"}},
+         [](HWND) {},
+         {{key::PG_PSIZE, "999"}, {key::OUT_SMX, "1"}}},
         {"stock attributes",
          {{key::ST_NAME, "Old"}, {key::ST_PPCCLR, "red"}},
          [&](HWND p) { SetEditText(p, IDC_PAGE_STOCK_EDIT, attributes); },
