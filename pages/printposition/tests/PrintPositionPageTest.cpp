@@ -138,6 +138,46 @@ TEST_F(PrintPositionPage, RefusalsNameTheirLimits) {
               PSBTN_CANCEL);
 }
 
+// A typed number is judged as it was typed, before any rounding: one beyond a bound is refused with its
+// message, though it would round to the bound (244.004 mm to 244.00, a magnification of 10.04 to 10.0);
+// typed in the edit key by key, as the user does. One within the bounds is stored rounded.
+TEST_F(PrintPositionPage, TypedValuesOutsideTheBoundsAreRefusedBeforeRounding) {
+    const std::string x = Cp932("幅方向(X)は-244.00mm～244.00mmを指定してください。");
+    const std::string y = Cp932("長さ方向(Y)は-244.00mm～244.00mmを指定してください。");
+    const std::string xm = Cp932("幅方向(X)倍率は-10.0%～10.0%を指定してください。");
+    const std::string ym = Cp932("長さ方向(Y)倍率は-10.0%～10.0%を指定してください。");
+    const auto typed = [](int id, std::string text) {
+        return [id, text](HWND p) {
+            const HWND edit = ::GetDlgItem(p, id);
+            ::SetWindowTextA(edit, "");
+            TypeChars(edit, text);
+        };
+    };
+    const auto stores = [](OptionKey key, int stored) {
+        return [key, stored](const ddb::CPrintOption& record, const ScriptedServices&) {
+            EXPECT_EQ(Value(record, key), stored);
+        };
+    };
+    const Values on = {{key::OUT_PRPS, "1"}};
+    const std::vector<RefusalCase> cases = {
+        {"front x 244.004", on, {}, x, IDC_PRPOS_FRONT_X, {}, typed(IDC_PRPOS_FRONT_X, "244.004")},
+        {"front y 244.001", on, {}, y, IDC_PRPOS_FRONT_Y, {}, typed(IDC_PRPOS_FRONT_Y, "244.001")},
+        {"back x 244.002", on, {}, x, IDC_PRPOS_BACK_X, {}, typed(IDC_PRPOS_BACK_X, "244.002")},
+        {"front x scale 10.04", on, {}, xm, IDC_PRPOS_FRONT_XM, {}, typed(IDC_PRPOS_FRONT_XM, "10.04")},
+        {"front y scale -10.01", on, {}, ym, IDC_PRPOS_FRONT_YM, {}, typed(IDC_PRPOS_FRONT_YM, "-10.01")},
+        {"back y scale 10.001", on, {}, ym, IDC_PRPOS_BACK_YM, {}, typed(IDC_PRPOS_BACK_YM, "10.001")},
+        {"front x 243.996 within, stored rounded", on, {}, "", 0, {}, typed(IDC_PRPOS_FRONT_X, "243.996"),
+         stores(key::OUT_PPSW, 24400)},
+        {"back x scale 9.96 within, stored rounded", on, {}, "", 0, {}, typed(IDC_PRPOS_BACK_XM, "9.96"),
+         stores(key::OUT_PPRWM, 100)},
+        {"front y scale -10.00 is the bound", on, {}, "", 0, {}, typed(IDC_PRPOS_FRONT_YM, "-10.00"),
+         stores(key::OUT_PPSLM, -100)},
+    };
+    PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, WithValues({}));
+    sheet.Run([&](CPropPrintPosition&, HWND) { RunRefusalCases(sheet, cases, services, LeaveByT::Ok); },
+              PSBTN_CANCEL);
+}
+
 // In inches the bounds are +-9.606: typing the shown bound stores exactly 244 mm, one step beyond is refused.
 TEST_F(PrintPositionPage, InchBoundsStoreTheExactLimit) {
     PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, WithValues({}));
@@ -166,6 +206,14 @@ TEST_F(PrintPositionPage, InchBoundsStoreTheExactLimit) {
             EXPECT_EQ(services.messageBoxes[0].text,
                       Cp932("幅方向(X)は-9.606inch～9.606inchを指定してください。"));
             EXPECT_EQ(page.GetPendingFocus(), IDC_PRPOS_FRONT_X);
+            // Beyond the shown bound by less than the unit's precision: refused as typed, not rounded to it.
+            services.messageBoxes.clear();
+            services.AnswerMessageBox(IDOK);
+            SetEditText(p, IDC_PRPOS_FRONT_X, "9.6064");
+            EXPECT_FALSE(sheet.Confirm());
+            ASSERT_EQ(services.messageBoxes.size(), 1u);
+            EXPECT_EQ(services.messageBoxes[0].text,
+                      Cp932("幅方向(X)は-9.606inch～9.606inchを指定してください。"));
         },
         PSBTN_CANCEL);
 }
