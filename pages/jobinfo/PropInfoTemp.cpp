@@ -29,10 +29,10 @@ void StoreComment(ListSource& source, const ControlValue& value, ddb::CPrintOpti
 
 // Not options of the record: no check-column box stores them. Both are option edits (their byte limits).
 constexpr PageBinding kBindings[] = {
-    BulkNever(TypedAs(WithMaxBytes(CustomBinding(IDC_TEMPLATE_NAME, OptionKey{}, BindingKindT::Text, &LoadName,
-                                                 &StoreName),
-                                   kNameBytes),
-                      EditClassT::Option)),
+    BulkNever(TypedAs(
+        WithMaxBytes(CustomBinding(IDC_TEMPLATE_NAME, OptionKey{}, BindingKindT::Text, &LoadName, &StoreName),
+                     kNameBytes),
+        EditClassT::Option)),
     BulkNever(TypedAs(WithMaxBytes(CustomBinding(IDC_TEMPLATE_COMMENT, OptionKey{}, BindingKindT::Text,
                                                  &LoadComment, &StoreComment),
                                    kCommentBytes),

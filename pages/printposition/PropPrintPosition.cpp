@@ -43,7 +43,8 @@ template <std::size_t I> constexpr PageBinding MagnificationBinding(int editId) 
 // A shift: a stored value outside the range shows 0. A minus may be typed into every shift edit, also where
 // the range starts at 0 (the range check refuses the number).
 constexpr PageBinding ShiftBinding(int editId, OptionKey key, int minimum, unsigned messageId) {
-    return NegativesTyped(WithFallbackOutside(LengthEditBinding(editId, key, minimum, kShiftLimit, 0, messageId, 7)));
+    return NegativesTyped(
+        WithFallbackOutside(LengthEditBinding(editId, key, minimum, kShiftLimit, 0, messageId, 7)));
 }
 
 // Row i of the table, the front side's shifts from frontMinimum (hundredths of a millimetre).

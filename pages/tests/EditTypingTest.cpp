@@ -1,7 +1,7 @@
 // The edit fields of every option page, as the user types into them: each edit is the control class its page
-// names (option edit, single-byte edit, decimal edit, page-list edit, or a plain edit), and takes or refuses a
-// letter, a double-byte character and a minus as that class and its settings say; typing past its byte limit
-// (a double-byte character counting two) is refused with a beep, and a paste takes what fits without
+// names (option edit, single-byte edit, decimal edit, page-list edit, or a plain edit), and takes or refuses
+// a letter, a double-byte character and a minus as that class and its settings say; typing past its byte
+// limit (a double-byte character counting two) is refused with a beep, and a paste takes what fits without
 // splitting a character; what the edit shows after typing is what the record gets when the page stores.
 // One table over the pages: the pages of the printer mode in one sheet, those of the 1-bit TIFF modes in
 // another; each page is shown over its record and its edits are reached where the record puts them (the
@@ -74,8 +74,9 @@ enum class EditT {
 };
 
 const char* Name(EditT type) {
-    constexpr const char* names[] = {"plain edit", "CPrintOptionPropEdit", "CCharacterEdit (single-byte)",
-                                     "CPrintOptFloatEdit", "CPrintOptPageEdit", "another class"};
+    constexpr const char* names[] = {
+        "plain edit",         "CPrintOptionPropEdit", "CCharacterEdit (single-byte)",
+        "CPrintOptFloatEdit", "CPrintOptPageEdit",    "another class"};
     return names[static_cast<int>(type)];
 }
 
@@ -131,7 +132,12 @@ EditCase TextEdit(int pageType, int id, unsigned limit, EditT type = EditT::Opti
 }
 // A single-byte edit limited to `limit` bytes: typed one letter past the limit.
 EditCase SingleByteEdit(int pageType, int id, unsigned limit) {
-    return {pageType, id, EditT::SingleByte, kLetter | kMinus, limit, std::string(limit + 1, 'x'),
+    return {pageType,
+            id,
+            EditT::SingleByte,
+            kLetter | kMinus,
+            limit,
+            std::string(limit + 1, 'x'),
             std::string(limit, 'x')};
 }
 // An option edit of digits.
@@ -187,13 +193,16 @@ std::vector<PageVisit> PrinterModeVisits() {
          PageType_Basic,
          {},
          {Unstored(TextEdit(PageType_Basic, IDC_BASIC_JOBNAME, 255)),
-          DigitsEdit(PageType_Basic, IDC_BASIC_COPIES, 4, "12"), StockEdit(PageType_Basic, IDC_BASIC_STOCK_EDIT),
+          DigitsEdit(PageType_Basic, IDC_BASIC_COPIES, 4, "12"),
+          StockEdit(PageType_Basic, IDC_BASIC_STOCK_EDIT),
           PageListEdit(PageType_Basic, IDC_BASIC_PAGELIST, 255)}},
         {"user information",
          PageType_UserInfo2,
          {},
-         {TextEdit(PageType_UserInfo2, IDC_USER_NAME, 31), SingleByteEdit(PageType_UserInfo2, IDC_USER_ACCOUNT, 31),
-          TextEdit(PageType_UserInfo2, IDC_USER_COMMENT, 255), TextEdit(PageType_UserInfo2, IDC_USER_OUTPUT, 512)}},
+         {TextEdit(PageType_UserInfo2, IDC_USER_NAME, 31),
+          SingleByteEdit(PageType_UserInfo2, IDC_USER_ACCOUNT, 31),
+          TextEdit(PageType_UserInfo2, IDC_USER_COMMENT, 255),
+          TextEdit(PageType_UserInfo2, IDC_USER_OUTPUT, 512)}},
         {"output",
          PageType_OutPut,
          {},
@@ -210,7 +219,8 @@ std::vector<PageVisit> PrinterModeVisits() {
         {"booklet",
          PageType_Booklet,
          {{key::OUT_BKLP, "1"}},
-         {DecimalEdit(PageType_Booklet, IDC_BKL_MARGIN, 7, "12.5"), DecimalEdit(PageType_Booklet, IDC_BKL_CREEP, 7, "1.25"),
+         {DecimalEdit(PageType_Booklet, IDC_BKL_MARGIN, 7, "12.5"),
+          DecimalEdit(PageType_Booklet, IDC_BKL_CREEP, 7, "1.25"),
           DigitsEdit(PageType_Booklet, IDC_BKL_SHEETS, 2, "5"),
           DecimalEdit(PageType_Booklet, IDC_BKL_FINISHED_SIZE, 6, "150.5")}},
         {"imposition",
@@ -253,7 +263,10 @@ std::vector<PageVisit> PrinterModeVisits() {
           DecimalEdit(PageType_PrintPosition, IDC_PRPOS_BACK_Y, 7, "-244", true),
           DecimalEdit(PageType_PrintPosition, IDC_PRPOS_BACK_XM, 7, "10", true),
           DecimalEdit(PageType_PrintPosition, IDC_PRPOS_BACK_YM, 7, "-0.5", true)}},
-        {"memo", PageType_Memo, {{key::SP_MEMO, "1"}, {key::SP_MEMOT, "1"}}, {TextEdit(PageType_Memo, IDC_MEMO_COMMENT, 64)}},
+        {"memo",
+         PageType_Memo,
+         {{key::SP_MEMO, "1"}, {key::SP_MEMOT, "1"}},
+         {TextEdit(PageType_Memo, IDC_MEMO_COMMENT, 64)}},
         {"pagination",
          PageType_Pagination,
          {},
@@ -268,13 +281,19 @@ std::vector<PageVisit> PrinterModeVisits() {
          PageType_FormPrint,
          {},
          {SingleByteEdit(PageType_FormPrint, IDC_FORM_PASSWORD, 31),
-          DigitsEdit(PageType_FormPrint, IDC_FORM_NUMBER, 3, "123"), TextEdit(PageType_FormPrint, IDC_FORM_NAME, 255)}},
-        {"mixed size", PageType_MixSize, {}, {ReadOnlyEdit(PageType_MixSize, IDC_MIX_OTHER_SIZE, EditT::Option)}},
+          DigitsEdit(PageType_FormPrint, IDC_FORM_NUMBER, 3, "123"),
+          TextEdit(PageType_FormPrint, IDC_FORM_NAME, 255)}},
+        {"mixed size",
+         PageType_MixSize,
+         {},
+         {ReadOnlyEdit(PageType_MixSize, IDC_MIX_OTHER_SIZE, EditT::Option)}},
         {"press simulation",
          PageType_2CPressSim,
          {},
-         {TextEdit(PageType_2CPressSim, IDC_PRESSIM_C_TEXT, 64), TextEdit(PageType_2CPressSim, IDC_PRESSIM_M_TEXT, 64),
-          TextEdit(PageType_2CPressSim, IDC_PRESSIM_Y_TEXT, 64), TextEdit(PageType_2CPressSim, IDC_PRESSIM_K_TEXT, 64),
+         {TextEdit(PageType_2CPressSim, IDC_PRESSIM_C_TEXT, 64),
+          TextEdit(PageType_2CPressSim, IDC_PRESSIM_M_TEXT, 64),
+          TextEdit(PageType_2CPressSim, IDC_PRESSIM_Y_TEXT, 64),
+          TextEdit(PageType_2CPressSim, IDC_PRESSIM_K_TEXT, 64),
           TextEdit(PageType_2CPressSim, IDC_PRESSIM_S_TEXT, 512)}},
         {"warnings",
          PageType_Warning,
@@ -467,7 +486,8 @@ public:
         if (page == nullptr)
             return nullptr;
         const int index = Sheet().GetPageIndex(page);
-        return index >= 0 && Sheet().SelectPage(index) != 0 && Sheet().GetActivePage() == page ? page : nullptr;
+        return index >= 0 && Sheet().SelectPage(index) != 0 && Sheet().GetActivePage() == page ? page
+                                                                                               : nullptr;
     }
     // The record again in the shown page, as after the sheet's reload.
     void Reload(CPrintOptionPropPage& page, const ddb::CPrintOption& record) {
@@ -517,7 +537,8 @@ void RunVisits(AllPagesSheet& sheet, const std::vector<PageVisit>& visits, Scrip
                     ::GetClassNameA(control, className, sizeof className);
                 if (std::string_view(className) == "Edit") {
                     EXPECT_EQ(listed.count(row.controlId), 1u)
-                        << "the edit of " << std::string(row.key) << " (" << row.controlId << ") is not in the table";
+                        << "the edit of " << std::string(row.key) << " (" << row.controlId
+                        << ") is not in the table";
                 }
             }
         }
@@ -536,7 +557,8 @@ std::string PageInfoWithEveryPage() {
         page.Items = std::move(items);
         file.AddPage(page, 9000 + pageType);
     };
-    add(PageType_Info, "Info", {Item(IDC_INFO_JOBNAME, ""), Item(IDC_INFO_FILENAME, ""), Item(IDC_INFO_STATUS, "")});
+    add(PageType_Info, "Info",
+        {Item(IDC_INFO_JOBNAME, ""), Item(IDC_INFO_FILENAME, ""), Item(IDC_INFO_STATUS, "")});
     add(PageType_InfoTemp, "InfoTemp", {Item(IDC_TEMPLATE_NAME, ""), Item(IDC_TEMPLATE_COMMENT, "")});
     add(PageType_1BitTiffBasic, "TIFF",
         {Item(IDC_BASIC_JOBNAME, ""), Item(IDC_BASIC_COPIES, std::string(key::PG_NUMBR)),

@@ -97,12 +97,13 @@ std::unique_ptr<CWnd> MakeRowControl(const PageBinding& row) {
     }
 }
 
-// What the row's edit takes beside its class: digits only, a minus, and a decimal edit's bounds in the sheet's
-// unit (set again at every load, as the unit may have changed).
+// What the row's edit takes beside its class: digits only, a minus, and a decimal edit's bounds in the
+// sheet's unit (set again at every load, as the unit may have changed).
 void ApplyEditTyping(const PageBinding& row, CWnd& control, const sheet::BindingEnv& env) {
     CWnd* object = CWnd::FromHandlePermanent(control.m_hWnd);
     const sheet::EditClassT editClass = sheet::EditClassOf(row);
-    if (auto* decimal = dynamic_cast<CPrintOptFloatEdit*>(object); decimal && editClass == sheet::EditClassT::Decimal) {
+    if (auto* decimal = dynamic_cast<CPrintOptFloatEdit*>(object);
+        decimal && editClass == sheet::EditClassT::Decimal) {
         const sheet::DecimalBounds bounds = sheet::DecimalBoundsOf(row, env);
         decimal->lowerBound = bounds.lower;
         decimal->upperBound = bounds.upper;

@@ -25,6 +25,13 @@ bool Shown(HWND page, int id) {
     return ::IsWindowVisible(::GetDlgItem(page, id)) != FALSE;
 }
 
+// Types the text into the emptied edit key by key, as the user does.
+void TypeInto(HWND page, int id, const std::string& text) {
+    const HWND edit = ::GetDlgItem(page, id);
+    ::SetWindowTextA(edit, "");
+    TypeChars(edit, text);
+}
+
 class PrintPositionPage : public ::testing::Test {
 protected:
     ScriptedServices services;
@@ -146,32 +153,28 @@ TEST_F(PrintPositionPage, TypedValuesOutsideTheBoundsAreRefusedBeforeRounding) {
     const std::string y = Cp932("長さ方向(Y)は-244.00mm～244.00mmを指定してください。");
     const std::string xm = Cp932("幅方向(X)倍率は-10.0%～10.0%を指定してください。");
     const std::string ym = Cp932("長さ方向(Y)倍率は-10.0%～10.0%を指定してください。");
-    const auto typed = [](int id, std::string text) {
-        return [id, text](HWND p) {
-            const HWND edit = ::GetDlgItem(p, id);
-            ::SetWindowTextA(edit, "");
-            TypeChars(edit, text);
-        };
+    const Values on = {{key::OUT_PRPS, "1"}};
+    // The text typed into the edit key by key; refused with the message, or stored as `stored`.
+    const auto refused = [&](const char* name, int id, const char* text, const std::string& message) {
+        return RefusalCase{name, on, {}, message, id, {}, [id, text](HWND p) { TypeInto(p, id, text); }};
     };
-    const auto stores = [](OptionKey key, int stored) {
-        return [key, stored](const ddb::CPrintOption& record, const ScriptedServices&) {
+    const auto taken = [&](const char* name, int id, const char* text, OptionKey key, int stored) {
+        RefusalCase c{name, on, {}, "", 0, {}, [id, text](HWND p) { TypeInto(p, id, text); }};
+        c.check = [key, stored](const ddb::CPrintOption& record, const ScriptedServices&) {
             EXPECT_EQ(Value(record, key), stored);
         };
+        return c;
     };
-    const Values on = {{key::OUT_PRPS, "1"}};
     const std::vector<RefusalCase> cases = {
-        {"front x 244.004", on, {}, x, IDC_PRPOS_FRONT_X, {}, typed(IDC_PRPOS_FRONT_X, "244.004")},
-        {"front y 244.001", on, {}, y, IDC_PRPOS_FRONT_Y, {}, typed(IDC_PRPOS_FRONT_Y, "244.001")},
-        {"back x 244.002", on, {}, x, IDC_PRPOS_BACK_X, {}, typed(IDC_PRPOS_BACK_X, "244.002")},
-        {"front x scale 10.04", on, {}, xm, IDC_PRPOS_FRONT_XM, {}, typed(IDC_PRPOS_FRONT_XM, "10.04")},
-        {"front y scale -10.01", on, {}, ym, IDC_PRPOS_FRONT_YM, {}, typed(IDC_PRPOS_FRONT_YM, "-10.01")},
-        {"back y scale 10.001", on, {}, ym, IDC_PRPOS_BACK_YM, {}, typed(IDC_PRPOS_BACK_YM, "10.001")},
-        {"front x 243.996 within, stored rounded", on, {}, "", 0, {}, typed(IDC_PRPOS_FRONT_X, "243.996"),
-         stores(key::OUT_PPSW, 24400)},
-        {"back x scale 9.96 within, stored rounded", on, {}, "", 0, {}, typed(IDC_PRPOS_BACK_XM, "9.96"),
-         stores(key::OUT_PPRWM, 100)},
-        {"front y scale -10.00 is the bound", on, {}, "", 0, {}, typed(IDC_PRPOS_FRONT_YM, "-10.00"),
-         stores(key::OUT_PPSLM, -100)},
+        refused("front x 244.004", IDC_PRPOS_FRONT_X, "244.004", x),
+        refused("front y 244.001", IDC_PRPOS_FRONT_Y, "244.001", y),
+        refused("back x 244.002", IDC_PRPOS_BACK_X, "244.002", x),
+        refused("front x scale 10.04", IDC_PRPOS_FRONT_XM, "10.04", xm),
+        refused("front y scale -10.01", IDC_PRPOS_FRONT_YM, "-10.01", ym),
+        refused("back y scale 10.001", IDC_PRPOS_BACK_YM, "10.001", ym),
+        taken("front x 243.996 within, stored rounded", IDC_PRPOS_FRONT_X, "243.996", key::OUT_PPSW, 24400),
+        taken("back x scale 9.96 within, stored rounded", IDC_PRPOS_BACK_XM, "9.96", key::OUT_PPRWM, 100),
+        taken("front y scale -10.00 is the bound", IDC_PRPOS_FRONT_YM, "-10.00", key::OUT_PPSLM, -100),
     };
     PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, WithValues({}));
     sheet.Run([&](CPropPrintPosition&, HWND) { RunRefusalCases(sheet, cases, services, LeaveByT::Ok); },

@@ -128,7 +128,8 @@ DecimalBounds DecimalBoundsOf(const PageBinding& binding, const BindingEnv& env)
     return {RoundToUnit(lowerExact, unit), RoundToUnit(upperExact, unit), lowerExact, upperExact};
 }
 
-std::optional<double> DecimalFromText(const PageBinding& binding, std::string_view text, const BindingEnv& env) {
+std::optional<double> DecimalFromText(const PageBinding& binding, std::string_view text,
+                                      const BindingEnv& env) {
     const std::optional<double> typed = ParseLengthText(text);
     const DecimalBounds bounds = DecimalBoundsOf(binding, env);
     if (!typed || *typed < bounds.lower || *typed > bounds.upper)
@@ -639,17 +640,23 @@ struct KindOps {
 };
 
 constexpr KindOps kKinds[] = {
-    {BindingKindT::Choice, false, true, EditClassT::ByKind, &LoadChoice, nullptr, &ChoiceValueAt, &StoreChoice},
+    {BindingKindT::Choice, false, true, EditClassT::ByKind, &LoadChoice, nullptr, &ChoiceValueAt,
+     &StoreChoice},
     {BindingKindT::Check, false, false, EditClassT::ByKind, &LoadCheck, nullptr, nullptr, &StoreCheck},
     {BindingKindT::Radio, false, false, EditClassT::ByKind, &LoadRadio, nullptr, &RadioValueAt, &StoreRadio},
-    {BindingKindT::IntEdit, true, false, EditClassT::Option, &LoadIntEdit, &ValidateIntEdit, nullptr, &StoreIntEdit},
-    {BindingKindT::LengthEdit, true, false, EditClassT::Decimal, &LoadLengthEdit, &ValidateLengthEdit, nullptr, &StoreLengthEdit},
+    {BindingKindT::IntEdit, true, false, EditClassT::Option, &LoadIntEdit, &ValidateIntEdit, nullptr,
+     &StoreIntEdit},
+    {BindingKindT::LengthEdit, true, false, EditClassT::Decimal, &LoadLengthEdit, &ValidateLengthEdit,
+     nullptr, &StoreLengthEdit},
     {BindingKindT::Text, true, false, EditClassT::Option, &LoadText, nullptr, nullptr, &StoreText},
-    {BindingKindT::ValueList, false, true, EditClassT::ByKind, &LoadList, nullptr, &ListValueAtPosition, &StoreList},
-    {BindingKindT::TrayList, false, true, EditClassT::ByKind, &LoadList, nullptr, &ListValueAtPosition, &StoreList},
+    {BindingKindT::ValueList, false, true, EditClassT::ByKind, &LoadList, nullptr, &ListValueAtPosition,
+     &StoreList},
+    {BindingKindT::TrayList, false, true, EditClassT::ByKind, &LoadList, nullptr, &ListValueAtPosition,
+     &StoreList},
     {BindingKindT::Stock, true, false, EditClassT::Plain, &LoadStock, nullptr, nullptr, nullptr},
     {BindingKindT::PageList, true, false, EditClassT::PageList, &LoadText, nullptr, nullptr, &StoreText},
-    {BindingKindT::Slider, false, false, EditClassT::ByKind, &LoadSlider, nullptr, &SliderValueAt, &StoreSlider},
+    {BindingKindT::Slider, false, false, EditClassT::ByKind, &LoadSlider, nullptr, &SliderValueAt,
+     &StoreSlider},
     {BindingKindT::JobName, true, false, EditClassT::Option, nullptr, nullptr, nullptr, nullptr},
     {BindingKindT::Custom, false, false, EditClassT::ByKind, nullptr, nullptr, nullptr, nullptr},
 };
@@ -675,8 +682,9 @@ EditClassT EditClassOf(const PageBinding& binding) noexcept {
 }
 
 bool TypesDigitsOnly(const PageBinding& binding) noexcept {
-    return binding.typing.digitsOnly || (binding.kind == BindingKindT::IntEdit &&
-                                         binding.edit.bounds == EditBoundsT::Row && binding.edit.minimum >= 0);
+    return binding.typing.digitsOnly ||
+           (binding.kind == BindingKindT::IntEdit && binding.edit.bounds == EditBoundsT::Row &&
+            binding.edit.minimum >= 0);
 }
 
 bool IsTextKind(BindingKindT kind) noexcept {

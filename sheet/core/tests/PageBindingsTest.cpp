@@ -384,18 +384,19 @@ TEST(PageBindingsTest, TypedLengthIsRefusedOutsideTheShownBoundsBeforeRounding) 
         const char* written; // millimetres; nullptr: refused
     };
     const Case cases[] = {
-        {1, "244.004", nullptr}, {1, "244.001", nullptr},   {1, "-244.004", nullptr},
-        {1, "244.00", "244.00"}, {1, "243.996", "244.00"},  {1, "-244", "-244.00"},
-        {3, "9.6064", nullptr},  {3, "9.606", "244.00"},    {3, "-9.606", "-244.00"},
-        {3, "9.6055", "243.98"}, {2, "691.66", nullptr},    {2, "691.65", "244.00"},
+        {1, "244.004", nullptr},  {1, "244.001", nullptr}, {1, "-244.004", nullptr}, {1, "244.00", "244.00"},
+        {1, "243.996", "244.00"}, {1, "-244", "-244.00"},  {3, "9.6064", nullptr},   {3, "9.606", "244.00"},
+        {3, "-9.606", "-244.00"}, {3, "9.6055", "243.98"}, {2, "691.66", nullptr},   {2, "691.65", "244.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.unit) + " " + c.typed);
         ddb::CPrintOption record = RecordWith(key::OUT_PPSW, "1.00");
-        const std::optional<std::string> refusal = sheet::ValidateBinding(shift, ControlValue{0, c.typed}, Env(c.unit));
+        const std::optional<std::string> refusal =
+            sheet::ValidateBinding(shift, ControlValue{0, c.typed}, Env(c.unit));
         EXPECT_EQ(refusal.has_value(), c.written == nullptr);
         sheet::StoreBinding(shift, ControlValue{0, c.typed}, record, Env(c.unit));
-        EXPECT_EQ(GetPrintOptionByKey(key::OUT_PPSW, record, false), c.written != nullptr ? c.written : "1.00");
+        EXPECT_EQ(GetPrintOptionByKey(key::OUT_PPSW, record, false),
+                  c.written != nullptr ? c.written : "1.00");
     }
 }
 
@@ -403,16 +404,20 @@ TEST(PageBindingsTest, TypedLengthIsRefusedOutsideTheShownBoundsBeforeRounding) 
 // negative numbers; a decimal edit's shown and exact bounds.
 TEST(PageBindingsTest, EditRowsBringTheirClass) {
     using sheet::EditClassT;
-    const PageBinding custom = sheet::CustomBinding(16600, key::USR_MLAD, BindingKindT::Text, nullptr, nullptr);
+    const PageBinding custom =
+        sheet::CustomBinding(16600, key::USR_MLAD, BindingKindT::Text, nullptr, nullptr);
     struct Case {
         PageBinding row;
         EditClassT editClass;
         bool digitsOnly;
     };
     const Case cases[] = {
-        {sheet::IntEditBinding(16579, key::PG_NUMBR, 1, 9999, 1, IDS_RANGE_FORMAT, 4), EditClassT::Option, true},
-        {sheet::IntEditBinding(16579, key::PG_NUMBR, -5, 5, 1, IDS_RANGE_FORMAT, 4), EditClassT::Option, false},
-        {sheet::LengthEditBinding(16647, key::OUT_BKLW, 0, 5000, 0, IDS_RANGE_FORMAT, 7), EditClassT::Decimal, false},
+        {sheet::IntEditBinding(16579, key::PG_NUMBR, 1, 9999, 1, IDS_RANGE_FORMAT, 4), EditClassT::Option,
+         true},
+        {sheet::IntEditBinding(16579, key::PG_NUMBR, -5, 5, 1, IDS_RANGE_FORMAT, 4), EditClassT::Option,
+         false},
+        {sheet::LengthEditBinding(16647, key::OUT_BKLW, 0, 5000, 0, IDS_RANGE_FORMAT, 7), EditClassT::Decimal,
+         false},
         {sheet::TextBinding(16672, key::MEMO_CMT, 64), EditClassT::Option, false},
         {sheet::PageListBinding(16588, key::PG_RTEXT, 255, 17097, 3), EditClassT::PageList, false},
         {sheet::JobNameBinding(17133, 255), EditClassT::Option, false},
@@ -428,15 +433,18 @@ TEST(PageBindingsTest, EditRowsBringTheirClass) {
         EXPECT_EQ(sheet::EditClassOf(c.row), c.editClass);
         EXPECT_EQ(sheet::TypesDigitsOnly(c.row), c.digitsOnly);
     }
-    const PageBinding length = sheet::LengthEditBinding(16647, key::OUT_BKLW, 0, 2500, 0, IDS_RANGE_FORMAT, 7);
+    const PageBinding length =
+        sheet::LengthEditBinding(16647, key::OUT_BKLW, 0, 2500, 0, IDS_RANGE_FORMAT, 7);
     const sheet::DecimalBounds inches = sheet::DecimalBoundsOf(length, Env(3));
     EXPECT_DOUBLE_EQ(inches.lower, 0.0);
     EXPECT_DOUBLE_EQ(inches.upper, 0.984);
     EXPECT_DOUBLE_EQ(inches.upperExact, 25.0 / 25.4);
-    const sheet::DecimalBounds percent = sheet::DecimalBoundsOf(sheet::AsDecimalEdit(custom, -10.0, 10.0), Env());
+    const sheet::DecimalBounds percent =
+        sheet::DecimalBoundsOf(sheet::AsDecimalEdit(custom, -10.0, 10.0), Env());
     EXPECT_DOUBLE_EQ(percent.lower, -10.0);
     EXPECT_DOUBLE_EQ(percent.upperExact, 10.0);
-    EXPECT_EQ(sheet::DecimalFromText(sheet::AsDecimalEdit(custom, -10.0, 10.0), "10.04", Env()), std::nullopt);
+    EXPECT_EQ(sheet::DecimalFromText(sheet::AsDecimalEdit(custom, -10.0, 10.0), "10.04", Env()),
+              std::nullopt);
     EXPECT_EQ(sheet::DecimalFromText(sheet::AsDecimalEdit(custom, -10.0, 10.0), "-9.95", Env()), -9.95);
 }
 

@@ -769,7 +769,8 @@ DecimalBounds DecimalBoundsOf(const PageBinding& binding, const BindingEnv& env)
 // as it was typed, before any rounding; a number equal to a shown bound stands for the exact bound. nullopt
 // for a text that is no number or one outside (a length typed 0.004 above the shown upper bound is outside,
 // even though it would round to it).
-std::optional<double> DecimalFromText(const PageBinding& binding, std::string_view text, const BindingEnv& env);
+std::optional<double> DecimalFromText(const PageBinding& binding, std::string_view text,
+                                      const BindingEnv& env);
 
 // The control side of one binding.
 struct ControlValue {
