@@ -201,22 +201,20 @@ TEST_F(PrintPositionPage, InchBoundsStoreTheExactLimit) {
             EXPECT_EQ(Value(sheet.Record(), key::OUT_PPSW), 24400);
             EXPECT_EQ(Value(sheet.Record(), key::OUT_PPRW), -24400);
             showInInches(WithValues({{key::OUT_PRPS, "1"}}));
-            services.messageBoxes.clear();
-            services.AnswerMessageBox(IDOK);
-            SetEditText(p, IDC_PRPOS_FRONT_X, "9.607");
-            EXPECT_FALSE(sheet.Confirm());
-            ASSERT_EQ(services.messageBoxes.size(), 1u);
-            EXPECT_EQ(services.messageBoxes[0].text,
-                      Cp932("幅方向(X)は-9.606inch～9.606inchを指定してください。"));
-            EXPECT_EQ(page.GetPendingFocus(), IDC_PRPOS_FRONT_X);
-            // Beyond the shown bound by less than the unit's precision: refused as typed, not rounded to it.
-            services.messageBoxes.clear();
-            services.AnswerMessageBox(IDOK);
-            SetEditText(p, IDC_PRPOS_FRONT_X, "9.6064");
-            EXPECT_FALSE(sheet.Confirm());
-            ASSERT_EQ(services.messageBoxes.size(), 1u);
-            EXPECT_EQ(services.messageBoxes[0].text,
-                      Cp932("幅方向(X)は-9.606inch～9.606inchを指定してください。"));
+            // One step beyond, and beyond by less than the unit's precision (refused as typed, not rounded
+            // to the bound).
+            for (const char* typed : {"9.607", "9.6064"}) {
+                SCOPED_TRACE(typed);
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(IDOK);
+                page.ClearPendingFocus();
+                SetEditText(p, IDC_PRPOS_FRONT_X, typed);
+                EXPECT_FALSE(sheet.Confirm());
+                ASSERT_EQ(services.messageBoxes.size(), 1u);
+                EXPECT_EQ(services.messageBoxes[0].text,
+                          Cp932("幅方向(X)は-9.606inch～9.606inchを指定してください。"));
+                EXPECT_EQ(page.GetPendingFocus(), IDC_PRPOS_FRONT_X);
+            }
         },
         PSBTN_CANCEL);
 }
