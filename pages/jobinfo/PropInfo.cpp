@@ -96,7 +96,7 @@ constexpr PageBinding kBindings[] = {
     Field(IDC_INFO_OUTPUT, &LoadField<&CPropInfo::LoadOutputTime>),
     Field(IDC_INFO_FILESIZE, &LoadField<&CPropInfo::LoadFileSize>),
     Field(IDC_INFO_APPLICATION, &LoadRecordField<&CPropInfo::LoadApplication>),
-    Field(IDC_INFO_STATUS, &LoadField<&CPropInfo::LoadStatus>),
+    TypedAs(Field(IDC_INFO_STATUS, &LoadField<&CPropInfo::LoadStatus>), EditClassT::Option),
     Field(IDC_INFO_INPUT, &LoadField<&CPropInfo::LoadInputChannel>),
     Field(IDC_INFO_TEMPLATE, &LoadField<&CPropInfo::LoadTemplateName>),
     Field(IDC_INFO_JOBID, &LoadField<&CPropInfo::LoadJobId>),

@@ -27,13 +27,16 @@ void StoreComment(ListSource& source, const ControlValue& value, ddb::CPrintOpti
         head->m_HeadText.AssignBytes(CutText(value.text, kCommentBytes));
 }
 
-// Not options of the record: no check-column box stores them.
+// Not options of the record: no check-column box stores them. Both are option edits (their byte limits).
 constexpr PageBinding kBindings[] = {
-    BulkNever(WithMaxBytes(CustomBinding(IDC_TEMPLATE_NAME, OptionKey{}, BindingKindT::Text, &LoadName, &StoreName),
-                           kNameBytes)),
-    BulkNever(
-        WithMaxBytes(CustomBinding(IDC_TEMPLATE_COMMENT, OptionKey{}, BindingKindT::Text, &LoadComment, &StoreComment),
-                     kCommentBytes)),
+    BulkNever(TypedAs(
+        WithMaxBytes(CustomBinding(IDC_TEMPLATE_NAME, OptionKey{}, BindingKindT::Text, &LoadName, &StoreName),
+                     kNameBytes),
+        EditClassT::Option)),
+    BulkNever(TypedAs(WithMaxBytes(CustomBinding(IDC_TEMPLATE_COMMENT, OptionKey{}, BindingKindT::Text,
+                                                 &LoadComment, &StoreComment),
+                                   kCommentBytes),
+                      EditClassT::Option)),
 };
 
 } // namespace

@@ -28,7 +28,8 @@ constexpr PageBinding kBindings[] = {
     ListRow(IDC_MIX_FIRST_ORIENTATION, key::OUT_SMXFOR, &CatalogEntries<key::OUT_SMXFOR>,
             &CPropMixSize::LoadFirstOrientation),
     // The size paired with the first page's: shown, never stored.
-    CustomBinding(IDC_MIX_OTHER_SIZE, {}, BindingKindT::Text, &CPropMixSize::LoadPairedSize, nullptr),
+    TypedAs(CustomBinding(IDC_MIX_OTHER_SIZE, {}, BindingKindT::Text, &CPropMixSize::LoadPairedSize, nullptr),
+            EditClassT::Option),
     ListRow(IDC_MIX_OTHER_ORIENTATION, key::OUT_SMXMOR, &CatalogEntries<key::OUT_SMXMOR>,
             &CPropMixSize::LoadMixedOrientation),
     ListRow(IDC_MIX_ROTATION, key::OUT_SMXROT, &CatalogEntries<key::OUT_SMXROT>, &CPropMixSize::LoadRotation),

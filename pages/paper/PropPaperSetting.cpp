@@ -24,13 +24,15 @@ constexpr int kSheetsMax = 255;
 constexpr int kCustomPaperNames = 10; // paper types 20 .. 29
 constexpr int kFirstCustomPaperType = 20;
 
-// The weight number: its own load rule, the range of its spin button.
+// The weight number: its own load rule, the range of its spin button; an option edit of digits.
 constexpr PageBinding WeightValueBinding() {
     return WithSpinRange(
-        AsNumberEdit(WithMaxBytes(CustomBinding(IDC_PAPER_WEIGHT_VALUE, key::PG_MTWTV, BindingKindT::Text,
-                                                &CPropPaperSetting::LoadWeightValue,
-                                                &CPropPaperSetting::StoreWeightValue),
-                                  3)),
+        DigitsOnly(TypedAs(
+            AsNumberEdit(WithMaxBytes(CustomBinding(IDC_PAPER_WEIGHT_VALUE, key::PG_MTWTV, BindingKindT::Text,
+                                                    &CPropPaperSetting::LoadWeightValue,
+                                                    &CPropPaperSetting::StoreWeightValue),
+                                      3)),
+            EditClassT::Option)),
         IDC_PAPER_WEIGHT_SPIN, kWeightMin, kWeightMax);
 }
 

@@ -32,14 +32,19 @@ template <std::size_t I>
 void StoreMagnificationRow(ListSource&, const ControlValue& value, ddb::CPrintOption& record) {
     CPropPrintPosition::StoreMagnification(value, record, kMagnificationKeys[I]);
 }
+// A magnification: a decimal edit of percent within -10.0 .. 10.0.
 template <std::size_t I> constexpr PageBinding MagnificationBinding(int editId) {
-    return AsNumberEdit(WithMaxBytes(CustomBinding(editId, kMagnificationKeys[I], BindingKindT::Text,
-                                                   &LoadMagnificationRow<I>, &StoreMagnificationRow<I>),
-                                     7));
+    return NegativesTyped(AsDecimalEdit(
+        AsNumberEdit(WithMaxBytes(CustomBinding(editId, kMagnificationKeys[I], BindingKindT::Text,
+                                                &LoadMagnificationRow<I>, &StoreMagnificationRow<I>),
+                                  7)),
+        -kMagnificationLimit / 10.0, kMagnificationLimit / 10.0));
 }
-// A shift: a stored value outside the range shows 0.
+// A shift: a stored value outside the range shows 0. A minus may be typed into every shift edit, also where
+// the range starts at 0 (the range check refuses the number).
 constexpr PageBinding ShiftBinding(int editId, OptionKey key, int minimum, unsigned messageId) {
-    return WithFallbackOutside(LengthEditBinding(editId, key, minimum, kShiftLimit, 0, messageId, 7));
+    return NegativesTyped(
+        WithFallbackOutside(LengthEditBinding(editId, key, minimum, kShiftLimit, 0, messageId, 7)));
 }
 
 // Row i of the table, the front side's shifts from frontMinimum (hundredths of a millimetre).
@@ -75,6 +80,7 @@ template <int FrontMinimum> constexpr std::array<PageBinding, 10> MakeBindings()
 }
 
 constexpr std::array<PageBinding, 10> kBindings = MakeBindings<-kShiftLimit>();
+constexpr std::size_t kFirstMagnificationRow = 6;
 // The 1-bit TIFF variant: the front side's shifts only forward.
 constexpr std::array<PageBinding, 10> kOneBitBindings = MakeBindings<0>();
 
@@ -230,21 +236,15 @@ void CPropPrintPosition::StoreMagnification(const ControlValue& value, ddb::CPri
 }
 
 std::optional<int> CPropPrintPosition::MagnificationFromText(std::string_view text) {
-    // Typed with more decimals (1.25) the number is rounded half away from zero to one decimal.
-    const std::string trimmed(platform::TrimBlanks(text));
-    std::optional<int> tenths = TenthsOf(trimmed);
-    if (!tenths) {
-        char* end = nullptr;
-        const double number = std::strtod(trimmed.c_str(), &end);
-        const bool plain = !trimmed.empty() && end == trimmed.c_str() + trimmed.size() &&
-                           trimmed.find_first_not_of("+-.0123456789") == std::string::npos;
-        if (!plain)
-            return std::nullopt;
-        tenths = static_cast<int>(sheet::RoundHalfAway(number * 10.0));
-    }
-    if (*tenths < -kMagnificationLimit || *tenths > kMagnificationLimit)
+    // The number as typed lies within the edit's bounds (10.04 is outside, though it would round to 10.0);
+    // then, typed with more decimals (1.25), it is rounded half away from zero to one decimal.
+    const PageBinding& row = kBindings[kFirstMagnificationRow];
+    const std::optional<double> percent = sheet::DecimalFromText(row, text, BindingEnv{});
+    if (!percent)
         return std::nullopt;
-    return tenths;
+    if (const std::optional<int> tenths = TenthsOf(text))
+        return tenths;
+    return static_cast<int>(sheet::RoundHalfAway(*percent * 10.0));
 }
 
 // ---- Checks ----

@@ -7,7 +7,9 @@
 //
 // Every control is a row: the shifts are length edits (a stored shift outside the range shows 0, a typed
 // rounded bound is the exact bound), the magnifications are rows of their own load and store (one decimal,
-// a stored value outside -10.0 .. 10.0 shows 0.0). The page adds the range labels, the order of its checks,
+// a stored value outside -10.0 .. 10.0 shows 0.0). All eight are decimal edits into which a minus may be
+// typed; a typed number outside an edit's bounds is refused as it was typed, before any rounding (244.004 mm
+// is not 244.00 mm). The page adds the range labels, the order of its checks,
 // the magnification check and the pictures. A visit that changes nothing writes nothing (an unset switch or
 // base, or a shift outside its range, stays as stored).
 #include "sheet/PrintOptionPropPage.h"
@@ -67,8 +69,8 @@ public:
                                                  OptionKey key);
     static void StoreMagnification(const sheet::ControlValue& value, ddb::CPrintOption& record,
                                    OptionKey key);
-    // The magnification a text stands for, in tenths of a percent; none when the text is not a number with
-    // at most one decimal within -10.0 .. 10.0.
+    // The magnification a text stands for, in tenths of a percent (rounded half away from zero); none when
+    // the text is not a number within -10.0 .. 10.0 as it was typed.
     static std::optional<int> MagnificationFromText(std::string_view text);
 
 protected:

@@ -82,12 +82,37 @@ std::unique_ptr<CWnd> MakeRowControl(const PageBinding& row) {
             if (row.list.icons)
                 return std::make_unique<CIOTIconComboBox>();
             return nullptr;
-        case BindingKindT::PageList:
-            return std::make_unique<CPrintOptPageEdit>();
-        case BindingKindT::JobName:
+        default:
+            break;
+    }
+    switch (sheet::EditClassOf(row)) {
+        case sheet::EditClassT::Option:
             return std::make_unique<CPrintOptionPropEdit>();
+        case sheet::EditClassT::Decimal:
+            return std::make_unique<CPrintOptFloatEdit>();
+        case sheet::EditClassT::PageList:
+            return std::make_unique<CPrintOptPageEdit>();
         default:
             return nullptr;
+    }
+}
+
+// What the row's edit takes beside its class: digits only, a minus, and a decimal edit's bounds in the
+// sheet's unit (set again at every load, as the unit may have changed).
+void ApplyEditTyping(const PageBinding& row, CWnd& control, const sheet::BindingEnv& env) {
+    CWnd* object = CWnd::FromHandlePermanent(control.m_hWnd);
+    const sheet::EditClassT editClass = sheet::EditClassOf(row);
+    if (auto* decimal = dynamic_cast<CPrintOptFloatEdit*>(object);
+        decimal && editClass == sheet::EditClassT::Decimal) {
+        const sheet::DecimalBounds bounds = sheet::DecimalBoundsOf(row, env);
+        decimal->lowerBound = bounds.lower;
+        decimal->upperBound = bounds.upper;
+        decimal->lowerExact = bounds.lowerExact;
+        decimal->upperExact = bounds.upperExact;
+        decimal->negativeAllowed = row.typing.negatives ? 1 : 0;
+    } else if (editClass == sheet::EditClassT::Option && sheet::TypesDigitsOnly(row) &&
+               (control.GetStyle() & ES_NUMBER) == 0) {
+        control.ModifyStyle(0, ES_NUMBER);
     }
 }
 
@@ -268,8 +293,10 @@ void CPrintOptionPropPage::SubclassRowControls() {
             if (window == nullptr || CWnd::FromHandlePermanent(window->m_hWnd) != nullptr)
                 continue;
             if (std::unique_ptr<CWnd> control = MakeRowControl(row)) {
-                if (control->SubclassDlgItem(static_cast<UINT>(row.controlId), parent))
+                if (control->SubclassDlgItem(static_cast<UINT>(row.controlId), parent)) {
+                    ApplyEditTyping(row, *control, GetBindingEnv());
                     m_RowControls.push_back(std::move(control));
+                }
             }
         }
         if (row.edit.spinId != 0) {
@@ -570,6 +597,7 @@ void CPrintOptionPropPage::ExchangeRow(CDataExchange* dx, const PageBinding& row
             } else {
                 if (row.maxBytes != 0 && control->GetClassName() == "Edit")
                     control->SendMessage(EM_LIMITTEXT, row.maxBytes);
+                ApplyEditTyping(row, *control, GetBindingEnv());
                 control->SetWindowText(value.text);
             }
             break;

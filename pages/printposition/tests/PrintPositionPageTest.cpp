@@ -25,6 +25,13 @@ bool Shown(HWND page, int id) {
     return ::IsWindowVisible(::GetDlgItem(page, id)) != FALSE;
 }
 
+// Types the text into the emptied edit key by key, as the user does.
+void TypeInto(HWND page, int id, const std::string& text) {
+    const HWND edit = ::GetDlgItem(page, id);
+    ::SetWindowTextA(edit, "");
+    TypeChars(edit, text);
+}
+
 class PrintPositionPage : public ::testing::Test {
 protected:
     ScriptedServices services;
@@ -138,6 +145,42 @@ TEST_F(PrintPositionPage, RefusalsNameTheirLimits) {
               PSBTN_CANCEL);
 }
 
+// A typed number is judged as it was typed, before any rounding: one beyond a bound is refused with its
+// message, though it would round to the bound (244.004 mm to 244.00, a magnification of 10.04 to 10.0);
+// typed in the edit key by key, as the user does. One within the bounds is stored rounded.
+TEST_F(PrintPositionPage, TypedValuesOutsideTheBoundsAreRefusedBeforeRounding) {
+    const std::string x = Cp932("幅方向(X)は-244.00mm～244.00mmを指定してください。");
+    const std::string y = Cp932("長さ方向(Y)は-244.00mm～244.00mmを指定してください。");
+    const std::string xm = Cp932("幅方向(X)倍率は-10.0%～10.0%を指定してください。");
+    const std::string ym = Cp932("長さ方向(Y)倍率は-10.0%～10.0%を指定してください。");
+    const Values on = {{key::OUT_PRPS, "1"}};
+    // The text typed into the edit key by key; refused with the message, or stored as `stored`.
+    const auto refused = [&](const char* name, int id, const char* text, const std::string& message) {
+        return RefusalCase{name, on, {}, message, id, {}, [id, text](HWND p) { TypeInto(p, id, text); }};
+    };
+    const auto taken = [&](const char* name, int id, const char* text, OptionKey key, int stored) {
+        RefusalCase c{name, on, {}, "", 0, {}, [id, text](HWND p) { TypeInto(p, id, text); }};
+        c.check = [key, stored](const ddb::CPrintOption& record, const ScriptedServices&) {
+            EXPECT_EQ(Value(record, key), stored);
+        };
+        return c;
+    };
+    const std::vector<RefusalCase> cases = {
+        refused("front x 244.004", IDC_PRPOS_FRONT_X, "244.004", x),
+        refused("front y 244.001", IDC_PRPOS_FRONT_Y, "244.001", y),
+        refused("back x 244.002", IDC_PRPOS_BACK_X, "244.002", x),
+        refused("front x scale 10.04", IDC_PRPOS_FRONT_XM, "10.04", xm),
+        refused("front y scale -10.01", IDC_PRPOS_FRONT_YM, "-10.01", ym),
+        refused("back y scale 10.001", IDC_PRPOS_BACK_YM, "10.001", ym),
+        taken("front x 243.996 within, stored rounded", IDC_PRPOS_FRONT_X, "243.996", key::OUT_PPSW, 24400),
+        taken("back x scale 9.96 within, stored rounded", IDC_PRPOS_BACK_XM, "9.96", key::OUT_PPRWM, 100),
+        taken("front y scale -10.00 is the bound", IDC_PRPOS_FRONT_YM, "-10.00", key::OUT_PPSLM, -100),
+    };
+    PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, WithValues({}));
+    sheet.Run([&](CPropPrintPosition&, HWND) { RunRefusalCases(sheet, cases, services, LeaveByT::Ok); },
+              PSBTN_CANCEL);
+}
+
 // In inches the bounds are +-9.606: typing the shown bound stores exactly 244 mm, one step beyond is refused.
 TEST_F(PrintPositionPage, InchBoundsStoreTheExactLimit) {
     PageSheet<CPropPrintPosition> sheet(SheetMode_Printer, PageType_PrintPosition, WithValues({}));
@@ -158,14 +201,20 @@ TEST_F(PrintPositionPage, InchBoundsStoreTheExactLimit) {
             EXPECT_EQ(Value(sheet.Record(), key::OUT_PPSW), 24400);
             EXPECT_EQ(Value(sheet.Record(), key::OUT_PPRW), -24400);
             showInInches(WithValues({{key::OUT_PRPS, "1"}}));
-            services.messageBoxes.clear();
-            services.AnswerMessageBox(IDOK);
-            SetEditText(p, IDC_PRPOS_FRONT_X, "9.607");
-            EXPECT_FALSE(sheet.Confirm());
-            ASSERT_EQ(services.messageBoxes.size(), 1u);
-            EXPECT_EQ(services.messageBoxes[0].text,
-                      Cp932("幅方向(X)は-9.606inch～9.606inchを指定してください。"));
-            EXPECT_EQ(page.GetPendingFocus(), IDC_PRPOS_FRONT_X);
+            // One step beyond, and beyond by less than the unit's precision (refused as typed, not rounded
+            // to the bound).
+            for (const char* typed : {"9.607", "9.6064"}) {
+                SCOPED_TRACE(typed);
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(IDOK);
+                page.ClearPendingFocus();
+                SetEditText(p, IDC_PRPOS_FRONT_X, typed);
+                EXPECT_FALSE(sheet.Confirm());
+                ASSERT_EQ(services.messageBoxes.size(), 1u);
+                EXPECT_EQ(services.messageBoxes[0].text,
+                          Cp932("幅方向(X)は-9.606inch～9.606inchを指定してください。"));
+                EXPECT_EQ(page.GetPendingFocus(), IDC_PRPOS_FRONT_X);
+            }
         },
         PSBTN_CANCEL);
 }

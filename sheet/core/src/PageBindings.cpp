@@ -79,31 +79,19 @@ std::optional<int> HundredthsValue(const ddb::CPrintOption& record, std::string_
     return static_cast<int>(hundredths);
 }
 
-struct LengthBounds {
-    double low; // in the unit, rounded as shown
-    double high;
-};
-
-LengthBounds BoundsInUnit(const EditRange& range, int unit) {
-    return {RoundToUnit(MillimetreToUnit(range.minimum / 100.0, unit), unit),
-            RoundToUnit(MillimetreToUnit(range.maximum / 100.0, unit), unit)};
-}
-
-// The length (hundredths of a millimetre) an edit text stands for; a value typed as the shown bound is the
-// exact bound, so a bound never drifts by a unit conversion.
-std::optional<int> LengthFromText(const EditRange& range, std::string_view text, int unit) {
-    const std::optional<double> typed = ParseLengthText(text);
-    if (!typed)
+// The length (hundredths of a millimetre) a length edit's text stands for: its number (DecimalFromText) in
+// millimetres; a shown bound is the exact bound, so a bound never drifts by a unit conversion.
+std::optional<int> LengthFromText(const PageBinding& b, std::string_view text, const BindingEnv& env) {
+    const std::optional<double> value = DecimalFromText(b, text, env);
+    if (!value)
         return std::nullopt;
-    const LengthBounds bounds = BoundsInUnit(range, unit);
-    const double x = RoundToUnit(*typed, unit);
-    if (x < bounds.low || x > bounds.high)
-        return std::nullopt;
-    if (x == bounds.low)
+    const DecimalBounds bounds = DecimalBoundsOf(b, env);
+    const EditRange range = EditBounds(b, env);
+    if (*value == bounds.lowerExact)
         return range.minimum;
-    if (x == bounds.high)
+    if (*value == bounds.upperExact)
         return range.maximum;
-    return static_cast<int>(RoundHalfAway(UnitToMillimetre(x, unit) * 100.0));
+    return static_cast<int>(RoundHalfAway(UnitToMillimetre(*value, env.lengthUnit) * 100.0));
 }
 
 } // namespace
@@ -128,6 +116,29 @@ EditRange EditBounds(const PageBinding& binding, const BindingEnv& env) noexcept
             return {env.customMinimum.height * 10, env.customMaximum.height * 10};
     }
     return {binding.edit.minimum, binding.edit.maximum};
+}
+
+DecimalBounds DecimalBoundsOf(const PageBinding& binding, const BindingEnv& env) noexcept {
+    if (binding.kind != BindingKindT::LengthEdit)
+        return {binding.typing.lower, binding.typing.upper, binding.typing.lower, binding.typing.upper};
+    const EditRange range = EditBounds(binding, env);
+    const int unit = env.lengthUnit;
+    const double lowerExact = MillimetreToUnit(range.minimum / 100.0, unit);
+    const double upperExact = MillimetreToUnit(range.maximum / 100.0, unit);
+    return {RoundToUnit(lowerExact, unit), RoundToUnit(upperExact, unit), lowerExact, upperExact};
+}
+
+std::optional<double> DecimalFromText(const PageBinding& binding, std::string_view text,
+                                      const BindingEnv& env) {
+    const std::optional<double> typed = ParseLengthText(text);
+    const DecimalBounds bounds = DecimalBoundsOf(binding, env);
+    if (!typed || *typed < bounds.lower || *typed > bounds.upper)
+        return std::nullopt;
+    if (*typed == bounds.lower)
+        return bounds.lowerExact;
+    if (*typed == bounds.upper)
+        return bounds.upperExact;
+    return typed;
 }
 
 std::optional<double> ParseLengthText(std::string_view text) {
@@ -491,14 +502,14 @@ ControlValue LoadLengthEdit(const PageBinding& b, const ddb::CPrintOption& recor
 std::optional<std::string> ValidateLengthEdit(const PageBinding& b, const ControlValue& value,
                                               const BindingEnv& env) {
     const EditRange range = EditBounds(b, env);
-    if (LengthFromText(range, value.text, env.lengthUnit))
+    if (LengthFromText(b, value.text, env))
         return std::nullopt;
     return FormatLengthText(b.edit.messageId, range.minimum / 100.0, range.maximum / 100.0, env.lengthUnit);
 }
 
 bool StoreLengthEdit(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record,
                      const BindingEnv& env, const ValueList*) {
-    const std::optional<int> hundredths = LengthFromText(EditBounds(b, env), value.text, env.lengthUnit);
+    const std::optional<int> hundredths = LengthFromText(b, value.text, env);
     return !hundredths || WriteText(record, b.key, FormatDecimal(*hundredths / 100.0, 2));
 }
 
@@ -621,6 +632,7 @@ struct KindOps {
     BindingKindT kind;
     bool text; // the control value is the text (else the number: index, state, position)
     bool list; // the control is a list whose entries the page base fills
+    EditClassT edit; // the class of the kind's edit (ByKind: the kind's control is no edit)
     LoadFn load;
     ValidateFn validate;
     ValueAtFn valueAt;
@@ -628,19 +640,25 @@ struct KindOps {
 };
 
 constexpr KindOps kKinds[] = {
-    {BindingKindT::Choice, false, true, &LoadChoice, nullptr, &ChoiceValueAt, &StoreChoice},
-    {BindingKindT::Check, false, false, &LoadCheck, nullptr, nullptr, &StoreCheck},
-    {BindingKindT::Radio, false, false, &LoadRadio, nullptr, &RadioValueAt, &StoreRadio},
-    {BindingKindT::IntEdit, true, false, &LoadIntEdit, &ValidateIntEdit, nullptr, &StoreIntEdit},
-    {BindingKindT::LengthEdit, true, false, &LoadLengthEdit, &ValidateLengthEdit, nullptr, &StoreLengthEdit},
-    {BindingKindT::Text, true, false, &LoadText, nullptr, nullptr, &StoreText},
-    {BindingKindT::ValueList, false, true, &LoadList, nullptr, &ListValueAtPosition, &StoreList},
-    {BindingKindT::TrayList, false, true, &LoadList, nullptr, &ListValueAtPosition, &StoreList},
-    {BindingKindT::Stock, true, false, &LoadStock, nullptr, nullptr, nullptr},
-    {BindingKindT::PageList, true, false, &LoadText, nullptr, nullptr, &StoreText},
-    {BindingKindT::Slider, false, false, &LoadSlider, nullptr, &SliderValueAt, &StoreSlider},
-    {BindingKindT::JobName, true, false, nullptr, nullptr, nullptr, nullptr},
-    {BindingKindT::Custom, false, false, nullptr, nullptr, nullptr, nullptr},
+    {BindingKindT::Choice, false, true, EditClassT::ByKind, &LoadChoice, nullptr, &ChoiceValueAt,
+     &StoreChoice},
+    {BindingKindT::Check, false, false, EditClassT::ByKind, &LoadCheck, nullptr, nullptr, &StoreCheck},
+    {BindingKindT::Radio, false, false, EditClassT::ByKind, &LoadRadio, nullptr, &RadioValueAt, &StoreRadio},
+    {BindingKindT::IntEdit, true, false, EditClassT::Option, &LoadIntEdit, &ValidateIntEdit, nullptr,
+     &StoreIntEdit},
+    {BindingKindT::LengthEdit, true, false, EditClassT::Decimal, &LoadLengthEdit, &ValidateLengthEdit,
+     nullptr, &StoreLengthEdit},
+    {BindingKindT::Text, true, false, EditClassT::Option, &LoadText, nullptr, nullptr, &StoreText},
+    {BindingKindT::ValueList, false, true, EditClassT::ByKind, &LoadList, nullptr, &ListValueAtPosition,
+     &StoreList},
+    {BindingKindT::TrayList, false, true, EditClassT::ByKind, &LoadList, nullptr, &ListValueAtPosition,
+     &StoreList},
+    {BindingKindT::Stock, true, false, EditClassT::Plain, &LoadStock, nullptr, nullptr, nullptr},
+    {BindingKindT::PageList, true, false, EditClassT::PageList, &LoadText, nullptr, nullptr, &StoreText},
+    {BindingKindT::Slider, false, false, EditClassT::ByKind, &LoadSlider, nullptr, &SliderValueAt,
+     &StoreSlider},
+    {BindingKindT::JobName, true, false, EditClassT::Option, nullptr, nullptr, nullptr, nullptr},
+    {BindingKindT::Custom, false, false, EditClassT::ByKind, nullptr, nullptr, nullptr, nullptr},
 };
 
 constexpr bool KindsInOrder() {
@@ -656,6 +674,18 @@ const KindOps& OpsOf(BindingKindT kind) noexcept {
 }
 
 } // namespace
+
+EditClassT EditClassOf(const PageBinding& binding) noexcept {
+    if (binding.typing.editClass != EditClassT::ByKind)
+        return binding.typing.editClass;
+    return binding.kind == BindingKindT::Custom ? EditClassT::Plain : OpsOf(binding.kind).edit;
+}
+
+bool TypesDigitsOnly(const PageBinding& binding) noexcept {
+    return binding.typing.digitsOnly ||
+           (binding.kind == BindingKindT::IntEdit && binding.edit.bounds == EditBoundsT::Row &&
+            binding.edit.minimum >= 0);
+}
 
 bool IsTextKind(BindingKindT kind) noexcept {
     return OpsOf(kind).text;

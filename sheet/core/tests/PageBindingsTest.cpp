@@ -372,6 +372,82 @@ TEST(PageBindingsTest, LengthEditInEveryUnit) {
         EXPECT_EQ(sheet::ValidateBinding(binding, ControlValue{0, bad}, Env()), message) << bad;
 }
 
+// A typed length is judged as it was typed against the bounds the edit shows (rounded to the unit): one
+// beyond a bound is refused, though it would round to the bound; a number equal to a shown bound stands for
+// the exact limit, and one within is stored rounded to hundredths of a millimetre.
+TEST(PageBindingsTest, TypedLengthIsRefusedOutsideTheShownBoundsBeforeRounding) {
+    const PageBinding shift = sheet::WithFallbackOutside(
+        sheet::LengthEditBinding(16679, key::OUT_PPSW, -24400, 24400, 0, IDS_RANGE_FORMAT, 7));
+    struct Case {
+        int unit;
+        const char* typed;
+        const char* written; // millimetres; nullptr: refused
+    };
+    const Case cases[] = {
+        {1, "244.004", nullptr},  {1, "244.001", nullptr}, {1, "-244.004", nullptr}, {1, "244.00", "244.00"},
+        {1, "243.996", "244.00"}, {1, "-244", "-244.00"},  {3, "9.6064", nullptr},   {3, "9.606", "244.00"},
+        {3, "-9.606", "-244.00"}, {3, "9.6055", "243.98"}, {2, "691.66", nullptr},   {2, "691.65", "244.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.unit) + " " + c.typed);
+        ddb::CPrintOption record = RecordWith(key::OUT_PPSW, "1.00");
+        const std::optional<std::string> refusal =
+            sheet::ValidateBinding(shift, ControlValue{0, c.typed}, Env(c.unit));
+        EXPECT_EQ(refusal.has_value(), c.written == nullptr);
+        sheet::StoreBinding(shift, ControlValue{0, c.typed}, record, Env(c.unit));
+        EXPECT_EQ(GetPrintOptionByKey(key::OUT_PPSW, record, false),
+                  c.written != nullptr ? c.written : "1.00");
+    }
+}
+
+// Each edit row's control class: the kind's, or the row's own; digits only for an int edit of a range without
+// negative numbers; a decimal edit's shown and exact bounds.
+TEST(PageBindingsTest, EditRowsBringTheirClass) {
+    using sheet::EditClassT;
+    const PageBinding custom =
+        sheet::CustomBinding(16600, key::USR_MLAD, BindingKindT::Text, nullptr, nullptr);
+    struct Case {
+        PageBinding row;
+        EditClassT editClass;
+        bool digitsOnly;
+    };
+    const Case cases[] = {
+        {sheet::IntEditBinding(16579, key::PG_NUMBR, 1, 9999, 1, IDS_RANGE_FORMAT, 4), EditClassT::Option,
+         true},
+        {sheet::IntEditBinding(16579, key::PG_NUMBR, -5, 5, 1, IDS_RANGE_FORMAT, 4), EditClassT::Option,
+         false},
+        {sheet::LengthEditBinding(16647, key::OUT_BKLW, 0, 5000, 0, IDS_RANGE_FORMAT, 7), EditClassT::Decimal,
+         false},
+        {sheet::TextBinding(16672, key::MEMO_CMT, 64), EditClassT::Option, false},
+        {sheet::PageListBinding(16588, key::PG_RTEXT, 255, 17097, 3), EditClassT::PageList, false},
+        {sheet::JobNameBinding(17133, 255), EditClassT::Option, false},
+        {sheet::StockBinding(17401, 17400, 17183, stock::ST_), EditClassT::Plain, false},
+        {custom, EditClassT::Plain, false},
+        {sheet::TypedAs(custom, EditClassT::Option), EditClassT::Option, false},
+        {sheet::DigitsOnly(sheet::TypedAs(custom, EditClassT::Option)), EditClassT::Option, true},
+        {sheet::AsDecimalEdit(custom, -10.0, 10.0), EditClassT::Decimal, false},
+        {sheet::CheckBinding(16581, key::OUT_COLT), EditClassT::ByKind, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.controlId);
+        EXPECT_EQ(sheet::EditClassOf(c.row), c.editClass);
+        EXPECT_EQ(sheet::TypesDigitsOnly(c.row), c.digitsOnly);
+    }
+    const PageBinding length =
+        sheet::LengthEditBinding(16647, key::OUT_BKLW, 0, 2500, 0, IDS_RANGE_FORMAT, 7);
+    const sheet::DecimalBounds inches = sheet::DecimalBoundsOf(length, Env(3));
+    EXPECT_DOUBLE_EQ(inches.lower, 0.0);
+    EXPECT_DOUBLE_EQ(inches.upper, 0.984);
+    EXPECT_DOUBLE_EQ(inches.upperExact, 25.0 / 25.4);
+    const sheet::DecimalBounds percent =
+        sheet::DecimalBoundsOf(sheet::AsDecimalEdit(custom, -10.0, 10.0), Env());
+    EXPECT_DOUBLE_EQ(percent.lower, -10.0);
+    EXPECT_DOUBLE_EQ(percent.upperExact, 10.0);
+    EXPECT_EQ(sheet::DecimalFromText(sheet::AsDecimalEdit(custom, -10.0, 10.0), "10.04", Env()),
+              std::nullopt);
+    EXPECT_EQ(sheet::DecimalFromText(sheet::AsDecimalEdit(custom, -10.0, 10.0), "-9.95", Env()), -9.95);
+}
+
 // With the fallback rule a value outside the bounds shows as the fallback, not as the nearer bound; the
 // untouched-record rule holds for it as for the clamp.
 TEST(PageBindingsTest, LengthEditFallbackOutsideTheBounds) {

@@ -161,8 +161,8 @@ public:
     // pane not shown. A page's own check that looks only at rows the user left as the record has them may
     // accept what the page did not make.
     bool ShowsOtherThanRecord(int controlId);
-    // The control object the base subclassed for a row (tray and icon lists, page-list and job-name edits),
-    // on the current pane; null for rows of plain controls.
+    // The control object the base subclassed for a row (tray and icon lists, and the edits of the class
+    // their row brings, sheet::EditClassOf), on the current pane; null for rows of plain controls.
     CWnd* RowControl(int controlId);
     // What the bindings read of the sheet (model, colour mode, unit).
     sheet::BindingEnv GetBindingEnv() const override;

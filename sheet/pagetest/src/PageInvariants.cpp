@@ -1243,6 +1243,19 @@ std::string WithNumberItems(const InvariantSubject& subject, const PageSlot& slo
     return added.empty() ? path : file.Write("PageInfo_Numbers_" + std::to_string(slot.pageType) + ".txt");
 }
 
+// Types a text into an edit as the user does: all of it selected, then key by key (WM_CHAR, a double-byte
+// character as its two bytes), so the edit's typing rules apply. A text they do not let be typed whole (a
+// minus where the edit takes none) is pasted over everything instead, as the user can: a paste takes any
+// characters that fit, so every text still reaches its edit.
+void TypeAsUser(HWND edit, const std::string& text) {
+    ::SendMessageA(edit, EM_SETSEL, 0, -1);
+    TypeChars(edit, text);
+    if (TextOf(edit) == text)
+        return;
+    ::SendMessageA(edit, EM_SETSEL, 0, -1);
+    ::SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 // The number edits of a page that the refused-number invariant cannot reach, each with the reason (none:
 // every number edit of every registered page is reached).
 struct UnreachedNumberEdit {
@@ -1301,7 +1314,7 @@ void ExpectRefusedNumbersStay(const InvariantSubject& subject) {
                                  typed + "' over '" + shown + "' in " + state);
                     const ddb::CPrintOption before = run.Sheet().m_WorkingOption;
                     const std::size_t boxes = services.messageBoxes.size();
-                    TypeText(&page, row.controlId, typed);
+                    TypeAsUser(edit, typed);
                     services.AnswerMessageBox(IDOK);
                     EXPECT_FALSE(run.Leave()) << "the page was left with a number outside the range";
                     PumpMessages();

@@ -335,6 +335,29 @@ struct CustomParams { // Custom
     bool number = false;
 };
 
+// The control class of an edit row (the option pages' edits, controls/Edits.h): what the user may type or
+// paste into the edit. The row's kind brings its class (EditClassOf), so the typing rules hold on every page;
+// a custom row shown as an edit names its class, and a row whose edit takes more or less than its kind's
+// says so with the typing attributes (DigitsOnly, NegativesTyped).
+enum class EditClassT : std::uint8_t {
+    ByKind,   // the kind's class (a custom row's: a plain edit)
+    Plain,    // an ordinary EDIT control (the stock names)
+    Option,   // CPrintOptionPropEdit: a byte limit in which a double-byte character counts two; typing or
+              // pasting past it is refused with a beep; all selected on focus
+    Decimal,  // CPrintOptFloatEdit: digits, the point and, where allowed, a minus; no double-byte character
+    PageList, // CPrintOptPageEdit: digits, ',' and '-' where a page list takes them
+};
+
+struct TypingParams { // every edit row
+    EditClassT editClass = EditClassT::ByKind;
+    bool digitsOnly = false; // an Option edit that takes digits only (ES_NUMBER)
+    bool negatives = false;  // a Decimal edit into which a minus may be typed
+    // A custom row shown as a Decimal edit: its bounds in the unit of its text, inclusive (a length row's are
+    // its range in the sheet's unit, EditBounds).
+    double lower = 0.0;
+    double upper = 0.0;
+};
+
 // One row of a page's binding table: what every row has (its control, its option, its kind, the byte limit
 // of an edit's text, its change path, its bulk-edit rule and pane), then the parameters of its kind.
 struct PageBinding {
@@ -374,6 +397,7 @@ struct PageBinding {
     PageListParams pageList;
     SliderParams slider;
     CustomParams custom;
+    TypingParams typing;
 };
 
 // A row of the kind with the kind's default parameters (the builders below start from it).
@@ -695,6 +719,28 @@ constexpr PageBinding WithMaxBytes(PageBinding b, std::size_t maxBytes) {
     b.maxBytes = maxBytes;
     return b;
 }
+// A custom row shown in an edit of the class (an Option edit: the row's maxBytes is its byte limit).
+constexpr PageBinding TypedAs(PageBinding b, EditClassT editClass) {
+    b.typing.editClass = editClass;
+    return b;
+}
+// A custom row shown in a decimal edit whose number lies within lower .. upper (the unit of its text).
+constexpr PageBinding AsDecimalEdit(PageBinding b, double lower, double upper) {
+    b.typing.editClass = EditClassT::Decimal;
+    b.typing.lower = lower;
+    b.typing.upper = upper;
+    return b;
+}
+// An Option edit that takes digits only.
+constexpr PageBinding DigitsOnly(PageBinding b) {
+    b.typing.digitsOnly = true;
+    return b;
+}
+// A decimal edit into which a minus may be typed (its range may still refuse the number).
+constexpr PageBinding NegativesTyped(PageBinding b) {
+    b.typing.negatives = true;
+    return b;
+}
 
 // An edit row's bounds (IntEdit: values; LengthEdit: hundredths of a millimetre) in the environment.
 struct EditRange {
@@ -702,6 +748,29 @@ struct EditRange {
     int maximum = 0;
 };
 EditRange EditBounds(const PageBinding& binding, const BindingEnv& env) noexcept;
+
+// The class of the row's edit: the row's own, else its kind's (Plain for a custom row; ByKind for a row that
+// is no edit: a list, a box, a radio group, a slider).
+EditClassT EditClassOf(const PageBinding& binding) noexcept;
+// Whether the row's edit takes digits only: the row says so, or it is an int edit of a range without
+// negative numbers.
+bool TypesDigitsOnly(const PageBinding& binding) noexcept;
+// The bounds of a Decimal edit in the unit of its text: as shown (a length rounded to the unit's precision,
+// the limits its range text names) and exact (the unrounded limits, which a number typed equal to a shown
+// bound stands for).
+struct DecimalBounds {
+    double lower = 0.0;
+    double upper = 0.0;
+    double lowerExact = 0.0;
+    double upperExact = 0.0;
+};
+DecimalBounds DecimalBoundsOf(const PageBinding& binding, const BindingEnv& env) noexcept;
+// The number a Decimal edit's text stands for: a number (ParseLengthText) that lies within the shown bounds
+// as it was typed, before any rounding; a number equal to a shown bound stands for the exact bound. nullopt
+// for a text that is no number or one outside (a length typed 0.004 above the shown upper bound is outside,
+// even though it would round to it).
+std::optional<double> DecimalFromText(const PageBinding& binding, std::string_view text,
+                                      const BindingEnv& env);
 
 // The control side of one binding.
 struct ControlValue {

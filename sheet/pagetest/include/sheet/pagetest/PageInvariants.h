@@ -50,7 +50,9 @@ void ExpectPageInvariants(const InvariantSubject& subject);
 
 // A number typed outside the range of a number edit of the page (an int or length edit, or a custom row
 // whose number the page checks) is refused when the page is left: the message shows, the edit keeps the typed
-// text, selected, with the focus, the record keeps every byte; OK without a correction refuses again. Every
+// text, selected, with the focus, the record keeps every byte; OK without a correction refuses again. The
+// number is typed key by key through the edit's typing rules, or pasted where they refuse one of its keys
+// (a minus into an edit that takes none). Every
 // number edit of the page is reached: each one the page shows enabled over the defaults and over a record
 // with every row at its top (on every pane); one these leave disabled, over the record in which the
 // availability rules make its option available, else after a click of each check box and radio button of
