@@ -168,6 +168,12 @@ ValueList CPropOutPut::FillPerfectBindingList(ListSource& source) {
     return list;
 }
 
+void CPropOutPut::ApplyForcedValues(ddb::CPrintOption& result) {
+    const int setting = sheet::RecordInt(result, key::OUT_PBSTF);
+    if (setting != -1 && FillPerfectBindingList(*this).IndexOf(setting) < 0)
+        sheet::WriteRecordInt(result, key::OUT_PBSTF, 0);
+}
+
 // ---- Initialisation
 // -------------------------------------------------------------------------------------------------
 

@@ -42,6 +42,9 @@ public:
     int UpdateDataAndFlag() override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
     void OnBindingChanged(const sheet::PageBinding& row) override;
+    // A perfect-binding setting the list cannot show reads back as none: OK stores 0 in its place whether or
+    // not the page was shown (the printer profile decides what the list shows).
+    void ApplyForcedValues(ddb::CPrintOption& result) override;
 
     // ---- The lists the page computes (row suppliers) ----
     // Duplex (3 and 4), staple and punch: their further values by the page's flags (the catalog lists'

@@ -314,8 +314,12 @@ TEST_F(OutputPage, PerfectBindingTheListCannotShowIsNone) {
                 EXPECT_EQ(sheet.Record().m_Record.OUT_PBSTF, c.out);
                 EXPECT_NE(sheet.Record().m_Record.OUT_FOLD, 0);
             }
+            // Not shown, the page reads it back as none all the same: OK stores 0.
+            ASSERT_TRUE(sheet.LeavePage());
+            sheet.Load(WithValues({{key::OUT_PBSTF, "2"}}));
         },
-        PSBTN_CANCEL);
+        PSBTN_OK);
+    EXPECT_EQ(sheet.Record().m_Record.OUT_PBSTF, 0) << "OK without a visit";
 }
 
 // A finishing change is first checked against the layout mode's finishing and mixed-size printing: refused,
