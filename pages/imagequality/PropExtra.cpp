@@ -69,14 +69,17 @@ void CPropExtra::CreateSharpnessSlider() {
 }
 
 // The document-type lists follow the sheet's colour mode at every load. A colour mode of another class than
-// the one the sheet opened with gives a document type the new list lacks the default, as the sheet's OK does
-// whether or not the page was shown (a record the host hands the sheet keeps what it holds: a mere visit
-// changes nothing).
+// the one the lists were last filled for, and than the one the sheet opened with, gives a document type the
+// new list lacks the default, as the sheet's OK does whether or not the page was shown (a record the host
+// hands the sheet keeps what it holds: a mere visit changes nothing, also after the basic page made the mode
+// its list shows the sheet's).
 BOOL CPropExtra::OnSetActive() {
     const int colourMode = GetBindingEnv().colourMode;
-    m_ColourModeClass = GetColourModeClass(colourMode);
-    if (Sheet() != nullptr && m_Record != nullptr)
-        Sheet()->ApplyDocumentTypes(*m_Record, colourMode);
+    if (const int colourClass = GetColourModeClass(colourMode); colourClass != m_ColourModeClass) {
+        m_ColourModeClass = colourClass;
+        if (Sheet() != nullptr && m_Record != nullptr)
+            Sheet()->ApplyDocumentTypes(*m_Record, colourMode);
+    }
     return CPrintOptionPropPage::OnSetActive();
 }
 
