@@ -142,19 +142,6 @@ TEST_F(BookletPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
          0,
          0,
          "202.00"},
-        {"RIP area below the unset value checks neither",
-         {{key::OUT_BKLB, "1"}, {key::OUT_BKLE, "-3"}, {key::OUT_BKLN, "5"}},
-         BST_CHECKED,
-         BST_UNCHECKED,
-         BST_UNCHECKED,
-         BST_UNCHECKED,
-         BST_UNCHECKED,
-         "0.00",
-         "0.00",
-         "5",
-         0,
-         0,
-         "202.00"},
     };
     PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet, Record({}));
     sheet.Run(

@@ -510,21 +510,24 @@ TEST(PageBindingsTest, UntouchedRecordKeepsEveryByte) {
     }
 }
 
-// A value list whose stored values fold into another entry: the value shows that entry, an untouched store
-// keeps the value, a chosen entry stores its own value; without an alias the absent rule applies.
+// A value list whose stored values fold into another entry (one by one, or every value from some number
+// down): the value shows that entry, an untouched store keeps the value, a chosen entry stores its own value;
+// without an alias the absent rule applies.
 TEST(PageBindingsTest, ValueListAliasesShowAnotherEntry) {
     const PageBinding row = sheet::ListBinding(1, key::CL_TOTO, nullptr, sheet::AbsentT::First);
     sheet::ValueList list;
     list.values = {0, 2, 4};
     list.texts = {"a", "b", "c"};
     list.aliases = {{1, 0}, {3, 4}};
+    list.aliasAtOrBelow = std::pair{-5, 4};
     EXPECT_EQ(list.ShownValue(3), 4);
     EXPECT_EQ(list.ShownValue(2), 2);
     struct Case {
         const char* stored;
         int shown; // the entry the record shows
     };
-    for (const Case& c : {Case{"1", 0}, Case{"3", 2}, Case{"2", 1}, Case{"9", 0}, Case{"-1", 0}}) {
+    for (const Case& c : {Case{"1", 0}, Case{"3", 2}, Case{"2", 1}, Case{"9", 0}, Case{"-1", 0},
+                          Case{"-5", 2}, Case{"-100", 2}}) {
         const ddb::CPrintOption original = RecordWith(key::CL_TOTO, c.stored);
         const ControlValue loaded = sheet::LoadBinding(row, original, Env(), &list);
         EXPECT_EQ(loaded.number, c.shown) << c.stored;
@@ -533,6 +536,9 @@ TEST(PageBindingsTest, ValueListAliasesShowAnotherEntry) {
         EXPECT_TRUE(SameBytes(record, original)) << c.stored;
     }
     ddb::CPrintOption record = RecordWith(key::CL_TOTO, "3");
+    sheet::StoreBinding(row, ControlValue{1, {}}, record, Env(), &list);
+    EXPECT_EQ(sheet::RecordInt(record, key::CL_TOTO), 2);
+    record = RecordWith(key::CL_TOTO, "-7");
     sheet::StoreBinding(row, ControlValue{1, {}}, record, Env(), &list);
     EXPECT_EQ(sheet::RecordInt(record, key::CL_TOTO), 2);
     sheet::StoreBinding(row, ControlValue{2, {}}, record, Env(), &list);
@@ -587,32 +593,6 @@ TEST(PageBindingsTest, ValueListStoresItsBlankValue) {
     record = RecordWith(key::OUT_WTNO, "2");
     sheet::StoreBinding(plain, ControlValue{-1, {}}, record, Env(), &list);
     EXPECT_EQ(sheet::RecordInt(record, key::OUT_WTNO), -1);
-}
-
-// A list whose every value from some number down folds into one entry: 0, the unset value and any negative
-// number show that entry and are kept by an untouched store; other values as the list has them.
-TEST(PageBindingsTest, ValueListFoldsTheValuesAtOrBelowANumber) {
-    const PageBinding row = sheet::StoresWhenBlank(sheet::ListBinding(1, key::OUT_WTNO, nullptr), 0);
-    sheet::ValueList list;
-    list.values = {1, 2, 3};
-    list.texts = {"a", "b", "c"};
-    list.aliasAtOrBelow = std::pair{0, 1};
-    struct Case {
-        const char* stored;
-        int shown;
-    };
-    for (const Case& c : {Case{"0", 0}, Case{"-1", 0}, Case{"-2", 0}, Case{"-100", 0}, Case{"2", 1},
-                          Case{"150", -1}}) {
-        const ddb::CPrintOption original = RecordWith(key::OUT_WTNO, c.stored);
-        const ControlValue loaded = sheet::LoadBinding(row, original, Env(), &list);
-        EXPECT_EQ(loaded.number, c.shown) << c.stored;
-        ddb::CPrintOption record = original;
-        sheet::StoreBinding(row, loaded, record, Env(), &list);
-        EXPECT_TRUE(SameBytes(record, original)) << c.stored;
-    }
-    ddb::CPrintOption record = RecordWith(key::OUT_WTNO, "-5");
-    sheet::StoreBinding(row, ControlValue{1, {}}, record, Env(), &list);
-    EXPECT_EQ(sheet::RecordInt(record, key::OUT_WTNO), 2);
 }
 
 // A list that reads a value it lacks as none: it shows no entry and the store writes its blank value over
