@@ -45,6 +45,14 @@ std::span<const PageBinding> CPropBasic::GetBindings() const {
     return kBindings;
 }
 
+BOOL CPropBasic::OnKillActive() {
+    if (m_hWnd != nullptr && !UpdateData(true))
+        return FALSE;
+    if (const int mode = RowValue(IDC_BASIC_COLOUR); Sheet() != nullptr && mode != -1)
+        Sheet()->m_ColourMode = mode;
+    return CPrintOptionPropPage::OnKillActive();
+}
+
 int CPropBasic::Validate() {
     return CPrintOptionPropPage::Validate() && CheckTray() ? 1 : 0;
 }

@@ -16,6 +16,9 @@ public:
     explicit CPropBasic(UINT dialogTemplateId = 16056);
 
     // ---- Page-base overrides ----
+    // Leaving makes the colour mode the list shows the sheet's (a stored mode the list lacks: the entry it
+    // shows instead), before the page is committed.
+    BOOL OnKillActive() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
     int Validate() override;
     void Refresh() override;

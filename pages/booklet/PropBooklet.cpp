@@ -45,7 +45,8 @@ constexpr PageBinding kBindings[] = {
     CPropLayout::LayoutModeBinding(),
     BindingDirectionRow(),
     StateCheckBinding(IDC_BKL_CATALOG, key::OUT_BKLC),
-    FirstWhenOutside(RadioBinding(IDC_BKL_RIP_PRINTABLE, key::OUT_BKLE, 2)),
+    // Unset shows the printable area; any other value outside checks neither radio and is kept.
+    FirstWhenUnset(RadioBinding(IDC_BKL_RIP_PRINTABLE, key::OUT_BKLE, 2)),
     WithFallbackOutside(LengthEditBinding(IDC_BKL_MARGIN, key::OUT_BKLW, 0, kMarginMax, 0,
                                           IDS_BOOKLET_MARGIN_RANGE, kLengthChars)),
     // Validated against the creep limit by the page (ValidateMarginAndCreep), not against its bounds.
@@ -191,8 +192,7 @@ void CPropBooklet::Refresh() {
     if (m_hWnd != nullptr && !UpdateData(true))
         return;
     CSaddleFinishingPage::Refresh();
-    UpdateSubBookletRange(m_ClampSheets);
-    m_ClampSheets = false;
+    UpdateSubBookletRange(true);
     if (m_DivisionChanged) {
         // A division chosen beside saddle finishing without offset output: the offset box stays off.
         const int saddle = RowValue(IDC_BKL_SADDLE);
@@ -206,9 +206,6 @@ void CPropBooklet::Refresh() {
 
 void CPropBooklet::OnBindingChanged(const PageBinding& row) {
     CSaddleFinishingPage::OnBindingChanged(row);
-    if (row.controlId == IDC_BKL_SADDLE || row.controlId == IDC_BKL_SUB ||
-        row.controlId == IDC_BKL_SUB_OFFSET)
-        m_ClampSheets = true;
     if (row.controlId == IDC_BKL_SUB)
         m_DivisionChanged = true;
 }
@@ -297,22 +294,18 @@ int CPropBooklet::ValidateMarginAndCreep() {
     return FailWithMessage(message, IDC_BKL_CREEP);
 }
 
-// The current range applies where the user changed the count, the division or the saddle choice; a record
-// shown as it came is checked against the count's own range.
+// Against the range of the saddle choice (every refresh puts a count outside it back into it, so only a count
+// typed since is refused).
 int CPropBooklet::ValidateSubBookletSheets() {
     if (m_hWnd != nullptr && !UpdateData(true))
         return 0;
     if (!IsUsable(GetControl(IDC_BKL_SHEETS)))
         return 1;
-    const bool changed = ShowsOtherThanRecord(IDC_BKL_SHEETS) || ShowsOtherThanRecord(IDC_BKL_SADDLE) ||
-                         ShowsOtherThanRecord(IDC_BKL_SUB);
-    const int low = changed ? m_SheetsMin : kSheetsMin;
-    const int high = changed ? m_SheetsMax : kSheetsMax;
     const std::string& text = BindingText(IDC_BKL_SHEETS);
     const int sheets = std::atoi(text.c_str());
-    if (!text.empty() && sheets >= low && sheets <= high)
+    if (!text.empty() && sheets >= m_SheetsMin && sheets <= m_SheetsMax)
         return 1;
     return FailWithMessage(
-        platform::FormatPrintf(platform::LoadResString(IDS_BOOKLET_SHEETS_RANGE), {low, high}),
+        platform::FormatPrintf(platform::LoadResString(IDS_BOOKLET_SHEETS_RANGE), {m_SheetsMin, m_SheetsMax}),
         IDC_BKL_SHEETS);
 }

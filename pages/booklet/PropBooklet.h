@@ -10,9 +10,8 @@
 // the binding margin, and the saddle choice checked against the output page's finishing (the shared
 // CSaddleFinishingPage).
 //
-// The sheet count is put back into the range of the saddle choice when the user changes the saddle choice,
-// the division or the offset output; a record shown as it came keeps its count (a visit writes nothing), and
-// is checked against that range on leaving only where the user changed one of those.
+// Every refresh puts the sheet count back into the range of the saddle choice (the range's default for a
+// count outside it), so a record whose count lies outside is shown, and stored, with the default.
 #include "BookletResources.h"
 #include "SaddleFinishingPage.h"
 
@@ -60,7 +59,7 @@ public:
     // The range labels of the binding margin and the creep.
     virtual void LoadMarginAndCreep();
     // The sheet-count range of the saddle choice (and the sheet mode) in its label and up-down control; with
-    // clamp, a count outside it becomes the range's default.
+    // clamp (every refresh), a count outside it becomes the range's default.
     virtual void UpdateSubBookletRange(bool clamp = false);
     virtual int ValidateMarginAndCreep();
     virtual int ValidateSubBookletSheets();
@@ -82,6 +81,5 @@ protected:
     std::map<std::string, int> m_PreviewImages;
     std::string m_SheetsRangeFormat;
     std::vector<int> m_PreviewLayers;
-    bool m_ClampSheets = false;
     bool m_DivisionChanged = false;
 };

@@ -68,9 +68,10 @@ constexpr PageBinding kBindings[] = {
                                                     IDS_OUTPUT_FINISHED_SIZE_RANGE, 6))),
     BulkNever(StateCheckBinding(IDC_OUT_SQUARE_FOLD, key::OUT_SQF)),
     BulkNever(ChoiceBinding(IDC_OUT_STRENGTH, key::OUT_SQFS, ChoicePolicyT::RawIndex)),
-    // A setting the list cannot show (a profile with fewer settings, or none) shows no entry and is kept.
-    FinishingRow(
-        BulkAlways(WithIcons(ListBinding(IDC_OUT_PB, key::OUT_PBSTF, &CPropOutPut::FillPerfectBindingList)))),
+    // A setting the list cannot show (a profile with fewer settings, or none) shows no entry and reads back
+    // as none: no perfect binding, stored as 0.
+    FinishingRow(BulkAlways(WithIcons(UnlistedReadsAsNone(
+        ListBinding(IDC_OUT_PB, key::OUT_PBSTF, &CPropOutPut::FillPerfectBindingList), 0)))),
 };
 
 // The finishing lists: option, control, key, in the order validation checks them.
@@ -165,6 +166,12 @@ ValueList CPropOutPut::FillPerfectBindingList(ListSource& source) {
     for (int i = 0; i < static_cast<int>(list.texts.size()); ++i)
         list.values.push_back(i);
     return list;
+}
+
+void CPropOutPut::ApplyForcedValues(ddb::CPrintOption& result) {
+    const int setting = sheet::RecordInt(result, key::OUT_PBSTF);
+    if (setting != -1 && FillPerfectBindingList(*this).IndexOf(setting) < 0)
+        sheet::WriteRecordInt(result, key::OUT_PBSTF, 0);
 }
 
 // ---- Initialisation
@@ -299,16 +306,8 @@ int CPropOutPut::CheckFinishingConflict(OptionKey key) {
     return 1;
 }
 
-int CPropOutPut::PerfectBindingValue() {
-    const int shown = RowValue(IDC_OUT_PB);
-    if (shown >= 0 || m_Record == nullptr)
-        return shown;
-    const int stored = RecordInt(key::OUT_PBSTF);
-    return stored >= 1 && stored <= kPerfectBindingSettingsMax ? stored : shown;
-}
-
 rules::FinishingValues CPropOutPut::CurrentFinishing() {
-    return {RowValue(IDC_OUT_STAPLE), RowValue(IDC_OUT_PUNCH), RowValue(IDC_OUT_FOLD), PerfectBindingValue()};
+    return {RowValue(IDC_OUT_STAPLE), RowValue(IDC_OUT_PUNCH), RowValue(IDC_OUT_FOLD), RowValue(IDC_OUT_PB)};
 }
 
 void CPropOutPut::SetFinishing(const rules::FinishingValues& values) {
@@ -396,7 +395,7 @@ HBRUSH CPropOutPut::OnCtlColor(HDC dc, HWND control, UINT type) {
 }
 
 int CPropOutPut::GetPerfectBindingImage() {
-    const int setting = PerfectBindingValue();
+    const int setting = RowValue(IDC_OUT_PB);
     if (setting <= 0)
         return -1;
     return rules::GetPerfectBindingImage(rules::ProfileEntryValue(ProfileList("PA_PBSIM"), setting));

@@ -42,6 +42,9 @@ public:
     int UpdateDataAndFlag() override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
     void OnBindingChanged(const sheet::PageBinding& row) override;
+    // A perfect-binding setting the list cannot show reads back as none: OK stores 0 in its place whether or
+    // not the page was shown (the printer profile decides what the list shows).
+    void ApplyForcedValues(ddb::CPrintOption& result) override;
 
     // ---- The lists the page computes (row suppliers) ----
     // Duplex (3 and 4), staple and punch: their further values by the page's flags (the catalog lists'
@@ -92,7 +95,8 @@ public:
     void OnEditPerfectBinding();
 
     // The finishing values the lists show. A perfect-binding setting the list cannot show (no profile, or
-    // one with fewer settings) is the record's: it still collides with the other finishing options.
+    // one with fewer settings) shows no entry and is none: it collides with nothing and leaves the output
+    // tray, the external finisher and the layout modes available.
     rules::FinishingValues CurrentFinishing();
     // The preview's layers as last drawn.
     const std::vector<int>& PreviewLayers() const { return m_PreviewLayers; }
@@ -112,9 +116,6 @@ protected:
     void SetFinishing(const rules::FinishingValues& values);
     void ShowFinishingIcons();
     void ApplyPerfectBindingVisibility();
-    // The value the perfect-binding list shows, the record's setting when it shows none (see
-    // CurrentFinishing).
-    int PerfectBindingValue();
     // The printer profile's entries of a key ("n-value"; empty without a profile).
     static std::vector<std::string> ProfileList(std::string_view key);
 

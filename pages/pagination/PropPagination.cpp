@@ -2,6 +2,9 @@
 
 #include "resources/StringIds.h"
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 using namespace sheet;
@@ -27,4 +30,46 @@ CPropPagination::CPropPagination() : CPrintOptionPropPage(IDD_PROP_PAGINATION) {
 
 std::span<const PageBinding> CPropPagination::GetBindings() const {
     return kBindings;
+}
+
+void CPropPagination::LoadFromRecord() {
+    CPrintOptionPropPage::LoadFromRecord();
+    if (m_Record != nullptr)
+        m_StartNumber = std::atoi(BindingText(IDC_PGN_START).c_str());
+}
+
+// As the rows' check, an edit hidden or disabled is not the user's to change.
+bool CPropPagination::IsStartNumberEditable() {
+    const CWnd* edit = GetControl(IDC_PGN_START);
+    return edit != nullptr && edit->IsWindowVisible() && edit->IsWindowEnabled();
+}
+
+int CPropPagination::ValidateStartNumber() {
+    const PageBinding* row = FindRow(IDC_PGN_START);
+    if (row == nullptr || !IsRowPresent(*row) || !IsStartNumberEditable())
+        return 1;
+    if (!ValidateRow(*row))
+        return 0;
+    m_StartNumber = std::atoi(BindingText(IDC_PGN_START).c_str());
+    return 1;
+}
+
+int CPropPagination::Validate() {
+    return ValidateStartNumber() && CPrintOptionPropPage::Validate() ? 1 : 0;
+}
+
+// The text of an edit that cannot be used is not the start number: the number the load or the last
+// validation took is stored in its place (the text stays in the edit).
+void CPropPagination::StoreToRecord(ddb::CPrintOption* record) {
+    if (record == nullptr || (m_hWnd != nullptr && !UpdateData(true)))
+        return;
+    if (IsStartNumberEditable()) {
+        StoreRows(*record);
+        return;
+    }
+    ControlValue& start = BindingValue(IDC_PGN_START);
+    const std::string typed = start.text;
+    start.text = std::to_string(m_StartNumber);
+    StoreRows(*record);
+    start.text = typed;
 }

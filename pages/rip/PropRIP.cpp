@@ -92,9 +92,17 @@ int CPropRIP::CheckBindingChange(const PageBinding& row, const ControlValue&) {
 }
 
 // A declined question leaves the colour mode as it was, yet the image settings are brought in line with it
-// all the same; a click on CPSI does not touch them.
+// all the same; a click on CPSI does not touch them. A CPSI click the spot-colour check refused has put APPE
+// back: the focus goes to the APPE radio.
 void CPropRIP::OnRowChangeEnded(const PageBinding& row, int chosen) {
-    if (row.key != key::BS_RIPMODE || chosen != kApPE)
+    if (row.key != key::BS_RIPMODE)
+        return;
+    if (chosen == kCpsi) {
+        if (RowValue(IDC_RIP_CPSI) == kApPE)
+            FocusRefusedControl(IDC_RIP_APPE);
+        return;
+    }
+    if (chosen != kApPE)
         return;
     UpdateImageSettingsText();
     UpdateRipControls();

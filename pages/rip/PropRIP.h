@@ -21,7 +21,8 @@ public:
     void Refresh() override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
     // After a click on APPE, its questions agreed to, declined or not asked: the image settings follow the
-    // sheet's colour mode (UpdateImageSettingsText), then the page's enable rules.
+    // sheet's colour mode (UpdateImageSettingsText), then the page's enable rules. After a click on CPSI
+    // that the spot-colour check refused (APPE shown again): the focus on the APPE radio.
     void OnRowChangeEnded(const sheet::PageBinding& row, int chosen) override;
 
     // ---- The page's own operations ----

@@ -239,6 +239,35 @@ TEST_F(BasicPage, DuplexConflictQuestionsBothAnswers) {
     }
 }
 
+// Leaving the page makes the colour mode the list shows the sheet's: the record's where the list has it,
+// the first entry the list shows for a mode the model's list lacks (model 13 offers 1, 3, 4, 0). The record
+// keeps its value on a visit.
+TEST_F(BasicPage, LeavingMakesTheShownColourModeTheSheets) {
+    struct Case {
+        const char* stored;
+        int sheetMode; // the sheet's colour mode once the page was left
+    };
+    const std::vector<Case> cases = {{"3", 3}, {"0", 0}, {"2", 1}, {"99", 1}, {"-1", 1}};
+    PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropBasic&, HWND) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string("CL_CMODE ") + c.stored);
+                const ddb::CPrintOption original = WithValues({{key::CL_CMODE, c.stored}});
+                sheet.Reload(original);
+                sheet.Sheet().m_ColourMode = 7; // none of the model's modes
+                ASSERT_TRUE(sheet.LeavePage());
+                EXPECT_EQ(sheet.Sheet().m_ColourMode, c.sheetMode);
+                ASSERT_TRUE(sheet.ShowPage());
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(GetOptionValue(&sheet.Record(), key::CL_CMODE),
+                          GetOptionValue(&original, key::CL_CMODE));
+            }
+            EXPECT_TRUE(services.messageBoxes.empty());
+        },
+        PSBTN_CANCEL);
+}
+
 TEST_F(BasicPage, ColourModeApPEQuestionBothAnswers) {
     for (int answer : {IDOK, IDCANCEL}) {
         ddb::CPrintOption record;

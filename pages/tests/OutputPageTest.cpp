@@ -263,29 +263,63 @@ TEST_F(OutputPage, FinishingConflictProposesTheResetBothAnswers) {
     });
 }
 
-// A fold change that collides with the perfect binding the record holds (no profile: the list cannot show
-// the setting, the page keeps it): one question; Cancel returns every list to the last accepted
-// combination, OK keeps the fold and drops the perfect binding.
-TEST_F(OutputPage, PerfectBindingResetBothAnswers) {
+// A perfect-binding setting the list cannot show (no profile: the list holds "しない" only) shows no entry
+// and is none: it collides with no staple, the preview shows no conflict, the output tray and the external
+// finisher stay available, a fold change asks nothing, and OK stores 0 in its place. The unset value and
+// "しない" stay as they are. The output destination is framed by its group box.
+TEST_F(OutputPage, PerfectBindingTheListCannotShowIsNone) {
+    struct Case {
+        const char* stored;
+        int selection; // of the perfect-binding list
+        int out;       // OUT_PBSTF after OK
+    };
+    const std::vector<Case> cases = {
+        {"2", -1, 0}, {"100", -1, 0}, {"150", -1, 0}, {"0", 0, 0}, {"-1", -1, -1}};
     PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
-    sheet.Run([&](CPropOutPut& out, HWND page) {
-        for (int answer : {IDOK, IDCANCEL}) {
-            SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
-            sheet.Reload(
-                WithValues({{key::OUT_STPL, "0"}, {key::OUT_PNCH, "0"}, {key::OUT_FOLD, "0"}, {key::OUT_PBSTF, "2"}}));
-            services.messageBoxes.clear();
-            services.AnswerMessageBox(answer);
-            SelectComboIndex(page, IDC_OUT_FOLD, 1); // the first fold after "しない"
-            ASSERT_EQ(services.messageBoxes.size(), 1u);
-            EXPECT_NE(services.messageBoxes[0].text.find(testsupport::Cp932("くるみ製本")),
-                      std::string::npos);
-            EXPECT_EQ(out.CurrentFinishing().perfectBinding, answer == IDOK ? 0 : 2);
-            EXPECT_EQ(ComboSel(page, IDC_OUT_FOLD), answer == IDOK ? 1 : 0);
-            ASSERT_TRUE(sheet.Confirm());
-            EXPECT_EQ(sheet.Record().m_Record.OUT_PBSTF, answer == IDOK ? 0 : 2);
-            EXPECT_EQ(sheet.Record().m_Record.OUT_FOLD != 0, answer == IDOK);
-        }
-    });
+    sheet.Run(
+        [&](CPropOutPut& out, HWND page) {
+            const HWND group = ::GetDlgItem(page, IDC_OUT_TRAY_GROUP);
+            EXPECT_NE(group, nullptr);
+            EXPECT_TRUE(::IsWindowVisible(group));
+            EXPECT_EQ(Text(page, IDC_OUT_TRAY_GROUP), testsupport::Cp932("排出先："));
+            RECT frame{}, tray{}, finisher{};
+            ::GetWindowRect(group, &frame);
+            ::GetWindowRect(::GetDlgItem(page, IDC_OUT_TRAY), &tray);
+            ::GetWindowRect(::GetDlgItem(page, IDC_OUT_FINISHER), &finisher);
+            for (const RECT& inside : {tray, finisher}) {
+                EXPECT_TRUE(inside.left > frame.left && inside.right < frame.right &&
+                            inside.top > frame.top && inside.bottom < frame.bottom)
+                    << "the group box frames the output tray and the external finisher";
+            }
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string("OUT_PBSTF ") + c.stored);
+                sheet.Reload(WithValues({{key::OUT_PBSTF, c.stored},
+                                         {key::OUT_TRAY, "4"}, // the external finisher
+                                         {key::OUT_STPL, "1"},
+                                         {key::OUT_PNCH, "0"},
+                                         {key::OUT_FOLD, "0"}}));
+                EXPECT_EQ(ComboCount(page, IDC_OUT_PB), 1);
+                EXPECT_EQ(ComboSel(page, IDC_OUT_PB), c.selection);
+                EXPECT_LE(out.CurrentFinishing().perfectBinding, 0);
+                EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(page, IDC_OUT_CONFLICT_NOTICE)));
+                if (c.out == 0) {
+                    EXPECT_TRUE(Enabled(page, IDC_OUT_TRAY));
+                    EXPECT_TRUE(Enabled(page, IDC_OUT_FINISHER));
+                }
+                services.messageBoxes.clear();
+                SelectComboIndex(page, IDC_OUT_STAPLE, 0);
+                SelectComboIndex(page, IDC_OUT_FOLD, 1); // the first fold after "しない"
+                EXPECT_TRUE(services.messageBoxes.empty()) << "a fold beside no perfect binding asks nothing";
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(sheet.Record().m_Record.OUT_PBSTF, c.out);
+                EXPECT_NE(sheet.Record().m_Record.OUT_FOLD, 0);
+            }
+            // Not shown, the page reads it back as none all the same: OK stores 0.
+            ASSERT_TRUE(sheet.LeavePage());
+            sheet.Load(WithValues({{key::OUT_PBSTF, "2"}}));
+        },
+        PSBTN_OK);
+    EXPECT_EQ(sheet.Record().m_Record.OUT_PBSTF, 0) << "OK without a visit";
 }
 
 // A finishing change is first checked against the layout mode's finishing and mixed-size printing: refused,
@@ -853,13 +887,19 @@ TEST_F(OutputPage, ItemsShowIconsAndTurnThePunchHolesOff) {
     }
 }
 
-// Visiting and leaving with a profile (marks, perfect-binding settings) changes no byte, also for a setting
-// the profile does not list and one beyond the range. One sheet per mode.
+// Visiting and leaving with a profile (marks, perfect-binding settings) changes no byte but one: a setting
+// the profile does not list, or one beyond the range, reads back as none and is stored as 0. One sheet per
+// mode.
 TEST_F(OutputPage, UntouchedRecordWithProfileKeepsEveryByte) {
-    const std::vector<std::pair<const char*, ddb::CPrintOption>> records = {
-        {"setting 2", WithValues({{key::OUT_PBSTF, "2"}, {key::OUT_STPL, "0"}, {key::OUT_TRAY, "5"}})},
-        {"setting beyond the profile", WithValues({{key::OUT_PBSTF, "7"}, {key::OUT_STPL, "0"}})},
-        {"setting beyond the range", WithValues({{key::OUT_PBSTF, "150"}, {key::OUT_TRAY, "99"}})},
+    struct Record {
+        const char* name;
+        ddb::CPrintOption original;
+        int perfectBinding; // OUT_PBSTF after OK
+    };
+    const std::vector<Record> records = {
+        {"setting 2", WithValues({{key::OUT_PBSTF, "2"}, {key::OUT_STPL, "0"}, {key::OUT_TRAY, "5"}}), 2},
+        {"setting beyond the profile", WithValues({{key::OUT_PBSTF, "7"}, {key::OUT_STPL, "0"}}), 0},
+        {"setting beyond the range", WithValues({{key::OUT_PBSTF, "150"}, {key::OUT_TRAY, "99"}}), 0},
     };
     for (SheetModeT mode :
          {SheetMode_Printer, SheetMode_JobEdit, SheetMode_BuildOpt, SheetMode_JobBulkEdit}) {
@@ -867,16 +907,18 @@ TEST_F(OutputPage, UntouchedRecordWithProfileKeepsEveryByte) {
         UseProfile(sheet, kBinderProfile);
         sheet.Run(
             [&](CPropOutPut&, HWND) {
-                for (const auto& [name, original] : records) {
-                    SCOPED_TRACE(testing::Message() << name << " mode " << mode);
+                for (const Record& r : records) {
+                    SCOPED_TRACE(testing::Message() << r.name << " mode " << mode);
                     ASSERT_TRUE(sheet.LeavePage());
-                    sheet.Load(original);
+                    sheet.Load(r.original);
                     ASSERT_TRUE(sheet.ShowPage());
                     EXPECT_TRUE(sheet.LeavePage());
                     EXPECT_TRUE(sheet.ShowPage());
                     ASSERT_TRUE(sheet.Confirm());
-                    EXPECT_TRUE(mode == SheetMode_BuildOpt ? SameBytesButFlags(sheet.Record(), original)
-                                                           : SameBytes(sheet.Record(), original));
+                    ddb::CPrintOption expected = r.original;
+                    expected.m_Record.OUT_PBSTF = r.perfectBinding;
+                    EXPECT_TRUE(mode == SheetMode_BuildOpt ? SameBytesButFlags(sheet.Record(), expected)
+                                                           : SameBytes(sheet.Record(), expected));
                 }
             },
             PSBTN_CANCEL);

@@ -55,7 +55,7 @@ ValueList CPropWaterMark::FillRegisteredList(ListSource&) {
             list.values.push_back(entry.index + 1);
             list.texts.push_back(entry.name);
         }
-    list.aliases = {{0, 1}, {-1, 1}};
+    list.aliasAtOrBelow = std::pair{0, 1};
     return list;
 }
 

@@ -25,8 +25,8 @@ public:
     int PlacesGroupBoxBesideCaption(const PageInfoItem& head) override;
 
     // ---- The page's own operations ----
-    // The sheet's registered watermarks in list order; entry i stands for OUT_WTNO i + 1. A stored 0 or -1
-    // shows the first entry; a number past the list shows none and is kept.
+    // The sheet's registered watermarks in list order; entry i stands for OUT_WTNO i + 1. A stored 0 or
+    // below (the unset -1 included) shows the first entry; a number past the list shows none and is kept.
     static sheet::ValueList FillRegisteredList(sheet::ListSource& source);
     // The text of the registered-watermark box against the list's entries (exact, ignoring letter case): a
     // match selects that entry; an empty text stands for no watermark while insertion is off and the

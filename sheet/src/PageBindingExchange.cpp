@@ -695,9 +695,13 @@ void CPrintOptionPropPage::StoreToRecord(ddb::CPrintOption* record) {
         return;
     if (m_hWnd != nullptr && !UpdateData(true))
         return;
+    StoreRows(*record);
+}
+
+void CPrintOptionPropPage::StoreRows(ddb::CPrintOption& record) {
     for (const PageBinding& row : GetBindings())
         if (StateOf(row).loaded && IsRowPresent(row))
-            StoreRow(row, *record);
+            StoreRow(row, record);
 }
 
 void CPrintOptionPropPage::StoreCheckedToRecord(ddb::CPrintOption* record) {

@@ -101,7 +101,7 @@ TEST_F(BookletPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
           {key::OUT_BKLE, "0"},
           {key::OUT_BKLW, "10.00"},
           {key::OUT_BKLM, "5.00"},
-          {key::OUT_BKLN, "0"},
+          {key::OUT_BKLN, "12"},
           {key::OUT_BKLS, "1"},
           {key::OUT_BKLT, "2"},
           {key::OUT_BTRMF, "119.70"}},
@@ -112,7 +112,7 @@ TEST_F(BookletPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
          BST_UNCHECKED,
          "10.00",
          "5.00",
-         "16",
+         "12",
          1,
          2,
          "119.70"},
@@ -121,6 +121,19 @@ TEST_F(BookletPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
          BST_UNCHECKED,
          BST_UNCHECKED,
          BST_CHECKED,
+         BST_UNCHECKED,
+         BST_UNCHECKED,
+         "0.00",
+         "0.00",
+         "5",
+         0,
+         0,
+         "202.00"},
+        {"RIP area past the radios checks neither",
+         {{key::OUT_BKLB, "1"}, {key::OUT_BKLE, "2"}, {key::OUT_BKLN, "5"}},
+         BST_CHECKED,
+         BST_UNCHECKED,
+         BST_UNCHECKED,
          BST_UNCHECKED,
          BST_UNCHECKED,
          "0.00",
@@ -276,6 +289,56 @@ TEST_F(BookletPage, SheetCountRangeFollowsTheSaddleChoice) {
                 ASSERT_TRUE(sheet.Confirm());
                 EXPECT_EQ(Value(sheet.Record(), key::OUT_BKLN), std::atoi(c.after));
                 EXPECT_EQ(Value(sheet.Record(), key::OUT_BKLT), c.saddle);
+            },
+            PSBTN_CANCEL);
+    }
+}
+
+// A record's count outside the range of its saddle choice is shown, and stored, as the range's default once
+// the page is shown (every refresh puts it back into the range); a count inside stays as it is, and the
+// template modes keep 1 to 30 whatever the saddle choice. One sheet per sheet mode.
+TEST_F(BookletPage, SheetCountOfTheRecordIsPutIntoTheSaddleRange) {
+    struct Case {
+        const char* saddle;
+        const char* before;
+        const char* shown;
+        int stored;
+        const char* range;
+    };
+    const std::vector<std::pair<SheetModeT, std::vector<Case>>> modes = {
+        {SheetMode_Printer,
+         {
+             {"1", "30", "16", 16, "(2～25)"},
+             {"1", "1", "16", 16, "(2～25)"},
+             {"1", "25", "25", 25, "(2～25)"},
+             {"2", "16", "15", 15, "(1～15)"},
+             {"2", "30", "15", 15, "(1～15)"},
+             {"2", "9", "9", 9, "(1～15)"},
+             {"0", "30", "30", 30, "(1～30)"},
+             // outside 1 to 30 it shows 16 (the count's own fallback) and is kept
+             {"0", "0", "16", 0, "(1～30)"},
+         }},
+        {SheetMode_TempEdit, {{"1", "30", "30", 30, "(1～30)"}, {"2", "16", "16", 16, "(1～30)"}}},
+    };
+    for (const auto& [mode, cases] : modes) {
+        PageSheet<CPropBooklet> sheet(mode, kBooklet, Record({}));
+        sheet.Run(
+            [&](CPropBooklet&, HWND page) {
+                for (const Case& c : cases) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "mode " << mode << " saddle " << c.saddle << " count " << c.before);
+                    sheet.Reload(Record({{key::OUT_BKLS, "2"},
+                                         {key::OUT_BKLT, c.saddle},
+                                         {key::OUT_BKLO, "0"},
+                                         {key::OUT_BKLN, c.before}}));
+                    ASSERT_TRUE(Enabled(page, IDC_BKL_SADDLE));
+                    EXPECT_EQ(Text(page, IDC_BKL_SHEETS), c.shown);
+                    EXPECT_EQ(Text(page, IDC_BKL_SHEETS_RANGE), Cp932(c.range));
+                    ASSERT_TRUE(sheet.Confirm());
+                    EXPECT_EQ(Value(sheet.Record(), key::OUT_BKLN), c.stored);
+                    EXPECT_EQ(Value(sheet.Record(), key::OUT_BKLT), std::atoi(c.saddle));
+                }
+                EXPECT_TRUE(services.messageBoxes.empty());
             },
             PSBTN_CANCEL);
     }

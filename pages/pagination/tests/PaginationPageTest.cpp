@@ -198,6 +198,52 @@ TEST_F(PaginationPage, ControlsStoreAndUntouchedValuesStay) {
         PSBTN_CANCEL);
 }
 
+// With the start-number edit disabled (the override or numbering turned off), OK stores the number the load
+// or the last validation took, not the edit's text, which stays in the edit. A validation refused by the
+// page list after the start number was accepted still took that number.
+TEST_F(PaginationPage, DisabledStartNumberStoresTheNumberOfTheLoadOrLastValidation) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        const char* takenFirst; // typed and validated before, the page list refusing; null: none
+        int turnedOff;          // the box that disables the edit
+        int stored;
+    };
+    const std::vector<Case> cases = {
+        {"override off", "123", nullptr, IDC_PGN_OVERWRITE_START, 5},
+        {"numbering off", "77", nullptr, IDC_PGN_ON, 5},
+        {"an empty text", "", nullptr, IDC_PGN_OVERWRITE_START, 5},
+        {"a number out of range", "0", nullptr, IDC_PGN_OVERWRITE_START, 5},
+        {"the last validation's", "123", "40", IDC_PGN_OVERWRITE_START, 40},
+    };
+    PageSheet<CPropPagination> sheet(SheetMode_Printer, PageType_Pagination, WithValues({}));
+    sheet.Run(
+        [&](CPropPagination&, HWND page) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Reload(
+                    WithValues(On({{key::OUT_PGSTNUM, "5"}, {key::OUT_PGSR, "1"}, {key::OUT_PGSS, "2"}})));
+                ASSERT_TRUE(Enabled(page, IDC_PGN_START));
+                services.messageBoxes.clear();
+                if (c.takenFirst != nullptr) {
+                    SetEditText(page, IDC_PGN_START, c.takenFirst);
+                    SetEditText(page, IDC_PGN_SHEETS, "");
+                    services.AnswerMessageBox(IDOK);
+                    EXPECT_FALSE(sheet.Confirm()) << "the empty page list is refused";
+                    EXPECT_EQ(services.messageBoxes.size(), 1u);
+                    SetEditText(page, IDC_PGN_SHEETS, "2");
+                }
+                SetEditText(page, IDC_PGN_START, c.typed);
+                ClickButton(page, c.turnedOff);
+                ASSERT_FALSE(Enabled(page, IDC_PGN_START));
+                EXPECT_EQ(Text(page, IDC_PGN_START), c.typed) << "the text stays in the edit";
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(Value(sheet.Record(), key::OUT_PGSTNUM), c.stored);
+            }
+        },
+        PSBTN_CANCEL);
+}
+
 // The printer profile names setting files; the list keeps its selection.
 TEST_F(PaginationPage, ProfileNamesKeepTheSelection) {
     PageSheet<CPropPagination> sheet(SheetMode_Printer, PageType_Pagination, WithValues({{key::OUT_PGST, "7"}}));

@@ -335,7 +335,7 @@ TEST_F(RipPage, ApPEOverCompatibleOptionsAsksNothing) {
 }
 
 // CPSI is checked against the spot-colour settings (spot correction off against CMYK adjustment of spot
-// colours off): OK takes the default spot correction, Cancel puts APPE back.
+// colours off): OK takes the default spot correction, Cancel puts APPE back with the focus on its radio.
 TEST_F(RipPage, CpsiAgainstSpotColourSettingsAsksBothWays) {
     PageSheet<CPropRIP> sheet(SheetMode_Printer, PageType_RIP, ddb::CPrintOption{});
     ddb::CPrintOption defaults;
@@ -356,7 +356,8 @@ TEST_F(RipPage, CpsiAgainstSpotColourSettingsAsksBothWays) {
                 EXPECT_EQ(Checked(p, IDC_RIP_CPSI), answer == IDOK ? BST_CHECKED : BST_UNCHECKED);
                 EXPECT_EQ(Checked(p, IDC_RIP_APPE), answer == IDOK ? BST_UNCHECKED : BST_CHECKED);
                 if (answer != IDOK) {
-                    EXPECT_EQ(page.GetPendingFocus(), IDC_RIP_CPSI);
+                    EXPECT_EQ(page.GetPendingFocus(), IDC_RIP_APPE);
+                    EXPECT_EQ(::GetFocus(), ::GetDlgItem(p, IDC_RIP_APPE));
                 }
                 ASSERT_TRUE(sheet.Confirm());
                 EXPECT_EQ(Value(sheet.Record(), key::BS_RIPMODE), answer == IDOK ? 0 : 1);

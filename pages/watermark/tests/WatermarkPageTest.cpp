@@ -51,6 +51,9 @@ TEST_F(WatermarkPage, RecordShowsInTheControls) {
     const std::vector<Case> cases = {
         {{{key::OUT_WTNO, "0"}, {key::OUT_WTPO, "0"}, {key::OUT_WTOR, "0"}}, 0, IDC_WM_POS_CENTRE, 4, 0},
         {{{key::OUT_WTNO, "-1"}, {key::OUT_WTPO, "1"}, {key::OUT_WTOR, "1"}}, 0, IDC_WM_POS_TOP_LEFT, 0, 1},
+        // Below the unset value too: the first entry.
+        {{{key::OUT_WTNO, "-2"}, {key::OUT_WTPO, "1"}, {key::OUT_WTOR, "1"}}, 0, IDC_WM_POS_TOP_LEFT, 0, 1},
+        {{{key::OUT_WTNO, "-99"}, {key::OUT_WTPO, "0"}, {key::OUT_WTOR, "0"}}, 0, IDC_WM_POS_CENTRE, 4, 0},
         {{{key::OUT_WTNO, "5"}, {key::OUT_WTPO, "4"}, {key::OUT_WTOR, "2"}}, 4, IDC_WM_POS_BOTTOM_RIGHT, 3, 2},
         {{{key::OUT_WTNO, "100"}, {key::OUT_WTPO, "2"}, {key::OUT_WTOR, "-1"}}, 99, IDC_WM_POS_TOP_RIGHT, 1, -1},
         // Past the registered list: no entry. A position outside 0..4 shows top left in both controls.
@@ -124,6 +127,14 @@ TEST_F(WatermarkPage, ControlsStoreIntoTheRecord) {
          [](HWND) {},
          {{key::OUT_WTNO, "-1"}, {key::OUT_WTOR, "-1"}}},
         {"untouched number past the list", {{key::OUT_WTNO, "150"}}, [](HWND) {}, {{key::OUT_WTNO, "150"}}},
+        {"untouched number below -1", {{key::OUT_WTNO, "-5"}}, [](HWND) {}, {{key::OUT_WTNO, "-5"}}},
+        {"the next entry chosen over a number below -1",
+         {{key::OUT_WTNO, "-5"}},
+         [](HWND p) {
+             EXPECT_EQ(ComboSel(p, IDC_WM_FILE), 0);
+             SelectComboIndex(p, IDC_WM_FILE, 1);
+         },
+         {{key::OUT_WTNO, "2"}}},
         {"an entry chosen over a number past the list",
          {{key::OUT_WTNO, "150"}},
          [](HWND p) { SelectComboIndex(p, IDC_WM_FILE, 1); },

@@ -257,6 +257,8 @@ int ValueList::ShownValue(int value) const noexcept {
     for (const auto& [from, shown] : aliases)
         if (from == value)
             return shown;
+    if (aliasAtOrBelow && value <= aliasAtOrBelow->first)
+        return aliasAtOrBelow->second;
     return value;
 }
 
@@ -424,7 +426,8 @@ ControlValue LoadRadio(const PageBinding& b, const ddb::CPrintOption& record, co
                        const ValueList*) {
     const int value = IntValue(record, b.key);
     const bool inside = value >= 0 && value < b.radio.count;
-    return {inside ? value : b.radio.firstWhenOutside ? 0 : -1, {}};
+    const bool first = b.radio.firstWhenOutside || (b.radio.firstWhenUnset && value == kUnsetValue);
+    return {inside ? value : first ? 0 : -1, {}};
 }
 
 int RadioValueAt(const PageBinding& b, const ControlValue& value, const BindingEnv&, const ValueList*) {
@@ -549,6 +552,14 @@ int ListIndexFor(const PageBinding& b, const ValueList& list, int value) {
         }
     }
     return -1;
+}
+
+// A value list row that shows no entry for a set value it lacks, where the row reads such a value as none.
+bool ReadsBackAsNone(const PageBinding& b, const ControlValue& value, const ddb::CPrintOption& record) {
+    if (b.kind != BindingKindT::ValueList || !b.list.unlistedReadsNone || value.number != -1)
+        return false;
+    const int stored = IntValue(record, b.key);
+    return stored != kUnsetValue && stored != b.list.blankValue;
 }
 
 ControlValue LoadList(const PageBinding& b, const ddb::CPrintOption& record, const BindingEnv&,
@@ -728,8 +739,10 @@ std::optional<std::string> ValidateBinding(const PageBinding& binding, const Con
 bool StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,
                   const BindingEnv& env, const ValueList* list) {
     const StoreFn store = OpsOf(binding.kind).store;
-    if (store == nullptr || LoadBinding(binding, record, env, list) == value)
-        return true; // the page base's row, or what the record shows already: leave every byte as it is
+    if (store == nullptr)
+        return true; // the page base's row
+    if (LoadBinding(binding, record, env, list) == value && !ReadsBackAsNone(binding, value, record))
+        return true; // what the record shows already: leave every byte as it is
     return store(binding, value, record, env, list);
 }
 

@@ -586,21 +586,24 @@ TEST(PageBindingsTest, UntouchedRecordKeepsEveryByte) {
     }
 }
 
-// A value list whose stored values fold into another entry: the value shows that entry, an untouched store
-// keeps the value, a chosen entry stores its own value; without an alias the absent rule applies.
+// A value list whose stored values fold into another entry (one by one, or every value from some number
+// down): the value shows that entry, an untouched store keeps the value, a chosen entry stores its own value;
+// without an alias the absent rule applies.
 TEST(PageBindingsTest, ValueListAliasesShowAnotherEntry) {
     const PageBinding row = sheet::ListBinding(1, key::CL_TOTO, nullptr, sheet::AbsentT::First);
     sheet::ValueList list;
     list.values = {0, 2, 4};
     list.texts = {"a", "b", "c"};
     list.aliases = {{1, 0}, {3, 4}};
+    list.aliasAtOrBelow = std::pair{-5, 4};
     EXPECT_EQ(list.ShownValue(3), 4);
     EXPECT_EQ(list.ShownValue(2), 2);
     struct Case {
         const char* stored;
         int shown; // the entry the record shows
     };
-    for (const Case& c : {Case{"1", 0}, Case{"3", 2}, Case{"2", 1}, Case{"9", 0}, Case{"-1", 0}}) {
+    for (const Case& c : {Case{"1", 0}, Case{"3", 2}, Case{"2", 1}, Case{"9", 0}, Case{"-1", 0},
+                          Case{"-5", 2}, Case{"-100", 2}}) {
         const ddb::CPrintOption original = RecordWith(key::CL_TOTO, c.stored);
         const ControlValue loaded = sheet::LoadBinding(row, original, Env(), &list);
         EXPECT_EQ(loaded.number, c.shown) << c.stored;
@@ -609,6 +612,9 @@ TEST(PageBindingsTest, ValueListAliasesShowAnotherEntry) {
         EXPECT_TRUE(SameBytes(record, original)) << c.stored;
     }
     ddb::CPrintOption record = RecordWith(key::CL_TOTO, "3");
+    sheet::StoreBinding(row, ControlValue{1, {}}, record, Env(), &list);
+    EXPECT_EQ(sheet::RecordInt(record, key::CL_TOTO), 2);
+    record = RecordWith(key::CL_TOTO, "-7");
     sheet::StoreBinding(row, ControlValue{1, {}}, record, Env(), &list);
     EXPECT_EQ(sheet::RecordInt(record, key::CL_TOTO), 2);
     sheet::StoreBinding(row, ControlValue{2, {}}, record, Env(), &list);
@@ -663,6 +669,56 @@ TEST(PageBindingsTest, ValueListStoresItsBlankValue) {
     record = RecordWith(key::OUT_WTNO, "2");
     sheet::StoreBinding(plain, ControlValue{-1, {}}, record, Env(), &list);
     EXPECT_EQ(sheet::RecordInt(record, key::OUT_WTNO), -1);
+}
+
+// A list that reads a value it lacks as none: it shows no entry and the store writes its blank value over
+// the value, untouched or not; the unset value, the blank value and listed values stay as they are.
+TEST(PageBindingsTest, ValueListReadsAnUnlistedValueAsNone) {
+    const PageBinding row = sheet::UnlistedReadsAsNone(sheet::ListBinding(1, key::OUT_PBSTF, nullptr), 0);
+    sheet::ValueList list;
+    list.values = {0, 1, 2};
+    list.texts = {"none", "a", "b"};
+    struct Case {
+        const char* stored;
+        int shown;
+        int out; // after a store of what the record shows
+    };
+    for (const Case& c : {Case{"2", 2, 2}, Case{"0", 0, 0}, Case{"-1", -1, -1}, Case{"7", -1, 0},
+                          Case{"150", -1, 0}, Case{"-3", -1, 0}}) {
+        ddb::CPrintOption record = RecordWith(key::OUT_PBSTF, c.stored);
+        const ControlValue loaded = sheet::LoadBinding(row, record, Env(), &list);
+        EXPECT_EQ(loaded.number, c.shown) << c.stored;
+        sheet::StoreBinding(row, loaded, record, Env(), &list);
+        EXPECT_EQ(sheet::RecordInt(record, key::OUT_PBSTF), c.out) << c.stored;
+    }
+    const PageBinding plain = sheet::StoresWhenBlank(sheet::ListBinding(1, key::OUT_PBSTF, nullptr), 0);
+    ddb::CPrintOption record = RecordWith(key::OUT_PBSTF, "7");
+    sheet::StoreBinding(plain, ControlValue{-1, {}}, record, Env(), &list);
+    EXPECT_EQ(sheet::RecordInt(record, key::OUT_PBSTF), 7) << "another list keeps it";
+}
+
+// A radio group shows a value outside its buttons as its rule says: none checked, the first button, or the
+// first for the unset value alone; an untouched store keeps the value either way.
+TEST(PageBindingsTest, RadioRowsShowAValueOutsideAsTheirRuleSays) {
+    const PageBinding none = sheet::RadioBinding(1, key::OUT_BKLE, 2);
+    const PageBinding first = sheet::FirstWhenOutside(none);
+    const PageBinding unsetFirst = sheet::FirstWhenUnset(none);
+    struct Case {
+        const char* stored;
+        int none, first, unsetFirst; // the checked button
+    };
+    for (const Case& c : {Case{"0", 0, 0, 0}, Case{"1", 1, 1, 1}, Case{"-1", -1, 0, 0}, Case{"2", -1, 0, -1},
+                          Case{"-3", -1, 0, -1}}) {
+        const ddb::CPrintOption original = RecordWith(key::OUT_BKLE, c.stored);
+        for (const auto& [row, shown] :
+             {std::pair{none, c.none}, std::pair{first, c.first}, std::pair{unsetFirst, c.unsetFirst}}) {
+            const ControlValue loaded = sheet::LoadBinding(row, original, Env());
+            EXPECT_EQ(loaded.number, shown) << c.stored;
+            ddb::CPrintOption record = original;
+            sheet::StoreBinding(row, loaded, record, Env());
+            EXPECT_TRUE(SameBytes(record, original)) << c.stored;
+        }
+    }
 }
 
 // A page-list row checks its ranges only when asked to (the page base then hands the edit the range check).

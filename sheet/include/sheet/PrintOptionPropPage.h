@@ -543,6 +543,9 @@ protected:
     void MarkCatalogList(const sheet::PageBinding& row, sheet::ValueList& list);
     void LoadRow(const sheet::PageBinding& row, const ddb::CPrintOption& record);
     void StoreRow(const sheet::PageBinding& row, ddb::CPrintOption& record);
+    // Every loaded row that stands for its control, as the rows hold it now (StoreToRecord after reading the
+    // controls).
+    void StoreRows(ddb::CPrintOption& record);
     void ExchangeRow(CDataExchange* dx, const sheet::PageBinding& row);
     int ValidateRow(const sheet::PageBinding& row);
     // ShowsOtherThanRecord of the row itself.

@@ -120,11 +120,15 @@ struct ValueList {
     // control of the page completes (a photo correction shown as "sRGB" beside its own list). A store writes
     // nothing while the control shows the entry its value folds into.
     std::vector<std::pair<int, int>> aliases;
+    // Stored values at or below `first` (that no alias names) show as the entry of `second`, stored as the
+    // aliases are: a list whose every value from some number down stands for one entry (0, the unset value
+    // and any negative number for the first).
+    std::optional<std::pair<int, int>> aliasAtOrBelow;
     // The entries 0 .. count - 1 of the texts: a list whose position is the value.
     static ValueList ByPosition(catalog::StringList texts);
     // The position of the value; -1 when absent.
     int IndexOf(int value) const noexcept;
-    // The value whose entry the value shows: its alias, else the value itself.
+    // The value whose entry the value shows: its alias (aliases, then aliasAtOrBelow), else the value itself.
     int ShownValue(int value) const noexcept;
     int Count() const noexcept { return static_cast<int>(values.size()); }
 };
@@ -268,6 +272,7 @@ struct RadioParams { // Radio
     // The buttons' ids where they are not controlId, controlId + 1, ... (at most six buttons then).
     std::array<int, 6> ids{};
     bool firstWhenOutside = false; // a value outside loads as the first button (else none is checked)
+    bool firstWhenUnset = false;   // the unset value loads as the first button (other values outside: none)
 };
 
 struct EditParams { // IntEdit, LengthEdit (and the spin range of a custom row shown as an edit)
@@ -292,6 +297,9 @@ struct ListParams { // ValueList; a TrayList's absent rule; a Choice's profile n
     // What the store writes while the list shows no entry (the unset value unless the option keeps another
     // value for "nothing chosen").
     int blankValue = -1;
+    // A stored value the list lacks (the unset value aside) reads back as none: the store writes blankValue
+    // over it, where other lists keep it while they show no entry.
+    bool unlistedReadsNone = false;
     bool icons = false; // an icon list whose marked entries carry the warning mark
     ProfileNamesT profileNames = ProfileNamesT::None;
 };
@@ -710,9 +718,21 @@ constexpr PageBinding FirstWhenOutside(PageBinding b) {
     b.radio.firstWhenOutside = true;
     return b;
 }
+// A radio group that shows the unset value as its first button and checks none for any other value outside.
+constexpr PageBinding FirstWhenUnset(PageBinding b) {
+    b.radio.firstWhenUnset = true;
+    return b;
+}
 // A value list that stores `value` rather than the unset value while it shows no entry.
 constexpr PageBinding StoresWhenBlank(PageBinding b, int value) {
     b.list.blankValue = value;
+    return b;
+}
+// A value list that shows no entry for a stored value it lacks and reads it back as none: the store writes
+// `value` over it (the unset value is kept, as on other lists).
+constexpr PageBinding UnlistedReadsAsNone(PageBinding b, int value) {
+    b.list.blankValue = value;
+    b.list.unlistedReadsNone = true;
     return b;
 }
 constexpr PageBinding WithMaxBytes(PageBinding b, std::size_t maxBytes) {
@@ -822,7 +842,8 @@ std::optional<std::string> ValidateBinding(const PageBinding& binding, const Con
 // Writes the control value into the record, unless it is what the record shows already (see above). An
 // edit whose text does not validate writes nothing; a list position outside its list writes nothing; a list
 // or radio group that shows no entry, where the record shows one, writes the unset value -1 (what the
-// restore-defaults button shows for a default that is not set; a value list: its blankValue). Stock
+// restore-defaults button shows for a default that is not set; a value list: its blankValue, also over a
+// value it lacks where the row reads such a value as none, UnlistedReadsAsNone). Stock
 // and job-name rows are stored by the page base (they need the stock state and the job). False when the
 // record refused a write (a value its text form does not take): the page base counts those.
 bool StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,
