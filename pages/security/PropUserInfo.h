@@ -18,7 +18,6 @@
 #include "sheet/PrintOptionPropPage.h"
 
 #include <array>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,7 +31,8 @@ public:
     std::span<const sheet::PageBinding> GetBindings() const override;
     // Base load; the loaded user ID is the one a switch back to typing in shows.
     void LoadFromRecord() override;
-    // The secure-print password, the mail address, the user ID, the authentication password, in that order.
+    // The secure-print password, the mail address, the user ID, the authentication password, in that order,
+    // on every leave, whatever the page shows.
     int Validate() override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
     void OnBindingChanged(const sheet::PageBinding& row) override;
@@ -51,9 +51,6 @@ public:
     virtual int ValidateMailAddress();
     virtual int ValidateUserId();
     virtual int ValidateAuthPassword();
-    // Whether one of the rows shows something else than the page record (the checks above look only at
-    // what the user changed: values that came with the record are left to the print server).
-    bool ShowsChange(std::initializer_list<int> controlIds);
     // The Windows login name, or nullopt when it cannot be read.
     virtual std::optional<std::string> GetLoginName();
 
