@@ -297,17 +297,14 @@ int CPropBooklet::ValidateMarginAndCreep() {
     return FailWithMessage(message, IDC_BKL_CREEP);
 }
 
-// The current range applies where the user changed the count, the division or the saddle choice; a record
-// shown as it came is checked against the count's own range.
+// The range of the saddle choice, whatever the page shows.
 int CPropBooklet::ValidateSubBookletSheets() {
     if (m_hWnd != nullptr && !UpdateData(true))
         return 0;
     if (!IsUsable(GetControl(IDC_BKL_SHEETS)))
         return 1;
-    const bool changed = ShowsOtherThanRecord(IDC_BKL_SHEETS) || ShowsOtherThanRecord(IDC_BKL_SADDLE) ||
-                         ShowsOtherThanRecord(IDC_BKL_SUB);
-    const int low = changed ? m_SheetsMin : kSheetsMin;
-    const int high = changed ? m_SheetsMax : kSheetsMax;
+    const int low = m_SheetsMin;
+    const int high = m_SheetsMax;
     const std::string& text = BindingText(IDC_BKL_SHEETS);
     const int sheets = std::atoi(text.c_str());
     if (!text.empty() && sheets >= low && sheets <= high)

@@ -28,7 +28,8 @@ constexpr std::size_t kSettingBytes = 512;
 
 constexpr PageBinding kBindings[] = {
     // Special toner against the two-colour press simulation; refused on leaving, the box is flipped back.
-    FlippedWhenRefusedOnLeave(CheckedAgainst(StateCheckBinding(IDC_CLEAR_USE, key::OUT_UCT), key::OT_2CPSM)),
+    WhenRefusedOnLeave(CheckedAgainst(StateCheckBinding(IDC_CLEAR_USE, key::OUT_UCT), key::OT_2CPSM),
+                       RefusedOnLeaveT::Flipped),
     ChoiceBinding(IDC_CLEAR_APPLY_MODE, key::OUT_CPM),
     FirstWhenOutside(
         RadioGroupBinding(key::OUT_CPT, {IDC_CLEAR_KIND_PATTERN, IDC_CLEAR_KIND_PHOTO, IDC_CLEAR_KIND_COLOUR,

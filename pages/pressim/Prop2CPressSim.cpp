@@ -30,8 +30,9 @@ constexpr PageBinding PlateText(int editId, OptionKey key, std::size_t maxBytes)
 
 constexpr PageBinding kBindings[] = {
     // The simulation against special toner; refused on leaving, the box takes the other state.
-    OnPane(FlippedWhenRefusedOnLeave(
-               CheckedAgainst(CheckBinding(IDC_PRESSIM_SIMULATION, key::OT_2CPSM), key::OUT_UCT)),
+    OnPane(WhenRefusedOnLeave(
+               CheckedAgainst(CheckBinding(IDC_PRESSIM_SIMULATION, key::OT_2CPSM), key::OUT_UCT),
+               RefusedOnLeaveT::Flipped),
            kSettingsPane),
     Plate(IDC_PRESSIM_C, key::OT_2CPS_C),
     PlateText(IDC_PRESSIM_C_TEXT, key::OT_2CPS_C_SP, kPlateBytes),

@@ -94,6 +94,19 @@ struct Leave {
     int shows = kNotChecked;
 };
 
+// The leaves over a pair whose conflict check offers a replacement for the other option: answered Cancel, the
+// page stays with the focus on the changed option's control, which shows `shows`; answered OK, the page is
+// left.
+std::vector<Leave> CancelThenOk(OptionKey changed, OptionKey other, int shows) {
+    return {{.answers = {IDCANCEL}, .boxes = {{changed, other}}, .focus = changed, .shows = shows},
+            {.answers = {IDOK}, .boxes = {{changed, other}}, .left = true}};
+}
+// The leaves over a value refused with the page's message: the page stays with the focus on the option's
+// control; once the user corrects it, the page is left.
+std::vector<Leave> RefusedUntil(const char* message, OptionKey focus, Act correct) {
+    return {{.answers = {IDOK}, .boxes = {Message(message)}, .focus = focus}, {.act = correct, .left = true}};
+}
+
 struct LeaveCase {
     const char* name;
     int pageType;
@@ -119,21 +132,13 @@ const LeaveCase kCases[] = {
      PageType_Page,
      {{key::OUT_IMPO, "1"}, {key::OUT_IMOF, "1"}, {key::PG_RECDV, "1"}},
      {{key::OUT_IMOF, "0"}},
-     {{.answers = {IDCANCEL},
-       .boxes = {{key::PG_RECDV, key::OUT_IMOF}},
-       .focus = key::PG_RECDV,
-       .shows = 1},
-      {.answers = {IDOK}, .boxes = {{key::PG_RECDV, key::OUT_IMOF}}, .left = true}},
+     CancelThenOk(key::PG_RECDV, key::OUT_IMOF, 1),
      {{key::PG_RECDV, "1"}, {key::OUT_IMOF, "0"}, {key::OUT_IMPO, "1"}}},
     {"paper: chosen records with odd pages",
      PageType_Page,
      {{key::PG_RECDV, "1"}, {key::PG_RECSPC, "1"}, {key::PG_RECSPN, "1"}, {key::PG_RANGE, "1"}},
      {{key::PG_RANGE, "0"}},
-     {{.answers = {IDCANCEL},
-       .boxes = {{key::PG_RECSPC, key::PG_RANGE}},
-       .focus = key::PG_RECSPC,
-       .shows = 1},
-      {.answers = {IDOK}, .boxes = {{key::PG_RECSPC, key::PG_RANGE}}, .left = true}},
+     CancelThenOk(key::PG_RECSPC, key::PG_RANGE, 1),
      {{key::PG_RECSPC, "1"}, {key::PG_RANGE, "0"}}},
     {"paper: a paper size with mixed sizes",
      PageType_Page,
@@ -148,11 +153,7 @@ const LeaveCase kCases[] = {
      PageType_Booklet,
      {{key::OUT_BKLP, "1"}, {key::OUT_BKLT, "1"}, {key::OUT_STPL, "1"}},
      {{key::OUT_STPL, "0"}},
-     {{.answers = {IDCANCEL},
-       .boxes = {{key::OUT_BKLT, key::OUT_STPL}},
-       .focus = key::OUT_BKLT,
-       .shows = 1},
-      {.answers = {IDOK}, .boxes = {{key::OUT_BKLT, key::OUT_STPL}}, .left = true}},
+     CancelThenOk(key::OUT_BKLT, key::OUT_STPL, 1),
      {{key::OUT_BKLT, "1"}, {key::OUT_STPL, "0"}}},
 
     // Imposition: the offset output against record division, the saddle choice against the staple.
@@ -160,21 +161,13 @@ const LeaveCase kCases[] = {
      PageType_Imposition,
      {{key::OUT_IMPO, "1"}, {key::OUT_IMOF, "1"}, {key::PG_RECDV, "1"}},
      {{key::PG_RECDV, "0"}},
-     {{.answers = {IDCANCEL},
-       .boxes = {{key::OUT_IMOF, key::PG_RECDV}},
-       .focus = key::OUT_IMOF,
-       .shows = 1},
-      {.answers = {IDOK}, .boxes = {{key::OUT_IMOF, key::PG_RECDV}}, .left = true}},
+     CancelThenOk(key::OUT_IMOF, key::PG_RECDV, 1),
      {{key::OUT_IMOF, "1"}, {key::PG_RECDV, "0"}}},
     {"imposition: saddle stitching with a staple",
      PageType_Imposition,
      {{key::OUT_IMPO, "1"}, {key::OUT_IMFN, "1"}, {key::OUT_STPL, "1"}},
      {{key::OUT_STPL, "0"}},
-     {{.answers = {IDCANCEL},
-       .boxes = {{key::OUT_IMFN, key::OUT_STPL}},
-       .focus = key::OUT_IMFN,
-       .shows = 1},
-      {.answers = {IDOK}, .boxes = {{key::OUT_IMFN, key::OUT_STPL}}, .left = true}},
+     CancelThenOk(key::OUT_IMFN, key::OUT_STPL, 1),
      {{key::OUT_IMFN, "1"}, {key::OUT_STPL, "0"}}},
 
     // Special pages: a cover against the layout mode.
@@ -182,11 +175,7 @@ const LeaveCase kCases[] = {
      PageType_Special,
      {{key::BUILD_COVER_FRONT, "1"}, {key::OUT_BKLP, "1"}},
      {{key::OUT_BKLP, "0"}},
-     {{.answers = {IDCANCEL},
-       .boxes = {{key::BUILD_COVER_FRONT, key::OUT_BKLP}},
-       .focus = key::BUILD_COVER_FRONT,
-       .shows = 1},
-      {.answers = {IDOK}, .boxes = {{key::BUILD_COVER_FRONT, key::OUT_BKLP}}, .left = true}},
+     CancelThenOk(key::BUILD_COVER_FRONT, key::OUT_BKLP, 1),
      {{key::BUILD_COVER_FRONT, "1"}, {key::OUT_BKLP, "0"}}},
 
     // Output: the duplex against the paper type, a staple against the booklet's saddle choice.
@@ -194,21 +183,13 @@ const LeaveCase kCases[] = {
      PageType_OutPut,
      {{key::OUT_BOTH, "1"}, {key::PG_PTYPE, "2"}, {key::PG_PTYPEB, "0"}, {key::PG_ATSB, "0"}},
      {{key::PG_PTYPE, "1"}},
-     {{.answers = {IDCANCEL},
-       .boxes = {{key::OUT_BOTH, key::PG_PTYPE}},
-       .focus = key::OUT_BOTH,
-       .shows = 1},
-      {.answers = {IDOK}, .boxes = {{key::OUT_BOTH, key::PG_PTYPE}}, .left = true}},
+     CancelThenOk(key::OUT_BOTH, key::PG_PTYPE, 1),
      {{key::OUT_BOTH, "1"}, {key::PG_PTYPE, "1"}}},
     {"output: a staple with saddle stitching",
      PageType_OutPut,
      {{key::OUT_BKLP, "1"}, {key::OUT_BKLT, "1"}, {key::OUT_STPL, "1"}},
      {{key::OUT_BKLT, "0"}},
-     {{.answers = {IDCANCEL},
-       .boxes = {{key::OUT_STPL, key::OUT_BKLT}},
-       .focus = key::OUT_STPL,
-       .shows = 1},
-      {.answers = {IDOK}, .boxes = {{key::OUT_STPL, key::OUT_BKLT}}, .left = true}},
+     CancelThenOk(key::OUT_STPL, key::OUT_BKLT, 1),
      {{key::OUT_STPL, "1"}, {key::OUT_BKLT, "0"}}},
 
     // Layout output, imposition pane: the sheet range against chosen records.
@@ -220,11 +201,7 @@ const LeaveCase kCases[] = {
       {key::PG_RECDV, "1"},
       {key::PG_RECSPC, "1"}},
      {{key::PG_RECSPC, "0"}},
-     {{.answers = {IDCANCEL},
-       .boxes = {{key::OUT_IMSR, key::PG_RECSPC}},
-       .focus = key::OUT_IMSR,
-       .shows = 3},
-      {.answers = {IDOK}, .boxes = {{key::OUT_IMSR, key::PG_RECSPC}}, .left = true}},
+     CancelThenOk(key::OUT_IMSR, key::PG_RECSPC, 3),
      {{key::OUT_IMSR, "3"}, {key::PG_RECSPC, "0"}}},
 
     // Spool: the duplex against the paper type of the front.
@@ -232,11 +209,7 @@ const LeaveCase kCases[] = {
      PageType_Spool,
      {{key::OUT_BOTH, "1"}, {key::PG_PTYPE, "2"}, {key::PG_PTYPEB, "0"}, {key::PG_ATSB, "0"}},
      {{key::PG_PTYPE, "1"}},
-     {{.answers = {IDCANCEL},
-       .boxes = {{key::OUT_BOTH, key::PG_PTYPE}},
-       .focus = key::OUT_BOTH,
-       .shows = 1},
-      {.answers = {IDOK}, .boxes = {{key::OUT_BOTH, key::PG_PTYPE}}, .left = true}},
+     CancelThenOk(key::OUT_BOTH, key::PG_PTYPE, 1),
      {{key::OUT_BOTH, "1"}, {key::PG_PTYPE, "1"}}},
 
     // Preflight: the export folder and the save destination.
@@ -244,29 +217,25 @@ const LeaveCase kCases[] = {
      PageType_SoftProof,
      {{key::PR_SPPDFX, "1"}, {key::PR_PDFXD, "0"}, {key::PR_PDFXF, ""}},
      {},
-     {{.answers = {IDOK}, .boxes = {Message(kFolderRequired)}, .focus = key::PR_PDFXF},
-      {.act = Type(key::PR_PDFXF, "C:\\Jobs"), .left = true}},
+     RefusedUntil(kFolderRequired, key::PR_PDFXF, Type(key::PR_PDFXF, "C:\\Jobs")),
      {{key::PR_SPPDFX, "1"}, {key::PR_PDFXF, "C:\\Jobs"}}},
     {"preflight: export into a network folder",
      PageType_SoftProof,
      {{key::PR_SPPDFX, "1"}, {key::PR_PDFXD, "0"}, {key::PR_PDFXF, "\\\\server\\share"}},
      {},
-     {{.answers = {IDOK}, .boxes = {Message(kFolderNoDrive)}, .focus = key::PR_PDFXF},
-      {.act = Type(key::PR_PDFXF, "C:\\Jobs"), .left = true}},
+     RefusedUntil(kFolderNoDrive, key::PR_PDFXF, Type(key::PR_PDFXF, "C:\\Jobs")),
      {{key::PR_PDFXF, "C:\\Jobs"}}},
     {"preflight: export into a folder of a forbidden name",
      PageType_SoftProof,
      {{key::PR_SPPDFX, "1"}, {key::PR_PDFXD, "0"}, {key::PR_PDFXF, "C:\\Jo*bs"}},
      {},
-     {{.answers = {IDOK}, .boxes = {Message(kFolderBadName)}, .focus = key::PR_PDFXF},
-      {.act = Type(key::PR_PDFXF, "C:\\Jobs"), .left = true}},
+     RefusedUntil(kFolderBadName, key::PR_PDFXF, Type(key::PR_PDFXF, "C:\\Jobs")),
      {{key::PR_PDFXF, "C:\\Jobs"}}},
     {"preflight: export to a save destination without one",
      PageType_SoftProof,
      {{key::PR_SPPDFX, "1"}, {key::PR_PDFXD, "1"}, {key::PR_PDFXS, ""}},
      {},
-     {{.answers = {IDOK}, .boxes = {Message(kDestinationRequired)}, .focus = key::PR_PDFXS},
-      {.act = Click(key::PR_SPPDFX), .left = true}},
+     RefusedUntil(kDestinationRequired, key::PR_PDFXS, Click(key::PR_SPPDFX)),
      {{key::PR_SPPDFX, "0"}}},
 
     // Security: the secure-print password, the mail address, the user ID to be typed.
@@ -274,22 +243,19 @@ const LeaveCase kCases[] = {
      PageType_UserInfo,
      {{key::USR_SECURITY, "1"}},
      {},
-     {{.answers = {IDOK}, .boxes = {Message(kPasswordTooShort)}, .focus = key::USR_SCPS},
-      {.act = Type(key::USR_SCPS, "abcde"), .left = true}},
+     RefusedUntil(kPasswordTooShort, key::USR_SCPS, Type(key::USR_SCPS, "abcde")),
      {{key::USR_SECURITY, "1"}}},
     {"security: a mail address of double-byte characters",
      PageType_UserInfo,
      {{key::OT_MNJE, "1"}, {key::USR_MLAD, Cp932("宛先")}},
      {},
-     {{.answers = {IDOK}, .boxes = {Message(kMailSyntax)}, .focus = key::USR_MLAD},
-      {.act = Type(key::USR_MLAD, "a@b"), .left = true}},
+     RefusedUntil(kMailSyntax, key::USR_MLAD, Type(key::USR_MLAD, "a@b")),
      {{key::OT_MNJE, "1"}, {key::USR_MLAD, "a@b"}}},
     {"security: a user ID to be typed, empty",
      PageType_UserInfo,
      {{key::OT_USEICC, "1"}, {key::OT_USEICUID, "1"}, {key::OT_USEICUC, ""}},
      {},
-     {{.answers = {IDOK}, .boxes = {Message(kUserIdRequired)}, .focus = key::OT_USEICUC},
-      {.act = Type(key::OT_USEICUC, "user"), .left = true}},
+     RefusedUntil(kUserIdRequired, key::OT_USEICUC, Type(key::OT_USEICUC, "user")),
      {{key::OT_USEICC, "1"}, {key::OT_USEICUC, "user"}}},
 };
 

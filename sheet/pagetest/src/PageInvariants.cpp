@@ -1383,6 +1383,23 @@ LeaveOutcome LeaveAsTheChecksAllow(const std::function<bool()>& leave, CPrintOpt
     return outcome;
 }
 
+// Leaves the page whatever its leave checks say of what it shows (for the invariants whose subject is not the
+// leave checks): questions answered OK; a page that still refuses (a value or pair its checks refuse) shows
+// the reset record first.
+bool LeaveAnyway(PageRun& run, CPrintOptionPropPage& page, ScriptedServices& services) {
+    const std::size_t boxes = services.messageBoxes.size();
+    services.AnswerUnscriptedMessageBoxes(IDOK);
+    bool left = run.Leave();
+    if (!left) {
+        run.Load(ddb::CPrintOption{});
+        page.SendMessage(UM_RELOADPAGE);
+        left = run.Leave();
+    }
+    services.ClearUnscriptedAnswer();
+    services.messageBoxes.resize(boxes);
+    return left;
+}
+
 } // namespace
 
 void ExpectRefusedNumbersStay(const InvariantSubject& subject) {
@@ -1461,7 +1478,7 @@ void ExpectRefusedNumbersStay(const InvariantSubject& subject) {
                             typeOutside(*row, edit, state);
             };
             const auto show = [&](const ddb::CPrintOption& record) {
-                EXPECT_TRUE(run.Leave()) << "the page refuses what it showed";
+                EXPECT_TRUE(LeaveAnyway(run, page, services)) << "the page refuses the reset record";
                 run.Load(record);
                 return run.Show();
             };
@@ -1526,7 +1543,7 @@ void ExpectRefusedNumbersStay(const InvariantSubject& subject) {
                     page.SendMessage(UM_RELOADPAGE);
                 }
             }
-            ASSERT_TRUE(run.Leave()) << "the page refuses what it showed";
+            ASSERT_TRUE(LeaveAnyway(run, page, services)) << "the page refuses the reset record";
 
             // Every number edit is reached, or named with the reason it cannot be.
             std::string unreached;
@@ -1876,6 +1893,8 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                         // the answers is the one a visit keeps, and leaving it again asks nothing.
                         ddb::CPrintOption expected = record;
                         if (outcome.how == LeaveCheckedT::Answered) {
+                            std::cout << "note: " << slot.className << " in sheet mode " << mode << ": " << name
+                                      << ": asked on leaving: " << outcome.boxes << "\n";
                             expected = run.Sheet().m_WorkingOption;
                             EXPECT_TRUE(run.Show());
                             const std::size_t asked = services.messageBoxes.size();

@@ -601,21 +601,16 @@ constexpr PageBinding RecheckedOnLeave(PageBinding b) {
     b.recheckOnLeave = true;
     return b;
 }
+// What a choice shows once its rules refused it on leaving, where they put back another value than the
+// record's (a check box set to the other state, a choice back to what it showed before its last change).
+constexpr PageBinding WhenRefusedOnLeave(PageBinding b, RefusedOnLeaveT shows) {
+    b.refusedOnLeave = shows;
+    return b;
+}
 // A choice whose rules, refused on leaving, restore the value the check began with, which is then the one
 // shown: the choice stays (the user changes it, or agrees the next time), where other choices go back.
 constexpr PageBinding KeepsRefusedChoice(PageBinding b) {
-    b.refusedOnLeave = RefusedOnLeaveT::Kept;
-    return b;
-}
-// A check box whose rules, refused on leaving, set it to the other state.
-constexpr PageBinding FlippedWhenRefusedOnLeave(PageBinding b) {
-    b.refusedOnLeave = RefusedOnLeaveT::Flipped;
-    return b;
-}
-// A choice whose rules, refused on leaving, put back what it showed before its last change (or at the load).
-constexpr PageBinding BackBeforeLastChangeWhenRefusedOnLeave(PageBinding b) {
-    b.refusedOnLeave = RefusedOnLeaveT::BeforeLastChange;
-    return b;
+    return WhenRefusedOnLeave(b, RefusedOnLeaveT::Kept);
 }
 constexpr PageBinding WithQuestions(PageBinding b) {
     b.questions = true;
