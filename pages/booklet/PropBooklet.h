@@ -11,8 +11,8 @@
 // CSaddleFinishingPage).
 //
 // The sheet count is put back into the range of the saddle choice when the user changes the saddle choice,
-// the division or the offset output; a record shown as it came keeps its count (a visit writes nothing). Every
-// leave checks the count against that range while its edit is enabled.
+// the division or the offset output; a record shown as it came keeps its count (a visit writes nothing).
+// Every leave checks the count against that range while its edit is enabled.
 #include "BookletResources.h"
 #include "SaddleFinishingPage.h"
 

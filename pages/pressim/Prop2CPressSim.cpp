@@ -30,10 +30,10 @@ constexpr PageBinding PlateText(int editId, OptionKey key, std::size_t maxBytes)
 
 constexpr PageBinding kBindings[] = {
     // The simulation against special toner; refused on leaving, the box takes the other state.
-    OnPane(WhenRefusedOnLeave(
-               CheckedAgainst(CheckBinding(IDC_PRESSIM_SIMULATION, key::OT_2CPSM), key::OUT_UCT),
-               RefusedOnLeaveT::Flipped),
-           kSettingsPane),
+    OnPane(
+        WhenRefusedOnLeave(CheckedAgainst(CheckBinding(IDC_PRESSIM_SIMULATION, key::OT_2CPSM), key::OUT_UCT),
+                           RefusedOnLeaveT::Flipped),
+        kSettingsPane),
     Plate(IDC_PRESSIM_C, key::OT_2CPS_C),
     PlateText(IDC_PRESSIM_C_TEXT, key::OT_2CPS_C_SP, kPlateBytes),
     Plate(IDC_PRESSIM_M, key::OT_2CPS_M),

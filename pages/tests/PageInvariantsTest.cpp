@@ -113,8 +113,8 @@ TEST_P(RevisitKeepsRecord, EveryPageShownAgain) {
 constexpr PrinterModelT kModelWithColourDocumentTypes = 15;
 
 std::string CaseName(const RevisitCase& c) {
-    constexpr std::array<const char*, 6> names = {"Reset", "Populated", "Odd", "RandomWalks", "Forced",
-                                                  "ConflictingPairs"};
+    constexpr std::array<const char*, 6> names = {"Reset",       "Populated", "Odd",
+                                                  "RandomWalks", "Forced",    "ConflictingPairs"};
     std::string name = std::string(names[static_cast<std::size_t>(c.which)]) +
                        (c.which == pagetest::RevisitRecordT::Populated ? std::to_string(c.part) : "") +
                        (c.model != pagetest::kDefaultModel ? "Model" + std::to_string(c.model) : "");

@@ -617,8 +617,8 @@ public:
     // disabled before it is left, as their governing controls do: it cannot be left with them enabled (the
     // page invariants check that), and disabled they store nothing. With the boxes' services given, a page
     // that refuses to be left with a message alone (a typed value its leave checks refuse) has that edit
-    // disabled too (kept by page type, see DisabledEdits) and is left again; with `retryAnswered`, so is a page
-    // that refused after questions (their answers, OK, went into the record; a later check may refuse).
+    // disabled too (kept by page type, see DisabledEdits) and is left again; with `retryAnswered`, so is a
+    // page that refused after questions (their answers, OK, went into the record; a later check may refuse).
     std::string VisitEveryPage(const ScriptedServices* services = nullptr, bool retryAnswered = false) {
         std::string refused;
         for (int i = 0; i < Sheet().GetPageCount(); ++i) {
@@ -775,7 +775,8 @@ struct ConflictingPair {
 const std::array<ConflictingPair, 4> kConflictingPairs = {{
     {"the imposition's offset output with record division",
      {{key::OUT_IMPO, "1"}, {key::OUT_IMOF, "1"}, {key::PG_RECDV, "1"}}},
-    {"booklet saddle stitching with a staple", {{key::OUT_BKLP, "1"}, {key::OUT_BKLT, "1"}, {key::OUT_STPL, "1"}}},
+    {"booklet saddle stitching with a staple",
+     {{key::OUT_BKLP, "1"}, {key::OUT_BKLT, "1"}, {key::OUT_STPL, "1"}}},
     {"two-colour press simulation with special toner", {{key::OT_2CPSM, "1"}, {key::OUT_UCT, "1"}}},
     {"duplex on a paper type that cannot take it",
      {{key::OUT_BOTH, "1"}, {key::PG_PTYPE, "2"}, {key::PG_PTYPEB, "0"}, {key::PG_ATSB, "0"}}},
@@ -1622,10 +1623,12 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
     } else if (which == RevisitRecordT::Reset) {
         // The reset record and the defaults, each with every colour mode of the model.
         const sheet::ChoiceMap modes(key::CL_CMODE, subject.model);
-        for (const auto& [name, base] : {std::pair{"reset", ddb::CPrintOption{}}, std::pair{"defaults", defaults}}) {
+        for (const auto& [name, base] :
+             {std::pair{"reset", ddb::CPrintOption{}}, std::pair{"defaults", defaults}}) {
             records.push_back({name, base});
             for (int i = 0; i < modes.Count(); ++i) {
-                records.push_back({std::string(name) + " CL_CMODE " + std::to_string(modes.ValueAt(i)), base});
+                records.push_back(
+                    {std::string(name) + " CL_CMODE " + std::to_string(modes.ValueAt(i)), base});
                 sheet::WriteRecordInt(records.back().record, key::CL_CMODE, modes.ValueAt(i));
             }
         }
@@ -1679,8 +1682,8 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         }
     }
 
-    // The defaults and the reset record hold no pair of values a page's leave checks refuse: their revisit asks
-    // nothing. A record made to hold such pairs asks.
+    // The defaults and the reset record hold no pair of values a page's leave checks refuse: their revisit
+    // asks nothing. A record made to hold such pairs asks.
     const bool withoutRefusedPairs = which == RevisitRecordT::Reset;
     for (const auto& [name, record, changes, afterOk, inListAfterOk] : records) {
         SCOPED_TRACE(name);
@@ -1712,12 +1715,12 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         for (const auto& [key, values] : inListAfterOk)
             EXPECT_TRUE(Holds(values, std::atoi(GetOptionValue(&stored, key).c_str())))
                 << key << " " << GetOptionValue(&stored, key) << " after the first OK is not in the list";
-        // Opened again over what OK stored, every page shown, OK: every byte kept. The pages' leave checks run
-        // on every leave: a record that holds a pair of values they refuse gets the pages' questions, answered
-        // OK here (the user's choice, not a forced value), and a value refused with a message alone has its
-        // edit disabled (as its governing control does); the record that window stores, every page left, is
-        // then the one a further revisit keeps, asking nothing. A record that a page refuses whatever the
-        // answers (until the user changes a choice) is named and left out.
+        // Opened again over what OK stored, every page shown, OK: every byte kept. The pages' leave checks
+        // run on every leave: a record that holds a pair of values they refuse gets the pages' questions,
+        // answered OK here (the user's choice, not a forced value), and a value refused with a message alone
+        // has its edit disabled (as its governing control does); the record that window stores, every page
+        // left, is then the one a further revisit keeps, asking nothing. A record that a page refuses
+        // whatever the answers (until the user changes a choice) is named and left out.
         const auto revisit = [&](const ddb::CPrintOption& over, int answer,
                                  const std::map<int, std::vector<int>>& disabled, std::string& asked,
                                  ddb::CPrintOption& result) {
@@ -1751,13 +1754,15 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
             EXPECT_FALSE(withoutRefusedPairs || which == RevisitRecordT::ConflictingPairs)
                 << "pages " << refused << "refuse the record: " << asked;
             std::cout << "note: " << name << ": pages " << refused
-                      << "refuse the record until a choice changes (" << asked << "); the record is left out\n";
+                      << "refuse the record until a choice changes (" << asked
+                      << "); the record is left out\n";
             continue;
         }
         if (asked.empty()) {
             EXPECT_NE(which, RevisitRecordT::ConflictingPairs) << "no page asked about the pair";
             EXPECT_TRUE(SameBytes(revisited, withCommitFlags(stored)))
-                << "visiting the pages changed the record: " << DescribeChange(withCommitFlags(stored), revisited);
+                << "visiting the pages changed the record: "
+                << DescribeChange(withCommitFlags(stored), revisited);
             continue;
         }
         EXPECT_FALSE(withoutRefusedPairs) << "a page asked about the record: " << asked;
@@ -1893,8 +1898,8 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                         // the answers is the one a visit keeps, and leaving it again asks nothing.
                         ddb::CPrintOption expected = record;
                         if (outcome.how == LeaveCheckedT::Answered) {
-                            std::cout << "note: " << slot.className << " in sheet mode " << mode << ": " << name
-                                      << ": asked on leaving: " << outcome.boxes << "\n";
+                            std::cout << "note: " << slot.className << " in sheet mode " << mode << ": "
+                                      << name << ": asked on leaving: " << outcome.boxes << "\n";
                             expected = run.Sheet().m_WorkingOption;
                             EXPECT_TRUE(run.Show());
                             const std::size_t asked = services.messageBoxes.size();
@@ -1907,8 +1912,8 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                         }
                         EXPECT_TRUE(run.Show());
                         disableRefused();
-                        // The values OK forces, visited or not (the page's rules, then the sheet's: its table,
-                        // the copies left unspecified), are the one change a visit may bring.
+                        // The values OK forces, visited or not (the page's rules, then the sheet's: its
+                        // table, the copies left unspecified), are the one change a visit may bring.
                         page.ApplyForcedValues(expected);
                         run.Sheet().ApplyForcedValues(expected);
                         EXPECT_TRUE(run.Confirm());

@@ -5,14 +5,14 @@
 //       (CPrintOptionPropPage::ApplyForcedValues) and the sheet's (CPrintOptionPropSheet::ApplyForcedValues),
 //       among them the copy count -1 of copies left unspecified (the basic and paper pages' copies box, clear
 //       each time the sheet opens, while its page-information item shows it); in build-option mode every byte
-//       but the option flags too, which the commit writes there from the common-setting boxes. This holds over
-//       records with no pair of values the page's leave checks refuse (the reset record has none). The leave
-//       checks run on every leave, whatever the page shows: over a record with such a pair the page asks (or
-//       refuses) as its rules say and the answers decide. Every question answered Cancel keeps the page, the
-//       record as it was and the focus waiting for a control; answered OK, the page is left, and the record
-//       it stored is the one a visit keeps (leaving it again asks nothing). A value refused with a message
-//       alone refuses leaving while its edit is enabled; with the edit disabled, as the control that governs
-//       it does, the visit goes on (so for a number outside its range that a row shows as it is,
+//       but the option flags too, which the commit writes there from the common-setting boxes. This holds
+//       over records with no pair of values the page's leave checks refuse (the reset record has none). The
+//       leave checks run on every leave, whatever the page shows: over a record with such a pair the page
+//       asks (or refuses) as its rules say and the answers decide. Every question answered Cancel keeps the
+//       page, the record as it was and the focus waiting for a control; answered OK, the page is left, and
+//       the record it stored is the one a visit keeps (leaving it again asks nothing). A value refused with a
+//       message alone refuses leaving while its edit is enabled; with the edit disabled, as the control that
+//       governs it does, the visit goes on (so for a number outside its range that a row shows as it is,
 //       sheet::EditOutsideT: the row's message, the focus waiting for the edit, nothing stored). A record
 //       that the page refuses whatever the answers (a warning only a changed choice resolves) is named;
 //   (b) "標準に戻す" then OK stores exactly what the page shows: the page shown again over the stored record
