@@ -294,8 +294,8 @@ int CPropBooklet::ValidateMarginAndCreep() {
     return FailWithMessage(message, IDC_BKL_CREEP);
 }
 
-// Against the range of the saddle choice (every refresh puts a count outside it back into it, so only a count
-// typed since is refused).
+// Against the range of the saddle choice, on every leave (every refresh puts a count outside it back into
+// it, so only a count typed since is refused).
 int CPropBooklet::ValidateSubBookletSheets() {
     if (m_hWnd != nullptr && !UpdateData(true))
         return 0;

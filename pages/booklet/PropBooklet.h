@@ -12,6 +12,7 @@
 //
 // Every refresh puts the sheet count back into the range of the saddle choice (the range's default for a
 // count outside it), so a record whose count lies outside is shown, and stored, with the default.
+// Every leave checks the count against that range while its edit is enabled.
 #include "BookletResources.h"
 #include "SaddleFinishingPage.h"
 

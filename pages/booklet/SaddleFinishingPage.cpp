@@ -72,11 +72,11 @@ int CSaddleFinishingPage::CheckSaddleConflict(OptionKey otherKey) {
     }
 }
 
-// The layout checks, then the rows re-checked on leaving (the saddle choice among them).
+// The layout checks, then the rows checked on leaving (the saddle choice among them).
 int CSaddleFinishingPage::Validate() {
     if (!CPropLayout::Validate())
         return 0;
-    return RecheckChangedRows();
+    return RecheckRowsOnLeave();
 }
 
 int CSaddleFinishingPage::ValidateRowOf(int controlId) {

@@ -6,10 +6,10 @@
 //
 // The saddle row's change runs that check (CheckSaddleFinishing) as the page's own change check, so a refused
 // choice goes back to the one before with the list focused; an accepted change of another option is in the
-// record and marks the output page for the settings overview. On leaving, the check runs again only where the
-// list shows a choice other than the record's (a record left as it came is not refused for a combination the
-// page did not make); refused then, the choice stays in the list, with the focus (the check puts back the
-// choice it began with, which on leaving is the one shown).
+// record and marks the output page for the settings overview. Every leave runs the check again, whatever the
+// list shows (a record that arrives with a saddle choice the finishing forbids asks); refused then, the
+// choice stays in the list, with the focus (the check puts back the choice it began with, which on leaving
+// is the one shown).
 #include "../layout/PropLayout.h"
 
 #include <string_view>
@@ -41,7 +41,7 @@ public:
 
     // ---- Page-base overrides ----
     BOOL OnInitDialog() override;
-    // The layout page's checks, then the re-check of the changed rows (RecheckChangedRows).
+    // The layout page's checks, then the rows' checks on leaving (RecheckRowsOnLeave).
     int Validate() override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
 

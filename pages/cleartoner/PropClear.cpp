@@ -27,8 +27,9 @@ constexpr int kUnitProblem = 3;
 constexpr std::size_t kSettingBytes = 512;
 
 constexpr PageBinding kBindings[] = {
-    // Special toner against the two-colour press simulation.
-    CheckedAgainst(StateCheckBinding(IDC_CLEAR_USE, key::OUT_UCT), key::OT_2CPSM),
+    // Special toner against the two-colour press simulation; refused on leaving, the box is flipped back.
+    WhenRefusedOnLeave(CheckedAgainst(StateCheckBinding(IDC_CLEAR_USE, key::OUT_UCT), key::OT_2CPSM),
+                       RefusedOnLeaveT::Flipped),
     ChoiceBinding(IDC_CLEAR_APPLY_MODE, key::OUT_CPM),
     FirstWhenOutside(
         RadioGroupBinding(key::OUT_CPT, {IDC_CLEAR_KIND_PATTERN, IDC_CLEAR_KIND_PHOTO, IDC_CLEAR_KIND_COLOUR,
@@ -50,6 +51,11 @@ constexpr PageBinding kBindings[] = {
     TextBinding(IDC_CLEAR_SPOT_PLATE_TEXT, key::OUT_CPPRS_SS, kSettingBytes),
     FirstWhenOutside(RadioBinding(IDC_CLEAR_COAT_STANDARD, key::OUT_CPNO, 3)),
     ChoiceBinding(IDC_CLEAR_EMBOSS, key::OUT_CPEM),
+};
+
+// Every leave checks special toner against the press simulation, whatever the box shows.
+constexpr LeaveCheck kLeaveChecks[] = {
+    RecheckRowBy<&CPropClear::CheckUseAgainstPressSim>(IDC_CLEAR_USE),
 };
 
 // The kinds APPE leaves disabled, each with the controls of its own that go with it while it is the kind.
@@ -84,6 +90,10 @@ CPropClear::CPropClear() : CPrintOptionPropPage(IDD_PROP_CLEAR) {}
 
 std::span<const PageBinding> CPropClear::GetBindings() const {
     return kBindings;
+}
+
+std::span<const LeaveCheck> CPropClear::GetLeaveChecks() const {
+    return kLeaveChecks;
 }
 
 bool CPropClear::IsApPEOutsideTemplates() const {
@@ -235,22 +245,6 @@ void CPropClear::OnBindingChanged(const PageBinding& row) {
 int CPropClear::CheckUseAgainstPressSim() {
     static constexpr OptionKey kOthers[] = {key::OT_2CPSM};
     return RunConflictChain(key::OUT_UCT, kOthers);
-}
-
-// Leaving checks special toner against the press simulation again. A refusal keeps the page, with the
-// focus on the box as the user left it: the user did not just click it, so it is not flipped.
-int CPropClear::Validate() {
-    if (!CPrintOptionPropPage::Validate())
-        return 0;
-    if (m_hWnd != nullptr && !UpdateData(true))
-        return 0;
-    if (CheckUseAgainstPressSim())
-        return 1;
-    Refresh();
-    SetPendingFocus(IDC_CLEAR_USE);
-    if (CWnd* box = GetControl(IDC_CLEAR_USE))
-        box->SetFocus();
-    return 0;
 }
 
 void CPropClear::RunSubstitutionDialog(int editId, int flag) {

@@ -5,10 +5,10 @@
 //
 // Every option control is a row; the position shows in a list and in a grid of five push-like radios, two
 // rows of one option kept equal. The page adds: the check of special toner against the two-colour press
-// simulation (on a click, and again when the page is left without flipping the box), the APPE rule that
-// leaves only the pattern kind, the colour-mode texts, the warning icon of a special-toner unit that is not
-// ready, and the two outside dialogs that edit the colour settings and the spot-plate list (their
-// buttons disabled while the library is not there).
+// simulation (on a click, and again on every leave: a refusal then flips the box back, with the focus, and
+// keeps the page), the APPE rule that leaves only the pattern kind, the colour-mode texts, the warning icon
+// of a special-toner unit that is not ready, and the two outside dialogs that edit the colour settings and
+// the spot-plate list (their buttons disabled while the library is not there).
 #include "sheet/PrintOptionPropPage.h"
 
 #include <span>
@@ -22,7 +22,7 @@ public:
     std::span<const sheet::PageBinding> GetBindings() const override;
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
-    int Validate() override;
+    std::span<const sheet::LeaveCheck> GetLeaveChecks() const override;
     void Refresh() override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
     void OnBindingChanged(const sheet::PageBinding& row) override;

@@ -53,9 +53,9 @@ int CheckLayoutMode(CPrintOptionPropPage& page) {
     return static_cast<CPropImposition&>(page).CPropLayout::Validate();
 }
 
-// Leaving: the finished size, the offset output against record splitting where the user changed it, the
-// layout mode's checks, then the saddle choice where the user changed it. The offset is asked about before
-// the layout's questions, whose refusal puts the layout mode back.
+// Every leave: the finished size, the offset output against record splitting, the layout mode's checks, then
+// the saddle choice. The offset is asked about before the layout's questions, whose refusal puts the layout
+// mode back.
 constexpr LeaveCheck kLeaveChecks[] = {
     PageOperation<&CPropImposition::ValidateFinishedSize>(),
     RecheckRowBy<&CPropImposition::CheckOffsetConflict>(IDC_IMPO_OFFSET),
@@ -153,9 +153,8 @@ int CPropImposition::CheckOffsetConflict() {
     return 0;
 }
 
-// The leave checks (kLeaveChecks): the offset output and the saddle choice are checked again only where the
-// page shows another value than the record's, so a record left as it came is not refused for a combination
-// the page did not make.
+// The leave checks (kLeaveChecks), whatever the page shows: a record that arrives with the offset output and
+// record splitting, or with a saddle choice the finishing forbids, asks when the page is left.
 int CPropImposition::Validate() {
     return RunLeaveChecks();
 }

@@ -70,8 +70,8 @@ constexpr PageBinding LengthRow(int id, OptionKey key, int widthId, int pane) {
 }
 
 constexpr PageBinding kBindings[] = {
-    OnPane(RecheckedOnLeave(CheckedAgainst(CatalogListBinding(IDC_IMPO_RANGE, key::OUT_IMSR, AbsentT::First),
-                                           key::PG_RECSPC)),
+    OnPane(KeepsRefusedChoice(RecheckedOnLeave(CheckedAgainst(
+               CatalogListBinding(IDC_IMPO_RANGE, key::OUT_IMSR, AbsentT::First), key::PG_RECSPC))),
            kImposition),
     OnPane(PageListBinding(IDC_IMPO_SHEETS, key::OUT_IMSN, kSheetListBytes, IDC_IMPO_RANGE, kSheetListEntry),
            kImposition),
@@ -298,16 +298,16 @@ int CPropLayoutOutput::GetBodyTrayValue() {
 // ---- Validation and the range conflict
 // ----------------------------------------------------------------------------
 
-// The sheet list, the custom size, then the range against record selection (RecheckedOnLeave). The range is
-// asked only when it is not what the record holds: a change was asked already, and merely leaving the page
-// asks nothing; a refused range stays chosen, with the focus.
+// The sheet list, the custom size, then the range against record selection (RecheckedOnLeave), on every
+// leave; a refused range stays chosen (the check puts back the range it began with, which on leaving is the
+// one shown), with the focus.
 int CPropLayoutOutput::Validate() {
     if (m_hWnd != nullptr && !UpdateData(true))
         return 0;
     switch (GetCurrentPane()) {
         case kImposition:
             return ValidatePageList() && ValidateCustomSize(IDC_IMPO_WIDTH, IDC_IMPO_LENGTH) &&
-                           RecheckChangedRows()
+                           RecheckRowsOnLeave()
                        ? 1
                        : 0;
         case kBooklet:

@@ -65,7 +65,8 @@ public:
     virtual int ValidateCustomSize(int widthId, int lengthId);
     // OUT_IMSR against PG_RECSPC, as the range's change runs it: 1 when the range stands (PG_RECSPC adopted
     // when the user agreed), 0 when refused (the range shows the record's again and takes the focus). On
-    // leaving, the range's row is checked again by RecheckChangedRows instead, which keeps a refused range.
+    // leaving, the range's row is checked by RecheckRowsOnLeave instead, which keeps a refused range (the
+    // range of the last change, the one shown).
     virtual int CheckRangeConflict();
     virtual int ValidatePageList();
     // The record's body tray when the body tray list offers it, else 0 (automatic).

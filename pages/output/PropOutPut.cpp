@@ -37,9 +37,9 @@ constexpr PageBinding FinishingRow(PageBinding b) {
 
 // The bulk-edit store writes each option by its own check-column box (the fold sheets by the fold's), the
 // perfect-binding setting always, and never the finisher, distribution, trimming and square-fold options.
-// The duplex and finishing changes are checked again on leaving where the page shows other than the record:
-// a record the user leaves as it came is not refused for a combination the page did not make (the page
-// could not be left untouched otherwise). A duplex refused then goes back to the record's.
+// The duplex and the finishing are checked again on every leave, whatever the page shows: a record that
+// arrives with a combination the checks refuse asks when the page is left. A duplex refused then goes back
+// to the record's.
 constexpr PageBinding kBindings[] = {
     RecheckedOnLeave(
         ChoiceBinding(IDC_OUT_DUPLEX, key::OUT_BOTH, ChoicePolicyT::RawIndex)), // 3 and 4 by the duplex flag
@@ -251,11 +251,11 @@ int CPropOutPut::ValidateRowOf(int controlId) {
     return row == nullptr || !IsRowPresent(*row) ? 1 : ValidateRow(*row);
 }
 
-// The edits, then the duplex and finishing changes again (RecheckedOnLeave rows, in table order).
+// The edits, then the duplex and the finishing again (RecheckedOnLeave rows, in table order).
 int CPropOutPut::Validate() {
     if (!ValidateOffsetUnit() || !ValidateFoldSheetCount() || !ValidateFinishedSize())
         return 0;
-    return RecheckChangedRows();
+    return RecheckRowsOnLeave();
 }
 
 void CPropOutPut::Refresh() {

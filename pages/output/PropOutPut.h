@@ -34,8 +34,8 @@ public:
     // Base load, then the last accepted finishing combination is what the lists now show.
     void LoadFromRecord() override;
     // The rows (offset unit, fold sheets, finished size), then the duplex against the paper of both sides,
-    // then each finishing option against the layout mode and mixed sizes, where the page shows a value
-    // other than the record's (RecheckChangedRows).
+    // then each finishing option against the layout mode and mixed sizes, on every leave
+    // (RecheckRowsOnLeave).
     int Validate() override;
     // Base refresh, then the preview and the perfect-binding controls.
     void Refresh() override;

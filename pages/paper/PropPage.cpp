@@ -28,8 +28,8 @@ constexpr LayoutModeKeys kRecordDivisionAgainst{key::OUT_IMOF, key::OUT_BKLP, ke
 // The rows, in the order the page validates them (copies, page list, custom size, pages per record, record
 // numbers); the custom size's limits are the current printer's custom size range. The bulk-edit store
 // writes each group under the box of its head control. The conflict checks of the record options and the
-// paper size run again on leaving (kLeaveChecks). A paper size refused then stays as chosen: its check puts
-// back the size it began with, which on leaving is the one shown.
+// paper size run again on every leave (kLeaveChecks). A paper size refused then stays as chosen: its check
+// puts back the size it began with, which on leaving is the one shown.
 constexpr PageBinding kBindings[] = {
     WithSpin(ShowingOutside(IntEditBinding(IDC_PAGE_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
                             EditOutsideT::ShownAboveZero),
@@ -67,14 +67,12 @@ constexpr PageBinding kBindings[] = {
 
 constexpr CopiesControls kCopies{IDC_PAGE_COPIES, IDC_PAGE_COPIES_SPIN, IDC_PAGE_SPECIFY_COPIES};
 
-// After the rows' own validation, leaving checks again what the user changed, in this order: the record
-// division against the layout, the chosen records against the page range and then the imposition's sheet
-// range (a changed page range is weighed here, as the chosen records' check: leaving never asks the range
-// against the chosen records, which only its own change does), the tray; only when all of those stand, the
-// paper size against mixed sizes.
+// After the rows' own validation, every leave checks, in this order: the record division against the layout,
+// the chosen records against the page range and then the imposition's sheet range, the tray; only when all of
+// those stand, the paper size against mixed sizes.
 constexpr LeaveCheck kLeaveChecks[] = {
     RecheckRowBy<&CPropPage::CheckRecordDivisionConflicts>(IDC_PAGE_RECDV),
-    AlsoAfterChangeOf(RecheckRowBy<&CPropPage::CheckRecordSpecConflicts>(IDC_PAGE_RECSPC), IDC_PAGE_RANGE),
+    RecheckRowBy<&CPropPage::CheckRecordSpecConflicts>(IDC_PAGE_RECSPC),
     PageOperation<&CPropPage::CheckTray>(),
     RecheckRowBy<&CPropPage::CheckPaperSizeConflicts>(IDC_PAGE_SIZE),
 };

@@ -41,8 +41,7 @@ public:
     virtual int CheckRecordDivisionConflicts();
     // The chosen records against the page range and the imposition, the paper size against the sheet
     // size: 1 when the change stands (an adopted value is in the record and shown). Each is its row's check
-    // (RunRowChecks): the change path runs it, and leaving the page runs it again for what the user changed
-    // (the page's leave checks).
+    // (RunRowChecks): the change path runs it, and every leave runs it again (the page's leave checks).
     virtual int CheckRecordSpecConflicts();
     virtual int CheckPaperSizeConflicts();
     virtual int CheckTray() { return 1; }

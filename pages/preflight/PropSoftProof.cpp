@@ -283,14 +283,6 @@ int CPropSoftProof::ValidateResolution() {
     return row == nullptr || !IsRowPresent(*row) ? 1 : ValidateRow(*row);
 }
 
-// The export checks look at what the user changed (the export box, the target or the field itself): an
-// export that came with the record, left as it is, is not refused (in this system no host hands the sheet
-// save destinations, so a record exporting to one could not be left otherwise).
-bool CPropSoftProof::ShowsExportChange(int fieldId) {
-    return ShowsOtherThanRecord(IDC_PREFLIGHT_EXPORT) || ShowsOtherThanRecord(IDC_PREFLIGHT_TARGET_FOLDER) ||
-           ShowsOtherThanRecord(fieldId);
-}
-
 int CPropSoftProof::ValidateExportFolder() {
     CWnd* edit = GetDlgItem(IDC_PREFLIGHT_FOLDER);
     if (edit == nullptr || !edit->IsWindowEnabled())
@@ -302,7 +294,7 @@ int CPropSoftProof::ValidateExportFolder() {
         return FailWithMessage(platform::FormatPrintf(platform::LoadResString(IDS_PREFLIGHT_FOLDER_TOO_LONG),
                                                       {static_cast<int>(kFolderBytes)}),
                                IDC_PREFLIGHT_FOLDER);
-    if (BindingNumber(IDC_PREFLIGHT_EXPORT) != BST_CHECKED || !ShowsExportChange(IDC_PREFLIGHT_FOLDER))
+    if (BindingNumber(IDC_PREFLIGHT_EXPORT) != BST_CHECKED)
         return 1;
     if (folder.empty()) {
         if (RowValue(IDC_PREFLIGHT_TARGET_FOLDER) != kTargetFolder)
@@ -336,7 +328,6 @@ int CPropSoftProof::ValidateExportFolder() {
 int CPropSoftProof::ValidateSaveDestination() {
     CWnd* list = GetDlgItem(IDC_PREFLIGHT_DESTINATION);
     if (list == nullptr || !list->IsWindowEnabled() || BindingNumber(IDC_PREFLIGHT_EXPORT) != BST_CHECKED ||
-        !ShowsExportChange(IDC_PREFLIGHT_DESTINATION) ||
         RowValue(IDC_PREFLIGHT_TARGET_FOLDER) != kTargetDestination || !list->GetWindowText().empty())
         return 1;
     return FailWithMessage(platform::LoadResString(IDS_PREFLIGHT_DESTINATION_REQUIRED),

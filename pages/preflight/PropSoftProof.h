@@ -24,7 +24,7 @@ public:
     // ---- Page-base overrides ----
     BOOL OnInitDialog() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
-    // Resolution, export folder, save destination, in that order.
+    // Resolution, export folder, save destination, in that order, on every leave, whatever the page shows.
     int Validate() override;
     // Base store, then SP_SAVEFT from SP_SPTIF (ApplyForcedValues); with the host's second value set, the
     // export keys are left as the record has them.
@@ -66,8 +66,6 @@ public:
     int ValidateResolution();
     virtual int ValidateExportFolder();
     virtual int ValidateSaveDestination();
-    // Whether the export box, the target or the field shows something else than the page record.
-    bool ShowsExportChange(int fieldId);
     // The folder browser ("フォルダ選択"); the chosen folder becomes the folder text.
     void OnBrowseFolder();
 

@@ -29,8 +29,11 @@ constexpr PageBinding PlateText(int editId, OptionKey key, std::size_t maxBytes)
 }
 
 constexpr PageBinding kBindings[] = {
-    // The simulation against special toner.
-    OnPane(CheckedAgainst(CheckBinding(IDC_PRESSIM_SIMULATION, key::OT_2CPSM), key::OUT_UCT), kSettingsPane),
+    // The simulation against special toner; refused on leaving, the box takes the other state.
+    OnPane(
+        WhenRefusedOnLeave(CheckedAgainst(CheckBinding(IDC_PRESSIM_SIMULATION, key::OT_2CPSM), key::OUT_UCT),
+                           RefusedOnLeaveT::Flipped),
+        kSettingsPane),
     Plate(IDC_PRESSIM_C, key::OT_2CPS_C),
     PlateText(IDC_PRESSIM_C_TEXT, key::OT_2CPS_C_SP, kPlateBytes),
     Plate(IDC_PRESSIM_M, key::OT_2CPS_M),
@@ -41,6 +44,12 @@ constexpr PageBinding kBindings[] = {
     PlateText(IDC_PRESSIM_K_TEXT, key::OT_2CPS_K_SP, kPlateBytes),
     Plate(IDC_PRESSIM_S, key::OT_2CPS_S),
     PlateText(IDC_PRESSIM_S_TEXT, key::OT_2CPS_S_SP, kSpotBytes),
+};
+
+// Every leave checks the simulation against special toner (on the settings pane; the greyscale pane stores
+// nothing), whatever the box shows.
+constexpr LeaveCheck kLeaveChecks[] = {
+    RecheckRowBy<&CProp2CPressSim::CheckSimulationConflict>(IDC_PRESSIM_SIMULATION),
 };
 
 constexpr int kIcons[] = {IDC_PRESSIM_C_ICON, IDC_PRESSIM_M_ICON, IDC_PRESSIM_Y_ICON, IDC_PRESSIM_K_ICON,
@@ -87,6 +96,10 @@ void CProp2CPressSim::LoadPlateTexts() {
 
 std::span<const PageBinding> CProp2CPressSim::GetBindings() const {
     return kBindings;
+}
+
+std::span<const LeaveCheck> CProp2CPressSim::GetLeaveChecks() const {
+    return kLeaveChecks;
 }
 
 // Greyscale has the pane without options; every other colour mode (unset included) the settings.
@@ -142,25 +155,6 @@ void CProp2CPressSim::Refresh() {
 int CProp2CPressSim::CheckSimulationConflict() {
     static constexpr OptionKey kOthers[] = {key::OUT_UCT};
     return RunConflictChain(key::OT_2CPSM, kOthers);
-}
-
-// Leaving checks the simulation against special toner again (on the settings pane; the greyscale pane
-// stores nothing). A refusal keeps the page with the focus on the box as the user left it: the user did not
-// just click it, so it is not flipped.
-int CProp2CPressSim::Validate() {
-    if (!CPropMultiModePage::Validate())
-        return 0;
-    if (GetCurrentPane() != kSettingsPane)
-        return 1;
-    if (m_hWnd != nullptr && !UpdateData(true))
-        return 0;
-    if (CheckSimulationConflict())
-        return 1;
-    Refresh();
-    SetPendingFocus(IDC_PRESSIM_SIMULATION);
-    if (CWnd* box = GetPaneControl(IDC_PRESSIM_SIMULATION))
-        box->SetFocus();
-    return 0;
 }
 
 void CProp2CPressSim::RunSubstitutionDialog(int editId, int spot) {

@@ -4,9 +4,10 @@
 // text), and a pane that only says no option can be set, for the greyscale colour mode. Every control of the
 // settings pane is a row of that pane, so the greyscale pane loads and stores nothing.
 //
-// The page adds: the check of the simulation against special toner (on a click, and again when the page is
-// left without flipping the box), the mode label, the icons, and the select buttons that open the CMYK plate
-// and spot-colour substitution dialogs (disabled while their library is not there).
+// The page adds: the check of the simulation against special toner (on a click, and again on every leave: a
+// refusal then sets the box to the other state, with the focus, and keeps the page), the mode label, the
+// icons, and the select buttons that open the CMYK plate and spot-colour substitution dialogs (disabled
+// while their library is not there).
 #include "sheet/PropMultiModePage.h"
 
 #include <span>
@@ -19,7 +20,7 @@ public:
     std::span<const sheet::PageBinding> GetBindings() const override;
     void OnPaneCreated(int paneIndex) override;
     BOOL OnSetActive() override;
-    int Validate() override;
+    std::span<const sheet::LeaveCheck> GetLeaveChecks() const override;
     void Refresh() override;
     int GetPaneIndex() override;
     void UpdateModeLabel() override;

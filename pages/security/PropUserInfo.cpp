@@ -167,19 +167,9 @@ bool IsEnabled(CWnd* control) {
 
 } // namespace
 
-// A check looks at what the user changed: values that came with the record, left as they are, are not
-// refused (the page could not be left untouched otherwise; the print server judges the job's record).
-bool CPropUserInfo::ShowsChange(std::initializer_list<int> controlIds) {
-    for (int id : controlIds)
-        if (ShowsOtherThanRecord(id))
-            return true;
-    return false;
-}
-
 int CPropUserInfo::ValidateSecurePassword() {
     const std::string& password = BindingText(IDC_SECURITY_PASSWORD);
     if (!IsEnabled(GetDlgItem(IDC_SECURITY_PASSWORD)) ||
-        !ShowsChange({IDC_SECURITY_PRINT, IDC_SECURITY_PASSWORD}) ||
         (password.empty() && BindingNumber(IDC_SECURITY_PRINT) == BST_UNCHECKED) ||
         password.size() >= static_cast<std::size_t>(kSecurePasswordMinimum))
         return 1;
@@ -191,7 +181,6 @@ int CPropUserInfo::ValidateSecurePassword() {
 int CPropUserInfo::ValidateMailAddress() {
     const std::string& address = BindingText(IDC_SECURITY_MAIL_ADDRESS);
     if (!IsEnabled(GetDlgItem(IDC_SECURITY_MAIL_ADDRESS)) ||
-        !ShowsChange({IDC_SECURITY_MAIL_NOTIFY, IDC_SECURITY_MAIL_ADDRESS}) ||
         (address.empty() && BindingNumber(IDC_SECURITY_MAIL_NOTIFY) == BST_UNCHECKED) ||
         rules::IsMailAddressListSyntax(address))
         return 1;
@@ -201,7 +190,6 @@ int CPropUserInfo::ValidateMailAddress() {
 int CPropUserInfo::ValidateUserId() {
     const std::string& userId = BindingText(IDC_SECURITY_USER_ID);
     if (!IsEnabled(GetDlgItem(IDC_SECURITY_USER_ID)) ||
-        !ShowsChange({IDC_SECURITY_AUTHENTICATE, IDC_SECURITY_USER_ID_MODE, IDC_SECURITY_USER_ID}) ||
         (userId.empty() && BindingNumber(IDC_SECURITY_AUTHENTICATE) == BST_UNCHECKED) ||
         BindingNumber(IDC_SECURITY_USER_ID_MODE) == kLoginNameMode || !userId.empty())
         return 1;
@@ -210,8 +198,8 @@ int CPropUserInfo::ValidateUserId() {
 
 int CPropUserInfo::ValidateAuthPassword() {
     const std::string& password = BindingText(IDC_SECURITY_AUTH_PASSWORD);
-    if (!IsEnabled(GetDlgItem(IDC_SECURITY_AUTH_PASSWORD)) || !ShowsChange({IDC_SECURITY_AUTH_PASSWORD}) ||
-        password.empty() || password.size() >= static_cast<std::size_t>(kAuthPasswordMinimum))
+    if (!IsEnabled(GetDlgItem(IDC_SECURITY_AUTH_PASSWORD)) || password.empty() ||
+        password.size() >= static_cast<std::size_t>(kAuthPasswordMinimum))
         return 1;
     return FailWithMessage(platform::LoadResString(IDS_AUTH_PASSWORD_LENGTH), IDC_SECURITY_AUTH_PASSWORD);
 }

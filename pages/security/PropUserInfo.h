@@ -18,7 +18,6 @@
 #include "sheet/PrintOptionPropPage.h"
 
 #include <array>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,7 +34,8 @@ public:
     void LoadFromRecord() override;
     // The next load sets the user-ID mode again.
     void OnRecordHandedOver() override;
-    // The secure-print password, the mail address, the user ID, the authentication password, in that order.
+    // The secure-print password, the mail address, the user ID, the authentication password, in that order,
+    // on every leave, whatever the page shows.
     int Validate() override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
     void OnBindingChanged(const sheet::PageBinding& row) override;
@@ -54,9 +54,6 @@ public:
     virtual int ValidateMailAddress();
     virtual int ValidateUserId();
     virtual int ValidateAuthPassword();
-    // Whether one of the rows shows something else than the page record (the checks above look only at
-    // what the user changed: values that came with the record are left to the print server).
-    bool ShowsChange(std::initializer_list<int> controlIds);
     // The Windows login name, or nullopt when it cannot be read.
     virtual std::optional<std::string> GetLoginName();
 

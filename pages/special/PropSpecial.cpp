@@ -12,9 +12,7 @@ using namespace sheet;
 constexpr int kSpecialTray = 9; // the special tray: a cover fed from it is not printed on
 
 // Each cover and special-pages box is checked against the record's layout mode and then mixed sizes, when it
-// is clicked and again when the page is left with a box that differs from the record (another page may have
-// changed the layout mode meanwhile: kLeaveChecks); a box that shows the record's state is never questioned
-// on leaving.
+// is clicked and again on every leave (kLeaveChecks), whatever it shows.
 constexpr PageBinding CheckedBox(PageBinding b) {
     return CheckedAgainst(CheckedAgainstLayoutMode(b), key::OUT_SMX);
 }
@@ -51,8 +49,8 @@ int RecheckBox(CPrintOptionPropPage& page, const PageBinding& row, const Control
 constexpr auto kAgainstLayout = &RecheckBox<&CPropSpecial::ToggleOptionWithRules>;
 constexpr auto kAgainstMixedSizes = &RecheckBox<&CPropSpecial::ToggleWithMixedSizes>;
 
-// Leaving checks the changed boxes against the layout mode, box after box, and only then against mixed
-// sizes, box after box; a refused box goes back to the record's state, with the focus.
+// Leaving checks the boxes against the layout mode, box after box, and only then against mixed sizes, box
+// after box; a refused box goes back to the record's state, with the focus.
 constexpr LeaveCheck kLeaveChecks[] = {
     RecheckRow(IDC_SPECIAL_FRONT_COVER, kAgainstLayout),
     RecheckRow(IDC_SPECIAL_BACK_COVER, kAgainstLayout),

@@ -4,8 +4,8 @@
 // and exception pages, which the page's second button edits in the special-pages editor.
 //
 // Every control that shows an option is a row of the binding table, each cover and special-pages box checked
-// against the layout mode and mixed sizes by its row (asked when the box is clicked, and again when the page
-// is left with a box that differs from the record); the page adds the cover icons, the print side
+// against the layout mode and mixed sizes by its row (asked when the box is clicked, and again on every
+// leave, whatever it shows); the page adds the cover icons, the print side
 // "印刷しない" of a cover fed from the special tray (9: stored whatever the list shows; the bulk-edit store
 // writes the side as shown), the editor button's state and the editor itself.
 #include "sheet/PrintOptionPropPage.h"
@@ -20,8 +20,7 @@ public:
     // ---- Page-base overrides ----
     BOOL OnInitDialog() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
-    // The boxes against the layout mode in turn, then against mixed sizes in turn (each box only where it
-    // shows other than the record).
+    // The boxes against the layout mode in turn, then against mixed sizes in turn, on every leave.
     std::span<const sheet::LeaveCheck> GetLeaveChecks() const override;
     // The rows, then "印刷しない" (0) for each cover whose tray list shows the special tray, whatever its
     // print list shows. The bulk-edit store is the rows' alone: the side as its list shows it.

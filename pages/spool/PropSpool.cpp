@@ -6,9 +6,12 @@ namespace {
 
 using namespace sheet;
 
+// The duplex is checked against the paper of both sides (CheckBindingChange) when it changes and again on
+// every leave; refused on leaving, it shows the record's again.
 constexpr PageBinding kBindings[] = {
     // The basic page's duplex modes.
-    WithFurtherValuesWhileHeld(ChoiceBinding(IDC_SPOOL_DUPLEX, key::OUT_BOTH, ChoicePolicyT::RawIndex)),
+    RecheckedOnLeave(
+        WithFurtherValuesWhileHeld(ChoiceBinding(IDC_SPOOL_DUPLEX, key::OUT_BOTH, ChoicePolicyT::RawIndex))),
     StateCheckBinding(IDC_SPOOL_ROTATE180, key::OUT_R180),
     StateCheckBinding(IDC_SPOOL_MIRROR, key::OUT_MIRRIMG),
     FirstWhenOutside(RadioGroupBinding(key::SP_SPOPT, {IDC_SPOOL_NONE, IDC_SPOOL_AFTER, IDC_SPOOL_ONLY})),
@@ -51,19 +54,4 @@ int CPropSpool::CheckBindingChange(const PageBinding& row, const ControlValue&) 
         default:
             return 1;
     }
-}
-
-// The duplex is checked against the paper again before the page is left, when the page would store one
-// (a duplex the record holds already is not asked about, so a mere visit changes no paper option). A refusal
-// puts the record's duplex back and keeps the page.
-int CPropSpool::Validate() {
-    if (!CPrintOptionPropPage::Validate())
-        return 0;
-    if (m_Record == nullptr || RowValue(IDC_SPOOL_DUPLEX) == -1 ||
-        RowValue(IDC_SPOOL_DUPLEX) == RecordInt(key::OUT_BOTH))
-        return 1;
-    if (CheckDuplexAgainstPaper(0) && CheckDuplexAgainstPaper(1))
-        return 1;
-    RevertControl(IDC_SPOOL_DUPLEX);
-    return 0;
 }

@@ -4,9 +4,10 @@
 // starting RIP only once the whole job has been received.
 //
 // Every control is a row of the binding table. The page adds the duplex check against the paper type and
-// weight of the front and back paper, which runs when the duplex changes and again before the page is left,
-// and clears the disabled "プリントせずに保存する" when another spool option is chosen. The spool-option lock
-// of the sheet is the page base's (EnableSpoolOptions, shared with the basic pages).
+// weight of the front and back paper, which runs when the duplex changes and again on every leave (the
+// duplex row's check, whatever the page shows), and clears the disabled "プリントせずに保存する" when another
+// spool option is chosen. The spool-option lock of the sheet is the page base's (EnableSpoolOptions, shared
+// with the basic pages).
 //
 // The duplex list offers the two further modes only while the record holds one of them, and is built anew
 // at every load; a stored duplex the list cannot show (200, "ジョブ設定を使用") shows no entry and is kept.
@@ -20,7 +21,6 @@ public:
 
     // ---- Page-base overrides ----
     std::span<const sheet::PageBinding> GetBindings() const override;
-    int Validate() override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
 
     // ---- The page's own operations ----

@@ -14,13 +14,24 @@ namespace {
 
 using namespace sheet;
 
+// Refused on leaving, the CMYK box goes back to its state before its last click (or at the load).
 constexpr PageBinding kBindings[] = {
     CheckBinding(IDC_SPOT_CORRECTION, key::CL_SPOTM),
-    CheckBinding(IDC_SPOT_CMYK_ON_SPOT, key::CL_SCNU),
+    WhenRefusedOnLeave(CheckBinding(IDC_SPOT_CMYK_ON_SPOT, key::CL_SCNU), RefusedOnLeaveT::BeforeLastChange),
     // The names follow the sheet's colour mode; the printer profile names the numbered profiles.
     WithProfileNames(ChoiceBinding(IDC_SPOT_PROFILE, key::CL_SCCPRF)),
     // The position is the intent; an unset intent shows no entry.
     ChoiceBinding(IDC_SPOT_INTENT, key::CL_SCCINT, ChoicePolicyT::RawIndex),
+};
+
+// The CMYK box's check against spot correction, as its click runs it.
+int CheckCmykOnSpot(CPrintOptionPropPage& page, const PageBinding&, const ControlValue&) {
+    return static_cast<CPropColorSpot&>(page).ToggleSpotOption(0) ? 1 : 0;
+}
+
+// Every leave checks the CMYK box against spot correction again, whatever the boxes show.
+constexpr LeaveCheck kLeaveChecks[] = {
+    RecheckRow(IDC_SPOT_CMYK_ON_SPOT, &CheckCmykOnSpot),
 };
 
 } // namespace
@@ -29,6 +40,10 @@ CPropColorSpot::CPropColorSpot() : CPrintOptionPropPage(IDD_PROP_COLOR_SPOT) {}
 
 std::span<const PageBinding> CPropColorSpot::GetBindings() const {
     return kBindings;
+}
+
+std::span<const LeaveCheck> CPropColorSpot::GetLeaveChecks() const {
+    return kLeaveChecks;
 }
 
 // The profile list's values do not depend on the model or the colour mode (only its wording does).
@@ -149,17 +164,4 @@ int CPropColorSpot::CheckBindingChange(const PageBinding& row, const ControlValu
     if (row.controlId == IDC_SPOT_CMYK_ON_SPOT)
         return ToggleSpotOption(0) ? 1 : 0;
     return 1;
-}
-
-// Leaving runs the check of the CMYK box again. A refusal keeps the page and the boxes as the user left
-// them, with the focus on that box: the user did not just click it, so nothing is flipped.
-int CPropColorSpot::Validate() {
-    if (!CPrintOptionPropPage::Validate())
-        return 0;
-    if (ToggleSpotOption(0))
-        return 1;
-    SetPendingFocus(IDC_SPOT_CMYK_ON_SPOT);
-    if (CWnd* box = GetControl(IDC_SPOT_CMYK_ON_SPOT))
-        box->SetFocus();
-    return 0;
 }

@@ -4,9 +4,9 @@
 // and the rendering intent.
 //
 // Every option control is a row. The page adds the check of the two boxes against each other (only while both
-// are shown and enabled; again when the page is left, without touching a box the user did not click), the
-// refill of the profile list when the sheet's colour mode changed, the colour-mode texts and the
-// building-edit rule of the reference job.
+// are shown and enabled; the CMYK box's again on every leave, a refusal then putting that box back to its
+// state before its last click, or at the load, and keeping the page), the refill of the profile list when
+// the sheet's colour mode changed, the colour-mode texts and the building-edit rule of the reference job.
 #include "sheet/PrintOptionPropPage.h"
 
 #include <span>
@@ -19,7 +19,7 @@ public:
     std::span<const sheet::PageBinding> GetBindings() const override;
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
-    int Validate() override;
+    std::span<const sheet::LeaveCheck> GetLeaveChecks() const override;
     void Refresh() override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
 

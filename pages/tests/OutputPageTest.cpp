@@ -368,29 +368,43 @@ TEST_F(OutputPage, FinishingChangeAgainstLayoutAndMixedSizes) {
     });
 }
 
-// Leaving the page checks again only what the page shows other than the record: a record whose finishing
-// collides with mixed-size printing (a staple for mixed sizes without them, a plain staple with them) is left
-// as it came, without a question (the page used to refuse to be left until the user changed it).
-TEST_F(OutputPage, UntouchedFinishingIsNotCheckedAgainOnLeaving) {
+// Every leave checks the finishing, whatever the user changed: a record whose staple collides with mixed-size
+// printing (a staple for mixed sizes without them, a plain staple with them) is refused with the conflict
+// check's warning, the staple staying chosen with the focus and nothing stored; once the user chooses
+// "しない" the page is left.
+TEST_F(OutputPage, UntouchedFinishingIsCheckedOnEveryLeave) {
     const std::vector<ddb::CPrintOption> records = {
         WithValues({{key::OUT_STPL, "37"}, {key::OUT_SMX, "0"}}),
         WithValues({{key::OUT_STPL, "1"}, {key::OUT_SMX, "1"}}),
     };
     PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
     sheet.Run(
-        [&](CPropOutPut&, HWND) {
+        [&](CPropOutPut& out, HWND page) {
             for (const ddb::CPrintOption& original : records) {
                 SCOPED_TRACE(original.m_Record.OUT_STPL);
                 ASSERT_TRUE(sheet.ShowPage());
                 sheet.Reload(original);
-                EXPECT_TRUE(sheet.LeavePage());
+                out.ClearPendingFocus();
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(IDOK);
+                EXPECT_FALSE(sheet.LeavePage());
+                ASSERT_EQ(services.messageBoxes.size(), 1u) << "the conflict check's warning";
+                EXPECT_NE(services.messageBoxes[0].style & MB_ICONWARNING, 0u);
+                EXPECT_EQ(out.CurrentFinishing().staple, original.m_Record.OUT_STPL) << "the staple stays";
+                EXPECT_EQ(out.GetPendingFocus(), IDC_OUT_STAPLE);
+                EXPECT_TRUE(SameBytes(*out.GetRecord(), original)) << "a refused leave stores nothing";
+                services.messageBoxes.clear();
+                SelectComboIndex(page, IDC_OUT_STAPLE, 0);
                 EXPECT_TRUE(services.messageBoxes.empty());
-                ASSERT_TRUE(sheet.ShowPage());
                 ASSERT_TRUE(sheet.Confirm());
-                EXPECT_TRUE(SameBytes(sheet.Record(), original));
+                EXPECT_TRUE(services.messageBoxes.empty());
+                EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, 0);
+                EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::OUT_SMX),
+                          sheet::RecordInt(original, key::OUT_SMX));
             }
         },
         PSBTN_CANCEL);
+    EXPECT_TRUE(services.AllAnswersUsed());
 }
 
 // A staple chosen without a layout mode is checked again on leaving against the finishing of the layout mode

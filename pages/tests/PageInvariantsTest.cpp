@@ -74,10 +74,12 @@ INSTANTIATE_TEST_SUITE_P(Registered, PageInvariants, ::testing::ValuesIn(Registe
 
 // The whole settings sheet with every registered page: "OK, open again, show every page, OK" keeps every byte
 // (forced values, the copy count of copies left unspecified among them, are the sheet's at OK, not a visited
-// page's: the first OK writes them, the second keeps them), over the records made from the pages' rows,
-// after random walks of changes, and over the records and changes in the window that set off every rule that
-// sets an option from another; a walk's seed follows the test program's (--gtest_random_seed repeats it) and
-// a failure names it.
+// page's: the first OK writes them, the second keeps them), over the reset record and the defaults, the
+// records made from the pages' rows, after random walks of changes, and over the records and changes in the
+// window that set off every rule that sets an option from another; over a record that holds a pair of values
+// a page's leave checks refuse (records made to hold one, and any of those above) the pages ask when they
+// are left, the answers decide, and the record then stored revisits byte for byte, asking nothing. A walk's
+// seed follows the test program's (--gtest_random_seed repeats it) and a failure names it.
 struct RevisitCase {
     pagetest::RevisitRecordT which;
     int part = 0;
@@ -111,7 +113,8 @@ TEST_P(RevisitKeepsRecord, EveryPageShownAgain) {
 constexpr PrinterModelT kModelWithColourDocumentTypes = 15;
 
 std::string CaseName(const RevisitCase& c) {
-    constexpr std::array<const char*, 5> names = {"Reset", "Populated", "Odd", "RandomWalks", "Forced"};
+    constexpr std::array<const char*, 6> names = {"Reset",       "Populated", "Odd",
+                                                  "RandomWalks", "Forced",    "ConflictingPairs"};
     std::string name = std::string(names[static_cast<std::size_t>(c.which)]) +
                        (c.which == pagetest::RevisitRecordT::Populated ? std::to_string(c.part) : "") +
                        (c.model != pagetest::kDefaultModel ? "Model" + std::to_string(c.model) : "");
@@ -119,8 +122,9 @@ std::string CaseName(const RevisitCase& c) {
 }
 
 // Every sheet mode the page invariants run in: the records of every rule that sets an option from another in
-// both models, a reset record and the pages' records of values they cannot show. The printer mode also runs
-// the pages' records of values they can show and the random walks (the costliest, once).
+// both models, the reset record and the defaults, and the pages' records of values they cannot show. The
+// printer mode also runs the pages' records of values they can show, the records made to hold pairs the
+// leave checks refuse, and the random walks (the costliest, once).
 std::vector<RevisitCase> RevisitCases() {
     using pagetest::RevisitRecordT;
     std::vector<RevisitCase> cases;
@@ -130,8 +134,10 @@ std::vector<RevisitCase> RevisitCases() {
             for (int part = 0; part < 4; ++part)
                 cases.push_back({RevisitRecordT::Populated, part, mode});
         cases.push_back({RevisitRecordT::Odd, 0, mode});
-        if (mode == SheetMode_Printer)
+        if (mode == SheetMode_Printer) {
+            cases.push_back({RevisitRecordT::ConflictingPairs, 0, mode});
             cases.push_back({RevisitRecordT::Walk, 0, mode});
+        }
         cases.push_back({RevisitRecordT::Forced, 0, mode});
         cases.push_back({RevisitRecordT::Forced, 0, mode, kModelWithColourDocumentTypes});
     }

@@ -532,8 +532,10 @@ void CPrintOptionPropPage::LoadFromRecord() {
         if (row.kind != BindingKindT::TrayList && HasEntries(row) && IsRowPresent(row) &&
             RowWindow(row) != nullptr)
             FillRowList(row);
-    for (const PageBinding& row : GetBindings())
+    for (const PageBinding& row : GetBindings()) {
         LoadRow(row, *m_Record);
+        StateOf(row).beforeLastChange = StateOf(row).value;
+    }
 }
 
 void CPrintOptionPropPage::ExchangeRow(CDataExchange* dx, const PageBinding& row) {
@@ -763,6 +765,7 @@ void CPrintOptionPropPage::OnRowChanged(const PageBinding& row) {
     const ControlValue before = StateOf(row).value;
     if (m_hWnd != nullptr && !UpdateData(true))
         return;
+    StateOf(row).beforeLastChange = before;
     const int value = RowValue(row.controlId);
     bool stands = true;
     if (row.questions)
@@ -840,7 +843,7 @@ int CPrintOptionPropPage::RunRowChecks(const PageBinding& row) {
     return 1;
 }
 
-int CPrintOptionPropPage::RecheckChangedRows() {
+int CPrintOptionPropPage::RecheckRowsOnLeave() {
     const std::span<const PageBinding> rows = GetBindings();
     if (m_Record == nullptr ||
         std::none_of(rows.begin(), rows.end(), [](const PageBinding& row) { return row.recheckOnLeave; }))
@@ -854,11 +857,11 @@ int CPrintOptionPropPage::RecheckChangedRows() {
 }
 
 // Each step sees the record and the controls as the steps before left them: an option adopted by an earlier
-// question is in the record and shown, so a later step neither asks about it nor counts it as the user's.
+// question is in the record and shown, so a later step checks against it.
 int CPrintOptionPropPage::RunLeaveChecks() {
     const std::span<const sheet::LeaveCheck> steps = GetLeaveChecks();
     if (steps.empty())
-        return RecheckChangedRows();
+        return RecheckRowsOnLeave();
     if (m_hWnd != nullptr && !UpdateData(true))
         return 0;
     for (const sheet::LeaveCheck& step : steps) {
@@ -877,8 +880,6 @@ int CPrintOptionPropPage::RunLeaveChecks() {
 int CPrintOptionPropPage::RecheckOnLeave(const PageBinding& row, const sheet::LeaveCheck& step) {
     if (m_Record == nullptr || !IsRowPresent(row))
         return 1;
-    if (!ShowsOtherThanRecord(row) && (step.alsoAfterId == 0 || !ShowsOtherThanRecord(step.alsoAfterId)))
-        return 1;
     const bool stands = step.rowCheck != nullptr
                             ? step.rowCheck(*this, row, RecordValueOf(row)) != 0
                             : RunRowChecks(row) && CheckBindingChange(row, RecordValueOf(row));
@@ -886,8 +887,21 @@ int CPrintOptionPropPage::RecheckOnLeave(const PageBinding& row, const sheet::Le
 }
 
 int CPrintOptionPropPage::RefuseOnLeave(const PageBinding& row) {
-    if (sheet::SetsBackWhenRefusedOnLeave(row) && m_Record != nullptr)
-        LoadRow(row, *m_Record);
+    RowState& state = StateOf(row);
+    switch (sheet::RefusedOnLeave(row)) {
+        case sheet::RefusedOnLeaveT::Record:
+            if (m_Record != nullptr)
+                LoadRow(row, *m_Record);
+            break;
+        case sheet::RefusedOnLeaveT::Flipped:
+            state.value.number = state.value.number == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED;
+            break;
+        case sheet::RefusedOnLeaveT::BeforeLastChange:
+            state.value = state.beforeLastChange;
+            break;
+        case sheet::RefusedOnLeaveT::Kept:
+            break;
+    }
     if (m_hWnd != nullptr)
         UpdateData(false);
     FocusRefusedControl(row.controlId);

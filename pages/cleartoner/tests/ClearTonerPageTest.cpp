@@ -152,7 +152,8 @@ TEST_F(ClearTonerPage, ApPELeavesOnlyThePatternKind) {
 }
 
 // Special toner against the press simulation on a click: OK takes the simulation's default, Cancel puts the
-// box back. Leaving with both on asks again; Cancel keeps the page and the box as it was left.
+// box back. Leaving with both on asks again, whatever the user changed; Cancel flips the box back, with the
+// focus, and keeps the page; leaving again then asks nothing and stores special toner off.
 TEST_F(ClearTonerPage, SpecialTonerAgainstPressSimulation) {
     PageSheet<CPropClear> sheet(SheetMode_Printer, PageType_Clear, ddb::CPrintOption{});
     ddb::CPrintOption defaults;
@@ -183,10 +184,17 @@ TEST_F(ClearTonerPage, SpecialTonerAgainstPressSimulation) {
             services.AnswerMessageBox(IDCANCEL);
             sheet.Reload(WithValues({{key::OUT_UCT, "1"}, {key::OT_2CPSM, "1"}}));
             sheet.Sheet().m_Defaults.m_Record = defaults.m_Record; // a reload takes the host's defaults
+            const ddb::CPrintOption before = *page.GetRecord();
             EXPECT_FALSE(sheet.Confirm());
             EXPECT_EQ(services.messageBoxes.size(), 1u);
-            EXPECT_EQ(Checked(p, IDC_CLEAR_USE), BST_CHECKED);
+            EXPECT_EQ(Checked(p, IDC_CLEAR_USE), BST_UNCHECKED) << "the box is flipped back";
             EXPECT_EQ(page.GetPendingFocus(), IDC_CLEAR_USE);
+            EXPECT_TRUE(SameBytes(*page.GetRecord(), before)) << "a refused leave stores nothing";
+            services.messageBoxes.clear();
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_TRUE(services.messageBoxes.empty());
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_UCT), 0);
+            EXPECT_EQ(Value(sheet.Record(), key::OT_2CPSM), 1);
         },
         PSBTN_CANCEL);
 }

@@ -877,7 +877,8 @@ TEST_F(LayoutOutputPage, ForcedSheetListIsCheckedWhateverTheRange) {
 // ----------------------------------------------------------------------
 
 // Chosen: asked at once, PG_RECSPC adopted or the range put back with the focus; leaving asks nothing more. A
-// record that holds both already asks nothing on a visit.
+// record that holds both already asks when the page is left, whatever the user changed: OK adopts PG_RECSPC,
+// Cancel keeps the page with the range chosen and focused.
 TEST_F(LayoutOutputPage, RangeAgainstRecordSelectionBothAnswers) {
     const ddb::CPrintOption conflicting =
         WithValues({{key::OUT_IMPO, "1"}, {key::OUT_IMSR, "0"}, {key::PG_RECDV, "1"}, {key::PG_RECSPC, "1"}});
@@ -906,15 +907,29 @@ TEST_F(LayoutOutputPage, RangeAgainstRecordSelectionBothAnswers) {
                 EXPECT_EQ(Value(sheet.Record(), key::OUT_IMSR), answer == IDOK ? 3 : 0);
                 EXPECT_EQ(Value(sheet.Record(), key::PG_RECSPC), answer == IDOK ? 0 : 1);
             }
-            // Both in the record already: a visit asks nothing.
+            // Both in the record already: leaving asks.
             ddb::CPrintOption both = conflicting;
             SetOptionValue(&both, "3", key::OUT_IMSR);
             SetOptionValue(&both, "1-2", key::OUT_IMSN);
-            sheet.Reload(both);
-            services.messageBoxes.clear();
-            ASSERT_TRUE(sheet.Confirm());
-            EXPECT_TRUE(services.messageBoxes.empty());
-            EXPECT_TRUE(SameBytes(sheet.Record(), both));
+            for (int answer : {IDCANCEL, IDOK}) {
+                SCOPED_TRACE(answer == IDOK ? "untouched, OK" : "untouched, Cancel");
+                sheet.Reload(both);
+                sheet.Sheet().m_Defaults.m_Record = WithValues({{key::PG_RECSPC, "0"}}).m_Record;
+                page.ClearPendingFocus();
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(answer);
+                ASSERT_EQ(sheet.Confirm(), answer == IDOK);
+                ASSERT_EQ(services.messageBoxes.size(), 1u) << "the question on leaving";
+                EXPECT_TRUE(NamesOptions(services.messageBoxes[0].text, key::OUT_IMSR, key::PG_RECSPC));
+                if (answer == IDCANCEL) {
+                    EXPECT_EQ(ComboSel(PaneOf(page), IDC_IMPO_RANGE), 1) << "the range stays";
+                    EXPECT_EQ(page.GetPendingFocus(), IDC_IMPO_RANGE);
+                    continue;
+                }
+                ddb::CPrintOption expected = both;
+                SetOptionValue(&expected, "0", key::PG_RECSPC);
+                EXPECT_TRUE(SameBytes(sheet.Record(), expected));
+            }
         },
         PSBTN_CANCEL);
 }
@@ -939,8 +954,8 @@ TEST_F(LayoutOutputPage, RangeConflictRefusedPutsTheRecordsRangeBack) {
 }
 
 // A range chosen while nothing stood against it, asked about on leaving once another page chose records:
-// refused, the range shows the record's again with the focus, and a second OK leaves with the record's.
-TEST_F(LayoutOutputPage, RefusedRangeOnLeavingGoesBack) {
+// refused, the range stays as chosen (the range of its last change), with the focus.
+TEST_F(LayoutOutputPage, RefusedRangeOnLeavingStays) {
     const std::vector<LeaveQuestionCase> cases = {
         {.name = "output range",
          .values = {{key::OUT_IMPO, "1"}, {key::OUT_IMSR, "0"}, {key::PG_RECDV, "1"}, {key::PG_RECSPC, "0"}},
@@ -953,7 +968,7 @@ TEST_F(LayoutOutputPage, RefusedRangeOnLeavingGoesBack) {
          .answers = {IDCANCEL},
          .asked = {{key::OUT_IMSR, key::PG_RECSPC}},
          .refusedId = IDC_IMPO_RANGE,
-         .thenLeaves = true},
+         .setBack = false},
     };
     PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({}));
     sheet.Run(

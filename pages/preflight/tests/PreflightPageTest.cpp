@@ -269,13 +269,13 @@ TEST_F(PreflightPage, RefusalsShowTheirMessageAndKeepThePage) {
          destination,
          IDC_PREFLIGHT_DESTINATION,
          {IDC_PREFLIGHT_EXPORT}},
-        // This system has no save destinations: a record exporting to one is not refused while left as it
-        // came.
+        // Every leave checks what the page shows, whatever the user changed: a record that came exporting to
+        // a save destination, which this system has none of, is refused for it.
         {"a record exporting to a save destination, untouched",
-         {{key::PR_SPPDFX, "1"}, {key::PR_PDFXD, "1"}, {key::PR_PDFXF, "Jobs"}},
+         {{key::PR_SPPDFX, "1"}, {key::PR_PDFXD, "1"}},
          {},
-         "",
-         0},
+         destination,
+         IDC_PREFLIGHT_DESTINATION},
     };
     PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, WithValues({}));
     sheet.Run([&](CPropSoftProof&, HWND) { RunRefusalCases(sheet, cases, services, LeaveByT::Ok); },

@@ -239,7 +239,8 @@ TEST_F(PressSimPage, PlatesAndTextsRoundTrip) {
 }
 
 // The simulation against special toner: OK switches special toner to its default, Cancel undoes the click.
-// Leaving with both on asks again; Cancel keeps the page and the box as the user left it.
+// Leaving with both on asks again, whatever the user changed; Cancel sets the box to the other state, with
+// the focus, and keeps the page; leaving again then asks nothing and stores the simulation off.
 TEST_F(PressSimPage, SimulationAgainstSpecialToner) {
     PageSheet<CProp2CPressSim> sheet(SheetMode_Printer, PageType_2CPressSim, ddb::CPrintOption{});
     ddb::CPrintOption defaults;
@@ -269,10 +270,17 @@ TEST_F(PressSimPage, SimulationAgainstSpecialToner) {
             services.AnswerMessageBox(IDCANCEL);
             sheet.Reload(WithValues({{key::OT_2CPSM, "1"}, {key::OUT_UCT, "1"}}));
             sheet.Sheet().m_Defaults.m_Record = defaults.m_Record; // a reload takes the host's defaults
+            const ddb::CPrintOption before = *page.GetRecord();
             EXPECT_FALSE(sheet.Confirm());
             EXPECT_EQ(services.messageBoxes.size(), 1u);
-            EXPECT_EQ(Checked(PaneOf(page), IDC_PRESSIM_SIMULATION), BST_CHECKED);
+            EXPECT_EQ(Checked(PaneOf(page), IDC_PRESSIM_SIMULATION), BST_UNCHECKED) << "the box is flipped";
             EXPECT_EQ(page.GetPendingFocus(), IDC_PRESSIM_SIMULATION);
+            EXPECT_TRUE(SameBytes(*page.GetRecord(), before)) << "a refused leave stores nothing";
+            services.messageBoxes.clear();
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_TRUE(services.messageBoxes.empty());
+            EXPECT_EQ(Value(sheet.Record(), key::OT_2CPSM), 0);
+            EXPECT_EQ(Value(sheet.Record(), key::OUT_UCT), 1);
         },
         PSBTN_CANCEL);
 }

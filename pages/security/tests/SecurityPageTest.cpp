@@ -159,8 +159,13 @@ TEST_F(SecurityPage, RefusalsShowTheirMessageAndKeepThePage) {
          {{IDC_SECURITY_PASSWORD, ""}},
          tooShort,
          IDC_SECURITY_PASSWORD},
-        // A record that came without a password is not refused for it while the user leaves it so.
-        {"a record printing securely without a password, untouched", secure, {}, "", 0},
+        // Every leave checks what the page shows, whatever the user changed: a record that came printing
+        // securely without a password is refused for it.
+        {"a record printing securely without a password, untouched",
+         secure,
+         {},
+         tooShort,
+         IDC_SECURITY_PASSWORD},
         {"no secure password otherwise", {{key::USR_SECURITY, "0"}}, {{IDC_SECURITY_PASSWORD, ""}}, "", 0},
         {"two addresses with both separators", notify, {{IDC_SECURITY_MAIL_ADDRESS, "a@b;,c@d"}}, "", 0},
         {"only a separator", notify, {{IDC_SECURITY_MAIL_ADDRESS, ";"}}, mail, IDC_SECURITY_MAIL_ADDRESS},
@@ -171,7 +176,11 @@ TEST_F(SecurityPage, RefusalsShowTheirMessageAndKeepThePage) {
          mail,
          IDC_SECURITY_MAIL_ADDRESS,
          {IDC_SECURITY_MAIL_NOTIFY}},
-        {"a record's own address, untouched", {{key::OT_MNJE, "1"}, {key::USR_MLAD, Cp932("宛先")}}, {}, "", 0},
+        {"a record's own address, untouched",
+         {{key::OT_MNJE, "1"}, {key::USR_MLAD, Cp932("宛先")}},
+         {},
+         mail,
+         IDC_SECURITY_MAIL_ADDRESS},
         {"user ID emptied while it is to be typed",
          {{key::OT_USEICC, "1"}, {key::OT_USEICUID, "1"}, {key::OT_USEICUC, "someone"}},
          {{IDC_SECURITY_USER_ID, ""}},

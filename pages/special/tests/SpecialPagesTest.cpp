@@ -327,11 +327,11 @@ TEST_F(SpecialPage, BulkEditStoresTheSideAsShown) {
 }
 
 // The cover box's row is checked against the record's layout mode (booklet: OUT_BKLP) when it is clicked and
-// again when the page is left while the box differs from the record (another page turned booklet on since
-// the click). Agreed: booklet goes and the box stands. Refused on a click: the box goes back. Refused on
-// leaving: the page stays, the box goes back to the record's state, with the focus, and nothing is stored;
-// a second OK asks nothing and keeps the record's state. A box left as the record has it asks nothing on
-// leaving, conflict or not.
+// again on every leave (another page may have turned booklet on since the click). Agreed: booklet goes and
+// the box stands. Refused on a click: the box goes back. Refused on leaving: the page stays, the box goes
+// back to the record's state, with the focus, and nothing is stored; a second OK asks nothing and keeps the
+// record's state. A box left as the record has it is asked about on every leave too: a record that came
+// with the cover and booklet asks when the page is left.
 TEST_F(SpecialPage, CoverBoxAgainstTheLayoutModeOnClickAndOnLeaving) {
     struct Case {
         const char* name;
@@ -353,11 +353,11 @@ TEST_F(SpecialPage, CoverBoxAgainstTheLayoutModeOnClickAndOnLeaving) {
          {{key::BUILD_COVER_FRONT, "1"}, {key::OUT_BKLP, "1"}},
          false,
          false,
-         0,
-         false,
+         IDOK,
+         true,
          BST_CHECKED,
          1,
-         1},
+         0},
     };
     PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, WithValues({}));
     bool shown = false;

@@ -11,6 +11,7 @@
 #include "platform/Format.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
+#include "rules/LumpCheckManager.h"
 #include "sheet/PageBindings.h"
 
 #include <gtest/gtest.h>
@@ -145,10 +146,10 @@ TEST_F(SpotColourPage, BoxesAgainstEachOtherAskBothWays) {
         PSBTN_CANCEL);
 }
 
-// Leaving with both boxes clear asks again. Cancel keeps the page, focuses the CMYK box and flips neither
-// box (the user did not just click them); OK adopts the default spot correction and lets the page go. A
-// disabled box skips the check.
-TEST_F(SpotColourPage, LeavingChecksAgainWithoutFlippingABox) {
+// Leaving with both boxes clear asks again, whatever the user changed. Cancel keeps the page, focuses the
+// CMYK box and puts it back to its state before its last click, here the one it was loaded with; OK adopts
+// the default spot correction and lets the page go. A disabled box skips the check.
+TEST_F(SpotColourPage, LeavingChecksAgainWithTheBoxesAsLoaded) {
     PageSheet<CPropColorSpot> sheet(SheetMode_Printer, PageType_ColorSpot, ddb::CPrintOption{});
     ddb::CPrintOption defaults;
     SetDefaultSettings(defaults, 13);
@@ -180,6 +181,47 @@ TEST_F(SpotColourPage, LeavingChecksAgainWithoutFlippingABox) {
             EXPECT_TRUE(services.messageBoxes.empty());
         },
         PSBTN_CANCEL);
+}
+
+// Refused on leaving, the CMYK box goes back to its state before its last click, not to the record's: in the
+// bulk-edit mode the boxes are checked against each other only while both are ticked in the check column, so
+// two clicks of the CMYK box (on, then off again) ask nothing while spot correction's box is clear; with it
+// ticked, leaving asks, and Cancel puts the CMYK box back on, with the focus, and keeps the page. Leaving
+// again then asks nothing.
+TEST_F(SpotColourPage, RefusedOnLeavingTheCmykBoxGoesBackToItsStateBeforeItsLastClick) {
+    PageSheet<CPropColorSpot> sheet(SheetMode_JobBulkEdit, PageType_ColorSpot,
+                                    WithValues({{key::CL_SPOTM, "0"}, {key::CL_SCNU, "0"}}), kDefaultModel,
+                                    PageInfoWithBulkBoxes(PageType_ColorSpot));
+    ddb::CPrintOption defaults;
+    SetDefaultSettings(defaults, 13);
+    sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
+    sheet.Sheet().m_ColourMode = 1; // a colour mode with options (greyscale has none)
+    sheet.Run(
+        [&](CPropColorSpot& page, HWND p) {
+            // The CMYK box's check-column box shows while the RIP type's (on the RIP page) is ticked.
+            CLumpCheckManager::GetInstance()->SetChecked(std::string(key::BS_RIPMODE), 1);
+            ASSERT_TRUE(sheet.LeavePage());
+            ASSERT_TRUE(sheet.ShowPage());
+            TickBulkBox(page, IDC_SPOT_CMYK_ON_SPOT);
+            ClickButton(p, IDC_SPOT_CMYK_ON_SPOT);
+            ClickButton(p, IDC_SPOT_CMYK_ON_SPOT);
+            EXPECT_TRUE(services.messageBoxes.empty()) << "spot correction is not checked against";
+            EXPECT_EQ(Checked(p, IDC_SPOT_CMYK_ON_SPOT), BST_UNCHECKED);
+            TickBulkBox(page, IDC_SPOT_CORRECTION);
+            services.AnswerMessageBox(IDCANCEL);
+            EXPECT_FALSE(sheet.Confirm());
+            EXPECT_EQ(services.messageBoxes.size(), 1u);
+            EXPECT_EQ(Checked(p, IDC_SPOT_CMYK_ON_SPOT), BST_CHECKED) << "its state before its last click";
+            EXPECT_EQ(Checked(p, IDC_SPOT_CORRECTION), BST_UNCHECKED);
+            EXPECT_EQ(page.GetPendingFocus(), IDC_SPOT_CMYK_ON_SPOT);
+            services.messageBoxes.clear();
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_TRUE(services.messageBoxes.empty());
+            EXPECT_EQ(Value(sheet.Record(), key::CL_SCNU), 1);
+            EXPECT_EQ(Value(sheet.Record(), key::CL_SPOTM), 0);
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(services.AllAnswersUsed());
 }
 
 // The profile names and the colour-mode texts follow the sheet's colour mode: coming back after another

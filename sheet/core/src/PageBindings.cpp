@@ -714,8 +714,8 @@ BindingKindT ShownKind(const PageBinding& binding) noexcept {
     return binding.kind == BindingKindT::Custom ? binding.custom.shownAs : binding.kind;
 }
 
-bool SetsBackWhenRefusedOnLeave(const PageBinding& binding) noexcept {
-    return !IsTextKind(ShownKind(binding)) && !binding.keepsRefusedChoice;
+RefusedOnLeaveT RefusedOnLeave(const PageBinding& binding) noexcept {
+    return IsTextKind(ShownKind(binding)) ? RefusedOnLeaveT::Kept : binding.refusedOnLeave;
 }
 
 ControlValue LoadBinding(const PageBinding& binding, const ddb::CPrintOption& record, const BindingEnv& env,

@@ -70,22 +70,21 @@ class CPrintOptionPropPage;
 
 namespace sheet {
 
-// One step of a page's leave checks (CPrintOptionPropPage::GetLeaveChecks): the base runs the steps in the
-// order the page's rules give them and stops at the first that refuses.
-//   - A row's step (RecheckRow, RecheckRowBy) checks the change of that row again, only while the row shows
-//     other than the page record, or the row of `alsoAfterId` does (a check that weighs both). Merely
-//     leaving the page questions nothing the user left as the record has it. The check is the row's own
-//     (the conflict checks of its attributes, then CheckBindingChange) unless the step names another; the
-//     base settles a refusal (the control back or kept, SetsBackWhenRefusedOnLeave, with the focus).
-//   - A page step (PageOperation) runs one of the page's operations always; the operation settles its own
-//     refusal (its message, its focus, what it puts back).
+// One step of a page's leave checks (CPrintOptionPropPage::GetLeaveChecks): the base runs the steps on every
+// leave, in the order the page's rules give them, whatever the page shows, and stops at the first that
+// refuses. A record that arrives with a pair of values a check refuses asks (or is refused) when the page is
+// left, whether or not the user touched the page; the answers decide.
+//   - A row's step (RecheckRow, RecheckRowBy) checks the row while it stands for its control: the row's own
+//     checks (the conflict checks of its attributes, then CheckBindingChange) unless the step names another.
+//     The base settles a refusal (the control as RefusedOnLeave says, with the focus).
+//   - A page step (PageOperation) runs one of the page's operations; the operation settles its own refusal
+//     (its message, its focus, what it puts back).
 struct LeaveCheck {
     // `before`: the control value the row shows for the page record.
     using RowCheckFn = int (*)(CPrintOptionPropPage& page, const PageBinding& row,
                                const ControlValue& before);
     using OperationFn = int (*)(CPrintOptionPropPage& page);
     int controlId = 0; // the row of a row's step; 0 for a page step
-    int alsoAfterId = 0;
     RowCheckFn rowCheck = nullptr;
     OperationFn operation = nullptr;
 };
@@ -105,20 +104,14 @@ int CallRowOperation(CPrintOptionPropPage& page, const PageBinding&, const Contr
 
 // The row of the control checked again by its own checks, or by `check`.
 constexpr LeaveCheck RecheckRow(int controlId, LeaveCheck::RowCheckFn check = nullptr) {
-    return {controlId, 0, check, nullptr};
+    return {controlId, check, nullptr};
 }
 // The row checked again by the page's operation that checks it (Operation: `&Page::Check...`).
 template <auto Operation> constexpr LeaveCheck RecheckRowBy(int controlId) {
     return RecheckRow(controlId, &CallRowOperation<Operation>);
 }
-// A row's step that runs also while the row of `otherId` shows other than the record (a check of the row
-// against that row's option).
-constexpr LeaveCheck AlsoAfterChangeOf(LeaveCheck step, int otherId) {
-    step.alsoAfterId = otherId;
-    return step;
-}
 constexpr LeaveCheck PageOperation(LeaveCheck::OperationFn operation) {
-    return {0, 0, nullptr, operation};
+    return {0, nullptr, operation};
 }
 template <auto Operation> constexpr LeaveCheck PageOperation() {
     return PageOperation(&CallPageOperation<Operation>);
@@ -158,8 +151,7 @@ public:
     int RowValue(int controlId);
     // Whether the row of a control shows something else than the page record (as last read from its
     // control): what the user changed since the load. False for a control without a row and for a row of a
-    // pane not shown. A page's own check that looks only at rows the user left as the record has them may
-    // accept what the page did not make.
+    // pane not shown. (The leave checks do not ask it: they run whatever the page shows.)
     bool ShowsOtherThanRecord(int controlId);
     // The control object the base subclassed for a row (tray and icon lists, and the edits of the class
     // their row brings, sheet::EditClassOf), on the current pane; null for rows of plain controls.
@@ -402,7 +394,7 @@ public:
     void OnRowChanged(const sheet::PageBinding& row);
     // The page's own check of a row's change, after the questions and conflict checks: 0 refuses it (the
     // base puts the control back). `before` is what the control showed before (on leaving: what the record
-    // shows, see RecheckChangedRows).
+    // shows, see RecheckRowsOnLeave).
     virtual int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before);
     // What the page does once a row's change stands (before the base's Refresh).
     virtual void OnBindingChanged(const sheet::PageBinding&) {}
@@ -426,20 +418,19 @@ public:
     // The option of the row's layout-mode check in the page record's layout mode (empty: none asked).
     OptionKey LayoutModeKeyOf(const sheet::PageBinding& row) const;
     // The page's leave checks in the order its rules give them (see sheet::LeaveCheck), run by
-    // RunLeaveChecks. The base names none: the rows marked RecheckedOnLeave are checked again in table order.
+    // RunLeaveChecks. The base names none: the rows marked RecheckedOnLeave are checked in table order.
     virtual std::span<const sheet::LeaveCheck> GetLeaveChecks() const { return {}; }
-    // The checks on leaving: the page's leave checks in their order (GetLeaveChecks), or, for a page that
-    // names none, RecheckChangedRows. 0 at the first refusal (the page may not be left), 1 when all pass.
-    // The base's Validate runs it after the rows' own validation; a page whose Validate is its own runs it
-    // where its checks place it.
+    // The checks on leaving, run on every leave whatever the page shows: the page's leave checks in their
+    // order (GetLeaveChecks), or, for a page that names none, RecheckRowsOnLeave. 0 at the first refusal (the
+    // page may not be left), 1 when all pass. The base's Validate runs it after the rows' own validation; a
+    // page whose Validate is its own runs it where its checks place it.
     int RunLeaveChecks();
-    // The re-check on leaving in table order: every row marked RecheckedOnLeave that stands for its control
-    // and shows other than the page record has its change checked again (RunRowChecks, then
-    // CheckBindingChange with the record's value as `before`; the option questions are not asked again). At
-    // the first refusal the control takes the focus and shows what SetsBackWhenRefusedOnLeave says (a choice
-    // what the record holds, a typed value what the user typed, selected), and 0 is answered; 1 when every
-    // change stands.
-    int RecheckChangedRows();
+    // The rows' checks on leaving in table order: every row marked RecheckedOnLeave that stands for its
+    // control is checked (RunRowChecks, then CheckBindingChange with the record's value as `before`; the
+    // option questions are not asked again), whatever it shows. At the first refusal the control takes the
+    // focus and shows what RefusedOnLeave says (by default a choice what the record holds, a typed value what
+    // the user typed, selected), and 0 is answered; 1 when every row stands.
+    int RecheckRowsOnLeave();
     // The option questions a change of `key` to `value` raises, asked in turn; 1 when every one was agreed
     // to (their changes are then in the record and shown; a changed colour mode is the sheet's, with the
     // image settings following it: UpdateImageSettingsText), 0 when one was refused (nothing changed).
@@ -524,6 +515,9 @@ protected:
         bool loaded = false;
         ddb::StockEditRecord stock;
         bool stockEdited = false;
+        // What the control showed before the row's last change through the change path (at the load: what
+        // the load showed), for a choice refused on leaving that goes back to it.
+        sheet::ControlValue beforeLastChange;
         // What the row's list control was last filled with (a catalog, supplier or custom list), so that a
         // fill with the same entries leaves it as it is.
         HWND filledControl = nullptr;
@@ -550,12 +544,11 @@ protected:
     int ValidateRow(const sheet::PageBinding& row);
     // ShowsOtherThanRecord of the row itself.
     bool ShowsOtherThanRecord(const sheet::PageBinding& row);
-    // One row's step of the leave checks (the table order's too): 1 when the row is not shown, shows the
-    // record (and so does the row of the step's alsoAfterId), or its change stands; a refusal is settled by
-    // RefuseOnLeave.
+    // One row's step of the leave checks (the table order's too): 1 when the row does not stand for its
+    // control or its check passes; a refusal is settled by RefuseOnLeave.
     int RecheckOnLeave(const sheet::PageBinding& row, const sheet::LeaveCheck& step);
-    // A row's re-check refused on leaving: the control shows what SetsBackWhenRefusedOnLeave says, takes the
-    // focus (an edit's text selected) and the page refreshes; answers 0.
+    // A row's check refused on leaving: the control shows what RefusedOnLeave says, takes the focus (an
+    // edit's text selected) and the page refreshes; answers 0.
     int RefuseOnLeave(const sheet::PageBinding& row);
     // The control value the row shows for the page record.
     sheet::ControlValue RecordValueOf(const sheet::PageBinding& row);

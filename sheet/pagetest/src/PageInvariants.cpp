@@ -39,6 +39,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace pagetest {
@@ -572,6 +573,19 @@ std::vector<std::string> OutOfRangeTexts(const PageBinding& row, const sheet::Bi
     return texts;
 }
 
+// Whether a message box asks (OK and Cancel) rather than tells.
+bool IsQuestion(const platform::ui::MessageBoxCall& box) {
+    return (box.style & MB_TYPEMASK) == MB_OKCANCEL;
+}
+
+// The texts of the boxes shown since `from`, for a message.
+std::string BoxTexts(const ScriptedServices& services, std::size_t from) {
+    std::string texts;
+    for (std::size_t i = from; i < services.messageBoxes.size(); ++i)
+        texts += "\"" + services.messageBoxes[i].text + "\" ";
+    return texts;
+}
+
 // The sheet with every page class of the subject, over a record the host hands it; each run is one opening
 // of the window (a fresh sheet and fresh pages, as the host makes them).
 class SheetRun {
@@ -601,21 +615,55 @@ public:
     // Shows every page of the sheet in turn; answers the pages that could not be shown. A page that shows a
     // number it refuses (a record value outside the range that its row shows as it is) has those edits
     // disabled before it is left, as their governing controls do: it cannot be left with them enabled (the
-    // page invariants check that), and disabled they store nothing.
-    std::string VisitEveryPage() {
+    // page invariants check that), and disabled they store nothing. With the boxes' services given, a page
+    // that refuses to be left with a message alone (a typed value its leave checks refuse) has that edit
+    // disabled too (kept by page type, see DisabledEdits) and is left again; with `retryAnswered`, so is a
+    // page that refused after questions (their answers, OK, went into the record; a later check may refuse).
+    std::string VisitEveryPage(const ScriptedServices* services = nullptr, bool retryAnswered = false) {
         std::string refused;
         for (int i = 0; i < Sheet().GetPageCount(); ++i) {
-            DisableRefusedNumbersOfActivePage();
-            if (Sheet().SelectPage(i) == 0)
+            bool shown = false;
+            for (int round = 0; round < 12 && !shown; ++round) {
+                DisableRefusedNumbersOfActivePage();
+                const std::size_t from = services != nullptr ? services->messageBoxes.size() : 0;
+                shown = Sheet().SelectPage(i) != 0;
+                if (shown || services == nullptr)
+                    break;
+                const bool asked =
+                    std::any_of(services->messageBoxes.begin() + static_cast<std::ptrdiff_t>(from),
+                                services->messageBoxes.end(), IsQuestion);
+                if (asked) {
+                    if (!retryAnswered)
+                        break;
+                    continue;
+                }
+                auto* page = dynamic_cast<CPrintOptionPropPage*>(Sheet().GetActivePage());
+                const HWND edit = page != nullptr ? ControlOf(page, page->GetPendingFocus()) : nullptr;
+                char className[16] = {};
+                if (edit != nullptr)
+                    ::GetClassNameA(edit, className, sizeof className);
+                if (edit == nullptr || std::string_view(className) != "Edit" || !::IsWindowEnabled(edit))
+                    break;
+                m_Disabled[page->GetPageType()].push_back(page->GetPendingFocus());
+            }
+            if (!shown)
                 refused += std::to_string(i) + " ";
         }
         DisableRefusedNumbersOfActivePage();
         return refused;
     }
     void DisableRefusedNumbersOfActivePage() {
-        if (auto* page = dynamic_cast<CPrintOptionPropPage*>(Sheet().GetActivePage()))
-            DisableEdits(*page, RefusedNumberRows(*page));
+        auto* page = dynamic_cast<CPrintOptionPropPage*>(Sheet().GetActivePage());
+        if (page == nullptr)
+            return;
+        DisableEdits(*page, RefusedNumberRows(*page));
+        for (int id : m_Disabled[page->GetPageType()])
+            if (const HWND edit = ControlOf(page, id))
+                ::EnableWindow(edit, FALSE);
     }
+    // The edits disabled because their page's leave checks refused their values, by page type; a window over
+    // the record stored then disables them again.
+    std::map<int, std::vector<int>>& DisabledEdits() { return m_Disabled; }
     // Opens the window, acts and ends with the button (OK or Cancel; Cancel where the act answers false);
     // answers whether it closed with OK.
     bool Run(const std::function<bool()>& act, int button) {
@@ -636,6 +684,7 @@ private:
     ddb::CPrintOption m_Caller;
     ddb::CPrintOptionTemplate m_Defaults;
     int m_Model;
+    std::map<int, std::vector<int>> m_Disabled;
     std::vector<std::unique_ptr<ScopedPageRegistration>> m_Registrations;
     std::optional<sheettest::SheetFixture> m_Fixture;
 };
@@ -716,6 +765,22 @@ struct ListRule {
     std::array<OptionKey, 2> followers;
 };
 const std::array<ListRule, 1> kListRules = {{{key::CL_CMODE, {key::OT_IMGS, key::OT_TXTS}}}};
+
+// Records that hold a pair of values a page's leave checks refuse, each offered a replacement by the conflict
+// rules (a question, answered OK in the window): the revisit invariant's records of that kind.
+struct ConflictingPair {
+    const char* name;
+    Values values; // over the defaults
+};
+const std::array<ConflictingPair, 4> kConflictingPairs = {{
+    {"the imposition's offset output with record division",
+     {{key::OUT_IMPO, "1"}, {key::OUT_IMOF, "1"}, {key::PG_RECDV, "1"}}},
+    {"booklet saddle stitching with a staple",
+     {{key::OUT_BKLP, "1"}, {key::OUT_BKLT, "1"}, {key::OUT_STPL, "1"}}},
+    {"two-colour press simulation with special toner", {{key::OT_2CPSM, "1"}, {key::OUT_UCT, "1"}}},
+    {"duplex on a paper type that cannot take it",
+     {{key::OUT_BOTH, "1"}, {key::PG_PTYPE, "2"}, {key::PG_PTYPEB, "0"}, {key::PG_ATSB, "0"}}},
+}};
 
 // The values of an option's catalog list for a printer model.
 std::vector<int> ListValues(OptionKey key, PrinterModelT model) {
@@ -1266,6 +1331,89 @@ struct UnreachedNumberEdit {
 };
 constexpr std::array<UnreachedNumberEdit, 0> kUnreachedNumberEdits{};
 
+// How a page's leave checks took a record as it came.
+enum class LeaveCheckedT {
+    Untouched, // left without a question (after refused typed values were taken out of the check)
+    Answered,  // left once its questions were answered OK: the answers changed the record
+    Refused,   // refused whatever the answers (a warning that only a changed choice resolves)
+};
+struct LeaveOutcome {
+    LeaveCheckedT how = LeaveCheckedT::Untouched;
+    std::string boxes; // the texts of the boxes shown
+};
+
+// Leaves the page as it shows the record, as a user who insists on leaving does, and checks what the page's
+// leave checks do on the way: every question answered Cancel first keeps the page, the record as it was and
+// the focus waiting for a control; then the questions are answered OK; a value refused with a message alone
+// (a typed value its check refuses) is taken out of the check by disabling its edit, as the control that
+// governs it does (`disabled` collects them, for the shows that follow). `leave` disables those edits and
+// leaves. A refusal that no answer resolves and no edit causes (a warning: the user must change a choice)
+// ends it with the page still shown.
+LeaveOutcome LeaveAsTheChecksAllow(const std::function<bool()>& leave, CPrintOptionPropPage& page,
+                                   CPrintOptionPropSheet& sheet, ScriptedServices& services,
+                                   std::vector<int>& disabled) {
+    LeaveOutcome outcome;
+    std::size_t from = 0;
+    const auto attempt = [&](int answer) {
+        from = services.messageBoxes.size();
+        services.AnswerUnscriptedMessageBoxes(answer);
+        const bool left = leave();
+        services.ClearUnscriptedAnswer();
+        outcome.boxes += BoxTexts(services, from);
+        return left;
+    };
+    const ddb::CPrintOption before = sheet.m_WorkingOption;
+    if (attempt(IDCANCEL)) {
+        EXPECT_EQ(services.messageBoxes.size(), from) << "left although a box was answered Cancel";
+        return outcome;
+    }
+    EXPECT_GT(services.messageBoxes.size(), from) << "refused without a message";
+    EXPECT_TRUE(SameBytes(sheet.m_WorkingOption, before)) << "a refused leave stored";
+    EXPECT_NE(page.GetPendingFocus(), 0) << "a refused leave leaves the focus to no control";
+    bool answeredOk = false;
+    for (int round = 0; round < 12; ++round) {
+        const bool asked = std::any_of(services.messageBoxes.begin() + static_cast<std::ptrdiff_t>(from),
+                                       services.messageBoxes.end(), IsQuestion);
+        if (!asked) {
+            const HWND refused = ControlOf(&page, page.GetPendingFocus());
+            char className[16] = {};
+            if (refused != nullptr)
+                ::GetClassNameA(refused, className, sizeof className);
+            if (refused == nullptr || std::string_view(className) != "Edit" || !::IsWindowEnabled(refused)) {
+                outcome.how = LeaveCheckedT::Refused;
+                return outcome;
+            }
+            ::EnableWindow(refused, FALSE);
+            disabled.push_back(page.GetPendingFocus());
+        }
+        answeredOk = answeredOk || asked;
+        if (attempt(asked ? IDOK : IDCANCEL)) {
+            outcome.how = answeredOk ? LeaveCheckedT::Answered : LeaveCheckedT::Untouched;
+            return outcome;
+        }
+    }
+    ADD_FAILURE() << "the page keeps refusing: " << outcome.boxes;
+    outcome.how = LeaveCheckedT::Refused;
+    return outcome;
+}
+
+// Leaves the page whatever its leave checks say of what it shows (for the invariants whose subject is not the
+// leave checks): questions answered OK; a page that still refuses (a value or pair its checks refuse) shows
+// the reset record first.
+bool LeaveAnyway(PageRun& run, CPrintOptionPropPage& page, ScriptedServices& services) {
+    const std::size_t boxes = services.messageBoxes.size();
+    services.AnswerUnscriptedMessageBoxes(IDOK);
+    bool left = run.Leave();
+    if (!left) {
+        run.Load(ddb::CPrintOption{});
+        page.SendMessage(UM_RELOADPAGE);
+        left = run.Leave();
+    }
+    services.ClearUnscriptedAnswer();
+    services.messageBoxes.resize(boxes);
+    return left;
+}
+
 } // namespace
 
 void ExpectRefusedNumbersStay(const InvariantSubject& subject) {
@@ -1344,7 +1492,7 @@ void ExpectRefusedNumbersStay(const InvariantSubject& subject) {
                             typeOutside(*row, edit, state);
             };
             const auto show = [&](const ddb::CPrintOption& record) {
-                EXPECT_TRUE(run.Leave()) << "the page refuses what it showed";
+                EXPECT_TRUE(LeaveAnyway(run, page, services)) << "the page refuses the reset record";
                 run.Load(record);
                 return run.Show();
             };
@@ -1409,7 +1557,7 @@ void ExpectRefusedNumbersStay(const InvariantSubject& subject) {
                     page.SendMessage(UM_RELOADPAGE);
                 }
             }
-            ASSERT_TRUE(run.Leave()) << "the page refuses what it showed";
+            ASSERT_TRUE(LeaveAnyway(run, page, services)) << "the page refuses the reset record";
 
             // Every number edit is reached, or named with the reason it cannot be.
             std::string unreached;
@@ -1486,12 +1634,20 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         records.push_back({"the walk " + steps, walk.Caller()});
         services.ClearUnscriptedAnswer();
     } else if (which == RevisitRecordT::Reset) {
-        records.push_back({"reset", ddb::CPrintOption{}});
+        // The reset record and the defaults, each with every colour mode of the model.
         const sheet::ChoiceMap modes(key::CL_CMODE, subject.model);
-        for (int i = 0; i < modes.Count(); ++i) {
-            records.push_back({"reset CL_CMODE " + std::to_string(modes.ValueAt(i)), ddb::CPrintOption{}});
-            sheet::WriteRecordInt(records.back().record, key::CL_CMODE, modes.ValueAt(i));
+        for (const auto& [name, base] :
+             {std::pair{"reset", ddb::CPrintOption{}}, std::pair{"defaults", defaults}}) {
+            records.push_back({name, base});
+            for (int i = 0; i < modes.Count(); ++i) {
+                records.push_back(
+                    {std::string(name) + " CL_CMODE " + std::to_string(modes.ValueAt(i)), base});
+                sheet::WriteRecordInt(records.back().record, key::CL_CMODE, modes.ValueAt(i));
+            }
         }
+    } else if (which == RevisitRecordT::ConflictingPairs) {
+        for (const ConflictingPair& pair : kConflictingPairs)
+            records.push_back({std::string("conflicting pair: ") + pair.name, With(pair.values, defaults)});
     } else if (which == RevisitRecordT::Forced) {
         SheetRun maker(listed, defaults);
         maker.Run(
@@ -1539,30 +1695,31 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         }
     }
 
+    // The defaults and the reset record hold no pair of values a page's leave checks refuse: their revisit
+    // asks nothing. A record made to hold such pairs asks.
+    const bool withoutRefusedPairs = which == RevisitRecordT::Reset;
     for (const auto& [name, record, changes, afterOk, inListAfterOk] : records) {
         SCOPED_TRACE(name);
         // OK: the window opened over the record and closed with OK at once, or after the changes, whose
-        // questions are answered OK (one sheet at a time: it goes before the next opens).
+        // questions are answered OK (one sheet at a time: it goes before the next opens); so are the
+        // questions the shown page asks when OK leaves it (not over the defaults and the reset record).
         ddb::CPrintOption stored;
         {
             SheetRun first(listed, record);
-            if (changes.empty()) {
-                ASSERT_TRUE(first.Run([] {}, PSBTN_OK)) << "OK was refused";
-            } else {
-                std::string failed;
-                const std::size_t boxes = services.messageBoxes.size();
+            std::string failed;
+            const std::size_t boxes = services.messageBoxes.size();
+            if (!changes.empty() || !withoutRefusedPairs)
                 services.AnswerUnscriptedMessageBoxes(IDOK);
-                const bool closed = first.Run(
-                    [&] {
-                        for (const WindowChange& change : changes)
-                            failed += Choose(first, change);
-                    },
-                    PSBTN_OK);
-                services.ClearUnscriptedAnswer();
-                services.messageBoxes.resize(boxes);
-                ASSERT_TRUE(closed) << "OK was refused";
-                ASSERT_EQ(failed, "") << "a change could not be made";
-            }
+            const bool closed = first.Run(
+                [&] {
+                    for (const WindowChange& change : changes)
+                        failed += Choose(first, change);
+                },
+                PSBTN_OK);
+            services.ClearUnscriptedAnswer();
+            services.messageBoxes.resize(boxes);
+            ASSERT_TRUE(closed) << "OK was refused";
+            ASSERT_EQ(failed, "") << "a change could not be made";
             stored = first.Caller();
         }
         // The record set the rules off: OK stored what they set.
@@ -1571,33 +1728,70 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         for (const auto& [key, values] : inListAfterOk)
             EXPECT_TRUE(Holds(values, std::atoi(GetOptionValue(&stored, key).c_str())))
                 << key << " " << GetOptionValue(&stored, key) << " after the first OK is not in the list";
-        // Opened again over what OK stored, every page shown, OK. A record that breaks a conflict rule which
-        // a page checks whenever it is left gets that page's question: the user's choice, not a forced value;
-        // such a record is named and left out.
-        SheetRun again(listed, stored);
-        std::string refused;
-        const std::size_t boxes = services.messageBoxes.size();
-        services.AnswerUnscriptedMessageBoxes(IDCANCEL);
-        const bool closed = again.Run(std::function<bool()>([&] {
-                                          refused = again.VisitEveryPage();
-                                          return services.messageBoxes.size() == boxes;
-                                      }),
-                                      PSBTN_OK);
-        services.ClearUnscriptedAnswer();
-        if (services.messageBoxes.size() > boxes) {
-            std::cout << "note: " << name << ": a page asks \"" << services.messageBoxes[boxes].text
-                      << "\" whenever it is left; the record is left out\n";
+        // Opened again over what OK stored, every page shown, OK: every byte kept. The pages' leave checks
+        // run on every leave: a record that holds a pair of values they refuse gets the pages' questions,
+        // answered OK here (the user's choice, not a forced value), and a value refused with a message alone
+        // has its edit disabled (as its governing control does); the record that window stores, every page
+        // left, is then the one a further revisit keeps, asking nothing. A record that a page refuses
+        // whatever the answers (until the user changes a choice) is named and left out.
+        const auto revisit = [&](const ddb::CPrintOption& over, int answer,
+                                 const std::map<int, std::vector<int>>& disabled, std::string& asked,
+                                 ddb::CPrintOption& result) {
+            SheetRun again(listed, over);
+            again.DisabledEdits() = disabled;
+            std::string refused;
+            const std::size_t boxes = services.messageBoxes.size();
+            services.AnswerUnscriptedMessageBoxes(answer);
+            const bool closed = again.Run(std::function<bool()>([&] {
+                                              refused = again.VisitEveryPage(&services, answer == IDOK);
+                                              return refused.empty();
+                                          }),
+                                          PSBTN_OK);
+            services.ClearUnscriptedAnswer();
+            asked = BoxTexts(services, boxes);
             services.messageBoxes.resize(boxes);
+            result = again.Caller();
+            const std::map<int, std::vector<int>> madeDisabled = again.DisabledEdits();
+            return std::tuple{closed, refused, madeDisabled};
+        };
+        const auto withCommitFlags = [&](ddb::CPrintOption expected) {
+            for (const CommitWrite& write : kCommitWrites)
+                if (write.sheetMode == subject.mode)
+                    SetOptionFlag(&expected, write.flagOf, write.flag);
+            return expected;
+        };
+        std::string asked;
+        ddb::CPrintOption revisited;
+        const auto [closed, refused, disabled] = revisit(stored, IDOK, {}, asked, revisited);
+        if (!refused.empty() || !closed) {
+            EXPECT_FALSE(withoutRefusedPairs || which == RevisitRecordT::ConflictingPairs)
+                << "pages " << refused << "refuse the record: " << asked;
+            std::cout << "note: " << name << ": pages " << refused
+                      << "refuse the record until a choice changes (" << asked
+                      << "); the record is left out\n";
             continue;
         }
-        ASSERT_TRUE(closed) << "OK was refused";
-        EXPECT_EQ(refused, "") << "pages that could not be shown";
-        ddb::CPrintOption expected = stored;
-        for (const CommitWrite& write : kCommitWrites)
-            if (write.sheetMode == subject.mode)
-                SetOptionFlag(&expected, write.flagOf, write.flag);
-        EXPECT_TRUE(SameBytes(again.Caller(), expected))
-            << "visiting the pages changed the record: " << DescribeChange(expected, again.Caller());
+        if (asked.empty()) {
+            EXPECT_NE(which, RevisitRecordT::ConflictingPairs) << "no page asked about the pair";
+            EXPECT_TRUE(SameBytes(revisited, withCommitFlags(stored)))
+                << "visiting the pages changed the record: "
+                << DescribeChange(withCommitFlags(stored), revisited);
+            continue;
+        }
+        EXPECT_FALSE(withoutRefusedPairs) << "a page asked about the record: " << asked;
+        std::cout << "note: " << name << ": the pages ask " << asked
+                  << "answered OK; the record then stored is revisited\n";
+        std::string askedAgain;
+        ddb::CPrintOption again;
+        const auto [closedAgain, refusedAgain, disabledAgain] =
+            revisit(revisited, IDCANCEL, disabled, askedAgain, again);
+        EXPECT_TRUE(closedAgain) << "OK was refused";
+        EXPECT_EQ(refusedAgain, "") << "pages that could not be shown";
+        EXPECT_EQ(askedAgain, "") << "the record stored after the answers asks again";
+        EXPECT_TRUE(disabledAgain == disabled) << "the record stored after the answers is refused again";
+        EXPECT_TRUE(SameBytes(again, withCommitFlags(revisited)))
+            << "visiting the pages changed the stored record: "
+            << DescribeChange(withCommitFlags(revisited), again);
     }
     EXPECT_TRUE(services.messageBoxes.empty() || which == RevisitRecordT::Walk)
         << "a box asked: " << services.messageBoxes.front().text;
@@ -1654,13 +1848,22 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                                                  std::to_string(sheet::RecordInt(record, key::CL_CMODE)),
                                              record);
                 // Leaves the page as it shows the record; an edit that shows a number it refuses is disabled
-                // first, as the control that governs it does (see below).
-                const auto leave = [&] {
+                // first, as the control that governs it does (see below), and so is an edit whose value the
+                // page's leave checks refused (`disabled`).
+                std::vector<int> disabled;
+                const auto disableRefused = [&] {
                     DisableEdits(page, RefusedNumberRows(page));
+                    for (int id : disabled)
+                        if (const HWND edit = ControlOf(&page, id))
+                            ::EnableWindow(edit, FALSE);
+                };
+                const auto leave = [&] {
+                    disableRefused();
                     return run.Leave();
                 };
                 for (const auto& [name, record] : records) {
                     SCOPED_TRACE(name);
+                    disabled.clear();
                     // (a) a visit that changes nothing
                     ASSERT_TRUE(leave());
                     run.Load(record);
@@ -1687,18 +1890,50 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                             << "a refused page stored";
                         services.messageBoxes.resize(boxes);
                     }
-                    EXPECT_TRUE(leave());
-                    EXPECT_TRUE(run.Show());
-                    DisableEdits(page, RefusedNumberRows(page));
-                    // The values OK forces, visited or not (the page's rules, then the sheet's: its table,
-                    // the copies left unspecified), are the one change a visit may bring.
-                    ddb::CPrintOption expected = record;
-                    page.ApplyForcedValues(expected);
-                    run.Sheet().ApplyForcedValues(expected);
-                    EXPECT_TRUE(run.Confirm());
-                    EXPECT_TRUE(mode == SheetMode_BuildOpt ? SameBytesButFlags(run.Caller(), expected)
-                                                           : SameBytes(run.Caller(), expected))
-                        << "a visit changed the record: " << DescribeChange(expected, run.Caller());
+                    // The page's leave checks run on every leave: a record with a pair of values they refuse
+                    // asks (or is refused) as the page's rules say, and the answers decide; the reset record
+                    // has no such pair.
+                    const std::size_t boxes = services.messageBoxes.size();
+                    const LeaveOutcome outcome =
+                        LeaveAsTheChecksAllow(leave, page, run.Sheet(), services, disabled);
+                    services.messageBoxes.resize(boxes);
+                    if (name.starts_with("reset")) {
+                        EXPECT_TRUE(outcome.how == LeaveCheckedT::Untouched && disabled.empty())
+                            << "the reset record's leave asked or was refused: " << outcome.boxes;
+                    }
+                    if (outcome.how == LeaveCheckedT::Refused) {
+                        // Refused whatever the answers: the user must change a choice; untouched, the page
+                        // keeps nothing but the record.
+                        std::cout << "note: " << slot.className << " in sheet mode " << mode << ": " << name
+                                  << ": refused on leaving until a choice changes: " << outcome.boxes << "\n";
+                    } else {
+                        // Untouched: the visit keeps every byte. Answered: the record the page stored after
+                        // the answers is the one a visit keeps, and leaving it again asks nothing.
+                        ddb::CPrintOption expected = record;
+                        if (outcome.how == LeaveCheckedT::Answered) {
+                            std::cout << "note: " << slot.className << " in sheet mode " << mode << ": "
+                                      << name << ": asked on leaving: " << outcome.boxes << "\n";
+                            expected = run.Sheet().m_WorkingOption;
+                            EXPECT_TRUE(run.Show());
+                            const std::size_t asked = services.messageBoxes.size();
+                            services.AnswerUnscriptedMessageBoxes(IDCANCEL);
+                            EXPECT_TRUE(leave()) << "the stored record is refused";
+                            services.ClearUnscriptedAnswer();
+                            EXPECT_EQ(services.messageBoxes.size(), asked)
+                                << "the stored record asks again: " << BoxTexts(services, asked);
+                            services.messageBoxes.resize(asked);
+                        }
+                        EXPECT_TRUE(run.Show());
+                        disableRefused();
+                        // The values OK forces, visited or not (the page's rules, then the sheet's: its
+                        // table, the copies left unspecified), are the one change a visit may bring.
+                        page.ApplyForcedValues(expected);
+                        run.Sheet().ApplyForcedValues(expected);
+                        EXPECT_TRUE(run.Confirm());
+                        EXPECT_TRUE(mode == SheetMode_BuildOpt ? SameBytesButFlags(run.Caller(), expected)
+                                                               : SameBytes(run.Caller(), expected))
+                            << "a visit changed the record: " << DescribeChange(expected, run.Caller());
+                    }
 
                     // (c) a refill keeps what the lists show
                     ASSERT_TRUE(run.Show());
@@ -1711,8 +1946,14 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                     EXPECT_TRUE(before == after) << "a refill changed " << Describe(page, before, after);
 
                     // (b) restore defaults, then OK, stores what the page shows
-                    if (mode != SheetMode_Printer)
+                    if (mode != SheetMode_Printer) {
+                        // A page that refuses the record shows the reset record before the next one.
+                        if (outcome.how == LeaveCheckedT::Refused) {
+                            run.Load(ddb::CPrintOption{});
+                            page.SendMessage(UM_RELOADPAGE);
+                        }
                         continue;
+                    }
                     ASSERT_NE(page.RestoreDefaultsButton().m_hWnd, nullptr);
                     ClickButton(page.m_hWnd, IDC_PAGE_RESTORE_DEFAULTS);
                     const std::vector<sheet::ControlValue> defaults = Shown(page);

@@ -209,6 +209,15 @@ enum class EditOutsideT : std::uint8_t {
 // or the box of `bulkBox`), never, or always.
 enum class BulkT : std::uint8_t { Box, Never, Always };
 
+// What a row's control shows once its check refused on leaving the page (RefusedOnLeave): the choice the
+// rules of the row's page put back.
+enum class RefusedOnLeaveT : std::uint8_t {
+    Record,           // what the page record holds: the value before the user's changes since the load
+    Kept,             // as it stands (the check put back the value it began with, which is the one shown)
+    Flipped,          // a check box: the other state (an unchecked box checked, any other state unchecked)
+    BeforeLastChange, // what the control showed before its last change, or at the load when it had none
+};
+
 // Names given to a list's entries by the printer profile (the sheet replaces a numbered entry by the
 // profile's name): none, "%d-name", or "name (%d)".
 enum class ProfileNamesT : std::uint8_t { None, Numbered, Suffixed };
@@ -382,11 +391,11 @@ struct PageBinding {
     bool sheetColourMode = false;
     // The options of the layout modes a change is checked against first (null: none).
     const LayoutModeKeys* layoutModeKeys = nullptr;
-    // Leaving the page checks the change again while the row shows other than the record (another page may
-    // have changed the options it was checked against since).
+    // Leaving the page checks the row again, whatever it shows (a record may arrive with a value its checks
+    // refuse, and another page may have changed the options it is checked against).
     bool recheckOnLeave = false;
-    // A choice whose re-check refused on leaving stays as the user chose it (see SetsBackWhenRefusedOnLeave).
-    bool keepsRefusedChoice = false;
+    // What a choice shows once its check refused on leaving (see RefusedOnLeave).
+    RefusedOnLeaveT refusedOnLeave = RefusedOnLeaveT::Record;
 
     // The bulk-edit store.
     BulkT bulk = BulkT::Box;
@@ -617,18 +626,23 @@ constexpr PageBinding CheckedAgainstLayoutMode(PageBinding b,
     b.layoutModeKeys = &keys;
     return b;
 }
-// Leaving the page checks the row's change again (layout mode, conflict keys, the page's own check) while
-// the row shows other than the page record; refused, the control takes the focus and shows what
-// SetsBackWhenRefusedOnLeave says. (A page that names its leave checks in order names the row there.)
+// Leaving the page checks the row again (layout mode, conflict keys, the page's own check) on every leave,
+// whatever the row shows; refused, the control takes the focus and shows what RefusedOnLeave says. (A page
+// that names its leave checks in order names the row there.)
 constexpr PageBinding RecheckedOnLeave(PageBinding b) {
     b.recheckOnLeave = true;
+    return b;
+}
+// What a choice shows once its rules refused it on leaving, where they put back another value than the
+// record's (a check box set to the other state, a choice back to what it showed before its last change).
+constexpr PageBinding WhenRefusedOnLeave(PageBinding b, RefusedOnLeaveT shows) {
+    b.refusedOnLeave = shows;
     return b;
 }
 // A choice whose rules, refused on leaving, restore the value the check began with, which is then the one
 // shown: the choice stays (the user changes it, or agrees the next time), where other choices go back.
 constexpr PageBinding KeepsRefusedChoice(PageBinding b) {
-    b.keepsRefusedChoice = true;
-    return b;
+    return WhenRefusedOnLeave(b, RefusedOnLeaveT::Kept);
 }
 constexpr PageBinding WithQuestions(PageBinding b) {
     b.questions = true;
@@ -805,11 +819,11 @@ bool IsTextKind(BindingKindT kind) noexcept;
 bool IsListKind(BindingKindT kind) noexcept;
 // Whether the row stands for a record option (every kind but the job name).
 bool IsRecordKind(BindingKindT kind) noexcept;
-// What a re-check the user refuses on leaving does to the row's control: a choice (a list, a check box, a
-// radio group, a slider) goes back to what the record holds, the value before the user's change, since the
-// user declined the change it needed; a typed value stays for the user to correct (putting the record's
-// back would lose what was typed), and so does a choice that KeepsRefusedChoice.
-bool SetsBackWhenRefusedOnLeave(const PageBinding& binding) noexcept;
+// What a check refused on leaving does to the row's control: a choice (a list, a check box, a radio group, a
+// slider) shows what the row's attribute says (by default it goes back to what the record holds, the value
+// before the user's change, since the user declined the change it needed); a typed value stays for the user
+// to correct (putting the record's back would lose what was typed).
+RefusedOnLeaveT RefusedOnLeave(const PageBinding& binding) noexcept;
 // The kind of the row's control (a custom row's shownAs).
 BindingKindT ShownKind(const PageBinding& binding) noexcept;
 

@@ -5,10 +5,16 @@
 //       (CPrintOptionPropPage::ApplyForcedValues) and the sheet's (CPrintOptionPropSheet::ApplyForcedValues),
 //       among them the copy count -1 of copies left unspecified (the basic and paper pages' copies box, clear
 //       each time the sheet opens, while its page-information item shows it); in build-option mode every byte
-//       but the option flags too, which the commit writes there from the common-setting boxes. A number
-//       outside its range that a row shows as it is (sheet::EditOutsideT) refuses leaving while its edit is
-//       enabled (the row's message, the focus waiting for the edit, nothing stored); with such edits disabled,
-//       as their governing controls do, the visit goes on as above;
+//       but the option flags too, which the commit writes there from the common-setting boxes. This holds
+//       over records with no pair of values the page's leave checks refuse (the reset record has none). The
+//       leave checks run on every leave, whatever the page shows: over a record with such a pair the page
+//       asks (or refuses) as its rules say and the answers decide. Every question answered Cancel keeps the
+//       page, the record as it was and the focus waiting for a control; answered OK, the page is left, and
+//       the record it stored is the one a visit keeps (leaving it again asks nothing). A value refused with a
+//       message alone refuses leaving while its edit is enabled; with the edit disabled, as the control that
+//       governs it does, the visit goes on (so for a number outside its range that a row shows as it is,
+//       sheet::EditOutsideT: the row's message, the focus waiting for the edit, nothing stored). A record
+//       that the page refuses whatever the answers (a warning only a changed choice resolves) is named;
 //   (b) "標準に戻す" then OK stores exactly what the page shows: the page shown again over the stored record
 //       shows what it showed after the restore (printer mode, where the button is);
 //   (c) refilling the lists keeps what each list shows;
@@ -17,8 +23,9 @@
 //       (over a copy of the page-information file that gives every option item of the page its own box).
 // The page runs in one sheet per sheet mode over three records: a reset record, a record with every row of
 // the page set to a value it can show (its last list entry, the top of its range, a text), and a record with
-// every row set to a value it cannot show (outside its list or range, too long). The records come from the
-// page's binding table, so any page class is covered by running it here.
+// every row set to a value it cannot show (outside its list or range, too long); the last two may hold pairs
+// of values the page's leave checks refuse, and then show what (a) says of such records. The records come
+// from the page's binding table, so any page class is covered by running it here.
 #include "sheet/PageRegistry.h"
 #include "optionmodel/PrintOption.h"
 #include "optionmodel/PrinterModel.h"
@@ -65,16 +72,23 @@ void ExpectRefusedNumbersStay(const InvariantSubject& subject);
 // among them) gives the same record whatever pages were visited. The window opened over a record and closed
 // with OK at once stores a record (with the forced values: the one change an untouched OK brings) that
 // "open again, show every page, OK" keeps byte for byte (in the build-option mode but for the flags every
-// committed page with common-setting boxes sets). The records: a reset record with every colour mode of the
-// model; each page's record of the page invariants (every row at its last entry or top, or at a value it
-// cannot show) with the colour modes of its other panes; the record a random walk of changes (list entries,
-// check boxes, radio buttons of shown pages, questions answered OK) stores, from the subject's seed, which a
-// failure names; or the records that set off every rule that sets an option from another: for each rule of
-// the sheet's forced-value table a record that holds each value the rule follows, the pages' own rules
-// (CPrintOptionPropPage::ApplyForcedValues), and changes made in the window before the first OK (the option a
-// rule follows chosen in its page's control; a rule whose option follows a list of another's value is set off
-// only so), each checked to have stored what the rule sets. Every page class of the subject is listed in a
-// copy of the page-information file, as the page invariants list a page the file leaves out.
+// committed page with common-setting boxes sets), over records with no pair of values the pages' leave
+// checks refuse: the reset record and the defaults (whose revisit must ask nothing), and every record the
+// window stores after all its pages were left. Over a record with such a pair the pages ask on leaving and
+// the answers (OK) decide; the record that window stores is then revisited, every page shown, asking nothing
+// and keeping every byte. A value refused with a message alone has its edit disabled, as its governing
+// control does; a record a page refuses whatever the answers is named and left out (never the reset record,
+// the defaults or the records made to hold a pair). The records: a reset record and the defaults with every
+// colour mode of the model; each page's record of the page invariants (every row at its last entry or top,
+// or at a value it cannot show) with the colour modes of its other panes; records that hold a pair a page's
+// leave checks refuse and offer a replacement for, each asked about; the record a random walk of changes
+// (list entries, check boxes, radio buttons of shown pages, questions answered OK) stores, from the subject's
+// seed, which a failure names; or the records that set off every rule that sets an option from another: for
+// each rule of the sheet's forced-value table a record that holds each value the rule follows, the pages' own
+// rules (CPrintOptionPropPage::ApplyForcedValues), and changes made in the window before the first OK (the
+// option a rule follows chosen in its page's control; a rule whose option follows a list of another's value
+// is set off only so), each checked to have stored what the rule sets. Every page class of the subject is
+// listed in a copy of the page-information file, as the page invariants list a page the file leaves out.
 struct SheetSubject {
     std::vector<std::pair<int, PageFactory>> pages; // registry slot and factory of every page class
     std::string pageInfoPath;
@@ -84,7 +98,7 @@ struct SheetSubject {
     int walkSteps = 40;
     int part = 0; // the pages' own records: those of every fourth page from this one (0-3), one test each
 };
-enum class RevisitRecordT { Reset, Populated, Odd, Walk, Forced };
+enum class RevisitRecordT { Reset, Populated, Odd, Walk, Forced, ConflictingPairs };
 void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which);
 
 // The path of a copy of the page-information file in which the page type's items are listed as a page (a

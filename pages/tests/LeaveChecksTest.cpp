@@ -1,0 +1,340 @@
+// Every leave runs the page's leave checks as its rules list them, whatever the user changed: a record that
+// arrives with a pair of values a check refuses (or a value a check refuses), the page shown and left
+// untouched, asks (or is refused) when the page is left, and the answers decide. Each case gives the record,
+// the leaves tried in turn (what the user does first, the answers, the boxes shown, whether the page was
+// left, and for a refused leave the control the focus waits for and the value it shows), and what the record
+// holds once the page was left; the record the page then stored is left again without a question. Controls
+// are named by the option of their row (the pages' resource headers reuse names). One table, its cases run
+// page by page, each page in one sheet.
+#include "../booklet/PropBooklet.h"
+#include "../imposition/PropImposition.h"
+#include "../layoutoutput/PropLayoutOutput.h"
+#include "../output/PropOutPut.h"
+#include "../paper/PropPage.h"
+#include "../preflight/PropSoftProof.h"
+#include "../security/PropUserInfo.h"
+#include "../special/PropSpecial.h"
+#include "../spool/PropSpool.h"
+#include "sheet/pagetest/PageSheet.h"
+
+#include "device/PageInfo.h"
+#include "testsupport/Cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui::test;
+using namespace pagetest;
+using testsupport::Cp932;
+
+// One box shown on leaving: a conflict question or warning naming two options (NamesOptions), or a page's
+// message (its text, UTF-8).
+struct Box {
+    OptionKey first;
+    OptionKey second;
+    const char* message = nullptr;
+};
+Box Message(const char* text) {
+    return {{}, {}, text};
+}
+
+constexpr int kNotChecked = -99;
+
+// The control of the option's row on the page or its shown pane.
+HWND ControlOfKey(CPrintOptionPropPage& page, OptionKey key) {
+    for (const sheet::PageBinding& row : page.GetBindings())
+        if (row.key == key && page.IsRowPresent(row))
+            return ControlWindow(page, row.controlId);
+    return nullptr;
+}
+int ControlIdOf(CPrintOptionPropPage& page, OptionKey key) {
+    const HWND control = ControlOfKey(page, key);
+    return control != nullptr ? ::GetDlgCtrlID(control) : 0;
+}
+
+// What the user does: an entry chosen, a text typed, a box clicked, in the control of the option's row.
+using Act = std::function<void(CPrintOptionPropPage& page)>;
+Act Choose(OptionKey key, int index) {
+    return [key, index](CPrintOptionPropPage& page) {
+        const HWND control = ControlOfKey(page, key);
+        ASSERT_NE(control, nullptr) << key;
+        SelectComboIndex(::GetParent(control), ::GetDlgCtrlID(control), index);
+    };
+}
+Act Type(OptionKey key, std::string text) {
+    return [key, text](CPrintOptionPropPage& page) {
+        const HWND control = ControlOfKey(page, key);
+        ASSERT_NE(control, nullptr) << key;
+        SetEditText(::GetParent(control), ::GetDlgCtrlID(control), text);
+    };
+}
+Act Click(OptionKey key) {
+    return [key](CPrintOptionPropPage& page) {
+        const HWND control = ControlOfKey(page, key);
+        ASSERT_NE(control, nullptr) << key;
+        ClickButton(::GetParent(control), ::GetDlgCtrlID(control));
+    };
+}
+
+// One try to leave the page: what the user does first, the answers to the boxes, the boxes, whether the page
+// was left; refused, the option whose control the focus waits for and the record value the control shows
+// (kNotChecked: not looked at).
+struct Leave {
+    Act act;
+    std::vector<int> answers;
+    std::vector<Box> boxes;
+    bool left = false;
+    OptionKey focus;
+    int shows = kNotChecked;
+};
+
+// The leaves over a pair whose conflict check offers a replacement for the other option: answered Cancel, the
+// page stays with the focus on the changed option's control, which shows `shows`; answered OK, the page is
+// left.
+std::vector<Leave> CancelThenOk(OptionKey changed, OptionKey other, int shows) {
+    return {{.answers = {IDCANCEL}, .boxes = {{changed, other}}, .focus = changed, .shows = shows},
+            {.answers = {IDOK}, .boxes = {{changed, other}}, .left = true}};
+}
+// The leaves over a value refused with the page's message: the page stays with the focus on the option's
+// control; once the user corrects it, the page is left.
+std::vector<Leave> RefusedUntil(const char* message, OptionKey focus, Act correct) {
+    return {{.answers = {IDOK}, .boxes = {Message(message)}, .focus = focus}, {.act = correct, .left = true}};
+}
+
+struct LeaveCase {
+    const char* name;
+    int pageType;
+    Values values;       // the record that arrives (over the factory defaults)
+    Values replacements; // the sheet's defaults record: the values the conflict checks offer
+    std::vector<Leave> leaves;
+    Values stored; // the options (text form) the record holds once the page was left
+};
+
+const char* const kPasswordTooShort = "5文字以上入力してください。";
+const char* const kMailSyntax = "メールアドレスの構文に誤りがあります。";
+const char* const kUserIdRequired = "User IDを入力してください。";
+const char* const kFolderRequired = "フォルダを指定してください。";
+const char* const kDestinationRequired =
+    "保存先を指定してください。（保存先は、保存・接続先設定の管理から登録できます。）";
+const char* const kFolderBadName = "フォルダ名に : ; , * ? \" < > | は使えません。";
+const char* const kFolderNoDrive = "フォルダ名にはドライブ名を含めたパスを指定してください。";
+
+const LeaveCase kCases[] = {
+    // Paper and pages: the record division against the imposition's offset output, the chosen records
+    // against the page range, the paper size against mixed sizes (a warning only: the size must change).
+    {"paper: record division with the imposition's offset output",
+     PageType_Page,
+     {{key::OUT_IMPO, "1"}, {key::OUT_IMOF, "1"}, {key::PG_RECDV, "1"}},
+     {{key::OUT_IMOF, "0"}},
+     CancelThenOk(key::PG_RECDV, key::OUT_IMOF, 1),
+     {{key::PG_RECDV, "1"}, {key::OUT_IMOF, "0"}, {key::OUT_IMPO, "1"}}},
+    {"paper: chosen records with odd pages",
+     PageType_Page,
+     {{key::PG_RECDV, "1"}, {key::PG_RECSPC, "1"}, {key::PG_RECSPN, "1"}, {key::PG_RANGE, "1"}},
+     {{key::PG_RANGE, "0"}},
+     CancelThenOk(key::PG_RECSPC, key::PG_RANGE, 1),
+     {{key::PG_RECSPC, "1"}, {key::PG_RANGE, "0"}}},
+    {"paper: a paper size with mixed sizes",
+     PageType_Page,
+     {{key::PG_PSIZE, "20"}, {key::OUT_SMX, "1"}},
+     {},
+     {{.answers = {IDOK}, .boxes = {{key::PG_PSIZE, key::OUT_SMX}}, .focus = key::PG_PSIZE, .shows = 20},
+      {.act = Choose(key::PG_PSIZE, 0), .left = true}},
+     {{key::PG_PSIZE, "0"}, {key::OUT_SMX, "1"}}},
+
+    // Booklet: the saddle choice against the staple.
+    {"booklet: saddle stitching with a staple",
+     PageType_Booklet,
+     {{key::OUT_BKLP, "1"}, {key::OUT_BKLT, "1"}, {key::OUT_STPL, "1"}},
+     {{key::OUT_STPL, "0"}},
+     CancelThenOk(key::OUT_BKLT, key::OUT_STPL, 1),
+     {{key::OUT_BKLT, "1"}, {key::OUT_STPL, "0"}}},
+
+    // Imposition: the offset output against record division, the saddle choice against the staple.
+    {"imposition: offset output with record division",
+     PageType_Imposition,
+     {{key::OUT_IMPO, "1"}, {key::OUT_IMOF, "1"}, {key::PG_RECDV, "1"}},
+     {{key::PG_RECDV, "0"}},
+     CancelThenOk(key::OUT_IMOF, key::PG_RECDV, 1),
+     {{key::OUT_IMOF, "1"}, {key::PG_RECDV, "0"}}},
+    {"imposition: saddle stitching with a staple",
+     PageType_Imposition,
+     {{key::OUT_IMPO, "1"}, {key::OUT_IMFN, "1"}, {key::OUT_STPL, "1"}},
+     {{key::OUT_STPL, "0"}},
+     CancelThenOk(key::OUT_IMFN, key::OUT_STPL, 1),
+     {{key::OUT_IMFN, "1"}, {key::OUT_STPL, "0"}}},
+
+    // Special pages: a cover against the layout mode.
+    {"special pages: a front cover with booklets",
+     PageType_Special,
+     {{key::BUILD_COVER_FRONT, "1"}, {key::OUT_BKLP, "1"}},
+     {{key::OUT_BKLP, "0"}},
+     CancelThenOk(key::BUILD_COVER_FRONT, key::OUT_BKLP, 1),
+     {{key::BUILD_COVER_FRONT, "1"}, {key::OUT_BKLP, "0"}}},
+
+    // Output: the duplex against the paper type, a staple against the booklet's saddle choice.
+    {"output: duplex on a paper type that cannot take it",
+     PageType_OutPut,
+     {{key::OUT_BOTH, "1"}, {key::PG_PTYPE, "2"}, {key::PG_PTYPEB, "0"}, {key::PG_ATSB, "0"}},
+     {{key::PG_PTYPE, "1"}},
+     CancelThenOk(key::OUT_BOTH, key::PG_PTYPE, 1),
+     {{key::OUT_BOTH, "1"}, {key::PG_PTYPE, "1"}}},
+    {"output: a staple with saddle stitching",
+     PageType_OutPut,
+     {{key::OUT_BKLP, "1"}, {key::OUT_BKLT, "1"}, {key::OUT_STPL, "1"}},
+     {{key::OUT_BKLT, "0"}},
+     CancelThenOk(key::OUT_STPL, key::OUT_BKLT, 1),
+     {{key::OUT_STPL, "1"}, {key::OUT_BKLT, "0"}}},
+
+    // Layout output, imposition pane: the sheet range against chosen records.
+    {"layout output: a sheet range with chosen records",
+     PageType_LayoutOutput,
+     {{key::OUT_IMPO, "1"},
+      {key::OUT_IMSR, "3"},
+      {key::OUT_IMSN, "1-2"},
+      {key::PG_RECDV, "1"},
+      {key::PG_RECSPC, "1"}},
+     {{key::PG_RECSPC, "0"}},
+     CancelThenOk(key::OUT_IMSR, key::PG_RECSPC, 3),
+     {{key::OUT_IMSR, "3"}, {key::PG_RECSPC, "0"}}},
+
+    // Spool: the duplex against the paper type of the front.
+    {"spool: duplex on a paper type that cannot take it",
+     PageType_Spool,
+     {{key::OUT_BOTH, "1"}, {key::PG_PTYPE, "2"}, {key::PG_PTYPEB, "0"}, {key::PG_ATSB, "0"}},
+     {{key::PG_PTYPE, "1"}},
+     CancelThenOk(key::OUT_BOTH, key::PG_PTYPE, 1),
+     {{key::OUT_BOTH, "1"}, {key::PG_PTYPE, "1"}}},
+
+    // Preflight: the export folder and the save destination.
+    {"preflight: export into a folder without one",
+     PageType_SoftProof,
+     {{key::PR_SPPDFX, "1"}, {key::PR_PDFXD, "0"}, {key::PR_PDFXF, ""}},
+     {},
+     RefusedUntil(kFolderRequired, key::PR_PDFXF, Type(key::PR_PDFXF, "C:\\Jobs")),
+     {{key::PR_SPPDFX, "1"}, {key::PR_PDFXF, "C:\\Jobs"}}},
+    {"preflight: export into a network folder",
+     PageType_SoftProof,
+     {{key::PR_SPPDFX, "1"}, {key::PR_PDFXD, "0"}, {key::PR_PDFXF, "\\\\server\\share"}},
+     {},
+     RefusedUntil(kFolderNoDrive, key::PR_PDFXF, Type(key::PR_PDFXF, "C:\\Jobs")),
+     {{key::PR_PDFXF, "C:\\Jobs"}}},
+    {"preflight: export into a folder of a forbidden name",
+     PageType_SoftProof,
+     {{key::PR_SPPDFX, "1"}, {key::PR_PDFXD, "0"}, {key::PR_PDFXF, "C:\\Jo*bs"}},
+     {},
+     RefusedUntil(kFolderBadName, key::PR_PDFXF, Type(key::PR_PDFXF, "C:\\Jobs")),
+     {{key::PR_PDFXF, "C:\\Jobs"}}},
+    {"preflight: export to a save destination without one",
+     PageType_SoftProof,
+     {{key::PR_SPPDFX, "1"}, {key::PR_PDFXD, "1"}, {key::PR_PDFXS, ""}},
+     {},
+     RefusedUntil(kDestinationRequired, key::PR_PDFXS, Click(key::PR_SPPDFX)),
+     {{key::PR_SPPDFX, "0"}}},
+
+    // Security: the secure-print password, the mail address, the user ID to be typed.
+    {"security: secure printing without a password",
+     PageType_UserInfo,
+     {{key::USR_SECURITY, "1"}},
+     {},
+     RefusedUntil(kPasswordTooShort, key::USR_SCPS, Type(key::USR_SCPS, "abcde")),
+     {{key::USR_SECURITY, "1"}}},
+    {"security: a mail address of double-byte characters",
+     PageType_UserInfo,
+     {{key::OT_MNJE, "1"}, {key::USR_MLAD, Cp932("宛先")}},
+     {},
+     RefusedUntil(kMailSyntax, key::USR_MLAD, Type(key::USR_MLAD, "a@b")),
+     {{key::OT_MNJE, "1"}, {key::USR_MLAD, "a@b"}}},
+    {"security: a user ID to be typed, empty",
+     PageType_UserInfo,
+     {{key::OT_USEICC, "1"}, {key::OT_USEICUID, "1"}, {key::OT_USEICUC, ""}},
+     {},
+     RefusedUntil(kUserIdRequired, key::OT_USEICUC, Type(key::OT_USEICUC, "user")),
+     {{key::OT_USEICC, "1"}, {key::OT_USEICUC, "user"}}},
+};
+
+// The cases of one page in the printer's sheet: the record handed over, the page shown and left untouched
+// (but for what a leave's `act` does), and the stored record left again.
+template <typename Page> void RunLeaveCases(int pageType, ScriptedServices& services) {
+    std::vector<const LeaveCase*> cases;
+    for (const LeaveCase& c : kCases)
+        if (c.pageType == pageType)
+            cases.push_back(&c);
+    ASSERT_FALSE(cases.empty());
+    PageSheet<Page> sheet(SheetMode_Printer, pageType, WithValues({}));
+    sheet.Run(
+        [&](Page& page, HWND) {
+            for (const LeaveCase* c : cases) {
+                SCOPED_TRACE(c->name);
+                ASSERT_TRUE(sheet.ShowPage());
+                sheet.Reload(WithValues(c->values));
+                sheet.Sheet().m_Defaults.m_Record = WithValues(c->replacements).m_Record;
+                page.ClearPendingFocus();
+                int attempt = 0;
+                for (const Leave& leave : c->leaves) {
+                    SCOPED_TRACE("leave " + std::to_string(++attempt));
+                    if (leave.act) {
+                        leave.act(page);
+                        PumpMessages();
+                    }
+                    const ddb::CPrintOption before = sheet.Sheet().m_WorkingOption;
+                    services.messageBoxes.clear();
+                    for (int answer : leave.answers)
+                        services.AnswerMessageBox(answer);
+                    ASSERT_EQ(sheet.LeavePage(), leave.left);
+                    ASSERT_EQ(services.messageBoxes.size(), leave.boxes.size());
+                    for (std::size_t i = 0; i < leave.boxes.size(); ++i) {
+                        const Box& box = leave.boxes[i];
+                        if (box.message != nullptr) {
+                            EXPECT_EQ(services.messageBoxes[i].text, Cp932(box.message));
+                        } else {
+                            EXPECT_TRUE(NamesOptions(services.messageBoxes[i].text, box.first, box.second))
+                                << "box " << i + 1;
+                        }
+                    }
+                    EXPECT_TRUE(services.AllAnswersUsed());
+                    if (leave.left)
+                        continue;
+                    EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, before)) << "a refused leave stored";
+                    const int focus = ControlIdOf(page, leave.focus);
+                    EXPECT_NE(focus, 0) << leave.focus;
+                    EXPECT_EQ(page.GetPendingFocus(), focus) << leave.focus;
+                    if (leave.shows != kNotChecked) {
+                        EXPECT_EQ(page.RowValue(focus), leave.shows) << leave.focus;
+                    }
+                }
+                const ddb::CPrintOption stored = sheet.Sheet().m_WorkingOption;
+                for (const auto& [key, value] : c->stored)
+                    EXPECT_EQ(TextValue(stored, key), value) << key;
+                // The record the page stored is left again without a question, and kept.
+                services.messageBoxes.clear();
+                ASSERT_TRUE(sheet.ShowPage());
+                EXPECT_TRUE(sheet.LeavePage());
+                EXPECT_TRUE(services.messageBoxes.empty()) << "the stored record asks again";
+                EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, stored)) << "the revisit changed it";
+            }
+        },
+        PSBTN_CANCEL);
+    services.messageBoxes.clear();
+}
+
+TEST(LeaveChecks, RunOnEveryLeaveWhateverThePageShows) {
+    ScriptedServices services;
+    RunLeaveCases<CPropPage>(PageType_Page, services);
+    RunLeaveCases<CPropBooklet>(PageType_Booklet, services);
+    RunLeaveCases<CPropImposition>(PageType_Imposition, services);
+    RunLeaveCases<CPropSpecial>(PageType_Special, services);
+    RunLeaveCases<CPropOutPut>(PageType_OutPut, services);
+    RunLeaveCases<CPropLayoutOutput>(PageType_LayoutOutput, services);
+    RunLeaveCases<CPropSpool>(PageType_Spool, services);
+    RunLeaveCases<CPropSoftProof>(PageType_SoftProof, services);
+    RunLeaveCases<CPropUserInfo>(PageType_UserInfo, services);
+}
+
+} // namespace
