@@ -22,7 +22,7 @@
 #include "../special/SpecialPagesDialog.h"
 #include "../special/SpecialResources.h"
 #include "../tiffbasic/PropTiffBasic.h"
-#include "sheet/pagetest/PageHarness.h"
+#include "sheet/pagetest/PageInfoEditor.h"
 #include "sheet/pagetest/PageSheet.h"
 
 #include "pages/PageResources.h"
@@ -44,23 +44,25 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-// One tray list in one sheet: the page, the sheet mode and printer model, the list (a control of the page or
-// of its shown pane; IDC_SLIP_TRAY and IDC_EXC_TRAY: the item dialogs the special pages page opens), the
-// record that shows it (options over the model's factory defaults), the record's tray (key: the list's
-// option; none: the item's tray), the entries in list order, and the code whose entry that tray selects.
-// `sameAs`: the page's other lists that show the same entries.
-struct TrayCase {
-    const char* name;
-    int pageType;
+// One tray list (a control of the page or of its shown pane; IDC_SLIP_TRAY and IDC_EXC_TRAY: the item
+// dialogs the special pages page opens) and its cases. `sameAs`: the page's other lists that show the same
+// entries; `values`: the options that show the list's pane (over the model's factory defaults); `key`: the
+// list's option (none: the item's tray).
+struct ListCase {
     SheetModeT mode;
     PrinterModelT model;
+    const char* tray;         // the record's (or item's) tray
+    std::vector<int> entries; // the codes of the entries, in list order
+    int shown;                // the code whose entry the tray selects
+};
+struct TrayList {
+    const char* name;
+    int pageType;
     int listId;
     std::vector<int> sameAs;
     Values values;
     OptionKey key;
-    const char* tray;
-    std::vector<int> entries;
-    int shown;
+    std::vector<ListCase> cases;
 };
 
 constexpr SheetModeT kPrinter = SheetMode_Printer;
@@ -71,596 +73,168 @@ constexpr SheetModeT kTiffTemplate = SheetMode_OneBitTemp;
 const Values kImpositionMode = {{key::OUT_IMPO, "1"}};
 const Values kBookletMode = {{key::OUT_BKLP, "1"}};
 
-const std::vector<TrayCase> kCases = {
+const std::vector<TrayList> kLists = {
     // Paper and pages, basic, 1-bit TIFF basic, index print: the automatic entry (0) kept, the manual-feed
-    // tray where the sheet offers it, never the special tray (and so no 8 before 25).
-    {"paper: 0 shows the automatic entry",
+    // tray where the sheet offers it, never the special tray (and so no 8 before 25). Tray 0 shows
+    // "自動選択".
+    {"paper and pages",
      PageType_Page,
-     kPrinter,
-     13,
      IDC_PAGE_TRAY,
      {},
      {},
      key::PG_PTRAY,
-     "0",
-     {0, 1, 2, 3, 7, 8, 5},
-     0},
-    {"paper",
-     PageType_Page,
-     kJob,
-     13,
-     IDC_PAGE_TRAY,
-     {},
-     {},
-     key::PG_PTRAY,
-     "0",
-     {0, 1, 2, 3, 7, 8, 5, 25},
-     0},
-    {"paper", PageType_Page, kPrinter, 15, IDC_PAGE_TRAY, {}, {}, key::PG_PTRAY, "0", {0, 1, 2, 3, 4, 25}, 0},
-    {"paper: 9 is not listed",
-     PageType_Page,
-     kJob,
-     15,
-     IDC_PAGE_TRAY,
-     {},
-     {},
-     key::PG_PTRAY,
-     "9",
-     {0, 1, 2, 3, 4, 25},
-     0},
+     {{kPrinter, 13, "0", {0, 1, 2, 3, 7, 8, 5}, 0},
+      {kJob, 13, "0", {0, 1, 2, 3, 7, 8, 5, 25}, 0},
+      {kPrinter, 15, "0", {0, 1, 2, 3, 4, 25}, 0},
+      {kJob, 15, "9", {0, 1, 2, 3, 4, 25}, 0}}},
     {"basic",
      PageType_Basic,
-     kPrinter,
-     13,
      IDC_BASIC_TRAY,
      {},
      {},
      key::PG_PTRAY,
-     "0",
-     {0, 1, 2, 3, 7, 8, 5},
-     0},
-    {"basic",
-     PageType_Basic,
-     kJob,
-     13,
-     IDC_BASIC_TRAY,
-     {},
-     {},
-     key::PG_PTRAY,
-     "5",
-     {0, 1, 2, 3, 7, 8, 5, 25},
-     5},
-    {"basic: 0 shows the automatic entry",
-     PageType_Basic,
-     kPrinter,
-     15,
-     IDC_BASIC_TRAY,
-     {},
-     {},
-     key::PG_PTRAY,
-     "0",
-     {0, 1, 2, 3, 4, 25},
-     0},
-    {"basic", PageType_Basic, kJob, 15, IDC_BASIC_TRAY, {}, {}, key::PG_PTRAY, "0", {0, 1, 2, 3, 4, 25}, 0},
-    {"tiff",
+     {{kPrinter, 13, "0", {0, 1, 2, 3, 7, 8, 5}, 0},
+      {kJob, 13, "5", {0, 1, 2, 3, 7, 8, 5, 25}, 5},
+      {kPrinter, 15, "0", {0, 1, 2, 3, 4, 25}, 0},
+      {kJob, 15, "0", {0, 1, 2, 3, 4, 25}, 0}}},
+    {"1-bit TIFF basic",
      PageType_1BitTiffBasic,
-     kTiff,
-     13,
      IDC_BASIC_TRAY,
      {},
      {},
      key::PG_PTRAY,
-     "0",
-     {0, 1, 2, 3, 7, 8, 5},
-     0},
-    {"tiff",
-     PageType_1BitTiffBasic,
-     kTiffTemplate,
-     13,
-     IDC_BASIC_TRAY,
-     {},
-     {},
-     key::PG_PTRAY,
-     "0",
-     {0, 1, 2, 3, 7, 8, 5, 25},
-     0},
-    {"tiff",
-     PageType_1BitTiffBasic,
-     kTiff,
-     15,
-     IDC_BASIC_TRAY,
-     {},
-     {},
-     key::PG_PTRAY,
-     "0",
-     {0, 1, 2, 3, 4, 25},
-     0},
-    {"tiff",
-     PageType_1BitTiffBasic,
-     kTiffTemplate,
-     15,
-     IDC_BASIC_TRAY,
-     {},
-     {},
-     key::PG_PTRAY,
-     "25",
-     {0, 1, 2, 3, 4, 25},
-     25},
+     {{kTiff, 13, "0", {0, 1, 2, 3, 7, 8, 5}, 0},
+      {kTiffTemplate, 13, "0", {0, 1, 2, 3, 7, 8, 5, 25}, 0},
+      {kTiff, 15, "0", {0, 1, 2, 3, 4, 25}, 0},
+      {kTiffTemplate, 15, "25", {0, 1, 2, 3, 4, 25}, 25}}},
     {"index print",
      PageType_IndexPrint,
-     kPrinter,
-     13,
      IDC_INDEX_TRAY,
      {},
      {},
      key::OUT_IDXTRY,
-     "0",
-     {0, 1, 2, 3, 7, 8, 5},
-     0},
-    {"index print",
-     PageType_IndexPrint,
-     kJob,
-     13,
-     IDC_INDEX_TRAY,
-     {},
-     {},
-     key::OUT_IDXTRY,
-     "0",
-     {0, 1, 2, 3, 7, 8, 5, 25},
-     0},
-    {"index print",
-     PageType_IndexPrint,
-     kPrinter,
-     15,
-     IDC_INDEX_TRAY,
-     {},
-     {},
-     key::OUT_IDXTRY,
-     "0",
-     {0, 1, 2, 3, 4, 25},
-     0},
-    {"index print",
-     PageType_IndexPrint,
-     kJob,
-     15,
-     IDC_INDEX_TRAY,
-     {},
-     {},
-     key::OUT_IDXTRY,
-     "3",
-     {0, 1, 2, 3, 4, 25},
-     3},
-    // Inserted paper: no automatic entry; the special tray (and 8 before 25) wherever the sheet offers it.
-    {"inserted paper: 9 shows the special tray",
+     {{kPrinter, 13, "0", {0, 1, 2, 3, 7, 8, 5}, 0},
+      {kJob, 13, "0", {0, 1, 2, 3, 7, 8, 5, 25}, 0},
+      {kPrinter, 15, "0", {0, 1, 2, 3, 4, 25}, 0},
+      {kJob, 15, "3", {0, 1, 2, 3, 4, 25}, 3}}},
+    // Inserted paper: no automatic entry (a tray the list lacks shows the first); the special tray (and 8
+    // before 25) wherever the sheet offers it.
+    {"inserted paper",
      PageType_InsertPaper,
-     kPrinter,
-     13,
      IDC_INS_SET_TRAY,
      {IDC_INS_START_TRAY, IDC_INS_END_TRAY},
      {},
      key::OUT_STRAY,
-     "9",
-     {1, 2, 3, 7, 8, 9, 5},
-     9},
-    {"inserted paper",
-     PageType_InsertPaper,
-     kJob,
-     13,
-     IDC_INS_SET_TRAY,
-     {IDC_INS_START_TRAY, IDC_INS_END_TRAY},
-     {},
-     key::OUT_STRAY,
-     "9",
-     {1, 2, 3, 7, 8, 9, 5, 8, 25},
-     9},
-    {"inserted paper: 0 shows the first tray",
-     PageType_InsertPaper,
-     kPrinter,
-     15,
-     IDC_INS_START_TRAY,
-     {IDC_INS_SET_TRAY, IDC_INS_END_TRAY},
-     {},
-     key::OUT_BPFT,
-     "0",
-     {1, 2, 3, 4, 8, 25},
-     1},
-    {"inserted paper",
-     PageType_InsertPaper,
-     kJob,
-     15,
-     IDC_INS_END_TRAY,
-     {IDC_INS_SET_TRAY, IDC_INS_START_TRAY},
-     {},
-     key::OUT_BPBT,
-     "8",
-     {1, 2, 3, 4, 8, 25},
-     8},
+     {{kPrinter, 13, "9", {1, 2, 3, 7, 8, 9, 5}, 9},
+      {kJob, 13, "9", {1, 2, 3, 7, 8, 9, 5, 8, 25}, 9},
+      {kPrinter, 15, "0", {1, 2, 3, 4, 8, 25}, 1},
+      {kJob, 15, "8", {1, 2, 3, 4, 8, 25}, 8}}},
     // Imposition: the cover list offers the special tray only in the job modes (a condition of its own); the
     // body list "表紙と同じ" first, never the manual-feed or special tray, a tray it lacks on the automatic
     // entry.
     {"imposition cover",
      PageType_Imposition,
-     kPrinter,
-     13,
      IDC_IMPO_COVER_TRAY,
      {},
      kImpositionMode,
      key::OUT_IMFT,
-     "9",
-     {0, 1, 2, 3, 7, 8, 5},
-     0},
-    {"imposition cover",
-     PageType_Imposition,
-     kJob,
-     13,
-     IDC_IMPO_COVER_TRAY,
-     {},
-     kImpositionMode,
-     key::OUT_IMFT,
-     "9",
-     {0, 1, 2, 3, 7, 8, 9, 5, 8, 25},
-     9},
-    {"imposition cover",
-     PageType_Imposition,
-     kPrinter,
-     15,
-     IDC_IMPO_COVER_TRAY,
-     {},
-     kImpositionMode,
-     key::OUT_IMFT,
-     "0",
-     {0, 1, 2, 3, 4, 25},
-     0},
-    {"imposition cover",
-     PageType_Imposition,
-     kJob,
-     15,
-     IDC_IMPO_COVER_TRAY,
-     {},
-     kImpositionMode,
-     key::OUT_IMFT,
-     "8",
-     {0, 1, 2, 3, 4, 8, 25},
-     8},
+     {{kPrinter, 13, "9", {0, 1, 2, 3, 7, 8, 5}, 0},
+      {kJob, 13, "9", {0, 1, 2, 3, 7, 8, 9, 5, 8, 25}, 9},
+      {kPrinter, 15, "0", {0, 1, 2, 3, 4, 25}, 0},
+      {kJob, 15, "8", {0, 1, 2, 3, 4, 8, 25}, 8}}},
     {"imposition body",
      PageType_Imposition,
-     kPrinter,
-     13,
      IDC_IMPO_BODY_TRAY,
      {},
      kImpositionMode,
      key::OUT_IMOT,
-     "5",
-     {24, 0, 1, 2, 3, 7, 8},
-     0},
-    {"imposition body",
-     PageType_Imposition,
-     kJob,
-     13,
-     IDC_IMPO_BODY_TRAY,
-     {},
-     kImpositionMode,
-     key::OUT_IMOT,
-     "24",
-     {24, 0, 1, 2, 3, 7, 8, 25},
-     24},
-    {"imposition body",
-     PageType_Imposition,
-     kPrinter,
-     15,
-     IDC_IMPO_BODY_TRAY,
-     {},
-     kImpositionMode,
-     key::OUT_IMOT,
-     "0",
-     {24, 0, 1, 2, 3, 4, 25},
-     0},
-    {"imposition body",
-     PageType_Imposition,
-     kJob,
-     15,
-     IDC_IMPO_BODY_TRAY,
-     {},
-     kImpositionMode,
-     key::OUT_IMOT,
-     "9",
-     {24, 0, 1, 2, 3, 4, 25},
-     0},
+     {{kPrinter, 13, "5", {24, 0, 1, 2, 3, 7, 8}, 0},
+      {kJob, 13, "24", {24, 0, 1, 2, 3, 7, 8, 25}, 24},
+      {kPrinter, 15, "0", {24, 0, 1, 2, 3, 4, 25}, 0},
+      {kJob, 15, "9", {24, 0, 1, 2, 3, 4, 25}, 0}}},
     // Layout output: the output tray as the paper's; the booklet's cover and body lists as the imposition's.
     {"layout output tray",
      PageType_LayoutOutput,
-     kPrinter,
-     13,
      IDC_IMPO_TRAY,
      {},
      kImpositionMode,
      key::OUT_IMTR,
-     "0",
-     {0, 1, 2, 3, 7, 8, 5},
-     0},
-    {"layout output tray",
-     PageType_LayoutOutput,
-     kJob,
-     13,
-     IDC_IMPO_TRAY,
-     {},
-     kImpositionMode,
-     key::OUT_IMTR,
-     "9",
-     {0, 1, 2, 3, 7, 8, 5, 25},
-     0},
-    {"layout output tray",
-     PageType_LayoutOutput,
-     kPrinter,
-     15,
-     IDC_IMPO_TRAY,
-     {},
-     kImpositionMode,
-     key::OUT_IMTR,
-     "4",
-     {0, 1, 2, 3, 4, 25},
-     4},
-    {"layout output tray",
-     PageType_LayoutOutput,
-     kJob,
-     15,
-     IDC_IMPO_TRAY,
-     {},
-     kImpositionMode,
-     key::OUT_IMTR,
-     "0",
-     {0, 1, 2, 3, 4, 25},
-     0},
+     {{kPrinter, 13, "0", {0, 1, 2, 3, 7, 8, 5}, 0},
+      {kJob, 13, "9", {0, 1, 2, 3, 7, 8, 5, 25}, 0},
+      {kPrinter, 15, "4", {0, 1, 2, 3, 4, 25}, 4},
+      {kJob, 15, "0", {0, 1, 2, 3, 4, 25}, 0}}},
     {"booklet cover",
      PageType_LayoutOutput,
-     kPrinter,
-     13,
      IDC_BKL_COVER_TRAY,
      {},
      kBookletMode,
      key::OUT_BKLFT,
-     "9",
-     {0, 1, 2, 3, 7, 8, 5},
-     0},
-    {"booklet cover",
-     PageType_LayoutOutput,
-     kJob,
-     13,
-     IDC_BKL_COVER_TRAY,
-     {},
-     kBookletMode,
-     key::OUT_BKLFT,
-     "9",
-     {0, 1, 2, 3, 7, 8, 9, 5, 8, 25},
-     9},
-    {"booklet cover",
-     PageType_LayoutOutput,
-     kPrinter,
-     15,
-     IDC_BKL_COVER_TRAY,
-     {},
-     kBookletMode,
-     key::OUT_BKLFT,
-     "0",
-     {0, 1, 2, 3, 4, 25},
-     0},
-    {"booklet cover",
-     PageType_LayoutOutput,
-     kJob,
-     15,
-     IDC_BKL_COVER_TRAY,
-     {},
-     kBookletMode,
-     key::OUT_BKLFT,
-     "0",
-     {0, 1, 2, 3, 4, 8, 25},
-     0},
+     {{kPrinter, 13, "9", {0, 1, 2, 3, 7, 8, 5}, 0},
+      {kJob, 13, "9", {0, 1, 2, 3, 7, 8, 9, 5, 8, 25}, 9},
+      {kPrinter, 15, "0", {0, 1, 2, 3, 4, 25}, 0},
+      {kJob, 15, "0", {0, 1, 2, 3, 4, 8, 25}, 0}}},
     {"booklet body",
      PageType_LayoutOutput,
-     kPrinter,
-     13,
      IDC_BKL_BODY_TRAY,
      {},
      kBookletMode,
      key::OUT_BKLOT,
-     "0",
-     {24, 0, 1, 2, 3, 7, 8},
-     0},
-    {"booklet body",
-     PageType_LayoutOutput,
-     kJob,
-     13,
-     IDC_BKL_BODY_TRAY,
-     {},
-     kBookletMode,
-     key::OUT_BKLOT,
-     "9",
-     {24, 0, 1, 2, 3, 7, 8, 25},
-     0},
-    {"booklet body",
-     PageType_LayoutOutput,
-     kPrinter,
-     15,
-     IDC_BKL_BODY_TRAY,
-     {},
-     kBookletMode,
-     key::OUT_BKLOT,
-     "24",
-     {24, 0, 1, 2, 3, 4, 25},
-     24},
-    {"booklet body",
-     PageType_LayoutOutput,
-     kJob,
-     15,
-     IDC_BKL_BODY_TRAY,
-     {},
-     kBookletMode,
-     key::OUT_BKLOT,
-     "0",
-     {24, 0, 1, 2, 3, 4, 25},
-     0},
+     {{kPrinter, 13, "0", {24, 0, 1, 2, 3, 7, 8}, 0},
+      {kJob, 13, "9", {24, 0, 1, 2, 3, 7, 8, 25}, 0},
+      {kPrinter, 15, "24", {24, 0, 1, 2, 3, 4, 25}, 24},
+      {kJob, 15, "0", {24, 0, 1, 2, 3, 4, 25}, 0}}},
     // Cover page: the automatic entry kept, the special tray (and 8 before 25) wherever the sheet offers it.
-    {"cover: 9 shows the special tray",
+    {"cover",
      PageType_Cover,
-     kPrinter,
-     13,
      IDC_COVER_FRONT_TRAY,
      {IDC_COVER_BACK_TRAY},
      {},
      key::BUILD_COVER_TRAY_F,
-     "9",
-     {0, 1, 2, 3, 7, 8, 9, 5},
-     9},
-    {"cover",
-     PageType_Cover,
-     kJob,
-     13,
-     IDC_COVER_BACK_TRAY,
-     {IDC_COVER_FRONT_TRAY},
-     {},
-     key::BUILD_COVER_TRAY_R,
-     "9",
-     {0, 1, 2, 3, 7, 8, 9, 5, 8, 25},
-     9},
-    {"cover",
-     PageType_Cover,
-     kPrinter,
-     15,
-     IDC_COVER_FRONT_TRAY,
-     {IDC_COVER_BACK_TRAY},
-     {},
-     key::BUILD_COVER_TRAY_F,
-     "0",
-     {0, 1, 2, 3, 4, 8, 25},
-     0},
-    {"cover",
-     PageType_Cover,
-     kJob,
-     15,
-     IDC_COVER_FRONT_TRAY,
-     {IDC_COVER_BACK_TRAY},
-     {},
-     key::BUILD_COVER_TRAY_F,
-     "25",
-     {0, 1, 2, 3, 4, 8, 25},
-     25},
+     {{kPrinter, 13, "9", {0, 1, 2, 3, 7, 8, 9, 5}, 9},
+      {kJob, 13, "9", {0, 1, 2, 3, 7, 8, 9, 5, 8, 25}, 9},
+      {kPrinter, 15, "0", {0, 1, 2, 3, 4, 8, 25}, 0},
+      {kJob, 15, "25", {0, 1, 2, 3, 4, 8, 25}, 25}}},
     // Special pages: the job's own tray (20) first, no automatic entry, the special tray (and 8 before 25)
     // wherever the sheet offers it.
-    {"special pages: 9 shows the special tray",
-     PageType_Special,
-     kPrinter,
-     13,
-     IDC_SPECIAL_FRONT_TRAY,
-     {IDC_SPECIAL_BACK_TRAY},
-     {},
-     key::BUILD_COVER_TRAY_F,
-     "9",
-     {20, 1, 2, 3, 7, 8, 9, 5},
-     9},
     {"special pages",
      PageType_Special,
-     kJob,
-     13,
-     IDC_SPECIAL_FRONT_TRAY,
-     {IDC_SPECIAL_BACK_TRAY},
-     {},
-     key::BUILD_COVER_TRAY_F,
-     "0",
-     {20, 1, 2, 3, 7, 8, 9, 5, 8, 25},
-     20},
-    {"special pages",
-     PageType_Special,
-     kPrinter,
-     15,
      IDC_SPECIAL_BACK_TRAY,
      {IDC_SPECIAL_FRONT_TRAY},
      {},
      key::BUILD_COVER_TRAY_R,
-     "8",
-     {20, 1, 2, 3, 4, 8, 25},
-     8},
-    {"special pages",
-     PageType_Special,
-     kJob,
-     15,
-     IDC_SPECIAL_BACK_TRAY,
-     {IDC_SPECIAL_FRONT_TRAY},
-     {},
-     key::BUILD_COVER_TRAY_R,
-     "20",
-     {20, 1, 2, 3, 4, 8, 25},
-     20},
+     {{kPrinter, 13, "9", {20, 1, 2, 3, 7, 8, 9, 5}, 9},
+      {kJob, 13, "0", {20, 1, 2, 3, 7, 8, 9, 5, 8, 25}, 20},
+      {kPrinter, 15, "8", {20, 1, 2, 3, 4, 8, 25}, 8},
+      {kJob, 15, "20", {20, 1, 2, 3, 4, 8, 25}, 20}}},
     // The exception page dialog: 20 first, no automatic entry, never the special tray.
     {"exception page",
      PageType_Special,
-     kPrinter,
-     13,
      IDC_EXC_TRAY,
      {},
      {},
      {},
-     "9",
-     {20, 1, 2, 3, 7, 8, 5},
-     20},
-    {"exception page",
-     PageType_Special,
-     kJob,
-     13,
-     IDC_EXC_TRAY,
-     {},
-     {},
-     {},
-     "5",
-     {20, 1, 2, 3, 7, 8, 5, 25},
-     5},
-    {"exception page",
-     PageType_Special,
-     kPrinter,
-     15,
-     IDC_EXC_TRAY,
-     {},
-     {},
-     {},
-     "25",
-     {20, 1, 2, 3, 4, 25},
-     25},
-    {"exception page", PageType_Special, kJob, 15, IDC_EXC_TRAY, {}, {}, {}, "8", {20, 1, 2, 3, 4, 25}, 20},
+     {{kPrinter, 13, "9", {20, 1, 2, 3, 7, 8, 5}, 20},
+      {kJob, 13, "5", {20, 1, 2, 3, 7, 8, 5, 25}, 5},
+      {kPrinter, 15, "25", {20, 1, 2, 3, 4, 25}, 25},
+      {kJob, 15, "8", {20, 1, 2, 3, 4, 25}, 20}}},
     // The slip sheet dialog: as the exception page's, and the special tray (8 before 25) wherever the sheet
     // offers it.
     {"slip sheet",
      PageType_Special,
-     kPrinter,
-     13,
      IDC_SLIP_TRAY,
      {},
      {},
      {},
-     "9",
-     {20, 1, 2, 3, 7, 8, 9, 5},
-     9},
-    {"slip sheet",
-     PageType_Special,
-     kJob,
-     13,
-     IDC_SLIP_TRAY,
-     {},
-     {},
-     {},
-     "8",
-     {20, 1, 2, 3, 7, 8, 9, 5, 8, 25},
-     8},
-    {"slip sheet",
-     PageType_Special,
-     kPrinter,
-     15,
-     IDC_SLIP_TRAY,
-     {},
-     {},
-     {},
-     "8",
-     {20, 1, 2, 3, 4, 8, 25},
-     8},
-    {"slip sheet", PageType_Special, kJob, 15, IDC_SLIP_TRAY, {}, {}, {}, "20", {20, 1, 2, 3, 4, 8, 25}, 20},
+     {{kPrinter, 13, "9", {20, 1, 2, 3, 7, 8, 9, 5}, 9},
+      {kJob, 13, "8", {20, 1, 2, 3, 7, 8, 9, 5, 8, 25}, 8},
+      {kPrinter, 15, "8", {20, 1, 2, 3, 4, 8, 25}, 8},
+      {kJob, 15, "20", {20, 1, 2, 3, 4, 8, 25}, 20}}},
+};
+
+// One case of one list.
+struct TrayCase {
+    const TrayList* list;
+    const ListCase* c;
 };
 
 // The names of a list's entries, in order.
@@ -696,8 +270,8 @@ std::vector<std::string> NamesOf(const std::vector<int>& codes) {
 }
 
 // A list as shown: its codes (the page's or the dialog's), the combo's entry names and its selection.
-void ExpectList(const TrayCase& c, const std::vector<int>& codes, HWND combo) {
-    ASSERT_NE(combo, nullptr) << c.listId;
+void ExpectList(const ListCase& c, const std::vector<int>& codes, HWND combo) {
+    ASSERT_NE(combo, nullptr);
     EXPECT_EQ(codes, c.entries) << "the codes of the entries";
     EXPECT_EQ(EntryNames(combo), NamesOf(c.entries)) << "the entries shown";
     // The record's tray selects the entry of the code, as the combo names it.
@@ -711,64 +285,64 @@ void ExpectList(const TrayCase& c, const std::vector<int>& codes, HWND combo) {
 // The item dialogs of the special pages page, over an item with the case's tray.
 template <class Dialog, class Item> void ExpectDialogList(const TrayCase& c, CPropSpecial& page) {
     Item item;
-    item.m_Tray = std::stoi(c.tray);
+    item.m_Tray = std::stoi(c.c->tray);
     Dialog dialog(&page);
     dialog.m_Item = &item;
     dialog.m_OwnerPage = &page;
     ModalScript script;
     script.Then([&](CWnd& modal) {
-        ExpectList(c, dialog.m_TrayCodeList, ::GetDlgItem(modal.m_hWnd, c.listId));
+        ExpectList(*c.c, dialog.m_TrayCodeList, ::GetDlgItem(modal.m_hWnd, c.list->listId));
         ClickButton(modal.m_hWnd, IDCANCEL);
     });
     dialog.DoModal();
 }
 
-// The 1-bit TIFF basic page is listed by no file the printer has: a stand-in and the page with its tray.
+// The 1-bit TIFF basic page is listed by no file the printer has: the printer's file with the basic page's
+// rows (the tray among them) under its type too.
 std::string PageInfoOf(int pageType) {
     if (pageType != PageType_1BitTiffBasic)
         return PageInfoCopy();
-    PageInfoPage page;
-    page.Name = "TIFF";
-    page.PageType = pageType;
-    page.CaptionPath = "TIFF";
-    page.Items = {Item(IDC_BASIC_TRAY, std::string(key::PG_PTRAY))};
-    return WritePageInfo("traylists_tiff.txt", {StandInPage(), page});
+    PageInfoEditor file = PageInfoEditor::Of(PageInfoCopy());
+    file.CopyPage(PageType_Basic, pageType, 9999);
+    return file.Write("POptUI_PageInfo_TrayLists");
 }
 
 ddb::CPrintOption RecordOf(const TrayCase& c) {
-    Values values = c.values;
-    if (!c.key.IsNone())
-        values.emplace_back(c.key, c.tray);
-    return WithValues(values, c.model);
+    Values values = c.list->values;
+    if (!c.list->key.IsNone())
+        values.emplace_back(c.list->key, c.c->tray);
+    return WithValues(values, c.c->model);
 }
 
 // The cases of one page, mode and model, in one sheet.
-template <class Page> void RunCases(const std::vector<const TrayCase*>& cases) {
-    const TrayCase& first = *cases.front();
-    const std::string pageInfo = PageInfoOf(first.pageType);
+template <class Page> void RunCases(const std::vector<TrayCase>& cases) {
+    const TrayCase& first = cases.front();
+    const int pageType = first.list->pageType;
+    const std::string pageInfo = PageInfoOf(pageType);
     ASSERT_FALSE(pageInfo.empty());
-    PageSheet<Page> sheet(first.mode, first.pageType, RecordOf(first), first.model, pageInfo);
+    PageSheet<Page> sheet(first.c->mode, pageType, RecordOf(first), first.c->model, pageInfo);
     bool shown = false;
     sheet.Run(
         [&](Page& page, HWND) {
             shown = true;
-            for (const TrayCase* c : cases) {
-                SCOPED_TRACE(c->name);
-                if (c->listId == IDC_SLIP_TRAY || c->listId == IDC_EXC_TRAY) {
+            for (const TrayCase& c : cases) {
+                const TrayList& list = *c.list;
+                SCOPED_TRACE(::testing::Message() << list.name << ", tray " << c.c->tray);
+                if (list.listId == IDC_SLIP_TRAY || list.listId == IDC_EXC_TRAY) {
                     if constexpr (std::is_same_v<Page, CPropSpecial>) {
-                        if (c->listId == IDC_SLIP_TRAY)
-                            ExpectDialogList<CPoSpecialCombPaper, ddb::SlipSheetItem>(*c, page);
+                        if (list.listId == IDC_SLIP_TRAY)
+                            ExpectDialogList<CPoSpecialCombPaper, ddb::SlipSheetItem>(c, page);
                         else
-                            ExpectDialogList<CPoSpecialException, ddb::ExceptionPageItem>(*c, page);
+                            ExpectDialogList<CPoSpecialException, ddb::ExceptionPageItem>(c, page);
                     }
                     continue;
                 }
-                sheet.Reload(RecordOf(*c));
-                ExpectList(*c, page.RowList(c->listId).values, ControlWindow(page, c->listId));
-                for (int other : c->sameAs) {
+                sheet.Reload(RecordOf(c));
+                ExpectList(*c.c, page.RowList(list.listId).values, ControlWindow(page, list.listId));
+                for (int other : list.sameAs) {
                     SCOPED_TRACE(other);
-                    EXPECT_EQ(page.RowList(other).values, c->entries);
-                    EXPECT_EQ(EntryNames(ControlWindow(page, other)), NamesOf(c->entries));
+                    EXPECT_EQ(page.RowList(other).values, c.c->entries);
+                    EXPECT_EQ(EntryNames(ControlWindow(page, other)), NamesOf(c.c->entries));
                 }
             }
         },
@@ -776,7 +350,7 @@ template <class Page> void RunCases(const std::vector<const TrayCase*>& cases) {
     EXPECT_TRUE(shown) << "the page was shown";
 }
 
-using Runner = void (*)(const std::vector<const TrayCase*>&);
+using Runner = void (*)(const std::vector<TrayCase>&);
 Runner RunnerOf(int pageType) {
     switch (pageType) {
         case PageType_Page:
@@ -806,17 +380,18 @@ TEST(TrayLists, EveryListShowsTheTraysOfItsPage) {
     ScriptedServices services;
     // The cases grouped by page, mode and model, in table order.
     std::vector<std::tuple<int, SheetModeT, PrinterModelT>> groups;
-    for (const TrayCase& c : kCases) {
-        const auto group = std::make_tuple(c.pageType, c.mode, c.model);
-        if (std::find(groups.begin(), groups.end(), group) == groups.end())
-            groups.push_back(group);
-    }
+    for (const TrayList& list : kLists)
+        for (const ListCase& c : list.cases)
+            if (std::find(groups.begin(), groups.end(), std::make_tuple(list.pageType, c.mode, c.model)) ==
+                groups.end())
+                groups.emplace_back(list.pageType, c.mode, c.model);
     for (const auto& [pageType, mode, model] : groups) {
         SCOPED_TRACE(::testing::Message() << "page " << pageType << ", mode " << mode << ", model " << model);
-        std::vector<const TrayCase*> cases;
-        for (const TrayCase& c : kCases)
-            if (c.pageType == pageType && c.mode == mode && c.model == model)
-                cases.push_back(&c);
+        std::vector<TrayCase> cases;
+        for (const TrayList& list : kLists)
+            for (const ListCase& c : list.cases)
+                if (list.pageType == pageType && c.mode == mode && c.model == model)
+                    cases.push_back({&list, &c});
         const Runner run = RunnerOf(pageType);
         ASSERT_NE(run, nullptr);
         run(cases);
