@@ -26,7 +26,7 @@ constexpr PageBinding kBindings[] = {
     SheetColourMode(WithQuestions(
         ListBinding(IDC_BASIC_COLOUR, key::CL_CMODE, &CPrintOptionPropPage::ColourModeList, AbsentT::First))),
     WithQuestions(ChoiceBinding(IDC_BASIC_PMODE, key::CL_PMODE)),
-    TrayBinding(IDC_BASIC_TRAY, key::PG_PTRAY),
+    TrayBinding(IDC_BASIC_TRAY, key::PG_PTRAY, TrayOffer_Automatic),
     StockBinding(IDC_BASIC_STOCK_EDIT, IDC_BASIC_STOCK_COMBO, IDC_BASIC_STOCK_BUTTON, stock::ST_),
     CatalogListBinding(IDC_BASIC_RANGE, key::PG_RANGE),
     PageListBinding(IDC_BASIC_PAGELIST, key::PG_RTEXT, 255, IDC_BASIC_RANGE, kPageRangeList),

@@ -13,7 +13,7 @@ constexpr std::size_t kFinishedSizeChars = 6;
 // The cover tray list: the automatic entry, the manual-feed tray where the sheet offers it, the special tray
 // in the job modes where the sheet offers it.
 constexpr PageBinding CoverTrayRow() {
-    return TrayBinding(IDC_IMPO_COVER_TRAY, key::OUT_IMFT, TrayOffer_Automatic | TrayOffer_Special);
+    return TrayBinding(IDC_IMPO_COVER_TRAY, key::OUT_IMFT, TrayOffer_Automatic | TrayOffer_SpecialInJobModes);
 }
 // The body tray list: "表紙と同じ" first, the automatic entry, never the manual-feed or the special tray; a
 // body tray the list lacks shows the automatic entry (GetListedBodyTray).

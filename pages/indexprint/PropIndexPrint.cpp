@@ -10,7 +10,8 @@ using namespace sheet;
 constexpr PageBinding kBindings[] = {
     StateCheckBinding(IDC_INDEX_ON, key::OUT_IDXPRN),
     BulkUnder(WithProfileNames(ChoiceBinding(IDC_INDEX_FILE, key::OUT_IDXSTF)), IDC_INDEX_ON),
-    BulkUnder(TrayBinding(IDC_INDEX_TRAY, key::OUT_IDXTRY, TrayOffer_NoMarks), IDC_INDEX_ON),
+    BulkUnder(TrayBinding(IDC_INDEX_TRAY, key::OUT_IDXTRY, TrayOffer_Automatic | TrayOffer_NoMarks),
+              IDC_INDEX_ON),
     BulkUnder(CatalogListBinding(IDC_INDEX_WEIGHT, key::OUT_IDXWT, AbsentT::First), IDC_INDEX_ON),
 };
 

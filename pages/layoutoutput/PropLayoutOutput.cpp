@@ -89,7 +89,8 @@ constexpr PageBinding kBindings[] = {
     WidthRow(IDC_BKL_WIDTH, key::OUT_BKLX, kBooklet),
     LengthRow(IDC_BKL_LENGTH, key::OUT_BKLY, IDC_BKL_WIDTH, kBooklet),
     OnPane(CatalogListBinding(IDC_BKL_RANGE, key::OUT_BKLA), kBooklet), // outside 0 to 2: no entry
-    OnPane(TrayBinding(IDC_BKL_COVER_TRAY, key::OUT_BKLFT, TrayOffer_Automatic | TrayOffer_Special), kBooklet),
+    OnPane(TrayBinding(IDC_BKL_COVER_TRAY, key::OUT_BKLFT, TrayOffer_Automatic | TrayOffer_SpecialInJobModes),
+           kBooklet),
     OnPane(StockBinding(IDC_BKL_COVER_STOCK_EDIT, IDC_BKL_COVER_STOCK_COMBO, IDC_BKL_COVER_STOCK_BUTTON,
                         stock::ST_BLFS),
            kBooklet),

@@ -34,7 +34,7 @@ constexpr PageBinding kBindings[] = {
     WithSpin(ShowingOutside(IntEditBinding(IDC_PAGE_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
                             EditOutsideT::ShownAboveZero),
              IDC_PAGE_COPIES_SPIN),
-    TrayBinding(IDC_PAGE_TRAY, key::PG_PTRAY),
+    TrayBinding(IDC_PAGE_TRAY, key::PG_PTRAY, TrayOffer_Automatic),
     StockBinding(IDC_PAGE_STOCK_EDIT, IDC_PAGE_STOCK_COMBO, IDC_PAGE_STOCK_BUTTON, stock::ST_),
     CheckedAgainst(CatalogListBinding(IDC_PAGE_RANGE, key::PG_RANGE), key::PG_RECSPC),
     BulkUnder(PageListBinding(IDC_PAGE_LIST, key::PG_RTEXT, 255, IDC_PAGE_RANGE, kPageRangeList),

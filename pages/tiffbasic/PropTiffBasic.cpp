@@ -31,7 +31,7 @@ constexpr PageBinding kBindings[] = {
     FirstWhenOutside(
         RadioGroupBinding(key::SP_SPOPT, {IDC_BASIC_SPOOL_NONE, IDC_BASIC_SPOOL_AFTER, IDC_BASIC_SPOOL_ONLY})),
     StateCheckBinding(IDC_TIFF_ALLOW_DELETE, key::OUT_LOCK),
-    TrayBinding(IDC_BASIC_TRAY, key::PG_PTRAY),
+    TrayBinding(IDC_BASIC_TRAY, key::PG_PTRAY, TrayOffer_Automatic),
     // The output faces and the offset outputs of the model: the position is the value.
     ChoiceBinding(IDC_TIFF_FACE, key::OUT_FACE, ChoicePolicyT::RawIndex),
     // A tray named like a stacker or finisher destination is marked while the profile does not report that

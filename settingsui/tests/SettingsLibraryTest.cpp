@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kCopiesEdit = 16579; // the basic page's copies (PG_NUMBR)
 constexpr int kCopiesBox = 16581;  // "部数を指定する": copies given (left clear, OK gives PG_NUMBR -1)
+constexpr int kOverviewTree = 16743; // the settings overview's tree
+constexpr int kBasicPage = 1;        // the page after the settings overview
 
 using Entry = int (*)(ddb::CPrintOption*, ddb::CPrintOption*, char*, char*, char*, char*, HWND);
 
@@ -191,9 +193,9 @@ TEST_F(SettingsLibraryWindow, AnOptionChangedOnAPageComesBackOnOk) {
     ASSERT_NO_FATAL_FAILURE(Load(kJapanese));
     const ddb::CPrintOption before = current;
     const int result = Run({
-        // The window opens on the basic page, the one after the settings overview; switch away and back.
+        // The window opens on the settings overview; to the basic page by way of another page.
         [](HWND sheet) { ::SendMessageA(sheet, PSM_SETCURSEL, 2, 0); },
-        [](HWND sheet) { ::SendMessageA(sheet, PSM_SETCURSEL, 1, 0); },
+        [](HWND sheet) { ::SendMessageA(sheet, PSM_SETCURSEL, kBasicPage, 0); },
         [](HWND sheet) { ClickOnPage(sheet, kCopiesBox); },
         [](HWND sheet) { TypeIntoPage(sheet, kCopiesEdit, "7"); },
         [](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0); },
@@ -249,10 +251,35 @@ TEST_F(SettingsLibraryWindow, EveryPageHasItsRestoreDefaultsButton) {
     EXPECT_TRUE(missing.empty()) << "no visible button on " << ::testing::PrintToString(missing);
 }
 
+// The window opens on the first page of the page-information file, the settings overview, with its tree
+// shown, in either interface language.
+TEST_F(SettingsLibraryWindow, OpensOnTheSettingsOverview) {
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        ASSERT_NO_FATAL_FAILURE(Load(language));
+        HWND shown = nullptr;
+        HWND first = nullptr;
+        bool treeShown = false;
+        EXPECT_EQ(Run({
+                      [&](HWND sheet) {
+                          shown = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+                          first = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_INDEXTOHWND, 0, 0));
+                          treeShown = ::IsWindowVisible(::GetDlgItem(shown, kOverviewTree)) != FALSE;
+                      },
+                      [](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0); },
+                  }),
+                  0);
+        EXPECT_NE(shown, nullptr);
+        EXPECT_EQ(shown, first) << "the window opens on its first page";
+        EXPECT_TRUE(treeShown) << "the first page is the settings overview";
+    }
+}
+
 TEST_F(SettingsLibraryWindow, CancelHandsNothingBack) {
     ASSERT_NO_FATAL_FAILURE(Load(kJapanese));
     const ddb::CPrintOption before = current;
     const int result = Run({
+        [](HWND sheet) { ::SendMessageA(sheet, PSM_SETCURSEL, kBasicPage, 0); },
         [](HWND sheet) { TypeIntoPage(sheet, kCopiesEdit, "9"); },
         [](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0); },
     });

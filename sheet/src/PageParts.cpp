@@ -7,6 +7,7 @@
 #include "sheet/PrintOptionPropPage.h"
 #include "sheet/PrintOptionPropSheet.h"
 #include "platform/Spans.h"
+#include "rules/PageItemRules.h"
 
 #include <commctrl.h>
 
@@ -24,8 +25,8 @@ TrayChoices TrayChoicesFor(std::uint8_t offer, const CPrintOptionPropSheet* shee
     if (sheet == nullptr)
         return choices;
     choices.bypass = (offer & TrayOffer_NoBypass) == 0 && sheet->m_ManualTrayOffered != 0;
-    choices.special = (offer & TrayOffer_Special) != 0 && sheet->m_SheetMode != SheetMode_Sendwell &&
-                      sheet->m_SheetMode != SheetMode_Printer && sheet->m_SpecialTrayOffered != 0;
+    const bool inJobMode = (offer & TrayOffer_SpecialInJobModes) != 0 && rules::IsJobMode(sheet->m_SheetMode);
+    choices.special = sheet->m_SpecialTrayOffered != 0 && ((offer & TrayOffer_Special) != 0 || inJobMode);
     return choices;
 }
 

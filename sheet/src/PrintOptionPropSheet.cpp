@@ -172,14 +172,6 @@ void CPrintOptionPropSheet::AddPages() {
         }
         AddPage(page);
     }
-    // The window opens on the first option page: the settings overview builds its tree only when the user
-    // turns to it (a host may still choose another start page).
-    if (OpensAfterOverview())
-        m_CurrentPage = 1;
-}
-
-bool CPrintOptionPropSheet::OpensAfterOverview() const {
-    return GetPageCount() > 1 && PageTypeAt(0) == PageType_SettingStates && GetPageAt(0) != nullptr;
 }
 
 CPropertyPage* CPrintOptionPropSheet::GetPageObject(int pageType) const {

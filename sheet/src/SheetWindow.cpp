@@ -154,9 +154,10 @@ INT_PTR CPrintOptionPropSheet::DoModal() {
     if (m_Refused || GetPageCount() == 0) {
         return -1;
     }
-    // With the settings overview first, the window is made on its start page: the overview (made with the
-    // window when it is the first page) builds its tree only when it is shown.
-    if (m_LayoutPageType == -1 && OpensAfterOverview())
+    // The window is made on its start page (the first page unless a host chose another), so no other page is
+    // made and shown before it; with a layout page type the window opens on page 0 and turns to that page
+    // once the page list exists.
+    if (m_LayoutPageType == -1)
         SetActivePage(m_CurrentPage);
     const INT_PTR result = CPropertySheet::DoModal();
     if (result == IDOK) {

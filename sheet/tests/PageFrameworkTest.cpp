@@ -84,8 +84,9 @@ TEST(PageDialogsTest, ErrorDetailShowsTheTextReadOnlyInTheRichEdit) {
     EXPECT_TRUE(script.Finished());
 }
 
-// The manual-feed tray follows the sheet unless the row never offers it; the special tray needs the row, a
-// sheet mode above 1 and the sheet's offer (it used to be offered by the row alone, in every mode).
+// The manual-feed tray follows the sheet unless the row never offers it; the special tray needs the row and
+// the sheet's offer, in every sheet mode, or only in the sheet modes above 1 where the row says so (it used
+// to be kept from every row in modes 0 and 1).
 TEST(TrayOfferTest, ManualAndSpecialTraysFollowTheSheet) {
     using namespace sheet;
     struct Case {
@@ -100,11 +101,17 @@ TEST(TrayOfferTest, ManualAndSpecialTraysFollowTheSheet) {
         {TrayOffer_Automatic, SheetMode_Printer, 1, 1, true, false},
         {TrayOffer_Automatic, SheetMode_Printer, 0, 1, false, false},
         {TrayOffer_Automatic | TrayOffer_NoBypass, SheetMode_Printer, 1, 0, false, false},
-        {TrayOffer_Special, SheetMode_Printer, 0, 1, false, false},
-        {TrayOffer_Special, SheetMode_Sendwell, 0, 1, false, false},
+        {TrayOffer_Special, SheetMode_Printer, 0, 1, false, true},
+        {TrayOffer_Special, SheetMode_Sendwell, 0, 1, false, true},
         {TrayOffer_Special, SheetMode_JobEdit, 0, 1, false, true},
         {TrayOffer_Special, SheetMode_TempEdit, 1, 1, true, true},
         {TrayOffer_Special, SheetMode_JobEdit, 0, 0, false, false},
+        {TrayOffer_Special, SheetMode_Printer, 0, 0, false, false},
+        {TrayOffer_SpecialInJobModes, SheetMode_Printer, 0, 1, false, false},
+        {TrayOffer_SpecialInJobModes, SheetMode_Sendwell, 0, 1, false, false},
+        {TrayOffer_SpecialInJobModes, SheetMode_JobEdit, 0, 1, false, true},
+        {TrayOffer_SpecialInJobModes, SheetMode_OneBit, 1, 1, true, true},
+        {TrayOffer_SpecialInJobModes, SheetMode_JobEdit, 0, 0, false, false},
         {TrayOffer_Automatic, SheetMode_JobEdit, 0, 1, false, false},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
-// The settings overview page on real controls under Wine: the window opens without building the tree, the
-// tree made when the page is first shown, lines brought up to date only for committed pages (and for every
-// page after a colour-mode change), a double click on a page node and on an option line, the value lists
-// emptied without a printer profile, and the tree left in place without a page list. Each table runs in one
-// sheet.
+// The settings overview page on real controls under Wine: a window a host opens on another page does not
+// build the tree, the tree made when the page is first shown, lines brought up to date only for committed
+// pages (and for every page after a colour-mode change), a double click on a page node and on an option line,
+// the value lists emptied without a printer profile, and the tree left in place without a page list. Each
+// table runs in one sheet.
 #include "../OverviewResources.h"
 #include "../PropSettingStates.h"
 
@@ -95,9 +95,10 @@ HTREEITEM FindItem(CTreeCtrl& tree, const std::string& text, HTREEITEM parent = 
 TEST(OverviewPageTest, OpensWithoutTreeAndBuildsItWhenShown) {
     ScriptedServices services;
     PageHarness harness(OverviewSheet(WithValues({{key::PG_NUMBR, "3"}, {key::OUT_BOTH, "1"}}, kModel)));
+    harness.Sheet().m_CurrentPage = 1; // the host's start page
     harness.Run({[&](auto& sheet) {
                      EXPECT_NE(sheet.GetActivePage(), Overview(harness))
-                         << "the window opens on an option page";
+                         << "the window opens on the host's start page";
                      EXPECT_EQ(Overview(harness)->GetTree(), nullptr) << "no tree before the page is shown";
                  },
                  [&](auto&) {
@@ -116,12 +117,12 @@ TEST(OverviewPageTest, OpensWithoutTreeAndBuildsItWhenShown) {
     EXPECT_TRUE(services.messageBoxes.empty());
 }
 
-// Mended: a window a host opens on the overview showed the page before it made the page list, and the tree
-// kept the page template's small size; it is placed again when the opening is done and fills the page.
+// Mended: a window opening on the overview (its first page) showed the page before it made the page list,
+// and the tree kept the page template's small size; it is placed again when the opening is done and fills
+// the page.
 TEST(OverviewPageTest, WindowOpeningOnTheOverviewPlacesTheTreeOverThePage) {
     ScriptedServices services;
     PageHarness harness(OverviewSheet(WithValues({{key::PG_NUMBR, "3"}}, kModel)));
-    harness.Sheet().m_CurrentPage = 0; // the host's start page
     harness.Run({[&](auto& sheet) {
                      ASSERT_EQ(sheet.GetActivePage(), Overview(harness));
                      CPageTreeCtrl* tree = Overview(harness)->GetTree();

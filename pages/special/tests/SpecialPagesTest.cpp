@@ -110,7 +110,7 @@ TEST_F(SpecialPage, ControlActionsStoreTheirOptions) {
     EXPECT_TRUE(shown) << "the page was shown";
 }
 
-// A cover fed from the special tray (9, offered in the job modes) is not printed on: the store writes
+// A cover fed from the special tray (9, where the sheet offers it) is not printed on: the store writes
 // "印刷しない" (0) for its side whatever the side list shows: a side the record holds, or one chosen after
 // the tray. Choosing the tray only reads the controls: the side list keeps what it shows. Other trays store
 // the side as shown.

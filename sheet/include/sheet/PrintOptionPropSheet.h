@@ -381,9 +381,6 @@ private:
     int TabIndexOfType(int pageType) const;       // -1 when the sheet shows no page of that type
     int LayoutModeTabIndex(int layoutMode) const; // the mode's page, or the layout page without one
     int PageTypeAt(int index) const;
-    // Whether the first page is the settings overview (an option page) and another page follows it: the
-    // window then starts on the page after it.
-    bool OpensAfterOverview() const;
     void FitTabControlToActivePage();
     // The page of a type that the sheet shows (listed by the store and added), or null.
     CPropertyPage* ShownPageOfType(int pageType) const;

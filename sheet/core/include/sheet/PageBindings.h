@@ -237,13 +237,16 @@ enum class MarksT : std::uint8_t {
 
 // What a tray list offers beside the sheet's trays (and the manual-feed tray, where the sheet offers it).
 enum TrayOfferT : std::uint8_t {
-    TrayOffer_Automatic = 1,   // the automatic entry
-    TrayOffer_Special = 2,     // the special tray (9) where the sheet offers it, in the sheet modes above 1
+    TrayOffer_Automatic = 1,   // the automatic entry (code 0) kept
+    TrayOffer_Special = 2,     // the special tray (9, and 8 before 25) where the sheet offers it
     TrayOffer_SameAsCover = 4, // "same as cover" (24) first
     TrayOffer_Stock = 8,       // the stock entry (25) last, when the page offers stocks
     TrayOffer_NoMarks = 16,    // no marks for trays the printer profile does not list as installed
     TrayOffer_NoBypass = 32,   // never the manual-feed tray (5), though the sheet offers it
     TrayOffer_JobTray = 64,    // the job's own tray (20, "ジョブ設定を使用") first
+    // The special tray as TrayOffer_Special, but only in the job modes (sheet modes above 1): a condition the
+    // page's own lists add, not one of the sheet's.
+    TrayOffer_SpecialInJobModes = 128,
 };
 
 inline constexpr std::size_t MaxConflictKeys = 3;
