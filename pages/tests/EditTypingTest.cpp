@@ -269,7 +269,7 @@ std::vector<PageVisit> PrinterModeVisits() {
          {TextEdit(PageType_Memo, IDC_MEMO_COMMENT, 64)}},
         {"pagination",
          PageType_Pagination,
-         {},
+         {{key::OUT_PAGI, "1"}, {key::OUT_PGOWSTN, "1"}},
          {DigitsEdit(PageType_Pagination, IDC_PGN_START, 9, "123456789"),
           PageListEdit(PageType_Pagination, IDC_PGN_SHEETS, 255)}},
         {"clear toner",
