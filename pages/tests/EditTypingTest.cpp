@@ -155,9 +155,10 @@ EditCase PageListEdit(int pageType, int id, unsigned limit) {
 EditCase ReadOnlyEdit(int pageType, int id, EditT type) {
     return {pageType, id, type, kNone, 0, {}, {}};
 }
-// A stock name: a plain edit, its class only (its store is the stock block's, with the edit button).
+// A stock name: an option edit of the block's name (its store is the stock block's); a name of double-byte
+// characters is held to the name's bytes as it is typed, not cut when stored.
 EditCase StockEdit(int pageType, int id) {
-    return {pageType, id, EditT::Plain, kNone, 0, {}, {}};
+    return TextEdit(pageType, id, 510);
 }
 // An edit typed into without a store here (the attached job's name: no job in these sheets).
 EditCase Unstored(EditCase c) {

@@ -664,7 +664,7 @@ constexpr KindOps kKinds[] = {
      &StoreList},
     {BindingKindT::TrayList, false, true, EditClassT::ByKind, &LoadList, nullptr, &ListValueAtPosition,
      &StoreList},
-    {BindingKindT::Stock, true, false, EditClassT::Plain, &LoadStock, nullptr, nullptr, nullptr},
+    {BindingKindT::Stock, true, false, EditClassT::Option, &LoadStock, nullptr, nullptr, nullptr},
     {BindingKindT::PageList, true, false, EditClassT::PageList, &LoadText, nullptr, nullptr, &StoreText},
     {BindingKindT::Slider, false, false, EditClassT::ByKind, &LoadSlider, nullptr, &SliderValueAt,
      &StoreSlider},

@@ -421,7 +421,7 @@ TEST(PageBindingsTest, EditRowsBringTheirClass) {
         {sheet::TextBinding(16672, key::MEMO_CMT, 64), EditClassT::Option, false},
         {sheet::PageListBinding(16588, key::PG_RTEXT, 255, 17097, 3), EditClassT::PageList, false},
         {sheet::JobNameBinding(17133, 255), EditClassT::Option, false},
-        {sheet::StockBinding(17401, 17400, 17183, stock::ST_), EditClassT::Plain, false},
+        {sheet::StockBinding(17401, 17400, 17183, stock::ST_), EditClassT::Option, false},
         {custom, EditClassT::Plain, false},
         {sheet::TypedAs(custom, EditClassT::Option), EditClassT::Option, false},
         {sheet::DigitsOnly(sheet::TypedAs(custom, EditClassT::Option)), EditClassT::Option, true},

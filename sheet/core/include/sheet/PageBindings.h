@@ -361,7 +361,7 @@ struct CustomParams { // Custom
 // says so with the typing attributes (DigitsOnly, NegativesTyped).
 enum class EditClassT : std::uint8_t {
     ByKind,   // the kind's class (a custom row's: a plain edit)
-    Plain,    // an ordinary EDIT control (the stock names)
+    Plain,    // an ordinary EDIT control (a custom row that names no class)
     Option,   // CPrintOptionPropEdit: a byte limit in which a double-byte character counts two; typing or
               // pasting past it is refused with a beep; all selected on focus
     Decimal,  // CPrintOptFloatEdit: digits, the point and, where allowed, a minus; no double-byte character
