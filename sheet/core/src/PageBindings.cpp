@@ -641,8 +641,8 @@ ControlValue LoadStock(const PageBinding& b, const ddb::CPrintOption& record, co
 // Each kind's operations, in the order of BindingKindT; null where the kind has none.
 struct KindOps {
     BindingKindT kind;
-    bool text; // the control value is the text (else the number: index, state, position)
-    bool list; // the control is a list whose entries the page base fills
+    bool text;       // the control value is the text (else the number: index, state, position)
+    bool list;       // the control is a list whose entries the page base fills
     EditClassT edit; // the class of the kind's edit (ByKind: the kind's control is no edit)
     LoadFn load;
     ValidateFn validate;
