@@ -116,8 +116,20 @@ void DrawImageInCell(HDC dc, HIMAGELIST list, int image, const RECT& cell) {
     const int saved = ::SaveDC(dc);
     // Any clip that leaves part of the cell visible is drawn into: a plain rectangle clip is SIMPLEREGION.
     const int region = ::IntersectClipRect(dc, cell.left, cell.top, cell.right, cell.bottom);
-    if (region == SIMPLEREGION || region == COMPLEXREGION)
-        ::ImageList_Draw(list, image, dc, cell.left, cell.top, ILD_TRANSPARENT);
+    if (region == SIMPLEREGION || region == COMPLEXREGION) {
+        // The image is put on a copy of what lies under it and the result copied back (see CDibCanvas: drawn
+        // straight onto a list's device context, every image asked for the display's colour depth).
+        int cx = 0;
+        int cy = 0;
+        ::ImageList_GetIconSize(list, &cx, &cy);
+        const CScratchCanvas canvas(cx, cy);
+        if (canvas.IsValid() && ::BitBlt(canvas, 0, 0, cx, cy, dc, cell.left, cell.top, SRCCOPY)) {
+            ::ImageList_Draw(list, image, canvas, 0, 0, ILD_TRANSPARENT);
+            ::BitBlt(dc, cell.left, cell.top, cx, cy, canvas, 0, 0, SRCCOPY);
+        } else {
+            ::ImageList_Draw(list, image, dc, cell.left, cell.top, ILD_TRANSPARENT);
+        }
+    }
     ::RestoreDC(dc, saved);
 }
 

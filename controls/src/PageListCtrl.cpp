@@ -53,7 +53,9 @@ LRESULT CPageListHeader::OnLButtonDblClk(WPARAM, LPARAM) {
 
 // --- common list
 
-UI_MESSAGE_MAP(CCommonPageListCtrl, CListCtrl, Message<&CCommonPageListCtrl::OnLButtonDown>(WM_LBUTTONDOWN))
+UI_MESSAGE_MAP(CCommonPageListCtrl, CListCtrl, Message<&CCommonPageListCtrl::OnLButtonDown>(WM_LBUTTONDOWN),
+               Message<&CCommonPageListCtrl::OnPaintMessage>(WM_PAINT),
+               Message<&CCommonPageListCtrl::OnPaintMessage>(WM_PRINTCLIENT))
 
 CCommonPageListCtrl::~CCommonPageListCtrl() {
     if (m_Header.m_hWnd != nullptr)
@@ -287,8 +289,7 @@ void CCommonPageListCtrl::DrawItem(DRAWITEMSTRUCT* draw) {
     const COLORREF oldText = ::GetTextColor(dc);
     const COLORREF oldBack = ::GetBkColor(dc);
 
-    // The focus is asked once a row (under Wine each time asks the server).
-    const bool focused = CWnd::GetFocus() == this;
+    const bool focused = HasFocusForRow();
     const auto [text, back] = RowColours((lv.state & LVIS_SELECTED) != 0, focused);
     ::SetTextColor(dc, text);
     ::SetBkColor(dc, back);
@@ -336,6 +337,21 @@ void CCommonPageListCtrl::DrawItem(DRAWITEMSTRUCT* draw) {
     ::DeleteObject(pen);
     if (focused && (lv.state & LVIS_FOCUSED) != 0)
         ::DrawFocusRect(dc, &draw->rcItem);
+}
+
+LRESULT CCommonPageListCtrl::OnPaintMessage(WPARAM, LPARAM) {
+    if (m_PaintDepth == 0)
+        m_PaintFocused = CWnd::GetFocus() == this;
+    ++m_PaintDepth;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{m_PaintDepth};
+    return Default();
+}
+
+bool CCommonPageListCtrl::HasFocusForRow() const {
+    return m_PaintDepth > 0 ? m_PaintFocused : CWnd::GetFocus() == this;
 }
 
 bool CCommonPageListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {

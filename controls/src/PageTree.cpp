@@ -319,12 +319,7 @@ int CCommonPageTree::AddAllPageLines(CTreeModel& model) {
     const CPageInfo* store = GetStore();
     if (store == nullptr)
         return 1;
-    const RecordTexts texts = WriteRecordTexts();
-    m_BuildTexts = &texts;
-    struct Reset {
-        const RecordTexts*& texts;
-        ~Reset() { texts = nullptr; }
-    } reset{m_BuildTexts};
+    const SharedRecordTexts shared(*this);
     std::vector<PageTreeLine> lines;
     for (int i = 0; i < store->GetPageCount(); ++i) {
         const std::string name = store->GetPageName(i);
@@ -860,9 +855,9 @@ int CCommonPageTree::GetPageLines(const std::string& pageName, std::vector<PageT
         if (!dropped && !item.PrinterModels.empty())
             dropped = IsItemShownForModel(item.PrinterModels) == 0;
         if (!dropped) {
-            if (!ownTexts && m_BuildTexts == nullptr)
+            if (!ownTexts && m_SharedTexts == nullptr)
                 ownTexts = WriteRecordTexts();
-            const RecordTexts& texts = m_BuildTexts != nullptr ? *m_BuildTexts : *ownTexts;
+            const RecordTexts& texts = m_SharedTexts != nullptr ? m_SharedTexts->Get() : *ownTexts;
             std::string value = LineValueText(item, texts);
             GetSpecialValueText(value, item.ControlId, item.OptionKey, m_PrinterModel);
             GetControlValueText(value, item.ControlId);
@@ -890,6 +885,24 @@ int CCommonPageTree::GetPageLines(const std::string& pageName, std::vector<PageT
     return 1;
 }
 
+CCommonPageTree::SharedRecordTexts::SharedRecordTexts(CCommonPageTree& tree) : m_Tree(tree) {
+    if (m_Tree.m_SharedTexts != nullptr)
+        return;
+    m_Tree.m_SharedTexts = this;
+    m_Set = true;
+}
+
+CCommonPageTree::SharedRecordTexts::~SharedRecordTexts() {
+    if (m_Set)
+        m_Tree.m_SharedTexts = nullptr;
+}
+
+const CCommonPageTree::RecordTexts& CCommonPageTree::SharedRecordTexts::Get() {
+    if (!m_Texts)
+        m_Texts = m_Tree.WriteRecordTexts();
+    return *m_Texts;
+}
+
 CCommonPageTree::RecordTexts CCommonPageTree::WriteRecordTexts() const {
     RecordTexts texts;
     if (m_ValueRecord != nullptr) {
@@ -909,7 +922,8 @@ std::string CCommonPageTree::LineValueText(const PageInfoItem& item, const Recor
     if (m_ValueRecord != nullptr)
         return GetOptionDisplayTextFromOptionText(*m_ValueRecord, texts.source, item.OptionKey, m_LengthUnit,
                                                   m_PrinterModel);
-    if (m_RuleRecord == nullptr || KeyIs(item.OptionKey, key::USR_NAME) || KeyIs(item.OptionKey, key::USR_ACNT))
+    if (m_RuleRecord == nullptr || KeyIs(item.OptionKey, key::USR_NAME) ||
+        KeyIs(item.OptionKey, key::USR_ACNT))
         return GetOptionDisplayTextFromRecord(m_RuleRecord, item.OptionKey, m_LengthUnit, m_PrinterModel);
     return GetOptionDisplayTextFromOptionText(*m_RuleRecord, texts.source, item.OptionKey, m_LengthUnit,
                                               m_PrinterModel);

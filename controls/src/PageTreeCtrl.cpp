@@ -95,7 +95,8 @@ bool CTreeCtrlView::SelectItem(Item item) {
 // --- settings tree control
 
 UI_MESSAGE_MAP(CCommonPageTreeCtrl, CTreeCtrl,
-               ReflectNotify<&CCommonPageTreeCtrl::OnCustomDraw>(NM_CUSTOMDRAW))
+               ReflectNotify<&CCommonPageTreeCtrl::OnCustomDraw>(NM_CUSTOMDRAW),
+               Message<&CCommonPageTreeCtrl::OnPaint>(WM_PAINT))
 
 CCommonPageTreeCtrl::CCommonPageTreeCtrl(const std::string& pageInfoName) : CCommonPageTree(pageInfoName) {}
 
@@ -124,6 +125,28 @@ int CCommonPageTreeCtrl::Rebuild(int mode) {
 void CCommonPageTreeCtrl::ScrollToTopLeft() {
     SendMessage(WM_HSCROLL, SB_LEFT, 0);
     SendMessage(WM_VSCROLL, SB_TOP, 0);
+}
+
+LRESULT CCommonPageTreeCtrl::OnPaint(WPARAM dc, LPARAM) {
+    if (dc != 0)
+        return Default();
+    const CPaintDC paint(m_hWnd);
+    if (paint.m_hDC == nullptr)
+        return 0;
+    RECT client{};
+    GetClientRect(&client);
+    const CScratchCanvas canvas(client.right, client.bottom);
+    if (!canvas.IsValid()) {
+        DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(paint.m_hDC), 0);
+        return 0;
+    }
+    // The tree's own background, then its rows: given a device context, the tree draws every visible row.
+    SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.Handle()), 0);
+    DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(canvas.Handle()), 0);
+    const RECT& part = paint.m_ps.rcPaint;
+    ::BitBlt(paint, part.left, part.top, part.right - part.left, part.bottom - part.top, canvas, part.left,
+             part.top, SRCCOPY);
+    return 0;
 }
 
 void CCommonPageTreeCtrl::CreateImageList(int replaceFirstIcon) {

@@ -302,6 +302,64 @@ TEST_F(PageList, RowsDrawTheirTriangleAndIcon) {
     EXPECT_TRUE(canvas.CellHas(canvas.label.left - 19, RGB(220, 60, 60))) << "the colour page's icon";
 }
 
+// The pixels of a screen-compatible canvas filled with `back`, after `draw` drew on it.
+template <class Draw> std::vector<COLORREF> DrawnOn(COLORREF back, Draw draw) {
+    constexpr int kSize = 24;
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, kSize, kSize);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ old = ::SelectObject(dc, bitmap);
+    const RECT all{0, 0, kSize, kSize};
+    HBRUSH brush = ::CreateSolidBrush(back);
+    ::FillRect(dc, &all, brush);
+    ::DeleteObject(brush);
+    draw(dc);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            pixels.push_back(::GetPixel(dc, x, y));
+    ::SelectObject(dc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    return pixels;
+}
+
+TEST_F(PageList, AnImageInItsCellLooksAsTheImageListDrawsIt) {
+    Build({"x::\x83\x4A\x83\x89\x81\x5B", "x::\x83\x4A\x83\x89\x81\x5B::M"}); // カラー with a member
+    struct Case {
+        const char* what;
+        HIMAGELIST images;
+        int image;
+        RECT cell;
+        COLORREF back;
+    };
+    const Case cases[] = {
+        {"page icon on white",
+         list.GetSmallImageList(),
+         Image(IDI_PAGE_COLOR),
+         {3, 2, 40, 20},
+         RGB(255, 255, 255)},
+        {"page icon on the selection",
+         list.GetSmallImageList(),
+         Image(IDI_PAGE_COLOR),
+         {3, 2, 40, 20},
+         ::GetSysColor(COLOR_HIGHLIGHT)},
+        {"page icon in a narrow cell", list.GetSmallImageList(), 0, {5, 4, 14, 12}, RGB(100, 100, 100)},
+        {"group triangle", list.GetStateImageList(), 0, {1, 1, 30, 22}, RGB(255, 255, 255)},
+    };
+    for (const Case& c : cases) {
+        const auto inCell =
+            DrawnOn(c.back, [&](HDC dc) { controls::DrawImageInCell(dc, c.images, c.image, c.cell); });
+        const auto direct = DrawnOn(c.back, [&](HDC dc) {
+            ::IntersectClipRect(dc, c.cell.left, c.cell.top, c.cell.right, c.cell.bottom);
+            ::ImageList_Draw(c.images, c.image, dc, c.cell.left, c.cell.top, ILD_TRANSPARENT);
+        });
+        EXPECT_EQ(inCell, direct) << c.what;
+        EXPECT_NE(inCell, DrawnOn(c.back, [](HDC) {})) << c.what << ": something is drawn";
+    }
+}
+
 TEST_F(PageList, ASelectedRowOfTheUnfocusedListIsWhiteOnGrey) {
     Build(kGroupedTabs);
     parent.SetFocus();

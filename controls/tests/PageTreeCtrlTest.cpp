@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,60 @@ TEST_F(TreeCtrl, ChangedLinesAreHighlighted) {
     draw.clrTextBk = RGB(1, 2, 3);
     parent.SendMessage(WM_NOTIFY, 16743, reinterpret_cast<LPARAM>(&draw));
     EXPECT_EQ(draw.clrTextBk, RGB(1, 2, 3)) << "the view's own background";
+}
+
+// The client area's pixels as the window shows them after painting.
+std::vector<COLORREF> PaintedPixels(CWnd& window) {
+    window.InvalidateRect(nullptr, true);
+    window.UpdateWindow();
+    RECT client{};
+    window.GetClientRect(&client);
+    std::vector<COLORREF> pixels;
+    HDC dc = ::GetDC(window.m_hWnd);
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            pixels.push_back(::GetPixel(dc, x, y));
+    ::ReleaseDC(window.m_hWnd, dc);
+    return pixels;
+}
+
+TEST_F(TreeCtrl, ThePaintShowsWhatTheTreeViewItselfDraws) {
+    // The settings tree paints through a canvas; a plain tree view with the same items and images paints
+    // itself.
+    constexpr DWORD kStyle =
+        WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
+    CCommonPageTreeCtrl tree;
+    ASSERT_TRUE(
+        tree.CreateEx(WS_EX_CLIENTEDGE, WC_TREEVIEWA, "", kStyle, RECT{0, 0, 240, 300}, &parent, 16743));
+    CTreeCtrl plain;
+    ASSERT_TRUE(
+        plain.CreateEx(WS_EX_CLIENTEDGE, WC_TREEVIEWA, "", kStyle, RECT{250, 0, 490, 300}, &parent, 16744));
+    tree.CreateImageList(0);
+    tree.EnablePageIcons(1);
+    ASSERT_EQ(tree.Rebuild(-1), 1);
+    plain.SetImageList(tree.GetImageList(TVSIL_NORMAL), TVSIL_NORMAL);
+    CTreeModel model;
+    tree.ReadFromTree(model);
+    CTreeCtrlView view(plain);
+    model.WriteToTree(view);
+    HTREEITEM colour = FindText(tree, Cp932("カラー"));
+    ASSERT_NE(colour, nullptr);
+    tree.Expand(colour, TVE_EXPAND);
+    tree.SelectItem(colour);
+    HTREEITEM plainColour = FindText(plain, Cp932("カラー"));
+    ASSERT_NE(plainColour, nullptr);
+    plain.Expand(plainColour, TVE_EXPAND);
+    plain.SelectItem(plainColour);
+    parent.ShowWindow(SW_SHOW);
+    ::SetFocus(nullptr);
+
+    const std::vector<COLORREF> painted = PaintedPixels(tree);
+    EXPECT_EQ(painted, PaintedPixels(plain));
+    EXPECT_NE(std::count(painted.begin(), painted.end(), painted.front()), static_cast<long>(painted.size()))
+        << "rows are drawn";
+    tree.SetBkColor(RGB(200, 210, 220));
+    plain.SetBkColor(RGB(200, 210, 220));
+    EXPECT_EQ(PaintedPixels(tree), PaintedPixels(plain)) << "the tree's own background";
 }
 
 TEST_F(TreeCtrl, NoStoreEmptiesTheView) {

@@ -325,12 +325,15 @@ int CPrintOptionPropSheet::HideTabControl() {
 
 void CPrintOptionPropSheet::ResizeForPageList() {
     MORVEK_SPAN("sheet: layout for page list");
+    // The sheet is widened, centred and made shorter in one placement at the end: under Wine every change of
+    // a window's size or place on the screen makes its drawing surface anew (about 2 ms for the sheet), even
+    // while it is hidden. It lands where widening, then centring, then shortening would put it.
     const int listWidth = m_PageListSize[1];
     RECT sheetRect{};
     GetWindowRect(&sheetRect);
-    SetWindowPos(nullptr, 0, 0, sheetRect.right - sheetRect.left + listWidth,
-                 sheetRect.bottom - sheetRect.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    CenterWindow();
+    const int width = sheetRect.right - sheetRect.left + listWidth;
+    int height = sheetRect.bottom - sheetRect.top;
+    const POINT centred = CenteredPosition({width, height});
 
     int shrink = 0;
     // The page shown now (the start page) measures the page area.
@@ -369,17 +372,15 @@ void CPrintOptionPropSheet::ResizeForPageList() {
     }
     FitTabControlToActivePage();
     if (shrink != 0) {
-        GetWindowRect(&sheetRect);
-        int height = sheetRect.bottom - sheetRect.top - shrink;
+        height -= shrink;
         if (checkColumn) {
             height += kCheckColumnExtra;
         }
         if (later) {
             height -= LanguageCorrection();
         }
-        SetWindowPos(nullptr, 0, 0, sheetRect.right - sheetRect.left, height,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    SetWindowPos(nullptr, centred.x, centred.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CPrintOptionPropSheet::FitTabControlToActivePage() {
@@ -502,21 +503,33 @@ void CPrintOptionPropSheet::SetPageListSize(int first, int width) {
 }
 
 void CPrintOptionPropSheet::ShiftChildren(int dy) {
-    if (dy == 0) {
-        return;
-    }
-    m_LastShift = dy;
-    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr;
-         child = ::GetWindow(child, GW_HWNDNEXT)) {
-        RECT rect{};
-        ::GetWindowRect(child, &rect);
-        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
-        ::MoveWindow(child, rect.left, rect.top + dy, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+    ShiftChildrenAndPlace(dy, false);
+}
+
+void CPrintOptionPropSheet::ShiftChildrenOntoScreen(int dy) {
+    ShiftChildrenAndPlace(dy, true);
+}
+
+void CPrintOptionPropSheet::ShiftChildrenAndPlace(int dy, bool ontoScreen) {
+    if (dy != 0) {
+        m_LastShift = dy;
+        for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
+            RECT rect{};
+            ::GetWindowRect(child, &rect);
+            ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+            ::MoveWindow(child, rect.left, rect.top + dy, rect.right - rect.left, rect.bottom - rect.top,
+                         TRUE);
+        }
     }
     RECT sheetRect{};
     GetWindowRect(&sheetRect);
-    SetWindowPos(nullptr, 0, 0, sheetRect.right - sheetRect.left, sheetRect.bottom - sheetRect.top + dy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int top = ontoScreen && sheetRect.top < 0 ? 0 : static_cast<int>(sheetRect.top);
+    if (dy == 0 && top == sheetRect.top) {
+        return;
+    }
+    SetWindowPos(nullptr, sheetRect.left, top, sheetRect.right - sheetRect.left,
+                 sheetRect.bottom - sheetRect.top + dy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // ---- Page switching ----

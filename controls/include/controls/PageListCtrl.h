@@ -101,12 +101,18 @@ public:
 protected:
     bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    // A paint (or a print into a device context) asks once whether the list has the focus, for every row it
+    // draws (under Wine each time asks the server).
+    LRESULT OnPaintMessage(WPARAM wParam, LPARAM lParam);
+    bool HasFocusForRow() const;
 
     std::vector<PageListItem> m_Items;
     std::vector<int> m_IconIds; // icon ids in image-list order
     CImageList m_SmallImages;
     CImageList m_StateImages;
     CPageListHeader m_Header;
+    int m_PaintDepth = 0;        // paints under way (a row drawn outside one asks for the focus itself)
+    bool m_PaintFocused = false; // whether the list had the focus when the outermost paint began
 };
 
 // Fills the list from the sheet's tab control and the page-information store.

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -197,7 +198,26 @@ protected:
     RecordTexts WriteRecordTexts() const;
     std::string LineValueText(const PageInfoItem& item, const RecordTexts& texts) const;
     int IsLineChanged(const PageInfoItem& item, const RecordTexts& texts) const;
-    const RecordTexts* m_BuildTexts = nullptr; // set while AddAllPageLines runs
+
+public:
+    // The records' option texts written once (when first needed) for the lines of every page asked while it
+    // lives, rather than once a page (the records must not change meanwhile). Nested, the outer one serves.
+    class SharedRecordTexts {
+    public:
+        explicit SharedRecordTexts(CCommonPageTree& tree);
+        ~SharedRecordTexts();
+        SharedRecordTexts(const SharedRecordTexts&) = delete;
+        SharedRecordTexts& operator=(const SharedRecordTexts&) = delete;
+        const RecordTexts& Get();
+
+    private:
+        CCommonPageTree& m_Tree;
+        std::optional<RecordTexts> m_Texts;
+        bool m_Set = false;
+    };
+
+protected:
+    SharedRecordTexts* m_SharedTexts = nullptr; // set while a SharedRecordTexts lives
 
     const ddb::CPrintOption* m_RuleRecord = nullptr;
     const ddb::CPrintOption* m_CompareRecord = nullptr;

@@ -893,6 +893,11 @@ bool CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
 void CWnd::CenterWindow(CWnd* alternateOwner) {
     RECT self{};
     GetWindowRect(&self);
+    const POINT at = CenteredPosition({self.right - self.left, self.bottom - self.top}, alternateOwner);
+    ::SetWindowPos(m_hWnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+POINT CWnd::CenteredPosition(SIZE size, CWnd* alternateOwner) const {
     RECT area{};
     HWND owner = alternateOwner != nullptr ? alternateOwner->m_hWnd : ::GetWindow(m_hWnd, GW_OWNER);
     if ((GetStyle() & WS_CHILD) != 0) {
@@ -904,17 +909,10 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     } else {
         ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
     }
-    const int width = self.right - self.left;
-    const int height = self.bottom - self.top;
-    int x = (area.left + area.right - width) / 2;
-    int y = (area.top + area.bottom - height) / 2;
-    if ((GetStyle() & WS_CHILD) != 0) {
-        POINT p{x, y};
-        ::ScreenToClient(::GetParent(m_hWnd), &p);
-        x = p.x;
-        y = p.y;
-    }
-    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    POINT at{(area.left + area.right - size.cx) / 2, (area.top + area.bottom - size.cy) / 2};
+    if ((GetStyle() & WS_CHILD) != 0)
+        ::ScreenToClient(::GetParent(m_hWnd), &at);
+    return at;
 }
 
 void CWnd::MapDialogRect(RECT* rect) const {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,39 @@ protected:
 
     CListHost host;
 };
+
+// The size of the bitmap a canvas draws on.
+BITMAP CanvasBitmap(HDC canvas) {
+    BITMAP bitmap{};
+    ::GetObjectA(::GetCurrentObject(canvas, OBJ_BITMAP), sizeof bitmap, &bitmap);
+    return bitmap;
+}
+
+TEST_F(Controls, TheScratchCanvasIsLentAgainGrownAndANestedOneIsItsOwn) {
+    HDC kept = nullptr;
+    {
+        const CScratchCanvas canvas(20, 10);
+        ASSERT_TRUE(canvas.IsValid());
+        kept = canvas.Handle();
+        EXPECT_GE(CanvasBitmap(canvas).bmWidth, 20);
+        EXPECT_EQ(CanvasBitmap(canvas).bmBitsPixel, 32);
+        const CScratchCanvas nested(5, 5);
+        ASSERT_TRUE(nested.IsValid());
+        EXPECT_NE(nested.Handle(), kept) << "lent already: a canvas of its own";
+    }
+    {
+        const CScratchCanvas again(10, 10);
+        EXPECT_EQ(again.Handle(), kept) << "the kept canvas, lent again";
+    }
+    {
+        const CScratchCanvas larger(400, 300);
+        ASSERT_TRUE(larger.IsValid());
+        EXPECT_GE(CanvasBitmap(larger).bmWidth, 400);
+        EXPECT_GE(std::abs(CanvasBitmap(larger).bmHeight), 300);
+    }
+    EXPECT_FALSE(CScratchCanvas(0, 5).IsValid());
+    EXPECT_FALSE(CDibCanvas(5, -1).IsValid());
+}
 
 TEST_F(Controls, ComboBoxesFindAndSelectByPrefixIgnoringLetterCase) {
     CComboBox combo;

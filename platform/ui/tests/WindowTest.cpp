@@ -168,6 +168,17 @@ TEST_F(Windows, MapDispatchesByMessageCommandCodeAndNotification) {
     EXPECT_EQ(notifyResult, 5);
 }
 
+TEST_F(Windows, CenteredPositionIsWhereCenterWindowPutsAWindowOfThatSize) {
+    host.MoveWindow(3, 7, 200, 100);
+    const POINT forLarger = host.CenteredPosition({300, 160});
+    host.MoveWindow(40, 50, 300, 160);
+    host.CenterWindow();
+    RECT placed{};
+    host.GetWindowRect(&placed);
+    EXPECT_EQ(placed.left, forLarger.x);
+    EXPECT_EQ(placed.top, forLarger.y);
+}
+
 TEST_F(Windows, DerivedEntriesComeBeforeTheBaseClassEntries) {
     EXPECT_EQ(host.SendMessage(UM_PRIVATE, 1, 2), 88);
     EXPECT_EQ(host.log, std::vector<std::string>{"derived"});

@@ -70,12 +70,8 @@ void CPrintOptionSettingSheet::ShowAllPages() {
 
 BOOL CPrintOptionSettingSheet::OnInitDialog() {
     const BOOL result = CPrintOptionPropSheet::OnInitDialog();
-    ShiftChildren(kProfileRowHeight);
-    RECT rect{};
-    GetWindowRect(&rect);
-    if (rect.top < 0) {
-        MoveWindow(rect.left, 0, rect.right - rect.left, rect.bottom - rect.top);
-    }
+    // The strip for the profile row, and a top edge above the screen's brought down to it.
+    ShiftChildrenOntoScreen(kProfileRowHeight);
     CreateProfileLabel();
     CreateGetProfileButton();
     CreateVersionButton();

@@ -138,6 +138,9 @@ public:
     // 1 when the current page agrees to be left (or none is shown), 0 when it refuses.
     virtual int DeactivateCurrentPage();
     virtual void ShiftChildren(int dy);
+    // ShiftChildren, then the sheet's top edge moved down to the top of the screen when it lies above it
+    // (x, width and height kept), in one placement of the sheet (see ResizeForPageList).
+    void ShiftChildrenOntoScreen(int dy);
     // Writes the working record back into the host's object, with the forced values of each page of the sheet
     // (CPrintOptionPropPage::ApplyForcedValues) and of the sheet (ApplyForcedValues).
     virtual void StoreResult();
@@ -382,6 +385,7 @@ private:
     int LayoutModeTabIndex(int layoutMode) const; // the mode's page, or the layout page without one
     int PageTypeAt(int index) const;
     void FitTabControlToActivePage();
+    void ShiftChildrenAndPlace(int dy, bool ontoScreen);
     // The page of a type that the sheet shows (listed by the store and added), or null.
     CPropertyPage* ShownPageOfType(int pageType) const;
     // Whether a page takes part in a conflict question (boxControlId -1: its first check-column button).

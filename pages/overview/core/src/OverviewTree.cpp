@@ -13,6 +13,7 @@ bool IsOverviewExcludedPage(int pageType) {
 bool UpdateOverviewModel(CCommonPageTree& tree, CTreeModel& model, IOverviewPages& pages,
                          const OverviewUpdate& update) {
     const bool colourChanged = update.colourMode != update.savedColourMode;
+    const CCommonPageTree::SharedRecordTexts shared(tree);
     std::vector<PageTreeLine> lines;
     for (int position = 0; position < pages.GetPageCount(); ++position) {
         const PageInfoPage* page = pages.GetPageInfo(position);

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -77,6 +78,49 @@ public:
     bool Draw(HDC dc, int image, POINT at, UINT style) const;
     HIMAGELIST Handle() const { return m_hImageList; }
     operator HIMAGELIST() const { return m_hImageList; }
+};
+
+// A 32-bit top-down device-independent bitmap selected into a memory device context, for a scope: somewhere
+// to draw a picture before it goes to the screen. Unlike the window's own device context, or a bitmap made
+// compatible with it, drawing an image list onto it never asks for the display's colour depth (under Wine
+// each such question reads the display settings again with three server requests, about 0.1 ms, and an image
+// list asks it once or twice for every image it draws there). Invalid (null device context) when it could
+// not be made or its size is empty.
+class CDibCanvas {
+public:
+    CDibCanvas(int width, int height);
+    ~CDibCanvas();
+    CDibCanvas(const CDibCanvas&) = delete;
+    CDibCanvas& operator=(const CDibCanvas&) = delete;
+    bool IsValid() const { return m_hDC != nullptr; }
+    HDC Handle() const { return m_hDC; }
+    operator HDC() const { return m_hDC; }
+
+private:
+    HDC m_hDC = nullptr;
+    HBITMAP m_Bitmap = nullptr;
+    HGDIOBJ m_Previous = nullptr;
+};
+
+// A canvas (CDibCanvas) of at least the size asked, for a picture drawn and copied elsewhere within the
+// scope. The process keeps one and lends it again (grown when a larger one is asked): fresh memory costs a
+// page fault at its first use of every 4 KB (about 4 ms under Wine for a canvas the size of the settings
+// tree), paid once per process rather than at every paint. While it is lent (a nested use, another thread),
+// the scope gets a canvas of its own. Its pixels are what the last user left. Invalid for an empty size.
+class CScratchCanvas {
+public:
+    CScratchCanvas(int width, int height);
+    ~CScratchCanvas();
+    CScratchCanvas(const CScratchCanvas&) = delete;
+    CScratchCanvas& operator=(const CScratchCanvas&) = delete;
+    bool IsValid() const { return m_Canvas != nullptr; }
+    HDC Handle() const { return m_Canvas != nullptr ? m_Canvas->Handle() : nullptr; }
+    operator HDC() const { return Handle(); }
+
+private:
+    const CDibCanvas* m_Canvas = nullptr; // the kept canvas or m_Own
+    std::unique_ptr<CDibCanvas> m_Own;
+    bool m_Lent = false;
 };
 
 // The client-area device context of a window for a scope.

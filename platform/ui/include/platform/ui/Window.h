@@ -319,6 +319,9 @@ public:
     void MoveWindow(const RECT& rect, bool repaint = true);
     bool SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
     void CenterWindow(CWnd* alternateOwner = nullptr);
+    // Where CenterWindow would put the window's top-left corner were the window of `size` (in its parent's
+    // client coordinates for a child, else on the screen).
+    POINT CenteredPosition(SIZE size, CWnd* alternateOwner = nullptr) const;
     void MapDialogRect(RECT* rect) const;
 
     UINT_PTR SetTimer(UINT_PTR id, UINT elapseMs);
