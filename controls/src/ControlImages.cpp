@@ -122,7 +122,7 @@ void DrawImageInCell(HDC dc, HIMAGELIST list, int image, const RECT& cell) {
         int cx = 0;
         int cy = 0;
         ::ImageList_GetIconSize(list, &cx, &cy);
-        const CScratchCanvas canvas(cx, cy);
+        const CDibCanvas canvas(cx, cy);
         if (canvas.IsValid() && ::BitBlt(canvas, 0, 0, cx, cy, dc, cell.left, cell.top, SRCCOPY)) {
             ::ImageList_Draw(list, image, canvas, 0, 0, ILD_TRANSPARENT);
             ::BitBlt(dc, cell.left, cell.top, cx, cy, canvas, 0, 0, SRCCOPY);

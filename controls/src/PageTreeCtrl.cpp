@@ -135,7 +135,7 @@ LRESULT CCommonPageTreeCtrl::OnPaint(WPARAM dc, LPARAM) {
         return 0;
     RECT client{};
     GetClientRect(&client);
-    const CScratchCanvas canvas(client.right, client.bottom);
+    const CDibCanvas canvas(client.right, client.bottom);
     if (!canvas.IsValid()) {
         DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(paint.m_hDC), 0);
         return 0;

@@ -69,7 +69,7 @@ public:
 
 protected:
     void OnCustomDraw(NMHDR* header, LRESULT* result);
-    // Paints through a canvas (CDibCanvas, CScratchCanvas): the tree's background and rows are drawn into it
+    // Paints through a canvas (CDibCanvas): the tree's background and rows are drawn into it
     // and the part to paint goes to the window at once. Drawn onto the window's own device context, each
     // row's icon asked for the display's colour depth twice. Painting into a device context the message
     // brings is the tree's own.

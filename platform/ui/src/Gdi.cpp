@@ -2,8 +2,6 @@
 
 #include "platform/ui/Resources.h"
 
-#include <algorithm>
-#include <atomic>
 #include <cstring>
 
 bool CGdiObject::Attach(HGDIOBJ object) {
@@ -80,57 +78,6 @@ CDibCanvas::~CDibCanvas() {
     }
     if (m_Bitmap != nullptr)
         ::DeleteObject(m_Bitmap);
-}
-
-namespace {
-
-// The canvas the process keeps for CScratchCanvas.
-struct KeptCanvas {
-    std::unique_ptr<CDibCanvas> canvas;
-    int width = 0;
-    int height = 0;
-    std::atomic<bool> lent{false};
-};
-
-KeptCanvas& Kept() {
-    static KeptCanvas kept;
-    return kept;
-}
-
-} // namespace
-
-CScratchCanvas::CScratchCanvas(int width, int height) {
-    if (width <= 0 || height <= 0)
-        return;
-    KeptCanvas& kept = Kept();
-    if (!kept.lent.exchange(true)) {
-        if (kept.canvas == nullptr || kept.width < width || kept.height < height) {
-            const int grownWidth = std::max(width, kept.width);
-            const int grownHeight = std::max(height, kept.height);
-            kept.canvas.reset();
-            kept.width = kept.height = 0;
-            auto made = std::make_unique<CDibCanvas>(grownWidth, grownHeight);
-            if (made->IsValid()) {
-                kept.canvas = std::move(made);
-                kept.width = grownWidth;
-                kept.height = grownHeight;
-            }
-        }
-        if (kept.canvas != nullptr) {
-            m_Canvas = kept.canvas.get();
-            m_Lent = true;
-            return;
-        }
-        kept.lent = false;
-    }
-    m_Own = std::make_unique<CDibCanvas>(width, height);
-    if (m_Own->IsValid())
-        m_Canvas = m_Own.get();
-}
-
-CScratchCanvas::~CScratchCanvas() {
-    if (m_Lent)
-        Kept().lent = false;
 }
 
 bool CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {

@@ -58,30 +58,17 @@ BITMAP CanvasBitmap(HDC canvas) {
     return bitmap;
 }
 
-TEST_F(Controls, TheScratchCanvasIsLentAgainGrownAndANestedOneIsItsOwn) {
-    HDC kept = nullptr;
-    {
-        const CScratchCanvas canvas(20, 10);
-        ASSERT_TRUE(canvas.IsValid());
-        kept = canvas.Handle();
-        EXPECT_GE(CanvasBitmap(canvas).bmWidth, 20);
-        EXPECT_EQ(CanvasBitmap(canvas).bmBitsPixel, 32);
-        const CScratchCanvas nested(5, 5);
-        ASSERT_TRUE(nested.IsValid());
-        EXPECT_NE(nested.Handle(), kept) << "lent already: a canvas of its own";
-    }
-    {
-        const CScratchCanvas again(10, 10);
-        EXPECT_EQ(again.Handle(), kept) << "the kept canvas, lent again";
-    }
-    {
-        const CScratchCanvas larger(400, 300);
-        ASSERT_TRUE(larger.IsValid());
-        EXPECT_GE(CanvasBitmap(larger).bmWidth, 400);
-        EXPECT_GE(std::abs(CanvasBitmap(larger).bmHeight), 300);
-    }
-    EXPECT_FALSE(CScratchCanvas(0, 5).IsValid());
-    EXPECT_FALSE(CDibCanvas(5, -1).IsValid());
+TEST_F(Controls, ACanvasIsA32BitBitmapOfTheSizeAskedThatKeepsWhatIsDrawn) {
+    const CDibCanvas canvas(40, 30);
+    ASSERT_TRUE(canvas.IsValid());
+    const BITMAP bitmap = CanvasBitmap(canvas);
+    EXPECT_EQ(bitmap.bmWidth, 40);
+    EXPECT_EQ(std::abs(bitmap.bmHeight), 30);
+    EXPECT_EQ(bitmap.bmBitsPixel, 32);
+    ::SetPixel(canvas, 39, 29, RGB(10, 20, 30));
+    EXPECT_EQ(::GetPixel(canvas, 39, 29), RGB(10, 20, 30)) << "top-down or not, a pixel stays where drawn";
+    for (const SIZE empty : {SIZE{0, 5}, SIZE{5, 0}, SIZE{5, -1}})
+        EXPECT_FALSE(CDibCanvas(empty.cx, empty.cy).IsValid()) << empty.cx << " x " << empty.cy;
 }
 
 TEST_F(Controls, ComboBoxesFindAndSelectByPrefixIgnoringLetterCase) {

@@ -3,7 +3,6 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -100,27 +99,6 @@ private:
     HDC m_hDC = nullptr;
     HBITMAP m_Bitmap = nullptr;
     HGDIOBJ m_Previous = nullptr;
-};
-
-// A canvas (CDibCanvas) of at least the size asked, for a picture drawn and copied elsewhere within the
-// scope. The process keeps one and lends it again (grown when a larger one is asked): fresh memory costs a
-// page fault at its first use of every 4 KB (about 4 ms under Wine for a canvas the size of the settings
-// tree), paid once per process rather than at every paint. While it is lent (a nested use, another thread),
-// the scope gets a canvas of its own. Its pixels are what the last user left. Invalid for an empty size.
-class CScratchCanvas {
-public:
-    CScratchCanvas(int width, int height);
-    ~CScratchCanvas();
-    CScratchCanvas(const CScratchCanvas&) = delete;
-    CScratchCanvas& operator=(const CScratchCanvas&) = delete;
-    bool IsValid() const { return m_Canvas != nullptr; }
-    HDC Handle() const { return m_Canvas != nullptr ? m_Canvas->Handle() : nullptr; }
-    operator HDC() const { return Handle(); }
-
-private:
-    const CDibCanvas* m_Canvas = nullptr; // the kept canvas or m_Own
-    std::unique_ptr<CDibCanvas> m_Own;
-    bool m_Lent = false;
 };
 
 // The client-area device context of a window for a scope.
