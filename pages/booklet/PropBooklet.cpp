@@ -88,10 +88,6 @@ constexpr PreviewImage kPreviewImages[] = {
 static_assert(std::size(kPreviewImages) == 24,
               "one picture per binding, division, saddle and catalog choice");
 
-bool IsUsable(CWnd* control) {
-    return control != nullptr && control->IsWindowVisible() && control->IsWindowEnabled();
-}
-
 } // namespace
 
 CPropBooklet::CPropBooklet()
@@ -280,7 +276,7 @@ int CPropBooklet::ValidateMarginAndCreep() {
         return 0;
     if (!ValidateRowOf(IDC_BKL_MARGIN))
         return 0;
-    if (!IsUsable(GetControl(IDC_BKL_CREEP)))
+    if (!IsControlUsable(IDC_BKL_CREEP))
         return 1;
     const double limit = CreepLimit();
     const double bound = RoundToUnit(limit);
@@ -299,7 +295,7 @@ int CPropBooklet::ValidateMarginAndCreep() {
 int CPropBooklet::ValidateSubBookletSheets() {
     if (m_hWnd != nullptr && !UpdateData(true))
         return 0;
-    if (!IsUsable(GetControl(IDC_BKL_SHEETS)))
+    if (!IsControlUsable(IDC_BKL_SHEETS))
         return 1;
     const std::string& text = BindingText(IDC_BKL_SHEETS);
     const int sheets = std::atoi(text.c_str());

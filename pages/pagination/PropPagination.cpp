@@ -38,15 +38,9 @@ void CPropPagination::LoadFromRecord() {
         m_StartNumber = std::atoi(BindingText(IDC_PGN_START).c_str());
 }
 
-// As the rows' check, an edit hidden or disabled is not the user's to change.
-bool CPropPagination::IsStartNumberEditable() {
-    const CWnd* edit = GetControl(IDC_PGN_START);
-    return edit != nullptr && edit->IsWindowVisible() && edit->IsWindowEnabled();
-}
-
 int CPropPagination::ValidateStartNumber() {
     const PageBinding* row = FindRow(IDC_PGN_START);
-    if (row == nullptr || !IsRowPresent(*row) || !IsStartNumberEditable())
+    if (row == nullptr || !IsRowPresent(*row) || !IsControlUsable(IDC_PGN_START))
         return 1;
     if (!ValidateRow(*row))
         return 0;
@@ -63,7 +57,7 @@ int CPropPagination::Validate() {
 void CPropPagination::StoreToRecord(ddb::CPrintOption* record) {
     if (record == nullptr || (m_hWnd != nullptr && !UpdateData(true)))
         return;
-    if (IsStartNumberEditable()) {
+    if (IsControlUsable(IDC_PGN_START)) {
         StoreRows(*record);
         return;
     }

@@ -28,7 +28,5 @@ public:
     int ValidateStartNumber();
 
 private:
-    bool IsStartNumberEditable();
-
     int m_StartNumber = 1;
 };

@@ -296,8 +296,7 @@ int CPropPrintPosition::ValidateShift(int editId) {
 
 // What the user cannot change is not refused; an empty text, no number or one outside -10.0 .. 10.0 is.
 int CPropPrintPosition::ValidateMagnification(int editId, unsigned messageId) {
-    CWnd* edit = GetControl(editId);
-    if (edit == nullptr || !edit->IsWindowVisible() || !edit->IsWindowEnabled())
+    if (!IsControlUsable(editId))
         return 1;
     if (MagnificationFromText(BindingText(editId)))
         return 1;

@@ -147,11 +147,9 @@ void CPropColorSpot::Refresh() {
 bool CPropColorSpot::ToggleSpotOption(int flag) {
     if (m_hWnd != nullptr && !UpdateData(true))
         return false;
-    for (int id : {IDC_SPOT_CORRECTION, IDC_SPOT_CMYK_ON_SPOT}) {
-        CWnd* box = GetControl(id);
-        if (box == nullptr || !box->IsWindowVisible() || !box->IsWindowEnabled())
+    for (int id : {IDC_SPOT_CORRECTION, IDC_SPOT_CMYK_ON_SPOT})
+        if (!IsControlUsable(id))
             return true;
-    }
     const OptionKey clicked = flag != 0 ? key::CL_SPOTM : key::CL_SCNU;
     const OptionKey other = flag != 0 ? key::CL_SCNU : key::CL_SPOTM;
     const OptionKey others[] = {other};

@@ -617,7 +617,7 @@ void CPrintOptionPropPage::DoDataExchange(CDataExchange* dx) {
 
 int CPrintOptionPropPage::ValidateRow(const PageBinding& row) {
     CWnd* control = RowWindow(row);
-    if (control == nullptr || !control->IsWindowVisible() || !control->IsWindowEnabled())
+    if (!IsUsable(control))
         return 1; // what the user cannot change is not refused
     const RowState& state = StateOf(row);
     if (row.kind == BindingKindT::PageList) {

@@ -203,6 +203,12 @@ public:
     void ClearPendingFocus() { m_PendingFocus = 0; }
     virtual CWnd* GetControlParent();
     virtual CWnd* GetControl(int controlId);
+    // Whether a control is there, shown and enabled: the user's to change. What the user cannot change is
+    // not refused (the rows' validation, the pages' own checks of a typed value).
+    static bool IsUsable(const CWnd* control) {
+        return control != nullptr && control->IsWindowVisible() && control->IsWindowEnabled();
+    }
+    bool IsControlUsable(int controlId) { return IsUsable(GetControl(controlId)); }
     void SetRefillPending(int pending) { m_RefillPending = pending; }
     void AttachJobInfo();
     // Whether the page has an attached job and that job has been edited (ddb::CJobInfo::IsEdited): the one

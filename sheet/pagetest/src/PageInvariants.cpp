@@ -252,6 +252,12 @@ void DisableEdits(CPrintOptionPropPage& page, const std::vector<const PageBindin
         if (const HWND edit = ControlOf(&page, row->controlId))
             ::EnableWindow(edit, FALSE);
 }
+// The same for edits named by control id.
+void DisableEdits(CPrintOptionPropPage& page, const std::vector<int>& controlIds) {
+    for (int id : controlIds)
+        if (const HWND edit = ControlOf(&page, id))
+            ::EnableWindow(edit, FALSE);
+}
 
 // The record, and for a multi-mode page the record with each colour mode that brings another of its panes
 // (the panes the sheet's colour mode chooses; a page whose panes follow other options has the record alone).
@@ -578,6 +584,24 @@ bool IsQuestion(const platform::ui::MessageBoxCall& box) {
     return (box.style & MB_TYPEMASK) == MB_OKCANCEL;
 }
 
+// Whether one of the boxes shown since `from` asked.
+bool AskedSince(const ScriptedServices& services, std::size_t from) {
+    return std::any_of(services.messageBoxes.begin() + static_cast<std::ptrdiff_t>(from),
+                       services.messageBoxes.end(), IsQuestion);
+}
+
+// The edit a refusal with a message alone left the focus waiting for, while it is enabled (a typed value
+// the page's checks refuse); null for any other control or none.
+HWND RefusedEnabledEdit(CPrintOptionPropPage& page) {
+    const HWND control = ControlOf(&page, page.GetPendingFocus());
+    char className[16] = {};
+    if (control != nullptr)
+        ::GetClassNameA(control, className, sizeof className);
+    return control != nullptr && std::string_view(className) == "Edit" && ::IsWindowEnabled(control)
+               ? control
+               : nullptr;
+}
+
 // The texts of the boxes shown since `from`, for a message.
 std::string BoxTexts(const ScriptedServices& services, std::size_t from) {
     std::string texts;
@@ -629,20 +653,13 @@ public:
                 shown = Sheet().SelectPage(i) != 0;
                 if (shown || services == nullptr)
                     break;
-                const bool asked =
-                    std::any_of(services->messageBoxes.begin() + static_cast<std::ptrdiff_t>(from),
-                                services->messageBoxes.end(), IsQuestion);
-                if (asked) {
+                if (AskedSince(*services, from)) {
                     if (!retryAnswered)
                         break;
                     continue;
                 }
                 auto* page = dynamic_cast<CPrintOptionPropPage*>(Sheet().GetActivePage());
-                const HWND edit = page != nullptr ? ControlOf(page, page->GetPendingFocus()) : nullptr;
-                char className[16] = {};
-                if (edit != nullptr)
-                    ::GetClassNameA(edit, className, sizeof className);
-                if (edit == nullptr || std::string_view(className) != "Edit" || !::IsWindowEnabled(edit))
+                if (page == nullptr || RefusedEnabledEdit(*page) == nullptr)
                     break;
                 m_Disabled[page->GetPageType()].push_back(page->GetPendingFocus());
             }
@@ -657,9 +674,7 @@ public:
         if (page == nullptr)
             return;
         DisableEdits(*page, RefusedNumberRows(*page));
-        for (int id : m_Disabled[page->GetPageType()])
-            if (const HWND edit = ControlOf(page, id))
-                ::EnableWindow(edit, FALSE);
+        DisableEdits(*page, m_Disabled[page->GetPageType()]);
     }
     // The edits disabled because their page's leave checks refused their values, by page type; a window over
     // the record stored then disables them again.
@@ -1372,14 +1387,10 @@ LeaveOutcome LeaveAsTheChecksAllow(const std::function<bool()>& leave, CPrintOpt
     EXPECT_NE(page.GetPendingFocus(), 0) << "a refused leave leaves the focus to no control";
     bool answeredOk = false;
     for (int round = 0; round < 12; ++round) {
-        const bool asked = std::any_of(services.messageBoxes.begin() + static_cast<std::ptrdiff_t>(from),
-                                       services.messageBoxes.end(), IsQuestion);
+        const bool asked = AskedSince(services, from);
         if (!asked) {
-            const HWND refused = ControlOf(&page, page.GetPendingFocus());
-            char className[16] = {};
-            if (refused != nullptr)
-                ::GetClassNameA(refused, className, sizeof className);
-            if (refused == nullptr || std::string_view(className) != "Edit" || !::IsWindowEnabled(refused)) {
+            const HWND refused = RefusedEnabledEdit(page);
+            if (refused == nullptr) {
                 outcome.how = LeaveCheckedT::Refused;
                 return outcome;
             }
@@ -1853,9 +1864,7 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                 std::vector<int> disabled;
                 const auto disableRefused = [&] {
                     DisableEdits(page, RefusedNumberRows(page));
-                    for (int id : disabled)
-                        if (const HWND edit = ControlOf(&page, id))
-                            ::EnableWindow(edit, FALSE);
+                    DisableEdits(page, disabled);
                 };
                 const auto leave = [&] {
                     disableRefused();
