@@ -44,8 +44,7 @@ int AppendPlaceholder(CImageList& list) {
 int AppendIconImage(CImageList& list, int iconId) {
     if (list.Handle() == nullptr)
         return -1;
-    HINSTANCE module = platform::ui::ResourceHandle();
-    HICON icon = ::LoadIconA(module, MAKEINTRESOURCEA(iconId & 0xFFFF));
+    HICON icon = platform::ui::LoadIconResource(static_cast<UINT>(iconId & 0xFFFF));
     if (icon != nullptr) {
         const int index = list.Add(icon);
         if (index >= 0)

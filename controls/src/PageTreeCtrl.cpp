@@ -170,7 +170,7 @@ void CCommonPageTreeCtrl::CreateImageList(int replaceFirstIcon) {
         return;
     const UINT codePage = ::GetACP();
     if (codePage == 949 || codePage == 950 || codePage == 1252 || version.dwMinorVersion == 2) {
-        if (HICON icon = ::LoadIconA(platform::ui::ResourceHandle(), MAKEINTRESOURCEA(IDI_PAGE_DEFAULT_ALT)))
+        if (HICON icon = platform::ui::LoadIconResource(IDI_PAGE_DEFAULT_ALT))
             ::ImageList_ReplaceIcon(m_NormalImages, 0, icon);
     }
 }

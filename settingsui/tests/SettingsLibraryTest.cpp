@@ -9,6 +9,7 @@
 #include "resources/StringIds.h"
 #include "sheet/test/SheetFixture.h"
 #include "testsupport/EnglishModule.h"
+#include "testsupport/GdiObjects.h"
 #include "testsupport/SystemUILanguage.h"
 #include "testsupport/TestData.h"
 
@@ -342,6 +343,54 @@ TEST_F(SettingsLibraryWindow, VisitingEveryPageAndPressingOkChangesOnlyTheCopies
                 if (was[at] != is[at] && changed.size() < 200)
                     changed += std::to_string(at) + " ";
             EXPECT_EQ(changed, "") << "record bytes changed at these offsets";
+        }
+    }
+}
+
+// The window gives back every GDI object it made when it closes, in either interface language: opened, every
+// page shown several times over and closed, again and again, the process holds no more objects of any type
+// after each closing than after the first one (which leaves what is kept for the process, such as the page
+// icons). The English module's window once kept a bitmap for about every second page switch.
+TEST_F(SettingsLibraryWindow, ClosingTheWindowFreesWhatItsPagesMade) {
+    constexpr int kPasses = 3;   // times every page is shown in one opening
+    constexpr int kOpenings = 3; // openings with page switches; the first fills what is kept for the process
+    ASSERT_TRUE(testsupport::SeesOwnObjects()) << "the GDI handle walk does not see this process's objects";
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        ASSERT_NO_FATAL_FAILURE(Load(language));
+        current = ddb::CPrintOption{};
+        SetDefaultSettings(current, 15);
+        const ddb::CPrintOption record = current;
+        int pages = 0;
+        EXPECT_EQ(Run({
+                      [&pages](HWND sheet) {
+                          HWND tabs = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0));
+                          pages = static_cast<int>(::SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0));
+                      },
+                      [](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0); },
+                  }),
+                  0);
+        ASSERT_GT(pages, 10);
+        std::optional<testsupport::GdiObjectCounts> first;
+        for (int opening = 1; opening <= kOpenings; ++opening) {
+            SCOPED_TRACE("opening " + std::to_string(opening));
+            current = record;
+            std::vector<std::function<void(HWND)>> steps;
+            int switched = 0;
+            for (int shown = 0; shown < kPasses * pages; ++shown)
+                steps.push_back([shown, pages, &switched](HWND sheet) {
+                    if (::SendMessageA(sheet, PSM_SETCURSEL, (shown + 1) % pages, 0) != 0)
+                        ++switched;
+                });
+            steps.push_back([](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0); });
+            EXPECT_EQ(Run(std::move(steps)), 0);
+            EXPECT_EQ(switched, kPasses * pages) << "every switch was taken";
+            const testsupport::GdiObjectCounts after = testsupport::CountLiveGdiObjects();
+            if (!first)
+                first = after;
+            else
+                EXPECT_EQ(testsupport::GdiObjectGrowth(*first, after), "")
+                    << "objects held after this closing beyond those after the first";
         }
     }
 }

@@ -5,7 +5,10 @@
 
 #include "platform/Strings.h"
 
+#include <compare>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 namespace platform::ui {
 
@@ -144,8 +147,89 @@ std::optional<DialogFontInfo> GetDialogTemplateFont(std::span<const std::byte> d
     return DialogFontInfo{platform::ToAnsi(face), pointSize};
 }
 
+namespace {
+
+// The bytes an icon is made of: its directory (RT_GROUP_ICON) and every image it lists (RT_ICON); empty when
+// the module has no such icon.
+std::vector<std::byte> IconResourceBytes(HINSTANCE module, UINT id) {
+    const auto directory = FindResourceBytes(id, MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */, module);
+    constexpr std::size_t kHead = 6;   // reserved, type, count (WORD each)
+    constexpr std::size_t kEntry = 14; // size, colours, planes, bits, bytes in resource, then the image's id
+    if (directory.size() < kHead)
+        return {};
+    std::vector<std::byte> bytes(directory.begin(), directory.end());
+    WORD count = 0;
+    std::memcpy(&count, directory.data() + 4, sizeof count);
+    for (std::size_t entry = 0; entry < count && kHead + (entry + 1) * kEntry <= directory.size(); ++entry) {
+        WORD imageId = 0;
+        std::memcpy(&imageId, directory.data() + kHead + entry * kEntry + kEntry - sizeof imageId,
+                    sizeof imageId);
+        const auto image = FindResourceBytes(imageId, MAKEINTRESOURCEA(3) /* RT_ICON */, module);
+        bytes.insert(bytes.end(), image.begin(), image.end());
+    }
+    return bytes;
+}
+
+// The icons handed out as shared (LR_SHARED): one per module, id, size and flags, made at its first load and
+// destroyed when this module unloads. The system's own store of shared icons is not used: it finds an icon
+// again by the file name of the module that holds it, and a resource module loaded as a data file (the
+// English one) has none there, so each load of such an icon made a new one (three bitmaps) that nobody
+// destroyed. An entry counts only while its module holds the same icon bytes, so a module unloaded and
+// another one loaded at its address gets its own icons.
+class SharedIcons {
+public:
+    SharedIcons() = default;
+    SharedIcons(const SharedIcons&) = delete;
+    SharedIcons& operator=(const SharedIcons&) = delete;
+    ~SharedIcons() {
+        for (const auto& [key, icon] : m_Icons)
+            ::DestroyIcon(icon.handle);
+    }
+
+    HICON Get(HINSTANCE module, UINT id, int cx, int cy, UINT flags) {
+        std::vector<std::byte> bytes = IconResourceBytes(module, id);
+        const std::lock_guard<std::mutex> lock(m_Guard);
+        const Key key{module, id, cx, cy, flags};
+        const auto found = m_Icons.find(key);
+        if (found != m_Icons.end()) {
+            if (found->second.bytes == bytes)
+                return found->second.handle;
+            ::DestroyIcon(found->second.handle);
+            m_Icons.erase(found);
+        }
+        if (bytes.empty())
+            return nullptr;
+        HICON made = static_cast<HICON>(
+            ::LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_ICON, cx, cy, flags & ~UINT{LR_SHARED}));
+        if (made != nullptr)
+            m_Icons.emplace(key, Icon{std::move(bytes), made});
+        return made;
+    }
+
+private:
+    struct Key {
+        HINSTANCE module;
+        UINT id;
+        int cx, cy;
+        UINT flags;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Icon {
+        std::vector<std::byte> bytes;
+        HICON handle;
+    };
+    std::mutex m_Guard;
+    std::map<Key, Icon> m_Icons;
+};
+
+} // namespace
+
 HICON LoadIconResource(UINT id, int cx, int cy, UINT flags) {
     MORVEK_SPAN("pictures: icon load");
+    if ((flags & LR_SHARED) != 0) {
+        static SharedIcons shared;
+        return shared.Get(ResourceHandle(), id, cx, cy, flags);
+    }
     return static_cast<HICON>(
         ::LoadImageA(ResourceHandle(), MAKEINTRESOURCEA(id), IMAGE_ICON, cx, cy, flags));
 }

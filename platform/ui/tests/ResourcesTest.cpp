@@ -132,4 +132,41 @@ TEST(UiResources, AResourceOnlyModuleServesEveryKindOfResource) {
     platform::FreeResourceModule(dataFile);
 }
 
+// A shared icon is made once per module, id and size, from a resource-only module too: the system's store of
+// shared icons does not find those of a data-file module again, and every page that showed such an icon made
+// a new one that nobody destroyed. The sizes and flags are those the library's controls ask for.
+TEST(UiResources, ASharedIconOfAResourceOnlyModuleIsMadeOnce) {
+    char program[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, program, MAX_PATH);
+    const std::string copy = testsupport::TestTempDir() + "\\shared-icons.dll";
+    ASSERT_TRUE(::CopyFileA(program, copy.c_str(), FALSE));
+    const platform::ResourceModule dataFile = platform::LoadResourceModule(copy);
+    ASSERT_NE(dataFile, nullptr);
+    struct Form {
+        int size; // asked for, 0: the icon's own or the system's default
+        UINT flags;
+        int width; // of the icon made
+    };
+    const int systemSize = ::GetSystemMetrics(SM_CXICON);
+    for (const platform::ResourceModule module : {dataFile, platform::GetOwnResourceModule()}) {
+        platform::SetResourceInstance(module);
+        for (const Form& form : {Form{0, LR_SHARED | LR_DEFAULTSIZE, systemSize}, Form{0, LR_SHARED, 16},
+                                 Form{16, LR_SHARED, 16}, Form{24, LR_SHARED, 24}}) {
+            SCOPED_TRACE(std::to_string(form.size) + (module == dataFile ? " from the data file" : " own"));
+            HICON first = platform::ui::LoadIconResource(IDI_SAMPLE, form.size, form.size, form.flags);
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(platform::ui::LoadIconResource(IDI_SAMPLE, form.size, form.size, form.flags), first);
+            ICONINFO info{};
+            ASSERT_TRUE(::GetIconInfo(first, &info));
+            BITMAP colour{};
+            ::GetObjectA(info.hbmColor, sizeof colour, &colour);
+            EXPECT_EQ(colour.bmWidth, form.width);
+            ::DeleteObject(info.hbmColor);
+            ::DeleteObject(info.hbmMask);
+        }
+    }
+    platform::SetResourceInstance(platform::GetOwnResourceModule());
+    platform::FreeResourceModule(dataFile);
+}
+
 } // namespace

@@ -32,7 +32,11 @@ struct DialogFontInfo {
 std::optional<DialogFontInfo> GetDialogTemplateFont(std::span<const std::byte> dialogTemplate);
 
 // An icon resource: at its own size (cx = cy = 0 and LR_DEFAULTSIZE not given) or at the given size.
-// LR_SHARED icons must not be destroyed. Null when missing.
+// Null when missing. An LR_SHARED icon belongs to this module: the same one is answered for the same module,
+// id, size and flags while the module holds the same icon, and it is destroyed when this module unloads;
+// callers never destroy it. Without LR_SHARED the caller owns the icon. (The icon loads of this module go
+// through here: the system's store of shared icons does not keep those of a resource module loaded as a data
+// file.)
 HICON LoadIconResource(UINT id, int cx = 0, int cy = 0, UINT flags = LR_SHARED | LR_DEFAULTSIZE);
 // A bitmap resource, owned by the caller; null when missing.
 HBITMAP LoadBitmapResource(UINT id);
