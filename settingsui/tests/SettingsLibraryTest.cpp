@@ -350,7 +350,7 @@ TEST_F(SettingsLibraryWindow, VisitingEveryPageAndPressingOkChangesOnlyTheCopies
 // The window gives back every GDI object it made when it closes, in either interface language: opened, every
 // page shown several times over and closed, again and again, the process holds no more objects of any type
 // after each closing than after the first one (which leaves what is kept for the process, such as the page
-// icons). The English module's window once kept a bitmap for about every second page switch.
+// icons). The English module's window once kept the bitmaps of every icon a page showed, at every showing.
 TEST_F(SettingsLibraryWindow, ClosingTheWindowFreesWhatItsPagesMade) {
     constexpr int kPasses = 3;   // times every page is shown in one opening
     constexpr int kOpenings = 3; // openings with page switches; the first fills what is kept for the process
