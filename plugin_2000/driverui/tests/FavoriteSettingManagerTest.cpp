@@ -241,7 +241,7 @@ TEST_F(Presets, ComparisonSeesPlainPasswordsAndTheChangedMarkFollowsTheSession) 
 // the authentication settings, and a password no preset can hold never marks a preset changed.
 TEST_F(Presets, ChoosingAPresetKeepsThePasswordsOfTheSession) {
     WriteFavorite("Secure", "2\n15\nCL_GAMMA=4\t\t");
-    CFavoriteSettingManager& manager = Manager("2\n15\nCL_GAMMA=5\t\t");
+    CFavoriteSettingManager& manager = Manager("2\n15\nCL_GAMMA=3\t\t");
     ASSERT_EQ(manager.LoadFavoriteSettingList(), 1);
     const std::string secure = ScrambleBytes(GetScrambleKey(), "1234", 10);
     const std::string form = ScrambleBytes(GetScrambleKey(), "form", 11);
@@ -253,7 +253,7 @@ TEST_F(Presets, ChoosingAPresetKeepsThePasswordsOfTheSession) {
         manager.ApplyPreset(preset);
         EXPECT_EQ(std::string(Session->SecurityPassword), secure) << preset;
         EXPECT_EQ(std::string(Session->FormPassword), form) << preset;
-        EXPECT_EQ(Session->Keywords[0].Current, preset == 0 ? 5 : 6) << "the preset's own settings";
+        EXPECT_EQ(Session->Keywords[0].Current, preset == 0 ? 5 : 4) << "the preset's own settings";
         EXPECT_EQ(manager.IsModified(preset), 0) << preset;
     }
 }
