@@ -114,7 +114,8 @@ TEST_F(ProfileFile, NamesThatLeaveTheProfileFolderAreNotOpened) {
     }
     EXPECT_EQ(Info.UpdateProfile(std::string(300, 'n')), 0);
     // Dots inside a name are the file's: the settings window offers the profile "v1..2" of "v1..2.cps".
-    ASSERT_TRUE(testsupport::WriteAll(platform::JoinPath(GetProfileFolder(), "v1..2.cps"), "Watermark1=mark\n"));
+    ASSERT_TRUE(
+        testsupport::WriteAll(platform::JoinPath(GetProfileFolder(), "v1..2.cps"), "Watermark1=mark\n"));
     EXPECT_EQ(Info.UpdateProfile("v1..2"), 1);
     EXPECT_EQ(Value("Watermark1"), "mark");
 }
