@@ -46,9 +46,12 @@ std::optional<std::string> FormatPrinterPageInfoKey(std::string_view driverFolde
 
 std::optional<std::string> BuildPrinterPageInfoKey(std::string_view driverFolder) {
     const std::string host = platform::GetHostModulePath();
-    if (host.empty() || !platform::FileExists(host))
+    // The program is known by its file's name on disk, not by the spelling of the path it was started by
+    // ("C:\Windows\Explorer.EXE" is the file explorer.exe).
+    const std::optional<std::string> stored = host.empty() ? std::nullopt : platform::StoredFileName(host);
+    if (!stored)
         return std::nullopt;
-    return FormatPrinterPageInfoKey(driverFolder, platform::GetOsVersion(), host);
+    return FormatPrinterPageInfoKey(driverFolder, platform::GetOsVersion(), *stored);
 }
 
 std::string GetSheetModePageInfoName(int sheetMode, bool isWindows8OrLater) {

@@ -62,8 +62,8 @@ unsigned FoldDoubleByte(unsigned code) {
 
 } // namespace
 
-bool IsValidFavoriteName(std::string_view name) {
-    if (name.empty() || name.size() > NameLimit || IsBlankText(name))
+bool IsFileNameInFolder(std::string_view name) {
+    if (name.empty() || name.find_first_not_of('.') == std::string_view::npos)
         return false;
     for (std::size_t i = 0; i < name.size();) {
         const auto c = static_cast<unsigned char>(name[i]);
@@ -76,7 +76,11 @@ bool IsValidFavoriteName(std::string_view name) {
         }
         i += width;
     }
-    return platform::FindText(name, "..") == std::string_view::npos && !IsDeviceName(name);
+    return !IsDeviceName(name);
+}
+
+bool IsValidFavoriteName(std::string_view name) {
+    return name.size() <= NameLimit && !IsBlankText(name) && IsFileNameInFolder(name);
 }
 
 std::string FavoriteNameKey(std::string_view name) {
@@ -99,8 +103,20 @@ std::string FavoriteNameKey(std::string_view name) {
     return key;
 }
 
-bool IsSameFavoriteName(std::string_view a, std::string_view b) {
+bool IsSameFileName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && FavoriteNameKey(a) == FavoriteNameKey(b);
+}
+
+bool IsListedBefore(std::string_view a, std::string_view b) {
+    const std::string keyA = FavoriteNameKey(a);
+    const std::string keyB = FavoriteNameKey(b);
+    // Bytes as unsigned: lead bytes of double-byte characters sort after every single-byte character.
+    const auto unsignedLess = [](char x, char y) {
+        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    };
+    if (keyA != keyB)
+        return std::lexicographical_compare(keyA.begin(), keyA.end(), keyB.begin(), keyB.end(), unsignedLess);
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), unsignedLess);
 }
 
 } // namespace favorites

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using testsupport::Cp932;
 
@@ -16,8 +18,9 @@ protected:
     platform::ScopedAnsiCodePage m_CodePage{932};
 };
 
-// Names a user may type, and whether a favorite can carry them. The device names, ".." and the tab were
-// accepted by the save dialog once and then never written: the favorite was gone the next time.
+// Names a user may type, and whether a favorite can carry them. The device names and the tab were accepted by
+// the save dialog once and then never written: the favorite was gone the next time. Dots are file-name
+// characters like any other ("ver..2.pfj" is one file of the folder); only a name of dots alone is refused.
 TEST_F(FavoriteName, TheNamesAFavoriteMayCarry) {
     struct Case {
         std::string name;
@@ -70,12 +73,19 @@ TEST_F(FavoriteName, TheNamesAFavoriteMayCarry) {
         {"LPT10", true},
         {"xCON", true},
         {" CON", true},
-        {"a..b", false},
+        {"a..b", true},
+        {"ver..2", true},
+        {"..x", true},
+        {"x..", true},
+        {".hidden", true},
         {"..", false},
-        {".", true},
+        {".", false},
+        {"...", false},
         {"a.b", true},
         {"trailing.", true},
-        {Cp932("表..ソ"), false},
+        {Cp932("表..ソ"), true},
+        {"..\\x", false},
+        {"../x", false},
         {"\x82", false}, // a lead byte without its trail byte
         {Cp932("表") + "\x82", false},
     };
@@ -116,6 +126,18 @@ TEST_F(FavoriteName, NamesThatDifferOnlyInLetterCaseAreOneName) {
         EXPECT_EQ(favorites::IsSameFavoriteName(c.a, c.b), c.same) << c.a << " / " << c.b;
         EXPECT_EQ(favorites::IsSameFavoriteName(c.b, c.a), c.same) << c.b << " / " << c.a;
     }
+}
+
+// The favorites come in the order the Windows file system lists a folder: letter case ignored.
+TEST_F(FavoriteName, NamesAreListedInTheFileSystemsOrder) {
+    std::vector<std::string> names = {"cherry", "Banana", "apple",     "_under",    "Apple2",
+                                      "a",      "B",      Cp932("ｂ"), Cp932("Ａ"), "1"};
+    std::sort(names.begin(), names.end(), favorites::IsListedBefore);
+    EXPECT_EQ(names, (std::vector<std::string>{"1", "a", "apple", "Apple2", "B", "Banana", "cherry", "_under",
+                                               Cp932("Ａ"), Cp932("ｂ")}));
+    // Names equal but for letter case keep one order between them, whichever comes first.
+    EXPECT_NE(favorites::IsListedBefore("dup", "DUP"), favorites::IsListedBefore("DUP", "dup"));
+    EXPECT_FALSE(favorites::IsListedBefore("same", "same"));
 }
 
 } // namespace

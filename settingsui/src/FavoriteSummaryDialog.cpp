@@ -207,11 +207,12 @@ int CFavoriteSummaryDialog::OnSelChangeList() {
 }
 
 std::string CFavoriteSummaryDialog::CheckNewName(const std::string& name, int index) const {
-    if (!IsValidFavoriteName(name))
-        return Text(IDS_FAVORITE_NAME_INVALID);
-    const int found = m_List.FindStringExact(-1, name);
+    // A name the list holds is taken before it is anything else: "<現在の設定>" is refused as taken.
+    const int found = name.empty() ? LB_ERR : m_List.FindStringExact(-1, name);
     if (found != LB_ERR && found != index)
         return platform::FormatPrintf(Text(IDS_FAVORITE_NAME_TAKEN), {name});
+    if (!IsValidFavoriteName(name))
+        return Text(IDS_FAVORITE_NAME_INVALID);
     return {};
 }
 

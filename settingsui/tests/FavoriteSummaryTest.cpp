@@ -214,8 +214,8 @@ TEST_F(FavoriteSummary, RenameRulesAndTheDeletedCopyUnderTheOldName) {
         Run(input,
             {[&](CFavoriteSummaryDialog& d) { Select(d, 2); }, rename(standard),
              refused(Cp932("[お気に入り]の登録名[標準]は、すでに存在します。他の名称へ変更してください。")),
-             // "<" and ">" make this one an invalid name before it is a taken one.
-             rename(Cp932("<現在の設定>")), refused(platform::LoadResString(IDS_FAVORITE_NAME_INVALID)),
+             // The entries of the list are taken names, even one no favorite could carry.
+             rename(Cp932("<現在の設定>")), refused(platform::FormatPrintf(taken, {Cp932("<現在の設定>")})),
              rename("NIGHT"), refused(platform::FormatPrintf(taken, {"NIGHT"})), rename(std::string(28, 'n')),
              refused(platform::LoadResString(IDS_FAVORITE_NAME_INVALID)), rename("   "),
              refused(platform::LoadResString(IDS_FAVORITE_NAME_INVALID)),
@@ -283,11 +283,59 @@ TEST(FavoriteNames, ByteLengthBlanksForbiddenCharactersAndNamesNoFileCanHold) {
         // rename or an import under one of them lost the favorite.
         {"CON", false},
         {"lpt1", false},
-        {"a..b", false},
         {"tab\there", false},
+        // Dots are file-name characters; a name of dots alone is no file name.
+        {"a..b", true},
+        {"ver..2", true},
+        {"..", false},
+        {".", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CFavoriteSummaryDialog::IsValidFavoriteName(c.name), c.valid) << c.name;
+}
+
+// A name with ".." in it is one file of the folder: the export writes "ver..2.pfj", and the rename and the
+// import take the name as well.
+TEST_F(FavoriteSummary, NamesWithDoubleDotsAreRenamedExportedAndImported) {
+    const std::string exported = platform::JoinPath(folder, "ver..2.pfj");
+    const std::string imported = platform::JoinPath(folder, "v..3.pfj");
+    platform::RemoveFile(exported);
+    ASSERT_TRUE(testsupport::WriteAll(imported, "2\n15\n0\nComment=three\nPG_NUMBR=3\t\t"));
+    std::vector<CFavoriteSetting> input = {Favorite("Office A", "5")};
+    services.AnswerFileDialog(platform::ui::FileDialogAnswer{exported, 1});
+    services.AnswerFileDialog(platform::ui::FileDialogAnswer{imported, 1});
+    ASSERT_EQ(Run(input, {[&](CFavoriteSummaryDialog& d) { Select(d, 2); },
+                          [&](CFavoriteSummaryDialog& d) {
+                              SetEditText(d.m_hWnd, IDC_FAVORITE_NAME, "ver..2");
+                              Select(d, 1);
+                          },
+                          [&](CFavoriteSummaryDialog& d) {
+                              EXPECT_TRUE(services.messageBoxes.empty())
+                                  << services.messageBoxes.front().text;
+                              EXPECT_EQ(d.m_List.GetText(2), "ver..2");
+                              Select(d, 2);
+                          },
+                          [&](CFavoriteSummaryDialog& d) { ClickButton(d.m_hWnd, IDC_FAVORITE_SAVE); },
+                          [&](CFavoriteSummaryDialog& d) {
+                              ASSERT_EQ(services.fileDialogs.size(), 1u);
+                              EXPECT_EQ(services.fileDialogs[0].fileName, "ver..2.pfj");
+                              ClickButton(d.m_hWnd, IDC_FAVORITE_LOAD);
+                          },
+                          [&](CFavoriteSummaryDialog& d) {
+                              EXPECT_TRUE(services.messageBoxes.empty())
+                                  << services.messageBoxes.front().text;
+                              ASSERT_EQ(d.m_List.GetCount(), 4);
+                              EXPECT_EQ(d.m_List.GetText(3), "v..3");
+                              ClickOk(d);
+                          }}),
+              1);
+    EXPECT_EQ(Names(arrays.list, favoriteCount), (std::vector<std::string>{"ver..2", "v..3"}));
+    EXPECT_EQ(Numbr(arrays.list[1].m_PrintOption), "3");
+    CFavoriteSetting back;
+    favorites::CFavoriteFile file;
+    ASSERT_EQ(file.Open(exported), 1);
+    ASSERT_EQ(file.Read(&back), 1);
+    EXPECT_EQ(Numbr(back.m_PrintOption), "5");
 }
 
 TEST_F(FavoriteSummary, DeletingTheLastFavoriteLeavesNoEntrySelected) {

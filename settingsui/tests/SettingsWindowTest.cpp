@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include <cstring>
@@ -76,14 +77,16 @@ protected:
     PagesRegistered pages;
 };
 
-TEST_F(SettingsSheet, TheCurrentProfileIsSelectedByItsExactName) {
+// The whole name, letter case ignored as the file system ignores it: "a" is the file A.cps, never AB.cps.
+TEST_F(SettingsSheet, TheCurrentProfileIsSelectedByItsNameWithLetterCaseIgnored) {
     const std::string folder = MakeFolder("profiles2");
     testsupport::WriteAll(folder + "\\AB.cps", "");
     testsupport::WriteAll(folder + "\\A.cps", "");
     testsupport::WriteAll(folder + "\\a.cps.txt", "");
     for (const auto& [current, expected] :
          {std::pair{std::string("A"), std::string("A")}, std::pair{std::string("AB"), std::string("AB")},
-          std::pair{std::string("a"), kNone}, std::pair{std::string("Gone"), kNone}}) {
+          std::pair{std::string("a"), std::string("A")}, std::pair{std::string("ab"), std::string("AB")},
+          std::pair{std::string("Gone"), kNone}, std::pair{std::string("A "), kNone}}) {
         CPrintOptionSettingSheet sheet(sheettest::PrinterPageInfoPath(), current, folder, "C:\\Spot",
                                        nullptr);
         EXPECT_EQ(sheet.m_DialogUserDataFolder, "C:\\Spot\\User");
@@ -149,6 +152,37 @@ TEST_F(SettingsEntry, PageInfoKeyNamesTheDriverFolderSetAndHost) {
     EXPECT_EQ(key, "C:\\drv\\POptUI_PageInfo_Printer_Morvek_W8_disable");
 }
 
+// The host program is known by the name its file has on disk, whatever the spelling of the path it was
+// started by: the shell started as "Explorer.EXE" is still the shell, and a file stored as "Explorer.EXE" is
+// no shell even when the path spells it "explorer.exe".
+TEST_F(SettingsEntry, TheHostProgramIsKnownByTheNameOfItsFileOnDisk) {
+    struct Case {
+        const char* stored;
+        const char* started;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"explorer.exe", "Explorer.EXE", "C:\\drv\\POptUI_PageInfo_Printer_Morvek"},
+        {"explorer.exe", "explorer.exe", "C:\\drv\\POptUI_PageInfo_Printer_Morvek"},
+        {"mmc.exe", "MMC.exe", "C:\\drv\\POptUI_PageInfo_Printer_Morvek"},
+        {"Explorer.EXE", "explorer.exe", "C:\\drv\\POptUI_PageInfo_Printer_Morvek_disable"},
+        {"word.exe", "WORD.EXE", "C:\\drv\\POptUI_PageInfo_Printer_Morvek_disable"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string folder = MakeFolder("host" + std::to_string(n++));
+        ASSERT_TRUE(testsupport::WriteAll(folder + "\\" + c.stored, "MZ"));
+        const platform::ScopedHostModulePath host(folder + "\\" + c.started);
+        std::string key;
+        ASSERT_EQ(BuildPageInfoKey(key, "C:\\drv\\"), 1) << c.started;
+        EXPECT_EQ(key, c.key) << c.stored << " started as " << c.started;
+    }
+    const platform::ScopedHostModulePath missing(MakeFolder("host_missing") + "\\explorer.exe");
+    std::string key = "old";
+    EXPECT_EQ(BuildPageInfoKey(key, "C:\\drv\\"), 0);
+    EXPECT_EQ(key, "");
+}
+
 // The key names the Japanese set; with the English module the window and the option list read the English set
 // of the driver folder, whose name carries the module's suffix once.
 TEST_F(SettingsEntry, TheEnglishModuleReadsTheEnglishSetOfTheDriverFolder) {
@@ -196,6 +230,30 @@ TEST_F(SettingsEntry, OkCopiesTheWorkingRecordAndTheChosenProfileBack) {
     EXPECT_EQ(Run(), 1);
     EXPECT_EQ(current.m_Record.OUT_BKLP, 1);
     EXPECT_STREQ(profileName, "Home");
+}
+
+// A stored name in other letters than the file's opens the window on that profile and hands the file's
+// name back; a name the download dialog ends with is found the same way when the list is filled again.
+TEST_F(SettingsEntry, AStoredNameInOtherLettersFindsItsProfile) {
+    std::strcpy(profileName, "office");
+    ModalScript script;
+    script.Then([&](CWnd& modal) {
+        auto& sheet = dynamic_cast<CPrintOptionSettingSheet&>(modal);
+        EXPECT_EQ(sheet.GetProfileName(), "Office");
+        // What the get button does after a download: the folder listed again, the dialog's name selected.
+        testsupport::WriteAll(profileDir + "\\Night Shift.cps", "");
+        sheet.m_ProfileName = "NIGHT SHIFT";
+        sheet.FillProfileCombo();
+        EXPECT_EQ(sheet.GetProfileName(), "Night Shift");
+        const std::vector<std::string> items = sheet.GetProfileItems();
+        EXPECT_EQ(std::count(items.begin(), items.end(), "Night Shift"), 1);
+        sheet.m_ProfileName = "office";
+        sheet.FillProfileCombo();
+        sheet.PressButton(PSBTN_OK);
+    });
+    EXPECT_EQ(Run(), 1);
+    EXPECT_STREQ(profileName, "Office");
+    ::DeleteFileA((profileDir + "\\Night Shift.cps").c_str());
 }
 
 TEST_F(SettingsEntry, CancelChangesNothing) {

@@ -30,8 +30,9 @@ std::optional<std::string> FormatPrinterPageInfoKey(std::string_view driverFolde
                                                     platform::OsVersion version,
                                                     std::string_view hostModulePath);
 
-// The same from the platform's facts; nothing when the host program's file cannot be found on disk or the
-// version query fails.
+// The same from the platform's facts, the host program known by the name its file has on disk (a directory
+// search for its path: platform::StoredFileName); nothing when that file cannot be found or the version query
+// fails.
 std::optional<std::string> BuildPrinterPageInfoKey(std::string_view driverFolder);
 
 // The bare name of a sheet mode (SheetModeT value), with "_W8" when isWindows8OrLater is set; empty for a

@@ -3,7 +3,9 @@
 // names a favorite may carry are the names that stay one file inside the favorites folder on a file system
 // that does not tell letter case apart. This is the one rule: the dialogs that take a name refuse what it
 // refuses, and the plug-in's reader, writer and deleter of favorites files never touch a file of another
-// name. Names are bytes of the process code page; every test is double-byte aware.
+// name. The settings profiles of the download dialog are files of a folder too and share the file-name part
+// of the rule (IsFileNameInFolder). Names are bytes of the process code page; every test is double-byte
+// aware.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,17 +18,29 @@ inline constexpr std::size_t NameLimit = 27;
 // them).
 inline constexpr std::string_view NameForbiddenChars = "\\/:*?\"<>|";
 
-// Whether name may be a favorite's name: 1 to NameLimit bytes, no incomplete double-byte character at the
-// end, not blank (white space only, full-width included), none of NameForbiddenChars, no control byte
-// (0x00-0x1F: tab, line breaks), no ".." (a name is never a step out of its folder) and not a device name of
-// the system (CON, PRN, AUX, NUL, COM0-COM9, LPT0-LPT9, CONIN$, CONOUT$ in any letter case, alone or before a
-// "." or blanks: "con.x" and "CON " open the device, not a file).
+// Whether name, with an extension appended, is the name of one file directly inside a folder: not empty, none
+// of NameForbiddenChars (":" would name a stream of another file), no control byte (0x00-0x1F: tab, line
+// breaks), no incomplete double-byte character at the end, not dots alone ("." and ".." are the folder and
+// its parent) and not a device name of the system (CON, PRN, AUX, NUL, COM0-COM9, LPT0-LPT9, CONIN$, CONOUT$
+// in any letter case, alone or before a "." or blanks: "con.x" and "CON " open the device, not a file).
+// Dots and blanks elsewhere are file-name characters: "ver..2", "Office." and " lead" are names of files.
+bool IsFileNameInFolder(std::string_view name);
+
+// Whether name may be a favorite's name: 1 to NameLimit bytes, not blank (white space only, full-width
+// included) and a file name of the folder (IsFileNameInFolder).
 bool IsValidFavoriteName(std::string_view name);
 
 // name with every letter that has a case in upper case: the single-byte letters and the double-byte Latin,
 // Greek, Cyrillic letters and Roman numerals of code page 932. Two names whose keys are equal name one file.
 std::string FavoriteNameKey(std::string_view name);
-// Whether a and b name the same favorite (the same file): equal but for letter case.
-bool IsSameFavoriteName(std::string_view a, std::string_view b);
+// Whether a and b name the same file of a folder: equal but for letter case (as FavoriteNameKey folds it).
+bool IsSameFileName(std::string_view a, std::string_view b);
+// Whether a and b name the same favorite: the same file.
+inline bool IsSameFavoriteName(std::string_view a, std::string_view b) {
+    return IsSameFileName(a, b);
+}
+// Whether a comes before b in the order in which the Windows file system lists a folder: letter case ignored
+// (by FavoriteNameKey), names equal but for case by their bytes. A strict weak order, for sorting a listing.
+bool IsListedBefore(std::string_view a, std::string_view b);
 
 } // namespace favorites

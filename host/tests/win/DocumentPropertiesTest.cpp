@@ -302,8 +302,7 @@ TEST_F(DocumentProperties, FavoriteNamesNoFileCanHoldAreRefused) {
     const std::string invalid =
         Cp932("[名前]に無効な文字列が設定されています。1から27バイト(半角27/全角13文字)までの"
               "範囲内で設定してください。");
-    const std::string names[] = {"CON",  "con", "AUX",           "LPT1",     "lpt1",
-                                 "a..b", "..",  Cp932("表..ソ"), "tab\tname"};
+    const std::string names[] = {"CON", "con", "AUX", "LPT1", "lpt1", "..", ".", "tab\tname"};
     // The document's settings are not the standard ones: the standard entry is shown changed.
     const std::string standard = Cp932("<変更>標準");
     std::string script = "expect 1057 " + standard + "\nclick 1214\n";
@@ -316,7 +315,7 @@ TEST_F(DocumentProperties, FavoriteNamesNoFileCanHoldAreRefused) {
     ASSERT_EQ(RunSheet(script, m_Temp + "\\names.ps"), 0u) << Report();
     EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
     EXPECT_EQ(StepsDone(Report(), "expect 65535"), std::size(names)) << Report();
-    EXPECT_EQ(::GetFileAttributesA(FavoriteFile("a..b").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(::GetFileAttributesA(FavoriteFile("..").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 // A name that differs from an existing favorite's only in letter case is that favorite's name. Saving the

@@ -10,6 +10,10 @@
 namespace platform {
 
 bool FileExists(const std::string& path);      // a file (not a folder) exists at path
+// The name of the file at path as the file system reports it to a directory search for the path: its
+// spelling on disk, which may differ in letter case from the path's. Nothing when no file (a folder does not
+// count) is found, or when the path holds a wildcard ("*" or "?") and so names no one file.
+std::optional<std::string> StoredFileName(const std::string& path);
 bool DirectoryExists(const std::string& path); // a folder exists at path
 // The whole file, or nullopt when it cannot be opened (missing, a folder, no access), is larger than maxBytes,
 // or cannot be read to its end (a read fails, or the file ends before the size it had when it was opened).

@@ -17,6 +17,13 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::optional<std::string> StoredFileName(const std::string& path) {
+    // A file system of this build tells letter case apart: a file found is spelled as its path.
+    if (path.find_first_of("*?") != std::string::npos || !FileExists(path))
+        return std::nullopt;
+    return FileNameOf(path);
+}
+
 bool DirectoryExists(const std::string& path) {
     struct stat st{};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -14,6 +15,16 @@ char PathSeparator() { return '\\'; }
 bool FileExists(const std::string& path) {
     const DWORD attributes = ::GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::optional<std::string> StoredFileName(const std::string& path) {
+    if (path.find_first_of("*?") != std::string::npos)
+        return std::nullopt;
+    WIN32_FIND_DATAA found{};
+    const UniqueFindHandle search(::FindFirstFileA(path.c_str(), &found));
+    if (!search || (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return std::nullopt;
+    return std::string(found.cFileName, ::strnlen(found.cFileName, sizeof found.cFileName));
 }
 
 bool DirectoryExists(const std::string& path) {

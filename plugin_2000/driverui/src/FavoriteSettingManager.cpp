@@ -4,11 +4,13 @@
 #include "driverui/FolderListing.h"
 #include "favorites/FavoriteFile.h"
 #include "favorites/FavoriteName.h"
+#include "optionmodel/OptionValues.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 
 #include <cctype>
 #include <new>
+#include <span>
 #include <stdexcept>
 
 namespace {
@@ -44,11 +46,17 @@ void CopyOptionObject(ddb::CPrintOption& to, const ddb::CPrintOption& from) {
     to.m_Extension = from.m_Extension;
 }
 
+// The favorites text form over keys, the authentication settings included and the passwords left out: no
+// preset holds a password (a favorites file never carries one, and choosing a preset keeps the user's), so a
+// password is no change of a preset.
 std::string ComparisonText(const ddb::CPrintOption& option, const std::vector<std::string>& keys) {
-    morvek::CFavoriteSetting copy;
-    CopyOptionObject(copy.m_PrintOption, option);
-    copy.DecodeScrambledTexts();
-    return favorites::BuildFavoriteOptionText(copy.m_PrintOption, keys, true);
+    std::vector<std::string> compared;
+    compared.reserve(keys.size());
+    for (const std::string& key : keys) {
+        if (!favorites::IsPasswordKey(key))
+            compared.push_back(key);
+    }
+    return favorites::BuildFavoriteOptionText(option, compared, true);
 }
 
 } // namespace
@@ -148,6 +156,21 @@ int CFavoriteSettingManager::LoadDefaultSetting(const std::string& path) {
 
 void CFavoriteSettingManager::ResetToDefault() {
     CopyOptionObject(m_Current.m_PrintOption, m_Default.m_PrintOption);
+}
+
+void CFavoriteSettingManager::ApplyPreset(int index) {
+    m_Current.ReadFromSession();
+    const ddb::CPrintOption kept = m_Current.m_PrintOption;
+    if (index < 0)
+        ResetToDefault();
+    else
+        CopyOptionObject(m_Current.m_PrintOption, GetFavoriteSetting(index).m_PrintOption);
+    for (const auto& keys : {std::span<const std::string_view>(favorites::AuthenticationKeys),
+                             std::span<const std::string_view>(favorites::PasswordKeys)}) {
+        for (const std::string_view key : keys)
+            CopyOptionValue(&m_Current.m_PrintOption, &kept, key);
+    }
+    m_Current.WriteToSession();
 }
 
 int CFavoriteSettingManager::LoadFavoriteSettingList() {

@@ -1,5 +1,7 @@
 #include "driverui/FolderListing.h"
 
+#include "favorites/FavoriteName.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -37,6 +39,6 @@ std::vector<std::string> ListFilesWithExtension(const std::string& folder, const
         names.push_back(name);
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end());
+    std::sort(names.begin(), names.end(), favorites::IsListedBefore);
     return names;
 }

@@ -6,7 +6,7 @@
 #include <cstring>
 
 bool IsJobNameAcceptable(std::string_view text) {
-    return !text.empty() && text.size() <= kJobNameMaxBytes && text != kJobNameUnknown;
+    return !text.empty() && text.size() <= kJobNameMaxBytes;
 }
 
 FavoriteNameCheckT CheckFavoriteName(std::string_view name, std::string_view standardName) {
@@ -18,7 +18,7 @@ FavoriteNameCheckT CheckFavoriteName(std::string_view name, std::string_view sta
 }
 
 bool IsFavoriteCommentAcceptable(std::string_view comment) {
-    return comment.size() <= kFavoriteCommentMaxBytes && comment.find_first_of("\r\n") == std::string_view::npos;
+    return comment.size() <= kFavoriteCommentMaxBytes;
 }
 
 namespace {

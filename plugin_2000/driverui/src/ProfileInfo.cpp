@@ -1,6 +1,7 @@
 #include "driverui/ProfileInfo.h"
 
 #include "driverui/DataFolders.h"
+#include "favorites/FavoriteName.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 
@@ -79,10 +80,10 @@ const std::vector<std::uint8_t>& KeyBeginnings() {
     return beginnings;
 }
 
+// A profile name is a file name of the profile folder: nothing that leaves it (a separator, dots alone) or
+// opens a device; dots inside it are the file's ("v1..2.cps").
 bool IsUnsafeName(std::string_view name) {
-    return platform::FindByte(name, '\\') != std::string_view::npos ||
-           platform::FindByte(name, '/') != std::string_view::npos ||
-           name.find("..") != std::string_view::npos;
+    return !favorites::IsFileNameInFolder(name);
 }
 
 } // namespace

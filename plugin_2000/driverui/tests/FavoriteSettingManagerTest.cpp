@@ -15,8 +15,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +89,23 @@ TEST_F(Presets, ListsFavoritesOverTheStandardSettings) {
     EXPECT_EQ(manager.FindFavoriteSettingIndex("Plain"), 1);
     EXPECT_EQ(manager.FindFavoriteSettingIndex("plain"), -1);
     EXPECT_EQ(manager.FindFavoriteSetting("office a"), nullptr);
+}
+
+// The favorites come in the order in which the file system lists a folder, letter case ignored; a name with
+// dots in it is a favorite like any other and is written back under its name.
+TEST_F(Presets, FavoritesAreListedInTheFileSystemsOrderDottedNamesIncluded) {
+    for (const char* name : {"cherry", "Banana", "apple", "ver..2", ".hidden", "..", "."})
+        WriteFavorite(name, "2\n15\nPG_NUMBR=3\t\t");
+    CFavoriteSettingManager& manager = Manager();
+    ASSERT_EQ(manager.LoadFavoriteSettingList(), 1);
+    std::vector<std::string> names;
+    for (int i = 0; i < manager.GetFavoriteSettingListCount(); ++i)
+        names.emplace_back(manager.GetFavoriteSetting(i).m_Name.View());
+    EXPECT_EQ(names, (std::vector<std::string>{".hidden", "apple", "Banana", "cherry", "ver..2"}));
+    morvek::CFavoriteSetting& dotted = manager.GetFavoriteSetting(4);
+    dotted.m_Comment.AssignBytes("rewritten");
+    EXPECT_EQ(WriteFavoriteFile(dotted, Keys, false), 1);
+    EXPECT_NE(testsupport::ReadAll(FavoritePath("ver..2")).find("Comment=rewritten"), std::string::npos);
 }
 
 TEST_F(Presets, AFavoriteFromElsewhereIsReadWithinBounds) {
@@ -216,6 +235,27 @@ TEST_F(Presets, ComparisonSeesPlainPasswordsAndTheChangedMarkFollowsTheSession) 
     manager.AddFavoriteSetting(favorite);
     EXPECT_EQ(manager.IsModified(0), 0);
     EXPECT_THROW(manager.IsModified(1), std::out_of_range);
+}
+
+// A favorites file never holds a password: choosing a preset keeps the passwords the user has, as it keeps
+// the authentication settings, and a password no preset can hold never marks a preset changed.
+TEST_F(Presets, ChoosingAPresetKeepsThePasswordsOfTheSession) {
+    WriteFavorite("Secure", "2\n15\nCL_GAMMA=4\t\t");
+    CFavoriteSettingManager& manager = Manager("2\n15\nCL_GAMMA=3\t\t");
+    ASSERT_EQ(manager.LoadFavoriteSettingList(), 1);
+    const std::string secure = ScrambleBytes(GetScrambleKey(), "1234", 10);
+    const std::string form = ScrambleBytes(GetScrambleKey(), "form", 11);
+    std::strcpy(Session->SecurityPassword, secure.c_str());
+    std::strcpy(Session->FormPassword, form.c_str());
+    Session->Keywords[0].Current = 1;
+    EXPECT_EQ(manager.IsModified(0), 1);
+    for (const int preset : {0, -1}) {
+        manager.ApplyPreset(preset);
+        EXPECT_EQ(std::string(Session->SecurityPassword), secure) << preset;
+        EXPECT_EQ(std::string(Session->FormPassword), form) << preset;
+        EXPECT_EQ(Session->Keywords[0].Current, preset == 0 ? 5 : 4) << "the preset's own settings";
+        EXPECT_EQ(manager.IsModified(preset), 0) << preset;
+    }
 }
 
 } // namespace

@@ -14,13 +14,13 @@ protected:
     platform::ScopedAnsiCodePage m_CodePage{932};
 };
 
-TEST_F(PageTexts, JobNameIsOneTo255BytesAndNeverTheUnknownMark) {
+// Only the length decides: "<不明>" is a name like any other.
+TEST_F(PageTexts, JobNameIsOneTo255Bytes) {
     EXPECT_FALSE(IsJobNameAcceptable(""));
     EXPECT_TRUE(IsJobNameAcceptable("a"));
     EXPECT_TRUE(IsJobNameAcceptable(std::string(255, 'x')));
     EXPECT_FALSE(IsJobNameAcceptable(std::string(256, 'x')));
-    EXPECT_EQ(kJobNameUnknown, Cp932("<不明>"));
-    EXPECT_FALSE(IsJobNameAcceptable(Cp932("<不明>")));
+    EXPECT_TRUE(IsJobNameAcceptable(Cp932("<不明>")));
     EXPECT_TRUE(IsJobNameAcceptable(Cp932("<不明>の続き")));
 }
 
@@ -48,6 +48,9 @@ TEST_F(PageTexts, FavoriteNames) {
         {Cp932("ソ"), FavoriteNameCheckT::Accepted}, // trail byte 0x5C is not a backslash
         {Cp932("　　"), FavoriteNameCheckT::Invalid},  // only full-width spaces
         {"  ", FavoriteNameCheckT::Invalid},
+        {"ver..2", FavoriteNameCheckT::Accepted},
+        {"Office.", FavoriteNameCheckT::Accepted},
+        {"..", FavoriteNameCheckT::Invalid},
         {standard, FavoriteNameCheckT::Reserved},
         {standard + "2", FavoriteNameCheckT::Accepted},
     };
@@ -55,12 +58,13 @@ TEST_F(PageTexts, FavoriteNames) {
         EXPECT_EQ(CheckFavoriteName(c.name, standard), c.expected) << c.name;
 }
 
-TEST_F(PageTexts, FavoriteCommentsUpTo255BytesOnOneLine) {
+// Only the length decides; the favorites writer puts a line break of a comment down as a blank.
+TEST_F(PageTexts, FavoriteCommentsUpTo255Bytes) {
     EXPECT_TRUE(IsFavoriteCommentAcceptable(""));
     EXPECT_TRUE(IsFavoriteCommentAcceptable(std::string(255, 'c')));
     EXPECT_FALSE(IsFavoriteCommentAcceptable(std::string(256, 'c')));
-    EXPECT_FALSE(IsFavoriteCommentAcceptable("first\r\nsecond"));
-    EXPECT_FALSE(IsFavoriteCommentAcceptable("first\nsecond"));
+    EXPECT_TRUE(IsFavoriteCommentAcceptable("first\r\nsecond"));
+    EXPECT_TRUE(IsFavoriteCommentAcceptable("first\nsecond"));
 }
 
 TEST_F(PageTexts, MarkerComesOffOnce) {

@@ -2,6 +2,8 @@
 // long or hostile input.
 #include "driverui/ProfileInfo.h"
 
+#include "driverui/DataFolders.h"
+
 #include "platform/Files.h"
 #include "testsupport/TestData.h"
 
@@ -103,11 +105,19 @@ TEST_F(ProfileFile, LongLinesAndLongValuesAreBounded) {
 }
 
 TEST_F(ProfileFile, NamesThatLeaveTheProfileFolderAreNotOpened) {
-    for (const char* name : {"..\\other", "../other", "a/b", "a\\b"}) {
+    const std::string base = platform::JoinPath(testsupport::TestTempDir(), "profile-names");
+    const ScopedDataBaseFolder folder(base);
+    ASSERT_EQ(CreateDataFolders(), 1);
+    for (const char* name : {"..\\other", "../other", "a/b", "a\\b", "..", "."}) {
         EXPECT_EQ(Info.UpdateProfile(name), 0) << name;
         EXPECT_EQ(Present("HasOption_QVFold"), 1);
     }
     EXPECT_EQ(Info.UpdateProfile(std::string(300, 'n')), 0);
+    // Dots inside a name are the file's: the settings window offers the profile "v1..2" of "v1..2.cps".
+    ASSERT_TRUE(
+        testsupport::WriteAll(platform::JoinPath(GetProfileFolder(), "v1..2.cps"), "Watermark1=mark\n"));
+    EXPECT_EQ(Info.UpdateProfile("v1..2"), 1);
+    EXPECT_EQ(Value("Watermark1"), "mark");
 }
 
 } // namespace

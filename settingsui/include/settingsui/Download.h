@@ -139,6 +139,9 @@ protected:
     // Creates the target `folder`\`name` (after appending `extension` unless the name ends in it exactly),
     // mapping failures as a profile download does.
     int OpenTargetFileWithExtension(const char* extension);
+    // Whether the target name (extension included) may be created: the profile job's name is the one the
+    // user typed (IsValidProfileFileName); the spot-colour jobs override it for names from the server.
+    virtual bool IsAcceptedTargetName(std::string_view fileName) const;
     // Copies the rest of the reply into the target after the first `already` bytes of its body, then checks
     // the whole body against the reply's announced length: 1, or 0 with `code` set.
     int CopyRest(std::uint64_t already);
@@ -176,6 +179,7 @@ public:
 
 protected:
     std::uint64_t MaxBytes() const override { return MaxSpotDataBytes; }
+    bool IsAcceptedTargetName(std::string_view fileName) const override;
     // A one-name job of this job's class.
     virtual std::unique_ptr<CSpotExecute> MakeNameJob(const std::string& listedName) const;
 
@@ -195,9 +199,13 @@ protected:
     std::unique_ptr<CSpotExecute> MakeNameJob(const std::string& listedName) const override;
 };
 
-// 1 when the process token's enabled memberships include the built-in Administrators group (a deny-only
-// membership does not count).
+// 1 when the group list of the process token holds the built-in Administrators group, whatever its
+// attributes: an administrator whose membership is not enabled (no elevation) counts. It decides only whether
+// a failed profile creation is retried with the missing folders made; the system still refuses what the
+// token may not do.
 int IsAdministrator();
+// The same test on a given access token (TOKEN_QUERY); 0 for a null token.
+int IsAdministratorToken(HANDLE token);
 // Test seam: while alive, IsAdministrator answers `value`.
 class ScopedAdministratorOverride {
 public:
@@ -216,6 +224,12 @@ std::string EncodeUrlPart(std::string_view text);
 bool IsValidServerName(std::string_view server);
 // Whether a name from the server may become a local file name: a valid file name without "..".
 bool IsSafeDownloadName(std::string_view name);
+// Bytes of a file name the file system holds (its limit is 255 characters; a byte is at most one).
+inline constexpr std::size_t MaxFileNameBytes = 255;
+// Whether a profile name the user typed may become the profile's file name `fileName` (the name with its
+// extension): a file name of the profile folder (favorites::IsFileNameInFolder) of at most MaxFileNameBytes.
+// Dots and blanks count as the user puts them: "v1..2.cps", "Office..cps" and " lead.cps" are profiles.
+bool IsValidProfileFileName(std::string_view fileName);
 // Decodes one printer entry of the list reply: "%" and up to two hexadecimal digits stand for that byte ("%"
 // alone for a zero byte); every other byte for itself.
 std::string DecodePrinterEntry(std::string_view entry);

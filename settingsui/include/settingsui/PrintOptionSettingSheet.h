@@ -34,7 +34,7 @@ public:
     // The version button, level with Cancel and with the get button.
     virtual void CreateVersionButton();
     // Lists "なし" and the profiles of the folder (file-search order) and selects the current profile by its
-    // exact name ("なし" when no item has it); then tells the pages.
+    // whole name, letter case ignored ("なし" when no item has it); then tells the pages.
     virtual void FillProfileCombo();
     virtual std::string GetProfileName() const { return m_ProfileName; }
     virtual void SetModuleName(const std::string& name) { m_ModuleName = name; }

@@ -4,6 +4,7 @@
 #include "resources/StringIds.h"
 #include "settingsui/ProfileDownloadDialog.h"
 
+#include "favorites/FavoriteName.h"
 #include "optionmodel/TextChecks.h"
 #include "platform/CodePage.h"
 #include "platform/Format.h"
@@ -88,6 +89,10 @@ bool IsValidServerName(std::string_view server) {
 
 bool IsSafeDownloadName(std::string_view name) {
     return ::IsValidFileName(name) && platform::FindText(name, "..") == std::string_view::npos;
+}
+
+bool IsValidProfileFileName(std::string_view fileName) {
+    return fileName.size() <= MaxFileNameBytes && favorites::IsFileNameInFolder(fileName);
 }
 
 std::string DecodePrinterEntry(std::string_view entry) {
@@ -261,11 +266,15 @@ int CExecute::Execute() {
 
 int CExecute::OpenTargetFile() { return OpenTargetFileWithExtension(".cps"); }
 
+bool CExecute::IsAcceptedTargetName(std::string_view fileName) const {
+    return IsValidProfileFileName(fileName);
+}
+
 int CExecute::OpenTargetFileWithExtension(const char* extension) {
     if (ExtensionOf(name) != extension)
         name += extension;
     // The name becomes a path: it must be one file name in the folder, nothing that leaves it.
-    if (!IsSafeDownloadName(name)) {
+    if (!IsAcceptedTargetName(name)) {
         code = DownloadErr_InvalidName;
         return 0;
     }

@@ -4,6 +4,7 @@
 #include "settingsui/DownloadResource.h"
 #include "resources/StringIds.h"
 
+#include "favorites/FavoriteName.h"
 #include "optionmodel/TextChecks.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -145,9 +146,11 @@ int CProfileDownloadDialog::ValidateDownloadInput() {
             return 0;
         }
     }
-    // The name becomes a file name: ":" (a stream of another file), reserved device names, control bytes and
-    // names the file system would change are refused as well.
-    if (!IsSafeDownloadName(m_ProfileName + platform::LoadResString(IDS_PROFILE_EXTENSION))) {
+    // The name becomes a file name: ":" (a stream of another file), reserved device names, control bytes, a
+    // name of dots alone and one too long for a file are refused as well; dots and blanks elsewhere are the
+    // user's.
+    if (!favorites::IsFileNameInFolder(m_ProfileName) ||
+        !IsValidProfileFileName(m_ProfileName + platform::LoadResString(IDS_PROFILE_EXTENSION))) {
         Message(platform::FormatPrintf(platform::LoadResString(IDS_PROFILE_NAME_UNUSABLE), {m_ProfileName}),
                 IDS_DOWNLOAD_ERROR_CAPTION, MB_ICONWARNING, IDC_DOWNLOAD_NAME);
         return 0;

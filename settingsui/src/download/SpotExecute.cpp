@@ -17,6 +17,10 @@ std::unique_ptr<CSpotExecute> CSpotExecute::MakeNameJob(const std::string& liste
     return std::make_unique<CSpotExecute>(listed);
 }
 
+bool CSpotExecute::IsAcceptedTargetName(std::string_view fileName) const {
+    return IsSafeDownloadName(fileName);
+}
+
 int CSpotExecute::OpenTargetFile() {
     // The list request stores nothing.
     if (name.empty())

@@ -1,5 +1,6 @@
 #include "settingsui/PrintOptionSettingSheet.h"
 
+#include "favorites/FavoriteName.h"
 #include "platform/Strings.h"
 #include "settingsui/ProfileDownloadDialog.h"
 #include "settingsui/VersionInfoDialog.h"
@@ -168,9 +169,10 @@ void CPrintOptionSettingSheet::FillProfileCombo() {
     int selected = 0;
     for (const std::string& name : ListProfileNames(m_ProfileFolder)) {
         const int index = m_ProfileList.AddString(name);
-        // The current profile by its exact name (the list's own search would take the first item that
-        // merely begins with it, letter case ignored).
-        if (selected == 0 && index > 0 && name == m_ProfileName) {
+        // The current profile by its whole name, letter case ignored as the file system ignores it: a
+        // stored "office" is the file Office.cps. (The list's own search would take the first item that
+        // merely begins with the name.)
+        if (selected == 0 && index > 0 && favorites::IsSameFileName(name, m_ProfileName)) {
             selected = index;
         }
     }

@@ -138,6 +138,51 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"double-byte name", "事務所", "srv.example:8080", 0, "", 0}),
     [](const ::testing::TestParamInfo<InputCase>& info) { return "case" + std::to_string(info.index); });
 
+// A profile name is the name of a file of the profile folder: whatever a file may be called is taken, dots
+// and blanks where the user puts them included; a stream of another file (":"), a device, control bytes and a
+// name of dots alone are refused.
+TEST_F(DownloadDialog, ProfileNamesAreTheNamesAFileMayHave) {
+    struct Case {
+        std::string name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"v1..2", true},
+        {"Office.", true},
+        {".hidden", true},
+        {" lead", true},
+        {"trail ", true},
+        {"..x", true},
+        {"a:b", false},
+        {"CON", false},
+        {"con.x", false},
+        {"lpt1", false},
+        {"..", false},
+        {".", false},
+        {"a\tb", false},
+        {"a\x01z", false},
+        {Cp932("表..ソ"), true},
+        {std::string(251, 'n'), true},
+        {std::string(252, 'n'), false}, // with ".cps": 255 bytes, 256
+    };
+    for (const Case& c : cases)
+        if (!c.accepted)
+            services.AnswerMessageBox(IDOK);
+    ModalScript script;
+    script.Then([&](CWnd& w) {
+        for (const Case& c : cases) {
+            const std::size_t shown = services.messageBoxes.size();
+            SetEditText(w.m_hWnd, IDC_DOWNLOAD_NAME, c.name);
+            SetEditText(w.m_hWnd, IDC_DOWNLOAD_SERVER, "srv");
+            EXPECT_EQ(dialog.ValidateDownloadInput(), c.accepted ? 1 : 0) << c.name;
+            EXPECT_EQ(services.messageBoxes.size(), shown + (c.accepted ? 0 : 1)) << c.name;
+        }
+        ClickButton(w.m_hWnd, IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(services.AllAnswersUsed());
+}
+
 TEST_F(DownloadDialog, OverwriteQuestionNamesTheProfile) {
     services.AnswerMessageBox(IDYES);
     ModalScript script;
@@ -192,6 +237,22 @@ TEST_F(DownloadDialogRun, StoredPrinterOfTheSameHostIsUsedWithoutAskingTheServer
         EXPECT_NE(r.path, "/QV_WebPath.txt");
     EXPECT_EQ(services.waitCursorDepth, 0);
     EXPECT_GT(services.waitCursorRequests, 0);
+}
+
+// The name as typed becomes the file's: "Office." is stored as "Office..cps".
+TEST_F(DownloadDialogRun, ANameEndingInADotIsStoredUnderThatName) {
+    std::string server = HttpTestServer::Address();
+    HttpTestServer::Script({{"/QV_WebPath.txt", 404, ""},
+                            {"/cgi-bin/download.dll?Profile?1&0", 200, Header + "dotted"},
+                            {"/cgi-bin/download.dll?ColorProfile?-", 200, ""},
+                            {"/cgi-bin/download.dll?SpotColorDataUser?-", 200, ""}});
+    services.AnswerMessageBox(IDOK); // the result
+    EXPECT_EQ(RunWith("Office.", server, false), IDOK);
+    EXPECT_EQ(ReadFile(Profile("Office.")), "dotted");
+    ASSERT_EQ(services.messageBoxes.size(), 1u);
+    EXPECT_EQ(services.messageBoxes[0].style & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION))
+        << services.messageBoxes[0].text;
+    EXPECT_EQ(dialog.GetProfileName(), "Office.");
 }
 
 TEST_F(DownloadDialogRun, FailedSpotDownloadKeepsTheProfileAndSkipsTheUserData) {

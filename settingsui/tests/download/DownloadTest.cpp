@@ -183,6 +183,42 @@ TEST_F(DownloadJob, MissingFoldersAreMadeForAnAdministratorOnly) {
     EXPECT_EQ(ReadFile(folder / "a\\b\\P.cps"), "p");
 }
 
+// An administrator is one whose token lists the Administrators group, enabled or not: an administrator who
+// runs without elevation (the group deny-only) still gets the missing profile folders made. The test is the
+// process token's, not that of a thread that impersonates another.
+TEST(Administrator, TheGroupInTheTokenCountsWhateverItsAttributes) {
+    HANDLE process = nullptr;
+    ASSERT_TRUE(::OpenProcessToken(::GetCurrentProcess(), TOKEN_ALL_ACCESS, &process));
+    SID_IDENTIFIER_AUTHORITY ntAuthority = SECURITY_NT_AUTHORITY;
+    PSID administrators = nullptr;
+    ASSERT_TRUE(::AllocateAndInitializeSid(&ntAuthority, 2, SECURITY_BUILTIN_DOMAIN_RID,
+                                           DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0, &administrators));
+    if (!IsAdministratorToken(process)) {
+        ::FreeSid(administrators);
+        ::CloseHandle(process);
+        GTEST_SKIP() << "this process runs without the Administrators group";
+    }
+    // The same token with the group deny-only, as a token without elevation holds it.
+    SID_AND_ATTRIBUTES disabled{administrators, 0};
+    HANDLE restricted = nullptr;
+    ASSERT_TRUE(::CreateRestrictedToken(process, 0, 1, &disabled, 0, nullptr, 0, nullptr, &restricted));
+    HANDLE impersonation = nullptr;
+    ASSERT_TRUE(::DuplicateToken(restricted, SecurityImpersonation, &impersonation));
+    BOOL enabledMember = TRUE;
+    ASSERT_TRUE(::CheckTokenMembership(impersonation, administrators, &enabledMember));
+    EXPECT_FALSE(enabledMember) << "the group is deny-only in the restricted token";
+    EXPECT_EQ(IsAdministratorToken(restricted), 1);
+    EXPECT_EQ(IsAdministratorToken(nullptr), 0);
+    ASSERT_TRUE(::SetThreadToken(nullptr, impersonation));
+    const int whileImpersonating = IsAdministrator();
+    ::RevertToSelf();
+    EXPECT_EQ(whileImpersonating, 1);
+    ::CloseHandle(impersonation);
+    ::CloseHandle(restricted);
+    ::CloseHandle(process);
+    ::FreeSid(administrators);
+}
+
 TEST_F(DownloadJob, AFileThatCannotReplaceTheTargetIsAWriteFailure) {
     // A folder stands where the profile would go: the finished download cannot be moved there.
     CreateDirectoryA((folder / "Busy.cps").c_str(), nullptr);

@@ -25,7 +25,8 @@ int WriteFavoriteFile(::CFavoriteSetting& favorite, const std::vector<std::strin
                       bool moveIntoFavoriteFolder);
 void DeleteFavoriteFile(const ::CFavoriteSetting& favorite, bool onlyInsideFavoriteFolder);
 // The names of the favorites in the favorite folder (name at most 27 bytes, readable, line 2 reading 15),
-// sorted by their bytes. 0 when the folder cannot be listed.
+// in the order in which the Windows file system lists them (letter case ignored). 0 when the folder cannot
+// be listed.
 int EnumFavoriteFiles(std::vector<std::string>& names);
 
 class CFavoriteSettingManager {
@@ -37,6 +38,11 @@ public:
     void SetOptionKeyList(const char* const* keys, int count);
     int LoadDefaultSetting(const std::string& path);
     void ResetToDefault();
+    // Makes preset `index` the current settings and writes them to the session: favorite number index
+    // (std::out_of_range outside the list), the standard settings for a negative index. What no preset
+    // carries stays as the session has it: the authentication settings and the passwords (a favorites file
+    // never holds them, and the standard settings are read from such a file).
+    void ApplyPreset(int index);
     int LoadFavoriteSettingList();
     int GetFavoriteSettingListCount() const noexcept { return static_cast<int>(m_Favorites.size()); }
     // Throws std::out_of_range for an index outside the list.
@@ -51,8 +57,8 @@ public:
     // 1 when the current settings (refreshed from the session) differ from favorite number index, or from
     // the standard settings for a negative index, in the favorites text form.
     int IsModified(int index);
-    // 1 when the two differ in the favorites text form over the option keys (scrambled texts compared in
-    // plain form, authentication settings included), else 0.
+    // 1 when the two differ in the favorites text form over the option keys (authentication settings
+    // included; the passwords, which no preset holds, left out), else 0.
     int CompareSettings(const ddb::CPrintOption& a, const ddb::CPrintOption& b) const;
 
     const std::vector<std::string>& OptionKeys() const noexcept { return m_OptionKeys; }

@@ -8,10 +8,8 @@
 #include <string>
 #include <string_view>
 
-// A typed job name: 1 to kJobNameMaxBytes bytes. kJobNameUnknown is what other windows show for a job without
-// a name; it is never stored as a typed name.
+// A typed job name: 1 to kJobNameMaxBytes bytes, whatever they hold.
 inline constexpr std::size_t kJobNameMaxBytes = 255;
-inline constexpr std::string_view kJobNameUnknown = "<\x95\x73\x96\xbe>"; // "<不明>" in code page 932
 bool IsJobNameAcceptable(std::string_view text);
 
 // A favorite's name and comment as the save dialog takes them. The name is refused by the rule of the
@@ -23,7 +21,8 @@ enum class FavoriteNameCheckT {
     Reserved, // the name of the standard entry
 };
 FavoriteNameCheckT CheckFavoriteName(std::string_view name, std::string_view standardName);
-// Up to kFavoriteCommentMaxBytes bytes, without line breaks (the favorites file keeps the comment on one line).
+// Up to kFavoriteCommentMaxBytes bytes. A line break is taken: the favorites file writes it as a blank, so
+// that the comment stays on its line.
 bool IsFavoriteCommentAcceptable(std::string_view comment);
 
 // `text` without the first occurrence of `marker` (the text itself when it holds none).

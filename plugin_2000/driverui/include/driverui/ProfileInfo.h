@@ -38,8 +38,8 @@ public:
     virtual ~CProfileInfo() = default;
 
     // Reads the profile of that name from the profile folder. 1 when it was read; 0 when it cannot be opened
-    // (also for a path over 259 bytes or a name that holds a path separator or ".."): every item is then
-    // present.
+    // (also for a path over 259 bytes or a name that is no file name of the folder: a path separator, dots
+    // alone, a device name; favorites::IsFileNameInFolder): every item is then present.
     int UpdateProfile(std::string_view profileName);
     // The same for a profile file given by its path.
     int UpdateProfileFromFile(const std::string& path);

@@ -7,6 +7,7 @@
 #include "driverui/PageTexts.h"
 #include "driverui/win/PageDialogs.h"
 #include "driverui/win/SettingsLibrary.h"
+#include "favorites/FavoriteFile.h"
 #include "favorites/FavoriteName.h"
 #include "optionmodel/OptionValues.h"
 #include "platform/MessageBox.h"
@@ -22,9 +23,6 @@
 namespace {
 
 constexpr std::array<int, 3> kSpoolButtons{IDC_SPOOL_OPTION0, IDC_SPOOL_OPTION1, IDC_SPOOL_OPTION2};
-// The IC-card settings a preset never takes from another record.
-constexpr std::array<std::string_view, 5> kIcCardKeys{"OT_USEICC", "OT_USEICUID", "OT_USEICUC", "OT_USEICUP",
-                                                      "OT_USEICAID"};
 
 using PrintOptionSettingFn = int(ddb::CPrintOption*, ddb::CPrintOption*, char*, char*, char*, char*, HWND);
 using FavoriteSummaryFn = int(void*, int*, ddb::CPrintOption*, ddb::CPrintOption*, char*, char*, void*, int*,
@@ -43,8 +41,9 @@ HANDLE PrinterOf(const SessionRecord* session) {
     return session ? static_cast<HANDLE>(session->hPrinter) : nullptr;
 }
 
+// The IC-card settings a saved favorite takes from the standard settings.
 void CopyIcCardSettings(ddb::CPrintOption& to, const ddb::CPrintOption& from) {
-    for (std::string_view key : kIcCardKeys)
+    for (std::string_view key : favorites::AuthenticationKeys)
         CopyOptionValue(&to, &from, key);
 }
 
@@ -318,17 +317,9 @@ void CCommonDlg::OnPresetSelChange(int byUser) {
     CFavoriteSettingManager* manager = CFavoriteSettingManager::GetInstance();
     if (byUser == 1 && manager) {
         if (text == LoadPluginText(IDS_FAVORITE_STANDARD)) {
-            manager->m_Current.ReadFromSession();
-            const ddb::CPrintOption kept = manager->m_Current.m_PrintOption;
-            manager->ResetToDefault();
-            CopyIcCardSettings(manager->m_Current.m_PrintOption, kept);
-            manager->m_Current.WriteToSession();
-        } else if (morvek::CFavoriteSetting* favorite = manager->FindFavoriteSetting(text)) {
-            manager->m_Current.ReadFromSession();
-            const ddb::CPrintOption kept = manager->m_Current.m_PrintOption;
-            manager->m_Current.m_PrintOption = favorite->m_PrintOption;
-            CopyIcCardSettings(manager->m_Current.m_PrintOption, kept);
-            manager->m_Current.WriteToSession();
+            manager->ApplyPreset(-1);
+        } else if (const int index = manager->FindFavoriteSettingIndex(text); index >= 0) {
+            manager->ApplyPreset(index);
         }
     }
     const std::string marker = LoadPluginText(IDS_DOCPROP_PRESET_CHANGED);

@@ -1,5 +1,7 @@
 #include "driverui/FolderListing.h"
 
+#include "favorites/FavoriteName.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -18,6 +20,6 @@ std::vector<std::string> ListFilesWithExtension(const std::string& folder, const
             names.emplace_back(found.cFileName);
     } while (::FindNextFileA(search, &found));
     ::FindClose(search);
-    std::sort(names.begin(), names.end());
+    std::sort(names.begin(), names.end(), favorites::IsListedBefore);
     return names;
 }

@@ -76,26 +76,34 @@ TEST_F(JobNameDialog, A256thByteIsRefusedWithABeep) {
     EXPECT_EQ(std::string(m_Session->JobName), "Report");
 }
 
-TEST_F(JobNameDialog, EmptyAndUnknownNamesAreRefusedAndCancelKeepsTheSession) {
-    m_Services.AnswerMessageBox(IDOK);
+TEST_F(JobNameDialog, AnEmptyNameIsRefusedAndCancelKeepsTheSession) {
     m_Services.AnswerMessageBox(IDOK);
     m_Script.Then([](HWND d) {
         Click(d, IDC_JOBNAME_TYPED);
         SetText(d, IDC_JOBNAME_EDIT, "");
         Click(d, IDOK);
     });
-    m_Script.Then([](HWND d) {
-        SetText(d, IDC_JOBNAME_EDIT, Cp932("<不明>"));
-        Click(d, IDOK);
-    });
     m_Script.Then([](HWND d) { Click(d, IDCANCEL); });
     EXPECT_EQ(Run(), IDCANCEL);
-    ASSERT_EQ(m_Services.messageBoxes.size(), 2u);
+    ASSERT_EQ(m_Services.messageBoxes.size(), 1u);
     EXPECT_EQ(m_Services.messageBoxes[0].text, Cp932("ジョブ名は1～255バイトの文字を入力してください。"));
     EXPECT_EQ(m_Services.messageBoxes[0].caption, Cp932("警告"));
     EXPECT_NE(m_Services.messageBoxes[0].style & MB_ICONWARNING, 0u);
     EXPECT_EQ(m_Session->SpecificJobName, 0u);
     EXPECT_EQ(std::string(m_Session->JobName), "Report");
+}
+
+// A name is refused for its length only; "<不明>" is a name like any other.
+TEST_F(JobNameDialog, TheUnknownMarkIsAName) {
+    m_Script.Then([](HWND d) {
+        Click(d, IDC_JOBNAME_TYPED);
+        SetText(d, IDC_JOBNAME_EDIT, Cp932("<不明>"));
+        Click(d, IDOK);
+    });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_TRUE(m_Services.messageBoxes.empty()) << m_Services.messageBoxes.front().text;
+    EXPECT_EQ(m_Session->SpecificJobName, 1u);
+    EXPECT_EQ(std::string(m_Session->JobName), Cp932("<不明>"));
 }
 
 TEST_F(JobNameDialog, AutomaticKeepsTheTypedText) {
@@ -150,7 +158,7 @@ TEST_F(SavePresetDialog, StandardNameIsNotProposed) {
 }
 
 TEST_F(SavePresetDialog, RefusalsKeepTheDialogAndTheBuffers) {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         m_Services.AnswerMessageBox(IDOK);
     m_Script.Then([](HWND d) { // both invalid: only the name is reported
         SetText(d, IDC_PRESET_NAME, std::string(28, 'a'));
@@ -165,31 +173,48 @@ TEST_F(SavePresetDialog, RefusalsKeepTheDialogAndTheBuffers) {
         SetText(d, IDC_PRESET_NAME, "Fine");
         Click(d, IDOK);
     });
-    m_Script.Then([](HWND d) {
-        SetText(d, IDC_PRESET_COMMENT, "line\r\nbreak");
-        Click(d, IDOK);
-    });
     m_Script.Then([](HWND d) { Click(d, IDCANCEL); });
     EXPECT_EQ(Run(), IDCANCEL);
-    ASSERT_EQ(m_Services.messageBoxes.size(), 4u);
+    ASSERT_EQ(m_Services.messageBoxes.size(), 3u);
     EXPECT_EQ(m_Services.messageBoxes[0].text,
               Cp932("[名前]に無効な文字列が設定されています。1から27バイト(半角27/全角13文字)までの範囲内で設定してください。"));
     EXPECT_EQ(m_Services.messageBoxes[1].text,
               Cp932("[名前]には\"標準\"以外の文字列を設定してください。"));
     EXPECT_EQ(m_Services.messageBoxes[2].text,
               Cp932("[コメント]に無効な文字列が設定されています。1から255バイト(半角255/全角127文字)までの範囲内で設定してください。"));
-    EXPECT_EQ(m_Services.messageBoxes[3].text, m_Services.messageBoxes[2].text);
     EXPECT_EQ(m_Services.messageBoxes[1].caption, Cp932("警告"));
     EXPECT_EQ(std::string(m_Name), "Office");
     EXPECT_EQ(std::string(m_Comment), "two sided");
+}
+
+// A comment of up to 255 bytes is taken whatever it holds; the favorites file writes a line break of it as a
+// blank.
+TEST_F(SavePresetDialog, ACommentWithLineBreaksIsTaken) {
+    m_Script.Then([](HWND d) {
+        SetText(d, IDC_PRESET_COMMENT, "line\r\nbreak");
+        Click(d, IDOK);
+    });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_TRUE(m_Services.messageBoxes.empty()) << m_Services.messageBoxes.front().text;
+    EXPECT_EQ(std::string(m_Comment), "line\r\nbreak");
+}
+
+// A name with dots in it is a file name like others: "ver..2.pfj" is one file of the folder.
+TEST_F(SavePresetDialog, ANameWithDoubleDotsIsTaken) {
+    m_Script.Then([](HWND d) {
+        SetText(d, IDC_PRESET_NAME, "ver..2");
+        Click(d, IDOK);
+    });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_TRUE(m_Services.messageBoxes.empty()) << m_Services.messageBoxes.front().text;
+    EXPECT_EQ(std::string(m_Name), "ver..2");
 }
 
 // Names the file system cannot hold as a favorite's file, each refused with the invalid-name message before
 // anything reaches the caller; once accepted here, such a favorite stood in the preset list and was never
 // written. The whole table runs in one dialog.
 TEST_F(SavePresetDialog, NamesNoFileCanHoldAreRefusedAsInvalid) {
-    const std::string names[] = {"CON",     "con",  "AUX", "LPT1",          "lpt1",
-                                 "nul.txt", "a..b", "..",  Cp932("表..ソ"), "tab\there"};
+    const std::string names[] = {"CON", "con", "AUX", "LPT1", "lpt1", "nul.txt", "..", ".", "tab\there"};
     for (std::size_t i = 0; i < std::size(names); ++i)
         m_Services.AnswerMessageBox(IDOK);
     for (const std::string& name : names) {
