@@ -85,6 +85,43 @@ function(morvek_wine_test_slot name)
     endif()
 endfunction()
 
+# morvek_rc_objects(<var> <rc files or objects...>): each resource script compiled once for the whole build, as
+# an object library of its own, however many programs link it (the test programs over every page link some fifty
+# scripts each; compiled per program, the scripts were half of the build's steps). <var> gets the objects
+# ($<TARGET_OBJECTS:...>); an entry that is not a .rc path (an object already) is passed through. The scripts
+# include the id headers of the folders below, and their pictures by paths relative to themselves.
+set(MORVEK_RC_INCLUDE_DIRS ${CMAKE_SOURCE_DIR}/platform/include ${CMAKE_SOURCE_DIR}/platform/ui/include
+    ${CMAKE_SOURCE_DIR}/platform/ui/testsupport/include ${CMAKE_SOURCE_DIR}/controls/include
+    ${CMAKE_SOURCE_DIR}/pages/include ${CMAKE_SOURCE_DIR}/settingsui/include
+    ${CMAKE_BINARY_DIR}/resources/include)
+function(morvek_rc_objects var)
+    set(objects)
+    foreach(entry IN LISTS ARGN)
+        if(NOT entry MATCHES "\\.rc$")
+            list(APPEND objects ${entry})
+            continue()
+        endif()
+        get_filename_component(path ${entry} ABSOLUTE)
+        file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${path})
+        string(MAKE_C_IDENTIFIER "rc_${relative}" library)
+        if(NOT TARGET ${library})
+            add_library(${library} OBJECT ${path})
+            target_include_directories(${library} PRIVATE ${MORVEK_RC_INCLUDE_DIRS})
+        endif()
+        list(APPEND objects $<TARGET_OBJECTS:${library}>)
+    endforeach()
+    set(${var} ${objects} PARENT_SCOPE)
+endfunction()
+
+# morvek_target_resources(<target> <rc files or objects...>): the compiled scripts (morvek_rc_objects) linked
+# into <target>, each once.
+function(morvek_target_resources target)
+    set(scripts ${ARGN})
+    list(REMOVE_DUPLICATES scripts)
+    morvek_rc_objects(objects ${scripts})
+    target_sources(${target} PRIVATE ${objects})
+endfunction()
+
 # morvek_add_test(<name> SOURCES <files...> [LIBS <targets...>] [RESOURCES <rc files...>] [SHARDS n] [COST s])
 # One executable and one CTest entry (each Wine start costs time, so one entry per executable). SHARDS n > 1
 # makes n entries <name>_1 ... <name>_n, each running one GoogleTest shard, so a long program spreads over the
@@ -97,7 +134,9 @@ function(morvek_add_test name)
     cmake_parse_arguments(T "" "SHARDS;COST" "SOURCES;LIBS;RESOURCES" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     if(MORVEK_WINDOWS AND T_RESOURCES)
-        target_sources(${name} PRIVATE ${T_RESOURCES})
+        list(REMOVE_DUPLICATES T_RESOURCES)
+        morvek_rc_objects(resource_objects ${T_RESOURCES})
+        target_sources(${name} PRIVATE ${resource_objects})
     endif()
     target_link_libraries(${name} PRIVATE ${T_LIBS} testsupport gmock gtest_main)
     if(NOT T_SHARDS OR T_SHARDS LESS 2)
