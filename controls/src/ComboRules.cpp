@@ -40,7 +40,7 @@ std::vector<int> BuildShownTrayCodes(const std::vector<int>* codes, const TrayLi
             (code == kTraySpecial && flags.allowSpecial == 0) ||
             (code == kTrayBypass && flags.allowBypass == 0))
             continue;
-        if (code == kTrayStock && flags.allowSpecial != 0)
+        if (code == kTrayStock && flags.coverBeforeStock != 0)
             shown.push_back(kTrayCover);
         shown.push_back(code);
     }

@@ -184,6 +184,7 @@ controls::TrayListFlags CTrayComboBox::ShownTrayFlags() const {
     flags.addSameAsCover = addSameAsCover;
     flags.addStock = addStock;
     flags.addJobSame = addJobSame;
+    flags.coverBeforeStock = allowSpecial != 0 && specialPutsCoverBeforeStock ? 1 : 0;
     return flags;
 }
 

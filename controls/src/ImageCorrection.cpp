@@ -259,8 +259,8 @@ Rgb HlsToRgb(Hls hls) {
 
 } // namespace controls::imaging
 
-int QVeVUDCorrectImage(unsigned char* destination, const unsigned char* source, int width, int height, int a,
-                       int b, int c) {
+MORVEK_LIBRARY_EXPORT int QVeVUDCorrectImage(unsigned char* destination, const unsigned char* source,
+                                             int width, int height, int a, int b, int c) {
     using namespace controls::imaging;
     if (destination == nullptr || source == nullptr || width <= 0 || height <= 0)
         return kCorrectImageBadArgument;

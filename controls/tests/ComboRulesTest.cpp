@@ -24,6 +24,8 @@ TEST(TrayLists, ShownCodesFollowTheFlags) {
     EXPECT_EQ(BuildShownTrayCodes(&codes, stockOnly), (Codes{1, 25, 25}));
 
     TrayListFlags all{1, 1, 1, 1, 0, 1};
+    EXPECT_EQ(BuildShownTrayCodes(&codes, all), (Codes{20, 24, 0, 1, 5, 9, 25})) << "the plain fill";
+    all.coverBeforeStock = 1;
     EXPECT_EQ(BuildShownTrayCodes(&codes, all), (Codes{20, 24, 0, 1, 5, 9, 8, 25}));
     all.addStock = 1;
     EXPECT_EQ(BuildShownTrayCodes(&codes, all), (Codes{20, 24, 0, 1, 5, 9, 8, 25, 25}));

@@ -116,15 +116,15 @@ void CPropColor::Refresh() {
             button->ShowWindow(SW_HIDE);
 }
 
-// Leaving the page makes the colour mode it stored the sheet's (also one chosen without a change
-// notification); a mode the list could not show (the record's own, untouched) leaves the sheet's as it is.
+// Leaving the page makes the colour mode its list shows the sheet's before the commit, whose checks read the
+// sheet's mode (also a mode chosen without a change notification): the record's where the list has it, the
+// entry shown in its place where the model's list lacks it.
 BOOL CPropColor::OnKillActive() {
-    if (!CPrintOptionPropPage::OnKillActive())
+    if (m_hWnd != nullptr && !UpdateData(true))
         return FALSE;
-    const int mode = RowValue(IDC_COLOR_MODE);
-    if (Sheet() != nullptr && mode != -1 && RecordInt(key::CL_CMODE) == mode)
+    if (const int mode = RowValue(IDC_COLOR_MODE); Sheet() != nullptr && mode != -1)
         Sheet()->m_ColourMode = mode;
-    return TRUE;
+    return CPrintOptionPropPage::OnKillActive();
 }
 
 // The slider keeps the focus itself (its trackbar), whatever its tab stop says.

@@ -30,9 +30,10 @@ constexpr PageBinding PrintSettingBinding(int id, CustomLoad load, CustomStore s
                        &CPropCover::PrintSettingList);
 }
 
-// The cover trays: the printer's trays with the automatic entry, without install marks.
-constexpr auto kCoverTrays =
-    static_cast<std::uint8_t>(TrayOffer_Automatic | TrayOffer_Special | TrayOffer_NoMarks);
+// The cover trays: the printer's trays with the automatic entry, without install marks, in the order of the
+// page base's plain tray fill (the special tray where the sheet offers it, no 8 put before 25).
+constexpr auto kCoverTrays = static_cast<std::uint16_t>(TrayOffer_Automatic | TrayOffer_Special |
+                                                        TrayOffer_NoMarks | TrayOffer_PlainFill);
 
 constexpr PageBinding kBindings[] = {
     CheckBinding(IDC_COVER_FRONT, key::BUILD_COVER_FRONT, CheckLoadT::EqualsOne, CheckStoreT::ZeroOne),

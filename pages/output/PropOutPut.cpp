@@ -68,8 +68,8 @@ constexpr PageBinding kBindings[] = {
                                                     IDS_OUTPUT_FINISHED_SIZE_RANGE, 6))),
     BulkNever(StateCheckBinding(IDC_OUT_SQUARE_FOLD, key::OUT_SQF)),
     BulkNever(ChoiceBinding(IDC_OUT_STRENGTH, key::OUT_SQFS, ChoicePolicyT::RawIndex)),
-    // A setting the list cannot show (a profile with fewer settings, or none) shows no entry and reads back
-    // as none: no perfect binding, stored as 0.
+    // A setting the list cannot show (unset, a profile with fewer settings, or none) shows "しない" and reads
+    // back as none: no perfect binding, stored as 0.
     FinishingRow(BulkAlways(WithIcons(UnlistedReadsAsNone(
         ListBinding(IDC_OUT_PB, key::OUT_PBSTF, &CPropOutPut::FillPerfectBindingList), 0)))),
 };
@@ -169,8 +169,7 @@ ValueList CPropOutPut::FillPerfectBindingList(ListSource& source) {
 }
 
 void CPropOutPut::ApplyForcedValues(ddb::CPrintOption& result) {
-    const int setting = sheet::RecordInt(result, key::OUT_PBSTF);
-    if (setting != -1 && FillPerfectBindingList(*this).IndexOf(setting) < 0)
+    if (FillPerfectBindingList(*this).IndexOf(sheet::RecordInt(result, key::OUT_PBSTF)) < 0)
         sheet::WriteRecordInt(result, key::OUT_PBSTF, 0);
 }
 

@@ -42,8 +42,9 @@ public:
     int UpdateDataAndFlag() override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
     void OnBindingChanged(const sheet::PageBinding& row) override;
-    // A perfect-binding setting the list cannot show reads back as none: OK stores 0 in its place whether or
-    // not the page was shown (the printer profile decides what the list shows).
+    // A perfect-binding setting the list cannot show, the unset value included, reads back as none: OK stores
+    // 0 in its place whether or not the page was shown (the printer profile decides what the list shows; an
+    // unset setting left in the record would keep the options that need no perfect binding unavailable).
     void ApplyForcedValues(ddb::CPrintOption& result) override;
 
     // ---- The lists the page computes (row suppliers) ----
@@ -94,9 +95,9 @@ public:
     // since the page was opened shows as it now is; the list keeps its choice.
     void OnEditPerfectBinding();
 
-    // The finishing values the lists show. A perfect-binding setting the list cannot show (no profile, or
-    // one with fewer settings) shows no entry and is none: it collides with nothing and leaves the output
-    // tray, the external finisher and the layout modes available.
+    // The finishing values the lists show. A perfect-binding setting the list cannot show (unset, no
+    // profile, or one with fewer settings) shows "しない" and is none: it collides with nothing and leaves
+    // the output tray, the external finisher and the layout modes available.
     rules::FinishingValues CurrentFinishing();
     // The preview's layers as last drawn.
     const std::vector<int>& PreviewLayers() const { return m_PreviewLayers; }

@@ -21,7 +21,8 @@ constexpr std::size_t kDestinationBytes = 31; // PR_PDFXS: 32 bytes with the ter
 constexpr int kTargetFolder = 0, kTargetDestination = 1;
 
 constexpr PageBinding kBindings[] = {
-    // The saved-file kind is shown only: the page's store writes SP_SAVEFT with SP_SPTIF.
+    // The saved-file kind is shown only, as the loaded record has it: the page's store writes SP_SAVEFT with
+    // SP_SPTIF.
     WithRadioCount(CustomBinding(IDC_PREFLIGHT_SAVE_NONE, key::SP_SAVEFT, BindingKindT::Radio,
                                  &CPropSoftProof::LoadSaveFileKind, nullptr),
                    3),
@@ -222,32 +223,8 @@ void CPropSoftProof::UpdatePdfPreflightControls() {
             EnableWithBox(control, false);
 }
 
-// The radios show the record's SP_SAVEFT, and the kind the TIFF box gives while the box shows another state
-// than the page record.
-void CPropSoftProof::ShowSaveFileKind() {
-    const PageBinding* row = FindRow(IDC_PREFLIGHT_SAVE_NONE);
-    if (row == nullptr || m_Record == nullptr)
-        return;
-    if (ShowsOtherThanRecord(IDC_PREFLIGHT_TIFF))
-        BindingValue(IDC_PREFLIGHT_SAVE_NONE).number = BindingNumber(IDC_PREFLIGHT_TIFF) != 0 ? 1 : 0;
-    else
-        LoadRow(*row, *m_Record);
-    if (m_hWnd != nullptr)
-        UpdateData(false);
-}
-
-// The defaults' TIFF box is stored into the page record: the radios show what that left.
-void CPropSoftProof::ShowDefaults() {
-    CPrintOptionPropPage::ShowDefaults();
-    ShowSaveFileKind();
-}
-
-// The saved-file kind follows the TIFF box; "PDFプリフライト" stays unchecked while it is disabled.
+// "PDFプリフライト" stays unchecked while it is disabled.
 void CPropSoftProof::OnBindingChanged(const PageBinding& row) {
-    if (row.controlId == IDC_PREFLIGHT_TIFF) {
-        ShowSaveFileKind();
-        return;
-    }
     if (row.key != key::PR_SPPRFLT || m_hWnd == nullptr)
         return;
     CWnd* radio = GetDlgItem(IDC_PREFLIGHT_KIND_PDF);

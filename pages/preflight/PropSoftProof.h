@@ -31,8 +31,6 @@ public:
     void StoreToRecord(ddb::CPrintOption* record) override;
     // SP_SAVEFT follows the TIFF box (SP_SPTIF): 1 for saving as TIFF, else 0, whatever kind the record held.
     void ApplyForcedValues(ddb::CPrintOption& result) override;
-    // Base defaults, then the saved-file kind the store left.
-    void ShowDefaults() override;
     // Base refresh, then the export controls, the work path and the PDF preflight lists.
     void Refresh() override;
     void OnBindingChanged(const sheet::PageBinding& row) override;
@@ -52,14 +50,12 @@ public:
                                                    const ddb::CPrintOption& record);
     static void StoreSaveDestination(sheet::ListSource& source, const sheet::ControlValue& value,
                                      ddb::CPrintOption& record);
-    // The saved-file kind radios show SP_SAVEFT and never write it (the store writes it from the TIFF box).
+    // The saved-file kind radios show the SP_SAVEFT of the record the page loads and never write it (the
+    // store writes it from the TIFF box; the box does not move them).
     static sheet::ControlValue LoadSaveFileKind(sheet::ListSource& source, const ddb::CPrintOption& record);
 
     // ---- The page's own operations ----
     void FillSaveDestinationList();
-    // Shows in the radios the TIFF box's saved-file kind while the box shows another state than the record,
-    // else the record's own kind.
-    void ShowSaveFileKind();
     virtual void UpdateExportControls();
     virtual void ShowWorkPath();
     virtual void UpdatePdfPreflightControls();

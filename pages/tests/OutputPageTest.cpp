@@ -80,12 +80,13 @@ TEST_F(OutputPage, RecordShowsInTheControls) {
              EXPECT_EQ(ComboSel(p, IDC_OUT_FINISHER), 2);
          }},
         {{{key::OUT_DFAS, "9"}}, [](CPropOutPut&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_OUT_FINISHER), 0); }},
-        // without a profile the perfect-binding list holds "しない" only: a setting shows no entry
+        // without a profile the perfect-binding list holds "しない" only: a setting, or none set, shows it
         {{{key::OUT_PBSTF, "2"}},
          [](CPropOutPut&, HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_OUT_PB), 1);
-             EXPECT_EQ(ComboSel(p, IDC_OUT_PB), -1);
+             EXPECT_EQ(ComboSel(p, IDC_OUT_PB), 0);
          }},
+        {{{key::OUT_PBSTF, "-1"}}, [](CPropOutPut&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_OUT_PB), 0); }},
     };
     PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
     int shown = 0;
@@ -263,18 +264,17 @@ TEST_F(OutputPage, FinishingConflictProposesTheResetBothAnswers) {
     });
 }
 
-// A perfect-binding setting the list cannot show (no profile: the list holds "しない" only) shows no entry
-// and is none: it collides with no staple, the preview shows no conflict, the output tray and the external
-// finisher stay available, a fold change asks nothing, and OK stores 0 in its place. The unset value and
-// "しない" stay as they are. The output destination is framed by its group box.
+// A perfect-binding setting the list cannot show (no profile: the list holds "しない" only), the unset value
+// included, shows "しない" and is none: it collides with no staple, the preview shows no conflict, the output
+// tray and the external finisher are available as for none, a fold change asks nothing, and OK stores 0 in
+// its place. The output destination is framed by its group box.
 TEST_F(OutputPage, PerfectBindingTheListCannotShowIsNone) {
     struct Case {
         const char* stored;
         int selection; // of the perfect-binding list
         int out;       // OUT_PBSTF after OK
     };
-    const std::vector<Case> cases = {
-        {"2", -1, 0}, {"100", -1, 0}, {"150", -1, 0}, {"0", 0, 0}, {"-1", -1, -1}};
+    const std::vector<Case> cases = {{"2", 0, 0}, {"100", 0, 0}, {"150", 0, 0}, {"0", 0, 0}, {"-1", 0, 0}};
     PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
     sheet.Run(
         [&](CPropOutPut& out, HWND page) {
@@ -300,12 +300,10 @@ TEST_F(OutputPage, PerfectBindingTheListCannotShowIsNone) {
                                          {key::OUT_FOLD, "0"}}));
                 EXPECT_EQ(ComboCount(page, IDC_OUT_PB), 1);
                 EXPECT_EQ(ComboSel(page, IDC_OUT_PB), c.selection);
-                EXPECT_LE(out.CurrentFinishing().perfectBinding, 0);
+                EXPECT_EQ(out.CurrentFinishing().perfectBinding, 0);
                 EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(page, IDC_OUT_CONFLICT_NOTICE)));
-                if (c.out == 0) {
-                    EXPECT_TRUE(Enabled(page, IDC_OUT_TRAY));
-                    EXPECT_TRUE(Enabled(page, IDC_OUT_FINISHER));
-                }
+                EXPECT_TRUE(Enabled(page, IDC_OUT_TRAY));
+                EXPECT_TRUE(Enabled(page, IDC_OUT_FINISHER));
                 services.messageBoxes.clear();
                 SelectComboIndex(page, IDC_OUT_STAPLE, 0);
                 SelectComboIndex(page, IDC_OUT_FOLD, 1); // the first fold after "しない"
@@ -902,8 +900,8 @@ TEST_F(OutputPage, ItemsShowIconsAndTurnThePunchHolesOff) {
 }
 
 // Visiting and leaving with a profile (marks, perfect-binding settings) changes no byte but one: a setting
-// the profile does not list, or one beyond the range, reads back as none and is stored as 0. One sheet per
-// mode.
+// the profile does not list, one beyond the range, or none set, reads back as none and is stored as 0. One
+// sheet per mode.
 TEST_F(OutputPage, UntouchedRecordWithProfileKeepsEveryByte) {
     struct Record {
         const char* name;
@@ -914,6 +912,7 @@ TEST_F(OutputPage, UntouchedRecordWithProfileKeepsEveryByte) {
         {"setting 2", WithValues({{key::OUT_PBSTF, "2"}, {key::OUT_STPL, "0"}, {key::OUT_TRAY, "5"}}), 2},
         {"setting beyond the profile", WithValues({{key::OUT_PBSTF, "7"}, {key::OUT_STPL, "0"}}), 0},
         {"setting beyond the range", WithValues({{key::OUT_PBSTF, "150"}, {key::OUT_TRAY, "99"}}), 0},
+        {"setting unset", WithValues({{key::OUT_PBSTF, "-1"}, {key::OUT_TRAY, "4"}}), 0},
     };
     for (SheetModeT mode :
          {SheetMode_Printer, SheetMode_JobEdit, SheetMode_BuildOpt, SheetMode_JobBulkEdit}) {

@@ -183,7 +183,8 @@ const std::vector<TrayList> kLists = {
       {kJob, 13, "9", {24, 0, 1, 2, 3, 7, 8, 25}, 0},
       {kPrinter, 15, "24", {24, 0, 1, 2, 3, 4, 25}, 24},
       {kJob, 15, "0", {24, 0, 1, 2, 3, 4, 25}, 0}}},
-    // Cover page: the automatic entry kept, the special tray (and 8 before 25) wherever the sheet offers it.
+    // Cover page, filled as the page base's plain tray list: the automatic entry kept, the special tray
+    // wherever the sheet offers it, and no 8 put before 25 (a tray the list lacks shows the first entry).
     {"cover",
      PageType_Cover,
      IDC_COVER_FRONT_TRAY,
@@ -191,9 +192,9 @@ const std::vector<TrayList> kLists = {
      {},
      key::BUILD_COVER_TRAY_F,
      {{kPrinter, 13, "9", {0, 1, 2, 3, 7, 8, 9, 5}, 9},
-      {kJob, 13, "9", {0, 1, 2, 3, 7, 8, 9, 5, 8, 25}, 9},
-      {kPrinter, 15, "0", {0, 1, 2, 3, 4, 8, 25}, 0},
-      {kJob, 15, "25", {0, 1, 2, 3, 4, 8, 25}, 25}}},
+      {kJob, 13, "9", {0, 1, 2, 3, 7, 8, 9, 5, 25}, 9},
+      {kPrinter, 15, "8", {0, 1, 2, 3, 4, 25}, 0},
+      {kJob, 15, "25", {0, 1, 2, 3, 4, 25}, 25}}},
     // Special pages: the job's own tray (20) first, no automatic entry, the special tray (and 8 before 25)
     // wherever the sheet offers it.
     {"special pages",

@@ -204,10 +204,11 @@ TEST_F(SettingsLibraryWindow, AnOptionChangedOnAPageComesBackOnOk) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(current.m_Record.PG_NUMBR, 7);
     // Nothing else of the record changed but the values OK forces: the reset record's unset saved-file kind
-    // follows its unticked save-as-TIFF box.
+    // follows its unticked save-as-TIFF box, and its unset perfect-binding setting is stored as none.
     ddb::CPrintOption expected = before;
     expected.m_Record.PG_NUMBR = 7;
     expected.m_Record.SP_SAVEFT = 0;
+    expected.m_Record.OUT_PBSTF = 0;
     EXPECT_EQ(std::memcmp(&expected.m_Record, &current.m_Record, sizeof current.m_Record), 0);
 }
 
@@ -291,7 +292,8 @@ TEST_F(SettingsLibraryWindow, CancelHandsNothingBack) {
 // Visiting every page of the window and pressing OK hands back the record it was given, byte for byte, but
 // the copy count: a page that was only looked at writes nothing, and the copies box left clear (as every
 // opening of the window starts it) leaves the copies to the application (PG_NUMBR -1); the saved-file kind,
-// which OK writes from the save-as-TIFF box, is the other value OK forces. Three records (the factory
+// which OK writes from the save-as-TIFF box, and an unset perfect-binding setting, which OK stores as none,
+// are the other values OK forces. Three records (the factory
 // defaults of two printer types and a record with every option unset but the form print mode), in each
 // interface language; both languages show the same pages. With no form print mode chosen the registration's
 // form number is enabled and shows the unset number as it is, which the form print page refuses to be left
@@ -317,8 +319,11 @@ TEST_F(SettingsLibraryWindow, VisitingEveryPageAndPressingOkChangesOnlyTheCopies
                 current.m_Record.SP_VARIA = 0;
             ddb::CPrintOption before = current;
             before.m_Record.PG_NUMBR = -1;
-            // The saved-file kind follows the save-as-TIFF box (a reset record's unset kind becomes 0).
+            // The saved-file kind follows the save-as-TIFF box (a reset record's unset kind becomes 0); an
+            // unset perfect-binding setting becomes none.
             before.m_Record.SP_SAVEFT = before.m_Record.SP_SPTIF == 1 ? 1 : 0;
+            if (before.m_Record.OUT_PBSTF == -1)
+                before.m_Record.OUT_PBSTF = 0;
             int pagesShown = 0;
             std::string shownOkText;
             std::vector<std::function<void(HWND)>> steps;

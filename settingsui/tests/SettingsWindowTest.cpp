@@ -303,15 +303,27 @@ TEST(SettingsLibrary, ExportsExactlyItsEntryPoints) {
         exported.emplace_back(reinterpret_cast<const char*>(base + names[i]));
     }
     // The entry points the plug-in binds: the settings entry, the keyword labels, the favorite key list and
-    // the favorites exports (functions and the two exported arrays), nothing else.
+    // the favorites exports (functions and the two exported arrays), and the image correction of the colour
+    // previews; nothing else.
     EXPECT_EQ(
         exported,
         (std::vector<std::string>{
             "_Z12DeleteMemberv", "_Z15FavoriteSummaryPvPiPN3ddb12CPrintOptionES3_PcS4_S_S0_S4_P6HWND__S6_",
             "_Z18GetPrintOptionListPNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEPKciPi",
             "_Z18PrintOptionSettingPN3ddb12CPrintOptionES1_PcS2_S2_S2_P6HWND__",
-            "_Z20GetPrintOptionStringPiPcm", "_Z24GetPrintOptionStringListPiPcmS_", "g_FavoriteDelList",
-            "g_FavoriteList"}));
+            "_Z18QVeVUDCorrectImagePhPKhiiiii", "_Z20GetPrintOptionStringPiPcm",
+            "_Z24GetPrintOptionStringListPiPcmS_", "g_FavoriteDelList", "g_FavoriteList"}));
+    // The image correction under its decorated name: a brighter midtone, and a refused adjustment.
+    using Correct = int (*)(unsigned char*, const unsigned char*, int, int, int, int, int);
+    auto correct = reinterpret_cast<Correct>(
+        reinterpret_cast<void*>(::GetProcAddress(library, "_Z18QVeVUDCorrectImagePhPKhiiiii")));
+    ASSERT_NE(correct, nullptr);
+    const unsigned char grey[] = {128, 128, 128, 40, 90, 200};
+    unsigned char out[sizeof grey] = {};
+    EXPECT_EQ(correct(out, grey, 2, 1, 60, 0, 0), 0);
+    EXPECT_GT(out[0], grey[0]) << "a positive midtone adjustment lightens grey";
+    EXPECT_EQ(correct(out, grey, 2, 1, 101, 0, 0), 1);
+    EXPECT_EQ(std::memcmp(out, grey, sizeof grey), 0) << "refused, the destination holds the copy";
     // The keyword labels as the plug-in calls them.
     using Caption = int (*)(int*, char*, unsigned long);
     auto caption = reinterpret_cast<Caption>(

@@ -744,18 +744,9 @@ LRESULT CPrintOptionPropPage::OnHelpInfo(WPARAM, LPARAM lParam) {
         context = 10069;
     if (context == 0)
         return 0;
-    // The help file: the application's help path with the file name replaced.
-    std::string path =
-        platform::ui::GetApp() != nullptr ? platform::ui::GetApp()->m_HelpFilePath : std::string();
-    const std::size_t slash = path.find_last_of("\\/");
-    const std::size_t dot = path.find_last_of('.');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string extension = dot != std::string::npos && (slash == std::string::npos || dot > slash)
-                                      ? path.substr(dot)
-                                      : std::string();
     platform::ui::HelpCall call;
     call.owner = static_cast<HWND>(info->hItemHandle);
-    call.helpFile = folder + platform::LoadResString(IDS_CONTEXT_HELP_FILE) + extension;
+    call.helpFile = GetHelpFilePath();
     call.command = HELP_CONTEXTPOPUP;
     call.data = context;
     return platform::ui::Services().ShowHelp(call) ? 1 : 0;

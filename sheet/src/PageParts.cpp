@@ -15,13 +15,14 @@
 
 namespace sheet {
 
-TrayChoices TrayChoicesFor(std::uint8_t offer, const CPrintOptionPropSheet* sheet) {
+TrayChoices TrayChoicesFor(std::uint16_t offer, const CPrintOptionPropSheet* sheet) {
     TrayChoices choices;
     choices.automatic = (offer & TrayOffer_Automatic) != 0;
     choices.sameAsCover = (offer & TrayOffer_SameAsCover) != 0;
     choices.stock = (offer & TrayOffer_Stock) != 0;
     choices.installedMarks = (offer & TrayOffer_NoMarks) == 0;
     choices.jobTray = (offer & TrayOffer_JobTray) != 0;
+    choices.coverBeforeStock = (offer & TrayOffer_PlainFill) == 0;
     if (sheet == nullptr)
         return choices;
     choices.bypass = (offer & TrayOffer_NoBypass) == 0 && sheet->m_ManualTrayOffered != 0;
@@ -39,6 +40,7 @@ std::vector<int> SetupTrayList(CTrayComboBox& combo, const TrayChoices& choices)
         MORVEK_SPAN("trays: installed trays");
         sheet->GetInstalledTrays(&installed);
     }
+    combo.specialPutsCoverBeforeStock = choices.coverBeforeStock;
     combo.Setup(sheet->m_Devices, sheet->m_CurrentPrinter, sheet->m_DefaultTrays, installed, 0,
                 choices.bypass ? 1 : 0, choices.special ? 1 : 0, sheet->m_LengthUnit,
                 choices.automatic ? 1 : 0, choices.sameAsCover ? 1 : 0, nullptr, nullptr,

@@ -566,9 +566,9 @@ int CPrintOptionPropPage::GetFilteredColourModeIndex(int colourMode) {
 
 // ---- Trays and stocks ----
 
-// A plain tray list in the sheet's tray order (the codes a tray row shows, controls::BuildShownTrayCodes),
-// or, when the sheet has no tray order, the device's trays. The codes are appended to `codes` (not emptied
-// first), one per entry.
+// A plain tray list in the sheet's tray order (controls::BuildShownTrayCodes; the special tray kept puts no 8
+// before 25, where the tray control's fill does), or, when the sheet has no tray order, the device's trays.
+// The codes are appended to `codes` (not emptied first), one per entry.
 void CPrintOptionPropPage::FillTrayComboBox(CDeviceList* devices, int printerIndex, CComboBox* combo,
                                             std::vector<int>* codes, int autoKind, int offerManual,
                                             int offerSpecial, int lengthUnit, int keepCodeZero,

@@ -19,10 +19,13 @@
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
 #include "platform/Strings.h"
+#include "platform/ui/App.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Services.h"
 
 #include <commctrl.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,14 +41,6 @@ std::string OwnModuleFolder() {
     const std::string path = platform::GetOwnModulePath();
     const std::size_t slash = platform::FindLastByte(path, '\\');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string OwnModuleExtension() {
-    const std::string path = platform::GetOwnModulePath();
-    const std::size_t slash = platform::FindLastByte(path, '\\');
-    const std::size_t dot = platform::FindLastByte(path, '.');
-    return (dot == std::string::npos || (slash != std::string::npos && dot < slash)) ? std::string()
-                                                                                     : path.substr(dot);
 }
 
 RECT WindowRectIn(const CWnd& window, const CWnd& parent) {
@@ -97,8 +92,19 @@ std::string GetManualPath() {
     return OwnModuleFolder() + "Help\\" + platform::LoadResString(IDS_MANUAL_FILE);
 }
 
+// The application's help-file path (without an application object, the framework's default for the library's
+// own path) with its file name replaced: drive, folder and the help file's extension kept.
 std::string GetHelpFilePath() {
-    return OwnModuleFolder() + platform::LoadResString(IDS_CONTEXT_HELP_FILE) + OwnModuleExtension();
+    const CWinApp* app = platform::ui::GetApp();
+    const std::string help = app != nullptr && !app->m_HelpFilePath.empty()
+                                 ? app->m_HelpFilePath
+                                 : platform::ui::DefaultHelpFilePath(platform::GetOwnModulePath());
+    // The name begins after the last separator of either kind (npos + 1 wraps to 0 where there is none).
+    const std::size_t name =
+        std::max(platform::FindLastByte(help, '\\') + 1, platform::FindLastByte(help, '/') + 1);
+    const std::size_t dot = platform::FindLastByte(help, '.');
+    const std::string extension = dot != std::string::npos && dot >= name ? help.substr(dot) : std::string();
+    return help.substr(0, name) + platform::LoadResString(IDS_CONTEXT_HELP_FILE) + extension;
 }
 
 bool FontsDrawAlike(HFONT a, HFONT b) {

@@ -90,7 +90,7 @@ TEST(PageDialogsTest, ErrorDetailShowsTheTextReadOnlyInTheRichEdit) {
 TEST(TrayOfferTest, ManualAndSpecialTraysFollowTheSheet) {
     using namespace sheet;
     struct Case {
-        std::uint8_t offer;
+        std::uint16_t offer;
         SheetModeT mode;
         int manualOffered;
         int specialOffered;
@@ -113,6 +113,7 @@ TEST(TrayOfferTest, ManualAndSpecialTraysFollowTheSheet) {
         {TrayOffer_SpecialInJobModes, SheetMode_OneBit, 1, 1, true, true},
         {TrayOffer_SpecialInJobModes, SheetMode_JobEdit, 0, 0, false, false},
         {TrayOffer_Automatic, SheetMode_JobEdit, 0, 1, false, false},
+        {TrayOffer_Special | TrayOffer_PlainFill, SheetMode_JobEdit, 0, 1, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.offer) + " in sheet mode " + std::to_string(c.mode));
@@ -124,6 +125,7 @@ TEST(TrayOfferTest, ManualAndSpecialTraysFollowTheSheet) {
         EXPECT_EQ(choices.special, c.special);
         EXPECT_EQ(choices.automatic, (c.offer & TrayOffer_Automatic) != 0);
         EXPECT_FALSE(choices.jobTray);
+        EXPECT_EQ(choices.coverBeforeStock, (c.offer & TrayOffer_PlainFill) == 0) << "8 before 25";
     }
     const TrayChoices alone = TrayChoicesFor(TrayOffer_Special | TrayOffer_SameAsCover, nullptr);
     EXPECT_FALSE(alone.bypass);

@@ -658,6 +658,7 @@ TEST(SamplePagesTest, ContextHelpOfTheItemAtThePoint) {
         ASSERT_EQ(services.helpCalls.size(), 1u) << colourMode;
         EXPECT_EQ(services.helpCalls[0].command, static_cast<UINT>(HELP_CONTEXTPOPUP));
         EXPECT_EQ(services.helpCalls[0].data, std::string(colourMode) == "0" ? 10069u : 10055u);
+        EXPECT_EQ(services.helpCalls[0].helpFile, GetHelpFilePath()) << "the one context-help file";
     }
 }
 
@@ -709,7 +710,7 @@ TEST(SamplePagesTest, BaseOperationsForTheLaterPages) {
              EXPECT_EQ(combo.GetCount(), 6);
              codes.clear();
              page.FillTrayComboBox(nullptr, 0, &combo, &codes, 0, 0, 1, 1, 1, 0, nullptr, nullptr, 1, 0);
-             EXPECT_EQ(codes, (std::vector<int>{0, 1, 2, 9, 8, 25, 25}));
+             EXPECT_EQ(codes, (std::vector<int>{0, 1, 2, 9, 25, 25})) << "no 8 before 25";
              combo.DestroyWindow();
          },
          // The questions between options, each forward answered Cancel (0, nothing changes) and OK (1, the

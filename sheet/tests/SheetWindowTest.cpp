@@ -9,6 +9,7 @@
 #include "optionmodel/OptionValues.h"
 #include "platform/Process.h"
 #include "platform/Strings.h"
+#include "platform/ui/App.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
@@ -276,8 +277,36 @@ TEST_F(SheetWindow, HelpOpensTheManualOrSaysItIsMissing) {
         sheet.PressButton(PSBTN_CANCEL);
     });
     sheet.DoModal();
-    ownPath.reset();
-    EXPECT_EQ(GetHelpFilePath().substr(GetHelpFilePath().size() - 4), ".exe");
+}
+
+// The context-help file is the application's help-file path with its file name replaced: drive, folder and
+// the help file's extension kept, not the library's own extension; without an application object, the
+// framework's help-file path of the library. A folder whose double-byte name ends in the byte of a
+// backslash stays whole.
+TEST_F(SheetWindow, ContextHelpFileTakesTheHelpFilesExtension) {
+    struct Case {
+        std::string ownModule;
+        const char* appHelpPath; // null: no application object
+        std::string expected;
+    };
+    const std::string table = "\x95\x5c"; // a folder "表", whose second byte is the backslash's
+    const std::vector<Case> cases = {
+        {"C:\\lib\\MorvekUI.dll", nullptr, "C:\\lib\\RevovOvudurIvirIZ.HLP"},
+        {"C:\\lib\\MorvekUI", nullptr, "C:\\lib\\RevovOvudurIvirIZ.HLP"},
+        {"C:\\" + table + "\\MorvekUI.dll", nullptr, "C:\\" + table + "\\RevovOvudurIvirIZ.HLP"},
+        {"C:\\lib\\MorvekUI.dll", "D:\\drv\\MorvekUI.HLP", "D:\\drv\\RevovOvudurIvirIZ.HLP"},
+        {"C:\\lib\\MorvekUI.dll", "D:\\v1.2\\MorvekUI.HLP", "D:\\v1.2\\RevovOvudurIvirIZ.HLP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ownModule + " " + (c.appHelpPath != nullptr ? c.appHelpPath : "(no application)"));
+        platform::ScopedOwnModulePath ownPath(c.ownModule);
+        std::optional<CWinApp> app;
+        if (c.appHelpPath != nullptr) {
+            app.emplace("help test");
+            app->m_HelpFilePath = c.appHelpPath;
+        }
+        EXPECT_EQ(GetHelpFilePath(), c.expected);
+    }
 }
 
 TEST_F(SheetWindow, OkStoresTheWorkingRecordAndCancelLeavesTheHostsRecord) {

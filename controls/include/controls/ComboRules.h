@@ -15,11 +15,14 @@ namespace controls {
 // Which extra tray codes a tray list offers (each flag 0 or 1).
 struct TrayListFlags {
     int allowBypass = 0;    // code 5 may be shown
-    int allowSpecial = 0;   // code 9 may be shown, and 8 comes before 25
+    int allowSpecial = 0;   // code 9 may be shown
     int allowAuto = 0;      // code 0 may be shown
     int addSameAsCover = 0; // 24 first (after 20)
     int addStock = 0;       // 25 last
     int addJobSame = 0;     // 20 first
+    // 8 just before each 25 of the codes (the tray control's fill with the special tray; not the page base's
+    // plain fill)
+    int coverBeforeStock = 0;
 };
 
 // The codes a tray list shows for `codes` (null: none at all), in item order. Codes are not de-duplicated.

@@ -66,6 +66,10 @@ public:
     int addStock = 0;
     int addJobSame = 0;
     int lengthUnit = 1;
+    // Whether keeping the special tray (allowSpecial) also puts 8 just before a 25, as Setup does; a list
+    // filled in the order of the page base's plain fill (CPrintOptionPropPage::FillTrayComboBox), which puts
+    // no 8 there, turns it off before its Setup.
+    bool specialPutsCoverBeforeStock = true;
 };
 
 class CStockComboBox : public CPrintOptionPropComboBoxEx {};

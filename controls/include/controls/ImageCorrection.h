@@ -9,6 +9,12 @@
 // source and destination each hold 3 x width x height bytes.
 #include <cstdint>
 
+// The settings library exports the function under its decorated name: the build defines
+// MORVEK_LIBRARY_EXPORT as the export attribute for the definition where the library is a DLL.
+#ifndef MORVEK_LIBRARY_EXPORT
+#define MORVEK_LIBRARY_EXPORT
+#endif
+
 // Results of QVeVUDCorrectImage.
 inline constexpr int kCorrectImageOk = 0;
 inline constexpr int kCorrectImageBadArgument =
@@ -18,8 +24,8 @@ inline constexpr int kCorrectImageNoMemory = 2;
 // 0: the destination holds the corrected pixels (an exact copy when a = b = c = 0). 1: a null buffer, a width
 // or height <= 0, or a byte count 3 x width x height beyond 2^31 - 1 (nothing written); or an adjustment
 // outside -100..100 (the destination holds an exact copy). 2: out of memory (the destination holds the copy).
-int QVeVUDCorrectImage(unsigned char* destination, const unsigned char* source, int width, int height, int a,
-                       int b, int c);
+MORVEK_LIBRARY_EXPORT int QVeVUDCorrectImage(unsigned char* destination, const unsigned char* source,
+                                             int width, int height, int a, int b, int c);
 
 namespace controls::imaging {
 

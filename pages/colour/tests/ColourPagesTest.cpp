@@ -309,14 +309,39 @@ TEST_F(ColourPage, ColourModeFourAgainstApPEAsksBothWays) {
         PSBTN_CANCEL);
 }
 
-TEST_F(ColourPage, LeavingMakesAChosenModeTheSheets) {
-    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, With({{key::CL_CMODE, "1"}}));
-    sheet.Run([&](CPropColor& page, HWND p) {
-        ::SendDlgItemMessageA(p, IDC_COLOR_MODE, CB_SETCURSEL, static_cast<WPARAM>(ColourModeIndex(page, 3)),
-                              0);
-        EXPECT_TRUE(sheet.LeavePage());
-        EXPECT_EQ(sheet.Sheet().m_ColourMode, 3);
-    });
+// Leaving the page makes the colour mode the list shows the sheet's, before the commit: a mode chosen without
+// a change notification, the record's where the list has it, and the first entry the list shows for a mode
+// the model's list lacks (model 13 offers 1, 3, 4, 0). An untouched record keeps its value.
+TEST_F(ColourPage, LeavingMakesTheShownColourModeTheSheets) {
+    struct Case {
+        const char* stored;
+        int chosen;    // the mode selected in the list without a notification (-1: none)
+        int sheetMode; // the sheet's colour mode once the page was left
+    };
+    const std::vector<Case> cases = {{"1", 3, 3},  {"3", -1, 3},  {"0", -1, 0},
+                                     {"2", -1, 1}, {"99", -1, 1}, {"-1", -1, 1}};
+    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropColor& page, HWND p) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string("CL_CMODE ") + c.stored + " chosen " + std::to_string(c.chosen));
+                const ddb::CPrintOption original = With({{key::CL_CMODE, c.stored}});
+                sheet.Reload(original);
+                sheet.Sheet().m_ColourMode = 7; // none of the model's modes
+                if (c.chosen != -1)
+                    ::SendDlgItemMessageA(p, IDC_COLOR_MODE, CB_SETCURSEL,
+                                          static_cast<WPARAM>(ColourModeIndex(page, c.chosen)), 0);
+                ASSERT_TRUE(sheet.LeavePage());
+                EXPECT_EQ(sheet.Sheet().m_ColourMode, c.sheetMode);
+                ASSERT_TRUE(sheet.ShowPage());
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(GetOptionValue(&sheet.Record(), key::CL_CMODE),
+                          c.chosen != -1 ? std::to_string(c.chosen)
+                                         : GetOptionValue(&original, key::CL_CMODE));
+            }
+            EXPECT_TRUE(services.messageBoxes.empty());
+        },
+        PSBTN_CANCEL);
 }
 
 TEST_F(ColourPage, ApplyToTextFollowsTheRulesAndEditButtonsStayHidden) {

@@ -143,9 +143,9 @@ TEST_F(PreflightPage, ControlsStoreIntoTheRecord) {
 }
 
 // The saved-file radios show SP_SAVEFT and never store it; every store writes the kind from the TIFF box (1
-// for saving as TIFF, else 0), whatever kind the record held. The radios show the record's kind, and the TIFF
-// box's while the box shows another state than the record (after "標準に戻す" too, whose defaults leave the
-// kind unset).
+// for saving as TIFF, else 0), whatever kind the record held. The radios are set from the record the page
+// loads: the page record's kind, the defaults' after "標準に戻す" (whose defaults leave the kind unset: none
+// checked); the TIFF box does not move them.
 TEST_F(PreflightPage, SavedFileRadiosShowTheKindAndNeverStoreIt) {
     constexpr int kRadios[] = {IDC_PREFLIGHT_SAVE_NONE, IDC_PREFLIGHT_SAVE_TIFF, IDC_PREFLIGHT_SAVE_PDF};
     const auto shows = [&](HWND w, int kind) {
@@ -174,18 +174,19 @@ TEST_F(PreflightPage, SavedFileRadiosShowTheKindAndNeverStoreIt) {
              PumpMessages();
          },
          2, 0, 0},
-        {"TIFF on", 0, 2, [](HWND w) { ClickButton(w, IDC_PREFLIGHT_TIFF); }, 1, 1, 1},
-        {"TIFF off", 1, 2, [](HWND w) { ClickButton(w, IDC_PREFLIGHT_TIFF); }, 0, 0, 0},
-        {"TIFF on and off again shows the record's kind", 0, 2,
+        {"TIFF on", 0, 2, [](HWND w) { ClickButton(w, IDC_PREFLIGHT_TIFF); }, 2, 1, 1},
+        {"TIFF on over no kind", 0, 0, [](HWND w) { ClickButton(w, IDC_PREFLIGHT_TIFF); }, 0, 1, 1},
+        {"TIFF off", 1, 1, [](HWND w) { ClickButton(w, IDC_PREFLIGHT_TIFF); }, 1, 0, 0},
+        {"TIFF on and off again", 0, 2,
          [](HWND w) {
              ClickButton(w, IDC_PREFLIGHT_TIFF);
              ClickButton(w, IDC_PREFLIGHT_TIFF);
          },
          2, 0, 0},
         {"restore defaults turning TIFF off", 1, 1, [](HWND w) { ClickButton(w, IDC_PAGE_RESTORE_DEFAULTS); },
-         0, 0, 0},
+         -1, 0, 0},
         {"restore defaults leaving TIFF off", 0, 2, [](HWND w) { ClickButton(w, IDC_PAGE_RESTORE_DEFAULTS); },
-         0, 0, 0},
+         -1, 0, 0},
     };
     PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, WithValues({}));
     sheet.Run(

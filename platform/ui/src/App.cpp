@@ -1,9 +1,11 @@
 #include "platform/ui/App.h"
 
+#include "platform/CodePage.h"
 #include "platform/Strings.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/Window.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -27,14 +29,8 @@ bool CWinApp::StartModule(HINSTANCE module) {
         m_AppName = platform::LoadResString(module, AppTitleStringId);
     std::vector<char> path(MAX_PATH + 1, '\0');
     const DWORD length = ::GetModuleFileNameA(module, path.data(), static_cast<DWORD>(path.size()));
-    if (length > 0 && length < path.size()) {
-        std::string file(path.data(), length);
-        const std::size_t slash = file.find_last_of('\\');
-        const std::size_t dot = file.find_last_of('.');
-        if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-            file.resize(dot);
-        m_HelpFilePath = file + ".HLP";
-    }
+    if (length > 0 && length < path.size())
+        m_HelpFilePath = platform::ui::DefaultHelpFilePath(std::string_view(path.data(), length));
     return InitInstance() != FALSE;
 }
 
@@ -74,6 +70,15 @@ namespace platform::ui {
 
 CWinApp* GetApp() {
     return g_App;
+}
+
+std::string DefaultHelpFilePath(std::string_view modulePath) {
+    // The name begins after the last separator of either kind (npos + 1 wraps to 0 where there is none).
+    const std::size_t name =
+        std::max(platform::FindLastByte(modulePath, '\\') + 1, platform::FindLastByte(modulePath, '/') + 1);
+    const std::size_t dot = platform::FindLastByte(modulePath, '.');
+    const std::size_t end = dot != std::string_view::npos && dot >= name ? dot : modulePath.size();
+    return std::string(modulePath.substr(0, end)) + ".HLP";
 }
 
 int AppMessageBox(const std::string& text, UINT type, UINT helpId) {

@@ -1,4 +1,5 @@
-// The functions MorvekUI.dll exports. Every export is marked here; with an explicit export the linker
+// The functions MorvekUI.dll exports. Every export is marked here, but for the image correction of the colour
+// previews (QVeVUDCorrectImage, marked at its definition in the controls); with an explicit export the linker
 // exports nothing else of the library. Each is a shell over the library's own function.
 #include "settingsui/KeywordLabels.h"
 #include "settingsui/PrintOptionSetting.h"

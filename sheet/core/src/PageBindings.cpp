@@ -554,12 +554,15 @@ int ListIndexFor(const PageBinding& b, const ValueList& list, int value) {
     return -1;
 }
 
-// A value list row that shows no entry for a set value it lacks, where the row reads such a value as none.
-bool ReadsBackAsNone(const PageBinding& b, const ControlValue& value, const ddb::CPrintOption& record) {
-    if (b.kind != BindingKindT::ValueList || !b.list.unlistedReadsNone || value.number != -1)
+// A value list row that reads a stored value it lacks (the unset value too) as the entry it shows in its
+// place, where the control shows another value than the one stored.
+bool ReadsBackAsNone(const PageBinding& b, const ControlValue& value, const ddb::CPrintOption& record,
+                     const ValueList* list) {
+    if (b.kind != BindingKindT::ValueList || !b.list.unlistedReadsNone)
         return false;
-    const int stored = IntValue(record, b.key);
-    return stored != kUnsetValue && stored != b.list.blankValue;
+    const bool listed = list != nullptr && value.number >= 0 && value.number < list->Count();
+    const int shown = listed ? list->values[static_cast<std::size_t>(value.number)] : b.list.blankValue;
+    return IntValue(record, b.key) != shown;
 }
 
 ControlValue LoadList(const PageBinding& b, const ddb::CPrintOption& record, const BindingEnv&,
@@ -741,7 +744,7 @@ bool StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CP
     const StoreFn store = OpsOf(binding.kind).store;
     if (store == nullptr)
         return true; // the page base's row
-    if (LoadBinding(binding, record, env, list) == value && !ReadsBackAsNone(binding, value, record))
+    if (LoadBinding(binding, record, env, list) == value && !ReadsBackAsNone(binding, value, record, list))
         return true; // what the record shows already: leave every byte as it is
     return store(binding, value, record, env, list);
 }

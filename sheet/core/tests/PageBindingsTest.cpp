@@ -671,8 +671,9 @@ TEST(PageBindingsTest, ValueListStoresItsBlankValue) {
     EXPECT_EQ(sheet::RecordInt(record, key::OUT_WTNO), -1);
 }
 
-// A list that reads a value it lacks as none: it shows no entry and the store writes its blank value over
-// the value, untouched or not; the unset value, the blank value and listed values stay as they are.
+// A list that reads a value it lacks as none: a value outside the list, the unset value included, shows the
+// entry of none and the store writes none over it, untouched or not (so does a store of no entry); listed
+// values stay as they are.
 TEST(PageBindingsTest, ValueListReadsAnUnlistedValueAsNone) {
     const PageBinding row = sheet::UnlistedReadsAsNone(sheet::ListBinding(1, key::OUT_PBSTF, nullptr), 0);
     sheet::ValueList list;
@@ -683,13 +684,16 @@ TEST(PageBindingsTest, ValueListReadsAnUnlistedValueAsNone) {
         int shown;
         int out; // after a store of what the record shows
     };
-    for (const Case& c : {Case{"2", 2, 2}, Case{"0", 0, 0}, Case{"-1", -1, -1}, Case{"7", -1, 0},
-                          Case{"150", -1, 0}, Case{"-3", -1, 0}}) {
+    for (const Case& c : {Case{"2", 2, 2}, Case{"0", 0, 0}, Case{"-1", 0, 0}, Case{"7", 0, 0},
+                          Case{"150", 0, 0}, Case{"-3", 0, 0}}) {
         ddb::CPrintOption record = RecordWith(key::OUT_PBSTF, c.stored);
         const ControlValue loaded = sheet::LoadBinding(row, record, Env(), &list);
         EXPECT_EQ(loaded.number, c.shown) << c.stored;
         sheet::StoreBinding(row, loaded, record, Env(), &list);
         EXPECT_EQ(sheet::RecordInt(record, key::OUT_PBSTF), c.out) << c.stored;
+        record = RecordWith(key::OUT_PBSTF, c.stored);
+        sheet::StoreBinding(row, ControlValue{-1, {}}, record, Env(), &list);
+        EXPECT_EQ(sheet::RecordInt(record, key::OUT_PBSTF), 0) << c.stored << ": no entry";
     }
     const PageBinding plain = sheet::StoresWhenBlank(sheet::ListBinding(1, key::OUT_PBSTF, nullptr), 0);
     ddb::CPrintOption record = RecordWith(key::OUT_PBSTF, "7");

@@ -27,11 +27,13 @@ struct TrayChoices {
     bool stock = false;
     bool installedMarks = true;
     bool jobTray = false; // the job's own tray (20) first
+    // With the special tray, 8 just before 25 (the tray control's fill); not in the page base's plain fill.
+    bool coverBeforeStock = true;
 };
 // What a tray row's offer (sheet::TrayOfferT bits) comes to in the sheet: the manual-feed tray where the
 // sheet offers it (unless the row never offers it), the special tray where the sheet offers it and the row
 // asks for it (in every sheet mode, or in the job modes only). Without a sheet neither of the two.
-TrayChoices TrayChoicesFor(std::uint8_t offer, const CPrintOptionPropSheet* sheet);
+TrayChoices TrayChoicesFor(std::uint16_t offer, const CPrintOptionPropSheet* sheet);
 // Fills a tray list from the open sheet's tray order for its current printer; answers the codes in list order
 // (empty without a sheet or a window).
 std::vector<int> SetupTrayList(CTrayComboBox& combo, const TrayChoices& choices);

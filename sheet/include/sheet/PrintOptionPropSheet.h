@@ -416,7 +416,8 @@ extern CPrintOptionPropSheet* g_PrintOptionPropSheet;
 int GetLanguageIndex();
 // The manual: "Help\Manual.hta" beside the settings library.
 std::string GetManualPath();
-// The context-help file beside the settings library.
+// The context-help file: the application's help-file path with its file name replaced (drive, folder and the
+// help file's extension kept).
 std::string GetHelpFilePath();
 // Sends the font to the window and to each of its direct children, except to those whose font already
 // draws alike (FontsDrawAlike): setting a font makes a control measure and place itself again, which under

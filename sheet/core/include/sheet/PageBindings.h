@@ -236,7 +236,7 @@ enum class MarksT : std::uint8_t {
 };
 
 // What a tray list offers beside the sheet's trays (and the manual-feed tray, where the sheet offers it).
-enum TrayOfferT : std::uint8_t {
+enum TrayOfferT : std::uint16_t {
     TrayOffer_Automatic = 1,   // the automatic entry (code 0) kept
     TrayOffer_Special = 2,     // the special tray (9, and 8 before 25) where the sheet offers it
     TrayOffer_SameAsCover = 4, // "same as cover" (24) first
@@ -247,6 +247,9 @@ enum TrayOfferT : std::uint8_t {
     // The special tray as TrayOffer_Special, but only in the job modes (sheet modes above 1): a condition the
     // page's own lists add, not one of the sheet's.
     TrayOffer_SpecialInJobModes = 128,
+    // In the order of the page base's plain tray fill (CPrintOptionPropPage::FillTrayComboBox): the special
+    // tray (9) without the 8 the tray control puts before 25.
+    TrayOffer_PlainFill = 256,
 };
 
 inline constexpr std::size_t MaxConflictKeys = 3;
@@ -309,15 +312,15 @@ struct ListParams { // ValueList; a TrayList's absent rule; a Choice's profile n
     // What the store writes while the list shows no entry (the unset value unless the option keeps another
     // value for "nothing chosen").
     int blankValue = -1;
-    // A stored value the list lacks (the unset value aside) reads back as none: the store writes blankValue
-    // over it, where other lists keep it while they show no entry.
+    // A stored value the list lacks (the unset value too) reads back as the value of the entry shown in its
+    // place: the store writes that value over it, where other lists keep a value they show otherwise.
     bool unlistedReadsNone = false;
     bool icons = false; // an icon list whose marked entries carry the warning mark
     ProfileNamesT profileNames = ProfileNamesT::None;
 };
 
 struct TrayParams {         // TrayList
-    std::uint8_t offer = 0; // TrayOfferT bits
+    std::uint16_t offer = 0; // TrayOfferT bits
 };
 
 struct StockParams {  // Stock: the row's key is the block's key prefix (stock::ST_, stock::ST_IS, ...)
@@ -524,7 +527,7 @@ constexpr PageBinding ListBinding(int id, OptionKey key, ListSupplier supplier,
     return b;
 }
 // The tray list of a key (tray codes; a code the list lacks selects the first entry).
-constexpr PageBinding TrayBinding(int id, OptionKey key, std::uint8_t offer = 0) {
+constexpr PageBinding TrayBinding(int id, OptionKey key, std::uint16_t offer = 0) {
     PageBinding b = RowOfKind(id, key, BindingKindT::TrayList);
     b.tray.offer = offer;
     b.list.absent = AbsentT::First;
@@ -745,9 +748,12 @@ constexpr PageBinding StoresWhenBlank(PageBinding b, int value) {
     b.list.blankValue = value;
     return b;
 }
-// A value list that shows no entry for a stored value it lacks and reads it back as none: the store writes
-// `value` over it (the unset value is kept, as on other lists).
+// A value list that shows the entry of `value` for any stored value it lacks, the unset value included, and
+// reads it back as that value: the store writes `value` over it, untouched or not (so does a store of no
+// entry).
 constexpr PageBinding UnlistedReadsAsNone(PageBinding b, int value) {
+    b.list.absent = AbsentT::ValueEntry;
+    b.list.absentValue = value;
     b.list.blankValue = value;
     b.list.unlistedReadsNone = true;
     return b;
@@ -859,8 +865,9 @@ std::optional<std::string> ValidateBinding(const PageBinding& binding, const Con
 // Writes the control value into the record, unless it is what the record shows already (see above). An
 // edit whose text does not validate writes nothing; a list position outside its list writes nothing; a list
 // or radio group that shows no entry, where the record shows one, writes the unset value -1 (what the
-// restore-defaults button shows for a default that is not set; a value list: its blankValue, also over a
-// value it lacks where the row reads such a value as none, UnlistedReadsAsNone). Stock
+// restore-defaults button shows for a default that is not set; a value list: its blankValue). A row that
+// reads a value it lacks as the entry shown in its place (UnlistedReadsAsNone) writes that entry's value
+// over it. Stock
 // and job-name rows are stored by the page base (they need the stock state and the job). False when the
 // record refused a write (a value its text form does not take): the page base counts those.
 bool StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 class CWnd;
 
@@ -22,7 +23,7 @@ public:
     HINSTANCE m_hInstance = nullptr; // the module itself
     CWnd* m_pMainWnd = nullptr;      // not owned
     std::string m_AppName;           // title of the application message boxes
-    std::string m_HelpFilePath;      // the module's path with the extension ".HLP"
+    std::string m_HelpFilePath;      // the module's path with the extension ".HLP" (DefaultHelpFilePath)
 
     // Run once by the module's entry point when it is loaded: takes the module's title and help path,
     // then InitInstance. False when InitInstance failed.
@@ -49,6 +50,9 @@ namespace platform::ui {
 
 // The module's application object, or null.
 CWinApp* GetApp();
+
+// The framework's help-file path of a module: the module's path with its extension replaced by ".HLP".
+std::string DefaultHelpFilePath(std::string_view modulePath);
 
 // A message box through the application (CWinApp::DoMessageBox); without an application object the
 // framework's choice of owner and no caption.
