@@ -113,11 +113,14 @@ std::span<const PageBinding> CPropInfo::GetBindings() const {
     return kBindings;
 }
 
-// The job is attached anew at every load, so a page shown again shows the job the sheet holds now.
+// The job is attached anew at every load, so a page shown again shows the job the sheet holds now. Without
+// a job nothing is loaded.
 void CPropInfo::LoadFromRecord() {
     AttachJobInfo();
+    if (m_JobInfo == nullptr)
+        return;
     CPrintOptionPropPage::LoadFromRecord();
-    if (m_JobInfo == nullptr || m_hWnd == nullptr)
+    if (m_hWnd == nullptr)
         return;
     ShowJobIcons();
     LoadErrorDetails();
@@ -125,6 +128,14 @@ void CPropInfo::LoadFromRecord() {
     ShowControl(IDC_INFO_JOBID, Sheet()->m_ShowJobId != 0);
     ShowControl(IDC_INFO_JOBID_LABEL, Sheet()->m_ShowJobId != 0);
     ApplyModeRules();
+}
+
+// Without a job the rows are not exchanged: the controls keep their template texts (the job id its "1").
+void CPropInfo::DoDataExchange(CDataExchange* dx) {
+    if (m_JobInfo != nullptr)
+        CPrintOptionPropPage::DoDataExchange(dx);
+    else
+        CPropertyPage::DoDataExchange(dx);
 }
 
 void CPropInfo::Refresh() {
