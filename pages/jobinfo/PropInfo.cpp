@@ -130,12 +130,15 @@ void CPropInfo::LoadFromRecord() {
     ApplyModeRules();
 }
 
-// Without a job the rows are not exchanged: the controls keep their template texts (the job id its "1").
+// Without a job nothing is loaded: before the rows are shown they take the texts their controls show (the
+// template's; the job id's "1"), so that showing them changes no text while the edits still get their limits
+// and typing rules.
 void CPropInfo::DoDataExchange(CDataExchange* dx) {
-    if (m_JobInfo != nullptr)
-        CPrintOptionPropPage::DoDataExchange(dx);
-    else
-        CPropertyPage::DoDataExchange(dx);
+    if (m_JobInfo == nullptr && !dx->m_bSaveAndValidate) {
+        CDataExchange shown(this, true);
+        CPrintOptionPropPage::DoDataExchange(&shown);
+    }
+    CPrintOptionPropPage::DoDataExchange(dx);
 }
 
 void CPropInfo::Refresh() {

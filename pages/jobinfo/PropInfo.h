@@ -67,7 +67,7 @@ public:
     UI_DECLARE_MESSAGE_MAP()
 
 protected:
-    // The rows' exchange, only with a job.
+    // The rows' exchange; without a job the rows keep what their controls show.
     void DoDataExchange(CDataExchange* dx) override;
 
 private:
