@@ -113,11 +113,14 @@ std::span<const PageBinding> CPropInfo::GetBindings() const {
     return kBindings;
 }
 
-// The job is attached anew at every load, so a page shown again shows the job the sheet holds now.
+// The job is attached anew at every load, so a page shown again shows the job the sheet holds now. Without
+// a job nothing is loaded.
 void CPropInfo::LoadFromRecord() {
     AttachJobInfo();
+    if (m_JobInfo == nullptr)
+        return;
     CPrintOptionPropPage::LoadFromRecord();
-    if (m_JobInfo == nullptr || m_hWnd == nullptr)
+    if (m_hWnd == nullptr)
         return;
     ShowJobIcons();
     LoadErrorDetails();
@@ -125,6 +128,17 @@ void CPropInfo::LoadFromRecord() {
     ShowControl(IDC_INFO_JOBID, Sheet()->m_ShowJobId != 0);
     ShowControl(IDC_INFO_JOBID_LABEL, Sheet()->m_ShowJobId != 0);
     ApplyModeRules();
+}
+
+// Without a job nothing is loaded: before the rows are shown they take the texts their controls show (the
+// template's; the job id's "1"), so that showing them changes no text while the edits still get their limits
+// and typing rules.
+void CPropInfo::DoDataExchange(CDataExchange* dx) {
+    if (m_JobInfo == nullptr && !dx->m_bSaveAndValidate) {
+        CDataExchange shown(this, true);
+        CPrintOptionPropPage::DoDataExchange(&shown);
+    }
+    CPrintOptionPropPage::DoDataExchange(dx);
 }
 
 void CPropInfo::Refresh() {

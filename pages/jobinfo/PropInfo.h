@@ -12,7 +12,7 @@
 // each load and refresh; it reloads everything each time it is shown (through the base, which keeps its
 // check column: nothing is created twice).
 //
-// Without an attached job the page loads nothing: the job's fields stay empty.
+// Without an attached job the page loads nothing: its controls show their template texts.
 #include "JobInfoResources.h"
 
 #include "sheet/PrintOptionPropPage.h"
@@ -65,6 +65,10 @@ public:
     const std::string& ErrorDetails() const { return m_ErrorDetails; }
 
     UI_DECLARE_MESSAGE_MAP()
+
+protected:
+    // The rows' exchange; without a job the rows keep what their controls show.
+    void DoDataExchange(CDataExchange* dx) override;
 
 private:
     // Shows or hides a control with the state given; nothing for a control the template lacks.

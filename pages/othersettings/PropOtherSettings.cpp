@@ -388,14 +388,15 @@ void CPropOtherSettings::OnItemChanged(NMHDR* header, LRESULT* result) {
     ShowSelectedItem();
 }
 
-// A chosen value asks the questions its option raises (noise reduction for photographs against APPE, ...);
-// a refusal puts the list back.
+// The one question of a chosen value is noise reduction for photographs against APPE; whatever else the page
+// lists is taken as chosen. A refusal puts the list back.
 int CPropOtherSettings::CheckBindingChange(const PageBinding& row, const ControlValue&) {
     const OtherSettingsItem* item = SelectedItem();
     const int position = BindingNumber(row.controlId);
-    if (item == nullptr || position < 0 || position >= static_cast<int>(item->Values.size()))
+    if (item == nullptr || item->Key != key::OUT_INR || position < 0 ||
+        position >= static_cast<int>(item->Values.size()))
         return 1;
-    return AskOptionQuestions(item->Key, item->Values[static_cast<std::size_t>(position)]);
+    return CheckNoiseReductionVsApPE(item->Values[static_cast<std::size_t>(position)]);
 }
 
 // The chosen value goes into the record at once, and the list shows it.

@@ -282,7 +282,8 @@ int Refuse(CWnd& field, const std::string& message) {
 }
 } // namespace
 
-// Mended: fields that overlap are refused in either order ("5,1-10" as "1-10,5").
+// A field is refused when its first or last page lies within an earlier field: "1-10,5" and "3-,5" are, while
+// "5,1-10" and "5,3-" stand (the enclosed field's pages take the same settings).
 int CPoSpecialException::Validate() {
     const std::string pageRange = Load(IDS_SPECIAL_PAGE_RANGE);
     std::string message = pageRange;
@@ -304,7 +305,7 @@ int CPoSpecialException::Validate() {
             int c = 0;
             int d = 0;
             ddb::ParsePageListField(fields[j], c, d, true);
-            if (c <= b && d >= a)
+            if ((a <= c && c <= b) || (a <= d && d <= b))
                 return Refuse(m_PageEdit, malformed);
         }
         if (b < a)
@@ -507,14 +508,6 @@ void CPoSpecialDialog::InitColumns() {
     for (int i = 0; i < 3; ++i)
         m_List.InsertColumn(i, ddb::PageListField(titles, i, ','), LVCFMT_LEFT,
                             ddb::ReadPageNumber(ddb::PageListField(widths, i, ',')));
-    // The settings column, whose texts are the longest, takes what the list has beside the first two
-    // columns and a vertical scroll bar; never less than its own width.
-    RECT client{};
-    m_List.GetClientRect(&client);
-    const int rest = static_cast<int>(client.right - client.left) - m_List.GetColumnWidth(0) -
-                     m_List.GetColumnWidth(1) - ::GetSystemMetrics(SM_CXVSCROLL);
-    if (rest > m_List.GetColumnWidth(2))
-        m_List.SetColumnWidth(2, rest);
 }
 
 void CPoSpecialDialog::LoadLists() {
@@ -697,8 +690,8 @@ void CPoSpecialDialog::OnDeleteAll() {
     DeleteAll();
 }
 
-// Mended: a slip sheet edited onto the position another slip sheet holds is asked about as an added one is:
-// Yes replaces the other one, No opens the dialog again, Cancel keeps the slip sheet as it was.
+// A slip sheet is edited in place and its row written again whatever the dialog's answer; it may be moved
+// onto the position of another slip sheet, and both are kept (only an added slip sheet is asked about).
 void CPoSpecialDialog::EditSelected() {
     int row = 0;
     int data = 0;
@@ -706,24 +699,9 @@ void CPoSpecialDialog::EditSelected() {
         return;
     const SpecialRowRef ref = m_RowRefs[static_cast<std::size_t>(data)];
     if (ref.kind == 0) {
-        ddb::SlipSheetItem item = m_SlipSheets[static_cast<std::size_t>(ref.index)];
-        for (;;) {
-            if (!RunSlipSheetDialog(item))
-                return;
-            const int found = FindSlipSheetAtPosition(item, ref.index);
-            if (found < 0) {
-                m_SlipSheets[static_cast<std::size_t>(ref.index)] = item;
-                SetRowText(row);
-                return;
-            }
-            if (AskYes(IDS_SPECIAL_SLIP_OVERWRITE)) {
-                m_SlipSheets[static_cast<std::size_t>(found)] = item;
-                m_SlipSheets.erase(m_SlipSheets.begin() + ref.index);
-                RebuildRows();
-                SelectRow(found < ref.index ? found : found - 1);
-                return;
-            }
-        }
+        RunSlipSheetDialog(m_SlipSheets[static_cast<std::size_t>(ref.index)]);
+        SetRowText(row);
+        return;
     }
     ddb::ExceptionPageEntry& entry = m_ExceptionPages[static_cast<std::size_t>(ref.index)];
     const ddb::ExceptionPageItem before = entry.m_Item;

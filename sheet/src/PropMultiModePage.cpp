@@ -376,6 +376,7 @@ int CPropMultiModePage::UpdateDataAndFlag() {
 
 void CPropMultiModePage::LayoutControls() {
     MORVEK_SPAN("panes: layout");
+    const bool readOnly = Sheet() != nullptr && Sheet()->m_ReadOnly != 0;
     int lowest = 0;
     for (const PageInfoItem& item : PageInfo().Items) {
         CWnd* control = GetControl(item.ControlId);
@@ -387,9 +388,13 @@ void CPropMultiModePage::LayoutControls() {
                 control->ShowWindow(SW_HIDE);
                 break;
             case 1: {
-                // Shown only: whether it is enabled is the item rules' answer (Refresh), which a pane change
-                // must not undo.
+                // Shown and enabled: in the template modes the item rules leave enabled states as they find
+                // them, so a control disabled earlier would stay so. In the other modes the refresh that
+                // follows every layout (activation, a stale pane, a reload) gives the rules' answer. A
+                // read-only sheet enables nothing, and the states the item's list disables in stay disabled.
                 control->ShowWindow(SW_SHOW);
+                if (!readOnly)
+                    EnableWithBox(control, ListContainsSheetId(item.DisableStates) == 0);
                 if (HasCheckColumn()) {
                     RECT rect{};
                     control->GetWindowRect(&rect);

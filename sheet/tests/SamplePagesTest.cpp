@@ -414,6 +414,45 @@ TEST(SamplePagesTest, MultiModePaneFollowsTheColourMode) {
     }
 }
 
+// A pane's layout shows and enables each control the page information shows (visibility 1): in the template
+// modes, whose item rules leave enabled states as they find them, a control disabled earlier is enabled again
+// when the page is shown again. A read-only sheet keeps it disabled.
+TEST(SamplePagesTest, MultiModeLayoutEnablesTheShownControls) {
+    ScriptedServices services;
+    struct Case {
+        SheetModeT mode;
+        bool readOnly;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {SheetMode_TempEdit, false, true},
+        {SheetMode_OneBitTemp, false, true},
+        {SheetMode_TempEdit, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.readOnly ? ", read-only" : ""));
+        PageHarness harness(SampleSheet(c.mode, RecordWith({{key::CL_CMODE, "1"}})));
+        harness.Run({[&](auto&) { ASSERT_TRUE(harness.ShowPage(kMultiType)); },
+                     [&](auto&) {
+                         auto* page = harness.Page<CSampleMultiModePage>(kMultiType);
+                         for (int id : {IDC_SAMPLE_PRINTER_MODE, IDC_SAMPLE_NOISE}) {
+                             HWND control = pagetest::ControlOf(page, id);
+                             ASSERT_NE(control, nullptr) << id;
+                             EXPECT_TRUE(::IsWindowEnabled(control)) << id;
+                             ::EnableWindow(control, FALSE);
+                         }
+                         harness.Sheet().m_ReadOnly = c.readOnly ? 1 : 0;
+                         ASSERT_TRUE(harness.ShowPage(kPlainType));
+                         ASSERT_TRUE(harness.ShowPage(kMultiType));
+                         for (int id : {IDC_SAMPLE_PRINTER_MODE, IDC_SAMPLE_NOISE})
+                             EXPECT_EQ(::IsWindowEnabled(pagetest::ControlOf(page, id)) != FALSE, c.enabled)
+                                 << id;
+                         harness.Sheet().m_ReadOnly = 0;
+                     },
+                     PageHarness::PressCancel()});
+    }
+}
+
 // The colour a window's own background erase paints (into a memory bitmap, so nothing shown is touched).
 COLORREF ErasedColour(HWND window) {
     HDC screen = ::GetDC(nullptr);

@@ -864,12 +864,12 @@ TEST_F(RgbDetailPage, RecordShowsInThePanes) {
          }},
         {{{key::CL_RGBMD, "9"}},
          [](CPropColorDetailRGB&, HWND p) { EXPECT_EQ(ComboSel(p, IDC_RGB_CORRECTION), 0); }},
-        // ... and stays disabled when the page reloads its pane (the pane's layout shows controls, the
-        // rules alone enable them).
+        // ... and stays disabled when the page reloads its pane (the pane's layout enables the controls the
+        // page information shows, the refresh after it gives the rules' answer).
         {{{key::CL_RGBMD, "6"}, {key::BS_RIPMODE, "1"}},
          [](CPropColorDetailRGB& page, HWND p) {
              EXPECT_FALSE(Enabled(p, IDC_RGB_SPLIT_IMAGES));
-             page.UpdateDataAndFlag();
+             page.SendMessage(UM_RELOADPAGE);
              EXPECT_FALSE(Enabled(p, IDC_RGB_SPLIT_IMAGES));
          }},
         {{{key::CL_BRGT, "5"}, {key::CL_VIVD, "1"}, {key::CL_CNTR, "6"}},

@@ -453,14 +453,24 @@ INSTANTIATE_TEST_SUITE_P(JobModes, JobInfoModes,
                                            ModeCase{SheetMode_OneBit, false, false, "12"},
                                            ModeCase{SheetMode_OneBitBulkEdit, false, true, "12"}));
 
-// Without an attached job the page loads nothing and stores nothing.
+// Without an attached job the page loads nothing and stores nothing: every field shows its template's text
+// (the job id its "1"), also when the page is shown again.
 TEST_F(JobInfoPage, WithoutAJobNothingIsLoadedOrStored) {
     PageSheet<CPropInfo> sheet(SheetMode_TempEdit, PageType_Info, WithValues({{key::PG_NUMBR, "4"}}), 13,
                                JobPageInfo());
     const ddb::CPrintOption before = sheet.Record();
     sheet.Run([&](CPropInfo&, HWND window) {
-        for (int id : {IDC_INFO_JOBNAME, IDC_INFO_FILENAME, IDC_INFO_OWNER, IDC_INFO_STATUS})
-            EXPECT_EQ(Text(window, id), "") << id;
+        const auto expectTemplateTexts = [&] {
+            for (int id :
+                 {IDC_INFO_JOBNAME, IDC_INFO_FILENAME, IDC_INFO_PAPERSIZE, IDC_INFO_PAGECOUNT, IDC_INFO_OWNER,
+                  IDC_INFO_FILETYPE, IDC_INFO_RECEIVED, IDC_INFO_OUTPUT, IDC_INFO_FILESIZE,
+                  IDC_INFO_APPLICATION, IDC_INFO_INPUT, IDC_INFO_TEMPLATE, IDC_INFO_STATUS})
+                EXPECT_EQ(Text(window, id), "") << id;
+            EXPECT_EQ(Text(window, IDC_INFO_JOBID), "1");
+        };
+        expectTemplateTexts();
+        ASSERT_TRUE(sheet.LeavePage() && sheet.ShowPage());
+        expectTemplateTexts();
         EXPECT_EQ(IconsShown(window), 0);
         ::SetDlgItemTextA(window, IDC_INFO_JOBNAME, "typed");
         EXPECT_TRUE(sheet.Confirm());

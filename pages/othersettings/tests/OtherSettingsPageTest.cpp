@@ -280,6 +280,66 @@ TEST(OtherSettingsPageTest, NoiseReductionAgainstApPE) {
     harness.Run(std::move(steps));
 }
 
+// A chosen value asks only the noise-reduction question; options whose values the framework asks about on
+// other pages (the printer mode and the RGB correction against APPE, form printing against authentication)
+// are taken as chosen here, with nothing else changed.
+TEST(OtherSettingsPageTest, OnlyNoiseReductionAsks) {
+    ScriptedServices services;
+    struct Case {
+        const char* name;
+        OptionKey key;
+        ddb::CPrintOption record;
+        int chosen;
+        unsigned question; // 0: none
+        OptionKey other;   // an option the question would change, kept otherwise
+        int otherValue;    // what it holds afterwards
+    };
+    const Case cases[] = {
+        {"NoiseReductionUnderApPE", key::OUT_INR,
+         WithValues({{key::CL_CMODE, "1"}, {key::OUT_INR, "0"}, {key::BS_RIPMODE, "1"}}, kModel), 2,
+         IDS_NOISE_VS_APPE, key::BS_RIPMODE, 0},
+        {"PrinterModeUnderApPE", key::CL_PMODE,
+         WithValues({{key::CL_CMODE, "1"}, {key::CL_PMODE, "3"}, {key::BS_RIPMODE, "1"}}, kModel), 4, 0,
+         key::BS_RIPMODE, 1},
+        {"RgbCorrectionUnderApPE", key::CL_RGBMD,
+         WithValues({{key::CL_CMODE, "1"}, {key::CL_RGBMD, "1"}, {key::BS_RIPMODE, "1"}}, kModel), 2, 0,
+         key::BS_RIPMODE, 1},
+        {"FormAgainstAuthentication", key::SP_VARIA,
+         WithValues({{key::CL_CMODE, "1"}, {key::OT_USEICC, "1"}, {key::SP_VARIA, "0"}}, kModel), 2, 0,
+         key::OT_USEICC, 1},
+    };
+    PageHarness::Options options = OtherSheet(SheetMode_Printer);
+    int id = kDeleteLock;
+    for (OptionKey key : {key::CL_PMODE, key::CL_RGBMD, key::SP_VARIA})
+        options.pages[1].Items.push_back(Option(++id, key));
+    PageHarness harness(std::move(options));
+    std::vector<PageHarness::Step> steps;
+    for (const Case& c : cases)
+        steps.push_back([&harness, &c, &services](auto&) {
+            SCOPED_TRACE(c.name);
+            const sheet::ChoiceMap choices(c.key, kModel, 1);
+            bool found = false;
+            const int entry = choices.IndexOf(c.chosen, &found);
+            ASSERT_TRUE(found);
+            ShowOver(harness, c.record);
+            const int row = RowOf(harness, c.key);
+            ASSERT_GE(row, 0);
+            SelectRow(harness, row);
+            services.messageBoxes.clear();
+            if (c.question != 0)
+                services.AnswerMessageBox(IDOK);
+            pagetest::SelectCombo(Page(harness), IDC_OTHER_VALUE, entry);
+            ASSERT_EQ(services.messageBoxes.size(), c.question != 0 ? 1u : 0u);
+            if (c.question != 0) {
+                EXPECT_EQ(services.messageBoxes[0].text, platform::LoadResString(c.question));
+            }
+            EXPECT_EQ(sheet::RecordInt(harness.Working(), c.key), c.chosen);
+            EXPECT_EQ(sheet::RecordInt(harness.Working(), c.other), c.otherValue);
+        });
+    steps.push_back(PageHarness::PressCancel());
+    harness.Run(std::move(steps));
+}
+
 // Mended: a row whose option's conditions stop being met goes with its selection; the rows after it keep
 // their own options, and the value list never edits another option than the selected one.
 TEST(OtherSettingsPageTest, RowsStayTiedToTheirOptions) {

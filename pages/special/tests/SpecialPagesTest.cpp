@@ -598,8 +598,15 @@ TEST_F(SpecialPage, ExceptionDialogRefusesAndNormalisesPageLists) {
         {"5-5", 0, "5"},
         {"7-", 0, "7-"},
         {"2-2,4-", 0, "2,4-"},
+        // A field whose first or last page lies within an earlier field is refused; an earlier field that
+        // lies within a later one is not (its pages take the same settings).
         {"1-10,5", IDS_PAGELIST_INVALID, nullptr},
-        {"5,1-10", IDS_PAGELIST_INVALID, nullptr}, // mended: refused in either order
+        {"3-,5", IDS_PAGELIST_INVALID, nullptr},
+        {"1-10,8-12", IDS_PAGELIST_INVALID, nullptr},
+        {"5-9,2-5", IDS_PAGELIST_INVALID, nullptr},
+        {"5,1-10", 0, "5,1-10"},
+        {"5,3-", 0, "5,3-"},
+        {"5-8,1-10", 0, "5-8,1-10"},
         {"70000", IDS_SPECIAL_PAGE_NUMBER_RANGE, nullptr},
         {"0", IDS_PAGELIST_INVALID, nullptr},
         {"9-3", IDS_PAGELIST_INVALID, nullptr},
@@ -850,15 +857,10 @@ TEST_F(SpecialPage, EditorAddsEditsDeletesAndWritesBackOnlyOnOk) {
             open(
                 [&](CPoSpecialDialog& editor, HWND) {
                     ASSERT_EQ(editor.m_List.GetItemCount(), 3);
-                    // The settings column takes the list's width beside the other two and a scroll bar.
-                    RECT client{};
-                    editor.m_List.GetClientRect(&client);
+                    // The column widths are those of the string table, whatever the list's width.
                     EXPECT_EQ(editor.m_List.GetColumnWidth(0), 50);
                     EXPECT_EQ(editor.m_List.GetColumnWidth(1), 100);
-                    EXPECT_EQ(editor.m_List.GetColumnWidth(2),
-                              std::max<int>(380, client.right - client.left - 150 -
-                                                     ::GetSystemMetrics(SM_CXVSCROLL)));
-                    EXPECT_GT(editor.m_List.GetColumnWidth(2), 380);
+                    EXPECT_EQ(editor.m_List.GetColumnWidth(2), 380);
                     EXPECT_EQ(editor.m_List.GetItemText(0, 0), Cp932("先頭"));
                     EXPECT_EQ(editor.m_List.GetItemText(0, 1), Cp932("合紙"));
                     EXPECT_EQ(editor.m_List.GetItemText(0, 2), Cp932("合紙枚数:2枚;ジョブ設定を使用"));
@@ -916,6 +918,72 @@ TEST_F(SpecialPage, EditorAddsEditsDeletesAndWritesBackOnlyOnOk) {
                 IDOK);
             EXPECT_EQ(slips.size(), 1u);
             EXPECT_TRUE(services.AllAnswersUsed());
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
+}
+
+// Editing a slip sheet changes it in its row and asks nothing, also when it is moved onto the position of
+// another slip sheet: both are kept. Cancel keeps it as it was.
+TEST_F(SpecialPage, EditedSlipSheetKeepsItsRowWhereverItGoes) {
+    struct Case {
+        const char* name;
+        int row;      // the slip sheet edited
+        int position; // what the dialog is given
+        const char* page;
+        int button;
+        std::vector<std::pair<int, int>> stored; // position and page of each slip sheet afterwards
+    };
+    const std::vector<Case> cases = {
+        {"onto the top one's position", 1, 0, "1", IDOK, {{0, 1}, {0, 1}}},
+        {"onto the other one's page", 0, 1, "4", IDOK, {{1, 4}, {1, 4}}},
+        {"to a free page", 1, 1, "7", IDOK, {{0, 1}, {1, 7}}},
+        {"cancelled", 1, 0, "1", IDCANCEL, {{0, 1}, {1, 4}}},
+    };
+    PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, WithValues({}));
+    bool shown = false;
+    sheet.Run(
+        [&](CPropSpecial& page, HWND) {
+            shown = true;
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                std::vector<ddb::SlipSheetItem> slips(2);
+                slips[0].m_Page = 1;
+                slips[0].m_SheetCount = 2;
+                slips[1].m_Position = 1;
+                slips[1].m_Page = 4;
+                slips[1].m_SheetCount = 3;
+                std::vector<ddb::ExceptionPageItem> pages;
+                services.messageBoxes.clear();
+                CPoSpecialDialog editor;
+                editor.m_SlipSheetsOut = &slips;
+                editor.m_ExceptionPagesOut = &pages;
+                editor.m_OwnerPage = &page;
+                ModalScript script;
+                script.Then([&](CWnd& modal) {
+                    editor.SelectRow(c.row);
+                    ModalScript item;
+                    item.Then([&](CWnd& dialog) {
+                        SelectComboIndex(dialog.m_hWnd, IDC_SLIP_POSITION, c.position);
+                        SetEditText(dialog.m_hWnd, IDC_SLIP_PAGE, c.page);
+                        ClickButton(dialog.m_hWnd, c.button);
+                    });
+                    editor.OnEdit();
+                    EXPECT_EQ(editor.m_List.GetItemCount(), 2);
+                    const auto& [position, number] = c.stored[static_cast<std::size_t>(c.row)];
+                    EXPECT_EQ(editor.m_List.GetItemText(c.row, 0),
+                              position == 0 ? Cp932("先頭") : std::to_string(number));
+                    ClickButton(modal.m_hWnd, IDOK);
+                });
+                EXPECT_EQ(editor.DoModal(), IDOK);
+                EXPECT_TRUE(services.messageBoxes.empty()) << "no question";
+                ASSERT_EQ(slips.size(), c.stored.size());
+                for (std::size_t i = 0; i < slips.size(); ++i) {
+                    EXPECT_EQ(slips[i].m_Position, c.stored[i].first) << i;
+                    EXPECT_EQ(slips[i].m_Page, c.stored[i].second) << i;
+                    EXPECT_EQ(slips[i].m_SheetCount, i == 0 ? 2 : 3) << "each keeps its own count";
+                }
+            }
         },
         PSBTN_CANCEL);
     EXPECT_TRUE(shown) << "the page was shown";
