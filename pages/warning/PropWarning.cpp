@@ -1,12 +1,12 @@
 #include "PropWarning.h"
 
 #include "catalog/ValueTexts.h"
+#include "controls/EditRules.h"
 #include "device/JobRecords.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 #include "rules/InputSyntax.h"
-#include "controls/EditRules.h"
 
 #include <array>
 
