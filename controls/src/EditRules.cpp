@@ -112,6 +112,39 @@ int ParseDouble(std::string_view text, double& value) {
     return 1;
 }
 
+bool IsDecimalTextInRange(std::string_view text, const DecimalLimits& limits) {
+    if (text.empty())
+        return true;
+    double value = 0;
+    return ParseDouble(text, value) != 0 && value >= limits.lowerBound && value <= limits.upperBound;
+}
+
+bool HasTooManyDecimalPlaces(std::string_view text, int decimalPlaces) {
+    if (decimalPlaces == 0)
+        return false;
+    int places = 0;
+    CountDecimalPlaces(text, &places); // only the count matters, as for the edit's own check
+    return places > decimalPlaces;
+}
+
+double DecimalTextValue(std::string_view text, const DecimalLimits& limits, bool enabled) {
+    const std::string copy(text); // strtod needs a terminated text
+    const double value = std::strtod(copy.c_str(), nullptr);
+    if (enabled) {
+        if (value == limits.lowerBound)
+            return limits.lowerExact;
+        if (value == limits.upperBound)
+            return limits.upperExact;
+    }
+    return value;
+}
+
+std::optional<double> AcceptedDecimal(std::string_view text, const DecimalLimits& limits, int decimalPlaces) {
+    if (text.empty() || HasTooManyDecimalPlaces(text, decimalPlaces) || !IsDecimalTextInRange(text, limits))
+        return std::nullopt;
+    return DecimalTextValue(text, limits, true);
+}
+
 bool ParsePageRange(std::string_view token, int& from, int& to, const int* maxPage) {
     bool hasFrom = false;
     bool hasTo = false;

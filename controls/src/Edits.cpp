@@ -74,11 +74,10 @@ void CPrintOptionPropEdit::OnChar(UINT character, UINT, UINT) {
 int CPrintOptionPropEdit::CheckLengthLimit(UINT character) {
     if (character < 0x100 && std::iscntrl(static_cast<unsigned char>(character)))
         return 1;
-    // The typed character replaces the selection, so the selection does not count; it stays on screen as it
-    // is when the character is refused.
-    const std::string text = GetWindowText();
-    const std::size_t selected = static_cast<std::size_t>(GetSelectionLength());
-    const std::size_t kept = text.size() - std::min(selected, text.size());
+    // The typed character replaces the selection, so the selection goes first (not undoable); it stays
+    // deleted when the character is then refused.
+    ReplaceSel("", false);
+    const std::size_t kept = GetWindowText().size();
     const UINT limit = GetLimitText();
     if (g_LengthMark.TakePending())
         return 0;
@@ -208,23 +207,11 @@ int CPrintOptFloatEdit::IsInvalid() {
 }
 
 double CPrintOptFloatEdit::GetValue() {
-    const double value = std::strtod(GetWindowText().c_str(), nullptr);
-    if (IsWindowEnabled()) {
-        if (value == lowerBound)
-            return lowerExact;
-        if (value == upperBound)
-            return upperExact;
-    }
-    return value;
+    return controls::DecimalTextValue(GetWindowText(), Limits(), IsWindowEnabled() != FALSE);
 }
 
 int CPrintOptFloatEdit::IsInRange(const std::string& text) {
-    if (text.empty())
-        return 1;
-    double value = 0;
-    if (ParseDouble(text, value) == 0)
-        return 0;
-    return value >= lowerBound && value <= upperBound ? 1 : 0;
+    return controls::IsDecimalTextInRange(text, Limits()) ? 1 : 0;
 }
 
 int CPrintOptFloatEdit::GetWindowDouble(HWND window, double& value) {

@@ -88,18 +88,33 @@ TEST_F(Edits, ByteLimitRefusesADoubleByteCharacterWholeThatWouldNotFit) {
     EXPECT_EQ(edit.GetWindowText(), "abcdefghiZ");
 }
 
-TEST_F(Edits, TypedCharacterReplacesTheSelectionAndARefusedOneLeavesItAlone) {
+// The selection is deleted before the length is judged (not undoably), and stays deleted when the character
+// is refused; a character the decimal edit's filter refuses never gets that far.
+TEST_F(Edits, TypedCharacterDeletesTheSelectionFirstAndARefusedOneLeavesItDeleted) {
     CPrintOptionPropEdit edit;
     Make(edit);
     edit.SetLimitText(4);
     edit.SetWindowText("abcd");
     edit.SetSel(1, 2);
     TypeChars(edit, kA); // 3 kept + 2 > 4
-    EXPECT_EQ(edit.GetWindowText(), "abcd");
-    EXPECT_EQ(Selection(edit), std::make_pair(1, 2));
+    EXPECT_EQ(edit.GetWindowText(), "acd");
+    EXPECT_EQ(Selection(edit), std::make_pair(1, 1));
+    EXPECT_EQ(services.beeps.size(), 3u);
+    edit.SendMessage(EM_UNDO);
+    EXPECT_EQ(edit.GetWindowText(), "acd") << "the deletion is not undoable";
+    edit.SetWindowText("abcd");
     edit.SetSel(1, 3);
     TypeChars(edit, kA); // 2 kept + 2 fits
     EXPECT_EQ(edit.GetWindowText(), "a" + kA + "d");
+
+    CPrintOptFloatEdit decimal;
+    Make(decimal, ES_AUTOHSCROLL | WS_TABSTOP, 901);
+    decimal.SetLimitText(4);
+    decimal.SetWindowText("12.5");
+    decimal.SetSel(0, 2);
+    TypeChars(decimal, "a");
+    EXPECT_EQ(decimal.GetWindowText(), "12.5") << "refused by the filter: the selection stays";
+    EXPECT_EQ(Selection(decimal), std::make_pair(0, 2));
 }
 
 TEST_F(Edits, PasteInsertsWhatFitsWithoutSplittingACharacter) {

@@ -1,6 +1,7 @@
 #include "PropBooklet.h"
 
 #include "controls/ControlResources.h"
+#include "controls/Edits.h"
 #include "optionmodel/OptionValues.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
@@ -264,11 +265,14 @@ int CPropBooklet::Validate() {
     return CSaddleFinishingPage::Validate();
 }
 
+// The creep's limit in the display unit: 25 mm with the checks off, else half the binding margin (the margin
+// edit's value when it takes its text, else the number its text starts with).
 double CPropBooklet::CreepLimit() {
     if (Sheet() != nullptr && Sheet()->m_NoConflictCheck != 0)
         return MillimetreToUnit(kCreepMax / 100.0);
-    const std::optional<double> margin = sheet::ParseLengthText(BindingText(IDC_BKL_MARGIN));
-    return margin ? *margin / 2 : 0.0;
+    double margin = std::strtod(BindingText(IDC_BKL_MARGIN).c_str(), nullptr);
+    DecimalEditTakes(IDC_BKL_MARGIN, &margin);
+    return margin / 2;
 }
 
 int CPropBooklet::ValidateMarginAndCreep() {
@@ -278,10 +282,16 @@ int CPropBooklet::ValidateMarginAndCreep() {
         return 0;
     if (!IsControlUsable(IDC_BKL_CREEP))
         return 1;
+    // The creep edit is judged within 0 and the limit, shown rounded to the unit; the rounded limit typed
+    // stands for the limit itself.
     const double limit = CreepLimit();
     const double bound = RoundToUnit(limit);
-    const std::optional<double> creep = sheet::ParseLengthText(BindingText(IDC_BKL_CREEP));
-    if (creep && *creep >= 0 && *creep <= bound)
+    if (auto* creep = dynamic_cast<CPrintOptFloatEdit*>(RowControl(IDC_BKL_CREEP))) {
+        creep->lowerBound = creep->lowerExact = 0;
+        creep->upperBound = bound;
+        creep->upperExact = limit;
+    }
+    if (DecimalEditTakes(IDC_BKL_CREEP))
         return 1;
     const std::string message = bound == 0
                                     ? platform::FormatPrintf(platform::LoadResString(IDS_BOOKLET_CREEP_ZERO),

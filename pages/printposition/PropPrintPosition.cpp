@@ -296,9 +296,7 @@ int CPropPrintPosition::ValidateShift(int editId) {
 
 // What the user cannot change is not refused; an empty text, no number or one outside -10.0 .. 10.0 is.
 int CPropPrintPosition::ValidateMagnification(int editId, unsigned messageId) {
-    if (!IsControlUsable(editId))
-        return 1;
-    if (MagnificationFromText(BindingText(editId)))
+    if (DecimalEditTakes(editId))
         return 1;
     return FailWithMessage(platform::FormatPrintf(platform::LoadResString(messageId),
                                                   {-kMagnificationLimit / 10.0, kMagnificationLimit / 10.0}),

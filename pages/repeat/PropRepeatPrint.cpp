@@ -2,6 +2,7 @@
 
 #include "catalog/PaperTexts.h"
 #include "controls/ComboRules.h"
+#include "controls/Edits.h"
 #include "device/JobRecords.h"
 #include "optionmodel/PaperGeometry.h"
 #include "platform/Format.h"
@@ -170,6 +171,9 @@ int CPropRepeatPrint::IsEditValueUsable(int controlId) {
     CWnd* edit = GetControl(controlId);
     if (edit == nullptr || !edit->IsWindowEnabled())
         return 1;
+    // Judged by the edit itself, shown or not.
+    if (auto* decimal = dynamic_cast<CPrintOptFloatEdit*>(RowControl(controlId)))
+        return decimal->IsInvalid() == 0 && !decimal->GetWindowText().empty() ? 1 : 0;
     const PageBinding* row = FindRow(controlId);
     return row != nullptr && !sheet::ValidateBinding(*row, BindingValue(controlId), GetBindingEnv()) ? 1 : 0;
 }

@@ -35,9 +35,13 @@
 
 #include "controls/Edits.h"
 #include "device/PageInfo.h"
+#include "optionmodel/PaperGeometry.h"
+#include "platform/Format.h"
+#include "platform/Strings.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
 #include "sheet/PageRegistry.h"
+#include "resources/StringIds.h"
 #include "sheet/test/SheetFixture.h"
 #include "testsupport/Cp932.h"
 
@@ -433,6 +437,15 @@ void RunEditCase(CPrintOptionPropPage& page, const EditCase& c, ScriptedServices
             TypeChars(edit, kDoubleByteChar);
             EXPECT_EQ(TextOf(edit), almost) << "a double-byte character was taken with one byte left";
             EXPECT_GT(services.beeps.size(), beeps);
+            // The full edit with its last character selected: the selection goes first, and stays gone when
+            // the double-byte character then does not fit (two beeps for the lead byte, one for the trail).
+            Hold(edit, full);
+            ::SendMessageA(edit, EM_SETSEL, c.limit - 1, c.limit);
+            beeps = services.beeps.size();
+            TypeChars(edit, kDoubleByteChar);
+            EXPECT_EQ(TextOf(edit), almost)
+                << "the selection before a double-byte character refused for length";
+            EXPECT_EQ(services.beeps.size(), beeps + 3);
         }
         // A paste takes the bytes that fit, never half a character.
         CopyToClipboard(edit, std::string(c.limit - 1, fill[0]) + kDoubleByteChar + fill);
@@ -568,8 +581,7 @@ std::string PageInfoWithEveryPage() {
 }
 
 TEST(EditTyping, EveryPageEditTypesAsItsClass) {
-    ScriptedServices services;
-    services.AnswerUnscriptedMessageBoxes(IDOK);
+    ScriptedServices services; // a message box nobody expects fails the test
     const std::string pageInfo = PageInfoWithEveryPage();
     ASSERT_FALSE(pageInfo.empty());
     {
@@ -578,6 +590,187 @@ TEST(EditTyping, EveryPageEditTypesAsItsClass) {
     }
     AllPagesSheet sheet(SheetMode_OneBit, pageInfo);
     RunVisits(sheet, OneBitVisits(), services);
+}
+
+// A decimal field's text, judged when its page is left as the field's own edit reads it (the reading its
+// store makes too): refused with the field's message and the focus waiting for it, or taken and stored (the
+// record holds lengths in hundredths of a millimetre, magnifications in tenths of a percent, the hairline
+// width in thousandths of a point).
+struct DecimalCase {
+    const char* name;
+    int pageType;
+    Values values;
+    int controlId;
+    std::string typed;
+    std::string message; // empty: the page is left
+    OptionKey key = {};  // left: the option and the text it then holds
+    std::string stored = {};
+};
+
+// A length range message (bounds in millimetres, shown in millimetres).
+std::string LengthMessage(unsigned id, double low, double high) {
+    return sheet::FormatLengthText(id, low, high, 1);
+}
+
+std::vector<DecimalCase> PrinterModeDecimalCases() {
+    const Values position = {{key::OUT_PRPS, "1"}};
+    const Values booklet = {{key::OUT_BKLP, "1"}, {key::OUT_BKLW, "10.00"}};
+    const Values repeat = {{key::RPT_RPTP, "1"}};
+    const Values trim = {{key::OUT_STPL, "9"}, {key::OUT_FOLD, "1"}, {key::OUT_TRM, "1"}};
+    const Values impoTrim = {{key::OUT_IMPO, "1"}, {key::OUT_IMFN, "1"}, {key::OUT_ITRM, "1"}};
+    const Values impoCustom = {{key::OUT_IMPO, "1"}, {key::OUT_IMPSIZE, "20"}};
+    const Values hairlineOn = {{key::OT_HAIRW, "1"}};
+    const std::string shiftX = LengthMessage(IDS_SHIFT_X_RANGE, -244, 244);
+    const std::string magnificationX =
+        platform::FormatPrintf(platform::LoadResString(IDS_MAGNIFICATION_X_RANGE), {-10.0, 10.0});
+    const std::string margin = LengthMessage(IDS_BOOKLET_MARGIN_RANGE, 0, 50);
+    const std::string finished = LengthMessage(IDS_OUTPUT_FINISHED_SIZE_RANGE, 119.7, 226.6);
+    PaperSizePair low{};
+    PaperSizePair high{};
+    GetCustomPaperSizeRange(&low, &high, kDefaultModel, false);
+    const std::string width = LengthMessage(IDS_CUSTOM_WIDTH_RANGE, low.width / 10.0, high.width / 10.0);
+    const std::string hairline =
+        platform::FormatPrintf(platform::LoadResString(IDS_WARNING_HAIRLINE_WIDTH_RANGE), {0.0, 0.999});
+    const int pp = PageType_PrintPosition;
+    return {
+        {"front X -0", pp, position, IDC_PRPOS_FRONT_X, "-0", shiftX},
+        {"front X +0", pp, position, IDC_PRPOS_FRONT_X, "+0", shiftX},
+        {"front X .0", pp, position, IDC_PRPOS_FRONT_X, ".0", shiftX},
+        {"front X -0.0", pp, position, IDC_PRPOS_FRONT_X, "-0.0", shiftX},
+        {"front X 0.5", pp, position, IDC_PRPOS_FRONT_X, "0.5", {}, key::OUT_PPSW, "50"},
+        {"front X -.5", pp, position, IDC_PRPOS_FRONT_X, "-.5", {}, key::OUT_PPSW, "-50"},
+        {"front X above the shown bound", pp, position, IDC_PRPOS_FRONT_X, "244.004", shiftX},
+        {"front X the shown bound", pp, position, IDC_PRPOS_FRONT_X, "244.00", {}, key::OUT_PPSW, "24400"},
+        {"front X read whole", pp, position, IDC_PRPOS_FRONT_X, "1.00000000000000000000000000000000x",
+         shiftX},
+        {"front X empty", pp, position, IDC_PRPOS_FRONT_X, "", shiftX},
+        {"front X magnification -0", pp, position, IDC_PRPOS_FRONT_XM, "-0", magnificationX},
+        {"front X magnification .0", pp, position, IDC_PRPOS_FRONT_XM, ".0", magnificationX},
+        {"front X magnification 10.04", pp, position, IDC_PRPOS_FRONT_XM, "10.04", magnificationX},
+        {"front X magnification 0.5", pp, position, IDC_PRPOS_FRONT_XM, "0.5", {}, key::OUT_PPSWM, "5"},
+        {"booklet margin .0", PageType_Booklet, booklet, IDC_BKL_MARGIN, ".0", margin},
+        {"booklet margin -0", PageType_Booklet, booklet, IDC_BKL_MARGIN, "-0", margin},
+        {"booklet margin 0.5", PageType_Booklet, booklet, IDC_BKL_MARGIN, "0.5", {}, key::OUT_BKLW, "50"},
+        {"booklet creep .0", PageType_Booklet, booklet, IDC_BKL_CREEP, ".0",
+         LengthMessage(IDS_BOOKLET_CREEP_RANGE, 0, 5)},
+        {"booklet creep the limit", PageType_Booklet, booklet, IDC_BKL_CREEP, "5", {}, key::OUT_BKLM, "500"},
+        {"repeat margin .0", PageType_RepeatPrint, repeat, IDC_RPT_MARGIN_X, ".0",
+         LengthMessage(IDS_REPEAT_MARGIN_X_RANGE, 0, 244)},
+        {"repeat margin 0.5", PageType_RepeatPrint, repeat, IDC_RPT_MARGIN_X, "0.5", {}, key::RPT_MGNX, "50"},
+        {"repeat origin -0", PageType_RepeatPrint, repeat, IDC_RPT_ORIGIN_X, "-0",
+         LengthMessage(IDS_REPEAT_ORIGIN_X_RANGE, 0, 244)},
+        // What strtod reads is the number, as the edit reads it.
+        {"paper width 2.5e2",
+         PageType_Page,
+         {{key::PG_PSIZE, "20"}},
+         IDC_PAGE_WIDTH,
+         "2.5e2",
+         {},
+         key::PG_CSIZX,
+         "25000"},
+        {"paper width .0", PageType_Page, {{key::PG_PSIZE, "20"}}, IDC_PAGE_WIDTH, ".0", width},
+        {"output finished size .0", PageType_OutPut, trim, IDC_OUT_FINISHED_SIZE, ".0", finished},
+        {"output finished size 1.5e2",
+         PageType_OutPut,
+         trim,
+         IDC_OUT_FINISHED_SIZE,
+         "1.5e2",
+         {},
+         key::OUT_TRMF,
+         "15000"},
+        {"imposition finished size 1.5e2",
+         PageType_Imposition,
+         impoTrim,
+         IDC_IMPO_FINISHED_SIZE,
+         "1.5e2",
+         {},
+         key::OUT_ITRMF,
+         "15000"},
+        {"layout output width -0", PageType_LayoutOutput, impoCustom, IDC_IMPO_WIDTH, "-0", width},
+        {"layout output width 2.5e2",
+         PageType_LayoutOutput,
+         impoCustom,
+         IDC_IMPO_WIDTH,
+         "2.5e2",
+         {},
+         key::OUT_IMPSIZEX,
+         "25000"},
+        {"hairline width .0", PageType_Warning, hairlineOn, IDC_WARNING_WIDTH_EDIT, ".0", hairline},
+        {"hairline width four places", PageType_Warning, hairlineOn, IDC_WARNING_WIDTH_EDIT, "0.1250",
+         hairline},
+        {"hairline width .5",
+         PageType_Warning,
+         hairlineOn,
+         IDC_WARNING_WIDTH_EDIT,
+         ".5",
+         {},
+         key::OT_HRLNW,
+         "500"},
+    };
+}
+
+std::vector<DecimalCase> OneBitDecimalCases() {
+    const Values position = {{key::OUT_PRPS, "1"}};
+    const std::string shiftX = LengthMessage(IDS_SHIFT_X_RANGE, 0, 244);
+    return {
+        {"1-bit front X -0", PageType_PrintPosition, position, IDC_PRPOS_FRONT_X, "-0", shiftX},
+        {"1-bit front X 0.5",
+         PageType_PrintPosition,
+         position,
+         IDC_PRPOS_FRONT_X,
+         "0.5",
+         {},
+         key::OUT_PPSW,
+         "50"},
+    };
+}
+
+// Each case in the one sheet: the page shown over its record, the text put into the field and the page left.
+void RunDecimalCases(AllPagesSheet& sheet, const std::vector<DecimalCase>& cases,
+                     ScriptedServices& services) {
+    sheet.Run([&] {
+        for (const DecimalCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            const ddb::CPrintOption record = WithValues(c.values);
+            CPrintOptionPropPage* page = sheet.Show(c.pageType, record);
+            EXPECT_NE(page, nullptr) << "the page was not shown";
+            if (page == nullptr)
+                continue;
+            const HWND edit = ControlOf(page, c.controlId);
+            if (edit == nullptr || !::IsWindowVisible(edit) || !::IsWindowEnabled(edit)) {
+                ADD_FAILURE() << "the field is not the user's";
+                continue;
+            }
+            ::SetWindowTextA(edit, c.typed.c_str());
+            page->ClearPendingFocus();
+            services.messageBoxes.clear();
+            if (!c.message.empty())
+                services.AnswerMessageBox(IDOK);
+            const bool left = page->OnKillActive() != 0;
+            EXPECT_EQ(left, c.message.empty());
+            if (!left) {
+                EXPECT_TRUE(Refused(services, *page, c.message, c.controlId));
+                EXPECT_EQ(TextOf(edit), c.typed) << "the refused text stays for the user to correct";
+            } else {
+                EXPECT_TRUE(services.messageBoxes.empty());
+                EXPECT_EQ(GetOptionValue(page->GetRecord(), c.key), c.stored);
+            }
+            EXPECT_TRUE(services.AllAnswersUsed());
+            sheet.Reload(*page, record);
+        }
+    });
+}
+
+TEST(EditTyping, EveryDecimalFieldIsJudgedByItsEdit) {
+    ScriptedServices services;
+    const std::string pageInfo = PageInfoWithEveryPage();
+    ASSERT_FALSE(pageInfo.empty());
+    {
+        AllPagesSheet sheet(SheetMode_Printer, pageInfo);
+        RunDecimalCases(sheet, PrinterModeDecimalCases(), services);
+    }
+    AllPagesSheet sheet(SheetMode_OneBit, pageInfo);
+    RunDecimalCases(sheet, OneBitDecimalCases(), services);
 }
 
 } // namespace

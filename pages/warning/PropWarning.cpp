@@ -1,6 +1,7 @@
 #include "PropWarning.h"
 
 #include "catalog/ValueTexts.h"
+#include "controls/EditRules.h"
 #include "device/JobRecords.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
@@ -131,10 +132,16 @@ void CPropWarning::UpdateModeLabel() {
 // ---- The hairline width ----
 
 std::optional<int> CPropWarning::HairlineThousandths(const std::string& text) {
-    const std::optional<int> units = rules::ParseScaledDecimal(text, kHairlineDecimals);
-    if (!units || *units > kHairlineMaxThousandths)
+    // The edit's reading decides whether the text is a width; its thousandths are counted from its digits
+    // where it is written as plain digits (0.999 is 999, which the double times 1000 falls short of).
+    constexpr double kMaxWidth = kHairlineMaxThousandths / 1000.0;
+    const std::optional<double> width =
+        controls::AcceptedDecimal(text, {0.0, kMaxWidth, 0.0, kMaxWidth}, kHairlineDecimals);
+    if (!width)
         return std::nullopt;
-    return units;
+    if (const std::optional<int> units = rules::ParseScaledDecimal(text, kHairlineDecimals))
+        return units;
+    return static_cast<int>(*width * 1000); // truncated toward zero
 }
 
 ControlValue CPropWarning::LoadHairlineWidth(ListSource&, const ddb::CPrintOption& record) {
@@ -157,10 +164,7 @@ int CPropWarning::ValidateRowOf(int controlId) {
 int CPropWarning::ValidateHairlineWidth() {
     if (m_hWnd != nullptr && !UpdateData(true))
         return 0;
-    CWnd* edit = GetControl(IDC_WARNING_WIDTH_EDIT);
-    if (edit == nullptr || !edit->IsWindowEnabled() || !edit->IsWindowVisible())
-        return 1;
-    if (HairlineThousandths(BindingText(IDC_WARNING_WIDTH_EDIT)))
+    if (DecimalEditTakes(IDC_WARNING_WIDTH_EDIT))
         return 1;
     return FailWithMessage(platform::FormatPrintf(platform::LoadResString(IDS_WARNING_HAIRLINE_WIDTH_RANGE),
                                                   {0.0, kHairlineMaxThousandths / 1000.0}),

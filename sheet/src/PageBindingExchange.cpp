@@ -641,10 +641,36 @@ int CPrintOptionPropPage::ValidateRow(const PageBinding& row) {
         return FailWithMessage(message, row.controlId);
     }
     // A refused number stays in its edit, selected, for the user to correct: putting the record's value back
-    // would let a second OK leave the page silently with the old value.
+    // would let a second OK leave the page silently with the old value. A length is judged by its decimal
+    // edit, the same reading its store makes of the text.
+    if (row.kind == BindingKindT::LengthEdit) {
+        if (DecimalEditTakes(row.controlId))
+            return 1;
+        return FailWithMessage(sheet::LengthRangeMessage(row, GetBindingEnv()), row.controlId);
+    }
     if (auto message = sheet::ValidateBinding(row, state.value, GetBindingEnv()))
         return FailWithMessage(*message, row.controlId);
     return 1;
+}
+
+bool CPrintOptionPropPage::DecimalEditTakes(int controlId, double* value) {
+    const PageBinding* row = FindRow(controlId);
+    CWnd* control = row != nullptr ? RowWindow(*row) : GetControl(controlId);
+    if (!IsUsable(control))
+        return true;
+    if (auto* edit = dynamic_cast<CPrintOptFloatEdit*>(CWnd::FromHandlePermanent(control->m_hWnd))) {
+        if (edit->IsInvalid() != 0 || edit->GetWindowText().empty())
+            return false;
+        if (value != nullptr)
+            *value = edit->GetValue();
+        return true;
+    }
+    const std::optional<double> number =
+        row != nullptr ? sheet::DecimalFromText(*row, control->GetWindowText(), GetBindingEnv())
+                       : std::nullopt;
+    if (number && value != nullptr)
+        *value = *number;
+    return number.has_value();
 }
 
 int CPrintOptionPropPage::Validate() {

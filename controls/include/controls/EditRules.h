@@ -3,6 +3,7 @@
 // ("1,3,5-9"), selections counted in characters, and how much of a pasted text fits a byte limit. Texts are
 // bytes of the process ANSI code page; no rule splits a double-byte character or depends on a fixed buffer.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,30 @@ bool CountDecimalPlaces(std::string_view text, int* count);
 // A decimal number with optional blanks and tabs around it. A value of zero is accepted only when the number
 // starts with '0' (so "0", "0.0" and "0.5" parse, ".0", "-0" and "+0" do not). 1 on success.
 int ParseDouble(std::string_view text, double& value);
+
+// The limits of a decimal edit: as shown (rounded to the precision the page shows them in; a typed number is
+// compared with these as it was typed) and exact (the unrounded limits that a number typed equal to a shown
+// limit stands for).
+struct DecimalLimits {
+    double lowerBound = 0.0;
+    double upperBound = 0.0;
+    double lowerExact = 0.0;
+    double upperExact = 0.0;
+};
+
+// The decimal edit's reading of its text, the one rule for every decimal field of the pages (the edit
+// class's IsInRange, IsInvalid and GetValue are these over its window text):
+// - in range: an empty text, or a number (ParseDouble) within the shown limits, both inclusive;
+// - too many places: more digits after the point than `decimalPlaces` allows (0: no limit);
+// - the value: what strtod reads at the text's start (0 for none); while the edit is enabled a number equal
+//   to a shown limit is the exact limit.
+bool IsDecimalTextInRange(std::string_view text, const DecimalLimits& limits);
+bool HasTooManyDecimalPlaces(std::string_view text, int decimalPlaces);
+double DecimalTextValue(std::string_view text, const DecimalLimits& limits, bool enabled);
+// What a page takes from an enabled decimal field: the value when the edit finds the text valid and the text
+// is not empty (the pages refuse an empty field); nullopt when the page must refuse it.
+std::optional<double> AcceptedDecimal(std::string_view text, const DecimalLimits& limits,
+                                      int decimalPlaces = 0);
 
 // One token of a page list: "n", "n-m", "n-" (to maxPage when given and > 0, else INT_MAX) or "-m" (from
 // 1). A from below 1 becomes 1. Numbers beyond INT_MAX count as INT_MAX. Anything after the parsed part is

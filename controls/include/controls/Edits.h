@@ -11,9 +11,9 @@
 //   CPrintOptPageEdit     page lists such as "1,3,5-9"
 //   CCharacterEdit        a filter function given by the page (SingleByteCharFilter); none set: all accepted
 //
-// A refused key beeps (MB_ICONWARNING, through the UI services) and leaves text and selection as they were; a
-// refusal for length beeps twice. Pasted text that does not fit is cut at a character boundary. The members
-// are public: the page writes them after construction.
+// A refused key beeps (MB_ICONWARNING, through the UI services) and leaves text and selection as they were,
+// but for a refusal for length, which beeps twice and leaves the selection deleted. Pasted text that does not
+// fit is cut at a character boundary. The members are public: the page writes them after construction.
 #include "controls/EditRules.h"
 
 #include <platform/ui/Controls.h>
@@ -29,8 +29,9 @@ public:
     int userValue = 0;
     int userIndex = -1;
 
-    // Whether a typed character keeps the text within the limit. Control characters pass. 1 accept, 0 refuse
-    // (with a beep; the trail byte of a refused character is refused silently).
+    // Whether a typed character keeps the text within the limit. Control characters pass. Any other
+    // character first deletes the selection (not undoable), which stays deleted when the character is
+    // refused. 1 accept, 0 refuse (with a beep; the trail byte of a refused character is refused silently).
     int CheckLengthLimit(UINT character);
     // The text cut to the edit's limit (when the limit is above 0), at a character boundary.
     void CutToLimit(std::string& text) const;
@@ -95,7 +96,8 @@ public:
     int IsAcceptableKey(UINT character, UINT repeatCount, UINT flags) override;
     // 1 when the page must refuse the value: too many decimal places (the edit then holds the focus with its
     // text selected) or a non-empty text that is no number within the bounds. A disabled edit is never
-    // invalid.
+    // invalid. The reading is controls::IsDecimalTextInRange and DecimalTextValue, which the pages' stores
+    // use for the same text.
     int IsInvalid();
     // The number; a text equal to a displayed bound gives the exact bound (enabled edits only).
     double GetValue();
@@ -104,6 +106,7 @@ public:
     static int ParseDouble(const std::string& text, double& value) {
         return controls::ParseDouble(text, value);
     }
+    controls::DecimalLimits Limits() const { return {lowerBound, upperBound, lowerExact, upperExact}; }
 };
 
 class CPrintOptPageEdit : public CExtendEdit {

@@ -216,16 +216,18 @@ TEST_F(BookletPage, RefusalsNameTheLimitsAndFocusTheEdit) {
         {"no margin, no creep", "0", "0", 0, nullptr, 0},
         {"no margin, a creep", "0", "0.5", 0, "ずらし量は0.00mmを指定してください。", IDC_BKL_CREEP},
         {"creep not a number", "10", "x", 0, "ずらし量は0.00mm～5.00mmを指定してください。", IDC_BKL_CREEP},
-        // One number rule, the length edits': what the row would refuse is refused by the creep check, with
-        // the creep's own limit.
-        {"creep with an exponent", "10", "1e0", 0, "ずらし量は0.00mm～5.00mmを指定してください。",
-         IDC_BKL_CREEP},
-        {"creep in hexadecimal", "10", "0x1", 0, "ずらし量は0.00mm～5.00mmを指定してください。",
-         IDC_BKL_CREEP},
+        // One number rule, the decimal edit's: the number is what strtod reads of the whole text (blanks
+        // around it), and a zero written from no '0' is none; the creep's own limit names the refusal.
+        {"creep with an exponent", "10", "1e0", 0, nullptr, 0},
+        {"creep in hexadecimal", "10", "0x1", 0, nullptr, 0},
         {"creep with a comma", "10", "1,5", 0, "ずらし量は0.00mm～5.00mmを指定してください。", IDC_BKL_CREEP},
         {"creep with blanks and a sign", "10", " +2.5 ", 0, nullptr, 0},
         {"creep with a bare point", "10", ".5", 0, nullptr, 0},
-        {"margin with an exponent", "1e1", "0", 0, "とじしろ量は0.00mm～50.00mmを指定してください。",
+        {"creep zero from a bare point", "10", ".0", 0, "ずらし量は0.00mm～5.00mmを指定してください。",
+         IDC_BKL_CREEP},
+        {"creep negative zero", "10", "-0", 0, "ずらし量は0.00mm～5.00mmを指定してください。", IDC_BKL_CREEP},
+        {"margin with an exponent", "1e1", "5", 0, nullptr, 0},
+        {"margin zero from a bare point", ".0", "0", 0, "とじしろ量は0.00mm～50.00mmを指定してください。",
          IDC_BKL_MARGIN},
         {"no checks: 25 mm", "0", "25", 1, nullptr, 0},
         {"no checks: above 25 mm", "0", "25.01", 1, "ずらし量は0.00mm～25.00mmを指定してください。",

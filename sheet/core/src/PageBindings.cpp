@@ -8,6 +8,7 @@
 #include "catalog/PaperTexts.h"
 #include "catalog/ValueTextByKey.h"
 #include "catalog/ValueTexts.h"
+#include "controls/EditRules.h"
 #include "optionmodel/OptionAccess.h"
 #include "optionmodel/OptionValues.h"
 #include "optionmodel/PaperGeometry.h"
@@ -79,8 +80,9 @@ std::optional<int> HundredthsValue(const ddb::CPrintOption& record, std::string_
     return static_cast<int>(hundredths);
 }
 
-// The length (hundredths of a millimetre) a length edit's text stands for: its number (DecimalFromText) in
-// millimetres; a shown bound is the exact bound, so a bound never drifts by a unit conversion.
+// The length (hundredths of a millimetre) a length edit's text stands for: its number as the decimal edit
+// reads it (DecimalFromText) in millimetres; a shown bound is the exact bound, so a bound never drifts by a
+// unit conversion.
 std::optional<int> LengthFromText(const PageBinding& b, std::string_view text, const BindingEnv& env) {
     const std::optional<double> value = DecimalFromText(b, text, env);
     if (!value)
@@ -128,37 +130,17 @@ DecimalBounds DecimalBoundsOf(const PageBinding& binding, const BindingEnv& env)
     return {RoundToUnit(lowerExact, unit), RoundToUnit(upperExact, unit), lowerExact, upperExact};
 }
 
-std::optional<double> DecimalFromText(const PageBinding& binding, std::string_view text,
-                                      const BindingEnv& env) {
-    const std::optional<double> typed = ParseLengthText(text);
-    const DecimalBounds bounds = DecimalBoundsOf(binding, env);
-    if (!typed || *typed < bounds.lower || *typed > bounds.upper)
-        return std::nullopt;
-    if (*typed == bounds.lower)
-        return bounds.lowerExact;
-    if (*typed == bounds.upper)
-        return bounds.upperExact;
-    return typed;
+std::string LengthRangeMessage(const PageBinding& binding, const BindingEnv& env) {
+    const EditRange range = EditBounds(binding, env);
+    return FormatLengthText(binding.edit.messageId, range.minimum / 100.0, range.maximum / 100.0,
+                            env.lengthUnit);
 }
 
-std::optional<double> ParseLengthText(std::string_view text) {
-    text = platform::TrimBlanks(text);
-    std::string_view body = text;
-    if (!body.empty() && (body.front() == '+' || body.front() == '-'))
-        body.remove_prefix(1);
-    int digits = 0;
-    int points = 0;
-    for (char c : body) {
-        if (c >= '0' && c <= '9')
-            ++digits;
-        else if (c == '.')
-            ++points;
-        else
-            return std::nullopt;
-    }
-    if (digits == 0 || points > 1 || digits > 15)
-        return std::nullopt;
-    return optionmodel::ParseOptionNumber(text);
+std::optional<double> DecimalFromText(const PageBinding& binding, std::string_view text,
+                                      const BindingEnv& env) {
+    const DecimalBounds bounds = DecimalBoundsOf(binding, env);
+    return controls::AcceptedDecimal(text,
+                                     {bounds.lower, bounds.upper, bounds.lowerExact, bounds.upperExact});
 }
 
 double RoundHalfAway(double x) noexcept {
@@ -504,10 +486,9 @@ ControlValue LoadLengthEdit(const PageBinding& b, const ddb::CPrintOption& recor
 
 std::optional<std::string> ValidateLengthEdit(const PageBinding& b, const ControlValue& value,
                                               const BindingEnv& env) {
-    const EditRange range = EditBounds(b, env);
     if (LengthFromText(b, value.text, env))
         return std::nullopt;
-    return FormatLengthText(b.edit.messageId, range.minimum / 100.0, range.maximum / 100.0, env.lengthUnit);
+    return LengthRangeMessage(b, env);
 }
 
 bool StoreLengthEdit(const PageBinding& b, const ControlValue& value, ddb::CPrintOption& record,

@@ -368,7 +368,8 @@ TEST(PageBindingsTest, LengthEditInEveryUnit) {
     }
     const std::string message = sheet::FormatLengthText(IDS_RANGE_FORMAT, 0.0, 25.0, 1);
     EXPECT_FALSE(message.empty());
-    for (const char* bad : {"25.01", "-1", "", "1.2.3", "1e3", "abc"})
+    // Read as the decimal edit reads it: a zero written from no '0' (".0", "-0", "+0") is no number.
+    for (const char* bad : {"25.01", "-1", "", "1.2.3", "1e3", "abc", ".0", "-0", "+0", "-0.0", " .0 "})
         EXPECT_EQ(sheet::ValidateBinding(binding, ControlValue{0, bad}, Env()), message) << bad;
 }
 

@@ -209,6 +209,13 @@ public:
         return control != nullptr && control->IsWindowVisible() && control->IsWindowEnabled();
     }
     bool IsControlUsable(int controlId) { return IsUsable(GetControl(controlId)); }
+    // Whether a decimal field takes what it shows, asked of its edit (CPrintOptFloatEdit, whose reading the
+    // rows' stores share): a field the user cannot change is taken; otherwise the edit must find its text
+    // valid (IsInvalid 0: a number within its shown bounds, no more decimal places than it allows) and the
+    // text must not be empty. `value` (when given) then gets the edit's number (GetValue: a shown bound is
+    // the exact bound); a field taken unchanged leaves it alone. A control that is no decimal edit is
+    // judged by its row's reading of its text (DecimalFromText).
+    bool DecimalEditTakes(int controlId, double* value = nullptr);
     void SetRefillPending(int pending) { m_RefillPending = pending; }
     void AttachJobInfo();
     // Whether the page has an attached job and that job has been edited (ddb::CJobInfo::IsEdited): the one

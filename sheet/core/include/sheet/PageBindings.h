@@ -67,10 +67,6 @@ double UnitToMillimetre(double x, int lengthUnit) noexcept;
 int UnitDecimals(int lengthUnit) noexcept; // 3 for inches, else 2
 // The number in the unit's precision, with the unit's name when asked.
 std::string FormatNumberWithUnit(double x, int lengthUnit, bool withUnit);
-// The number a length edit's text stands for, in the display unit: a sign, digits and at most one point (with
-// digits on at least one side), blanks around it; nullopt for any other text ("1e0", "0x1", "", "1,5"). Every
-// check of a length the user typed reads the text by this rule.
-std::optional<double> ParseLengthText(std::string_view text);
 // String `formatId` with two texts: both limits (millimetres) in the unit, each with the unit's name.
 std::string FormatLengthText(unsigned formatId, double lowMm, double highMm, int lengthUnit);
 // "(%s～%s)" (string 18608): the lower limit without, the upper with or without the unit's name.
@@ -808,12 +804,17 @@ struct DecimalBounds {
     double upperExact = 0.0;
 };
 DecimalBounds DecimalBoundsOf(const PageBinding& binding, const BindingEnv& env) noexcept;
-// The number a Decimal edit's text stands for: a number (ParseLengthText) that lies within the shown bounds
-// as it was typed, before any rounding; a number equal to a shown bound stands for the exact bound. nullopt
-// for a text that is no number or one outside (a length typed 0.004 above the shown upper bound is outside,
-// even though it would round to it).
+// The number a Decimal edit's text stands for, read by the decimal edit's own rule
+// (controls::AcceptedDecimal, the reading of CPrintOptFloatEdit::IsInvalid and GetValue): a text that is not
+// empty and reads as a number (ParseDouble: what strtod reads, blanks around it; a zero only when written
+// from a '0', so ".0", "-0" and
+// "+0" are no number) within the shown bounds as it was typed, before any rounding; a number equal to a shown
+// bound stands for the exact bound. nullopt for any other text (a length typed 0.004 above the shown upper
+// bound is outside, even though it would round to it).
 std::optional<double> DecimalFromText(const PageBinding& binding, std::string_view text,
                                       const BindingEnv& env);
+// The message that refuses a length row's text: the row's message with its bounds in the environment's unit.
+std::string LengthRangeMessage(const PageBinding& binding, const BindingEnv& env);
 
 // The control side of one binding.
 struct ControlValue {
