@@ -12,8 +12,8 @@ using namespace sheet;
 constexpr int kSpecialTray = 9; // the special tray: a cover fed from it is not printed on
 
 // Each cover and special-pages box is checked against the record's layout mode and then mixed sizes, when it
-// is clicked and again on every leave (kLeaveChecks), whatever it shows; refused on leaving, the box goes back
-// to its state before its last click (the loaded one without a click).
+// is clicked and again on every leave (kLeaveChecks), whatever it shows; refused on leaving, the box goes
+// back to its state before its last click (the loaded one without a click).
 constexpr PageBinding CheckedBox(PageBinding b) {
     return WhenRefusedOnLeave(CheckedAgainst(CheckedAgainstLayoutMode(b), key::OUT_SMX),
                               RefusedOnLeaveT::BeforeLastChange);

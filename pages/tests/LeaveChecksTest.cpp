@@ -149,7 +149,11 @@ const LeaveCase kCases[] = {
     // the booklet stays off, and the next leave asks only about the chosen records.
     {"paper: record division agreed, chosen records refused",
      PageType_Page,
-     {{key::PG_RECDV, "1"}, {key::OUT_BKLP, "1"}, {key::PG_RECSPC, "1"}, {key::PG_RECSPN, "1"}, {key::PG_RANGE, "1"}},
+     {{key::PG_RECDV, "1"},
+      {key::OUT_BKLP, "1"},
+      {key::PG_RECSPC, "1"},
+      {key::PG_RECSPN, "1"},
+      {key::PG_RANGE, "1"}},
      {{key::OUT_BKLP, "0"}, {key::PG_RANGE, "0"}},
      {{.answers = {IDOK, IDCANCEL},
        .boxes = {{key::PG_RECDV, key::OUT_BKLP}, {key::PG_RECSPC, key::PG_RANGE}},
@@ -190,7 +194,11 @@ const LeaveCase kCases[] = {
      {{key::OUT_IMFN, "1"}, {key::OUT_STPL, "0"}}},
     {"imposition: record division agreed, the staple refused",
      PageType_Imposition,
-     {{key::OUT_IMPO, "1"}, {key::OUT_IMOF, "1"}, {key::PG_RECDV, "1"}, {key::OUT_IMFN, "1"}, {key::OUT_STPL, "1"}},
+     {{key::OUT_IMPO, "1"},
+      {key::OUT_IMOF, "1"},
+      {key::PG_RECDV, "1"},
+      {key::OUT_IMFN, "1"},
+      {key::OUT_STPL, "1"}},
      {{key::PG_RECDV, "0"}, {key::OUT_STPL, "0"}},
      {{.answers = {IDOK, IDCANCEL},
        .boxes = {{key::OUT_IMOF, key::PG_RECDV}, {key::OUT_IMFN, key::OUT_STPL}},
@@ -470,7 +478,8 @@ template <typename Page> void RunSetBackCases(int pageType, ScriptedServices& se
                     change(page);
                     PumpMessages();
                 }
-                ASSERT_TRUE(services.messageBoxes.empty()) << "a change asked: " << services.messageBoxes[0].text;
+                ASSERT_TRUE(services.messageBoxes.empty())
+                    << "a change asked: " << services.messageBoxes[0].text;
                 ASSERT_EQ(page.RowValue(control), Value(sheet.Sheet().m_WorkingOption, c->changed))
                     << "the second change shows the record's value again";
                 TickBulkBox(page, control);

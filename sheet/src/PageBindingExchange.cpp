@@ -685,8 +685,8 @@ void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& r
                 row.custom.store(*this, state.value, record);
             break;
         default:
-            if (!(m_StoringEveryRow ? sheet::WriteBinding : sheet::StoreBinding)(row, state.value, record,
-                                                                                 GetBindingEnv(), &state.list))
+            if (!(m_StoringEveryRow ? sheet::WriteBinding : sheet::StoreBinding)(
+                    row, state.value, record, GetBindingEnv(), &state.list))
                 ++m_RefusedWrites;
             break;
     }

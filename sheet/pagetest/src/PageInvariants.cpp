@@ -1396,7 +1396,8 @@ constexpr std::array<ExpectedSkip, 0> kExpectedSkips{};
 // Whether the table names the record the page refused (`pageType`; -1: the window's OK refused it).
 bool IsExpectedSkip(SkippingT invariant, std::string_view record, int pageType) {
     return std::any_of(std::begin(kExpectedSkips), std::end(kExpectedSkips), [&](const ExpectedSkip& known) {
-        return known.invariant == invariant && known.pageType == pageType && record.starts_with(known.records);
+        return known.invariant == invariant && known.pageType == pageType &&
+               record.starts_with(known.records);
     });
 }
 
@@ -2033,11 +2034,11 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                     const std::vector<sheet::ControlValue> after = Shown(page);
                     EXPECT_TRUE(before == after) << "a refill changed " << Describe(page, before, after);
 
-                    // (b) restore defaults, then OK, writes the defaults of every option of the page, a stored
-                    // value that merely shows like the default included: judged by the stored bytes of each
-                    // option the page shows, which are those the same steps store over the defaults record
-                    // itself (with the record's colour mode, which chooses the pane), whatever the record
-                    // held.
+                    // (b) restore defaults, then OK, writes the defaults of every option of the page, a
+                    // stored value that merely shows like the default included: judged by the stored bytes of
+                    // each option the page shows, which are those the same steps store over the defaults
+                    // record itself (with the record's colour mode, which chooses the pane), whatever the
+                    // record held.
                     if (mode != SheetMode_Printer) {
                         // A page that refuses the record shows the reset record before the next one.
                         if (outcome.how == LeaveCheckedT::Refused) {
@@ -2066,7 +2067,8 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                         defaultsStored[colourMode] = run.Caller();
                     }
                     for (OptionKey key : keys)
-                        EXPECT_EQ(GetOptionValue(&stored, key), GetOptionValue(&defaultsStored[colourMode], key))
+                        EXPECT_EQ(GetOptionValue(&stored, key),
+                                  GetOptionValue(&defaultsStored[colourMode], key))
                             << "restore defaults then OK kept " << key << " of the record";
                     ASSERT_TRUE(run.Leave());
                     run.Load(stored);
