@@ -178,8 +178,8 @@ const LeaveCase kCases[] = {
      CancelThenOk(key::OUT_BKLT, key::OUT_STPL, 1),
      {{key::OUT_BKLT, "1"}, {key::OUT_STPL, "0"}}},
 
-    // Imposition: the offset output against record division, the saddle choice against the staple, and the
-    // two on one leave: the record division agreed, the staple refused.
+    // Imposition: the offset output against record division, the saddle choice against the staple, and on
+    // one leave the layout's question about the front cover agreed, the staple refused.
     {"imposition: offset output with record division",
      PageType_Imposition,
      {{key::OUT_IMPO, "1"}, {key::OUT_IMOF, "1"}, {key::PG_RECDV, "1"}},
@@ -192,21 +192,17 @@ const LeaveCase kCases[] = {
      {{key::OUT_STPL, "0"}},
      CancelThenOk(key::OUT_IMFN, key::OUT_STPL, 1),
      {{key::OUT_IMFN, "1"}, {key::OUT_STPL, "0"}}},
-    {"imposition: record division agreed, the staple refused",
+    {"imposition: the front cover agreed, the staple refused",
      PageType_Imposition,
-     {{key::OUT_IMPO, "1"},
-      {key::OUT_IMOF, "1"},
-      {key::PG_RECDV, "1"},
-      {key::OUT_IMFN, "1"},
-      {key::OUT_STPL, "1"}},
-     {{key::PG_RECDV, "0"}, {key::OUT_STPL, "0"}},
+     {{key::OUT_IMPO, "1"}, {key::BUILD_COVER_FRONT, "1"}, {key::OUT_IMFN, "1"}, {key::OUT_STPL, "1"}},
+     {{key::BUILD_COVER_FRONT, "0"}, {key::OUT_STPL, "0"}},
      {{.answers = {IDOK, IDCANCEL},
-       .boxes = {{key::OUT_IMOF, key::PG_RECDV}, {key::OUT_IMFN, key::OUT_STPL}},
+       .boxes = {{key::OUT_IMPO, key::BUILD_COVER_FRONT}, {key::OUT_IMFN, key::OUT_STPL}},
        .focus = key::OUT_IMFN,
        .shows = 1,
-       .agreed = {{key::PG_RECDV, "0"}}},
+       .agreed = {{key::BUILD_COVER_FRONT, "0"}}},
       {.answers = {IDOK}, .boxes = {{key::OUT_IMFN, key::OUT_STPL}}, .left = true}},
-     {{key::OUT_IMOF, "1"}, {key::PG_RECDV, "0"}, {key::OUT_IMFN, "1"}, {key::OUT_STPL, "0"}}},
+     {{key::OUT_IMPO, "1"}, {key::BUILD_COVER_FRONT, "0"}, {key::OUT_IMFN, "1"}, {key::OUT_STPL, "0"}}},
 
     // Special pages: a cover against the layout mode.
     {"special pages: a front cover with booklets",
@@ -387,8 +383,8 @@ template <typename Page> void RunLeaveCases(int pageType, ScriptedServices& serv
 // output pages, the imposition's offset output, the special-pages boxes, the record division and the record
 // choice of the paper page), a refused leave shows that value, which after two changes that asked nothing is
 // not the record's. In the job bulk-edit mode a pair is asked about only while the check-column boxes of both
-// options are ticked: the choice changed twice with its box clear (no question), then its box ticked, the
-// other option's box ticked on its own page; leaving asks, Cancel refuses. Each case: the record, the
+// options are ticked (the sheet's check-column table): the choice changed twice with its box clear (no
+// question), then its box and the other option's ticked; leaving asks, Cancel refuses. Each case: the record, the
 // sheet's defaults (the replacements offered), the two changes, the choice and the option it is asked
 // against, and what the choice showed before its last change.
 struct SetBackCase {
@@ -473,7 +469,7 @@ template <typename Page> void RunSetBackCases(int pageType, ScriptedServices& se
                 services.messageBoxes.clear();
                 const int control = ControlIdOf(page, c->changed);
                 ASSERT_NE(control, 0) << c->changed;
-                ASSERT_EQ(page.IsControlLumpChecked(control), 0) << "the choice's box starts clear";
+                ASSERT_EQ(boxes.IsChecked(std::string(c->changed)), 0) << "the choice's box starts clear";
                 for (const Act& change : c->changes) {
                     change(page);
                     PumpMessages();
@@ -482,8 +478,8 @@ template <typename Page> void RunSetBackCases(int pageType, ScriptedServices& se
                     << "a change asked: " << services.messageBoxes[0].text;
                 ASSERT_EQ(page.RowValue(control), Value(sheet.Sheet().m_WorkingOption, c->changed))
                     << "the second change shows the record's value again";
-                TickBulkBox(page, control);
-                boxes.SetChecked(std::string(c->other), 1);
+                for (OptionKey ticked : {c->changed, c->other})
+                    boxes.SetChecked(std::string(ticked), 1);
                 const ddb::CPrintOption before = sheet.Sheet().m_WorkingOption;
                 services.AnswerMessageBox(IDCANCEL);
                 EXPECT_FALSE(sheet.LeavePage());
@@ -492,10 +488,8 @@ template <typename Page> void RunSetBackCases(int pageType, ScriptedServices& se
                 EXPECT_EQ(page.GetPendingFocus(), control);
                 EXPECT_EQ(page.RowValue(control), c->before) << "the value before the last change";
                 EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, before)) << "a refused leave stored";
-                // The boxes cleared again for the next case.
-                ClickButton(page.GetControlParent()->m_hWnd, control + rules::CheckBoxIdOffset);
-                PumpMessages();
-                boxes.SetChecked(std::string(c->other), 0);
+                for (OptionKey ticked : {c->changed, c->other})
+                    boxes.SetChecked(std::string(ticked), 0);
             }
         },
         PSBTN_CANCEL);
