@@ -1113,9 +1113,9 @@ TEST_F(OutputPage, RestoreDefaultsStoresWhatIsShown) {
          {{key::OUT_PNCHL, "0"}, {key::OUT_FLDN, "3"}, {key::OUT_OFSTUT, "1"}, {key::OUT_PBSTF, "0"}, {key::OUT_FOLD, "0"}}},
         {"a default the list cannot show", {{key::OUT_BOTH, "1"}}, {{key::OUT_BOTH, "200"}}, {{key::OUT_BOTH, "-1"}}},
         {"values that show like the defaults",
-         {{key::OUT_STPL, "99"}, {key::OUT_TRMF, "999.99"}, {key::OUT_PNCH, "-1"}},
-         {{key::OUT_STPL, "0"}, {key::OUT_TRMF, "202.00"}, {key::OUT_PNCH, "0"}},
-         {{key::OUT_STPL, "0"}, {key::OUT_TRMF, "202.00"}, {key::OUT_PNCH, "0"}}},
+         {{key::OUT_STPL, "99"}, {key::OUT_TRMF, "99999"}, {key::OUT_PNCH, "-1"}},
+         {{key::OUT_STPL, "0"}, {key::OUT_TRMF, "20200"}, {key::OUT_PNCH, "0"}},
+         {{key::OUT_STPL, "0"}, {key::OUT_TRMF, "20200"}, {key::OUT_PNCH, "0"}}},
     };
     PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
     sheet.Run([&](CPropOutPut&, HWND page) {
