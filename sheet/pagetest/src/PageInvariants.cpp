@@ -7,6 +7,7 @@
 #include "sheet/pagetest/Records.h"
 
 #include "catalog/ChoiceListsByKey.h"
+#include "device/PageInfo.h"
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionKeys.h"
 #include "optionmodel/OptionFlags.h"
@@ -1391,7 +1392,11 @@ struct ExpectedSkip {
     int pageType;
     const char* reason;
 };
-constexpr std::array<ExpectedSkip, 0> kExpectedSkips{};
+constexpr auto kExpectedSkips = std::to_array<ExpectedSkip>({
+    {SkippingT::PageVisit, "populated", PageType_OutPut,
+     "the finishing lists' last entries are the values for mixed-size documents, which the page takes only "
+     "with mixed-size printing on: a warning, until the user changes a finishing choice"},
+});
 
 // Whether the table names the record the page refused (`pageType`; -1: the window's OK refused it).
 bool IsExpectedSkip(SkippingT invariant, std::string_view record, int pageType) {
