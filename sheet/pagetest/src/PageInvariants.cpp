@@ -13,6 +13,7 @@
 #include "optionmodel/OptionFlags.h"
 #include "optionmodel/OptionKeyTable.h"
 #include "optionmodel/OptionValues.h"
+#include "optionmodel/Scrambler.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
 #include "rules/Availability.h"
@@ -212,6 +213,16 @@ std::vector<OptionKey> StoredOptionKeys(CPrintOptionPropPage& page) {
             row.kind != BindingKindT::JobName)
             keys.push_back(row.key);
     return keys;
+}
+
+// Whether the option holds the same value in both records: the same text, or, for a value the record keeps
+// scrambled (whose scrambled form changes at every scramble), the same clear text.
+bool SameOptionValue(const ddb::CPrintOption& a, const ddb::CPrintOption& b, OptionKey key) {
+    const std::string x = GetOptionValue(&a, key), y = GetOptionValue(&b, key);
+    if (x == y)
+        return true;
+    const std::optional<std::string> clearX = UnscrambleText(x), clearY = UnscrambleText(y);
+    return clearX && clearY && *clearX == *clearY;
 }
 
 // What the page's rows show now (their controls read back); a row without its control (another pane's) shows
@@ -1396,6 +1407,9 @@ constexpr auto kExpectedSkips = std::to_array<ExpectedSkip>({
     {SkippingT::PageVisit, "populated", PageType_OutPut,
      "the finishing lists' last entries are the values for mixed-size documents, which the page takes only "
      "with mixed-size printing on: a warning, until the user changes a finishing choice"},
+    {SkippingT::Revisit, "page type 18 ", PageType_SoftProof,
+     "the preflight page's rows export to a save destination that the whole sheet's record names none of: "
+     "the page's message, until the user chooses one in its list (no edit to take out of the check)"},
 });
 
 // Whether the table names the record the page refused (`pageType`; -1: the window's OK refused it).
@@ -1931,8 +1945,8 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                 else
                     bases = {{"record " + std::to_string(sheetRun), first}};
                 std::vector<std::pair<std::string, ddb::CPrintOption>> records;
-                // What restore defaults then OK stores over the defaults record, by colour mode.
-                std::map<int, ddb::CPrintOption> defaultsStored;
+                // What restore defaults writes over the defaults record, by colour mode.
+                std::map<int, ddb::CPrintOption> defaultsWritten;
                 for (const auto& [name, base] : bases)
                     for (const ddb::CPrintOption& record :
                          PaneRecords(page, run.Sheet(), subject.model, base))
@@ -2039,11 +2053,11 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                     const std::vector<sheet::ControlValue> after = Shown(page);
                     EXPECT_TRUE(before == after) << "a refill changed " << Describe(page, before, after);
 
-                    // (b) restore defaults, then OK, writes the defaults of every option of the page, a
-                    // stored value that merely shows like the default included: judged by the stored bytes of
-                    // each option the page shows, which are those the same steps store over the defaults
-                    // record itself (with the record's colour mode, which chooses the pane), whatever the
-                    // record held.
+                    // (b) restore defaults writes the defaults of every option of the page, a stored value
+                    // that merely shows like the default included: judged by the bytes of each option the
+                    // page shows, which are those the same click writes over the defaults record itself
+                    // (with the record's colour mode, which chooses the pane), whatever the record held; OK
+                    // then stores them, but for the values OK forces (as after an untouched visit).
                     if (mode != SheetMode_Printer) {
                         // A page that refuses the record shows the reset record before the next one.
                         if (outcome.how == LeaveCheckedT::Refused) {
@@ -2052,29 +2066,33 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                         }
                         continue;
                     }
-                    const auto restoreDefaults = [&] {
-                        ClickButton(page.m_hWnd, IDC_PAGE_RESTORE_DEFAULTS);
-                        const std::vector<OptionKey> keys = StoredOptionKeys(page);
-                        EXPECT_TRUE(run.Confirm());
-                        return keys;
-                    };
                     ASSERT_NE(page.RestoreDefaultsButton().m_hWnd, nullptr);
-                    const std::vector<OptionKey> keys = restoreDefaults();
+                    ClickButton(page.m_hWnd, IDC_PAGE_RESTORE_DEFAULTS);
+                    const std::vector<OptionKey> keys = StoredOptionKeys(page);
+                    const ddb::CPrintOption written = run.Sheet().m_WorkingOption;
+                    ddb::CPrintOption forced = written;
+                    page.ApplyForcedValues(forced);
+                    run.Sheet().ApplyForcedValues(forced);
+                    EXPECT_TRUE(run.Confirm());
                     const ddb::CPrintOption stored = run.Caller();
+                    for (OptionKey key : keys)
+                        EXPECT_TRUE(SameOptionValue(stored, forced, key))
+                            << "OK after restore defaults stored " << key << " " << GetOptionValue(&stored, key)
+                            << ", not " << GetOptionValue(&forced, key);
                     const int colourMode = sheet::RecordInt(record, key::CL_CMODE);
-                    if (!defaultsStored.contains(colourMode)) {
+                    if (!defaultsWritten.contains(colourMode)) {
                         ASSERT_TRUE(run.Leave());
                         ddb::CPrintOption defaults = run.Defaults();
                         sheet::WriteRecordInt(defaults, key::CL_CMODE, colourMode);
                         run.Load(defaults);
                         ASSERT_TRUE(run.Show());
-                        restoreDefaults();
-                        defaultsStored[colourMode] = run.Caller();
+                        ClickButton(page.m_hWnd, IDC_PAGE_RESTORE_DEFAULTS);
+                        defaultsWritten[colourMode] = run.Sheet().m_WorkingOption;
                     }
                     for (OptionKey key : keys)
-                        EXPECT_EQ(GetOptionValue(&stored, key),
-                                  GetOptionValue(&defaultsStored[colourMode], key))
-                            << "restore defaults then OK kept " << key << " of the record";
+                        EXPECT_TRUE(SameOptionValue(written, defaultsWritten[colourMode], key))
+                            << "restore defaults kept " << key << " " << GetOptionValue(&written, key)
+                            << " of the record, not " << GetOptionValue(&defaultsWritten[colourMode], key);
                     ASSERT_TRUE(run.Leave());
                     run.Load(stored);
                     ASSERT_TRUE(run.Show());
