@@ -2077,8 +2077,8 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                     const ddb::CPrintOption stored = run.Caller();
                     for (OptionKey key : keys)
                         EXPECT_TRUE(SameOptionValue(stored, forced, key))
-                            << "OK after restore defaults stored " << key << " " << GetOptionValue(&stored, key)
-                            << ", not " << GetOptionValue(&forced, key);
+                            << "OK after restore defaults stored " << key << " "
+                            << GetOptionValue(&stored, key) << ", not " << GetOptionValue(&forced, key);
                     const int colourMode = sheet::RecordInt(record, key::CL_CMODE);
                     if (!defaultsWritten.contains(colourMode)) {
                         ASSERT_TRUE(run.Leave());
