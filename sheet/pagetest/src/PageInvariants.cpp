@@ -1407,6 +1407,9 @@ constexpr auto kExpectedSkips = std::to_array<ExpectedSkip>({
     {SkippingT::PageVisit, "populated", PageType_OutPut,
      "the finishing lists' last entries are the values for mixed-size documents, which the page takes only "
      "with mixed-size printing on: a warning, until the user changes a finishing choice"},
+    {SkippingT::PageVisit, "populated", PageType_SoftProof,
+     "the preflight page's rows export to a save destination the populated record names none of: the page's "
+     "message, until the user chooses one in its list (no edit to take out of the check)"},
     {SkippingT::Revisit, "page type 18 ", PageType_SoftProof,
      "the preflight page's rows export to a save destination that the whole sheet's record names none of: "
      "the page's message, until the user chooses one in its list (no edit to take out of the check)"},
