@@ -35,7 +35,10 @@ constexpr PageBinding kBindings[] = {
                  stock::ST_IFS),
     BodyTrayRow(),
     StockBinding(IDC_IMPO_BODY_STOCK_EDIT, IDC_IMPO_BODY_STOCK_COMBO, IDC_IMPO_BODY_STOCK_BUTTON, stock::ST_IOS),
-    CheckedAgainst(StateCheckBinding(IDC_IMPO_OFFSET, key::OUT_IMOF), key::PG_RECDV),
+    // Refused on leaving, the offset box shows its state before its last click (the loaded one without a
+    // click), which after two clicks without a question need not be the record's.
+    WhenRefusedOnLeave(CheckedAgainst(StateCheckBinding(IDC_IMPO_OFFSET, key::OUT_IMOF), key::PG_RECDV),
+                       RefusedOnLeaveT::BeforeLastChange),
     CSaddleFinishingPage::SaddleBinding(IDC_IMPO_SADDLE, key::OUT_IMFN),
     StateCheckBinding(IDC_IMPO_TRIM, key::OUT_ITRM),
     WithFallbackOutside(
@@ -143,14 +146,13 @@ int CPropImposition::GetListedBodyTray() {
     return RowList(IDC_IMPO_BODY_TRAY).IndexOf(tray) >= 0 ? tray : 0;
 }
 
-// The offset row's conflict check, as its change runs it: refused, the box shows the record's state again.
+// The offset row's conflict check, as its change runs it. Refused, the leave check that runs it sets the box
+// back to its state before its last click (the row's refusal rule) and gives it the focus.
 int CPropImposition::CheckOffsetConflict() {
     if (m_hWnd != nullptr && !UpdateData(true))
         return 0;
-    if (const PageBinding* row = FindRow(IDC_IMPO_OFFSET); row == nullptr || RunRowChecks(*row))
-        return 1;
-    RevertControl(IDC_IMPO_OFFSET);
-    return 0;
+    const PageBinding* row = FindRow(IDC_IMPO_OFFSET);
+    return row == nullptr || RunRowChecks(*row) ? 1 : 0;
 }
 
 // The leave checks (kLeaveChecks), whatever the page shows: a record that arrives with the offset output and

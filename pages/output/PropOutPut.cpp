@@ -39,10 +39,11 @@ constexpr PageBinding FinishingRow(PageBinding b) {
 // perfect-binding setting always, and never the finisher, distribution, trimming and square-fold options.
 // The duplex and the finishing are checked again on every leave, whatever the page shows: a record that
 // arrives with a combination the checks refuse asks when the page is left. A duplex refused then goes back
-// to the record's.
+// to its last accepted position (the selection before its last change; the loaded one without a change).
 constexpr PageBinding kBindings[] = {
-    RecheckedOnLeave(
-        ChoiceBinding(IDC_OUT_DUPLEX, key::OUT_BOTH, ChoicePolicyT::RawIndex)), // 3 and 4 by the duplex flag
+    WhenRefusedOnLeave(RecheckedOnLeave(ChoiceBinding(IDC_OUT_DUPLEX, key::OUT_BOTH,
+                                                      ChoicePolicyT::RawIndex)), // 3 and 4 by the duplex flag
+                       RefusedOnLeaveT::BeforeLastChange),
     ChoiceBinding(IDC_OUT_FACE, key::OUT_FACE, ChoicePolicyT::RawIndex),
     WithMarks(CatalogListBinding(IDC_OUT_TRAY, key::OUT_TRAY, AbsentT::First), MarksT::MissingOutputTrays),
     // The settings 1 to 6 of the external finisher (the key has no choice list of its own).

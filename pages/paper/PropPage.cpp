@@ -29,7 +29,9 @@ constexpr LayoutModeKeys kRecordDivisionAgainst{key::OUT_IMOF, key::OUT_BKLP, ke
 // numbers); the custom size's limits are the current printer's custom size range. The bulk-edit store
 // writes each group under the box of its head control. The conflict checks of the record options and the
 // paper size run again on every leave (kLeaveChecks). A paper size refused then stays as chosen: its check
-// puts back the size it began with, which on leaving is the one shown.
+// puts back the size it began with, which on leaving is the one shown. A record division or record choice
+// refused then goes back to its previous value, the one before its last change (the loaded one without a
+// change).
 constexpr PageBinding kBindings[] = {
     WithSpin(ShowingOutside(IntEditBinding(IDC_PAGE_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
                             EditOutsideT::ShownAboveZero),
@@ -49,15 +51,18 @@ constexpr PageBinding kBindings[] = {
               IDC_PAGE_SIZE),
     BulkUnder(CatalogListBinding(IDC_PAGE_FIT, key::PG_FITTN, AbsentT::First), IDC_PAGE_SIZE),
     BulkUnder(StateCheckBinding(IDC_PAGE_CENTRE, key::PG_CENTR), IDC_PAGE_SIZE),
-    CheckedAgainstLayoutMode(CatalogListBinding(IDC_PAGE_RECDV, key::PG_RECDV), kRecordDivisionAgainst),
+    WhenRefusedOnLeave(
+        CheckedAgainstLayoutMode(CatalogListBinding(IDC_PAGE_RECDV, key::PG_RECDV), kRecordDivisionAgainst),
+        RefusedOnLeaveT::BeforeLastChange),
     BulkUnder(WithSpin(ShowingOutside(IntEditBinding(IDC_PAGE_RECPG, key::PG_RECPG, 1, 9999, 1,
                                                      IDS_RECORD_PAGES_RANGE, 4),
                                       EditOutsideT::ShownAboveZero),
                        IDC_PAGE_RECPG_SPIN),
               IDC_PAGE_RECDV),
-    BulkUnder(
-        CheckedAgainst(StateCheckBinding(IDC_PAGE_RECSPC, key::PG_RECSPC), key::PG_RANGE, key::OUT_IMSR),
-        IDC_PAGE_RECDV),
+    BulkUnder(WhenRefusedOnLeave(CheckedAgainst(StateCheckBinding(IDC_PAGE_RECSPC, key::PG_RECSPC),
+                                                key::PG_RANGE, key::OUT_IMSR),
+                                 RefusedOnLeaveT::BeforeLastChange),
+              IDC_PAGE_RECDV),
     BulkUnder(CountedInRecordsOf(
                   PageListBinding(IDC_PAGE_RECSPN, key::PG_RECSPN, 255, IDC_PAGE_RECSPC, kRecordsChosen),
                   IDC_PAGE_RECPG),

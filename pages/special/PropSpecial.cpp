@@ -12,9 +12,11 @@ using namespace sheet;
 constexpr int kSpecialTray = 9; // the special tray: a cover fed from it is not printed on
 
 // Each cover and special-pages box is checked against the record's layout mode and then mixed sizes, when it
-// is clicked and again on every leave (kLeaveChecks), whatever it shows.
+// is clicked and again on every leave (kLeaveChecks), whatever it shows; refused on leaving, the box goes
+// back to its state before its last click (the loaded one without a click).
 constexpr PageBinding CheckedBox(PageBinding b) {
-    return CheckedAgainst(CheckedAgainstLayoutMode(b), key::OUT_SMX);
+    return WhenRefusedOnLeave(CheckedAgainst(CheckedAgainstLayoutMode(b), key::OUT_SMX),
+                              RefusedOnLeaveT::BeforeLastChange);
 }
 
 // The cover rows are bulk-stored under the box of their print list, which the page information gives an
@@ -50,7 +52,7 @@ constexpr auto kAgainstLayout = &RecheckBox<&CPropSpecial::ToggleOptionWithRules
 constexpr auto kAgainstMixedSizes = &RecheckBox<&CPropSpecial::ToggleWithMixedSizes>;
 
 // Leaving checks the boxes against the layout mode, box after box, and only then against mixed sizes, box
-// after box; a refused box goes back to the record's state, with the focus.
+// after box; a refused box goes back to its state before its last click, with the focus.
 constexpr LeaveCheck kLeaveChecks[] = {
     RecheckRow(IDC_SPECIAL_FRONT_COVER, kAgainstLayout),
     RecheckRow(IDC_SPECIAL_BACK_COVER, kAgainstLayout),

@@ -7,11 +7,13 @@ namespace {
 using namespace sheet;
 
 // The duplex is checked against the paper of both sides (CheckBindingChange) when it changes and again on
-// every leave; refused on leaving, it shows the record's again.
+// every leave; refused on leaving, it shows the selection before its last change (the loaded one without a
+// change).
 constexpr PageBinding kBindings[] = {
     // The basic page's duplex modes.
-    RecheckedOnLeave(
-        WithFurtherValuesWhileHeld(ChoiceBinding(IDC_SPOOL_DUPLEX, key::OUT_BOTH, ChoicePolicyT::RawIndex))),
+    WhenRefusedOnLeave(RecheckedOnLeave(WithFurtherValuesWhileHeld(
+                           ChoiceBinding(IDC_SPOOL_DUPLEX, key::OUT_BOTH, ChoicePolicyT::RawIndex))),
+                       RefusedOnLeaveT::BeforeLastChange),
     StateCheckBinding(IDC_SPOOL_ROTATE180, key::OUT_R180),
     StateCheckBinding(IDC_SPOOL_MIRROR, key::OUT_MIRRIMG),
     FirstWhenOutside(RadioGroupBinding(key::SP_SPOPT, {IDC_SPOOL_NONE, IDC_SPOOL_AFTER, IDC_SPOOL_ONLY})),

@@ -2,10 +2,12 @@
 // arrives with a pair of values a check refuses (or a value a check refuses), the page shown and left
 // untouched, asks (or is refused) when the page is left, and the answers decide. Each case gives the record,
 // the leaves tried in turn (what the user does first, the answers, the boxes shown, whether the page was
-// left, and for a refused leave the control the focus waits for and the value it shows), and what the record
-// holds once the page was left; the record the page then stored is left again without a question. Controls
-// are named by the option of their row (the pages' resource headers reuse names). One table, its cases run
-// page by page, each page in one sheet.
+// left, and for a refused leave the control the focus waits for, the value it shows and what the user agreed
+// to on the way), and what the record holds once the page was left; the record the page then stored is left
+// again without a question. A refused leave keeps what was agreed on it (an answered question's change is in
+// the record at once) and asks only what is still refused the next time. Controls are named by the option of
+// their row (the pages' resource headers reuse names). One table, its cases run page by page, each page in
+// one sheet.
 #include "../booklet/PropBooklet.h"
 #include "../imposition/PropImposition.h"
 #include "../layoutoutput/PropLayoutOutput.h"
@@ -18,6 +20,7 @@
 #include "sheet/pagetest/PageSheet.h"
 
 #include "device/PageInfo.h"
+#include "rules/LumpCheckManager.h"
 #include "testsupport/Cp932.h"
 
 #include <gtest/gtest.h>
@@ -83,8 +86,9 @@ Act Click(OptionKey key) {
 }
 
 // One try to leave the page: what the user does first, the answers to the boxes, the boxes, whether the page
-// was left; refused, the option whose control the focus waits for and the record value the control shows
-// (kNotChecked: not looked at).
+// was left; refused, the option whose control the focus waits for, the record value the control shows
+// (kNotChecked: not looked at) and the options a question answered OK on this leave changed in the record
+// (text form; nothing else of the record changes).
 struct Leave {
     Act act;
     std::vector<int> answers;
@@ -92,6 +96,7 @@ struct Leave {
     bool left = false;
     OptionKey focus;
     int shows = kNotChecked;
+    Values agreed;
 };
 
 // The leaves over a pair whose conflict check offers a replacement for the other option: answered Cancel, the
@@ -140,6 +145,23 @@ const LeaveCase kCases[] = {
      {{key::PG_RANGE, "0"}},
      CancelThenOk(key::PG_RECSPC, key::PG_RANGE, 1),
      {{key::PG_RECSPC, "1"}, {key::PG_RANGE, "0"}}},
+    // The record division against the booklet agreed, the chosen records against the page range refused:
+    // the booklet stays off, and the next leave asks only about the chosen records.
+    {"paper: record division agreed, chosen records refused",
+     PageType_Page,
+     {{key::PG_RECDV, "1"},
+      {key::OUT_BKLP, "1"},
+      {key::PG_RECSPC, "1"},
+      {key::PG_RECSPN, "1"},
+      {key::PG_RANGE, "1"}},
+     {{key::OUT_BKLP, "0"}, {key::PG_RANGE, "0"}},
+     {{.answers = {IDOK, IDCANCEL},
+       .boxes = {{key::PG_RECDV, key::OUT_BKLP}, {key::PG_RECSPC, key::PG_RANGE}},
+       .focus = key::PG_RECSPC,
+       .shows = 1,
+       .agreed = {{key::OUT_BKLP, "0"}}},
+      {.answers = {IDOK}, .boxes = {{key::PG_RECSPC, key::PG_RANGE}}, .left = true}},
+     {{key::PG_RECDV, "1"}, {key::OUT_BKLP, "0"}, {key::PG_RECSPC, "1"}, {key::PG_RANGE, "0"}}},
     {"paper: a paper size with mixed sizes",
      PageType_Page,
      {{key::PG_PSIZE, "20"}, {key::OUT_SMX, "1"}},
@@ -156,7 +178,8 @@ const LeaveCase kCases[] = {
      CancelThenOk(key::OUT_BKLT, key::OUT_STPL, 1),
      {{key::OUT_BKLT, "1"}, {key::OUT_STPL, "0"}}},
 
-    // Imposition: the offset output against record division, the saddle choice against the staple.
+    // Imposition: the offset output against record division, the saddle choice against the staple, and on
+    // one leave the layout's question about the front cover agreed, the staple refused.
     {"imposition: offset output with record division",
      PageType_Imposition,
      {{key::OUT_IMPO, "1"}, {key::OUT_IMOF, "1"}, {key::PG_RECDV, "1"}},
@@ -169,6 +192,17 @@ const LeaveCase kCases[] = {
      {{key::OUT_STPL, "0"}},
      CancelThenOk(key::OUT_IMFN, key::OUT_STPL, 1),
      {{key::OUT_IMFN, "1"}, {key::OUT_STPL, "0"}}},
+    {"imposition: the front cover agreed, the staple refused",
+     PageType_Imposition,
+     {{key::OUT_IMPO, "1"}, {key::BUILD_COVER_FRONT, "1"}, {key::OUT_IMFN, "1"}, {key::OUT_STPL, "1"}},
+     {{key::BUILD_COVER_FRONT, "0"}, {key::OUT_STPL, "0"}},
+     {{.answers = {IDOK, IDCANCEL},
+       .boxes = {{key::OUT_IMPO, key::BUILD_COVER_FRONT}, {key::OUT_IMFN, key::OUT_STPL}},
+       .focus = key::OUT_IMFN,
+       .shows = 1,
+       .agreed = {{key::BUILD_COVER_FRONT, "0"}}},
+      {.answers = {IDOK}, .boxes = {{key::OUT_IMFN, key::OUT_STPL}}, .left = true}},
+     {{key::OUT_IMPO, "1"}, {key::BUILD_COVER_FRONT, "0"}, {key::OUT_IMFN, "1"}, {key::OUT_STPL, "0"}}},
 
     // Special pages: a cover against the layout mode.
     {"special pages: a front cover with booklets",
@@ -178,7 +212,8 @@ const LeaveCase kCases[] = {
      CancelThenOk(key::BUILD_COVER_FRONT, key::OUT_BKLP, 1),
      {{key::BUILD_COVER_FRONT, "1"}, {key::OUT_BKLP, "0"}}},
 
-    // Output: the duplex against the paper type, a staple against the booklet's saddle choice.
+    // Output: the duplex against the paper type, a staple against the booklet's saddle choice, and the two on
+    // one leave: the paper type agreed, the staple refused.
     {"output: duplex on a paper type that cannot take it",
      PageType_OutPut,
      {{key::OUT_BOTH, "1"}, {key::PG_PTYPE, "2"}, {key::PG_PTYPEB, "0"}, {key::PG_ATSB, "0"}},
@@ -191,6 +226,23 @@ const LeaveCase kCases[] = {
      {{key::OUT_BKLT, "0"}},
      CancelThenOk(key::OUT_STPL, key::OUT_BKLT, 1),
      {{key::OUT_STPL, "1"}, {key::OUT_BKLT, "0"}}},
+    {"output: the paper type agreed, the staple refused",
+     PageType_OutPut,
+     {{key::OUT_BOTH, "1"},
+      {key::PG_PTYPE, "2"},
+      {key::PG_PTYPEB, "0"},
+      {key::PG_ATSB, "0"},
+      {key::OUT_BKLP, "1"},
+      {key::OUT_BKLT, "1"},
+      {key::OUT_STPL, "1"}},
+     {{key::PG_PTYPE, "1"}, {key::OUT_BKLT, "0"}},
+     {{.answers = {IDOK, IDCANCEL},
+       .boxes = {{key::OUT_BOTH, key::PG_PTYPE}, {key::OUT_STPL, key::OUT_BKLT}},
+       .focus = key::OUT_STPL,
+       .shows = 1,
+       .agreed = {{key::PG_PTYPE, "1"}}},
+      {.answers = {IDOK}, .boxes = {{key::OUT_STPL, key::OUT_BKLT}}, .left = true}},
+     {{key::OUT_BOTH, "1"}, {key::PG_PTYPE, "1"}, {key::OUT_STPL, "1"}, {key::OUT_BKLT, "0"}}},
 
     // Layout output, imposition pane: the sheet range against chosen records.
     {"layout output: a sheet range with chosen records",
@@ -301,7 +353,8 @@ template <typename Page> void RunLeaveCases(int pageType, ScriptedServices& serv
                     EXPECT_TRUE(services.AllAnswersUsed());
                     if (leave.left)
                         continue;
-                    EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, before)) << "a refused leave stored";
+                    EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, With(leave.agreed, before)))
+                        << "a refused leave stored more or less than what was agreed";
                     const int focus = ControlIdOf(page, leave.focus);
                     EXPECT_NE(focus, 0) << leave.focus;
                     EXPECT_EQ(page.GetPendingFocus(), focus) << leave.focus;
@@ -322,6 +375,134 @@ template <typename Page> void RunLeaveCases(int pageType, ScriptedServices& serv
         },
         PSBTN_CANCEL);
     services.messageBoxes.clear();
+}
+
+// ---- A refused choice goes back to what it showed before its last change
+
+// Where a choice's page keeps the value it had before the user's last change (the duplex of the spool and
+// output pages, the imposition's offset output, the special-pages boxes, the record division and the record
+// choice of the paper page), a refused leave shows that value, which after two changes that asked nothing is
+// not the record's. In the job bulk-edit mode a pair is asked about only while the check-column boxes of both
+// options are ticked (the sheet's check-column table): the choice changed twice with its box clear (no
+// question), then its box and the other option's ticked; leaving asks, Cancel refuses. Each case: the record, the
+// sheet's defaults (the replacements offered), the two changes, the choice and the option it is asked
+// against, and what the choice showed before its last change.
+struct SetBackCase {
+    const char* name;
+    int pageType;
+    Values values;
+    Values replacements;
+    std::vector<Act> changes;
+    OptionKey changed;
+    OptionKey other;
+    int before;
+};
+
+const SetBackCase kSetBackCases[] = {
+    {"paper: record division off and on again",
+     PageType_Page,
+     {{key::PG_RECDV, "1"}, {key::OUT_IMPO, "1"}, {key::OUT_IMOF, "1"}},
+     {{key::OUT_IMOF, "0"}},
+     {Choose(key::PG_RECDV, 0), Choose(key::PG_RECDV, 1)},
+     key::PG_RECDV,
+     key::OUT_IMOF,
+     0},
+    {"paper: chosen records off and on again",
+     PageType_Page,
+     {{key::PG_RECDV, "1"}, {key::PG_RECSPC, "1"}, {key::PG_RECSPN, "1"}, {key::PG_RANGE, "1"}},
+     {{key::PG_RANGE, "0"}},
+     {Click(key::PG_RECSPC), Click(key::PG_RECSPC)},
+     key::PG_RECSPC,
+     key::PG_RANGE,
+     0},
+    {"imposition: offset output off and on again",
+     PageType_Imposition,
+     {{key::OUT_IMPO, "1"}, {key::OUT_IMOF, "1"}, {key::PG_RECDV, "1"}},
+     {{key::PG_RECDV, "0"}},
+     {Click(key::OUT_IMOF), Click(key::OUT_IMOF)},
+     key::OUT_IMOF,
+     key::PG_RECDV,
+     0},
+    {"special pages: front cover off and on again",
+     PageType_Special,
+     {{key::BUILD_COVER_FRONT, "1"}, {key::OUT_BKLP, "1"}},
+     {{key::OUT_BKLP, "0"}},
+     {Click(key::BUILD_COVER_FRONT), Click(key::BUILD_COVER_FRONT)},
+     key::BUILD_COVER_FRONT,
+     key::OUT_BKLP,
+     0},
+    {"output: duplex off and on again",
+     PageType_OutPut,
+     {{key::OUT_BOTH, "1"}, {key::PG_PTYPE, "2"}, {key::PG_PTYPEB, "0"}, {key::PG_ATSB, "0"}},
+     {{key::PG_PTYPE, "1"}},
+     {Choose(key::OUT_BOTH, 0), Choose(key::OUT_BOTH, 1)},
+     key::OUT_BOTH,
+     key::PG_PTYPE,
+     0},
+    {"spool: duplex off and on again",
+     PageType_Spool,
+     {{key::OUT_BOTH, "1"}, {key::PG_PTYPE, "2"}, {key::PG_PTYPEB, "0"}, {key::PG_ATSB, "0"}},
+     {{key::PG_PTYPE, "1"}},
+     {Choose(key::OUT_BOTH, 0), Choose(key::OUT_BOTH, 1)},
+     key::OUT_BOTH,
+     key::PG_PTYPE,
+     0},
+};
+
+template <typename Page> void RunSetBackCases(int pageType, ScriptedServices& services) {
+    std::vector<const SetBackCase*> cases;
+    for (const SetBackCase& c : kSetBackCases)
+        if (c.pageType == pageType)
+            cases.push_back(&c);
+    ASSERT_FALSE(cases.empty());
+    PageSheet<Page> sheet(SheetMode_JobBulkEdit, pageType, WithValues({}), kDefaultModel,
+                          PageInfoWithBulkBoxes(pageType));
+    sheet.Run(
+        [&](Page& page, HWND) {
+            CLumpCheckManager& boxes = *CLumpCheckManager::GetInstance();
+            for (const SetBackCase* c : cases) {
+                SCOPED_TRACE(c->name);
+                ASSERT_TRUE(sheet.ShowPage());
+                sheet.Reload(WithValues(c->values));
+                sheet.Sheet().m_Defaults.m_Record = WithValues(c->replacements).m_Record;
+                page.ClearPendingFocus();
+                services.messageBoxes.clear();
+                const int control = ControlIdOf(page, c->changed);
+                ASSERT_NE(control, 0) << c->changed;
+                ASSERT_EQ(boxes.IsChecked(std::string(c->changed)), 0) << "the choice's box starts clear";
+                for (const Act& change : c->changes) {
+                    change(page);
+                    PumpMessages();
+                }
+                ASSERT_TRUE(services.messageBoxes.empty())
+                    << "a change asked: " << services.messageBoxes[0].text;
+                ASSERT_EQ(page.RowValue(control), Value(sheet.Sheet().m_WorkingOption, c->changed))
+                    << "the second change shows the record's value again";
+                for (OptionKey ticked : {c->changed, c->other})
+                    boxes.SetChecked(std::string(ticked), 1);
+                const ddb::CPrintOption before = sheet.Sheet().m_WorkingOption;
+                services.AnswerMessageBox(IDCANCEL);
+                EXPECT_FALSE(sheet.LeavePage());
+                ASSERT_EQ(services.messageBoxes.size(), 1u);
+                EXPECT_TRUE(NamesOptions(services.messageBoxes[0].text, c->changed, c->other));
+                EXPECT_EQ(page.GetPendingFocus(), control);
+                EXPECT_EQ(page.RowValue(control), c->before) << "the value before the last change";
+                EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, before)) << "a refused leave stored";
+                for (OptionKey ticked : {c->changed, c->other})
+                    boxes.SetChecked(std::string(ticked), 0);
+            }
+        },
+        PSBTN_CANCEL);
+    services.messageBoxes.clear();
+}
+
+TEST(LeaveChecks, RefusedChoiceShowsItsValueBeforeTheLastChange) {
+    ScriptedServices services;
+    RunSetBackCases<CPropPage>(PageType_Page, services);
+    RunSetBackCases<CPropImposition>(PageType_Imposition, services);
+    RunSetBackCases<CPropSpecial>(PageType_Special, services);
+    RunSetBackCases<CPropOutPut>(PageType_OutPut, services);
+    RunSetBackCases<CPropSpool>(PageType_Spool, services);
 }
 
 TEST(LeaveChecks, RunOnEveryLeaveWhateverThePageShows) {

@@ -1090,9 +1090,11 @@ TEST_F(OutputPage, ModelWithoutFolderKeepsTheFold) {
     EXPECT_EQ(sheet.Record().m_Record.OUT_STPL, 1);
 }
 
-// "標準に戻す" then OK stores what the page shows: the sheet's defaults, the lists the page computes
-// included; a default the page's list cannot show (duplex "ジョブ設定を使用") shows no entry and stores the
-// unset value.
+// "標準に戻す" then OK writes every option of the page as it shows the sheet's defaults, the lists the page
+// computes included: a stored value that merely shows like the default (a staple the list lacks shown as
+// "しない", a finished size outside its range shown as the fallback, an unset punch shown as its first entry)
+// is replaced too; a default the page's list cannot show (duplex "ジョブ設定を使用") shows no entry and
+// stores the unset value.
 TEST_F(OutputPage, RestoreDefaultsStoresWhatIsShown) {
     struct Case {
         const char* name;
@@ -1109,6 +1111,10 @@ TEST_F(OutputPage, RestoreDefaultsStoresWhatIsShown) {
          {{key::OUT_PNCHL, "0"}, {key::OUT_FLDN, "3"}, {key::OUT_OFSTUT, "1"}, {key::OUT_PBSTF, "0"}, {key::OUT_FOLD, "0"}},
          {{key::OUT_PNCHL, "0"}, {key::OUT_FLDN, "3"}, {key::OUT_OFSTUT, "1"}, {key::OUT_PBSTF, "0"}, {key::OUT_FOLD, "0"}}},
         {"a default the list cannot show", {{key::OUT_BOTH, "1"}}, {{key::OUT_BOTH, "200"}}, {{key::OUT_BOTH, "-1"}}},
+        {"values that show like the defaults",
+         {{key::OUT_STPL, "99"}, {key::OUT_TRMF, "99999"}, {key::OUT_PNCH, "-1"}},
+         {{key::OUT_STPL, "0"}, {key::OUT_TRMF, "20200"}, {key::OUT_PNCH, "0"}},
+         {{key::OUT_STPL, "0"}, {key::OUT_TRMF, "20200"}, {key::OUT_PNCH, "0"}}},
     };
     PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
     sheet.Run([&](CPropOutPut&, HWND page) {

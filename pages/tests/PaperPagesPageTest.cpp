@@ -384,7 +384,8 @@ TEST_F(PaperPagesPage, ConflictQuestionsBothAnswers) {
 // imposition's sheet range, and only when all of those stand the paper size against mixed sizes. The page
 // range itself is asked about against the chosen records only when it is chosen; on leaving, a changed range
 // brings the chosen records' two questions. The first refusal ends it: a refused record division or record
-// choice goes back to what the record holds, a refused paper size stays, and the record is as before.
+// choice goes back to what the record holds, a refused paper size stays, and the record keeps only what the
+// questions answered OK before the refusal changed.
 TEST_F(PaperPagesPage, LeavingAsksInTheOrderOfTheChecks) {
     // Imposition with a sheet range, records chosen but not split: the range asks nothing when chosen (the
     // records cannot be chosen unsplit), nor the split (no offset output yet), nor the size (no mixed sizes).
@@ -447,7 +448,8 @@ TEST_F(PaperPagesPage, LeavingAsksInTheOrderOfTheChecks) {
          .answers = {IDOK, IDOK, IDOK, IDOK},
          .asked = {division, recordsAndRange, recordsAndSheets, sizeAndMixedSizes},
          .refusedId = IDC_PAGE_SIZE,
-         .setBack = false},
+         .setBack = false,
+         .agreed = {{key::OUT_IMOF, "0"}, {key::PG_RANGE, "0"}, {key::OUT_IMSR, "0"}}},
         {.name = "all agreed",
          .values = record,
          .choose = choose,

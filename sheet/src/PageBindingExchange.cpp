@@ -693,7 +693,7 @@ void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& r
             // edit button changed the stock.
             const std::string shown =
                 sheet::CutText(sheet::StockText(sheet::LoadStockRecord(record, row.key)), row.maxBytes);
-            if (state.value.text == shown && !state.stockEdited)
+            if (state.value.text == shown && !state.stockEdited && !m_StoringEveryRow)
                 break;
             bool listed = false;
             if (IsJobMode())
@@ -707,11 +707,12 @@ void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& r
         }
         case BindingKindT::Custom:
             if (row.custom.load != nullptr && row.custom.store != nullptr &&
-                !(row.custom.load(*this, record) == state.value))
+                (m_StoringEveryRow || !(row.custom.load(*this, record) == state.value)))
                 row.custom.store(*this, state.value, record);
             break;
         default:
-            if (!sheet::StoreBinding(row, state.value, record, GetBindingEnv(), &state.list))
+            if (!(m_StoringEveryRow ? sheet::WriteBinding : sheet::StoreBinding)(
+                    row, state.value, record, GetBindingEnv(), &state.list))
                 ++m_RefusedWrites;
             break;
     }

@@ -38,6 +38,22 @@
 
 using namespace sheet::items;
 
+namespace {
+
+// Sets a page flag for the lifetime of the object and clears it again, also when the scope is left early.
+class FlagSetWhileAlive {
+public:
+    explicit FlagSetWhileAlive(bool& flag) : m_Flag(flag) { m_Flag = true; }
+    ~FlagSetWhileAlive() { m_Flag = false; }
+    FlagSetWhileAlive(const FlagSetWhileAlive&) = delete;
+    FlagSetWhileAlive& operator=(const FlagSetWhileAlive&) = delete;
+
+private:
+    bool& m_Flag;
+};
+
+} // namespace
+
 UI_MESSAGE_MAP(CPrintOptionPropPage, CPropertyPage,
                Message<&CPrintOptionPropPage::OnFocusOption>(UM_FOCUSOPTION),
                Message<&CPrintOptionPropPage::OnOptionCheckClicked>(UM_OPTIONCHECKCLICKED),
@@ -304,15 +320,12 @@ void CPrintOptionPropPage::FocusOptionControl(int controlId) {
 int CPrintOptionPropPage::CommitPage() {
     if (!UpdateData(true))
         return 0;
-    // The flag bits the boxes write are taken back when the page refuses, so a refused commit leaves the
-    // record as it was.
-    const ddb::PrintOptionRecord saved = m_Record != nullptr ? m_Record->m_Record : ddb::PrintOptionRecord{};
+    // The flag bits the boxes own are written before the checks and stay when the page refuses, and so does
+    // what the user agreed to on the way (an answered question's change is in the record at once): only the
+    // refused check's own control is set back.
     CommitForceWriteFlags();
-    if (!Validate()) {
-        if (m_Record != nullptr)
-            m_Record->m_Record = saved;
+    if (!Validate())
         return 0;
-    }
     StoreToOwnRecord();
     CommitForceWriteFlags();
     m_OverviewDirty = 1;
@@ -422,8 +435,9 @@ ddb::CPrintOption CPrintOptionPropPage::MakeDefaultsRecord() {
     return defaults;
 }
 
-// The defaults shown and stored: the rows load from the sheet's defaults and the store writes every row that
-// shows something else than the page record (the sheet's colour mode follows a colour-mode row).
+// The defaults shown and stored: the rows load from the sheet's defaults and the store writes every row of
+// the page as it shows them, a row whose stored value merely shows like the default included (the sheet's
+// colour mode follows a colour-mode row).
 void CPrintOptionPropPage::ShowDefaults() {
     if (m_Record == nullptr)
         return;
@@ -444,7 +458,10 @@ void CPrintOptionPropPage::ShowDefaults() {
     m_Record->m_Extension = savedExtension;
     if (!shown)
         return;
-    StoreToOwnRecord();
+    {
+        const FlagSetWhileAlive everyRow(m_StoringEveryRow);
+        StoreToOwnRecord();
+    }
     Refresh();
 }
 

@@ -158,6 +158,7 @@ TEST(SamplePagesTest, RecordInControlStates) {
 namespace {
 
 using pagetest::SameBytes;
+using pagetest::SameBytesButFlags;
 
 CSampleOptionsPage* Plain(PageHarness& harness) {
     return harness.Page<CSampleOptionsPage>(kPlainType);
@@ -224,9 +225,9 @@ TEST(SamplePagesTest, RowsTellWhetherTheyShowOtherThanTheRecord) {
 }
 
 // A value outside its range refuses the commit with the page's message, keeps the page, the typed value and
-// its focus (a second commit without a correction refuses again), and (mended) leaves every byte of the
-// record as it was, flag bits of the template mode included.
-TEST(SamplePagesTest, RefusedCommitChangesNothing) {
+// its focus (a second commit without a correction refuses again), and leaves every option of the record as
+// it was; the flag bits the commit writes from the template mode's boxes before its checks stay written.
+TEST(SamplePagesTest, RefusedCommitKeepsOnlyTheFlagBits) {
     for (SheetModeT mode : {SheetMode_Printer, SheetMode_TempEdit, SheetMode_JobBulkEdit}) {
         ScriptedServices services;
         services.AnswerMessageBox(IDOK);
@@ -247,7 +248,10 @@ TEST(SamplePagesTest, RefusedCommitChangesNothing) {
              [&](auto&) {
                  EXPECT_EQ(harness.Sheet().GetActivePage(), Plain(harness)) << mode;
                  EXPECT_EQ(Plain(harness)->GetPendingFocus(), IDC_SAMPLE_COPIES) << mode;
-                 EXPECT_TRUE(SameBytes(harness.Working(), record)) << mode;
+                 EXPECT_TRUE(SameBytesButFlags(harness.Working(), record)) << mode;
+                 EXPECT_EQ(GetOptionFlag(&harness.Working(), key::CL_CMODE),
+                           mode == SheetMode_TempEdit ? 2 : GetOptionFlag(&record, key::CL_CMODE))
+                     << mode << ": the box's flag bit is written before the checks and kept";
                  EXPECT_EQ(platform::ui::test::TextOf(pagetest::ControlOf(Plain(harness), IDC_SAMPLE_COPIES)),
                            "0")
                      << "the typed count stays for correction";

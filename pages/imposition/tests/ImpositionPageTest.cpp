@@ -267,7 +267,8 @@ TEST_F(ImpositionPage, OffsetAgainstRecordSplittingBothAnswers) {
 
 // Leaving checks the offset output against record splitting before the layout mode's checks: a refused
 // offset goes back to the record's state with the focus while the layout mode stays; the layout's questions
-// come only once the offset stands (refused, the layout mode goes back as the layout page's rules say).
+// come only once the offset stands (refused, the layout mode goes back as the layout page's rules say, and
+// the record keeps the record split the offset's question gave up).
 TEST_F(ImpositionPage, LeavingAsksAboutTheOffsetBeforeTheLayout) {
     const Values record = {{key::OUT_IMPO, "1"},
                            {key::OUT_IMOF, "0"},
@@ -300,8 +301,8 @@ TEST_F(ImpositionPage, LeavingAsksAboutTheOffsetBeforeTheLayout) {
              [](HWND p, const ddb::CPrintOption& r) {
                  EXPECT_EQ(Checked(p, IDC_IMPO_OFFSET), BST_CHECKED) << "the offset stood";
                  EXPECT_EQ(Checked(p, IDC_LAYOUT_RADIO_NONE), BST_CHECKED) << "the layout mode went back";
-                 EXPECT_EQ(Differences(r, {{key::PG_RECDV, "1"}, {key::BUILD_COVER_FRONT, "1"}}), "")
-                     << "a refused leave stores nothing";
+                 EXPECT_EQ(Differences(r, {{key::PG_RECDV, "0"}, {key::BUILD_COVER_FRONT, "1"}}), "")
+                     << "the offset's answer stays, the refused layout question stores nothing";
              }},
         {.name = "both agreed",
          .values = record,

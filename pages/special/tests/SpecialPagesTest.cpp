@@ -448,6 +448,7 @@ TEST_F(SpecialPage, LeavingAsksTheLayoutOfEveryBoxBeforeMixedSizes) {
          .answers = {IDOK, IDCANCEL},
          .asked = {frontAndImposition, backAndBooklet},
          .refusedId = IDC_SPECIAL_BACK_COVER,
+         .agreed = {{key::OUT_IMPO, "0"}},
          .check =
              [](HWND p, const ddb::CPrintOption&) {
                  EXPECT_EQ(Checked(p, IDC_SPECIAL_FRONT_COVER), BST_CHECKED);
@@ -458,7 +459,8 @@ TEST_F(SpecialPage, LeavingAsksTheLayoutOfEveryBoxBeforeMixedSizes) {
          .changedUnder = twoLayoutsAndMixedSizes,
          .answers = {IDOK, IDOK, IDOK},
          .asked = {frontAndImposition, backAndBooklet, frontAndMixedSizes},
-         .refusedId = IDC_SPECIAL_FRONT_COVER},
+         .refusedId = IDC_SPECIAL_FRONT_COVER,
+         .agreed = {{key::OUT_IMPO, "0"}, {key::OUT_BKLP, "0"}}},
         {.name = "both layouts agreed",
          .values = {},
          .choose = tickBoth,

@@ -730,6 +730,12 @@ bool StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CP
     return store(binding, value, record, env, list);
 }
 
+bool WriteBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,
+                  const BindingEnv& env, const ValueList* list) {
+    const StoreFn store = OpsOf(binding.kind).store;
+    return store == nullptr || store(binding, value, record, env, list);
+}
+
 const PageBinding* FindBinding(std::span<const PageBinding> bindings, int controlId) noexcept {
     if (controlId == 0)
         return nullptr;

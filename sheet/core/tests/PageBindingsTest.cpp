@@ -587,6 +587,41 @@ TEST(PageBindingsTest, UntouchedRecordKeepsEveryByte) {
     }
 }
 
+// The restore-defaults store (WriteBinding) writes what the control stands for also where the record shows
+// the same already: a value that merely shows like it (a substitute the load made) is replaced, where the
+// ordinary store keeps it; a text the row does not take is still not written.
+TEST(PageBindingsTest, WriteReplacesAValueThatOnlyShowsTheSame) {
+    struct Case {
+        const char* name;
+        PageBinding row;
+        const char* stored;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"a box over an odd value", sheet::CheckBinding(4, key::OUT_COLT, CheckLoadT::NotZero), "7", "1"},
+        {"an int edit's fallback", sheet::IntEditBinding(7, key::OUT_IMPO, 1, 9, 3, IDS_RANGE_FORMAT), "0", "3"},
+        {"a length's fallback",
+         sheet::WithFallbackOutside(
+             sheet::LengthEditBinding(8, key::OUT_IMPSIZEX, 10000, 30000, 29700, IDS_RANGE_FORMAT)),
+         "0.00", "297.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ddb::CPrintOption original = RecordWith(c.row.key, c.stored);
+        const ControlValue shown = sheet::LoadBinding(c.row, original, Env());
+        ddb::CPrintOption stored = original;
+        EXPECT_TRUE(sheet::StoreBinding(c.row, shown, stored, Env()));
+        EXPECT_TRUE(SameBytes(stored, original)) << "the ordinary store keeps it";
+        ddb::CPrintOption written = original;
+        EXPECT_TRUE(sheet::WriteBinding(c.row, shown, written, Env()));
+        EXPECT_TRUE(SameBytes(written, RecordWith(c.row.key, c.written)));
+    }
+    const PageBinding count = sheet::IntEditBinding(7, key::OUT_IMPO, 1, 9, 3, IDS_RANGE_FORMAT);
+    ddb::CPrintOption record = RecordWith(key::OUT_IMPO, "5");
+    sheet::WriteBinding(count, ControlValue{0, "abc"}, record, Env());
+    EXPECT_TRUE(SameBytes(record, RecordWith(key::OUT_IMPO, "5"))) << "a text the row does not take";
+}
+
 // A value list whose stored values fold into another entry (one by one, or every value from some number
 // down): the value shows that entry, an untouched store keeps the value, a chosen entry stores its own value;
 // without an alias the absent rule applies.

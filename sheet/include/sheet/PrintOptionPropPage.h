@@ -582,6 +582,9 @@ protected:
     int m_OverviewDirty = 0;
     int m_PendingFocus = 0;
     int m_RefusedWrites = 0;
+    // Set while ShowDefaults stores: every row is written as it shows the defaults, not only those that show
+    // something else than the record.
+    bool m_StoringEveryRow = false;
     std::vector<std::unique_ptr<CLumpCheckButton>> m_LumpButtons;
     std::vector<std::unique_ptr<CForceWriteCheckBoxManager>> m_ForceWriteBoxes;
     CBitmap m_CheckBitmaps[2];

@@ -7,11 +7,13 @@
 #include "sheet/pagetest/Records.h"
 
 #include "catalog/ChoiceListsByKey.h"
+#include "device/PageInfo.h"
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionKeys.h"
 #include "optionmodel/OptionFlags.h"
 #include "optionmodel/OptionKeyTable.h"
 #include "optionmodel/OptionValues.h"
+#include "optionmodel/Scrambler.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
 #include "rules/Availability.h"
@@ -194,6 +196,35 @@ std::string DescribeChange(const ddb::CPrintOption& before, const ddb::CPrintOpt
     return out.empty() ? "bytes outside the options" : out;
 }
 
+// What a refused leave may have written: nothing but the flag bits its commit writes from the check column
+// before the page's checks, which stay; in the build-option mode every committed page writes flags whatever
+// they were (OUT_PAGI, OUT_IMPG), so the flags are left out of the comparison there.
+bool SameButCommitFlags(const CPrintOptionPropSheet& sheet, const ddb::CPrintOption& a,
+                        const ddb::CPrintOption& b) {
+    return sheet.GetSheetMode() == SheetMode_BuildOpt ? SameBytesButFlags(a, b) : SameBytes(a, b);
+}
+
+// The options of the page's rows that stand for their controls now (a stock block and the job name aside,
+// which are no single option).
+std::vector<OptionKey> StoredOptionKeys(CPrintOptionPropPage& page) {
+    std::vector<OptionKey> keys;
+    for (const PageBinding& row : page.GetBindings())
+        if (page.IsRowPresent(row) && !row.key.IsNone() && row.kind != BindingKindT::Stock &&
+            row.kind != BindingKindT::JobName)
+            keys.push_back(row.key);
+    return keys;
+}
+
+// Whether the option holds the same value in both records: the same text, or, for a value the record keeps
+// scrambled (whose scrambled form changes at every scramble), the same clear text.
+bool SameOptionValue(const ddb::CPrintOption& a, const ddb::CPrintOption& b, OptionKey key) {
+    const std::string x = GetOptionValue(&a, key), y = GetOptionValue(&b, key);
+    if (x == y)
+        return true;
+    const std::optional<std::string> clearX = UnscrambleText(x), clearY = UnscrambleText(y);
+    return clearX && clearY && *clearX == *clearY;
+}
+
 // What the page's rows show now (their controls read back); a row without its control (another pane's) shows
 // nothing.
 std::vector<sheet::ControlValue> Shown(CPrintOptionPropPage& page) {
@@ -343,6 +374,12 @@ public:
     sheettest::CTestPropSheet& Sheet() { return m_Fixture->Sheet(); }
     CPrintOptionPropPage* Page() { return m_Page; }
     ddb::CPrintOption& Caller() { return m_Caller; }
+    // The defaults record the sheet is given (the model's factory defaults).
+    ddb::CPrintOption Defaults() const {
+        ddb::CPrintOption defaults;
+        defaults.m_Record = m_Defaults.m_Record;
+        return defaults;
+    }
 
     // The sheet takes the record over as the host hands it one.
     void Load(const ddb::CPrintOption& record) {
@@ -663,8 +700,11 @@ public:
                     break;
                 m_Disabled[page->GetPageType()].push_back(page->GetPendingFocus());
             }
-            if (!shown)
+            if (!shown) {
                 refused += std::to_string(i) + " ";
+                if (auto* page = dynamic_cast<CPrintOptionPropPage*>(Sheet().GetActivePage()))
+                    m_RefusedBy.push_back(page->GetPageType());
+            }
         }
         DisableRefusedNumbersOfActivePage();
         return refused;
@@ -679,6 +719,8 @@ public:
     // The edits disabled because their page's leave checks refused their values, by page type; a window over
     // the record stored then disables them again.
     std::map<int, std::vector<int>>& DisabledEdits() { return m_Disabled; }
+    // The page types of the pages that refused to be left in VisitEveryPage, once per page not shown.
+    const std::vector<int>& RefusedBy() const { return m_RefusedBy; }
     // Opens the window, acts and ends with the button (OK or Cancel; Cancel where the act answers false);
     // answers whether it closed with OK.
     bool Run(const std::function<bool()>& act, int button) {
@@ -700,6 +742,7 @@ private:
     ddb::CPrintOptionTemplate m_Defaults;
     int m_Model;
     std::map<int, std::vector<int>> m_Disabled;
+    std::vector<int> m_RefusedBy;
     std::vector<std::unique_ptr<ScopedPageRegistration>> m_Registrations;
     std::optional<sheettest::SheetFixture> m_Fixture;
 };
@@ -1346,6 +1389,40 @@ struct UnreachedNumberEdit {
 };
 constexpr std::array<UnreachedNumberEdit, 0> kUnreachedNumberEdits{};
 
+// The invariants that leave out a record a page refuses whatever the answers (a warning that only a changed
+// choice resolves): the visit of one page (ExpectPageInvariants) and the revisit of the whole sheet
+// (ExpectRevisitKeepsRecord).
+enum class SkippingT { PageVisit, Revisit };
+// A record an invariant may leave out: the kind of record (the start of its name: "populated" and "odd" of
+// the page visit; "page type", "odd" and "the walk" of the revisit), the page type of the page that refuses
+// it, and why. Any other record left out fails its invariant; the reset record, the defaults and the records
+// made to hold a conflicting pair are of no kind listed here, so they are never left out.
+struct ExpectedSkip {
+    SkippingT invariant;
+    std::string_view records;
+    int pageType;
+    const char* reason;
+};
+constexpr auto kExpectedSkips = std::to_array<ExpectedSkip>({
+    {SkippingT::PageVisit, "populated", PageType_OutPut,
+     "the finishing lists' last entries are the values for mixed-size documents, which the page takes only "
+     "with mixed-size printing on: a warning, until the user changes a finishing choice"},
+    {SkippingT::PageVisit, "populated", PageType_SoftProof,
+     "the preflight page's rows export to a save destination the populated record names none of: the page's "
+     "message, until the user chooses one in its list (no edit to take out of the check)"},
+    {SkippingT::Revisit, "page type 18 ", PageType_SoftProof,
+     "the preflight page's rows export to a save destination that the whole sheet's record names none of: "
+     "the page's message, until the user chooses one in its list (no edit to take out of the check)"},
+});
+
+// Whether the table names the record the page refused (`pageType`; -1: the window's OK refused it).
+bool IsExpectedSkip(SkippingT invariant, std::string_view record, int pageType) {
+    return std::any_of(std::begin(kExpectedSkips), std::end(kExpectedSkips), [&](const ExpectedSkip& known) {
+        return known.invariant == invariant && known.pageType == pageType &&
+               record.starts_with(known.records);
+    });
+}
+
 // How a page's leave checks took a record as it came.
 enum class LeaveCheckedT {
     Untouched, // left without a question (after refused typed values were taken out of the check)
@@ -1383,7 +1460,7 @@ LeaveOutcome LeaveAsTheChecksAllow(const std::function<bool()>& leave, CPrintOpt
         return outcome;
     }
     EXPECT_GT(services.messageBoxes.size(), from) << "refused without a message";
-    EXPECT_TRUE(SameBytes(sheet.m_WorkingOption, before)) << "a refused leave stored";
+    EXPECT_TRUE(SameButCommitFlags(sheet, sheet.m_WorkingOption, before)) << "a refused leave stored";
     EXPECT_NE(page.GetPendingFocus(), 0) << "a refused leave leaves the focus to no control";
     bool answeredOk = false;
     for (int round = 0; round < 12; ++round) {
@@ -1485,12 +1562,14 @@ void ExpectRefusedNumbersStay(const InvariantSubject& subject) {
                     EXPECT_EQ(start, 0u) << "the typed number is not selected";
                     EXPECT_EQ(end, typed.size()) << "the typed number is not selected";
                     EXPECT_TRUE(HasFocusUnlessInBackground(edit)) << "the focus is elsewhere";
-                    EXPECT_TRUE(SameBytes(run.Sheet().m_WorkingOption, before)) << "the record changed";
+                    EXPECT_TRUE(SameButCommitFlags(run.Sheet(), run.Sheet().m_WorkingOption, before))
+                        << "the record changed";
                     // OK again, without a correction: refused again.
                     services.AnswerMessageBox(IDOK);
                     EXPECT_FALSE(run.Confirm()) << "a second OK took the page's old value";
                     EXPECT_EQ(TextOf(edit), typed);
-                    EXPECT_TRUE(SameBytes(run.Sheet().m_WorkingOption, before)) << "the record changed";
+                    EXPECT_TRUE(SameButCommitFlags(run.Sheet(), run.Sheet().m_WorkingOption, before))
+                        << "the record changed";
                     EXPECT_EQ(services.messageBoxes.size(), boxes + 2);
                     TypeText(&page, row.controlId, shown);
                 }
@@ -1709,6 +1788,8 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
     // The defaults and the reset record hold no pair of values a page's leave checks refuse: their revisit
     // asks nothing. A record made to hold such pairs asks.
     const bool withoutRefusedPairs = which == RevisitRecordT::Reset;
+    int checkedRecords = 0; // the records revisited, and those left out as refused
+    int skippedRecords = 0;
     for (const auto& [name, record, changes, afterOk, inListAfterOk] : records) {
         SCOPED_TRACE(name);
         // OK: the window opened over the record and closed with OK at once, or after the changes, whose
@@ -1745,6 +1826,7 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         // has its edit disabled (as its governing control does); the record that window stores, every page
         // left, is then the one a further revisit keeps, asking nothing. A record that a page refuses
         // whatever the answers (until the user changes a choice) is named and left out.
+        std::vector<int> refusedBy; // the page types of the pages that refused the last revisit
         const auto revisit = [&](const ddb::CPrintOption& over, int answer,
                                  const std::map<int, std::vector<int>>& disabled, std::string& asked,
                                  ddb::CPrintOption& result) {
@@ -1762,6 +1844,7 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
             asked = BoxTexts(services, boxes);
             services.messageBoxes.resize(boxes);
             result = again.Caller();
+            refusedBy = again.RefusedBy();
             const std::map<int, std::vector<int>> madeDisabled = again.DisabledEdits();
             return std::tuple{closed, refused, madeDisabled};
         };
@@ -1774,9 +1857,18 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         std::string asked;
         ddb::CPrintOption revisited;
         const auto [closed, refused, disabled] = revisit(stored, IDOK, {}, asked, revisited);
+        ++checkedRecords;
         if (!refused.empty() || !closed) {
+            // Only a record the table names may be left out so (never the reset record, the defaults or a
+            // record made to hold a conflicting pair).
+            ++skippedRecords;
             EXPECT_FALSE(withoutRefusedPairs || which == RevisitRecordT::ConflictingPairs)
                 << "pages " << refused << "refuse the record: " << asked;
+            if (refusedBy.empty())
+                refusedBy.push_back(-1); // the window's OK refused it
+            for (int pageType : refusedBy)
+                EXPECT_TRUE(IsExpectedSkip(SkippingT::Revisit, name, pageType))
+                    << "page type " << pageType << " refuses a record no table names: " << asked;
             std::cout << "note: " << name << ": pages " << refused
                       << "refuse the record until a choice changes (" << asked
                       << "); the record is left out\n";
@@ -1806,6 +1898,8 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
     }
     EXPECT_TRUE(services.messageBoxes.empty() || which == RevisitRecordT::Walk)
         << "a box asked: " << services.messageBoxes.front().text;
+    std::cout << "note: " << skippedRecords << " of " << checkedRecords
+              << " records left out of the revisit, refused until a choice changes\n";
 }
 
 std::string PageInfoListing(const std::string& pageInfoPath, int pageType) {
@@ -1821,6 +1915,8 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
     const PageSlot& slot = kPageSlots[static_cast<std::size_t>(subject.slot)];
     SheetPages pages = PagesUnderTest(subject, slot);
     int shownModes = 0;
+    int checkedRecords = 0; // the records the visit (a) took, and those left out as refused
+    int skippedRecords = 0;
     for (int mode = SheetMode_Sendwell; mode <= SheetMode_OneBitTemp; ++mode) {
         if (!PageSlotServesMode(slot, mode) ||
             (!subject.modes.empty() &&
@@ -1852,6 +1948,9 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                 else
                     bases = {{"record " + std::to_string(sheetRun), first}};
                 std::vector<std::pair<std::string, ddb::CPrintOption>> records;
+                // What restore defaults writes over the defaults record, by colour mode.
+                std::map<int, ddb::CPrintOption> defaultsWritten;
+                std::map<int, std::vector<sheet::ControlValue>> defaultsShown;
                 for (const auto& [name, base] : bases)
                     for (const ddb::CPrintOption& record :
                          PaneRecords(page, run.Sheet(), subject.model, base))
@@ -1895,7 +1994,7 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                                   sheet::ValidateBinding(**row, page.BindingValue((*row)->controlId),
                                                          page.GetBindingEnv())
                                       .value_or(""));
-                        EXPECT_TRUE(SameBytes(run.Sheet().m_WorkingOption, before))
+                        EXPECT_TRUE(SameButCommitFlags(run.Sheet(), run.Sheet().m_WorkingOption, before))
                             << "a refused page stored";
                         services.messageBoxes.resize(boxes);
                     }
@@ -1910,11 +2009,15 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                         EXPECT_TRUE(outcome.how == LeaveCheckedT::Untouched && disabled.empty())
                             << "the reset record's leave asked or was refused: " << outcome.boxes;
                     }
+                    ++checkedRecords;
                     if (outcome.how == LeaveCheckedT::Refused) {
                         // Refused whatever the answers: the user must change a choice; untouched, the page
-                        // keeps nothing but the record.
+                        // keeps nothing but the record. Only a record the table names may be left out so.
+                        ++skippedRecords;
                         std::cout << "note: " << slot.className << " in sheet mode " << mode << ": " << name
                                   << ": refused on leaving until a choice changes: " << outcome.boxes << "\n";
+                        EXPECT_TRUE(IsExpectedSkip(SkippingT::PageVisit, name, slot.pageType))
+                            << "the page refuses a record no table names: " << outcome.boxes;
                     } else {
                         // Untouched: the visit keeps every byte. Answered: the record the page stored after
                         // the answers is the one a visit keeps, and leaving it again asks nothing.
@@ -1954,7 +2057,11 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                     const std::vector<sheet::ControlValue> after = Shown(page);
                     EXPECT_TRUE(before == after) << "a refill changed " << Describe(page, before, after);
 
-                    // (b) restore defaults, then OK, stores what the page shows
+                    // (b) restore defaults writes the defaults of every option of the page, a stored value
+                    // that merely shows like the default included: judged by the bytes of each option the
+                    // page shows, which are those the same click writes over the defaults record itself
+                    // (with the record's colour mode, which chooses the pane), whatever the record held; OK
+                    // then stores them, but for the values OK forces (as after an untouched visit).
                     if (mode != SheetMode_Printer) {
                         // A page that refuses the record shows the reset record before the next one.
                         if (outcome.how == LeaveCheckedT::Refused) {
@@ -1965,16 +2072,47 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                     }
                     ASSERT_NE(page.RestoreDefaultsButton().m_hWnd, nullptr);
                     ClickButton(page.m_hWnd, IDC_PAGE_RESTORE_DEFAULTS);
-                    const std::vector<sheet::ControlValue> defaults = Shown(page);
+                    const std::vector<OptionKey> keys = StoredOptionKeys(page);
+                    const std::vector<sheet::ControlValue> shown = Shown(page);
+                    const ddb::CPrintOption written = run.Sheet().m_WorkingOption;
+                    ddb::CPrintOption forced = written;
+                    page.ApplyForcedValues(forced);
+                    run.Sheet().ApplyForcedValues(forced);
                     EXPECT_TRUE(run.Confirm());
                     const ddb::CPrintOption stored = run.Caller();
+                    for (OptionKey key : keys)
+                        EXPECT_TRUE(SameOptionValue(stored, forced, key))
+                            << "OK after restore defaults stored " << key << " "
+                            << GetOptionValue(&stored, key) << ", not " << GetOptionValue(&forced, key);
+                    const int colourMode = sheet::RecordInt(record, key::CL_CMODE);
+                    if (!defaultsWritten.contains(colourMode)) {
+                        ASSERT_TRUE(run.Leave());
+                        ddb::CPrintOption defaults = run.Defaults();
+                        sheet::WriteRecordInt(defaults, key::CL_CMODE, colourMode);
+                        run.Load(defaults);
+                        ASSERT_TRUE(run.Show());
+                        ClickButton(page.m_hWnd, IDC_PAGE_RESTORE_DEFAULTS);
+                        defaultsShown[colourMode] = Shown(page);
+                        defaultsWritten[colourMode] = run.Sheet().m_WorkingOption;
+                    }
+                    // A row whose page keeps what it showed through the restore (the security page's user ID
+                    // mode, set once per record handed over) writes that, not the default: only the rows that
+                    // show what they show over the defaults are compared.
+                    const std::span<const PageBinding> rows = page.GetBindings();
+                    for (OptionKey key : keys) {
+                        const auto row = std::find_if(rows.begin(), rows.end(), [&](const PageBinding& r) {
+                            return r.key == key && page.IsRowPresent(r);
+                        });
+                        const auto index = static_cast<std::size_t>(row - rows.begin());
+                        if (index < shown.size() && !(shown[index] == defaultsShown[colourMode][index]))
+                            continue;
+                        EXPECT_TRUE(SameOptionValue(written, defaultsWritten[colourMode], key))
+                            << "restore defaults kept " << key << " " << GetOptionValue(&written, key)
+                            << " of the record, not " << GetOptionValue(&defaultsWritten[colourMode], key);
+                    }
                     ASSERT_TRUE(run.Leave());
                     run.Load(stored);
                     ASSERT_TRUE(run.Show());
-                    const std::vector<sheet::ControlValue> reopened = Shown(page);
-                    EXPECT_TRUE(defaults == reopened)
-                        << "restore defaults then OK stored something else than shown: "
-                        << Describe(page, defaults, reopened);
                 }
                 EXPECT_TRUE(services.messageBoxes.empty());
                 services.messageBoxes.clear();
@@ -1988,6 +2126,8 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
             ExpectBulkStore(subject, slot, pages, static_cast<SheetModeT>(mode), services);
     }
     EXPECT_GT(shownModes, 0) << "no sheet mode showed the page";
+    std::cout << "note: " << slot.className << ": " << skippedRecords << " of " << checkedRecords
+              << " records left out of the untouched visit, refused until a choice changes\n";
 }
 
 } // namespace pagetest

@@ -14,8 +14,9 @@
 // The store rule: StoreBinding writes an option only when the control's value differs from what LoadBinding
 // makes of the TARGET record's present value (never from a copy taken when the page was loaded). So showing
 // a page and leaving it without user action changes no byte of the record, also where loading maps an unset
-// or unlisted value to a substitute (the first list entry, a fallback number, a clamped length); and after
-// the restore-defaults button has shown the defaults, the store writes exactly what the page shows.
+// or unlisted value to a substitute (the first list entry, a fallback number, a clamped length). The
+// restore-defaults button is no such visit: its store writes every row as the page shows the defaults
+// (WriteBinding), so a stored value that merely shows like the default is replaced too.
 //
 // Besides the value, a row carries its change path (the options a change is checked against, the option of
 // the record's layout mode it is checked against, whether the option questions apply, whether the check runs
@@ -872,6 +873,12 @@ std::optional<std::string> ValidateBinding(const PageBinding& binding, const Con
 // and job-name rows are stored by the page base (they need the stock state and the job). False when the
 // record refused a write (a value its text form does not take): the page base counts those.
 bool StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,
+                  const BindingEnv& env, const ValueList* list = nullptr);
+// The kind's write of the control value, whatever the record shows already (the restore-defaults store,
+// which writes every option of its page: a stored value that merely shows like the default included). What
+// the kind does not take (an edit text that does not validate, a list position outside its list) is still
+// not written. False as StoreBinding.
+bool WriteBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,
                   const BindingEnv& env, const ValueList* list = nullptr);
 // The record value a list row's control value stands for (-1 for none).
 int ListValueAt(const PageBinding& binding, const ControlValue& value, const BindingEnv& env,

@@ -351,9 +351,10 @@ inline int ChoiceState(HWND control) {
 // the page then left by OK with the questions answered in turn: which questions came, in order (each by the
 // two options it names), whether the page was left, and, where a question about a choice was refused, that
 // choice's control: it has the focus and shows the record's value again (`setBack`) or the user's choice,
-// and the refused leave stored nothing. `thenLeaves`: a second OK leaves the page without a question and
-// the choice's option as the record had it. `check` reads the page (pane: the page or its shown pane) and
-// the record (the page record when the page stayed).
+// and the refused leave stored nothing but what the questions answered OK on it changed (`agreed`, text
+// form: an answered question's change is in the record at once and stays). `thenLeaves`: a second OK
+// leaves the page without a question and the choice's option as the record had it. `check` reads the page
+// (pane: the page or its shown pane) and the record (the page record when the page stayed).
 struct LeaveQuestionCase {
     const char* name;
     Values values;
@@ -364,6 +365,7 @@ struct LeaveQuestionCase {
     bool left = false;
     int refusedId = 0;
     bool setBack = true;
+    Values agreed;
     bool thenLeaves = false;
     std::function<void(HWND pane, const ddb::CPrintOption& record)> check = {};
 };
@@ -408,7 +410,8 @@ void RunLeaveQuestionCases(PageSheet<Page>& sheet, std::span<const LeaveQuestion
             EXPECT_EQ(page.GetPendingFocus(), c.refusedId);
             EXPECT_TRUE(::GetFocus() == refused || ::IsChild(refused, ::GetFocus()))
                 << "the focus is on the refused choice";
-            EXPECT_TRUE(SameBytes(*page.GetRecord(), before)) << "a refused leave stores nothing";
+            EXPECT_TRUE(SameBytes(*page.GetRecord(), With(c.agreed, before)))
+                << "a refused leave stores nothing but what was agreed on it";
         }
         if (c.check)
             c.check(pane, c.left ? sheet.Record() : *page.GetRecord());
