@@ -374,10 +374,32 @@ void CollectJapaneseTexts(HWND parent, const std::string& where, std::vector<std
             if (::lstrcmpiA(className, "Edit") == 0)
                 return TRUE;
             const LONG style = ::GetWindowLongA(control, GWL_STYLE);
-            if (::lstrcmpiA(className, "ComboBox") == 0 && (style & 3) == CBS_DROPDOWN)
+            char parentClass[64] = {};
+            ::GetClassNameA(::GetParent(control), parentClass, sizeof parentClass);
+            const bool comboBox = ::lstrcmpiA(className, "ComboBox") == 0;
+            if (comboBox && ((style & 3) == CBS_DROPDOWN || ::lstrcmpiA(parentClass, "ComboBoxEx32") == 0))
+                return TRUE; // typed by the user, or the inner box of an extended one (read below)
+            // An owner-drawn list without strings holds no text a window can give (its pages draw entries
+            // of the string table, which the string table's own test covers).
+            if (comboBox && (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0 &&
+                (style & CBS_HASSTRINGS) == 0)
+                return TRUE;
+            // The property sheet's Cancel is the system's (comctl32's), in the system's language.
+            if (::GetDlgCtrlID(control) == IDCANCEL && ::GetParent(control) == ::GetAncestor(control, GA_ROOT))
                 return TRUE;
             wchar_t text[512] = {};
-            ::GetWindowTextW(control, text, 512);
+            if (::lstrcmpiA(className, "ComboBoxEx32") == 0) {
+                // The chosen entry (a tray list: its names come from the string table).
+                COMBOBOXEXITEMW item{};
+                item.mask = CBEIF_TEXT;
+                item.iItem = ::SendMessageW(control, CB_GETCURSEL, 0, 0);
+                item.pszText = text;
+                item.cchTextMax = 512;
+                if (item.iItem < 0 || !::SendMessageW(control, CBEM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)))
+                    text[0] = 0;
+            } else {
+                ::GetWindowTextW(control, text, 512);
+            }
             bool japanese = false;
             for (const wchar_t* c = text; *c != 0 && !japanese; ++c)
                 japanese = IsJapanese(*c);
