@@ -180,16 +180,9 @@ endfunction()
 # (one with a DIALOGEX template) is replaced by its English form, written by scripts/gen_dialogs.py into the
 # build folder from the script and the English captions beside it (<Name>_en.captions); a missing or stray
 # caption stops the build. Scripts without templates (pictures, icons) are taken as they are.
-# MORVEK_ENGLISH_CAPTIONS_FALLBACK: while not every dialog script has its captions file yet, a script without
-# one is taken in Japanese (a warning at build time) instead of failing the build.
-option(MORVEK_ENGLISH_CAPTIONS_FALLBACK "Take a dialog script without English captions in Japanese" ON)
 function(morvek_add_english_scripts target)
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
     set(_gen ${CMAKE_SOURCE_DIR}/scripts/gen_dialogs.py)
-    set(_fallback)
-    if(MORVEK_ENGLISH_CAPTIONS_FALLBACK)
-        set(_fallback --fallback)
-    endif()
     set(_scripts)
     foreach(_rc IN LISTS ARGN)
         file(STRINGS ${_rc} _templates REGEX "^[ \t]*[A-Za-z_0-9]+[ \t]+DIALOGEX?[ \t]")
@@ -209,7 +202,7 @@ function(morvek_add_english_scripts target)
             list(APPEND _depends ${_captions})
         endif()
         add_custom_command(OUTPUT ${_out}
-            COMMAND Python3::Interpreter ${_gen} --rc ${_rc} --captions ${_captions} --out ${_out} ${_fallback}
+            COMMAND Python3::Interpreter ${_gen} --rc ${_rc} --captions ${_captions} --out ${_out}
             DEPENDS ${_depends} VERBATIM)
         list(APPEND _scripts ${_out})
     endforeach()

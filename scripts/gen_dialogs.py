@@ -22,10 +22,9 @@ keeps the Japanese one's control ids, styles and order; each template names the 
 system (FONT 8, "MS Shell Dlg", charset 1). Lines outside the templates are kept, with the files they name
 (included headers, pictures) made absolute, since the English script is written into the build folder.
 
-  gen_dialogs.py --rc DIR/NAME.rc --out OUT.rc [--captions FILE] [--fallback]
+  gen_dialogs.py --rc DIR/NAME.rc --out OUT.rc [--captions FILE]
 
---fallback: a script without a captions file is written as it stands (Japanese); for a build in which not every
-script has its English captions yet.
+A script without a captions file is read as one with an empty one: it builds only when no text needs English.
 """
 import argparse
 import pathlib
@@ -350,7 +349,6 @@ def main():
     parser.add_argument('--rc', required=True)
     parser.add_argument('--out', required=True)
     parser.add_argument('--captions')
-    parser.add_argument('--fallback', action='store_true')
     args = parser.parse_args()
     rc_path = pathlib.Path(args.rc)
     folder = rc_path.resolve().parent
@@ -358,29 +356,19 @@ def main():
     errors = []
     items = read_script(rc_path, errors)
     templates = [item for item in items if isinstance(item, Template)]
-    fallback = args.fallback and not captions_path.exists()
     sections = read_captions(captions_path, errors) if captions_path.exists() else {}
-    if not fallback:
-        known = {template.ident for template in templates}
-        for ident, section in sections.items():
-            if ident not in known:
-                errors.append(f'{captions_path}:{section["line"]}: [{ident}]: no such template in {rc_path}')
-    out = [f'// Generated from {rc_path.name} and {captions_path.name}; do not edit.'
-           if not fallback else f'// {rc_path.name} as it stands: it has no {captions_path.name} yet.']
+    known = {template.ident for template in templates}
+    for ident, section in sections.items():
+        if ident not in known:
+            errors.append(f'{captions_path}:{section["line"]}: [{ident}]: no such template in {rc_path}')
+    out = [f'// Generated from {rc_path.name} and {captions_path.name}; do not edit.']
     for item in items:
         if isinstance(item, str):
             out.append(absolute_file_line(item, folder))
-        elif fallback:
-            out.append(item.header_line)
-            for line in item.lines:
-                out.extend([line] if isinstance(line, str) else line.lines)
         else:
             out.extend(translate(item, sections.get(item.ident), rc_path, captions_path, errors))
     if errors:
         sys.exit('\n'.join(errors))
-    if fallback:
-        print(f'gen_dialogs.py: warning: {captions_path} missing: {rc_path.name} stays Japanese in English',
-              file=sys.stderr)
     text = '\n'.join(out) + '\n'
     target = pathlib.Path(args.out)
     target.parent.mkdir(parents=True, exist_ok=True)

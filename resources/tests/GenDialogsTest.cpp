@@ -159,18 +159,17 @@ TEST_F(GenDialogs, StopsOnAMissingOrStrayCaption) {
     }
 }
 
-TEST_F(GenDialogs, AScriptWithoutCaptionsFailsUnlessTheBuildFallsBack) {
+TEST_F(GenDialogs, AScriptWithoutCaptionsFailsWhereATextNeedsEnglish) {
     ASSERT_FALSE(Run());
     EXPECT_NE(Read("log").find("Memo_en.captions: [IDD_A] CAPTION: no English text"), std::string::npos)
         << Read("log");
-    // The fallback takes the templates as the Japanese script has them.
-    ASSERT_TRUE(Run("--fallback")) << Read("log");
-    const std::string english = Read("English.rc");
-    EXPECT_NE(english.find("CAPTION \"メモ\"\nFONT 9, \"ＭＳ Ｐゴシック\", 400, 0, 0x80\n"), std::string::npos) << english;
-    // A captions file, once there, is used.
-    WriteCaptions(kCaptions);
-    ASSERT_TRUE(Run("--fallback")) << Read("log");
-    EXPECT_NE(Read("English.rc").find("CAPTION \"Memo\""), std::string::npos);
+    EXPECT_FALSE(fs::exists(m_Dir / "English.rc"));
+    // A script whose templates hold no text that needs English builds without one, in the English font.
+    std::ofstream(m_Dir / "Memo.rc") << "IDD_C DIALOGEX 0, 0, 50, 20\nSTYLE DS_SETFONT | WS_CHILD\n"
+                                        "FONT 9, \"MS Shell Dlg\", 400, 0, 0x80\nBEGIN\n"
+                                        "    LTEXT \"\", 1001, 0, 0, 50, 8\nEND\n";
+    ASSERT_TRUE(Run()) << Read("log");
+    EXPECT_NE(Read("English.rc").find("FONT 8, \"MS Shell Dlg\", 400, 0, 0x1\n"), std::string::npos);
 }
 
 } // namespace
