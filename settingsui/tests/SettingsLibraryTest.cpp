@@ -385,7 +385,8 @@ void CollectJapaneseTexts(HWND parent, const std::string& where, std::vector<std
                 (style & CBS_HASSTRINGS) == 0)
                 return TRUE;
             // The property sheet's Cancel is the system's (comctl32's), in the system's language.
-            if (::GetDlgCtrlID(control) == IDCANCEL && ::GetParent(control) == ::GetAncestor(control, GA_ROOT))
+            if (::GetDlgCtrlID(control) == IDCANCEL &&
+                ::GetParent(control) == ::GetAncestor(control, GA_ROOT))
                 return TRUE;
             wchar_t text[512] = {};
             if (::lstrcmpiA(className, "ComboBoxEx32") == 0) {
@@ -395,7 +396,8 @@ void CollectJapaneseTexts(HWND parent, const std::string& where, std::vector<std
                 item.iItem = ::SendMessageW(control, CB_GETCURSEL, 0, 0);
                 item.pszText = text;
                 item.cchTextMax = 512;
-                if (item.iItem < 0 || !::SendMessageW(control, CBEM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)))
+                if (item.iItem < 0 ||
+                    !::SendMessageW(control, CBEM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)))
                     text[0] = 0;
             } else {
                 ::GetWindowTextW(control, text, 512);
