@@ -214,3 +214,39 @@ function(morvek_use_english_module target)
         target_compile_definitions(${target} PRIVATE MORVEK_ENGLISH_MODULE_PATH="MorvekUIENU.dll")
     endif()
 endfunction()
+
+# morvek_add_english_scripts(<target> <script>...): adds the scripts to an English resource module. A dialog script
+# (one with a DIALOGEX template) is replaced by its English form, written by scripts/gen_dialogs.py into the
+# build folder from the script and the English captions beside it (<Name>_en.captions); a missing or stray
+# caption stops the build. Scripts without templates (pictures, icons) are taken as they are.
+function(morvek_add_english_scripts target)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    set(_gen ${CMAKE_SOURCE_DIR}/scripts/gen_dialogs.py)
+    set(_scripts)
+    foreach(_rc IN LISTS ARGN)
+        file(STRINGS ${_rc} _templates REGEX "^[ \t]*[A-Za-z_0-9]+[ \t]+DIALOGEX?[ \t]")
+        if(NOT _templates)
+            list(APPEND _scripts ${_rc})
+            continue()
+        endif()
+        get_filename_component(_dir ${_rc} DIRECTORY)
+        get_filename_component(_name ${_rc} NAME_WE)
+        file(RELATIVE_PATH _relative ${CMAKE_SOURCE_DIR} ${_rc})
+        set(_out ${CMAKE_BINARY_DIR}/english/${_relative})
+        set(_captions ${_dir}/${_name}_en.captions)
+        # A captions file that appears later configures the build again.
+        file(GLOB _present CONFIGURE_DEPENDS ${_dir}/*_en.captions)
+        set(_depends ${_rc} ${_gen})
+        if(EXISTS ${_captions})
+            list(APPEND _depends ${_captions})
+        endif()
+        add_custom_command(OUTPUT ${_out}
+            COMMAND Python3::Interpreter ${_gen} --rc ${_rc} --captions ${_captions} --out ${_out}
+            DEPENDS ${_depends} VERBATIM)
+        list(APPEND _scripts ${_out})
+    endforeach()
+    target_sources(${target} PRIVATE ${_scripts})
+    # The scripts are written by commands of this folder; the module may be a target of another one.
+    add_custom_target(${target}_english_scripts DEPENDS ${_scripts})
+    add_dependencies(${target} ${target}_english_scripts)
+endfunction()

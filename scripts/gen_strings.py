@@ -18,11 +18,21 @@ follows a string file is generated from it.
                                              16-entry string blocks never clash between files)
   gen_strings.py --lang en --cpp OUT.cpp     a native table (texts as CP932 bytes) that registers itself
   gen_strings.py --header OUT.h              the named ids (written only when its text changes)
+
+The English table is whole: a Japanese text with a non-ASCII character needs an English entry, and no English
+entry holds a Japanese character, or the English build stops naming the id and its source. Only the data
+strings below are exempt: texts that are data rather than words for the user, which keep what the data needs.
+The header lists their ids as MORVEK_DATA_STRINGS(X) (X(id)), for the tests that read the English modules.
 """
 import argparse
 import pathlib
 import re
 import sys
+
+# Strings of the English table that keep a Japanese text, by id: the reason each is data (compared with the
+# printer's files or profiles, or written into the job). Every other text of the English table is English.
+DATA_STRINGS = {
+}
 
 ENTRY = re.compile(r'^\s*(?:(?P<name>IDS_[A-Z0-9_]+)\s*(?:=\s*(?P<number>\d+))?|(?P<bare>\d+))\s*,?\s*'
                    r'L?"(?P<text>(?:[^"\\]|\\.|"")*)"\s*$')
@@ -89,9 +99,33 @@ def read_table(path, names):
     return entries
 
 
-def collect(folder, suffix, names):
+def is_japanese(c):
+    code = ord(c)
+    return (0x3000 <= code <= 0x30FF or 0x31F0 <= code <= 0x31FF or 0x3400 <= code <= 0x4DBF or
+            0x4E00 <= code <= 0x9FFF or 0xF900 <= code <= 0xFAFF or 0xFF00 <= code <= 0xFFEF)
+
+
+def check_english(japanese, english, origin):
+    """The faults that would leave a Japanese text in the English table."""
+    faults = []
+    for ident in sorted(set(japanese) | set(english)):
+        if ident in DATA_STRINGS:
+            continue
+        if ident not in english:
+            if any(ord(c) > 127 for c in japanese[ident]):
+                faults.append(f'{origin[ident]}: string {ident} has no English entry: {japanese[ident]!r}')
+        elif any(is_japanese(c) for c in english[ident]):
+            faults.append(f'{origin[ident]}: the English entry of string {ident} holds Japanese characters: '
+                          f'{english[ident]!r}')
+    for ident in sorted(DATA_STRINGS):
+        if ident not in japanese:
+            faults.append(f'{__file__}: data string {ident} is no entry of the Japanese sources')
+    return faults
+
+
+def collect(folder, suffix, names, origin=None):
     table = {}
-    origin = {}
+    origin = {} if origin is None else origin
     for path in sorted(folder.glob(f'*_{suffix}.rc')):
         for ident, text in read_table(path, names).items():
             if ident in table:
@@ -133,10 +167,15 @@ def main():
     args = parser.parse_args()
     folder = pathlib.Path(args.source)
     names = {}
-    table = collect(folder, 'ja', names)
+    origin = {}
+    table = collect(folder, 'ja', names, origin)
     # The English sources are always read, so a name they misuse fails every build, not only the English one.
-    english = collect(folder, 'en', names)
+    english_origin = {}
+    english = collect(folder, 'en', names, english_origin)
     if args.lang == 'en':
+        faults = check_english(table, english, {**origin, **english_origin})
+        if faults:
+            sys.exit('\n'.join(faults))
         table.update(english)
     if args.header:
         lines = ['#pragma once', '// Generated from resources/strings; do not edit. The string ids that code asks for by name.', '']
@@ -152,6 +191,10 @@ def main():
             lines += ['', f'// The named entries of {stem}.rc in file order.', f'#define {macro}(X) \\']
             lines += [f'    X({name}, {ident}u) \\' for name, ident in entries]
             lines.append('    /* end */')
+        lines += ['', '// The strings that keep a Japanese text in the English table (data, not words for the user).',
+                  '#define MORVEK_DATA_STRINGS(X) \\']
+        lines += [f'    X({ident}u) \\' for ident in sorted(DATA_STRINGS)]
+        lines.append('    /* end */')
         text = '\n'.join(lines) + '\n'
         header = pathlib.Path(args.header)
         if not header.exists() or header.read_text(encoding='utf-8') != text:

@@ -19,7 +19,9 @@
 #
 # MORVEK_UI_LOCALE=en_US.UTF-8 runs the viewer as a user whose interface language is that locale's (the ANSI
 # code page stays 932): the settings sheet and window then take the English module, as the library does, and
-# Wine's own texts (the property sheet's Cancel) are English too.
+# Wine's own texts (the property sheet's Cancel) are English too. MORVEK_LOCALE=en_US.UTF-8 runs it under that
+# locale whole, its ANSI code page (1252) too: there the plug-in takes its English language module MorvekENU.dll
+# (e.g. MORVEK_LOCALE=en_US.UTF-8 scripts/screenshot.sh out.png document-properties).
 #
 # MODULE is a path on this machine (e.g. build/windows/settingsui/MorvekUI.dll). Needs the windows build
 # (MORVEK_BUILD_DIR, default build/) and the display packages: MORVEK_WITH_DISPLAY=1 scripts/setup-deps.sh.
@@ -117,6 +119,9 @@ out="$1"; ready="$2"; viewer="$3"; shift 3
 language=()
 if [ -n "${MORVEK_UI_LOCALE:-}" ]; then
     language=(env -u LC_ALL LANG="$LC_ALL" LC_MESSAGES="$MORVEK_UI_LOCALE")
+fi
+if [ -n "${MORVEK_LOCALE:-}" ]; then
+    language=(env LC_ALL="$MORVEK_LOCALE")
 fi
 for attempt in 1 2 3 4; do
     "${language[@]}" wine "$viewer" --ready "$(winepath -w "$ready")" --seconds 600 "$@" &

@@ -28,14 +28,17 @@ morvek_wine_init() {
         touch "$WINEPREFIX/.morvek-ready"
     fi
     # The dialogs' Japanese font "ＭＳ Ｐゴシック" (and "MS UI Gothic", Wine's stand-in for "MS Shell Dlg" under a
-    # Japanese locale) drawn with the system's IPA P Gothic (Debian fonts-ipafont-gothic).
+    # Japanese locale) drawn with the system's IPA P Gothic (Debian fonts-ipafont-gothic). "MS Shell Dlg" (the
+    # English module's dialogs) is substituted directly: Wine follows one substitution only, and "MS UI Gothic"
+    # itself is no installed face, so the chain would end in a fixed-pitch fallback font. The marker holds the
+    # version of this set-up, so a prefix made by an older one gets it again.
     # Wine's own TrueType fonts (Debian fonts-wine) go into the prefix's font folder: Wine does not pick up
     # the TrueType ones where the package puts them, and without Marlett the caption's buttons show letters ("r" for the
     # close box).
     local wine_fonts=/usr/share/wine/fonts
-    if [ ! -f "$WINEPREFIX/.morvek-fonts" ] ||
+    if [ "$(cat "$WINEPREFIX/.morvek-fonts" 2>/dev/null)" != 2 ] ||
         { [ -f "$wine_fonts/marlett.ttf" ] && [ ! -f "$WINEPREFIX/drive_c/windows/Fonts/marlett.ttf" ]; }; then
-        for face in 'ＭＳ Ｐゴシック' 'MS UI Gothic'; do
+        for face in 'ＭＳ Ｐゴシック' 'MS UI Gothic' 'MS Shell Dlg'; do
             wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "$face" \
                 /d IPAPGothic /f >/dev/null 2>&1
         done
@@ -44,7 +47,7 @@ morvek_wine_init() {
             cp "$wine_fonts"/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
         fi
         wineserver -w
-        touch "$WINEPREFIX/.morvek-fonts"
+        echo 2 > "$WINEPREFIX/.morvek-fonts"
     fi
 }
 

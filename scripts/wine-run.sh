@@ -23,4 +23,9 @@ elif [ -z "${WINEPREFIX:-}" ]; then
 else
     export WINEDEBUG=${WINEDEBUG:--all} LC_ALL=${LC_ALL:-ja_JP.UTF-8}
 fi
+# MORVEK_WINE_LOCALE runs the program under another locale (e.g. en_US.UTF-8: an English user on code page 1252)
+# in the same prefix; Wine takes a process's code page from its locale when it starts, and so do its children.
+if [ -n "${MORVEK_WINE_LOCALE:-}" ]; then
+    exec env LC_ALL="$MORVEK_WINE_LOCALE" wine "$@"
+fi
 exec wine "$@"

@@ -25,6 +25,11 @@
 //   pagesview --special-pages --click 17155 page PAGEINFO 35 2 BUILD_EXPG=1
 //   pagesview --special-pages --click 17155 --select-row 17202 3 --click 17198 page PAGEINFO 35 2
 //   BUILD_EXPG=1
+//
+// The viewer takes its resources as the settings library does, by the user's interface language: the English
+// module copied beside it (MorvekUIENU.dll) for any language but Japanese, its own Japanese ones otherwise.
+// It stands in for the library under the library's name, so that PAGEINFO (the name of the Japanese set) is
+// read with the English module's suffix ("ENU").
 #include "pages/PageStore.h"
 
 #include "optionmodel/Defaults.h"
@@ -203,6 +208,8 @@ int main(int argc, char** argv) {
         }
     const int pageType = std::atoi(args[2].c_str());
     const auto mode = static_cast<SheetModeT>(args.size() > 3 ? std::atoi(args[3].c_str()) : 1);
+    const platform::ui::test::ScopedLibraryResources resources(
+        platform::ui::test::BesideViewer("MorvekUI.dll"));
     pages::RegisterOptionPages();
     ddb::CPrintOption record;
     SetDefaultSettings(record, 13);

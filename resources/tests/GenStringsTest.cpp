@@ -81,4 +81,28 @@ TEST_F(GenStrings, StopsOnANameWithoutANumberOrNamedTwice) {
     }
 }
 
+// The English table is whole: a Japanese text needs its English entry, an ASCII one may go without (it is the
+// same in both languages), and an English entry in Japanese is no English entry.
+TEST_F(GenStrings, TheEnglishBuildStopsOnAJapaneseTextLeftInIt) {
+    struct Case {
+        const char* en;
+        bool builds;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"    100, \"Yes\"\n", true, ""},
+        {"", false, "a_ja.rc: string 100 has no English entry"},
+        {"    100, \"Yes\"\n    101, \"No ～\"\n", false, "a_en.rc: the English entry of string 101 holds Japanese"},
+        {"    100, \"はい\"\n", false, "a_en.rc: the English entry of string 100 holds Japanese"},
+    };
+    Write("a_ja.rc", "    100, \"はい\"\n    101, \"OK\"\n");
+    for (const Case& c : cases) {
+        Write("a_en.rc", c.en);
+        EXPECT_EQ(Run("--lang en --rc " + (m_Dir / "en.rc").string()), c.builds) << c.en;
+        EXPECT_NE(Read("log").find(c.message), std::string::npos) << c.en << Read("log");
+        // The Japanese build is not held up by the English sources' gaps.
+        EXPECT_TRUE(Run("--lang ja --rc " + (m_Dir / "ja.rc").string())) << Read("log");
+    }
+}
+
 } // namespace

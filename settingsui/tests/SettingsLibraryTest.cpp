@@ -400,4 +400,109 @@ TEST_F(SettingsLibraryWindow, ClosingTheWindowFreesWhatItsPagesMade) {
     }
 }
 
+// A character of Japanese script (kana, kanji, full-width forms, Japanese punctuation): none is left in what
+// the English window shows.
+bool IsJapanese(wchar_t c) {
+    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// The visible controls of `parent` (children of children too) whose text holds a Japanese character, as
+// "class id: text" (UTF-8) for the failure message. Edit controls are left out: what they show is the
+// user's data (job name, comments, passwords, page lists, stock names typed or taken from the job), which
+// keeps the language it was written in; so is the text of a drop-down box the user types into (a stock or
+// watermark name).
+void CollectJapaneseTexts(HWND parent, const std::string& where, std::vector<std::string>& found) {
+    struct Walk {
+        const std::string* where;
+        std::vector<std::string>* found;
+    } walk{&where, &found};
+    ::EnumChildWindows(
+        parent,
+        [](HWND control, LPARAM out) -> BOOL {
+            const Walk& walk = *reinterpret_cast<const Walk*>(out);
+            if (!::IsWindowVisible(control))
+                return TRUE;
+            char className[64] = {};
+            ::GetClassNameA(control, className, sizeof className);
+            if (::lstrcmpiA(className, "Edit") == 0)
+                return TRUE;
+            const LONG style = ::GetWindowLongA(control, GWL_STYLE);
+            char parentClass[64] = {};
+            ::GetClassNameA(::GetParent(control), parentClass, sizeof parentClass);
+            const bool comboBox = ::lstrcmpiA(className, "ComboBox") == 0;
+            if (comboBox && ((style & 3) == CBS_DROPDOWN || ::lstrcmpiA(parentClass, "ComboBoxEx32") == 0))
+                return TRUE; // typed by the user, or the inner box of an extended one (read below)
+            // An owner-drawn list without strings holds no text a window can give (its pages draw entries
+            // of the string table, which the string table's own test covers).
+            if (comboBox && (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0 &&
+                (style & CBS_HASSTRINGS) == 0)
+                return TRUE;
+            // The property sheet's Cancel is the system's (comctl32's), in the system's language.
+            if (::GetDlgCtrlID(control) == IDCANCEL &&
+                ::GetParent(control) == ::GetAncestor(control, GA_ROOT))
+                return TRUE;
+            wchar_t text[512] = {};
+            if (::lstrcmpiA(className, "ComboBoxEx32") == 0) {
+                // The chosen entry (a tray list: its names come from the string table).
+                COMBOBOXEXITEMW item{};
+                item.mask = CBEIF_TEXT;
+                item.iItem = ::SendMessageW(control, CB_GETCURSEL, 0, 0);
+                item.pszText = text;
+                item.cchTextMax = 512;
+                if (item.iItem < 0 ||
+                    !::SendMessageW(control, CBEM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)))
+                    text[0] = 0;
+            } else {
+                ::GetWindowTextW(control, text, 512);
+            }
+            bool japanese = false;
+            for (const wchar_t* c = text; *c != 0 && !japanese; ++c)
+                japanese = IsJapanese(*c);
+            if (japanese) {
+                char utf8[1536] = {};
+                ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
+                walk.found->push_back(*walk.where + ": " + className + " " +
+                                      std::to_string(::GetDlgCtrlID(control)) + " \"" + utf8 + "\"");
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&walk));
+}
+
+// Under an English interface every page of the window, and the window around it, shows no Japanese text: the
+// labels, boxes, buttons and chosen list entries come from the English module. One window walks every page
+// over the factory defaults of the sample printer's type.
+TEST_F(SettingsLibraryWindow, EveryPageOfTheEnglishWindowShowsNoJapaneseText) {
+    constexpr int kPagesTried = 64; // more than the window has; selecting past the last page does nothing
+    ASSERT_NO_FATAL_FAILURE(Load(kLanguages[1]));
+    current = ddb::CPrintOption{};
+    SetDefaultSettings(current, 15);
+    std::vector<std::string> found;
+    int pagesSeen = 0;
+    const auto look = [&](HWND sheet, int index) {
+        HWND page = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        ASSERT_NE(page, nullptr);
+        ++pagesSeen;
+        CollectJapaneseTexts(page, "page " + std::to_string(index), found);
+    };
+    std::vector<std::function<void(HWND)>> steps;
+    steps.push_back([&](HWND sheet) {
+        look(sheet, 0);
+        CollectJapaneseTexts(sheet, "window", found);
+    });
+    for (int i = 1; i < kPagesTried; ++i)
+        steps.push_back([&, i](HWND sheet) {
+            if (::SendMessageA(sheet, PSM_SETCURSEL, i, 0) != 0)
+                look(sheet, i);
+        });
+    steps.push_back([](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0); });
+    EXPECT_EQ(Run(std::move(steps)), 0);
+    EXPECT_GT(pagesSeen, 10);
+    std::string list;
+    for (const std::string& text : found)
+        list += text + "\n";
+    EXPECT_TRUE(found.empty()) << found.size() << " Japanese texts:\n" << list;
+}
+
 } // namespace

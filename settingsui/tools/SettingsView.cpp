@@ -23,8 +23,6 @@
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionAccess.h"
 #include "pages/PageStore.h"
-#include "platform/Language.h"
-#include "platform/Process.h"
 #include "platform/Strings.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/test/ViewerSupport.h"
@@ -65,31 +63,6 @@ int Usage() {
                          "       settingsview [--ready FILE] [--seconds N] settings PAGEINFO PROFILEFOLDER "
                          "[PROFILE]\n");
     return 2;
-}
-
-// The resources of the library for the user's interface language, as the library picks them when it starts,
-// with this program standing in for the library beside it.
-class LibraryResources {
-public:
-    explicit LibraryResources(const std::string& libraryPath)
-        : m_OwnPath(libraryPath), m_Module(platform::SelectResourceModule(libraryPath)) {
-        platform::SetResourceInstance(m_Module);
-    }
-    ~LibraryResources() {
-        platform::SetResourceInstance(platform::GetOwnResourceModule());
-        platform::FreeResourceModule(m_Module);
-    }
-    LibraryResources(const LibraryResources&) = delete;
-    LibraryResources& operator=(const LibraryResources&) = delete;
-
-private:
-    platform::ScopedOwnModulePath m_OwnPath;
-    platform::ResourceModule m_Module;
-};
-
-std::string BesideViewer(const std::string& name) {
-    const std::string viewer = platform::GetHostModulePath();
-    return viewer.substr(0, viewer.find_last_of("\\/") + 1) + name;
 }
 
 INT_PTR ShowSheet(const std::vector<std::string>& args) {
@@ -139,7 +112,8 @@ int main(int argc, char** argv) {
     if (!platform::ui::test::TakeViewerOptions(args, readyFile, seconds) || args.size() < 2 ||
         (args[0] != "sheet" && args[0] != "settings") || (args[0] == "settings" && args.size() < 3))
         return Usage();
-    const LibraryResources resources(BesideViewer("MorvekUI.dll"));
+    const platform::ui::test::ScopedLibraryResources resources(
+        platform::ui::test::BesideViewer("MorvekUI.dll"));
     pages::RegisterOptionPages(); // the option pages the library registers
     for (std::size_t slot = 0; args[0] == "sheet" && slot < kPageSlots.size(); ++slot) {
         if (!GetPageFactory(static_cast<int>(slot))) {

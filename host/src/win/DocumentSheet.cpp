@@ -324,6 +324,24 @@ bool Choose(HWND control, ControlKind kind, int index) {
     }
 }
 
+// Every shown control inside `dialog` whose text (a list's selected entry) is not plain ASCII: a Japanese
+// text, or the bytes of one read in another code page.
+struct PlainTextCheck {
+    std::ostream* report;
+};
+BOOL CALLBACK CheckPlainText(HWND control, LPARAM param) {
+    // The combo box inside a ComboBoxEx holds the items' data, not their texts: the ComboBoxEx is read
+    // instead.
+    if (!::IsWindowVisible(control) || KindOf(::GetParent(control)) == ControlKind::ComboEx)
+        return TRUE;
+    const std::string shown = ShownText(control, KindOf(control));
+    if (std::any_of(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        *reinterpret_cast<PlainTextCheck*>(param)->report << "driverhost: script: mismatch: control "
+                                                          << ::GetDlgCtrlID(control) << " shows \"" << shown
+                                                          << "\", not plain ASCII\n";
+    return TRUE;
+}
+
 const char* CheckName(LRESULT state) {
     return state == BST_CHECKED ? "checked" : state == BST_INDETERMINATE ? "indeterminate" : "unchecked";
 }
@@ -344,6 +362,11 @@ bool RunSheetStep(const SheetStep& step, HWND dialog, HWND sheet, std::ostream& 
     }
     if (step.Action == "wait")
         return true;
+    if (step.Action == "expect-ascii") {
+        PlainTextCheck check{&report};
+        ::EnumChildWindows(dialog, &CheckPlainText, reinterpret_cast<LPARAM>(&check));
+        return true;
+    }
     if (step.Action == "page") {
         // Another page of a property sheet: by its position, or by its title.
         const int index =

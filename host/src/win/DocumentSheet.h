@@ -38,6 +38,9 @@
 //   expect-enabled ID STATE  the control takes input ("yes") or is greyed ("no")
 //   expect-entry ID TEXT     a combo box, ComboBoxEx, list box or tree view holds an entry of the text TEXT
 //   expect-no-entry ID TEXT  it holds none
+//   expect-ascii             every shown control of the dialog (its pages included) shows plain ASCII text
+//                            (as expect reads it): no Japanese text, nor the bytes of one read in another
+//                            code page; each other one is reported
 // A step whose control, entry or page is not there yet is tried again at the next ticks for a while, then
 // reported as "driverhost: script: no control ...". Each step runs once, in the dialog on top when it begins.
 // A step whose action opens a dialog before it returns (a page switch that asks a question in a message box)

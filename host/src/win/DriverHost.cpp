@@ -240,14 +240,16 @@ HANDLE OpenPrinterOfJob(const HostOptions& options, std::ostream& report) {
     driver.pDataFile = const_cast<wchar_t*>(L"wineps.drv");
     driver.pConfigFile = const_cast<wchar_t*>(L"wineps.drv");
     // A printer with the document properties: the driver (Wine's PostScript driver, which also answers the
-    // spooler's own document-properties calls while a printer is added) with the user-interface plug-in and
-    // the settings library as its dependent files, as a driver installation lists its plug-ins. The plug-in
-    // must not be the configuration file: it is no driver user interface (no DrvDocumentPropertySheets), and
-    // the spooler calls that entry of the configuration file for every printer it adds.
+    // spooler's own document-properties calls while a printer is added) with the user-interface plug-in, its
+    // English language module and the settings library as its dependent files, as a driver installation lists
+    // its plug-ins. The plug-in must not be the configuration file: it is no driver user interface (no
+    // DrvDocumentPropertySheets), and the spooler calls that entry of the configuration file for every
+    // printer it adds.
     std::wstring dependentFiles;
     if (options.DocumentProperties) {
         const std::wstring folder = options.UiPlugin.substr(0, options.UiPlugin.find_last_of(L"\\/") + 1);
-        dependentFiles = options.UiPlugin + L'\0' + folder + L"MorvekUI.dll" + L'\0';
+        dependentFiles =
+            options.UiPlugin + L'\0' + folder + L"MorvekENU.dll" + L'\0' + folder + L"MorvekUI.dll" + L'\0';
         dependentFiles.push_back(L'\0'); // the list ends with an empty name
         driver.pName = const_cast<wchar_t*>(kStandInUiDriver);
         driver.pDependentFiles = dependentFiles.data();
@@ -325,7 +327,8 @@ private:
 };
 
 // The files of the printer's driver in the spooler's driver folder: the plug-in's page finds the settings
-// library in the folder of the printer's driver, so the stand-in puts both there, as an installation does.
+// library in the folder of the printer's driver, so the stand-in puts the plug-in, its English language
+// module and the library there, as an installation does.
 void InstallDriverFiles(HANDLE printer, const HostOptions& options, std::ostream& report) {
     DWORD needed = 0;
     ::GetPrinterDriverW(printer, nullptr, 2, nullptr, 0, &needed);
@@ -337,7 +340,8 @@ void InstallDriverFiles(HANDLE printer, const HostOptions& options, std::ostream
     const std::wstring driver = reinterpret_cast<const DRIVER_INFO_2W*>(info.data())->pDriverPath;
     const std::wstring folder = driver.substr(0, driver.find_last_of(L"\\/") + 1);
     const std::wstring source = options.UiPlugin.substr(0, options.UiPlugin.find_last_of(L"\\/") + 1);
-    std::vector<std::wstring> files{source + L"Morvek.dll", source + L"MorvekUI.dll"};
+    std::vector<std::wstring> files{source + L"Morvek.dll", source + L"MorvekENU.dll",
+                                    source + L"MorvekUI.dll"};
     files.insert(files.end(), options.DriverFiles.begin(), options.DriverFiles.end());
     for (const std::wstring& file : files) {
         const std::wstring name = file.substr(file.find_last_of(L"\\/") + 1);

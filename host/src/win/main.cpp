@@ -5,9 +5,10 @@
 //                    [--sheet-script FILE] [--sheet-only] [--driver-file FILE]...]]
 // With --document-properties the stand-in shows the driver's document properties with the plug-in's page
 // before the job (a script acts in place of a person) and prints with the DEVMODE they leave; cancelled, the
-// job prints with the document's DEVMODE as it was. With --sheet-only no job follows (exit code 4: cancelled).
-// The printer's driver folder receives the plug-in, the settings library beside it and every --driver-file
-// (e.g. the settings window's page information "POptUI_PageInfo_Printer_Morvek_disable").
+// job prints with the document's DEVMODE as it was. With --sheet-only no job follows (exit code 4:
+// cancelled). The printer's driver folder receives the plug-in, its English language module (MorvekENU.dll),
+// the settings library beside it and every --driver-file (e.g. the settings window's page information
+// "POptUI_PageInfo_Printer_Morvek_disable").
 // The plug-ins default to Morvek.dll and Morvekps.dll beside the program.
 #include "DriverHost.h"
 

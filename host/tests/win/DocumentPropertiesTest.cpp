@@ -4,6 +4,7 @@
 // DEVMODE.
 #include "platform/WideText.h"
 #include "testsupport/Cp932.h"
+#include "testsupport/EnglishModule.h"
 #include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
@@ -414,6 +415,35 @@ ok
     EXPECT_EQ(Report().find(" in \"" + Cp932("エラー") + "\""), std::string::npos) << Report();
     EXPECT_EQ(Report().find("waits after the last step"), std::string::npos) << Report();
     EXPECT_NE(Report().find("the document properties were confirmed"), std::string::npos) << Report();
+}
+
+// A user on a system whose ANSI code page is not 932 gets the page from the plug-in's English language module
+// MorvekENU.dll beside it, and the settings library's labels and choices on it from the library's English
+// module: every control of the page and of the job-name dialog reads in English (the job name is the
+// document's title, set to an English one). Runs under an English locale, code page 1252 (CTest entry
+// host_english_tests); under code page 932 the page stays Japanese, as the tests above read it.
+using EnglishUser = DocumentProperties;
+TEST_F(EnglishUser, ThePageAndItsDialogsReadInEnglish) {
+    if (::GetACP() == 932)
+        GTEST_SKIP() << "runs under an English locale (host_english_tests)";
+    const std::string script = "expect-ascii\n"
+                               "expect 1214 &Save...\n"
+                               "expect 1035 Ad&vanced...\n"
+                               "expect 1012 Restore &Defaults\n"
+                               "expect 1036 Full Color 1 (RGB/CMYK)\n"
+                               "expect 1081 Store after Printing\n"
+                               "click 1216\n"
+                               "expect 1221 Automatic\n"
+                               "expect 1222 Enter a job name\n"
+                               "expect-ascii\n"
+                               "cancel\n"
+                               "cancel\n";
+    const std::wstring more =
+        L" --title \"English Report\" --driver-file \"" + ToWide(testsupport::EnglishModulePath()) + L"\"";
+    ASSERT_EQ(RunSheet(script, m_Temp + "\\english.ps", "Morvek Sheet English", more), 0u) << Report();
+    EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
+    EXPECT_EQ(StepsDone(Report(), "expect-ascii"), 2u) << Report();
+    EXPECT_EQ(StepsDone(Report(), "expect 1222"), 1u) << Report();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <sstream>
@@ -223,6 +224,26 @@ TEST_F(ScriptOnControls, ReadsWhatEachControlShows) {
             << c.line << m_Report.str();
     }
     EXPECT_FALSE(Step("expect 999 x")) << "no such control";
+}
+
+// expect-ascii reads every shown control as expect does and reports each one whose text is not plain ASCII,
+// once (the combo box inside the ComboBoxEx holds the items' data, not their texts: the ComboBoxEx is read).
+TEST_F(ScriptOnControls, ExpectAsciiReportsEachControlWithAJapaneseText) {
+    ASSERT_NE(m_Dialog, nullptr);
+    EXPECT_TRUE(Step("expect-ascii"));
+    const std::string report = m_Report.str();
+    EXPECT_NE(report.find("mismatch: control " + std::to_string(IdStatic) + " shows"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("mismatch: control " + std::to_string(IdComboEx) + " shows"), std::string::npos)
+        << report;
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 2) << report;
+
+    ::SetWindowTextA(Item(IdStatic), "Label");
+    EXPECT_TRUE(Step("choose " + std::to_string(IdComboEx) + " Mono"));
+    Notes();
+    m_Report.str({});
+    EXPECT_TRUE(Step("expect-ascii"));
+    EXPECT_EQ(m_Report.str(), "");
 }
 
 TEST_F(ScriptOnControls, ActsAsAUserAndReadsTheOutcomeBack) {

@@ -1,5 +1,6 @@
 #include "platform/ui/test/ViewerSupport.h"
 
+#include "platform/Language.h"
 #include "platform/ui/Window.h"
 
 #include <cstdio>
@@ -72,6 +73,21 @@ platform::ui::ScopedModalIdleHook ArmViewerWindow(const std::string& readyFile, 
         modal.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_ALLCHILDREN);
         WriteReadyFile(modal);
     });
+}
+
+std::string BesideViewer(const std::string& name) {
+    const std::string viewer = platform::GetHostModulePath();
+    return viewer.substr(0, viewer.find_last_of("\\/") + 1) + name;
+}
+
+ScopedLibraryResources::ScopedLibraryResources(const std::string& libraryPath)
+    : m_OwnPath(libraryPath), m_Module(platform::SelectResourceModule(libraryPath)) {
+    platform::SetResourceInstance(m_Module);
+}
+
+ScopedLibraryResources::~ScopedLibraryResources() {
+    platform::SetResourceInstance(platform::GetOwnResourceModule());
+    platform::FreeResourceModule(m_Module);
 }
 
 } // namespace platform::ui::test

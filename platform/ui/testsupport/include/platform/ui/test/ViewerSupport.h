@@ -1,6 +1,9 @@
 #pragma once
 // What the viewer programs of scripts/screenshot.sh share: their options (--ready FILE, --seconds N), the
-// window watcher that tells the script where the shown window is once it is drawn, and the time limit.
+// window watcher that tells the script where the shown window is once it is drawn, the time limit, and the
+// settings library's resources for the user's interface language.
+#include "platform/Process.h"
+#include "platform/Strings.h"
 #include "platform/ui/Window.h"
 
 #include <functional>
@@ -22,5 +25,24 @@ bool TakeViewerOptions(std::vector<std::string>& args, std::string& readyFile, u
 [[nodiscard]] platform::ui::ScopedModalIdleHook
 ArmViewerWindow(const std::string& readyFile, unsigned seconds,
                 std::vector<std::function<void(CWnd&)>> steps);
+
+// The file `name` in the viewer program's own folder.
+std::string BesideViewer(const std::string& name);
+
+// The resources of the settings library for the user's interface language, as the library picks them when it
+// starts (platform::SelectResourceModule: the English module beside it for any language but Japanese), with
+// the viewer standing in for the library at `libraryPath` while this lives. The viewer's own resources come
+// back when it ends.
+class ScopedLibraryResources {
+public:
+    explicit ScopedLibraryResources(const std::string& libraryPath);
+    ~ScopedLibraryResources();
+    ScopedLibraryResources(const ScopedLibraryResources&) = delete;
+    ScopedLibraryResources& operator=(const ScopedLibraryResources&) = delete;
+
+private:
+    platform::ScopedOwnModulePath m_OwnPath;
+    platform::ResourceModule m_Module;
+};
 
 } // namespace platform::ui::test
