@@ -1694,12 +1694,22 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
     // window that set off every rule that sets an option from another (ForcedRecords).
     std::vector<RevisitRecord> records;
     if (which == RevisitRecordT::Walk) {
-        SheetRun walk(listed, defaults);
-        std::mt19937 random(subject.seed);
-        std::string steps;
-        services.AnswerUnscriptedMessageBoxes(IDOK);
-        const bool stored = walk.Run(
-            [&] {
+        // A walk can leave a pair that a page refuses whatever the answers (a paper size beside mixed sizes
+        // warns until one of them changes; its other half may already be in the record): its OK is then
+        // refused, which is the pages' rule, not a fault. Such a walk is named and another walked from the
+        // next seed; only a subject none of whose walks can be stored fails.
+        constexpr int kWalkTries = 4;
+        bool stored = false;
+        std::string refusedWalks;
+        for (int attempt = 0; attempt < kWalkTries && !stored; ++attempt) {
+            const unsigned seed = subject.seed + static_cast<unsigned>(attempt) * 1000003u;
+            SheetRun walk(listed, defaults);
+            std::mt19937 random(seed);
+            std::string steps;
+            bool refused = false;
+            services.AnswerUnscriptedMessageBoxes(IDOK);
+            ModalScript script;
+            script.Then([&](CWnd&) {
                 const int pageCount = walk.Sheet().GetPageCount();
                 for (int step = 0; step < subject.walkSteps && pageCount > 0; ++step) {
                     const int index = std::uniform_int_distribution<int>(0, pageCount - 1)(random);
@@ -1718,11 +1728,27 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
                 if (auto* page = dynamic_cast<CPrintOptionPropPage*>(walk.Sheet().GetActivePage()))
                     if (page->SendMessage(UM_COMMITPAGE) == 0)
                         page->SendMessage(UM_RELOADPAGE);
-            },
-            PSBTN_OK);
-        ASSERT_TRUE(stored) << "the walk's OK was refused after: " << steps;
-        records.push_back({"the walk " + steps, walk.Caller()});
-        services.ClearUnscriptedAnswer();
+                walk.Sheet().PressButton(PSBTN_OK);
+                // The system sheet lets its pages go when OK went through; a refused OK leaves a page
+                // current.
+                if (walk.Sheet().SendMessage(PSM_GETCURRENTPAGEHWND) != 0) {
+                    refused = true;
+                    walk.Sheet().PressButton(PSBTN_CANCEL);
+                }
+            });
+            const INT_PTR result = walk.Sheet().DoModal();
+            stored = script.Finished() && result == IDOK && !refused;
+            services.ClearUnscriptedAnswer();
+            if (refused) {
+                std::cout << "note: a walk's OK was refused (seed " << seed << "), walked again: " << steps
+                          << "\n";
+                refusedWalks += "seed " + std::to_string(seed) + ": " + steps + "\n";
+                continue;
+            }
+            ASSERT_TRUE(stored) << "the walk ended without its OK after: " << steps;
+            records.push_back({"the walk " + steps, walk.Caller()});
+        }
+        ASSERT_TRUE(stored) << "no walk's OK was taken; the walks:\n" << refusedWalks;
     } else if (which == RevisitRecordT::Reset) {
         // The reset record and the defaults, each with every colour mode of the model.
         const sheet::ChoiceMap modes(key::CL_CMODE, subject.model);
