@@ -31,6 +31,9 @@ import pathlib
 import re
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from gen_strings import is_japanese  # noqa: E402  (the one set of Japanese characters)
+
 ENGLISH_FONT = 'FONT 8, "MS Shell Dlg", 400, 0, 0x1'
 
 # Statements whose first field is the control's text, those without a text, and CONTROL (text, id, class,
@@ -46,12 +49,6 @@ INCLUDE = re.compile(r'^(?P<head>\s*#\s*include\s+)"(?P<file>[^"]+)"(?P<tail>.*)
 FILE_RESOURCE = re.compile(r'^(?P<head>\s*[A-Za-z_0-9]+\s+[A-Za-z_0-9]+\s+)"(?P<file>[^"]+)"(?P<tail>\s*(?://.*)?)$')
 STRING = r'"(?:[^"]|"")*"'
 STATIC_IDS = ('IDC_STATIC', '-1')
-
-
-def is_japanese(c):
-    code = ord(c)
-    return (0x3000 <= code <= 0x30FF or 0x31F0 <= code <= 0x31FF or 0x3400 <= code <= 0x4DBF or
-            0x4E00 <= code <= 0x9FFF or 0xF900 <= code <= 0xFAFF or 0xFF00 <= code <= 0xFFEF)
 
 
 def split_fields(text):

@@ -2,6 +2,7 @@
 // table aside), each template in the layout of its Japanese one (the same control ids, classes, styles and
 // order) under a font an English system has. The modules are read as data files, as a resource loader sees
 // them, beside the Japanese modules they stand in for.
+#include "testsupport/JapaneseText.h"
 #include "resources/StringIds.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +33,8 @@ const ModulePair kModules[] = {
 const std::set<unsigned> kDataStrings{MORVEK_DATA_STRINGS(MORVEK_DATA_STRING_ID)};
 #undef MORVEK_DATA_STRING_ID
 
-bool IsJapanese(wchar_t c) {
-    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0x3400 && c <= 0x4DBF) ||
-           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
-}
 bool HasJapanese(const std::wstring& text) {
-    return std::any_of(text.begin(), text.end(), IsJapanese);
+    return std::any_of(text.begin(), text.end(), testsupport::IsJapaneseCharacter);
 }
 std::string Utf8(const std::wstring& text) {
     const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,

@@ -3,6 +3,7 @@
 // come from a thread timer of this test), and the record handed back. The library picks its resources when it
 // is loaded: with a Japanese interface its own, with any other MorvekUIENU.dll and the English
 // page-information files of the driver folder.
+#include "testsupport/JapaneseText.h"
 #include "optionmodel/Defaults.h"
 #include "optionmodel/PrintOption.h"
 #include "platform/Strings.h"
@@ -400,13 +401,6 @@ TEST_F(SettingsLibraryWindow, ClosingTheWindowFreesWhatItsPagesMade) {
     }
 }
 
-// A character of Japanese script (kana, kanji, full-width forms, Japanese punctuation): none is left in what
-// the English window shows.
-bool IsJapanese(wchar_t c) {
-    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0x3400 && c <= 0x4DBF) ||
-           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
-}
-
 // The visible controls of `parent` (children of children too) whose text holds a Japanese character, as
 // "class id: text" (UTF-8) for the failure message. Edit controls are left out: what they show is the
 // user's data (job name, comments, passwords, page lists, stock names typed or taken from the job), which
@@ -458,7 +452,7 @@ void CollectJapaneseTexts(HWND parent, const std::string& where, std::vector<std
             }
             bool japanese = false;
             for (const wchar_t* c = text; *c != 0 && !japanese; ++c)
-                japanese = IsJapanese(*c);
+                japanese = testsupport::IsJapaneseCharacter(*c);
             if (japanese) {
                 char utf8[1536] = {};
                 ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
