@@ -15,7 +15,7 @@ using catalog::StringList;
 using catalog::test::Sjis;
 
 // The model types a member can be given: every named type and a few that no table names.
-std::vector<PrinterModelT> AllModelTypes() {
+std::vector<PrinterModelT> AllModelTypesAndStrays() {
     std::vector<PrinterModelT> models{-1, 0, 21, 1000};
     for (PrinterModelT m = 1; m <= 20; ++m)
         models.push_back(m);
@@ -37,7 +37,7 @@ TEST(ChoiceLists, EveryMemberKeepsTheIndexInvariantAndAppendsOnly) {
     ASSERT_EQ(static_cast<std::size_t>(ChoiceMemberId::Count), catalog::kChoiceListMemberCount + 1);
     for (std::size_t m = 0; m < static_cast<std::size_t>(ChoiceMemberId::Count); ++m) {
         const auto member = static_cast<ChoiceMemberId>(m);
-        for (PrinterModelT model : AllModelTypes())
+        for (PrinterModelT model : AllModelTypesAndStrays())
             for (const ChoiceArgs& args : ArgumentVariants(model)) {
                 OptionValueList values;
                 catalog::GetChoiceValues(member, values, args);
@@ -125,7 +125,7 @@ TEST(ChoiceLists, ArgumentsChangeTheNumberOfEntries) {
 }
 
 TEST(ChoiceLists, SpotColourProfilesChangeOnlyTheWordingOfValue1) {
-    for (PrinterModelT model : AllModelTypes()) {
+    for (PrinterModelT model : AllModelTypesAndStrays()) {
         StringList none;
         StringList printer;
         StringList rgb;
@@ -146,7 +146,7 @@ TEST(ChoiceLists, UserAdjustmentIsTheSameForEveryModelType) {
     StringList reference;
     FillChoiceList_CL_ADUSR(&reference, 15);
     ASSERT_EQ(reference.size(), 101u);
-    for (PrinterModelT model : AllModelTypes()) {
+    for (PrinterModelT model : AllModelTypesAndStrays()) {
         StringList list;
         FillChoiceList_CL_ADUSR(&list, model);
         EXPECT_EQ(list, reference) << model;

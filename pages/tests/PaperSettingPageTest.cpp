@@ -26,7 +26,7 @@ using namespace platform::ui::test;
 using namespace pagetest;
 
 // A null value: the stored value is checked apart.
-using Values = std::vector<std::pair<OptionKey, const char*>>;
+using NullableValues = std::vector<std::pair<OptionKey, const char*>>;
 
 // Factory defaults of printer model 13 with the values set.
 
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(PaperSettingPage, RecordShowsInTheControls) {
     struct Case {
-        Values record;
+        NullableValues record;
         std::function<void(CPropPaperSetting&, HWND)> check;
     };
     const std::vector<Case> cases = {
@@ -99,9 +99,9 @@ TEST_F(PaperSettingPage, RecordShowsInTheControls) {
 TEST_F(PaperSettingPage, ControlActionsStoreIntoTheRecord) {
     struct Case {
         const char* name;
-        Values record;
+        NullableValues record;
         std::function<void(HWND)> act;
-        Values stored;
+        NullableValues stored;
     };
     const std::vector<Case> cases = {
         {"preprinted",
@@ -292,7 +292,7 @@ TEST_F(PaperSettingPage, PaperTypeAgainstDuplexBothAnswers) {
 // "標準に戻す" then OK stores what the page shows: the manual duplex, the weight lists and colours the page
 // used to keep itself took no default (PG_DUPBF stayed as it was).
 TEST_F(PaperSettingPage, RestoreDefaultsStoresWhatIsShown) {
-    const Values values = {{key::PG_DUPBF, "3"}, {key::PG_MTPRT, "1"},   {key::PG_MTDP, "2"},
+    const NullableValues values = {{key::PG_DUPBF, "3"}, {key::PG_MTPRT, "1"},   {key::PG_MTDP, "2"},
                            {key::PG_MTSEQ, "9"}, {key::PG_MTWTV, "200"}, {key::PG_PPCLB, "2"}};
     PageSheet<CPropPaperSetting> sheet(SheetMode_Printer, PageType_PaperSetting, WithValues(values));
     const ddb::CPrintOption defaults = WithValues({});

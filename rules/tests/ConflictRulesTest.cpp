@@ -16,7 +16,7 @@ namespace {
 
 using Assignments = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
-ddb::CPrintOption MakeRecord(Assignments values) {
+ddb::CPrintOption RecordByText(Assignments values) {
     ddb::CPrintOption record;
     for (const auto& [key, value] : values)
         SetOptionValue(&record, value, key);
@@ -137,7 +137,7 @@ TEST(OptionConflictRules, Table) {
         {"OUT_BOTH", "", "1", "3", {}, 15, 0},
     };
     for (const RuleCase& c : cases) {
-        const ddb::CPrintOption record = MakeRecord(c.record);
+        const ddb::CPrintOption record = RecordByText(c.record);
         EXPECT_EQ(OptionConflictRules(&record, c.first, c.second, c.firstValue, c.secondValue, c.model),
                   c.expected)
             << c.first << "=" << c.firstValue << " / " << c.second << "=" << c.secondValue << " model "
@@ -155,7 +155,7 @@ TEST(ConflictReplacementValue, MixedSizeSwitchTakesItsOtherState) {
 }
 
 TEST(ConflictReplacementValue, PaperWeightIsTheDefaultOfThePaperType) {
-    ddb::CPrintOption record = MakeRecord({{"PG_PTYPE", "270"}, {"PG_PTYPEB", "30"}});
+    ddb::CPrintOption record = RecordByText({{"PG_PTYPE", "270"}, {"PG_PTYPEB", "30"}});
     // Model types without weight choices give unset.
     EXPECT_EQ(GetConflictReplacementValue(&record, nullptr, "PG_MTWT", 15), "-1");
     EXPECT_EQ(GetConflictReplacementValue(&record, nullptr, "PG_MTWT", 2), "-1");
@@ -174,8 +174,8 @@ TEST(ConflictReplacementValue, PaperWeightIsTheDefaultOfThePaperType) {
 }
 
 TEST(ConflictReplacementValue, OtherKeysTakeTheDefaultsValue) {
-    const ddb::CPrintOption record = MakeRecord({{"PG_PTYPE", "3"}, {"OUT_BOTH", "1"}});
-    const ddb::CPrintOption defaults = MakeRecord({{"PG_PTYPE", "10"}, {"OUT_BOTH", "0"}});
+    const ddb::CPrintOption record = RecordByText({{"PG_PTYPE", "3"}, {"OUT_BOTH", "1"}});
+    const ddb::CPrintOption defaults = RecordByText({{"PG_PTYPE", "10"}, {"OUT_BOTH", "0"}});
     EXPECT_EQ(GetConflictReplacementValue(&record, &defaults, "PG_PTYPE", 15), "10");
     EXPECT_EQ(GetConflictReplacementValue(&record, &defaults, "OUT_BOTH", 15), "0");
     EXPECT_EQ(GetConflictReplacementValue(&record, &defaults, "OUT_STPL", 15), "-1");

@@ -16,7 +16,7 @@ namespace {
 
 using Assignments = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
-ddb::CPrintOption MakeRecord(Assignments values) {
+ddb::CPrintOption ItemRecord(Assignments values) {
     ddb::CPrintOption record;
     for (const auto& [key, value] : values) {
         std::string text(value);
@@ -102,13 +102,13 @@ TEST(PageItemRulesTest, ConditionsReadTheWorkingRecord) {
         {"EmptyCondition", {}, "", 0},
     };
     for (const Case& c : cases) {
-        const ddb::CPrintOption record = MakeRecord(c.values);
+        const ddb::CPrintOption record = ItemRecord(c.values);
         EXPECT_EQ(rules::EvaluateCondition(InputsFor(record), 3, c.condition), c.expected) << c.name;
     }
 }
 
 TEST(PageItemRulesTest, BuildOptionColourKindStandsForColourMode) {
-    ddb::CPrintOption record = MakeRecord({{"CL_CMODE", "4"}});
+    ddb::CPrintOption record = ItemRecord({{"CL_CMODE", "4"}});
     SetOptionFlag(&record, "CL_CMODE", 1);
     rules::ItemRuleInputs inputs = InputsFor(record, 4);
     inputs.colourMode = 0;
@@ -180,7 +180,7 @@ TEST(PageItemRulesTest, DependencyStatesWithAndWithoutControl) {
         {"NoEntryUnused", {{"CL_CMODE", "1"}}, ItemWith({"CL_CMODE::1"}, ""), 1, 0, 0},
     };
     for (const Case& c : cases) {
-        const ddb::CPrintOption record = MakeRecord(c.values);
+        const ddb::CPrintOption record = ItemRecord(c.values);
         const rules::DependencyState state =
             rules::EvaluateItemDependency(InputsFor(record, c.sheetMode), c.item, 3);
         EXPECT_EQ(rules::DependencyResult(state, true), c.withControl) << c.name;
@@ -189,7 +189,7 @@ TEST(PageItemRulesTest, DependencyStatesWithAndWithoutControl) {
 }
 
 TEST(PageItemRulesTest, LayoutConditionsOffForTheTree) {
-    const ddb::CPrintOption record = MakeRecord({{"OUT_IMPO", "1"}});
+    const ddb::CPrintOption record = ItemRecord({{"OUT_IMPO", "1"}});
     rules::ItemRuleInputs inputs = InputsFor(record);
     inputs.layoutConditions = false;
     // OUT_LAYOUT is no option key: its value text is "-1".

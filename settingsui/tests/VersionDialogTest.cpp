@@ -29,7 +29,7 @@ RECT ClientRectOf(HWND dialog, int id) {
     return rect;
 }
 
-std::string LibraryPath() {
+std::string LibraryBesideProgram() {
     return testsupport::BesideProgram("MorvekUI.dll");
 }
 
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(VersionDialog, ShowsTheLibrarysVersionOverThePicture) {
-    HMODULE library = ::LoadLibraryA(LibraryPath().c_str());
+    HMODULE library = ::LoadLibraryA(LibraryBesideProgram().c_str());
     ASSERT_NE(library, nullptr);
     CVersionInfoDlg dialog(nullptr, IDP_VERSION_PICTURE, "MorvekUI.dll");
     ModalScript script;

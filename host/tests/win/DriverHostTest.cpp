@@ -15,9 +15,9 @@ using platform::ToWide;
 
 // How long a run of the stand-in may take before it is ended: only a guard against a program that hangs, far
 // beyond what a run takes on a loaded machine (the test program's own limit is longer still).
-constexpr DWORD kProgramGuardMs = 600000;
+constexpr DWORD kStandInGuardMs = 600000;
 
-std::wstring ProgramFolder() {
+std::wstring StandInFolder() {
     return ToWide(testsupport::BesideProgram(""));
 }
 
@@ -27,7 +27,7 @@ std::wstring Data(const std::string& relative) {
 
 // Runs driverhost.exe with the sample job's arguments and more; answers its exit code.
 DWORD RunHost(const std::wstring& output, const std::wstring& more = L"") {
-    std::wstring command = L"\"" + ProgramFolder() + L"driverhost.exe\" print --install-printer" +
+    std::wstring command = L"\"" + StandInFolder() + L"driverhost.exe\" print --install-printer" +
                            L" --printer \"Morvek Host Test\"" + L" --printer-options \"" +
                            Data("host/sample_printer.txt") + L"\" --job-options \"" +
                            Data("host/sample_job.txt") + L"\" --input \"" + Data("host/sample_input.ps") +
@@ -38,7 +38,7 @@ DWORD RunHost(const std::wstring& output, const std::wstring& more = L"") {
     if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                           &process))
         return 0xFFFFFFFF;
-    ::WaitForSingleObject(process.hProcess, kProgramGuardMs);
+    ::WaitForSingleObject(process.hProcess, kStandInGuardMs);
     DWORD code = 0xFFFFFFFF;
     ::GetExitCodeProcess(process.hProcess, &code);
     ::CloseHandle(process.hThread);

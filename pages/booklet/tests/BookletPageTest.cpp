@@ -35,7 +35,7 @@ using testsupport::Cp932;
 constexpr int kBooklet = PageType_Booklet;
 
 // Factory defaults of model 13 in booklet mode, with the given options set (text form).
-ddb::CPrintOption Record(const Values& values) {
+ddb::CPrintOption BookletRecord(const Values& values) {
     return With(values, WithValues({{key::OUT_BKLP, "1"}}));
 }
 class BookletPage : public ::testing::Test {
@@ -143,12 +143,12 @@ TEST_F(BookletPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
          0,
          "202.00"},
     };
-    PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet, Record({}));
+    PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet, BookletRecord({}));
     sheet.Run(
         [&](CPropBooklet&, HWND page) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                const ddb::CPrintOption original = Record(c.values);
+                const ddb::CPrintOption original = BookletRecord(c.values);
                 sheet.Reload(original);
                 EXPECT_EQ(Checked(page, IDC_BKL_BINDING_RIGHT), c.right);
                 EXPECT_EQ(Checked(page, IDC_BKL_BINDING_LEFT), c.left);
@@ -170,9 +170,9 @@ TEST_F(BookletPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
 }
 
 TEST_F(BookletPage, ControlsStoreTheirValues) {
-    PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet, Record({}));
+    PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet, BookletRecord({}));
     sheet.Run([&](CPropBooklet&, HWND page) {
-        sheet.Reload(Record({{key::OUT_BKLB, "-1"}, {key::OUT_BKLE, "-1"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLT, "0"}}));
+        sheet.Reload(BookletRecord({{key::OUT_BKLB, "-1"}, {key::OUT_BKLE, "-1"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLT, "0"}}));
         ClickButton(page, IDC_BKL_BINDING_LEFT);
         ClickButton(page, IDC_BKL_RIP_PAPER);
         ClickButton(page, IDC_BKL_CATALOG);
@@ -233,13 +233,13 @@ TEST_F(BookletPage, RefusalsNameTheLimitsAndFocusTheEdit) {
         {"no checks: above 25 mm", "0", "25.01", 1, "ずらし量は0.00mm～25.00mmを指定してください。",
          IDC_BKL_CREEP},
     };
-    PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet, Record({}));
+    PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet, BookletRecord({}));
     sheet.Run(
         [&](CPropBooklet& booklet, HWND page) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
                 sheet.Sheet().m_NoConflictCheck = c.noCheck;
-                sheet.Reload(Record({}));
+                sheet.Reload(BookletRecord({}));
                 services.messageBoxes.clear();
                 if (c.message != nullptr)
                     services.AnswerMessageBox(IDOK);
@@ -277,7 +277,7 @@ TEST_F(BookletPage, SheetCountRangeFollowsTheSaddleChoice) {
         SCOPED_TRACE(testing::Message()
                      << "mode " << c.mode << " saddle " << c.saddle << " count " << c.before);
         const ddb::CPrintOption record =
-            Record({{key::OUT_BKLS, "2"}, {key::OUT_BKLT, "0"}, {key::OUT_BKLO, "0"}, {key::OUT_BKLN, c.before}});
+            BookletRecord({{key::OUT_BKLS, "2"}, {key::OUT_BKLT, "0"}, {key::OUT_BKLO, "0"}, {key::OUT_BKLN, c.before}});
         PageSheet<CPropBooklet> sheet(c.mode, kBooklet, record);
         sheet.Run(
             [&](CPropBooklet&, HWND page) {
@@ -323,13 +323,13 @@ TEST_F(BookletPage, SheetCountOfTheRecordIsPutIntoTheSaddleRange) {
         {SheetMode_TempEdit, {{"1", "30", "30", 30, "(1～30)"}, {"2", "16", "16", 16, "(1～30)"}}},
     };
     for (const auto& [mode, cases] : modes) {
-        PageSheet<CPropBooklet> sheet(mode, kBooklet, Record({}));
+        PageSheet<CPropBooklet> sheet(mode, kBooklet, BookletRecord({}));
         sheet.Run(
             [&](CPropBooklet&, HWND page) {
                 for (const Case& c : cases) {
                     SCOPED_TRACE(testing::Message()
                                  << "mode " << mode << " saddle " << c.saddle << " count " << c.before);
-                    sheet.Reload(Record({{key::OUT_BKLS, "2"},
+                    sheet.Reload(BookletRecord({{key::OUT_BKLS, "2"},
                                          {key::OUT_BKLT, c.saddle},
                                          {key::OUT_BKLO, "0"},
                                          {key::OUT_BKLN, c.before}}));
@@ -349,7 +349,7 @@ TEST_F(BookletPage, SheetCountOfTheRecordIsPutIntoTheSaddleRange) {
 // A count typed outside the saddle choice's range is refused with the range (18507).
 TEST_F(BookletPage, SheetCountOutsideTheRangeIsRefused) {
     PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet,
-                                  Record({{key::OUT_BKLS, "2"}, {key::OUT_BKLT, "2"}, {key::OUT_BKLN, "10"}}));
+                                  BookletRecord({{key::OUT_BKLS, "2"}, {key::OUT_BKLT, "2"}, {key::OUT_BKLN, "10"}}));
     sheet.Run(
         [&](CPropBooklet& booklet, HWND page) {
             SetEditText(page, IDC_BKL_SHEETS, "20");
@@ -368,7 +368,7 @@ TEST_F(BookletPage, SaddleChoiceAgainstStapleBothAnswers) {
     for (int answer : {IDCANCEL, IDOK}) {
         SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
         PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet,
-                                      Record({{key::OUT_BKLT, "0"}, {key::OUT_STPL, "1"}, {key::OUT_BKLO, "0"}}));
+                                      BookletRecord({{key::OUT_BKLT, "0"}, {key::OUT_STPL, "1"}, {key::OUT_BKLO, "0"}}));
         sheet.Run([&](CPropBooklet& booklet, HWND page) {
             services.messageBoxes.clear();
             services.AnswerMessageBox(answer);
@@ -401,16 +401,16 @@ TEST_F(BookletPage, PreviewShowsThePictureOfTheChoices) {
         {{{key::OUT_BKLB, "2"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLT, "1"}, {key::OUT_BKLC, "0"}}, {16080, 16085}},
         {{{key::OUT_BKLS, "-1"}}, {16080}},
     };
-    PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet, Record({}));
+    PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet, BookletRecord({}));
     sheet.Run(
         [&](CPropBooklet& booklet, HWND page) {
             for (const Case& c : cases) {
-                sheet.Reload(Record(c.values));
+                sheet.Reload(BookletRecord(c.values));
                 EXPECT_EQ(booklet.PreviewLayers(), c.layers);
                 EXPECT_EQ(booklet.Preview().GetImage().GetLayers().size(), c.layers.size());
             }
             sheet.Reload(
-                Record({{key::OUT_BKLB, "1"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLT, "0"}, {key::OUT_BKLC, "0"}}));
+                BookletRecord({{key::OUT_BKLB, "1"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLT, "0"}, {key::OUT_BKLC, "0"}}));
             ClickButton(page, IDC_BKL_BINDING_LEFT);
             EXPECT_EQ(booklet.PreviewLayers(), (std::vector<int>{16080, 16083})) << "a click redraws it";
             ClickButton(page, IDC_BKL_CATALOG);

@@ -28,7 +28,7 @@ using testsupport::Cp932;
 
 constexpr int kFormPrint = PageType_FormPrint;
 
-std::string Scrambled(const std::string& clear) {
+std::string FormScrambled(const std::string& clear) {
     return ScrambleBytes(GetScrambleKey(), clear, 7);
 }
 std::string Password(const ddb::CPrintOption& record) {
@@ -59,7 +59,7 @@ TEST_F(FormPrintPage, RecordShowsInTheControls) {
     };
     const std::vector<Case> cases = {
         {"form used",
-         {{key::SP_VARIA, "1"}, {key::SP_FMNUM, "3"}, {key::SP_FMPAS, Scrambled("secret1")}},
+         {{key::SP_VARIA, "1"}, {key::SP_FMNUM, "3"}, {key::SP_FMPAS, FormScrambled("secret1")}},
          1,
          2,
          "secret1",
@@ -109,13 +109,13 @@ TEST_F(FormPrintPage, RecordShowsInTheControls) {
 // A reload or "標準に戻す" whose record holds no password shows none: the one shown before is not kept.
 TEST_F(FormPrintPage, NoPasswordSurvivesAReloadOrRestoreDefaults) {
     PageSheet<CPropFormPrint> sheet(SheetMode_Printer, kFormPrint,
-                                    WithValues({{key::SP_FMPAS, Scrambled("secret1")}}));
+                                    WithValues({{key::SP_FMPAS, FormScrambled("secret1")}}));
     sheet.Run(
         [&](CPropFormPrint&, HWND window) {
             EXPECT_EQ(Text(window, IDC_FORM_PASSWORD), "secret1");
             sheet.Reload(WithValues({}));
             EXPECT_EQ(Text(window, IDC_FORM_PASSWORD), "");
-            sheet.Reload(WithValues({{key::SP_FMPAS, Scrambled("secret1")}}));
+            sheet.Reload(WithValues({{key::SP_FMPAS, FormScrambled("secret1")}}));
             ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
             EXPECT_EQ(Text(window, IDC_FORM_PASSWORD), "");
             // The sheet's defaults here are a reset record: no mode chosen, so the registration number is
@@ -129,7 +129,7 @@ TEST_F(FormPrintPage, NoPasswordSurvivesAReloadOrRestoreDefaults) {
 }
 
 TEST_F(FormPrintPage, ControlsStoreIntoTheRecord) {
-    const std::string stored = Scrambled("secret1");
+    const std::string stored = FormScrambled("secret1");
     const std::vector<ActionCase> cases = {
         {"a form chosen",
          {{key::SP_VARIA, "1"}, {key::SP_FMNUM, "1"}, {key::SP_FMPAS, stored}},
@@ -224,7 +224,7 @@ TEST_F(FormPrintPage, RefusalsShowTheirMessageAndKeepThePage) {
         {"password of five characters", {{key::SP_VARIA, "1"}}, {{IDC_FORM_PASSWORD, "abcde"}}, "", 0},
         {"an empty password", {{key::SP_VARIA, "1"}}, {{IDC_FORM_PASSWORD, ""}}, "", 0},
         {"a double-byte password from the record",
-         {{key::SP_VARIA, "1"}, {key::SP_FMPAS, Scrambled(Cp932("パスワード"))}},
+         {{key::SP_VARIA, "1"}, {key::SP_FMPAS, FormScrambled(Cp932("パスワード"))}},
          {},
          invalid,
          IDC_FORM_PASSWORD},

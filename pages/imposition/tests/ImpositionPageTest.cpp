@@ -28,10 +28,10 @@ using testsupport::Cp932;
 constexpr int kImposition = PageType_Imposition;
 
 // Factory defaults of model 13 in imposition mode, with the given options set (text form).
-ddb::CPrintOption Record(const Values& values) {
+ddb::CPrintOption ImpositionRecord(const Values& values) {
     return With(values, WithValues({{key::OUT_IMPO, "1"}}));
 }
-bool Visible(HWND page, int id) {
+bool ImpositionShows(HWND page, int id) {
     return ::IsWindowVisible(::GetDlgItem(page, id)) != FALSE;
 }
 bool Has(const std::vector<int>& codes, int code) {
@@ -96,7 +96,7 @@ TEST_F(ImpositionPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
          -1,
          "202.00"},
     };
-    PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition, Record({}));
+    PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition, ImpositionRecord({}));
     sheet.Run(
         [&](CPropImposition&, HWND page) {
             EXPECT_EQ(ComboCount(page, IDC_IMPO_SETTINGS_FILE), 500);
@@ -104,7 +104,7 @@ TEST_F(ImpositionPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
             EXPECT_EQ(ComboCount(page, IDC_IMPO_RANGE), 3);
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                const ddb::CPrintOption original = Record(c.values);
+                const ddb::CPrintOption original = ImpositionRecord(c.values);
                 sheet.Reload(original);
                 EXPECT_EQ(ComboSel(page, IDC_IMPO_SETTINGS_FILE), c.settingsFile);
                 EXPECT_EQ(ComboSel(page, IDC_IMPO_PAGE_NUMBER_FILE), c.pageNumberFile);
@@ -114,7 +114,7 @@ TEST_F(ImpositionPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
                 ASSERT_TRUE(sheet.Confirm());
                 EXPECT_TRUE(SameBytes(sheet.Record(), original)) << "a visit keeps what the page cannot show";
             }
-            sheet.Reload(Record({{key::OUT_IMTE, "3"}}));
+            sheet.Reload(ImpositionRecord({{key::OUT_IMTE, "3"}}));
             EXPECT_EQ(ItemText(page, IDC_IMPO_SETTINGS_FILE), Cp932("面付け設定ファイル3"));
             SelectComboIndex(page, IDC_IMPO_SETTINGS_FILE, 9);
             SelectComboIndex(page, IDC_IMPO_RANGE, 1);
@@ -127,14 +127,14 @@ TEST_F(ImpositionPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
 }
 
 TEST_F(ImpositionPage, PageNumberPictureFollowsTheBox) {
-    PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition, Record({{key::OUT_IMPG, "1"}}));
+    PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition, ImpositionRecord({{key::OUT_IMPG, "1"}}));
     sheet.Run(
         [&](CPropImposition&, HWND page) {
-            EXPECT_TRUE(Visible(page, IDC_IMPO_PICTURE_ON));
-            EXPECT_FALSE(Visible(page, IDC_IMPO_PICTURE_OFF));
+            EXPECT_TRUE(ImpositionShows(page, IDC_IMPO_PICTURE_ON));
+            EXPECT_FALSE(ImpositionShows(page, IDC_IMPO_PICTURE_OFF));
             ClickButton(page, IDC_IMPO_PAGE_NUMBERS);
-            EXPECT_FALSE(Visible(page, IDC_IMPO_PICTURE_ON));
-            EXPECT_TRUE(Visible(page, IDC_IMPO_PICTURE_OFF));
+            EXPECT_FALSE(ImpositionShows(page, IDC_IMPO_PICTURE_ON));
+            EXPECT_TRUE(ImpositionShows(page, IDC_IMPO_PICTURE_OFF));
         },
         PSBTN_CANCEL);
 }
@@ -145,7 +145,7 @@ TEST_F(ImpositionPage, PageNumberPictureFollowsTheBox) {
 TEST_F(ImpositionPage, TrayListsAndTheirSelections) {
     for (int manual : {0, 1}) {
         SCOPED_TRACE(manual ? "manual feed offered" : "no manual feed");
-        PageSheet<CPropImposition> sheet(SheetMode_JobEdit, kImposition, Record({}));
+        PageSheet<CPropImposition> sheet(SheetMode_JobEdit, kImposition, ImpositionRecord({}));
         sheet.Sheet().m_ManualTrayOffered = manual;
         sheet.Sheet().m_SpecialTrayOffered = 1;
         sheet.Run(
@@ -162,10 +162,10 @@ TEST_F(ImpositionPage, TrayListsAndTheirSelections) {
                 EXPECT_EQ(Has(cover, 5), manual != 0 && Has(sheet.Sheet().m_DefaultTrays, 5));
                 EXPECT_EQ(ComboCount(page, IDC_IMPO_BODY_TRAY), static_cast<int>(body.size()));
 
-                sheet.Reload(Record({{key::OUT_IMOT, "24"}, {key::OUT_IMFT, "77"}}));
+                sheet.Reload(ImpositionRecord({{key::OUT_IMOT, "24"}, {key::OUT_IMFT, "77"}}));
                 EXPECT_EQ(ComboSel(page, IDC_IMPO_BODY_TRAY), 0);
                 EXPECT_EQ(ComboSel(page, IDC_IMPO_COVER_TRAY), 0);
-                sheet.Reload(Record({{key::OUT_IMOT, "77"}}));
+                sheet.Reload(ImpositionRecord({{key::OUT_IMOT, "77"}}));
                 EXPECT_EQ(ComboSel(page, IDC_IMPO_BODY_TRAY),
                           static_cast<int>(std::find(body.begin(), body.end(), 0) - body.begin()));
                 EXPECT_EQ(imposition.GetListedBodyTray(), 0);
@@ -190,7 +190,7 @@ TEST_F(ImpositionPage, StocksAndTheirEditButtons) {
     };
     const Stock stocks[] = {{stock::ST_IFS, IDC_IMPO_COVER_STOCK_EDIT, IDC_IMPO_COVER_STOCK_BUTTON},
                             {stock::ST_IOS, IDC_IMPO_BODY_STOCK_EDIT, IDC_IMPO_BODY_STOCK_BUTTON}};
-    PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition, Record({}));
+    PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition, ImpositionRecord({}));
     sheet.Run(
         [&](CPropImposition&, HWND page) {
             for (const Stock& stock : stocks) {
@@ -203,13 +203,13 @@ TEST_F(ImpositionPage, StocksAndTheirEditButtons) {
                                        {weight, "128"},
                                        {width, "-0.01"},
                                        {length, "297.05"}};
-                sheet.Reload(Record(values));
+                sheet.Reload(ImpositionRecord(values));
                 EXPECT_EQ(Text(page, stock.edit), Cp932("#属性指定"));
                 ASSERT_TRUE(sheet.Confirm());
-                EXPECT_TRUE(SameBytes(sheet.Record(), Record(values)));
+                EXPECT_TRUE(SameBytes(sheet.Record(), ImpositionRecord(values)));
 
                 // A name, then the attribute text again: the name goes, the attributes and sizes stay.
-                sheet.Reload(Record({{name, "Gloss"},
+                sheet.Reload(ImpositionRecord({{name, "Gloss"},
                                      {weight, "128"},
                                      {width, "-0.01"},
                                      {length, "297.05"}}));
@@ -222,7 +222,7 @@ TEST_F(ImpositionPage, StocksAndTheirEditButtons) {
                 EXPECT_EQ(Value(sheet.Record(), length), 29700) << "sizes are cut to whole tenths";
 
                 // A new name resets the attributes.
-                sheet.Reload(Record({{name, "Gloss"}, {weight, "128"}}));
+                sheet.Reload(ImpositionRecord({{name, "Gloss"}, {weight, "128"}}));
                 SetEditText(page, stock.edit, "Matt");
                 ASSERT_TRUE(sheet.Confirm());
                 EXPECT_EQ(GetOptionValue(&sheet.Record(), name), "Matt");
@@ -230,7 +230,7 @@ TEST_F(ImpositionPage, StocksAndTheirEditButtons) {
 
                 // The edit button without a host editor only copies the typed name into the stock: the
                 // stock keeps its attributes under that name.
-                sheet.Reload(Record({{name, "Gloss"}, {weight, "128"}}));
+                sheet.Reload(ImpositionRecord({{name, "Gloss"}, {weight, "128"}}));
                 SetEditText(page, stock.edit, "Matt");
                 ClickButton(page, stock.button);
                 EXPECT_EQ(Text(page, stock.edit), "Matt");
@@ -249,7 +249,7 @@ TEST_F(ImpositionPage, OffsetAgainstRecordSplittingBothAnswers) {
     for (int answer : {IDCANCEL, IDOK}) {
         SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
         PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition,
-                                         Record({{key::OUT_IMOF, "0"}, {key::OUT_IMFN, "0"}, {key::PG_RECDV, "1"}}));
+                                         ImpositionRecord({{key::OUT_IMOF, "0"}, {key::OUT_IMFN, "0"}, {key::PG_RECDV, "1"}}));
         sheet.Run([&](CPropImposition& imposition, HWND page) {
             services.messageBoxes.clear();
             services.AnswerMessageBox(answer);
@@ -320,7 +320,7 @@ TEST_F(ImpositionPage, LeavingAsksAboutTheOffsetBeforeTheLayout) {
                            "");
              }},
     };
-    PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition, Record({}));
+    PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition, ImpositionRecord({}));
     sheet.Run(
         [&](CPropImposition&, HWND) {
             RunLeaveQuestionCases(sheet, cases, services,
@@ -350,7 +350,7 @@ TEST_F(ImpositionPage, RefusedChoiceOnLeaving) {
          .refusedId = IDC_IMPO_SADDLE,
          .setBack = false},
     };
-    PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition, Record({}));
+    PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition, ImpositionRecord({}));
     sheet.Run(
         [&](CPropImposition&, HWND) {
             RunLeaveQuestionCases(sheet, cases, services,
@@ -361,7 +361,7 @@ TEST_F(ImpositionPage, RefusedChoiceOnLeaving) {
 
 TEST_F(ImpositionPage, FinishedSizeOutsideIsRefused) {
     PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition,
-                                     Record({{key::OUT_IMFN, "1"}, {key::OUT_ITRM, "1"}, {key::OUT_STPL, "0"}}));
+                                     ImpositionRecord({{key::OUT_IMFN, "1"}, {key::OUT_ITRM, "1"}, {key::OUT_STPL, "0"}}));
     sheet.Run(
         [&](CPropImposition& imposition, HWND page) {
             ASSERT_TRUE(Enabled(page, IDC_IMPO_FINISHED_SIZE));
@@ -403,11 +403,11 @@ TEST_F(ImpositionPage, SettingsEditorButtonOnlyWithAHostEditor) {
             ++s_Calls;
         }
                                               : nullptr;
-        PageSheet<CPropImposition> sheet(c.mode, kImposition, Record({{key::OUT_IMTE, "2"}}));
+        PageSheet<CPropImposition> sheet(c.mode, kImposition, ImpositionRecord({{key::OUT_IMTE, "2"}}));
         sheet.Sheet().m_HostCallbacks[CPropImposition::ImpositionEditContextSlot] = &context;
         sheet.Run(
             [&](CPropImposition& imposition, HWND page) {
-                EXPECT_EQ(Visible(page, IDC_IMPO_SETTINGS_EDIT), c.shown);
+                EXPECT_EQ(ImpositionShows(page, IDC_IMPO_SETTINGS_EDIT), c.shown);
                 imposition.OnEditSettingsFile();
                 EXPECT_EQ(s_Calls, c.editor ? 1 : 0);
                 if (c.editor) {

@@ -24,7 +24,7 @@ namespace {
 using namespace platform::ui::test;
 using testsupport::Cp932;
 
-constexpr int kModels[] = {13};
+constexpr int kStripModels[] = {13};
 
 std::string RowText(CCommonPrinterStatusListCtrl& list, int column) {
     char buffer[512] = {};
@@ -99,7 +99,7 @@ TEST(StatusStrip, ShowsTheJobAboveThePages) {
         std::strcpy(reinterpret_cast<char*>(&record.m_Extension) + 96, c.owner3);
         sheettest::SheetFixture fixture({.mode = c.mode, .pageTypes = {0}});
         CPrintOptionPropSheet& sheet = fixture.Sheet();
-        sheet.SetOptionData(0, &record, nullptr, &job, 1, kModels, 0, nullptr, nullptr, 1, 0);
+        sheet.SetOptionData(0, &record, nullptr, &job, 1, kStripModels, 0, nullptr, nullptr, 1, 0);
         ModalScript script;
         script.Then([&](CWnd&) {
             auto* shown = dynamic_cast<CPropStatusDialog*>(sheet.m_StatusDialog.get());
@@ -148,7 +148,7 @@ TEST(StatusStrip, NoStripWithoutAJob) {
     ddb::CPrintOption record;
     sheettest::SheetFixture fixture({.mode = SheetMode_Printer, .pageTypes = {0}});
     CPrintOptionPropSheet& sheet = fixture.Sheet();
-    sheet.SetOptionData(0, &record, nullptr, &job, 1, kModels, 0, nullptr, nullptr, 1, 0);
+    sheet.SetOptionData(0, &record, nullptr, &job, 1, kStripModels, 0, nullptr, nullptr, 1, 0);
     ModalScript script;
     script.Then([&](CWnd&) {
         EXPECT_EQ(sheet.m_StatusDialog, nullptr);

@@ -21,7 +21,7 @@ namespace {
 using namespace platform::ui::test;
 using namespace pagetest;
 
-const Values kOn = {{key::SP_MEMO, "1"}};
+const Values kMemoOn = {{key::SP_MEMO, "1"}};
 
 class MemoPage : public ::testing::Test {
 protected:
@@ -65,17 +65,17 @@ TEST_F(MemoPage, ControlsStoreAndUntouchedValuesStay) {
     const std::string kanji = testsupport::Cp932("漢");
     const std::vector<StoreCase> cases = {
         {"memo on", {}, [](HWND p) { ClickButton(p, IDC_MEMO_ON); }, {{key::SP_MEMO, "1"}}},
-        {"custom 1", kOn, [](HWND p) { SelectComboIndex(p, IDC_MEMO_KIND, 3); }, {{key::SP_MEMOT, "4"}}},
-        {"colour", kOn, [](HWND p) { SelectComboIndex(p, IDC_MEMO_COLOUR, 6); }, {{key::MEMO_CLR, "6"}}},
-        {"overwrite", kOn, [](HWND p) { ClickButton(p, IDC_MEMO_OVERWRITE); }, {{key::MEMO_OVR, "1"}}},
-        {"comment", kOn, [](HWND p) { SetEditText(p, IDC_MEMO_COMMENT, "note"); }, {{key::MEMO_CMT, "note"}}},
+        {"custom 1", kMemoOn, [](HWND p) { SelectComboIndex(p, IDC_MEMO_KIND, 3); }, {{key::SP_MEMOT, "4"}}},
+        {"colour", kMemoOn, [](HWND p) { SelectComboIndex(p, IDC_MEMO_COLOUR, 6); }, {{key::MEMO_CLR, "6"}}},
+        {"overwrite", kMemoOn, [](HWND p) { ClickButton(p, IDC_MEMO_OVERWRITE); }, {{key::MEMO_OVR, "1"}}},
+        {"comment", kMemoOn, [](HWND p) { SetEditText(p, IDC_MEMO_COMMENT, "note"); }, {{key::MEMO_CMT, "note"}}},
         // A double-byte character that would cross the 64-byte limit is left out whole.
         {"comment at the limit",
-         kOn,
+         kMemoOn,
          [&](HWND p) { ::SetDlgItemTextA(p, IDC_MEMO_COMMENT, (std::string(63, 'a') + kanji).c_str()); },
          {{key::MEMO_CMT, std::string(63, 'a')}}},
         {"comment of 62 bytes and a kanji",
-         kOn,
+         kMemoOn,
          [&](HWND p) { ::SetDlgItemTextA(p, IDC_MEMO_COMMENT, (std::string(62, 'a') + kanji).c_str()); },
          {{key::MEMO_CMT, std::string(62, 'a') + kanji}}},
         // Shown as the first entries: kept while their lists are not touched.

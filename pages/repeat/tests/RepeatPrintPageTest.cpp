@@ -35,10 +35,10 @@ constexpr int kA4 = 2;
 constexpr int kCustom = 20;
 
 // Factory defaults of model 13 in repeat mode, with the given options set (text form).
-ddb::CPrintOption Record(const Values& values) {
+ddb::CPrintOption RepeatRecord(const Values& values) {
     return With(values, WithValues({{key::RPT_RPTP, "1"}}));
 }
-bool Visible(HWND page, int id) {
+bool RepeatShows(HWND page, int id) {
     return ::IsWindowVisible(::GetDlgItem(page, id)) != FALSE;
 }
 
@@ -94,7 +94,7 @@ TEST_F(RepeatPrintPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
          "12.50",
          -2},
     };
-    PageSheet<CPropRepeatPrint> sheet(SheetMode_Printer, kRepeat, Record({}));
+    PageSheet<CPropRepeatPrint> sheet(SheetMode_Printer, kRepeat, RepeatRecord({}));
     sheet.Run(
         [&](CPropRepeatPrint& repeat, HWND page) {
             const std::vector<int>& sizes = repeat.RowList(IDC_RPT_SIZE).values;
@@ -104,7 +104,7 @@ TEST_F(RepeatPrintPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
                 EXPECT_FALSE(IsAlternatePaperSizeIndex(code) || IsLargePaperSizeIndex(code)) << code;
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
-                const ddb::CPrintOption original = Record(c.values);
+                const ddb::CPrintOption original = RepeatRecord(c.values);
                 sheet.Reload(original);
                 EXPECT_EQ(Checked(page, IDC_RPT_RIP_PRINTABLE), c.printable);
                 EXPECT_EQ(Checked(page, IDC_RPT_RIP_PAPER), c.paper);
@@ -128,18 +128,18 @@ TEST_F(RepeatPrintPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
 
 TEST_F(RepeatPrintPage, ControlsStoreAndIconsFollowTheBoxes) {
     PageSheet<CPropRepeatPrint> sheet(SheetMode_Printer, kRepeat,
-                                      Record({{key::RPT_R180, "0"}, {key::RPT_BLNK, "0"}, {key::RPT_RIPS, "0"}}));
+                                      RepeatRecord({{key::RPT_R180, "0"}, {key::RPT_BLNK, "0"}, {key::RPT_RIPS, "0"}}));
     sheet.Run([&](CPropRepeatPrint& repeat, HWND page) {
-        EXPECT_TRUE(Visible(page, IDC_RPT_UPRIGHT_ICON));
-        EXPECT_FALSE(Visible(page, IDC_RPT_TURNED_ICON));
-        EXPECT_TRUE(Visible(page, IDC_RPT_PACKED_ICON));
-        EXPECT_FALSE(Visible(page, IDC_RPT_EVEN_ICON));
+        EXPECT_TRUE(RepeatShows(page, IDC_RPT_UPRIGHT_ICON));
+        EXPECT_FALSE(RepeatShows(page, IDC_RPT_TURNED_ICON));
+        EXPECT_TRUE(RepeatShows(page, IDC_RPT_PACKED_ICON));
+        EXPECT_FALSE(RepeatShows(page, IDC_RPT_EVEN_ICON));
         ClickButton(page, IDC_RPT_ROTATE180);
         ClickButton(page, IDC_RPT_EVEN_MARGINS);
-        EXPECT_FALSE(Visible(page, IDC_RPT_UPRIGHT_ICON));
-        EXPECT_TRUE(Visible(page, IDC_RPT_TURNED_ICON));
-        EXPECT_FALSE(Visible(page, IDC_RPT_PACKED_ICON));
-        EXPECT_TRUE(Visible(page, IDC_RPT_EVEN_ICON));
+        EXPECT_FALSE(RepeatShows(page, IDC_RPT_UPRIGHT_ICON));
+        EXPECT_TRUE(RepeatShows(page, IDC_RPT_TURNED_ICON));
+        EXPECT_FALSE(RepeatShows(page, IDC_RPT_PACKED_ICON));
+        EXPECT_TRUE(RepeatShows(page, IDC_RPT_EVEN_ICON));
         ClickButton(page, IDC_RPT_RIP_PAPER);
         SetEditText(page, IDC_RPT_ORIGIN_X, "10");
         SetEditText(page, IDC_RPT_MARGIN_Y, "5.5");
@@ -171,12 +171,12 @@ TEST_F(RepeatPrintPage, RefusalsNameTheLimitsAndFocusTheEdit) {
         {IDC_RPT_MARGIN_Y, "x", "マージンの長さ方向は0.00mm～244.00mmを指定してください。"},
         {IDC_RPT_WIDTH, "0", nullptr},
     };
-    PageSheet<CPropRepeatPrint> sheet(SheetMode_Printer, kRepeat, Record({}));
+    PageSheet<CPropRepeatPrint> sheet(SheetMode_Printer, kRepeat, RepeatRecord({}));
     sheet.Run(
         [&](CPropRepeatPrint& repeat, HWND page) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.edit);
-                sheet.Reload(Record({}));
+                sheet.Reload(RepeatRecord({}));
                 services.messageBoxes.clear();
                 if (!Enabled(page, c.edit))
                     continue;
@@ -200,7 +200,7 @@ TEST_F(RepeatPrintPage, RefusalsNameTheLimitsAndFocusTheEdit) {
 TEST_F(RepeatPrintPage, RepeatCountWithAJob) {
     ddb::CJobInfo job;
     job.m_Head.m_PaperSize = -1;
-    PageSheet<CPropRepeatPrint> sheet(SheetMode_JobEdit, kRepeat, Record({}));
+    PageSheet<CPropRepeatPrint> sheet(SheetMode_JobEdit, kRepeat, RepeatRecord({}));
     sheet.Sheet().m_EditedJob = &job;
     sheet.Run(
         [&](CPropRepeatPrint& repeat, HWND page) {
@@ -232,7 +232,7 @@ TEST_F(RepeatPrintPage, RepeatCountWithAJob) {
                                  {key::RPT_MGNY, "0"}};
                 for (const auto& value : c.values)
                     values.push_back(value);
-                const ddb::CPrintOption record = Record(values);
+                const ddb::CPrintOption record = RepeatRecord(values);
                 sheet.Reload(record);
                 int rows = 0, columns = 0;
                 bool rotated = false;
@@ -266,7 +266,7 @@ TEST_F(RepeatPrintPage, RepeatCountWithAJob) {
             EXPECT_EQ(Text(page, IDC_RPT_COUNT), Cp932("不明"));
             EXPECT_FALSE(Enabled(page, IDC_RPT_ALLOW_ROTATION));
             // A paper with no size text.
-            sheet.Reload(Record({{key::PG_PSIZE, "0"}, {key::PG_PPSIZE, "0"}}));
+            sheet.Reload(RepeatRecord({{key::PG_PSIZE, "0"}, {key::PG_PPSIZE, "0"}}));
             job.m_Head.m_PaperSize = 0;
             repeat.UpdateRepeatCount();
             EXPECT_EQ(Text(page, IDC_RPT_COUNT),

@@ -27,7 +27,7 @@ using testsupport::Cp932;
 
 constexpr int kSecurity = PageType_UserInfo;
 
-std::string Scrambled(const std::string& clear) {
+std::string SecureScrambled(const std::string& clear) {
     return ScrambleBytes(GetScrambleKey(), clear, 11);
 }
 std::string SecurePassword(const ddb::CPrintOption& record) {
@@ -44,7 +44,7 @@ TEST_F(SecurityPage, RecordShowsInTheControls) {
     sheet.Run(
         [&](CPropUserInfo&, HWND window) {
             sheet.Reload(WithValues({{key::USR_SECURITY, "1"},
-                                     {key::USR_SCPS, Scrambled("hidden5")},
+                                     {key::USR_SCPS, SecureScrambled("hidden5")},
                                      {key::OT_MNJE, "1"},
                                      {key::USR_MLAD, "a@b"},
                                      {key::OT_USEICC, "1"},
@@ -86,7 +86,7 @@ TEST_F(SecurityPage, JobModesStartAtTypingTheUserId) {
 }
 
 TEST_F(SecurityPage, ControlsStoreIntoTheRecord) {
-    const std::string stored = Scrambled("hidden5");
+    const std::string stored = SecureScrambled("hidden5");
     const std::vector<ActionCase> cases = {
         {"a typed secure-print password is kept scrambled",
          {{key::USR_SECURITY, "1"}},
@@ -155,7 +155,7 @@ TEST_F(SecurityPage, RefusalsShowTheirMessageAndKeepThePage) {
          IDC_SECURITY_PASSWORD,
          {IDC_SECURITY_PRINT}},
         {"secure password emptied while printing securely",
-         {{key::USR_SECURITY, "1"}, {key::USR_SCPS, Scrambled("hidden5")}},
+         {{key::USR_SECURITY, "1"}, {key::USR_SCPS, SecureScrambled("hidden5")}},
          {{IDC_SECURITY_PASSWORD, ""}},
          tooShort,
          IDC_SECURITY_PASSWORD},

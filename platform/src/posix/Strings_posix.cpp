@@ -1,5 +1,6 @@
 #include "platform/Strings.h"
 
+#include "platform/Files.h"
 #include "platform/Process.h"
 
 #include <algorithm>
@@ -18,10 +19,6 @@ struct Registry {
 Registry& GetRegistry() {
     static Registry registry;
     return registry;
-}
-std::string_view FileNameOf(std::string_view path) {
-    const std::size_t slash = path.find_last_of("\\/");
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 bool SameFileName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

@@ -26,7 +26,7 @@ constexpr auto Append(const std::array<std::int32_t, N>& head) {
     return values;
 }
 
-template <std::size_t N> using List = std::array<std::int32_t, N>;
+template <std::size_t N> using ValueList = std::array<std::int32_t, N>;
 template <std::size_t N> using IdList = std::array<std::uint16_t, N>;
 
 // Plain ranges. The mixed-size orientations (244, 245: 1..2) and rotation (246: 0..3) have the ranges of
@@ -71,20 +71,20 @@ constexpr auto kRange1To500 = MakeRange<1, 500>();
 constexpr IdList<1> kIds1To500{151};
 
 // Lists that are not a plain range.
-constexpr List<6> kList0{5, 0, 1, 2, 3, 4};
+constexpr ValueList<6> kList0{5, 0, 1, 2, 3, 4};
 constexpr IdList<1> kIdsList0{0};
 constexpr auto kList2 =
-    Append<16, 20, 119>(List<16>{180, 160, 162, 11, 13, 12, 10, 130, 131, 1, 15, 178, 4, 132, 133, 134});
+    Append<16, 20, 119>(ValueList<16>{180, 160, 162, 11, 13, 12, 10, 130, 131, 1, 15, 178, 4, 132, 133, 134});
 constexpr IdList<1> kIdsList2{2};
-constexpr auto kList3 = Append<8, 11, 110>(List<8>{0, 2, 1, 3, 4, 5, 6, 7});
+constexpr auto kList3 = Append<8, 11, 110>(ValueList<8>{0, 2, 1, 3, 4, 5, 6, 7});
 constexpr IdList<1> kIdsList3{3};
-constexpr List<4> kList5{1, 3, 4, 0};
+constexpr ValueList<4> kList5{1, 3, 4, 0};
 constexpr IdList<1> kIdsList5{5};
-constexpr List<9> kList109{2, 6, 9, 13, 8, 16, 14, 15, 12};
+constexpr ValueList<9> kList109{2, 6, 9, 13, 8, 16, 14, 15, 12};
 constexpr IdList<1> kIdsList109{109};
-constexpr auto kList14 = Append<12, 10, 17>(List<12>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 30, 31});
-constexpr List<22> kList14Full = [] {
-    List<22> values{};
+constexpr auto kList14 = Append<12, 10, 17>(ValueList<12>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 30, 31});
+constexpr ValueList<22> kList14Full = [] {
+    ValueList<22> values{};
     for (std::size_t i = 0; i < kList14.size(); ++i)
         values[i] = kList14[i];
     values[20] = 36;
@@ -92,51 +92,51 @@ constexpr List<22> kList14Full = [] {
     return values;
 }();
 constexpr IdList<1> kIdsList14{14};
-constexpr List<5> kList15{3, 4, 7, 8, 5};
+constexpr ValueList<5> kList15{3, 4, 7, 8, 5};
 constexpr IdList<1> kIdsList15{15};
-constexpr List<3> kList27{0, 1, 4};
+constexpr ValueList<3> kList27{0, 1, 4};
 constexpr IdList<2> kIdsList27{27, 154};
-constexpr List<2> kList28{0, 3};
+constexpr ValueList<2> kList28{0, 3};
 constexpr IdList<3> kIdsList28{28, 88, 152};
-constexpr List<10> kList29{0, 1, 9, 2, 3, 4, 5, 6, 7, 8};
+constexpr ValueList<10> kList29{0, 1, 9, 2, 3, 4, 5, 6, 7, 8};
 constexpr IdList<1> kIdsList29{29};
-constexpr List<36> kList49{0,  2,  3,  1,  6,  7,  5,  80, 10, 11, 12, 13, 74, 14, 15, 16,  17,  65,
+constexpr ValueList<36> kList49{0,  2,  3,  1,  6,  7,  5,  80, 10, 11, 12, 13, 74, 14, 15, 16,  17,  65,
                            18, 57, 67, 19, 81, 23, 24, 69, 76, 77, 79, 96, 97, 98, 99, 100, 101, 20};
 constexpr IdList<1> kIdsList49{49};
-constexpr List<11> kList59{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+constexpr ValueList<11> kList59{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
 constexpr IdList<1> kIdsList59{59};
-constexpr List<10> kList60{6, 9, 5, 8, 4, 7, 3, 2, 1, 0};
+constexpr ValueList<10> kList60{6, 9, 5, 8, 4, 7, 3, 2, 1, 0};
 constexpr IdList<1> kIdsList60{60};
-constexpr List<6> kList63{0, 1, 2, 3, 4, 13};
+constexpr ValueList<6> kList63{0, 1, 2, 3, 4, 13};
 constexpr IdList<1> kIdsList63{63};
-constexpr List<3> kList74{0, 2, 4};
+constexpr ValueList<3> kList74{0, 2, 4};
 constexpr IdList<1> kIdsList74{74};
-constexpr List<7> kList75{6, 5, 4, 3, 2, 1, 0};
+constexpr ValueList<7> kList75{6, 5, 4, 3, 2, 1, 0};
 constexpr IdList<3> kIdsList75{75, 76, 77};
-constexpr List<4> kList97{0, 1, 3, 4};
+constexpr ValueList<4> kList97{0, 1, 3, 4};
 constexpr IdList<1> kIdsList97{97};
-constexpr List<6> kList111{1, 2, 3, 4, 8, 25};
+constexpr ValueList<6> kList111{1, 2, 3, 4, 8, 25};
 constexpr IdList<3> kIdsList111{111, 114, 116};
-constexpr List<6> kList120{0, 1, 2, 3, 4, 25};
+constexpr ValueList<6> kList120{0, 1, 2, 3, 4, 25};
 constexpr IdList<3> kIdsList120{120, 156, 158};
-constexpr List<7> kList121{24, 0, 1, 2, 3, 4, 25};
+constexpr ValueList<7> kList121{24, 0, 1, 2, 3, 4, 25};
 constexpr IdList<2> kIdsList121{121, 159};
-constexpr List<5> kList129{1, 2, 3, 4, 0};
+constexpr ValueList<5> kList129{1, 2, 3, 4, 0};
 constexpr IdList<1> kIdsList129{129};
-constexpr List<35> kList131{2,  3,  1,  6,  7,  5,  80, 10, 11, 12, 13, 74, 14, 15, 16,  17,  65, 18,
+constexpr ValueList<35> kList131{2,  3,  1,  6,  7,  5,  80, 10, 11, 12, 13, 74, 14, 15, 16,  17,  65, 18,
                             57, 67, 19, 81, 23, 24, 69, 76, 77, 79, 96, 97, 98, 99, 100, 101, 20};
 constexpr IdList<1> kIdsList131{131};
-constexpr auto kList143 = Append<1, 1, 100>(List<1>{201});
+constexpr auto kList143 = Append<1, 1, 100>(ValueList<1>{201});
 constexpr IdList<2> kIdsList143{143, 145};
-constexpr List<39> kList153{0,  2,  3,  1,  54, 6,  7,  5,  55, 80, 10, 11, 12, 13, 74, 14, 15,  16,  17, 65,
+constexpr ValueList<39> kList153{0,  2,  3,  1,  54, 6,  7,  5,  55, 80, 10, 11, 12, 13, 74, 14, 15,  16,  17, 65,
                             18, 57, 67, 19, 81, 23, 24, 69, 76, 77, 79, 66, 96, 97, 98, 99, 100, 101, 20};
 constexpr IdList<1> kIdsList153{153};
-constexpr List<11> kList169{0, 11, 1, 2, 3, 4, 5, 6, 7, 8, 12};
+constexpr ValueList<11> kList169{0, 11, 1, 2, 3, 4, 5, 6, 7, 8, 12};
 constexpr IdList<1> kIdsList169{169};
 constexpr auto kList180 =
-    Append<13, 290, 307>(List<13>{280, 281, 282, 3, 4, 5, 286, 287, 288, 289, 283, 284, 285});
+    Append<13, 290, 307>(ValueList<13>{280, 281, 282, 3, 4, 5, 286, 287, 288, 289, 283, 284, 285});
 constexpr IdList<2> kIdsList180{180, 190};
-constexpr List<6> kList243{1, 2, 5, 6, 12, 16};
+constexpr ValueList<6> kList243{1, 2, 5, 6, 12, 16};
 constexpr IdList<1> kIdsList243{243};
 
 struct TableUse {

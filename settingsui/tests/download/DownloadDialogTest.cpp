@@ -24,7 +24,7 @@ using platform::ui::test::ScriptedServices;
 using platform::ui::test::SetEditText;
 using testsupport::Cp932;
 
-const std::string Header = "h1\r\nh2\r\nh3\r\n";
+const std::string kHeadLines = "h1\r\nh2\r\nh3\r\n";
 
 class DownloadDialog : public ::testing::Test {
 protected:
@@ -219,7 +219,7 @@ TEST_F(DownloadDialogRun, StoredPrinterOfTheSameHostIsUsedWithoutAskingTheServer
     std::string server = HttpTestServer::Address();
     // "127.0.0.1:PORT" and "127.x" share the text before the first dot.
     WriteFile(Profile("Office"), "Server=127.9.9.9\r\nIotNumber=7\r\n");
-    HttpTestServer::Script({{"/cgi-bin/download.dll?Profile?7&0", 200, Header + "Server=" + server + "\r\nIotNumber=7\r\nnew"},
+    HttpTestServer::Script({{"/cgi-bin/download.dll?Profile?7&0", 200, kHeadLines + "Server=" + server + "\r\nIotNumber=7\r\nnew"},
                             {"/cgi-bin/download.dll?ColorProfile?-", 200, ""},
                             {"/cgi-bin/download.dll?SpotColorDataUser?-", 200, ""}});
     services.AnswerMessageBox(IDYES); // overwrite "Office"
@@ -243,7 +243,7 @@ TEST_F(DownloadDialogRun, StoredPrinterOfTheSameHostIsUsedWithoutAskingTheServer
 TEST_F(DownloadDialogRun, ANameEndingInADotIsStoredUnderThatName) {
     std::string server = HttpTestServer::Address();
     HttpTestServer::Script({{"/QV_WebPath.txt", 404, ""},
-                            {"/cgi-bin/download.dll?Profile?1&0", 200, Header + "dotted"},
+                            {"/cgi-bin/download.dll?Profile?1&0", 200, kHeadLines + "dotted"},
                             {"/cgi-bin/download.dll?ColorProfile?-", 200, ""},
                             {"/cgi-bin/download.dll?SpotColorDataUser?-", 200, ""}});
     services.AnswerMessageBox(IDOK); // the result
@@ -258,7 +258,7 @@ TEST_F(DownloadDialogRun, ANameEndingInADotIsStoredUnderThatName) {
 TEST_F(DownloadDialogRun, FailedSpotDownloadKeepsTheProfileAndSkipsTheUserData) {
     std::string server = HttpTestServer::Address();
     HttpTestServer::Script({{"/QV_WebPath.txt", 404, ""},
-                            {"/cgi-bin/download.dll?Profile?1&0", 200, Header + "fresh"},
+                            {"/cgi-bin/download.dll?Profile?1&0", 200, kHeadLines + "fresh"},
                             {"/cgi-bin/download.dll?ColorProfile?-", 500, "no"},
                             {"/cgi-bin/download.dll?SpotColorDataUser?-", 200, ""}});
     services.AnswerMessageBox(IDOK); // the failure

@@ -22,6 +22,8 @@ HINSTANCE GetPluginInstance();
 HINSTANCE LoadLanguageResource();
 int FreeLanguageResource();
 HINSTANCE GetResourceHandle();
+// String `id` of the resource module, at most `size` - 1 bytes; empty when the module lacks it.
+std::string LoadPluginText(UINT id, int size = 260);
 // String IDS_WARNING_CAPTION of the resource module, loaded once per process (at most 30 bytes).
 const char* GetWarningCaption();
 

@@ -117,6 +117,11 @@ struct SessionRecord {
     OPTITEM* item[kKeywordCount];          // the driver item of each keyword, or null
 };
 
+// The printer handle of a session; null for none.
+inline void* PrinterOf(const SessionRecord* session) {
+    return session ? session->hPrinter : nullptr;
+}
+
 // Data item ids: single COEMDevMode numbers read and written by id. Ids not in the table (also 4317, 4339,
 // 4345..4347, 4349, 4350) are no data items.
 enum DataItemIdT : int {

@@ -30,17 +30,6 @@ using FavoriteSummaryFn = int(void*, int*, ddb::CPrintOption*, ddb::CPrintOption
 using GetPrintOptionListFn = int(std::string*, const char*, int, int*);
 using DeleteMemberFn = void();
 
-std::string LoadPluginText(UINT id, int size = 260) {
-    std::string text(static_cast<std::size_t>(size), '\0');
-    const int length = ::LoadStringA(GetResourceHandle(), id, text.data(), size);
-    text.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
-    return text;
-}
-
-HANDLE PrinterOf(const SessionRecord* session) {
-    return session ? static_cast<HANDLE>(session->hPrinter) : nullptr;
-}
-
 // The IC-card settings a saved favorite takes from the standard settings.
 void CopyIcCardSettings(ddb::CPrintOption& to, const ddb::CPrintOption& from) {
     for (std::string_view key : favorites::AuthenticationKeys)

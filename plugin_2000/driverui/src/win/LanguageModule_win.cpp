@@ -95,6 +95,13 @@ HINSTANCE GetResourceHandle() {
     return module ? module : g_PluginInstance;
 }
 
+std::string LoadPluginText(UINT id, int size) {
+    std::string text(static_cast<std::size_t>(size), '\0');
+    const int length = ::LoadStringA(GetResourceHandle(), id, text.data(), size);
+    text.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    return text;
+}
+
 HINSTANCE LoadLanguageResource() {
     std::lock_guard lock(g_LanguageMutex);
     if (g_LanguageRefCount.load() <= 0)

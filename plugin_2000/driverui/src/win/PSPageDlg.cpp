@@ -33,13 +33,6 @@ void FreeSession() {
     g_CurrentSession = nullptr;
 }
 
-std::string LoadPluginText(UINT id, int size = 260) {
-    std::string text(static_cast<std::size_t>(size), '\0');
-    const int length = ::LoadStringA(GetResourceHandle(), id, text.data(), size);
-    text.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
-    return text;
-}
-
 // The exports of the settings library that the page services call.
 using GetPrintOptionStringFn = int(int* id, char* buffer, unsigned long size);
 using GetPrintOptionStringListFn = int(int* id, char* buffer, unsigned long size, int* position);
@@ -271,14 +264,8 @@ BOOL CPSPageDlg::StoreComboSelection(SessionRecord* session, int keyword, int co
 
 HMODULE CPSPageDlg::LoadPrintOptionSettingDLL(std::string* folder) {
     SessionRecord* session = Session();
-    return LoadSettingsLibrary(session ? static_cast<HANDLE>(session->hPrinter) : nullptr, folder);
+    return LoadSettingsLibrary(PrinterOf(session), folder);
 }
-
-namespace {
-HANDLE PrinterOf(const SessionRecord* session) {
-    return session ? static_cast<HANDLE>(session->hPrinter) : nullptr;
-}
-} // namespace
 
 int CPSPageDlg::GetKeywordTranslation(int keyword, char* text, unsigned long size) {
     CSettingsLibraryCall call(PrinterOf(Session()), IDS_DOCPROP_EXPORT_GET_PRINT_OPTION_STRING);

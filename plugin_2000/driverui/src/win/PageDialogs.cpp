@@ -11,11 +11,8 @@
 
 namespace {
 
-std::string LoadPluginText(UINT id) {
-    char text[512] = {};
-    ::LoadStringA(GetResourceHandle(), id, text, sizeof text);
-    return text;
-}
+// The dialogs' texts and messages are read with room for 511 bytes.
+constexpr int kDialogTextBytes = 512;
 
 std::string ItemText(HWND dialog, int id, int size) {
     std::string text(static_cast<std::size_t>(size), '\0');
@@ -119,7 +116,7 @@ bool CJobNameDlg::SaveData() {
     const std::string text = ItemText(m_hWnd, IDC_JOBNAME_EDIT, 257);
     if (!IsJobNameAcceptable(text)) {
         char message[512];
-        std::snprintf(message, sizeof message, LoadPluginText(IDS_DOCPROP_JOBNAME_LENGTH).c_str(), 1,
+        std::snprintf(message, sizeof message, LoadPluginText(IDS_DOCPROP_JOBNAME_LENGTH, kDialogTextBytes).c_str(), 1,
                       static_cast<int>(kJobNameMaxBytes));
         platform::ShowOwnedMessageBox(m_hWnd, message, MB_OK | MB_ICONWARNING, GetWarningCaption());
         return false;
@@ -185,7 +182,7 @@ INT_PTR CSavePresetDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 INT_PTR CSavePresetDlg::OnInitDialog(WPARAM, LPARAM) {
-    const bool standard = m_Name && LoadPluginText(IDS_FAVORITE_STANDARD) == m_Name;
+    const bool standard = m_Name && LoadPluginText(IDS_FAVORITE_STANDARD, kDialogTextBytes) == m_Name;
     ::SetDlgItemTextA(m_hWnd, IDC_PRESET_NAME, m_Name && !standard ? m_Name : "");
     ::SetDlgItemTextA(m_hWnd, IDC_PRESET_COMMENT, m_Comment ? m_Comment : "");
     return 1;
@@ -211,7 +208,7 @@ INT_PTR CSavePresetDlg::OnCommand(int code, int id, LPARAM) {
 }
 
 void CSavePresetDlg::Refuse(const std::string& text, int id, bool selectAll) {
-    platform::ShowOwnedMessageBox(m_hWnd, text, MB_OK | MB_ICONWARNING, LoadPluginText(IDS_WARNING_CAPTION));
+    platform::ShowOwnedMessageBox(m_hWnd, text, MB_OK | MB_ICONWARNING, LoadPluginText(IDS_WARNING_CAPTION, kDialogTextBytes));
     HWND field = ::GetDlgItem(m_hWnd, id);
     ::SetFocus(field);
     ::SendMessageA(field, EM_SETSEL, 0, selectAll ? -1 : 0);
@@ -219,14 +216,14 @@ void CSavePresetDlg::Refuse(const std::string& text, int id, bool selectAll) {
 
 bool CSavePresetDlg::GetName() {
     const std::string name = ItemText(m_hWnd, IDC_PRESET_NAME, 512);
-    const std::string standard = LoadPluginText(IDS_FAVORITE_STANDARD);
+    const std::string standard = LoadPluginText(IDS_FAVORITE_STANDARD, kDialogTextBytes);
     switch (CheckFavoriteName(name, standard)) {
     case FavoriteNameCheckT::Invalid:
-        Refuse(LoadPluginText(IDS_FAVORITE_NAME_INVALID), IDC_PRESET_NAME, true);
+        Refuse(LoadPluginText(IDS_FAVORITE_NAME_INVALID, kDialogTextBytes), IDC_PRESET_NAME, true);
         return false;
     case FavoriteNameCheckT::Reserved: {
         char message[512];
-        std::snprintf(message, sizeof message, LoadPluginText(IDS_DOCPROP_FAVORITE_NAME_RESERVED).c_str(),
+        std::snprintf(message, sizeof message, LoadPluginText(IDS_DOCPROP_FAVORITE_NAME_RESERVED, kDialogTextBytes).c_str(),
                       standard.c_str());
         Refuse(message, IDC_PRESET_NAME, false);
         return false;
@@ -241,7 +238,7 @@ bool CSavePresetDlg::GetName() {
 bool CSavePresetDlg::GetComment() {
     const std::string comment = ItemText(m_hWnd, IDC_PRESET_COMMENT, 512);
     if (!IsFavoriteCommentAcceptable(comment)) {
-        Refuse(LoadPluginText(IDS_FAVORITE_COMMENT_INVALID), IDC_PRESET_COMMENT, true);
+        Refuse(LoadPluginText(IDS_FAVORITE_COMMENT_INVALID, kDialogTextBytes), IDC_PRESET_COMMENT, true);
         return false;
     }
     m_AcceptedComment = comment;

@@ -18,9 +18,9 @@ using testsupport::Cp932;
 
 namespace {
 
-struct PluginModule {
-    PluginModule() : previous(GetPluginInstance()) { SetPluginInstance(::GetModuleHandleA(nullptr)); }
-    ~PluginModule() { SetPluginInstance(previous); }
+struct ProgramAsPlugin {
+    ProgramAsPlugin() : previous(GetPluginInstance()) { SetPluginInstance(::GetModuleHandleA(nullptr)); }
+    ~ProgramAsPlugin() { SetPluginInstance(previous); }
     HINSTANCE previous;
 };
 
@@ -87,7 +87,7 @@ protected:
         return DocumentPropertySheetsHandler(&info, param, nullptr);
     }
 
-    PluginModule module;
+    ProgramAsPlugin module;
     NoPrinter printers;
     std::vector<OPTITEM> items;
     OEMCUIPPARAM params{};
@@ -196,7 +196,7 @@ std::string ProgramFolder() {
 }
 
 TEST(SettingsLibrary, EveryExportNameOfTheStringTableIsExported) {
-    PluginModule module;
+    ProgramAsPlugin module;
     ScopedPrinterDriverFile driver(ProgramFolder() + "PSCRIPT5.DLL");
     std::string folder;
     HMODULE library = LoadSettingsLibrary(nullptr, &folder);
@@ -212,7 +212,7 @@ TEST(SettingsLibrary, EveryExportNameOfTheStringTableIsExported) {
 }
 
 TEST(SettingsLibrary, MissingDriverLibraryOrExportBindsNothing) {
-    PluginModule module;
+    ProgramAsPlugin module;
     {
         ScopedPrinterDriverFile driver(testsupport::TestTempDir() + "\\PSCRIPT5.DLL");
         std::string folder;
