@@ -32,7 +32,8 @@ if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
-add_compile_options(-Wall -Wextra)
+# -pipe: the compiler hands its assembly to the assembler through a pipe, not a temporary file.
+add_compile_options(-Wall -Wextra -pipe)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-missing-field-initializers>)
 elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -21,7 +21,14 @@ args=(-G Ninja -S "$src" -B "$out" -Wno-dev)
 case "$kind" in
     # The native build compiles the benchmark programs too (with the sanitizers, only to keep them building:
     # they share every object with the tests); `bench` is the optimised build to run them from.
-    native)  args+=(-DCMAKE_BUILD_TYPE=Debug -DMORVEK_SANITIZE=ON -DMORVEK_BENCH=ON) ;;
+    # Line tables only (-g1): what the sanitizers' reports and a backtrace need (file and line of each frame),
+    # at a tenth less compile time than full debug information. MORVEK_NATIVE_DEBUG_INFO=1 builds with it all.
+    native)  args+=(-DCMAKE_BUILD_TYPE=Debug -DMORVEK_SANITIZE=ON -DMORVEK_BENCH=ON)
+             if [ "${MORVEK_NATIVE_DEBUG_INFO:-0}" != 1 ]; then
+                 args+=(-DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1)
+             else
+                 args+=(-DCMAKE_C_FLAGS_DEBUG=-g -DCMAKE_CXX_FLAGS_DEBUG=-g)
+             fi ;;
     # Unoptimised, without DWARF debug information: the tests' objects and links are the bulk of a CI run, and
     # debug information doubles what each of the forty links reads; the symbol names that a crash's backtrace
     # under Wine shows stay. MORVEK_WINDOWS_DEBUG_INFO=1 builds with it, for a debugger.
@@ -36,7 +43,9 @@ case "$kind" in
     # The benchmark prints where the time of opening and of the slowest switches goes (MORVEK_SPANS).
     winbench) args+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVEK_TESTS=OFF -DMORVEK_SPANS=ON
                     -DCMAKE_TOOLCHAIN_FILE="$src/cmake/toolchain-mingw64.cmake") ;;
+    # Optimised, with line tables (-g1) for the sanitizers' reports of a crash.
     fuzz)    args+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVEK_TESTS=OFF -DMORVEK_FUZZ=ON
+                    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
                     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
     *) echo "unknown build: $kind" >&2; exit 2 ;;
 esac

@@ -11,8 +11,9 @@
 # The longest chain of the run is the windows build and then its tests under Wine, so that build starts first,
 # as soon as its compilers are installed; the other packages (Wine above all) are installed, and the Wine
 # prefixes prepared (Wine's first start in a new prefix takes a minute and uses little processor time), while
-# it compiles. The native build and its tests, the i686 compile, the fuzz build and the fuzzers then run beside
-# the windows tests, at a lower priority (nice), so they take the processor time the windows tests leave.
+# it compiles. The native build and its tests, the i686 compile, and the fuzz build and the fuzzers then run
+# beside the windows tests, three chains at once at a lower priority (nice), so they take the processor time
+# the windows tests leave.
 # Each step's time is printed when it ends, and a table of all of them at the end, so a slow run shows where its
 # time went.
 # MORVEK_BUILD_DIR (default build/) holds the build folders. MORVEK_FUZZ_SECONDS (default 20) per fuzzer.
@@ -87,17 +88,28 @@ finish_step "install, Wine prefixes"
 step_ok "install, Wine prefixes" || exit 1
 start_step "windows tests" "$here/wine-ctest.sh" "$root/windows" -j "$jobs"
 
-# The rest runs beside the windows tests and yields the processor to them.
-echo "== native build"
-timed "native build" nice -n 10 "$here/build.sh" native
-start_step "native tests" nice -n 10 ctest --test-dir "$root/native" --output-on-failure -j "$jobs"
-echo "== i686 compile of the rendering plug-in"
-timed "i686 compile" nice -n 10 "$here/build.sh" win32
-echo "== fuzz build"
-timed "fuzz build" nice -n 10 "$here/build.sh" fuzz
-start_step fuzzers nice -n 10 "$here/run-fuzzers.sh" "$root/fuzz" "${MORVEK_FUZZ_SECONDS:-20}"
-finish_step "native tests"
-finish_step fuzzers
+# The rest runs beside the windows tests and yields the processor to them: the native build and its tests, the
+# i686 compile, and the fuzz build and its fuzzers, three chains side by side (the two smaller builds with half
+# the jobs), so that the end of one build's compiles, where few jobs are left, overlaps the others.
+half_jobs=$(( jobs > 1 ? jobs / 2 : 1 ))
+native_chain() {
+    local start=$SECONDS
+    nice -n 10 "$here/build.sh" native || { echo "the native build failed"; return 1; }
+    echo "-- native build: $((SECONDS - start)) s"
+    nice -n 10 ctest --test-dir "$root/native" --output-on-failure -j "$jobs"
+}
+fuzz_chain() {
+    local start=$SECONDS
+    MORVEK_JOBS=$half_jobs nice -n 10 "$here/build.sh" fuzz || { echo "the fuzz build failed"; return 1; }
+    echo "-- fuzz build: $((SECONDS - start)) s"
+    nice -n 10 "$here/run-fuzzers.sh" "$root/fuzz" "${MORVEK_FUZZ_SECONDS:-20}"
+}
+start_step "native build and tests" native_chain
+start_step "i686 compile" env MORVEK_JOBS="$half_jobs" nice -n 10 "$here/build.sh" win32
+start_step "fuzz build and fuzzers" fuzz_chain
+finish_step "i686 compile"
+finish_step "native build and tests"
+finish_step "fuzz build and fuzzers"
 finish_step "windows tests"
 
 echo "== where the time went (steps in order of their end; background steps with how long the run waited for them)"
@@ -107,10 +119,10 @@ printf '%-28s %5d s\n' "whole run" $((SECONDS - run_start))
 # CTest: "N% tests passed, F tests failed out of T"; fuzzers: "fuzzers: P passed, F failed".
 passed=0
 failed=0
-for step in native windows; do
-    line="$(grep -E 'tests failed out of [0-9]+' "$logs/$step tests.log" | tail -n 1 || true)"
+for step in "native build and tests" "windows tests"; do
+    line="$(grep -E 'tests failed out of [0-9]+' "$logs/$step.log" | tail -n 1 || true)"
     if [ -z "$line" ]; then
-        echo "the $step tests gave no summary (exit code $(cat "$logs/$step tests.status"))" >&2
+        echo "the $step gave no summary (exit code $(cat "$logs/$step.status"))" >&2
         failed=$((failed + 1))
         continue
     fi
@@ -119,12 +131,13 @@ for step in native windows; do
     passed=$((passed + t - f))
     failed=$((failed + f))
 done
-fuzz_line="$(grep -E '^fuzzers: [0-9]+ passed, [0-9]+ failed' "$logs/fuzzers.log" || true)"
+fuzz_line="$(grep -E '^fuzzers: [0-9]+ passed, [0-9]+ failed' "$logs/fuzz build and fuzzers.log" || true)"
 if [ -n "$fuzz_line" ]; then
     passed=$((passed + $(sed -n 's/^fuzzers: \([0-9]*\) passed.*/\1/p' <<<"$fuzz_line")))
     failed=$((failed + $(sed -n 's/.* \([0-9]*\) failed$/\1/p' <<<"$fuzz_line")))
 else
     failed=$((failed + 1))
 fi
+step_ok "i686 compile" || { echo "the i686 compile failed" >&2; failed=$((failed + 1)); }
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

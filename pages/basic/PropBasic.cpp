@@ -9,9 +9,9 @@ namespace {
 
 using namespace sheet;
 
-constexpr int kPageRangeList = 3; // "原稿ページ指定"
+constexpr int kBasicPageRangeList = 3; // "原稿ページ指定"
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kBasicBindings[] = {
     JobNameBinding(IDC_BASIC_JOBNAME, 255),
     WithSpin(ShowingOutside(IntEditBinding(IDC_BASIC_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
                             EditOutsideT::ShownAboveZero),
@@ -29,10 +29,10 @@ constexpr PageBinding kBindings[] = {
     TrayBinding(IDC_BASIC_TRAY, key::PG_PTRAY, TrayOffer_Automatic),
     StockBinding(IDC_BASIC_STOCK_EDIT, IDC_BASIC_STOCK_COMBO, IDC_BASIC_STOCK_BUTTON, stock::ST_),
     CatalogListBinding(IDC_BASIC_RANGE, key::PG_RANGE),
-    PageListBinding(IDC_BASIC_PAGELIST, key::PG_RTEXT, 255, IDC_BASIC_RANGE, kPageRangeList),
+    PageListBinding(IDC_BASIC_PAGELIST, key::PG_RTEXT, 255, IDC_BASIC_RANGE, kBasicPageRangeList),
 };
 
-constexpr CopiesControls kCopies{IDC_BASIC_COPIES, IDC_BASIC_COPIES_SPIN, IDC_BASIC_SPECIFY_COPIES};
+constexpr CopiesControls kBasicCopies{IDC_BASIC_COPIES, IDC_BASIC_COPIES_SPIN, IDC_BASIC_SPECIFY_COPIES};
 
 } // namespace
 
@@ -42,7 +42,7 @@ UI_MESSAGE_MAP(CPropBasic, CPrintOptionPropPage,
 CPropBasic::CPropBasic(UINT dialogTemplateId) : CPrintOptionPropPage(dialogTemplateId) {}
 
 std::span<const PageBinding> CPropBasic::GetBindings() const {
-    return kBindings;
+    return kBasicBindings;
 }
 
 BOOL CPropBasic::OnKillActive() {
@@ -92,7 +92,7 @@ void CPropBasic::OnSpecifyCopiesClicked() {
 }
 
 const sheet::CopiesControls& CPropBasic::GetCopiesControls() const {
-    return kCopies;
+    return kBasicCopies;
 }
 
 int CPropBasic::IsCopiesUnspecified() {

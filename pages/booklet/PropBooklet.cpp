@@ -18,8 +18,8 @@ namespace {
 
 using namespace sheet;
 
-constexpr std::size_t kLengthChars = 7;
-constexpr std::size_t kFinishedSizeChars = 6;
+constexpr std::size_t kBookletLengthChars = 7;
+constexpr std::size_t kBookletFinishedSizeChars = 6;
 constexpr std::size_t kSheetsChars = 2;
 // Binding margin and creep, hundredths of a millimetre; a stored value outside shows as 0.
 constexpr int kMarginMax = 5000;
@@ -42,17 +42,17 @@ constexpr PageBinding BindingDirectionRow() {
                           2);
 }
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kBookletBindings[] = {
     CPropLayout::LayoutModeBinding(),
     BindingDirectionRow(),
     StateCheckBinding(IDC_BKL_CATALOG, key::OUT_BKLC),
     // Unset shows the printable area; any other value outside checks neither radio and is kept.
     FirstWhenUnset(RadioBinding(IDC_BKL_RIP_PRINTABLE, key::OUT_BKLE, 2)),
     WithFallbackOutside(LengthEditBinding(IDC_BKL_MARGIN, key::OUT_BKLW, 0, kMarginMax, 0,
-                                          IDS_BOOKLET_MARGIN_RANGE, kLengthChars)),
+                                          IDS_BOOKLET_MARGIN_RANGE, kBookletLengthChars)),
     // Validated against the creep limit by the page (ValidateMarginAndCreep), not against its bounds.
     WithFallbackOutside(
-        LengthEditBinding(IDC_BKL_CREEP, key::OUT_BKLM, 0, kCreepMax, 0, IDS_BOOKLET_CREEP_RANGE, kLengthChars)),
+        LengthEditBinding(IDC_BKL_CREEP, key::OUT_BKLM, 0, kCreepMax, 0, IDS_BOOKLET_CREEP_RANGE, kBookletLengthChars)),
     StateCheckBinding(IDC_BKL_SHRINK, key::OUT_BKLR),
     ChoiceBinding(IDC_BKL_SUB, key::OUT_BKLS, ChoicePolicyT::RawIndex),
     // Validated against the range of the saddle choice by the page (ValidateSubBookletSheets).
@@ -65,7 +65,7 @@ constexpr PageBinding kBindings[] = {
     WithFallbackOutside(
         LengthEditBinding(IDC_BKL_FINISHED_SIZE, key::OUT_BTRMF, CSaddleFinishingPage::FinishedSizeMin,
                           CSaddleFinishingPage::FinishedSizeMax, CSaddleFinishingPage::FinishedSizeFallback,
-                          IDS_OUTPUT_FINISHED_SIZE_RANGE, kFinishedSizeChars)),
+                          IDS_OUTPUT_FINISHED_SIZE_RANGE, kBookletFinishedSizeChars)),
     StateCheckBinding(IDC_BKL_SQUARE_FOLD, key::OUT_BSQF),
     CatalogListBinding(IDC_BKL_STRENGTH, key::OUT_BSQFS),
 };
@@ -99,7 +99,7 @@ CPropBooklet::CPropBooklet()
                                               .squareFoldIcon = IDC_BKL_SQUARE_FOLD_ICON}) {}
 
 std::span<const PageBinding> CPropBooklet::GetBindings() const {
-    return kBindings;
+    return kBookletBindings;
 }
 
 // -1 (not set) shows right/top binding; a value other than 1 and 2 shows neither radio and is kept.

@@ -26,7 +26,7 @@ constexpr int kSpecialTonerUnit = 7;
 constexpr int kUnitProblem = 3;
 constexpr std::size_t kSettingBytes = 512;
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kClearBindings[] = {
     // Special toner against the two-colour press simulation; refused on leaving, the box is flipped back.
     WhenRefusedOnLeave(CheckedAgainst(StateCheckBinding(IDC_CLEAR_USE, key::OUT_UCT), key::OT_2CPSM),
                        RefusedOnLeaveT::Flipped),
@@ -54,7 +54,7 @@ constexpr PageBinding kBindings[] = {
 };
 
 // Every leave checks special toner against the press simulation, whatever the box shows.
-constexpr LeaveCheck kLeaveChecks[] = {
+constexpr LeaveCheck kClearLeaveChecks[] = {
     RecheckRowBy<&CPropClear::CheckUseAgainstPressSim>(IDC_CLEAR_USE),
 };
 
@@ -89,11 +89,11 @@ UI_MESSAGE_MAP(CPropClear, CPrintOptionPropPage,
 CPropClear::CPropClear() : CPrintOptionPropPage(IDD_PROP_CLEAR) {}
 
 std::span<const PageBinding> CPropClear::GetBindings() const {
-    return kBindings;
+    return kClearBindings;
 }
 
 std::span<const LeaveCheck> CPropClear::GetLeaveChecks() const {
-    return kLeaveChecks;
+    return kClearLeaveChecks;
 }
 
 bool CPropClear::IsApPEOutsideTemplates() const {

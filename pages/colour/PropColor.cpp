@@ -15,7 +15,7 @@ using namespace sheet;
 // The slider's positions -5 .. 5 stand for the brightness values 0 .. 10; 5 is neutral.
 constexpr int kSliderMin = -5, kSliderMax = 5, kNeutralBrightness = 5;
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kColorBindings[] = {
     SheetColourMode(WithQuestions(
         ListBinding(IDC_COLOR_MODE, key::CL_CMODE, &CPrintOptionPropPage::ColourModeList, AbsentT::First))),
     CheckBinding(IDC_COLOR_RASTER, key::OT_RASCC),
@@ -44,7 +44,7 @@ UI_MESSAGE_MAP(CPropColor, CPrintOptionPropPage, Message<&CPropColor::OnSize>(WM
 CPropColor::CPropColor() : CPrintOptionPropPage(IDD_PROP_COLOR) {}
 
 std::span<const PageBinding> CPropColor::GetBindings() const {
-    return kBindings;
+    return kColorBindings;
 }
 
 // The slider and the preview exist before the base's initialisation, so the slider is a row like the others.

@@ -13,7 +13,7 @@ constexpr std::array<UINT, 3> kPanes = {IDD_COLORDETAIL_PANE_STANDARD, IDD_COLOR
                                         IDD_COLORDETAIL_PANE_FULL3};
 constexpr int kStandardPane = 0, kFull2Pane = 1;
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kColorDetailBindings[] = {
     OnPane(ChoiceBinding(IDC_DETAIL_TOTO2, key::CL_TOTO2, ChoicePolicyT::RawIndex), kStandardPane),
     OnPane(WithProfileNames(ChoiceBinding(IDC_DETAIL_RPCL, key::CL_RPCL, ChoicePolicyT::RawIndex)),
            kStandardPane),
@@ -34,7 +34,7 @@ CPropColorDetail::CPropColorDetail() : CColourDetailPage(IDC_DETAIL_MODE_LABEL) 
 }
 
 std::span<const PageBinding> CPropColorDetail::GetBindings() const {
-    return kBindings;
+    return kColorDetailBindings;
 }
 
 int CPropColorDetail::GetPaneIndex() {

@@ -13,7 +13,7 @@ using namespace sheet;
 constexpr std::array<UINT, 3> kPanes = {IDD_CMYK_PANE_STANDARD, IDD_CMYK_PANE_FULL2, IDD_CMYK_PANE_FULL3};
 constexpr int kStandardPane = 0, kFull2Pane = 1, kFull3Pane = 2;
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kColorDetailCMYKBindings[] = {
     OnPane(CheckBinding(IDC_CMYK_CORRECTION, key::CL_CMYKM), kStandardPane),
     OnPane(WithProfileNames(ChoiceBinding(IDC_CMYK_SIMULATION, key::CL_SIMLT)), kStandardPane),
     OnPane(CheckBinding(IDC_CMYK_PDFX_INTENT, key::CL_PDFXINT), kStandardPane),
@@ -49,7 +49,7 @@ CPropColorDetailCMYK::CPropColorDetailCMYK() : CColourDetailPage(IDC_CMYK_MODE_L
 }
 
 std::span<const PageBinding> CPropColorDetailCMYK::GetBindings() const {
-    return kBindings;
+    return kColorDetailCMYKBindings;
 }
 
 // The sample picture lives on the standard pane and is made with it.

@@ -44,7 +44,7 @@ void StorePhotoCheck(ListSource& source, const ControlValue& value, ddb::CPrintO
 // changed), the correction list (its entry's value when that changed) and the photo box, whose store writes
 // the composed value whenever the box differs from what the record shows. So the last write of a store is
 // always the composed value, whichever control changed; an untouched pane writes nothing.
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kColorDetailRGBBindings[] = {
     // Panes 0 and 4 (the output profile and intent also on pane 3).
     OnPane(
         ListBinding(IDC_RGB_PHOTO_TYPE, key::CL_RGBMD, &CPropColorDetailRGB::PhotoTypeList, AbsentT::First),
@@ -142,7 +142,7 @@ CPropColorDetailRGB::CPropColorDetailRGB() : CColourDetailPage(IDC_RGB_MODE_LABE
 }
 
 std::span<const PageBinding> CPropColorDetailRGB::GetBindings() const {
-    return kBindings;
+    return kColorDetailRGBBindings;
 }
 
 int CPropColorDetailRGB::GetPaneIndex() {
@@ -274,7 +274,7 @@ void CPropColorDetailRGB::CreateSliders() {
     const int width = std::min(kSliderWidth, PreviewLeft(*pane) - kMargin - kSliderLeft -
                                                  static_cast<int>(CheckColumnPush().cx));
     for (const SliderLook& look : kSliders) {
-        const PageBinding* row = FindBinding(kBindings, look.id);
+        const PageBinding* row = FindBinding(kColorDetailRGBBindings, look.id);
         CUserSliderCtrl& slider = Slider(look.id);
         slider.CreateWithWidth(top, kSliderLeft, width, pane, IDD_USER_SLIDER);
         top += kSliderSpacing;

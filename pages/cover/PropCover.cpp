@@ -35,7 +35,7 @@ constexpr PageBinding PrintSettingBinding(int id, CustomLoad load, CustomStore s
 constexpr auto kCoverTrays = static_cast<std::uint16_t>(TrayOffer_Automatic | TrayOffer_Special |
                                                         TrayOffer_NoMarks | TrayOffer_PlainFill);
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kCoverBindings[] = {
     CheckBinding(IDC_COVER_FRONT, key::BUILD_COVER_FRONT, CheckLoadT::EqualsOne, CheckStoreT::ZeroOne),
     PrintSettingBinding(IDC_COVER_FRONT_PRINT, &CPropCover::LoadFrontPrintSetting,
                         &CPropCover::StoreFrontPrintSetting),
@@ -55,7 +55,7 @@ constexpr PageBinding kBindings[] = {
 CPropCover::CPropCover() : CPrintOptionPropPage(IDD_PROP_COVER) {}
 
 std::span<const PageBinding> CPropCover::GetBindings() const {
-    return kBindings;
+    return kCoverBindings;
 }
 
 ValueList CPropCover::PrintSettingList(ListSource&) {

@@ -20,7 +20,7 @@ constexpr int kFormModeUse = 1;
 constexpr std::size_t kFormNameBytes = 255; // SP_FMSTR: 256 bytes with the terminator
 constexpr std::size_t kFormListTextLimit = 261;
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kFormPrintBindings[] = {
     WithQuestions(WithRadioCount(CustomBinding(IDC_FORM_NONE, key::SP_VARIA, BindingKindT::Radio,
                                                &CPropFormPrint::LoadFormMode, &CPropFormPrint::StoreFormMode),
                                  3)),
@@ -44,7 +44,7 @@ constexpr int kRegisterControls[] = {IDC_FORM_NUMBER_LABEL, IDC_FORM_NUMBER,    
 CPropFormPrint::CPropFormPrint() : CPrintOptionPropPage(IDD_PROP_FORMPRINT) {}
 
 std::span<const PageBinding> CPropFormPrint::GetBindings() const {
-    return kBindings;
+    return kFormPrintBindings;
 }
 
 BOOL CPropFormPrint::OnInitDialog() {

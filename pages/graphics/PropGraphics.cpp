@@ -11,7 +11,7 @@ constexpr int kTitleTyped = 2; // "テキスト入力："
 constexpr std::size_t kTitleBytes = 31;
 
 // A title mode outside the three (unset included) shows "なし".
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kGraphicsBindings[] = {
     ChoiceBinding(IDC_GR_DIRECTION, key::GR_DIRCT),
     FirstWhenOutside(RadioBinding(IDC_GR_TITLE_NONE, key::GR_PTITL, 3)),
     TextBinding(IDC_GR_TITLE, key::GR_TITLE, kTitleBytes),
@@ -22,7 +22,7 @@ constexpr PageBinding kBindings[] = {
 CPropGraphics::CPropGraphics() : CPrintOptionPropPage(IDD_PROP_GRAPHICS) {}
 
 std::span<const PageBinding> CPropGraphics::GetBindings() const {
-    return kBindings;
+    return kGraphicsBindings;
 }
 
 int CPropGraphics::Validate() {

@@ -18,7 +18,7 @@ constexpr int kSharpnessMin = -3, kSharpnessMax = 6, kNeutralSharpness = 3;
 constexpr std::array<int, 10> kSharpnessValues = {0, 1, 2, 3, 7, 4, 8, 5, 9, 6};
 static_assert(kSharpnessValues.size() == kSharpnessMax - kSharpnessMin + 1);
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kExtraBindings[] = {
     WithQuestions(ChoiceBinding(IDC_EXTRA_PMODE, key::CL_PMODE)),
     ChoiceBinding(IDC_EXTRA_OVERPRINT, key::OT_PSOP, ChoicePolicyT::RawIndex),
     StateCheckBinding(IDC_EXTRA_KOVERPRINT, key::OT_KOVER),
@@ -43,7 +43,7 @@ constexpr int kSliderTop = 330, kSliderLeft = 20, kSliderWidth = 300;
 CPropExtra::CPropExtra() : CPrintOptionPropPage(IDD_PROP_EXTRA) {}
 
 std::span<const PageBinding> CPropExtra::GetBindings() const {
-    return kBindings;
+    return kExtraBindings;
 }
 
 // The slider exists before the base's initialisation, so it is a row like the others.

@@ -14,10 +14,10 @@ namespace {
 
 using namespace sheet;
 
-constexpr std::array<UINT, 2> kPanes = {IDD_EXTRADETAIL_PANE_OTHER, IDD_EXTRADETAIL_PANE_FULL};
+constexpr std::array<UINT, 2> kExtraDetailPanes = {IDD_EXTRADETAIL_PANE_OTHER, IDD_EXTRADETAIL_PANE_FULL};
 constexpr int kOtherPane = 0, kFullPane = 1;
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kExtraDetailBindings[] = {
     OnPane(CheckBinding(IDC_EXTRADETAIL_APPLY_TO_TEXT, key::OT_IQISTT), kOtherPane),
     OnPane(CatalogListBinding(IDC_EXTRADETAIL_IMAGE_TYPE, key::OT_IMGS, AbsentT::First), kOtherPane),
     OnPane(WithProfileNames(CatalogListBinding(IDC_EXTRADETAIL_IMAGE_CALIB, key::OT_IMGC, AbsentT::First)),
@@ -46,11 +46,11 @@ CPropExtraDetail::CPropExtraDetail() {
 }
 
 void CPropExtraDetail::InitPaneTemplates() {
-    SetPaneTemplates(kPanes);
+    SetPaneTemplates(kExtraDetailPanes);
 }
 
 std::span<const PageBinding> CPropExtraDetail::GetBindings() const {
-    return kBindings;
+    return kExtraDetailBindings;
 }
 
 int CPropExtraDetail::GetPaneIndex() {

@@ -8,7 +8,7 @@ namespace {
 
 using namespace sheet;
 
-constexpr std::size_t kFinishedSizeChars = 6;
+constexpr std::size_t kImpositionFinishedSizeChars = 6;
 
 // The cover tray list: the automatic entry, the manual-feed tray where the sheet offers it, the special tray
 // in the job modes where the sheet offers it.
@@ -23,7 +23,7 @@ constexpr PageBinding BodyTrayRow() {
                        0);
 }
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kImpositionBindings[] = {
     CPropLayout::LayoutModeBinding(),
     // A settings file ("面付け設定ファイル1" to "面付け設定ファイル500", values 1 to 500) the list lacks (0
     // and -1 among them) shows no entry and is kept.
@@ -44,7 +44,7 @@ constexpr PageBinding kBindings[] = {
     WithFallbackOutside(
         LengthEditBinding(IDC_IMPO_FINISHED_SIZE, key::OUT_ITRMF, CSaddleFinishingPage::FinishedSizeMin,
                           CSaddleFinishingPage::FinishedSizeMax, CSaddleFinishingPage::FinishedSizeFallback,
-                          IDS_OUTPUT_FINISHED_SIZE_RANGE, kFinishedSizeChars)),
+                          IDS_OUTPUT_FINISHED_SIZE_RANGE, kImpositionFinishedSizeChars)),
     StateCheckBinding(IDC_IMPO_SQUARE_FOLD, key::OUT_ISQF),
     CatalogListBinding(IDC_IMPO_STRENGTH, key::OUT_ISQFS),
     CatalogListBinding(IDC_IMPO_RANGE, key::OUT_IMOR),
@@ -59,7 +59,7 @@ int CheckLayoutMode(CPrintOptionPropPage& page) {
 // Every leave: the finished size, the offset output against record splitting, the layout mode's checks, then
 // the saddle choice. The offset is asked about before the layout's questions, whose refusal puts the layout
 // mode back.
-constexpr LeaveCheck kLeaveChecks[] = {
+constexpr LeaveCheck kImpositionLeaveChecks[] = {
     PageOperation<&CPropImposition::ValidateFinishedSize>(),
     RecheckRowBy<&CPropImposition::CheckOffsetConflict>(IDC_IMPO_OFFSET),
     PageOperation(&CheckLayoutMode),
@@ -79,11 +79,11 @@ CPropImposition::CPropImposition()
                                                  .squareFoldIcon = IDC_IMPO_SQUARE_FOLD_ICON}) {}
 
 std::span<const PageBinding> CPropImposition::GetBindings() const {
-    return kBindings;
+    return kImpositionBindings;
 }
 
 std::span<const LeaveCheck> CPropImposition::GetLeaveChecks() const {
-    return kLeaveChecks;
+    return kImpositionLeaveChecks;
 }
 
 void CPropImposition::FillRowOf(int controlId) {
@@ -155,7 +155,7 @@ int CPropImposition::CheckOffsetConflict() {
     return row == nullptr || RunRowChecks(*row) ? 1 : 0;
 }
 
-// The leave checks (kLeaveChecks), whatever the page shows: a record that arrives with the offset output and
+// The leave checks (kImpositionLeaveChecks), whatever the page shows: a record that arrives with the offset output and
 // record splitting, or with a saddle choice the finishing forbids, asks when the page is left.
 int CPropImposition::Validate() {
     return RunLeaveChecks();

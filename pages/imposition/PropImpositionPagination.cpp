@@ -9,7 +9,7 @@ using namespace sheet;
 
 // A settings file (value v is "設定ファイル%d" with v + 1; the printer profile may name them) the list lacks
 // (-1 among them) shows no entry and is kept.
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kImpositionPaginationBindings[] = {
     StateCheckBinding(IDC_IMPG_PAGE_NUMBERS, key::OUT_IMPG),
     WithProfileNames(CatalogListBinding(IDC_IMPG_SETTING_FILE, key::OUT_IMPGS)),
 };
@@ -25,7 +25,7 @@ CPropImpositionPagination::CPropImpositionPagination()
     : CPrintOptionPropPage(IDD_PROP_IMPOSITION_PAGINATION) {}
 
 std::span<const PageBinding> CPropImpositionPagination::GetBindings() const {
-    return kBindings;
+    return kImpositionPaginationBindings;
 }
 
 void CPropImpositionPagination::FillSettingFileList() {

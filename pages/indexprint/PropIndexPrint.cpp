@@ -7,7 +7,7 @@ namespace {
 using namespace sheet;
 
 // The weights are the printer model's for any paper type (none for models without weights).
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kIndexPrintBindings[] = {
     StateCheckBinding(IDC_INDEX_ON, key::OUT_IDXPRN),
     BulkUnder(WithProfileNames(ChoiceBinding(IDC_INDEX_FILE, key::OUT_IDXSTF)), IDC_INDEX_ON),
     BulkUnder(TrayBinding(IDC_INDEX_TRAY, key::OUT_IDXTRY, TrayOffer_Automatic | TrayOffer_NoMarks),
@@ -20,7 +20,7 @@ constexpr PageBinding kBindings[] = {
 CPropIndexPrint::CPropIndexPrint() : CPrintOptionPropPage(IDD_PROP_INDEXPRINT) {}
 
 std::span<const PageBinding> CPropIndexPrint::GetBindings() const {
-    return kBindings;
+    return kIndexPrintBindings;
 }
 
 void CPropIndexPrint::Refresh() {

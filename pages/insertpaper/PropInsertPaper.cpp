@@ -16,7 +16,7 @@ constexpr int kUnitMax = 9999;
 constexpr std::uint8_t kInsertTrays = TrayOffer_Special;
 
 // The hidden insertion box first: the two rows stand for one option and hold the same state.
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kInsertPaperBindings[] = {
     CheckBinding(IDC_INS_PER_UNIT, key::OUT_SPRT),
     CheckBinding(IDC_INS_PER_SET, key::OUT_SPRT),
     IntEditBinding(IDC_INS_UNIT, key::OUT_SSET, kUnitMin, kUnitMax, kUnitMin, IDS_OUTPUT_OFFSET_UNIT_RANGE, 4),
@@ -36,7 +36,7 @@ constexpr PageBinding kBindings[] = {
 CPropInsertPaper::CPropInsertPaper() : CPrintOptionPropPage(IDD_PROP_INSERTPAPER) {}
 
 std::span<const PageBinding> CPropInsertPaper::GetBindings() const {
-    return kBindings;
+    return kInsertPaperBindings;
 }
 
 BOOL CPropInsertPaper::OnInitDialog() {

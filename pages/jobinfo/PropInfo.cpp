@@ -85,7 +85,7 @@ constexpr PageBinding Field(int id, CustomLoad load) {
     return BulkNever(CustomBinding(id, OptionKey{}, BindingKindT::Text, load, &StoreNothing));
 }
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kInfoBindings[] = {
     BulkNever(JobNameBinding(IDC_INFO_JOBNAME, kJobNameBytes)),
     Field(IDC_INFO_FILENAME, &LoadField<&CPropInfo::LoadFileName>),
     Field(IDC_INFO_PAPERSIZE, &LoadField<&CPropInfo::LoadPaperSize>),
@@ -110,7 +110,7 @@ UI_MESSAGE_MAP(CPropInfo, CPrintOptionPropPage, Control<&CPropInfo::OnDetails>(B
 CPropInfo::CPropInfo() : CPrintOptionPropPage(IDD_PROP_INFO) {}
 
 std::span<const PageBinding> CPropInfo::GetBindings() const {
-    return kBindings;
+    return kInfoBindings;
 }
 
 // The job is attached anew at every load, so a page shown again shows the job the sheet holds now. Without

@@ -5,7 +5,7 @@ namespace {
 using namespace sheet;
 
 constexpr std::size_t kNameBytes = 31;
-constexpr std::size_t kCommentBytes = 255;
+constexpr std::size_t kInfoTempCommentBytes = 255;
 
 ControlValue LoadName(ListSource&, const ddb::CPrintOption&) {
     const ddb::PrintOptionTemplateHead* head = CPropInfoTemp::TemplateHead();
@@ -17,25 +17,25 @@ void StoreName(ListSource&, const ControlValue&, ddb::CPrintOption&) {}
 
 ControlValue LoadComment(ListSource&, const ddb::CPrintOption&) {
     const ddb::PrintOptionTemplateHead* head = CPropInfoTemp::TemplateHead();
-    return {0, head != nullptr ? CutText(head->m_HeadText.View(), kCommentBytes) : std::string()};
+    return {0, head != nullptr ? CutText(head->m_HeadText.View(), kInfoTempCommentBytes) : std::string()};
 }
 
 void StoreComment(ListSource& source, const ControlValue& value, ddb::CPrintOption& record) {
     auto& page = static_cast<CPropInfoTemp&>(source);
     ddb::PrintOptionTemplateHead* head = CPropInfoTemp::TemplateHead();
     if (head != nullptr && &record == page.GetRecord() && page.IsFirstRefreshPending() == 0)
-        head->m_HeadText.AssignBytes(CutText(value.text, kCommentBytes));
+        head->m_HeadText.AssignBytes(CutText(value.text, kInfoTempCommentBytes));
 }
 
 // Not options of the record: no check-column box stores them. Both are option edits (their byte limits).
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kInfoTempBindings[] = {
     BulkNever(TypedAs(
         WithMaxBytes(CustomBinding(IDC_TEMPLATE_NAME, OptionKey{}, BindingKindT::Text, &LoadName, &StoreName),
                      kNameBytes),
         EditClassT::Option)),
     BulkNever(TypedAs(WithMaxBytes(CustomBinding(IDC_TEMPLATE_COMMENT, OptionKey{}, BindingKindT::Text,
                                                  &LoadComment, &StoreComment),
-                                   kCommentBytes),
+                                   kInfoTempCommentBytes),
                       EditClassT::Option)),
 };
 
@@ -44,7 +44,7 @@ constexpr PageBinding kBindings[] = {
 CPropInfoTemp::CPropInfoTemp() : CPrintOptionPropPage(IDD_PROP_INFOTEMP) {}
 
 std::span<const PageBinding> CPropInfoTemp::GetBindings() const {
-    return kBindings;
+    return kInfoTempBindings;
 }
 
 ddb::PrintOptionTemplateHead* CPropInfoTemp::TemplateHead() {

@@ -30,7 +30,7 @@ constexpr std::array<OptionKey, 5> kCheckedKeys{
 constexpr int kLayoutPageTypes[] = {PageType_Booklet, PageType_RepeatPrint, PageType_Imposition,
                                     PageType_Layout};
 
-constexpr PageBinding kBindings[] = {CPropLayout::LayoutModeBinding()};
+constexpr PageBinding kLayoutBindings[] = {CPropLayout::LayoutModeBinding()};
 
 // The three mode options as the row's text: "OUT_IMPO OUT_BKLP RPT_RPTP".
 std::string ModeKeysText(int impo, int booklet, int repeat) {
@@ -49,7 +49,7 @@ CPropLayout::CPropLayout() : CPrintOptionPropPage(IDD_PROP_LAYOUT) {}
 CPropLayout::CPropLayout(UINT dialogTemplateId) : CPrintOptionPropPage(dialogTemplateId) {}
 
 std::span<const PageBinding> CPropLayout::GetBindings() const {
-    return kBindings;
+    return kLayoutBindings;
 }
 
 ControlValue CPropLayout::LoadLayoutModeRow(sheet::ListSource&, const ddb::CPrintOption& record) {
@@ -269,7 +269,7 @@ void CPropLayout::RevertLayoutMode() {
 void CPropLayout::SetModeRadios(int mode, int focus) {
     if (mode < LAYOUT_NONE || mode > LAYOUT_REPEAT || m_hWnd == nullptr)
         return;
-    const PageBinding& radios = kBindings[0];
+    const PageBinding& radios = kLayoutBindings[0];
     for (int i = LAYOUT_NONE; i <= LAYOUT_REPEAT; ++i)
         if (CWnd* radio = GetDlgItem(sheet::RadioButtonId(radios, i))) {
             radio->SendMessage(BM_SETCHECK, i == mode ? BST_CHECKED : BST_UNCHECKED);

@@ -22,7 +22,7 @@ using namespace sheet;
 static_assert(IDC_LAYOUTOUT_RIP_LABEL == IDC_PAGE_RIP_TYPE_LABEL,
               "the panes' RIP-type label is the framework's");
 
-constexpr std::array<UINT, 3> kPanes = {IDD_LAYOUTOUT_PANE_NONE, IDD_LAYOUTOUT_PANE_IMPOSITION,
+constexpr std::array<UINT, 3> kLayoutOutputPanes = {IDD_LAYOUTOUT_PANE_NONE, IDD_LAYOUTOUT_PANE_IMPOSITION,
                                         IDD_LAYOUTOUT_PANE_BOOKLET};
 constexpr int kImposition = CPropLayoutOutput::Pane_Imposition;
 constexpr int kBooklet = CPropLayoutOutput::Pane_Booklet;
@@ -69,7 +69,7 @@ constexpr PageBinding LengthRow(int id, OptionKey key, int widthId, int pane) {
                   pane);
 }
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kLayoutOutputBindings[] = {
     OnPane(KeepsRefusedChoice(RecheckedOnLeave(CheckedAgainst(
                CatalogListBinding(IDC_IMPO_RANGE, key::OUT_IMSR, AbsentT::First), key::PG_RECSPC))),
            kImposition),
@@ -112,11 +112,11 @@ CPropLayoutOutput::CPropLayoutOutput() {
 }
 
 void CPropLayoutOutput::RegisterPanes() {
-    SetPaneTemplates(kPanes);
+    SetPaneTemplates(kLayoutOutputPanes);
 }
 
 std::span<const PageBinding> CPropLayoutOutput::GetBindings() const {
-    return kBindings;
+    return kLayoutOutputBindings;
 }
 
 // ---- Panes and the layout label
@@ -189,7 +189,7 @@ void CPropLayoutOutput::ShowLayoutLabel() {
 // hidden in the job modes); the job modes' stock combo and the edit button have no item and follow it.
 void CPropLayoutOutput::Refresh() {
     CPropMultiModePage::Refresh();
-    for (const PageBinding& row : kBindings) {
+    for (const PageBinding& row : kLayoutOutputBindings) {
         if (row.kind != BindingKindT::Stock || !IsRowPresent(row))
             continue;
         const CWnd* edit = GetControl(row.controlId);

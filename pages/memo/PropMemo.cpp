@@ -8,12 +8,12 @@ namespace {
 using namespace sheet;
 
 constexpr int kKindComment = 3; // "コメント"
-constexpr std::size_t kCommentBytes = 64;
+constexpr std::size_t kMemoCommentBytes = 64;
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kMemoBindings[] = {
     CheckBinding(IDC_MEMO_ON, key::SP_MEMO),
     ChoiceBinding(IDC_MEMO_KIND, key::SP_MEMOT),
-    TextBinding(IDC_MEMO_COMMENT, key::MEMO_CMT, kCommentBytes),
+    TextBinding(IDC_MEMO_COMMENT, key::MEMO_CMT, kMemoCommentBytes),
     CheckBinding(IDC_MEMO_OVERWRITE, key::MEMO_OVR),
     ChoiceBinding(IDC_MEMO_COLOUR, key::MEMO_CLR),
 };
@@ -23,7 +23,7 @@ constexpr PageBinding kBindings[] = {
 CPropMemo::CPropMemo() : CPrintOptionPropPage(IDD_PROP_MEMO) {}
 
 std::span<const PageBinding> CPropMemo::GetBindings() const {
-    return kBindings;
+    return kMemoBindings;
 }
 
 int CPropMemo::Validate() {

@@ -20,7 +20,7 @@ constexpr PageBinding ListRow(int id, OptionKey key, ListSupplier entries, Custo
     return WithEntries(CustomBinding(id, key, BindingKindT::Choice, load, &CPropMixSize::StoreWord), entries);
 }
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kMixSizeBindings[] = {
     CustomBinding(IDC_MIX_PRINT, key::OUT_SMX, BindingKindT::Check, &CPropMixSize::LoadPrintMixed,
                   &CPropMixSize::StoreWord),
     ListRow(IDC_MIX_FIRST_SIZE, key::OUT_SMXFSZ, &CatalogEntries<key::OUT_SMXFSZ>,
@@ -48,7 +48,7 @@ std::string SizeName(int code) {
 CPropMixSize::CPropMixSize() : CPrintOptionPropPage(IDD_PROP_MIXSIZE) {}
 
 std::span<const PageBinding> CPropMixSize::GetBindings() const {
-    return kBindings;
+    return kMixSizeBindings;
 }
 
 BOOL CPropMixSize::OnInitDialog() {

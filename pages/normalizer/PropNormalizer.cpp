@@ -4,7 +4,7 @@ namespace {
 
 using namespace sheet;
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kNormalizerBindings[] = {
     ChoiceBinding(IDC_NORM_COLOUR, key::NR_CFCONT, ChoicePolicyT::RawIndex),
     ChoiceBinding(IDC_NORM_MONO, key::NR_CFBINA, ChoicePolicyT::RawIndex),
     StateCheckBinding(IDC_NORM_KEEP_JPEG, key::NR_CFKJP),
@@ -16,5 +16,5 @@ constexpr PageBinding kBindings[] = {
 CPropNormalizer::CPropNormalizer() : CPrintOptionPropPage(IDD_PROP_NORMALIZER) {}
 
 std::span<const PageBinding> CPropNormalizer::GetBindings() const {
-    return kBindings;
+    return kNormalizerBindings;
 }

@@ -46,7 +46,7 @@ void StoreSelectedValue(ListSource& source, const ControlValue& value, ddb::CPri
 }
 
 // The bulk-edit store of the selected option follows the page's own per-option checks, not a column box.
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kOtherSettingsBindings[] = {
     BulkNever(CustomBinding(IDC_OTHER_VALUE, OptionKey{}, BindingKindT::Choice, &LoadSelectedValue,
                             &StoreSelectedValue)),
 };
@@ -63,7 +63,7 @@ UI_MESSAGE_MAP(CPropOtherSettings, CPrintOptionPropPage,
 CPropOtherSettings::CPropOtherSettings() : CPrintOptionPropPage(IDD_PROP_OTHERSETTINGS) {}
 
 std::span<const PageBinding> CPropOtherSettings::GetBindings() const {
-    return kBindings;
+    return kOtherSettingsBindings;
 }
 
 BOOL CPropOtherSettings::OnInitDialog() {
@@ -231,7 +231,7 @@ void CPropOtherSettings::ShowSelectedItem() {
         UpdateValueComboState();
     }
     if (m_Record != nullptr && otherItem)
-        LoadRow(kBindings[0], *m_Record);
+        LoadRow(kOtherSettingsBindings[0], *m_Record);
     if (m_hWnd != nullptr) {
         SetDlgItemText(IDC_OTHER_CAPTION, m_ItemCaption);
         SetDlgItemText(IDC_OTHER_DESCRIPTION, m_Description);

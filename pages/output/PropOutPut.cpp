@@ -40,7 +40,7 @@ constexpr PageBinding FinishingRow(PageBinding b) {
 // The duplex and the finishing are checked again on every leave, whatever the page shows: a record that
 // arrives with a combination the checks refuse asks when the page is left. A duplex refused then goes back
 // to its last accepted position (the selection before its last change; the loaded one without a change).
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kOutPutBindings[] = {
     WhenRefusedOnLeave(RecheckedOnLeave(ChoiceBinding(IDC_OUT_DUPLEX, key::OUT_BOTH,
                                                       ChoicePolicyT::RawIndex)), // 3 and 4 by the duplex flag
                        RefusedOnLeaveT::BeforeLastChange),
@@ -119,7 +119,7 @@ UI_MESSAGE_MAP(CPropOutPut, CPrintOptionPropPage,
 CPropOutPut::CPropOutPut() : CPrintOptionPropPage(IDD_PROP_OUTPUT) {}
 
 std::span<const PageBinding> CPropOutPut::GetBindings() const {
-    return kBindings;
+    return kOutPutBindings;
 }
 
 // ---- The lists

@@ -15,7 +15,7 @@ constexpr int kStartNumberMax = 999999999;
 // The start number is checked before the page list (the table's order). The setting files ("設定ファイル%d",
 // the printer profile's names replace them at their places) and the output ranges ("すべて", "用紙指定") are
 // the catalog's; a value neither list has shows no entry and is kept.
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kPaginationBindings[] = {
     CheckBinding(IDC_PGN_ON, key::OUT_PAGI),
     WithProfileNames(CatalogListBinding(IDC_PGN_FILE, key::OUT_PGST)),
     CheckBinding(IDC_PGN_OVERWRITE_START, key::OUT_PGOWSTN),
@@ -29,7 +29,7 @@ constexpr PageBinding kBindings[] = {
 CPropPagination::CPropPagination() : CPrintOptionPropPage(IDD_PROP_PAGINATION) {}
 
 std::span<const PageBinding> CPropPagination::GetBindings() const {
-    return kBindings;
+    return kPaginationBindings;
 }
 
 void CPropPagination::LoadFromRecord() {

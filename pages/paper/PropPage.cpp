@@ -16,7 +16,7 @@ namespace {
 
 using namespace sheet;
 
-constexpr int kPageRangeList = 3;    // "原稿ページ指定"
+constexpr int kPagePageRangeList = 3;    // "原稿ページ指定"
 constexpr int kRecordsChosen = 1;    // the box that chooses records is ticked
 constexpr int kDefaultWidth = 29700; // hundredths of a millimetre: what a width outside the limits shows
 constexpr int kDefaultLength = 21000;
@@ -28,18 +28,18 @@ constexpr LayoutModeKeys kRecordDivisionAgainst{key::OUT_IMOF, key::OUT_BKLP, ke
 // The rows, in the order the page validates them (copies, page list, custom size, pages per record, record
 // numbers); the custom size's limits are the current printer's custom size range. The bulk-edit store
 // writes each group under the box of its head control. The conflict checks of the record options and the
-// paper size run again on every leave (kLeaveChecks). A paper size refused then stays as chosen: its check
+// paper size run again on every leave (kPageLeaveChecks). A paper size refused then stays as chosen: its check
 // puts back the size it began with, which on leaving is the one shown. A record division or record choice
 // refused then goes back to its previous value, the one before its last change (the loaded one without a
 // change).
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kPageBindings[] = {
     WithSpin(ShowingOutside(IntEditBinding(IDC_PAGE_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
                             EditOutsideT::ShownAboveZero),
              IDC_PAGE_COPIES_SPIN),
     TrayBinding(IDC_PAGE_TRAY, key::PG_PTRAY, TrayOffer_Automatic),
     StockBinding(IDC_PAGE_STOCK_EDIT, IDC_PAGE_STOCK_COMBO, IDC_PAGE_STOCK_BUTTON, stock::ST_),
     CheckedAgainst(CatalogListBinding(IDC_PAGE_RANGE, key::PG_RANGE), key::PG_RECSPC),
-    BulkUnder(PageListBinding(IDC_PAGE_LIST, key::PG_RTEXT, 255, IDC_PAGE_RANGE, kPageRangeList),
+    BulkUnder(PageListBinding(IDC_PAGE_LIST, key::PG_RTEXT, 255, IDC_PAGE_RANGE, kPagePageRangeList),
               IDC_PAGE_RANGE),
     KeepsRefusedChoice(CheckedAgainst(
         ListBinding(IDC_PAGE_SIZE, key::PG_PSIZE, &CPropPage::PaperSizeList, AbsentT::First), key::OUT_SMX)),
@@ -70,12 +70,12 @@ constexpr PageBinding kBindings[] = {
     CatalogListBinding(IDC_PAGE_ORIENT, key::DOCOR_TAG),
 };
 
-constexpr CopiesControls kCopies{IDC_PAGE_COPIES, IDC_PAGE_COPIES_SPIN, IDC_PAGE_SPECIFY_COPIES};
+constexpr CopiesControls kPageCopies{IDC_PAGE_COPIES, IDC_PAGE_COPIES_SPIN, IDC_PAGE_SPECIFY_COPIES};
 
 // After the rows' own validation, every leave checks, in this order: the record division against the layout,
 // the chosen records against the page range and then the imposition's sheet range, the tray; only when all of
 // those stand, the paper size against mixed sizes.
-constexpr LeaveCheck kLeaveChecks[] = {
+constexpr LeaveCheck kPageLeaveChecks[] = {
     RecheckRowBy<&CPropPage::CheckRecordDivisionConflicts>(IDC_PAGE_RECDV),
     RecheckRowBy<&CPropPage::CheckRecordSpecConflicts>(IDC_PAGE_RECSPC),
     PageOperation<&CPropPage::CheckTray>(),
@@ -90,11 +90,11 @@ UI_MESSAGE_MAP(CPropPage, CPrintOptionPropPage,
 CPropPage::CPropPage() : CPrintOptionPropPage(IDD_PROP_PAGE) {}
 
 std::span<const PageBinding> CPropPage::GetBindings() const {
-    return kBindings;
+    return kPageBindings;
 }
 
 std::span<const LeaveCheck> CPropPage::GetLeaveChecks() const {
-    return kLeaveChecks;
+    return kPageLeaveChecks;
 }
 
 ValueList CPropPage::PaperSizeList(ListSource& source) {
@@ -161,7 +161,7 @@ void CPropPage::OnCopiesCheckClicked() {
 
 void CPropPage::Refresh() {
     CPrintOptionPropPage::Refresh();
-    sheet::RefreshCopiesControls(*this, kCopies);
+    sheet::RefreshCopiesControls(*this, kPageCopies);
     if (SheetMode() == SheetMode_BuildEdit)
         ApplyReferencePaperSize();
 }

@@ -36,7 +36,7 @@ constexpr PageBinding WeightValueBinding() {
         IDC_PAPER_WEIGHT_SPIN, kWeightMin, kWeightMax);
 }
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kPaperSettingBindings[] = {
     BulkAlways(ListBinding(IDC_PAPER_TYPE, key::PG_PTYPE, &CPropPaperSetting::PaperTypeList, AbsentT::First)),
     BulkAlways(
         ListBinding(IDC_PAPER_WEIGHT, key::PG_MTWT, &CPropPaperSetting::AutomaticTrayWeights, AbsentT::First)),
@@ -81,7 +81,7 @@ ValueList WeightsOf(ListSource& source, OptionKey typeKey) {
 CPropPaperSetting::CPropPaperSetting() : CPrintOptionPropPage(IDD_PROP_PAPERSETTING) {}
 
 std::span<const PageBinding> CPropPaperSetting::GetBindings() const {
-    return kBindings;
+    return kPaperSettingBindings;
 }
 
 BOOL CPropPaperSetting::OnInitDialog() {

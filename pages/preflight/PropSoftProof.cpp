@@ -20,7 +20,7 @@ constexpr std::size_t kFolderBytes = 259;     // PR_PDFXF: 260 bytes with the te
 constexpr std::size_t kDestinationBytes = 31; // PR_PDFXS: 32 bytes with the terminator
 constexpr int kTargetFolder = 0, kTargetDestination = 1;
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kSoftProofBindings[] = {
     // The saved-file kind is shown only, as the loaded record has it: the page's store writes SP_SAVEFT with
     // SP_SPTIF.
     WithRadioCount(CustomBinding(IDC_PREFLIGHT_SAVE_NONE, key::SP_SAVEFT, BindingKindT::Radio,
@@ -94,7 +94,7 @@ UI_MESSAGE_MAP(CPropSoftProof, CPrintOptionPropPage,
 CPropSoftProof::CPropSoftProof() : CPrintOptionPropPage(IDD_PROP_PREFLIGHT) {}
 
 std::span<const PageBinding> CPropSoftProof::GetBindings() const {
-    return kBindings;
+    return kSoftProofBindings;
 }
 
 BOOL CPropSoftProof::OnInitDialog() {

@@ -4,7 +4,7 @@ namespace {
 
 using namespace sheet;
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kPreRIPBindings[] = {
     StateCheckBinding(IDC_PRERIP_EMBED, key::PP_MKUPF),
     ChoiceBinding(IDC_PRERIP_LATIN, key::PP_MFROMN, ChoicePolicyT::RawIndex),
     StateCheckBinding(IDC_PRERIP_REEMBED, key::PP_MFREM),
@@ -18,5 +18,5 @@ constexpr PageBinding kBindings[] = {
 CPropPreRIP::CPropPreRIP() : CPrintOptionPropPage(IDD_PROP_PRERIP) {}
 
 std::span<const PageBinding> CPropPreRIP::GetBindings() const {
-    return kBindings;
+    return kPreRIPBindings;
 }

@@ -15,7 +15,7 @@ namespace {
 
 using namespace sheet;
 
-constexpr std::array<UINT, 2> kPanes = {IDD_PRESSIM_PANE_SETTINGS, IDD_PRESSIM_PANE_NO_OPTIONS};
+constexpr std::array<UINT, 2> k2CPressSimPanes = {IDD_PRESSIM_PANE_SETTINGS, IDD_PRESSIM_PANE_NO_OPTIONS};
 constexpr int kSettingsPane = 0;
 constexpr int kNoOptionsPane = 1;
 constexpr std::size_t kPlateBytes = 64;
@@ -28,7 +28,7 @@ constexpr PageBinding PlateText(int editId, OptionKey key, std::size_t maxBytes)
     return OnPane(TextBinding(editId, key, maxBytes), kSettingsPane);
 }
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding k2CPressSimBindings[] = {
     // The simulation against special toner; refused on leaving, the box takes the other state.
     OnPane(
         WhenRefusedOnLeave(CheckedAgainst(CheckBinding(IDC_PRESSIM_SIMULATION, key::OT_2CPSM), key::OUT_UCT),
@@ -48,7 +48,7 @@ constexpr PageBinding kBindings[] = {
 
 // Every leave checks the simulation against special toner (on the settings pane; the greyscale pane stores
 // nothing), whatever the box shows.
-constexpr LeaveCheck kLeaveChecks[] = {
+constexpr LeaveCheck k2CPressSimLeaveChecks[] = {
     RecheckRowBy<&CProp2CPressSim::CheckSimulationConflict>(IDC_PRESSIM_SIMULATION),
 };
 
@@ -83,7 +83,7 @@ CProp2CPressSim::CProp2CPressSim() {
 }
 
 void CProp2CPressSim::InitPaneTemplates() {
-    SetPaneTemplates(kPanes);
+    SetPaneTemplates(k2CPressSimPanes);
 }
 
 void CProp2CPressSim::LoadPlateChecks() {
@@ -95,11 +95,11 @@ void CProp2CPressSim::LoadPlateTexts() {
 }
 
 std::span<const PageBinding> CProp2CPressSim::GetBindings() const {
-    return kBindings;
+    return k2CPressSimBindings;
 }
 
 std::span<const LeaveCheck> CProp2CPressSim::GetLeaveChecks() const {
-    return kLeaveChecks;
+    return k2CPressSimLeaveChecks;
 }
 
 // Greyscale has the pane without options; every other colour mode (unset included) the settings.

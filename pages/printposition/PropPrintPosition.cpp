@@ -79,7 +79,7 @@ template <int FrontMinimum> constexpr std::array<PageBinding, 10> MakeBindings()
     return rows;
 }
 
-constexpr std::array<PageBinding, 10> kBindings = MakeBindings<-kShiftLimit>();
+constexpr std::array<PageBinding, 10> kPrintPositionBindings = MakeBindings<-kShiftLimit>();
 constexpr std::size_t kFirstMagnificationRow = 6;
 // The 1-bit TIFF variant: the front side's shifts only forward.
 constexpr std::array<PageBinding, 10> kOneBitBindings = MakeBindings<0>();
@@ -137,7 +137,7 @@ std::optional<int> TenthsOf(std::string_view text) {
 CPropPrintPosition::CPropPrintPosition() : CPrintOptionPropPage(IDD_PROP_PRINTPOSITION) {}
 
 std::span<const PageBinding> CPropPrintPosition::GetBindings() const {
-    return kBindings;
+    return kPrintPositionBindings;
 }
 
 std::span<const PageBinding> CProp1BitTiffPrintPosition::GetBindings() const {
@@ -238,7 +238,7 @@ void CPropPrintPosition::StoreMagnification(const ControlValue& value, ddb::CPri
 std::optional<int> CPropPrintPosition::MagnificationFromText(std::string_view text) {
     // The number as typed lies within the edit's bounds (10.04 is outside, though it would round to 10.0);
     // then, typed with more decimals (1.25), it is rounded half away from zero to one decimal.
-    const PageBinding& row = kBindings[kFirstMagnificationRow];
+    const PageBinding& row = kPrintPositionBindings[kFirstMagnificationRow];
     const std::optional<double> percent = sheet::DecimalFromText(row, text, BindingEnv{});
     if (!percent)
         return std::nullopt;

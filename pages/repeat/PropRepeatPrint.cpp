@@ -17,22 +17,22 @@ namespace {
 
 using namespace sheet;
 
-constexpr std::size_t kLengthChars = 7;
+constexpr std::size_t kRepeatPrintLengthChars = 7;
 
 constexpr PageBinding OffsetRow(int id, OptionKey key, unsigned messageId) {
     return WithFallbackOutside(
-        LengthEditBinding(id, key, 0, CPropRepeatPrint::OffsetMax, 0, messageId, kLengthChars));
+        LengthEditBinding(id, key, 0, CPropRepeatPrint::OffsetMax, 0, messageId, kRepeatPrintLengthChars));
 }
 
 // The custom size's limits are the current printer's custom size range; a stored size outside shows as
 // 297 x 420 mm.
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kRepeatPrintBindings[] = {
     CPropLayout::LayoutModeBinding(),
     ListBinding(IDC_RPT_SIZE, key::RPT_OPSZ, &CPropRepeatPrint::OutputSizeList, AbsentT::First),
     CustomSizeBinding(IDC_RPT_WIDTH, key::RPT_OPSX, EditBoundsT::CustomWidth, CPropRepeatPrint::FallbackWidth,
-                      IDS_CUSTOM_WIDTH_RANGE, kLengthChars),
+                      IDS_CUSTOM_WIDTH_RANGE, kRepeatPrintLengthChars),
     CustomSizeBinding(IDC_RPT_LENGTH, key::RPT_OPSY, EditBoundsT::CustomLength, CPropRepeatPrint::FallbackLength,
-                      IDS_CUSTOM_LENGTH_RANGE, kLengthChars),
+                      IDS_CUSTOM_LENGTH_RANGE, kRepeatPrintLengthChars),
     FirstWhenOutside(RadioBinding(IDC_RPT_RIP_PRINTABLE, key::RPT_RIPS, 2)),
     StateCheckBinding(IDC_RPT_ROTATE180, key::RPT_R180),
     StateCheckBinding(IDC_RPT_ALLOW_ROTATION, key::RPT_PROT),
@@ -71,7 +71,7 @@ UI_MESSAGE_MAP(CPropRepeatPrint, CPropLayout,
 CPropRepeatPrint::CPropRepeatPrint() : CPropLayout(IDD_PROP_REPEAT) {}
 
 std::span<const PageBinding> CPropRepeatPrint::GetBindings() const {
-    return kBindings;
+    return kRepeatPrintBindings;
 }
 
 ValueList CPropRepeatPrint::OutputSizeList(ListSource& source) {

@@ -20,7 +20,7 @@ constexpr int kApPE = 1;
 // Document formats of an attached job that the APPE RIP can take: PDF and JDF.
 constexpr int kApPEFormats[] = {2, 12};
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kRIPBindings[] = {
     // An unset or unknown RIP kind shows as CPSI; a visit stores nothing for it.
     WithQuestions(FirstWhenOutside(RadioBinding(IDC_RIP_CPSI, key::BS_RIPMODE, 2))),
     // Any value but 0 shows as ticked (the unset -1 too); a visit keeps the value as it is.
@@ -32,13 +32,13 @@ constexpr PageBinding kBindings[] = {
 CPropRIP::CPropRIP() : CPrintOptionPropPage(IDD_PROP_RIP) {}
 
 std::span<const PageBinding> CPropRIP::GetBindings() const {
-    return kBindings;
+    return kRIPBindings;
 }
 
 int CPropRIP::LoadRipMode() {
     if (m_Record == nullptr)
         return kCpsi;
-    return sheet::LoadBinding(kBindings[0], *m_Record, GetBindingEnv()).number;
+    return sheet::LoadBinding(kRIPBindings[0], *m_Record, GetBindingEnv()).number;
 }
 
 void CPropRIP::Refresh() {

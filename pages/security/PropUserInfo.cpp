@@ -26,7 +26,7 @@ constexpr int kLoginNameMode = 0, kTypedIdMode = 1;
 // this system sets it; a job's record may bring it.
 constexpr std::size_t kUserIdMaskFlagIndex = 0; // of m_Reserved2508
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kUserInfoBindings[] = {
     CheckBinding(IDC_SECURITY_PRINT, key::USR_SECURITY),
     pages::ScrambledPasswordBinding<ddb::TextFieldT::USR_SCPS>(IDC_SECURITY_PASSWORD, key::USR_SCPS),
     CheckBinding(IDC_SECURITY_MAIL_NOTIFY, key::OT_MNJE),
@@ -50,7 +50,7 @@ CPropUserInfo::CPropUserInfo() : CPrintOptionPropPage(IDD_PROP_SECURITY) {
 }
 
 std::span<const PageBinding> CPropUserInfo::GetBindings() const {
-    return kBindings;
+    return kUserInfoBindings;
 }
 
 BOOL CPropUserInfo::OnInitDialog() {

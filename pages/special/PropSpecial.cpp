@@ -12,7 +12,7 @@ using namespace sheet;
 constexpr int kSpecialTray = 9; // the special tray: a cover fed from it is not printed on
 
 // Each cover and special-pages box is checked against the record's layout mode and then mixed sizes, when it
-// is clicked and again on every leave (kLeaveChecks), whatever it shows; refused on leaving, the box goes
+// is clicked and again on every leave (kSpecialLeaveChecks), whatever it shows; refused on leaving, the box goes
 // back to its state before its last click (the loaded one without a click).
 constexpr PageBinding CheckedBox(PageBinding b) {
     return WhenRefusedOnLeave(CheckedAgainst(CheckedAgainstLayoutMode(b), key::OUT_SMX),
@@ -21,7 +21,7 @@ constexpr PageBinding CheckedBox(PageBinding b) {
 
 // The cover rows are bulk-stored under the box of their print list, which the page information gives an
 // item; the special-pages box has an item of its own.
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kSpecialBindings[] = {
     BulkUnder(CheckedBox(CheckBinding(IDC_SPECIAL_FRONT_COVER, key::BUILD_COVER_FRONT)),
               IDC_SPECIAL_FRONT_PRINT),
     ChoiceBinding(IDC_SPECIAL_FRONT_PRINT, key::BUILD_PFCS_TAG, ChoicePolicyT::RawIndex),
@@ -53,7 +53,7 @@ constexpr auto kAgainstMixedSizes = &RecheckBox<&CPropSpecial::ToggleWithMixedSi
 
 // Leaving checks the boxes against the layout mode, box after box, and only then against mixed sizes, box
 // after box; a refused box goes back to its state before its last click, with the focus.
-constexpr LeaveCheck kLeaveChecks[] = {
+constexpr LeaveCheck kSpecialLeaveChecks[] = {
     RecheckRow(IDC_SPECIAL_FRONT_COVER, kAgainstLayout),
     RecheckRow(IDC_SPECIAL_BACK_COVER, kAgainstLayout),
     RecheckRow(IDC_SPECIAL_PAGES, kAgainstLayout),
@@ -80,11 +80,11 @@ UI_MESSAGE_MAP(CPropSpecial, CPrintOptionPropPage,
 CPropSpecial::CPropSpecial() : CPrintOptionPropPage(IDD_PROP_SPECIAL) {}
 
 std::span<const PageBinding> CPropSpecial::GetBindings() const {
-    return kBindings;
+    return kSpecialBindings;
 }
 
 std::span<const LeaveCheck> CPropSpecial::GetLeaveChecks() const {
-    return kLeaveChecks;
+    return kSpecialLeaveChecks;
 }
 
 BOOL CPropSpecial::OnInitDialog() {

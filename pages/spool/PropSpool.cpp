@@ -9,7 +9,7 @@ using namespace sheet;
 // The duplex is checked against the paper of both sides (CheckBindingChange) when it changes and again on
 // every leave; refused on leaving, it shows the selection before its last change (the loaded one without a
 // change).
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kSpoolBindings[] = {
     // The basic page's duplex modes.
     WhenRefusedOnLeave(RecheckedOnLeave(WithFurtherValuesWhileHeld(
                            ChoiceBinding(IDC_SPOOL_DUPLEX, key::OUT_BOTH, ChoicePolicyT::RawIndex))),
@@ -26,7 +26,7 @@ constexpr PageBinding kBindings[] = {
 CPropSpool::CPropSpool() : CPrintOptionPropPage(IDD_PROP_SPOOL) {}
 
 std::span<const PageBinding> CPropSpool::GetBindings() const {
-    return kBindings;
+    return kSpoolBindings;
 }
 
 void CPropSpool::LoadSpoolOption() {

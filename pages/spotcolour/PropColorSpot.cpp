@@ -15,7 +15,7 @@ namespace {
 using namespace sheet;
 
 // Refused on leaving, the CMYK box goes back to its state before its last click (or at the load).
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kColorSpotBindings[] = {
     CheckBinding(IDC_SPOT_CORRECTION, key::CL_SPOTM),
     WhenRefusedOnLeave(CheckBinding(IDC_SPOT_CMYK_ON_SPOT, key::CL_SCNU), RefusedOnLeaveT::BeforeLastChange),
     // The names follow the sheet's colour mode; the printer profile names the numbered profiles.
@@ -30,7 +30,7 @@ int CheckCmykOnSpot(CPrintOptionPropPage& page, const PageBinding&, const Contro
 }
 
 // Every leave checks the CMYK box against spot correction again, whatever the boxes show.
-constexpr LeaveCheck kLeaveChecks[] = {
+constexpr LeaveCheck kColorSpotLeaveChecks[] = {
     RecheckRow(IDC_SPOT_CMYK_ON_SPOT, &CheckCmykOnSpot),
 };
 
@@ -39,11 +39,11 @@ constexpr LeaveCheck kLeaveChecks[] = {
 CPropColorSpot::CPropColorSpot() : CPrintOptionPropPage(IDD_PROP_COLOR_SPOT) {}
 
 std::span<const PageBinding> CPropColorSpot::GetBindings() const {
-    return kBindings;
+    return kColorSpotBindings;
 }
 
 std::span<const LeaveCheck> CPropColorSpot::GetLeaveChecks() const {
-    return kLeaveChecks;
+    return kColorSpotLeaveChecks;
 }
 
 // The profile list's values do not depend on the model or the colour mode (only its wording does).
@@ -56,11 +56,11 @@ int CPropColorSpot::IndexOf_CL_SCCPRF(int value) {
 }
 
 int CPropColorSpot::LoadSpotCorrection() {
-    return m_Record != nullptr ? sheet::LoadBinding(kBindings[0], *m_Record, GetBindingEnv()).number : 0;
+    return m_Record != nullptr ? sheet::LoadBinding(kColorSpotBindings[0], *m_Record, GetBindingEnv()).number : 0;
 }
 
 int CPropColorSpot::LoadCmykOnSpot() {
-    return m_Record != nullptr ? sheet::LoadBinding(kBindings[1], *m_Record, GetBindingEnv()).number : 0;
+    return m_Record != nullptr ? sheet::LoadBinding(kColorSpotBindings[1], *m_Record, GetBindingEnv()).number : 0;
 }
 
 BOOL CPropColorSpot::OnInitDialog() {

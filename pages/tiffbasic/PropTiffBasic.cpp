@@ -20,7 +20,7 @@ constexpr int kDensityMin = -2, kDensityMax = 2, kMiddleDensity = 3;
 // Placement of the slider without a page-information item that places it (page pixels).
 constexpr int kSliderTop = 85, kSliderLeft = 18, kSliderWidth = 300;
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kTiffBasicBindings[] = {
     JobNameBinding(IDC_BASIC_JOBNAME, 255),
     // Ticked merges the separations (0); any value but 1 shows ticked.
     CheckBinding(IDC_TIFF_MERGE_SEPARATIONS, key::OT_COMPO, CheckLoadT::NotOne, CheckStoreT::Inverted),
@@ -40,7 +40,7 @@ constexpr PageBinding kBindings[] = {
     ChoiceBinding(IDC_TIFF_OFFSET, key::OUT_OFST, ChoicePolicyT::RawIndex),
 };
 
-constexpr CopiesControls kCopies{IDC_BASIC_COPIES, IDC_BASIC_COPIES_SPIN, IDC_BASIC_SPECIFY_COPIES, true};
+constexpr CopiesControls kTiffBasicCopies{IDC_BASIC_COPIES, IDC_BASIC_COPIES_SPIN, IDC_BASIC_SPECIFY_COPIES, true};
 
 } // namespace
 
@@ -50,7 +50,7 @@ UI_MESSAGE_MAP(CProp1BitTiffBasic, CPropBasic,
 CProp1BitTiffBasic::CProp1BitTiffBasic() : CPropBasic(IDD_PROP_1BIT_TIFF_BASIC) {}
 
 std::span<const PageBinding> CProp1BitTiffBasic::GetBindings() const {
-    return kBindings;
+    return kTiffBasicBindings;
 }
 
 BOOL CProp1BitTiffBasic::OnInitDialog() {
@@ -94,7 +94,7 @@ int CProp1BitTiffBasic::IndexOf_OUT_TRAY(int value) {
 }
 
 const sheet::CopiesControls& CProp1BitTiffBasic::GetCopiesControls() const {
-    return kCopies;
+    return kTiffBasicCopies;
 }
 
 void CProp1BitTiffBasic::ApplyForcedValues(ddb::CPrintOption& result) {

@@ -10,7 +10,7 @@ using namespace sheet;
 
 constexpr std::size_t kUserBytes = 31; // USR_NAME and USR_ACNT: 32-byte fields with their terminator
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kUserInfo2Bindings[] = {
     BulkNever(WithMaxBytes(CustomBinding(IDC_USER_NAME, key::USR_NAME, BindingKindT::Text,
                                          &CPropUserInfo2::LoadUserName, &CPropUserInfo2::StoreUserName),
                            kUserBytes)),
@@ -27,7 +27,7 @@ constexpr PageBinding kBindings[] = {
 CPropUserInfo2::CPropUserInfo2() : CPrintOptionPropPage(IDD_PROP_USERINFO2) {}
 
 std::span<const PageBinding> CPropUserInfo2::GetBindings() const {
-    return kBindings;
+    return kUserInfo2Bindings;
 }
 
 ControlValue CPropUserInfo2::LoadUserName(ListSource&, const ddb::CPrintOption& record) {

@@ -20,10 +20,10 @@ constexpr int kHairlineDecimals = 3;
 constexpr int kHairlineMaxThousandths = 999;
 constexpr int kSingleTemplatePane = 2;
 
-constexpr std::array<UINT, 2> kPanes = {IDD_WARNING_PANE, IDD_WARNING_MODE_PANE};
+constexpr std::array<UINT, 2> kWarningPanes = {IDD_WARNING_PANE, IDD_WARNING_MODE_PANE};
 
 // Every row stands on the single template and on the options pane of the fall-back.
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kWarningBindings[] = {
     CheckBinding(IDC_WARNING_RGB_IMAGE, key::OT_RGBIW),
     CheckBinding(IDC_WARNING_SPOT, key::OT_SPOTW),
     CheckBinding(IDC_WARNING_INK_TOTAL, key::OT_INKTW),
@@ -59,7 +59,7 @@ CPropWarning::CPropWarning() {
 }
 
 void CPropWarning::InitPaneTemplates() {
-    SetPaneTemplates(kPanes);
+    SetPaneTemplates(kWarningPanes);
 }
 
 int CPropWarning::UseSingleTemplate() {
@@ -70,7 +70,7 @@ int CPropWarning::UseSingleTemplate() {
 }
 
 std::span<const PageBinding> CPropWarning::GetBindings() const {
-    return kBindings;
+    return kWarningBindings;
 }
 
 int CPropWarning::GetPaneIndex() {

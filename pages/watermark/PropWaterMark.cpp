@@ -23,7 +23,7 @@ void StorePositionRadio(ListSource&, const ControlValue& value, ddb::CPrintOptio
         WriteRecordInt(record, key::OUT_WTPO, value.number);
 }
 
-constexpr PageBinding kBindings[] = {
+constexpr PageBinding kWaterMarkBindings[] = {
     CheckBinding(IDC_WM_INSERT, key::OUT_WTMK),
     StoresWhenBlank(
         WithProfileNames(ListBinding(IDC_WM_FILE, key::OUT_WTNO, &CPropWaterMark::FillRegisteredList)), 0),
@@ -39,7 +39,7 @@ constexpr PageBinding kBindings[] = {
 CPropWaterMark::CPropWaterMark() : CPrintOptionPropPage(IDD_PROP_WATERMARK) {}
 
 std::span<const PageBinding> CPropWaterMark::GetBindings() const {
-    return kBindings;
+    return kWaterMarkBindings;
 }
 
 BOOL CPropWaterMark::OnInitDialog() {

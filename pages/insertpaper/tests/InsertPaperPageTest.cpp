@@ -190,8 +190,9 @@ TEST_F(InsertPaperPage, VisibilityCellOrTheTemplateDecides) {
                 for (const Shown& control : c.controls) {
                     EXPECT_EQ(::IsWindowVisible(::GetDlgItem(p, control.id)) != FALSE, control.shown)
                         << control.id;
-                    if (control.shown)
+                    if (control.shown) {
                         EXPECT_EQ(Enabled(p, control.id), control.enabled) << control.id;
+                    }
                 }
                 EXPECT_EQ(Checked(p, IDC_INS_PER_UNIT), 1) << "a hidden box shows the option too";
                 EXPECT_EQ(Checked(p, IDC_INS_PER_SET), 1);

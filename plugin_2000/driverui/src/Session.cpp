@@ -97,7 +97,7 @@ struct MirrorRow {
         SESSION_AT(session), sizeof(SessionRecord::session), DEVMODE_AT(devmode),                            \
             sizeof(COEMDevMode::devmode), MirrorT::Text, source, 0                                           \
     }
-#define TEXT(field) TEXT_AS(field, field, SourceT::Document)
+#define TEXT_FIELD(field) TEXT_AS(field, field, SourceT::Document)
 #define STOCK(i, devmode)                                                                                    \
     {                                                                                                        \
         static_cast<std::uint16_t>(SESSION_AT(StockNames) + (i)*510), 510, DEVMODE_AT(devmode), 510,         \
@@ -116,23 +116,23 @@ constexpr MirrorRow kMirrors[] = {
     NUMBER(Flag4301, 4301),
     LOW16(TIFFResolution, 4302),
     LOW16(HairlineWidth, 4303),
-    TEXT(UserName),
-    TEXT(Account),
-    TEXT(Comment),
-    TEXT(ProfileName),
-    TEXT(MemoComment),
-    TEXT(FormName),
-    TEXT(BannerSheetComment),
+    TEXT_FIELD(UserName),
+    TEXT_FIELD(Account),
+    TEXT_FIELD(Comment),
+    TEXT_FIELD(ProfileName),
+    TEXT_FIELD(MemoComment),
+    TEXT_FIELD(FormName),
+    TEXT_FIELD(BannerSheetComment),
     NUMBER(TwoCPressSimulation, 4306),
     NUMBER(TwoCPressSimCPlate, 4307),
     NUMBER(TwoCPressSimMPlate, 4308),
     NUMBER(TwoCPressSimYPlate, 4309),
     NUMBER(TwoCPressSimKPlate, 4310),
-    TEXT(TwoCPressSimCSpot),
-    TEXT(TwoCPressSimMSpot),
-    TEXT(TwoCPressSimYSpot),
-    TEXT(TwoCPressSimKSpot),
-    TEXT(SecurityPassword),
+    TEXT_FIELD(TwoCPressSimCSpot),
+    TEXT_FIELD(TwoCPressSimMSpot),
+    TEXT_FIELD(TwoCPressSimYSpot),
+    TEXT_FIELD(TwoCPressSimKSpot),
+    TEXT_FIELD(SecurityPassword),
     LOW16(Value4313, 4313),
     LOW16(Value4314, 4314),
     LOW16(WarningTotalAmount, 4316),
@@ -147,7 +147,7 @@ constexpr MirrorRow kMirrors[] = {
     LOW16(BookletTrimmerFinishedSize, 4342),
     LOW16(ImpositionTrimmerFinishedSize, 4343),
     LOW16(TrimmerFinishedSize, 4344),
-    TEXT(FormPassword),
+    TEXT_FIELD(FormPassword),
     POSITION(0, PrintPositionForSurfaceWidth, 4318),
     POSITION(1, PrintPositionForSurfaceLength, 4319),
     POSITION(2, PrintPositionForReverseWidth, 4320),
@@ -162,20 +162,20 @@ constexpr MirrorRow kMirrors[] = {
     LOW16(RepeatPrintBeginningPointLength, 4336),
     LOW16(RepeatPrintMarginWidth, 4337),
     LOW16(RepeatPrintMarginLength, 4338),
-    TEXT(ImpositionPageNumber),
+    TEXT_FIELD(ImpositionPageNumber),
     LOW16(ImpositionCustomWidth, 4340),
     NUMBER(ImpositionCustomLength, 4341),
-    TEXT(PaginationPageNumber),
-    TEXT(MailAddress),
+    TEXT_FIELD(PaginationPageNumber),
+    TEXT_FIELD(MailAddress),
     NUMBER(SpecificJobName, 4348),
-    TEXT(JobName),
-    TEXT(FavoriteName),
+    TEXT_FIELD(JobName),
+    TEXT_FIELD(FavoriteName),
     LOW16(MediaTypeSequence, 4351),
     LOW16(MediaTypeWeight2, 4352),
     LOW16(TwoCPressSimSpotPlate, 4353),
-    TEXT(TwoCPressSimSSpot),
-    TEXT(ClearProcessSpecifyColor),
-    TEXT(ClearProcessPlateReplaceSpecifySpot),
+    TEXT_FIELD(TwoCPressSimSSpot),
+    TEXT_FIELD(ClearProcessSpecifyColor),
+    TEXT_FIELD(ClearProcessPlateReplaceSpecifySpot),
     STOCK(0, StockName),
     STOCK(1, SeparatorsTrayStockName),
     STOCK(2, BlankPapersFrontTrayStockName),
@@ -198,7 +198,7 @@ constexpr MirrorRow kMirrors[] = {
 #undef NUMBER
 #undef LOW16
 #undef TEXT_AS
-#undef TEXT
+#undef TEXT_FIELD
 #undef STOCK
 #undef POSITION
 
