@@ -82,9 +82,9 @@ protected:
         for (const char* name : {kPageInfo, kPageInfoW8}) {
             testsupport::WriteAll(m_Temp + "\\" + name, testsupport::ReadAll(testsupport::TestDataPath(
                                                             "pageinfo/POptUI_PageInfo_Printer")));
-            testsupport::WriteAll(m_Temp + "\\" + name + kEnglishSuffix,
-                                  testsupport::ReadAll(testsupport::TestDataPath(
-                                      "pageinfo/POptUI_PageInfo_PrinterENU")));
+            testsupport::WriteAll(
+                m_Temp + "\\" + name + kEnglishSuffix,
+                testsupport::ReadAll(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_PrinterENU")));
         }
     }
     ~DocumentProperties() override {
