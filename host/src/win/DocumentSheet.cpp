@@ -472,6 +472,8 @@ void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
         }
         missed = true;
     }
+    // Written out at once (the report may be a file the stand-in's caller reads after ending it at a guard
+    // time): a run that stops at a step still tells the steps done and the dialog it stopped in.
     *state->report << "driverhost: script: " << step.Action << " " << step.Id << " " << step.Argument
                    << " in \"" << title << "\"\n";
     if (missed) {
@@ -480,6 +482,7 @@ void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
         *state->report << "driverhost: script: no control " << step.Id << " in the dialog \"" << title
                        << "\" " << text << "\n";
     }
+    state->report->flush();
 }
 
 // The extent of a page's own controls in its client coordinates, and the left margin of the left-most one.

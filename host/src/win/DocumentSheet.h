@@ -42,9 +42,10 @@
 //                            (as expect reads it): no Japanese text, nor the bytes of one read in another
 //                            code page; each other one is reported
 // A step whose control, entry or page is not there yet is tried again at the next ticks for a while, then
-// reported as "driverhost: script: no control ...". Each step runs once, in the dialog on top when it begins.
-// A step whose action opens a dialog before it returns (a page switch that asks a question in a message box)
-// lets the next steps run in that dialog while it is open; the step ends when that dialog has closed.
+// reported as "driverhost: script: no control ...". Each step runs once, in the dialog on top when it begins,
+// and is reported ("driverhost: script: ACTION ID ARGUMENT in "TITLE"") and the report flushed when it is
+// done. A step whose action opens a dialog before it returns (a page switch that asks a question in a message
+// box) lets the next steps run in that dialog while it is open; the step ends when that dialog has closed.
 struct SheetStep {
     std::string Action;
     int Id = 0;

@@ -24,6 +24,9 @@ using testsupport::Cp932;
 
 constexpr const char* kPageInfo = "POptUI_PageInfo_Printer_Morvek_disable";
 constexpr const char* kPageInfoW8 = "POptUI_PageInfo_Printer_Morvek_W8_disable";
+// The English set beside them (the names with "ENU"), which the settings library reads for a user whose
+// interface language is not Japanese; without it the page tells that user the file is missing.
+constexpr const char* kEnglishSuffix = "ENU";
 
 // The favorites the tests save; none is left behind.
 constexpr const char* kFavorites[] = {"E2E One", "E2E Two", "E2E Three", "E2E Dup"};
@@ -74,10 +77,15 @@ protected:
         for (const char* name : kFavorites)
             ::DeleteFileA(FavoriteFile(name).c_str());
         // The settings window's page information, as the driver folder holds it (the "_W8" name on Windows
-        // later than 6.1, which Wine reports).
-        for (const char* name : {kPageInfo, kPageInfoW8})
+        // later than 6.1, which Wine reports), in Japanese and in English, as an installation for users of
+        // any interface language has it.
+        for (const char* name : {kPageInfo, kPageInfoW8}) {
             testsupport::WriteAll(m_Temp + "\\" + name, testsupport::ReadAll(testsupport::TestDataPath(
                                                             "pageinfo/POptUI_PageInfo_Printer")));
+            testsupport::WriteAll(
+                m_Temp + "\\" + name + kEnglishSuffix,
+                testsupport::ReadAll(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_PrinterENU")));
+        }
     }
     ~DocumentProperties() override {
         for (const char* name : kFavorites)
@@ -97,6 +105,8 @@ protected:
                               L"\"" + L" --document-properties --sheet-script \"" + ToWide(scriptFile) +
                               L"\"" + L" --driver-file \"" + ToWide(m_Temp + "\\" + kPageInfo) +
                               L"\" --driver-file \"" + ToWide(m_Temp + "\\" + kPageInfoW8) +
+                              L"\" --driver-file \"" + ToWide(m_Temp + "\\" + kPageInfo + kEnglishSuffix) +
+                              L"\" --driver-file \"" + ToWide(m_Temp + "\\" + kPageInfoW8 + kEnglishSuffix) +
                               L"\" --driver-file \"" + ToWide(testsupport::TestDataPath("host/Morvek_def")) +
                               L"\" --output \"" + ToWide(output) + L"\"" + more,
                           m_Temp + "\\sheet-report.txt");

@@ -346,17 +346,16 @@ std::size_t TimesDone(const std::string& report, const std::string& line, const 
 // nothing there and was counted done, so the step after the answer was dropped; a switch by title found no
 // such page in the box and waited for the ten-minute guard, the question unanswered. By position and by
 // title, answered OK and Cancel (the page stays), in one sheet.
-TEST(SheetScriptInASheet, AStepThatOpensAMessageBoxRunsOnceAndTheNextStepsAnswerIt) {
+// Gives the sheet its two pages, "First" (which asks when it is left) and "Second".
+void AddTwoPages(CDocumentSheet& sheet) {
     INITCOMMONCONTROLSEX init{sizeof init, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     ::InitCommonControlsEx(&init);
+    // The pages are made from the template when the sheet shows them.
     struct alignas(4) Template {
         DLGTEMPLATE header;
         WORD menu, windowClass, title;
-    } empty{};
-    empty.header.style = WS_CHILD | WS_CAPTION;
-    empty.header.cx = 200;
-    empty.header.cy = 100;
-    CDocumentSheet sheet;
+    };
+    static const Template empty{{WS_CHILD | WS_CAPTION, 0, 0, 0, 0, 200, 100}, 0, 0, 0};
     for (const auto& [title, proc] :
          {std::pair{"First", &FirstPageProc}, std::pair{"Second", &SecondPageProc}}) {
         PROPSHEETPAGEA page{};
@@ -369,6 +368,12 @@ TEST(SheetScriptInASheet, AStepThatOpensAMessageBoxRunsOnceAndTheNextStepsAnswer
         sheet.Pages.push_back(::CreatePropertySheetPageA(&page));
         ASSERT_NE(sheet.Pages.back(), nullptr);
     }
+}
+
+TEST(SheetScriptInASheet, AStepThatOpensAMessageBoxRunsOnceAndTheNextStepsAnswerIt) {
+    CDocumentSheet sheet;
+    AddTwoPages(sheet);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     const std::string question = std::string("expect 65535 ") + kLeaveQuestion;
     const std::string first = "expect " + std::to_string(IdFirstLabel) + " first";
     const std::string second = "expect " + std::to_string(IdSecondLabel) + " second";
@@ -406,6 +411,54 @@ TEST(SheetScriptInASheet, AStepThatOpensAMessageBoxRunsOnceAndTheNextStepsAnswer
         EXPECT_EQ(TimesDone(report.str(), step.line, step.dialog), step.times)
             << step.line << " in " << step.dialog << "\n"
             << report.str();
+}
+
+// A report that keeps what it held each time it was flushed.
+class FlushedReport : public std::stringbuf {
+public:
+    std::vector<std::string> Flushed;
+
+protected:
+    int sync() override {
+        Flushed.push_back(str());
+        return 0;
+    }
+};
+
+// The stand-in's report is its standard output, which goes to a file fully buffered: each step is written out
+// as it is done, so a run that its caller ends after a guard time (a step waiting for a control no dialog
+// shows, e.g. behind an unexpected message box) still tells which steps were done and in which dialog.
+// Before, the report reached the file only when the program ended, and such a run left it empty.
+TEST(SheetScriptInASheet, EachStepIsWrittenOutWhenItIsDone) {
+    CDocumentSheet sheet;
+    AddTwoPages(sheet);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const std::vector<std::string> lines = {"page 1", std::string("expect 65535 ") + kLeaveQuestion, "ok",
+                                            "expect " + std::to_string(IdSecondLabel) + " second", "ok"};
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    const std::vector<SheetStep> script = ParseSheetScript(text);
+    FlushedReport buffer;
+    std::ostream report(&buffer);
+    ASSERT_EQ(sheet.Show(&script, L"", report), 1) << buffer.str();
+
+    const std::string whole = buffer.str();
+    for (const std::string& line : lines) {
+        const std::string done = "driverhost: script: " + ParseSheetScript(line).at(0).Action;
+        const std::size_t at = whole.find(done);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << whole;
+    }
+    // Every line of a step was flushed right after it was written: each flush ends a step's line, and there
+    // was one per step.
+    EXPECT_EQ(buffer.Flushed.size(), lines.size()) << whole;
+    for (const std::string& flushed : buffer.Flushed) {
+        const std::size_t lastLine = flushed.rfind('\n', flushed.size() - 2);
+        EXPECT_EQ(
+            flushed.compare(lastLine == std::string::npos ? 0 : lastLine + 1, 20, "driverhost: script: "), 0)
+            << flushed;
+    }
+    EXPECT_EQ(buffer.Flushed.empty() ? std::string() : buffer.Flushed.back(), whole);
 }
 
 } // namespace
