@@ -51,13 +51,13 @@ constexpr PageBinding kBookletBindings[] = {
     WithFallbackOutside(LengthEditBinding(IDC_BKL_MARGIN, key::OUT_BKLW, 0, kMarginMax, 0,
                                           IDS_BOOKLET_MARGIN_RANGE, kBookletLengthChars)),
     // Validated against the creep limit by the page (ValidateMarginAndCreep), not against its bounds.
-    WithFallbackOutside(
-        LengthEditBinding(IDC_BKL_CREEP, key::OUT_BKLM, 0, kCreepMax, 0, IDS_BOOKLET_CREEP_RANGE, kBookletLengthChars)),
+    WithFallbackOutside(LengthEditBinding(IDC_BKL_CREEP, key::OUT_BKLM, 0, kCreepMax, 0,
+                                          IDS_BOOKLET_CREEP_RANGE, kBookletLengthChars)),
     StateCheckBinding(IDC_BKL_SHRINK, key::OUT_BKLR),
     ChoiceBinding(IDC_BKL_SUB, key::OUT_BKLS, ChoicePolicyT::RawIndex),
     // Validated against the range of the saddle choice by the page (ValidateSubBookletSheets).
-    WithSpin(IntEditBinding(IDC_BKL_SHEETS, key::OUT_BKLN, kSheetsMin, kSheetsMax, CPropBooklet::SheetsDefault,
-                            IDS_BOOKLET_SHEETS_RANGE, kSheetsChars),
+    WithSpin(IntEditBinding(IDC_BKL_SHEETS, key::OUT_BKLN, kSheetsMin, kSheetsMax,
+                            CPropBooklet::SheetsDefault, IDS_BOOKLET_SHEETS_RANGE, kSheetsChars),
              IDC_BKL_SHEETS_SPIN),
     StateCheckBinding(IDC_BKL_SUB_OFFSET, key::OUT_BKLO),
     RecheckedOnLeave(CSaddleFinishingPage::SaddleBinding(IDC_BKL_SADDLE, key::OUT_BKLT)),

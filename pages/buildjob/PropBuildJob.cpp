@@ -22,10 +22,10 @@ void StoreNewSheetBack(ListSource&, const ControlValue& value, ddb::CPrintOption
 // A click on the first box is checked against the record's layout mode (a refusal puts the box back, by the
 // base); the second box has no check.
 constexpr PageBinding kBuildJobBindings[] = {
-    CheckedAgainstLayoutMode(
-        CheckBinding(IDC_BUILDJOB_NEW_SHEET, key::BUILD_NEW_SHEET, CheckLoadT::NotZero, CheckStoreT::ZeroOne)),
-    CustomBinding(IDC_BUILDJOB_NEW_SHEET_BACK, itemkey::BUILD_NEW_SHEET_BACK, BindingKindT::Check, &LoadNewSheetBack,
-                  &StoreNewSheetBack),
+    CheckedAgainstLayoutMode(CheckBinding(IDC_BUILDJOB_NEW_SHEET, key::BUILD_NEW_SHEET, CheckLoadT::NotZero,
+                                          CheckStoreT::ZeroOne)),
+    CustomBinding(IDC_BUILDJOB_NEW_SHEET_BACK, itemkey::BUILD_NEW_SHEET_BACK, BindingKindT::Check,
+                  &LoadNewSheetBack, &StoreNewSheetBack),
 };
 
 constexpr OptionKey kNewSheetKey = key::BUILD_NEW_SHEET;

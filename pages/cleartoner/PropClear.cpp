@@ -33,13 +33,13 @@ constexpr PageBinding kClearBindings[] = {
     ChoiceBinding(IDC_CLEAR_APPLY_MODE, key::OUT_CPM),
     FirstWhenOutside(
         RadioGroupBinding(key::OUT_CPT, {IDC_CLEAR_KIND_PATTERN, IDC_CLEAR_KIND_PHOTO, IDC_CLEAR_KIND_COLOUR,
-                                      IDC_CLEAR_KIND_PLATES, IDC_CLEAR_KIND_COLOURED})),
+                                         IDC_CLEAR_KIND_PLATES, IDC_CLEAR_KIND_COLOURED})),
     WithProfileNames(ChoiceBinding(IDC_CLEAR_PATTERN, key::OUT_CPRP)),
     // The position: the list and the grid (grid index = position) show one option and are kept equal.
     ChoiceBinding(IDC_CLEAR_POSITION, key::OUT_CPPL),
     FirstWhenOutside(RadioGroupBinding(key::OUT_CPPL, {IDC_CLEAR_GRID_TOP_LEFT, IDC_CLEAR_GRID_TOP_RIGHT,
-                                                    IDC_CLEAR_GRID_BOTTOM_LEFT, IDC_CLEAR_GRID_BOTTOM_RIGHT,
-                                                    IDC_CLEAR_GRID_CENTRE})),
+                                                       IDC_CLEAR_GRID_BOTTOM_LEFT,
+                                                       IDC_CLEAR_GRID_BOTTOM_RIGHT, IDC_CLEAR_GRID_CENTRE})),
     StateCheckBinding(IDC_CLEAR_TILING, key::OUT_CPPT),
     StateCheckBinding(IDC_CLEAR_INVERT, key::OUT_CPPI),
     TextBinding(IDC_CLEAR_COLOUR_SPEC, key::OUT_CPSC, kSettingBytes),

@@ -34,7 +34,8 @@ constexpr PageBinding kImpositionBindings[] = {
     StockBinding(IDC_IMPO_COVER_STOCK_EDIT, IDC_IMPO_COVER_STOCK_COMBO, IDC_IMPO_COVER_STOCK_BUTTON,
                  stock::ST_IFS),
     BodyTrayRow(),
-    StockBinding(IDC_IMPO_BODY_STOCK_EDIT, IDC_IMPO_BODY_STOCK_COMBO, IDC_IMPO_BODY_STOCK_BUTTON, stock::ST_IOS),
+    StockBinding(IDC_IMPO_BODY_STOCK_EDIT, IDC_IMPO_BODY_STOCK_COMBO, IDC_IMPO_BODY_STOCK_BUTTON,
+                 stock::ST_IOS),
     // Refused on leaving, the offset box shows its state before its last click (the loaded one without a
     // click), which after two clicks without a question need not be the record's.
     WhenRefusedOnLeave(CheckedAgainst(StateCheckBinding(IDC_IMPO_OFFSET, key::OUT_IMOF), key::PG_RECDV),
@@ -155,8 +156,8 @@ int CPropImposition::CheckOffsetConflict() {
     return row == nullptr || RunRowChecks(*row) ? 1 : 0;
 }
 
-// The leave checks (kImpositionLeaveChecks), whatever the page shows: a record that arrives with the offset output and
-// record splitting, or with a saddle choice the finishing forbids, asks when the page is left.
+// The leave checks (kImpositionLeaveChecks), whatever the page shows: a record that arrives with the offset
+// output and record splitting, or with a saddle choice the finishing forbids, asks when the page is left.
 int CPropImposition::Validate() {
     return RunLeaveChecks();
 }

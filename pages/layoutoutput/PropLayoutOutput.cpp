@@ -23,7 +23,7 @@ static_assert(IDC_LAYOUTOUT_RIP_LABEL == IDC_PAGE_RIP_TYPE_LABEL,
               "the panes' RIP-type label is the framework's");
 
 constexpr std::array<UINT, 3> kLayoutOutputPanes = {IDD_LAYOUTOUT_PANE_NONE, IDD_LAYOUTOUT_PANE_IMPOSITION,
-                                        IDD_LAYOUTOUT_PANE_BOOKLET};
+                                                    IDD_LAYOUTOUT_PANE_BOOKLET};
 constexpr int kImposition = CPropLayoutOutput::Pane_Imposition;
 constexpr int kBooklet = CPropLayoutOutput::Pane_Booklet;
 
@@ -71,9 +71,9 @@ constexpr PageBinding LengthRow(int id, OptionKey key, int widthId, int pane) {
 
 constexpr PageBinding kLayoutOutputBindings[] = {
     OnPane(KeepsRefusedChoice(RecheckedOnLeave(CheckedAgainst(
-               CatalogListBinding(IDC_IMPO_RANGE, key::OUT_IMSR, AbsentT::First), key::PG_RECSPC))),
+               CatalogListBinding(IDC_LAYOUTOUT_RANGE, key::OUT_IMSR, AbsentT::First), key::PG_RECSPC))),
            kImposition),
-    OnPane(PageListBinding(IDC_IMPO_SHEETS, key::OUT_IMSN, kSheetListBytes, IDC_IMPO_RANGE, kSheetListEntry),
+    OnPane(PageListBinding(IDC_IMPO_SHEETS, key::OUT_IMSN, kSheetListBytes, IDC_LAYOUTOUT_RANGE, kSheetListEntry),
            kImposition),
     OnPane(ListBinding(IDC_IMPO_SIZE, key::OUT_IMPSIZE, &ImpositionSizes, AbsentT::First), kImposition),
     WidthRow(IDC_IMPO_WIDTH, key::OUT_IMPSIZEX, kImposition),
@@ -99,9 +99,9 @@ constexpr PageBinding kLayoutOutputBindings[] = {
                                    TrayOffer_Automatic | TrayOffer_SameAsCover | TrayOffer_NoBypass),
                        0),
            kBooklet),
-    OnPane(
-        StockBinding(IDC_BKL_BODY_STOCK_EDIT, IDC_BKL_BODY_STOCK_COMBO, IDC_BKL_BODY_STOCK_BUTTON, stock::ST_BLOS),
-        kBooklet),
+    OnPane(StockBinding(IDC_BKL_BODY_STOCK_EDIT, IDC_BKL_BODY_STOCK_COMBO, IDC_BKL_BODY_STOCK_BUTTON,
+                        stock::ST_BLOS),
+           kBooklet),
     OnPane(CatalogListBinding(IDC_BKL_SIDE, key::OUT_BKLF, AbsentT::First), kBooklet),
 };
 
@@ -209,7 +209,7 @@ void CPropLayoutOutput::FillRowOf(int controlId) {
 }
 
 void CPropLayoutOutput::FillImpositionRangeList() {
-    FillRowOf(IDC_IMPO_RANGE);
+    FillRowOf(IDC_LAYOUTOUT_RANGE);
 }
 void CPropLayoutOutput::FillImpositionSizeList() {
     FillRowOf(IDC_IMPO_SIZE);
@@ -325,7 +325,7 @@ int CPropLayoutOutput::ValidatePageList() {
     if (edit == nullptr || !edit->IsWindowEnabled())
         return 1;
     const bool forced = UsesForceWriteColumn() && GetOptionFlag(m_Record, key::OUT_IMSN) == 2;
-    if (RowValue(IDC_IMPO_RANGE) != kSheetListRange && !forced)
+    if (RowValue(IDC_LAYOUTOUT_RANGE) != kSheetListRange && !forced)
         return 1;
     std::string message = GetItemCaption(IDC_IMPO_SHEETS);
     auto* sheets = dynamic_cast<CPrintOptPageEdit*>(RowControl(IDC_IMPO_SHEETS));
@@ -342,10 +342,10 @@ int CPropLayoutOutput::ValidateCustomSize(int widthId, int lengthId) {
 }
 
 int CPropLayoutOutput::CheckRangeConflict() {
-    const PageBinding* row = FindRow(IDC_IMPO_RANGE);
+    const PageBinding* row = FindRow(IDC_LAYOUTOUT_RANGE);
     if (row == nullptr || RunRowChecks(*row))
         return 1;
-    RevertControl(IDC_IMPO_RANGE);
+    RevertControl(IDC_LAYOUTOUT_RANGE);
     return 0;
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 using namespace sheet;
 
-constexpr int kPagePageRangeList = 3;    // "原稿ページ指定"
+constexpr int kPagePageRangeList = 3; // "原稿ページ指定"
 constexpr int kRecordsChosen = 1;    // the box that chooses records is ticked
 constexpr int kDefaultWidth = 29700; // hundredths of a millimetre: what a width outside the limits shows
 constexpr int kDefaultLength = 21000;
@@ -28,10 +28,10 @@ constexpr LayoutModeKeys kRecordDivisionAgainst{key::OUT_IMOF, key::OUT_BKLP, ke
 // The rows, in the order the page validates them (copies, page list, custom size, pages per record, record
 // numbers); the custom size's limits are the current printer's custom size range. The bulk-edit store
 // writes each group under the box of its head control. The conflict checks of the record options and the
-// paper size run again on every leave (kPageLeaveChecks). A paper size refused then stays as chosen: its check
-// puts back the size it began with, which on leaving is the one shown. A record division or record choice
-// refused then goes back to its previous value, the one before its last change (the loaded one without a
-// change).
+// paper size run again on every leave (kPageLeaveChecks). A paper size refused then stays as chosen: its
+// check puts back the size it began with, which on leaving is the one shown. A record division or record
+// choice refused then goes back to its previous value, the one before its last change (the loaded one without
+// a change).
 constexpr PageBinding kPageBindings[] = {
     WithSpin(ShowingOutside(IntEditBinding(IDC_PAGE_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
                             EditOutsideT::ShownAboveZero),

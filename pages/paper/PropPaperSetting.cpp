@@ -38,18 +38,18 @@ constexpr PageBinding WeightValueBinding() {
 
 constexpr PageBinding kPaperSettingBindings[] = {
     BulkAlways(ListBinding(IDC_PAPER_TYPE, key::PG_PTYPE, &CPropPaperSetting::PaperTypeList, AbsentT::First)),
-    BulkAlways(
-        ListBinding(IDC_PAPER_WEIGHT, key::PG_MTWT, &CPropPaperSetting::AutomaticTrayWeights, AbsentT::First)),
+    BulkAlways(ListBinding(IDC_PAPER_WEIGHT, key::PG_MTWT, &CPropPaperSetting::AutomaticTrayWeights,
+                           AbsentT::First)),
     BulkAlways(CatalogListBinding(IDC_PAPER_COLOUR, key::PG_PPCL, AbsentT::First)),
     BulkNever(WeightValueBinding()),
     BulkNever(ChoiceBinding(IDC_PAPER_PREPRINT, key::PG_MTPRT, ChoicePolicyT::RawIndex)),
     BulkNever(ChoiceBinding(IDC_PAPER_PUNCH, key::PG_MTDP, ChoicePolicyT::RawIndex)),
-    BulkNever(WithSpin(
-        IntEditBinding(IDC_PAPER_SHEETS, key::PG_MTSEQ, kSheetsMin, kSheetsMax, kSheetsMin, IDS_SHEETS_RANGE, 3),
-        IDC_PAPER_SHEETS_SPIN)),
+    BulkNever(WithSpin(IntEditBinding(IDC_PAPER_SHEETS, key::PG_MTSEQ, kSheetsMin, kSheetsMax, kSheetsMin,
+                                      IDS_SHEETS_RANGE, 3),
+                       IDC_PAPER_SHEETS_SPIN)),
     BulkNever(StateCheckBinding(IDC_PAPER_APPLY_TO_BYPASS, key::PG_ATSB)),
-    BulkNever(
-        ListBinding(IDC_PAPER_BYPASS_TYPE, key::PG_PTYPEB, &CPropPaperSetting::PaperTypeList, AbsentT::First)),
+    BulkNever(ListBinding(IDC_PAPER_BYPASS_TYPE, key::PG_PTYPEB, &CPropPaperSetting::PaperTypeList,
+                          AbsentT::First)),
     BulkNever(ListBinding(IDC_PAPER_BYPASS_WEIGHT, key::PG_MTWTB, &CPropPaperSetting::BypassTrayWeights,
                           AbsentT::First)),
     BulkNever(CatalogListBinding(IDC_PAPER_BYPASS_COLOUR, key::PG_PPCLB, AbsentT::First)),

@@ -12,8 +12,8 @@ using namespace sheet;
 constexpr int kSpecialTray = 9; // the special tray: a cover fed from it is not printed on
 
 // Each cover and special-pages box is checked against the record's layout mode and then mixed sizes, when it
-// is clicked and again on every leave (kSpecialLeaveChecks), whatever it shows; refused on leaving, the box goes
-// back to its state before its last click (the loaded one without a click).
+// is clicked and again on every leave (kSpecialLeaveChecks), whatever it shows; refused on leaving, the box
+// goes back to its state before its last click (the loaded one without a click).
 constexpr PageBinding CheckedBox(PageBinding b) {
     return WhenRefusedOnLeave(CheckedAgainst(CheckedAgainstLayoutMode(b), key::OUT_SMX),
                               RefusedOnLeaveT::BeforeLastChange);
@@ -34,8 +34,9 @@ constexpr PageBinding kSpecialBindings[] = {
     BulkUnder(CheckedBox(CheckBinding(IDC_SPECIAL_BACK_COVER, key::BUILD_COVER_REVERSE)),
               IDC_SPECIAL_BACK_PRINT),
     ChoiceBinding(IDC_SPECIAL_BACK_PRINT, key::BUILD_PBCS_TAG, ChoicePolicyT::RawIndex),
-    BulkUnder(TrayBinding(IDC_SPECIAL_BACK_TRAY, key::BUILD_COVER_TRAY_R, TrayOffer_JobTray | TrayOffer_Special),
-              IDC_SPECIAL_BACK_PRINT),
+    BulkUnder(
+        TrayBinding(IDC_SPECIAL_BACK_TRAY, key::BUILD_COVER_TRAY_R, TrayOffer_JobTray | TrayOffer_Special),
+        IDC_SPECIAL_BACK_PRINT),
     BulkUnder(StockBinding(IDC_SPECIAL_BACK_STOCK_EDIT, IDC_SPECIAL_BACK_STOCK_COMBO,
                            IDC_SPECIAL_BACK_STOCK_BUTTON, stock::ST_BC),
               IDC_SPECIAL_BACK_PRINT),

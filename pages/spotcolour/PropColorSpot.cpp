@@ -56,11 +56,13 @@ int CPropColorSpot::IndexOf_CL_SCCPRF(int value) {
 }
 
 int CPropColorSpot::LoadSpotCorrection() {
-    return m_Record != nullptr ? sheet::LoadBinding(kColorSpotBindings[0], *m_Record, GetBindingEnv()).number : 0;
+    return m_Record != nullptr ? sheet::LoadBinding(kColorSpotBindings[0], *m_Record, GetBindingEnv()).number
+                               : 0;
 }
 
 int CPropColorSpot::LoadCmykOnSpot() {
-    return m_Record != nullptr ? sheet::LoadBinding(kColorSpotBindings[1], *m_Record, GetBindingEnv()).number : 0;
+    return m_Record != nullptr ? sheet::LoadBinding(kColorSpotBindings[1], *m_Record, GetBindingEnv()).number
+                               : 0;
 }
 
 BOOL CPropColorSpot::OnInitDialog() {

@@ -11,9 +11,6 @@
 #include "../formprint/FormPrintResources.h"
 #include "../graphics/GraphicsResources.h"
 #include "../imposition/ImpositionResources.h"
-// The layout output page's imposition pane names its range list as the imposition page does, by another id.
-#undef IDC_IMPO_RANGE
-#undef IDC_IMPO_RANGE_LABEL
 #include "../insertpaper/InsertPaperResources.h"
 #include "../jobinfo/JobInfoResources.h"
 #include "../layoutoutput/LayoutOutputResources.h"

@@ -293,7 +293,7 @@ TEST_F(PaperSettingPage, PaperTypeAgainstDuplexBothAnswers) {
 // used to keep itself took no default (PG_DUPBF stayed as it was).
 TEST_F(PaperSettingPage, RestoreDefaultsStoresWhatIsShown) {
     const NullableValues values = {{key::PG_DUPBF, "3"}, {key::PG_MTPRT, "1"},   {key::PG_MTDP, "2"},
-                           {key::PG_MTSEQ, "9"}, {key::PG_MTWTV, "200"}, {key::PG_PPCLB, "2"}};
+                                   {key::PG_MTSEQ, "9"}, {key::PG_MTWTV, "200"}, {key::PG_PPCLB, "2"}};
     PageSheet<CPropPaperSetting> sheet(SheetMode_Printer, PageType_PaperSetting, WithValues(values));
     const ddb::CPrintOption defaults = WithValues({});
     sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;

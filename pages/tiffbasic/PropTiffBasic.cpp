@@ -24,12 +24,13 @@ constexpr PageBinding kTiffBasicBindings[] = {
     JobNameBinding(IDC_BASIC_JOBNAME, 255),
     // Ticked merges the separations (0); any value but 1 shows ticked.
     CheckBinding(IDC_TIFF_MERGE_SEPARATIONS, key::OT_COMPO, CheckLoadT::NotOne, CheckStoreT::Inverted),
-    SliderBinding(IDC_TIFF_DENSITY, key::OBT_DGAINLV, kDensityMin, kDensityMax, kMiddleDensity, kMiddleDensity),
+    SliderBinding(IDC_TIFF_DENSITY, key::OBT_DGAINLV, kDensityMin, kDensityMax, kMiddleDensity,
+                  kMiddleDensity),
     WithSpin(ShowingOutside(IntEditBinding(IDC_BASIC_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
                             EditOutsideT::ShownAboveZero),
              IDC_BASIC_COPIES_SPIN),
-    FirstWhenOutside(
-        RadioGroupBinding(key::SP_SPOPT, {IDC_BASIC_SPOOL_NONE, IDC_BASIC_SPOOL_AFTER, IDC_BASIC_SPOOL_ONLY})),
+    FirstWhenOutside(RadioGroupBinding(key::SP_SPOPT,
+                                       {IDC_BASIC_SPOOL_NONE, IDC_BASIC_SPOOL_AFTER, IDC_BASIC_SPOOL_ONLY})),
     StateCheckBinding(IDC_TIFF_ALLOW_DELETE, key::OUT_LOCK),
     TrayBinding(IDC_BASIC_TRAY, key::PG_PTRAY, TrayOffer_Automatic),
     // The output faces and the offset outputs of the model: the position is the value.
@@ -40,7 +41,8 @@ constexpr PageBinding kTiffBasicBindings[] = {
     ChoiceBinding(IDC_TIFF_OFFSET, key::OUT_OFST, ChoicePolicyT::RawIndex),
 };
 
-constexpr CopiesControls kTiffBasicCopies{IDC_BASIC_COPIES, IDC_BASIC_COPIES_SPIN, IDC_BASIC_SPECIFY_COPIES, true};
+constexpr CopiesControls kTiffBasicCopies{IDC_BASIC_COPIES, IDC_BASIC_COPIES_SPIN, IDC_BASIC_SPECIFY_COPIES,
+                                          true};
 
 } // namespace
 

@@ -27,8 +27,8 @@ constexpr PageBinding kWarningBindings[] = {
     CheckBinding(IDC_WARNING_RGB_IMAGE, key::OT_RGBIW),
     CheckBinding(IDC_WARNING_SPOT, key::OT_SPOTW),
     CheckBinding(IDC_WARNING_INK_TOTAL, key::OT_INKTW),
-    WithSpin(IntEditBinding(IDC_WARNING_INK_EDIT, key::OT_INKTA, kInkTotalMin, kInkTotalMax, kInkTotalFallback,
-                            IDS_WARNING_INK_TOTAL_RANGE, 3),
+    WithSpin(IntEditBinding(IDC_WARNING_INK_EDIT, key::OT_INKTA, kInkTotalMin, kInkTotalMax,
+                            kInkTotalFallback, IDS_WARNING_INK_TOTAL_RANGE, 3),
              IDC_WARNING_INK_SPIN),
     ChoiceBinding(IDC_WARNING_HAIRLINE, key::OT_HAIRW, ChoicePolicyT::RawIndex),
     // No byte limit: a limit would cut a pasted "0.0015" to "0.001"; the edit refuses a fourth decimal as it

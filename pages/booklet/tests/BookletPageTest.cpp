@@ -172,7 +172,8 @@ TEST_F(BookletPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
 TEST_F(BookletPage, ControlsStoreTheirValues) {
     PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet, BookletRecord({}));
     sheet.Run([&](CPropBooklet&, HWND page) {
-        sheet.Reload(BookletRecord({{key::OUT_BKLB, "-1"}, {key::OUT_BKLE, "-1"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLT, "0"}}));
+        sheet.Reload(BookletRecord(
+            {{key::OUT_BKLB, "-1"}, {key::OUT_BKLE, "-1"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLT, "0"}}));
         ClickButton(page, IDC_BKL_BINDING_LEFT);
         ClickButton(page, IDC_BKL_RIP_PAPER);
         ClickButton(page, IDC_BKL_CATALOG);
@@ -276,8 +277,8 @@ TEST_F(BookletPage, SheetCountRangeFollowsTheSaddleChoice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "mode " << c.mode << " saddle " << c.saddle << " count " << c.before);
-        const ddb::CPrintOption record =
-            BookletRecord({{key::OUT_BKLS, "2"}, {key::OUT_BKLT, "0"}, {key::OUT_BKLO, "0"}, {key::OUT_BKLN, c.before}});
+        const ddb::CPrintOption record = BookletRecord(
+            {{key::OUT_BKLS, "2"}, {key::OUT_BKLT, "0"}, {key::OUT_BKLO, "0"}, {key::OUT_BKLN, c.before}});
         PageSheet<CPropBooklet> sheet(c.mode, kBooklet, record);
         sheet.Run(
             [&](CPropBooklet&, HWND page) {
@@ -330,9 +331,9 @@ TEST_F(BookletPage, SheetCountOfTheRecordIsPutIntoTheSaddleRange) {
                     SCOPED_TRACE(testing::Message()
                                  << "mode " << mode << " saddle " << c.saddle << " count " << c.before);
                     sheet.Reload(BookletRecord({{key::OUT_BKLS, "2"},
-                                         {key::OUT_BKLT, c.saddle},
-                                         {key::OUT_BKLO, "0"},
-                                         {key::OUT_BKLN, c.before}}));
+                                                {key::OUT_BKLT, c.saddle},
+                                                {key::OUT_BKLO, "0"},
+                                                {key::OUT_BKLN, c.before}}));
                     ASSERT_TRUE(Enabled(page, IDC_BKL_SADDLE));
                     EXPECT_EQ(Text(page, IDC_BKL_SHEETS), c.shown);
                     EXPECT_EQ(Text(page, IDC_BKL_SHEETS_RANGE), Cp932(c.range));
@@ -348,8 +349,9 @@ TEST_F(BookletPage, SheetCountOfTheRecordIsPutIntoTheSaddleRange) {
 
 // A count typed outside the saddle choice's range is refused with the range (18507).
 TEST_F(BookletPage, SheetCountOutsideTheRangeIsRefused) {
-    PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet,
-                                  BookletRecord({{key::OUT_BKLS, "2"}, {key::OUT_BKLT, "2"}, {key::OUT_BKLN, "10"}}));
+    PageSheet<CPropBooklet> sheet(
+        SheetMode_Printer, kBooklet,
+        BookletRecord({{key::OUT_BKLS, "2"}, {key::OUT_BKLT, "2"}, {key::OUT_BKLN, "10"}}));
     sheet.Run(
         [&](CPropBooklet& booklet, HWND page) {
             SetEditText(page, IDC_BKL_SHEETS, "20");
@@ -367,8 +369,9 @@ TEST_F(BookletPage, SheetCountOutsideTheRangeIsRefused) {
 TEST_F(BookletPage, SaddleChoiceAgainstStapleBothAnswers) {
     for (int answer : {IDCANCEL, IDOK}) {
         SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
-        PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet,
-                                      BookletRecord({{key::OUT_BKLT, "0"}, {key::OUT_STPL, "1"}, {key::OUT_BKLO, "0"}}));
+        PageSheet<CPropBooklet> sheet(
+            SheetMode_Printer, kBooklet,
+            BookletRecord({{key::OUT_BKLT, "0"}, {key::OUT_STPL, "1"}, {key::OUT_BKLO, "0"}}));
         sheet.Run([&](CPropBooklet& booklet, HWND page) {
             services.messageBoxes.clear();
             services.AnswerMessageBox(answer);
@@ -409,8 +412,8 @@ TEST_F(BookletPage, PreviewShowsThePictureOfTheChoices) {
                 EXPECT_EQ(booklet.PreviewLayers(), c.layers);
                 EXPECT_EQ(booklet.Preview().GetImage().GetLayers().size(), c.layers.size());
             }
-            sheet.Reload(
-                BookletRecord({{key::OUT_BKLB, "1"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLT, "0"}, {key::OUT_BKLC, "0"}}));
+            sheet.Reload(BookletRecord(
+                {{key::OUT_BKLB, "1"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLT, "0"}, {key::OUT_BKLC, "0"}}));
             ClickButton(page, IDC_BKL_BINDING_LEFT);
             EXPECT_EQ(booklet.PreviewLayers(), (std::vector<int>{16080, 16083})) << "a click redraws it";
             ClickButton(page, IDC_BKL_CATALOG);

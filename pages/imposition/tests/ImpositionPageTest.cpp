@@ -127,7 +127,8 @@ TEST_F(ImpositionPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
 }
 
 TEST_F(ImpositionPage, PageNumberPictureFollowsTheBox) {
-    PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition, ImpositionRecord({{key::OUT_IMPG, "1"}}));
+    PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition,
+                                     ImpositionRecord({{key::OUT_IMPG, "1"}}));
     sheet.Run(
         [&](CPropImposition&, HWND page) {
             EXPECT_TRUE(ImpositionShows(page, IDC_IMPO_PICTURE_ON));
@@ -209,10 +210,8 @@ TEST_F(ImpositionPage, StocksAndTheirEditButtons) {
                 EXPECT_TRUE(SameBytes(sheet.Record(), ImpositionRecord(values)));
 
                 // A name, then the attribute text again: the name goes, the attributes and sizes stay.
-                sheet.Reload(ImpositionRecord({{name, "Gloss"},
-                                     {weight, "128"},
-                                     {width, "-0.01"},
-                                     {length, "297.05"}}));
+                sheet.Reload(ImpositionRecord(
+                    {{name, "Gloss"}, {weight, "128"}, {width, "-0.01"}, {length, "297.05"}}));
                 SetEditText(page, stock.edit, Cp932("#属性指定"));
                 ASSERT_TRUE(sheet.Confirm());
                 EXPECT_EQ(GetOptionValue(&sheet.Record(), name), "");
@@ -248,8 +247,9 @@ TEST_F(ImpositionPage, StocksAndTheirEditButtons) {
 TEST_F(ImpositionPage, OffsetAgainstRecordSplittingBothAnswers) {
     for (int answer : {IDCANCEL, IDOK}) {
         SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
-        PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition,
-                                         ImpositionRecord({{key::OUT_IMOF, "0"}, {key::OUT_IMFN, "0"}, {key::PG_RECDV, "1"}}));
+        PageSheet<CPropImposition> sheet(
+            SheetMode_Printer, kImposition,
+            ImpositionRecord({{key::OUT_IMOF, "0"}, {key::OUT_IMFN, "0"}, {key::PG_RECDV, "1"}}));
         sheet.Run([&](CPropImposition& imposition, HWND page) {
             services.messageBoxes.clear();
             services.AnswerMessageBox(answer);
@@ -360,8 +360,9 @@ TEST_F(ImpositionPage, RefusedChoiceOnLeaving) {
 }
 
 TEST_F(ImpositionPage, FinishedSizeOutsideIsRefused) {
-    PageSheet<CPropImposition> sheet(SheetMode_Printer, kImposition,
-                                     ImpositionRecord({{key::OUT_IMFN, "1"}, {key::OUT_ITRM, "1"}, {key::OUT_STPL, "0"}}));
+    PageSheet<CPropImposition> sheet(
+        SheetMode_Printer, kImposition,
+        ImpositionRecord({{key::OUT_IMFN, "1"}, {key::OUT_ITRM, "1"}, {key::OUT_STPL, "0"}}));
     sheet.Run(
         [&](CPropImposition& imposition, HWND page) {
             ASSERT_TRUE(Enabled(page, IDC_IMPO_FINISHED_SIZE));

@@ -210,7 +210,7 @@ TEST_F(LayoutOutputPage, RefillKeepsTheChosenEntries) {
             }
             sheet.Reload(WithValues({{key::OUT_IMPO, "1"}}));
             for (const auto& [fill, id] : std::vector<std::pair<Filler, int>>{
-                     {&CPropLayoutOutput::FillImpositionRangeList, IDC_IMPO_RANGE},
+                     {&CPropLayoutOutput::FillImpositionRangeList, IDC_LAYOUTOUT_RANGE},
                      {&CPropLayoutOutput::FillImpositionSizeList, IDC_IMPO_SIZE},
                      {&CPropLayoutOutput::FillFitList, IDC_IMPO_FIT},
                      {&CPropLayoutOutput::FillOutputTrayList, IDC_IMPO_TRAY}}) {
@@ -269,9 +269,9 @@ TEST_F(LayoutOutputPage, ImpositionRecordShowsInThePane) {
           {key::OUT_IMTR, "2"},
           {key::OUT_IMADX, "0"}},
          [](CPropLayoutOutput& page, HWND p) {
-             EXPECT_EQ(ComboCount(p, IDC_IMPO_RANGE), 2);
-             EXPECT_EQ(ComboSel(p, IDC_IMPO_RANGE), 1);
-             EXPECT_EQ(Text(p, IDC_IMPO_RANGE), Cp932("用紙指定"));
+             EXPECT_EQ(ComboCount(p, IDC_LAYOUTOUT_RANGE), 2);
+             EXPECT_EQ(ComboSel(p, IDC_LAYOUTOUT_RANGE), 1);
+             EXPECT_EQ(Text(p, IDC_LAYOUTOUT_RANGE), Cp932("用紙指定"));
              EXPECT_EQ(Text(p, IDC_IMPO_SHEETS), "1,3,5-12");
              EXPECT_EQ(ComboSel(p, IDC_IMPO_SIZE), PositionOf(page, IDC_IMPO_SIZE, 20));
              EXPECT_EQ(Codes(page, IDC_IMPO_SIZE).front(), 0);
@@ -293,7 +293,7 @@ TEST_F(LayoutOutputPage, ImpositionRecordShowsInThePane) {
           {key::OUT_IMTR, "77"},
           {key::ST_ISNAME, "Coated"}},
          [](CPropLayoutOutput&, HWND p) {
-             EXPECT_EQ(ComboSel(p, IDC_IMPO_RANGE), 0);
+             EXPECT_EQ(ComboSel(p, IDC_LAYOUTOUT_RANGE), 0);
              EXPECT_EQ(ComboSel(p, IDC_IMPO_SIZE), 0);
              EXPECT_EQ(Text(p, IDC_IMPO_SIZE), Cp932("変更しない"));
              EXPECT_EQ(Text(p, IDC_IMPO_WIDTH), "297.00");
@@ -305,7 +305,7 @@ TEST_F(LayoutOutputPage, ImpositionRecordShowsInThePane) {
         {"unset values",
          {{key::OUT_IMSR, "-1"}, {key::OUT_IMFI, "-1"}, {key::OUT_IMCE, "-1"}, {key::OUT_IMADX, "-1"}},
          [](CPropLayoutOutput&, HWND p) {
-             EXPECT_EQ(ComboSel(p, IDC_IMPO_RANGE), 0);
+             EXPECT_EQ(ComboSel(p, IDC_LAYOUTOUT_RANGE), 0);
              EXPECT_EQ(ComboSel(p, IDC_IMPO_FIT), 0);
              EXPECT_EQ(Checked(p, IDC_IMPO_CENTRE), BST_UNCHECKED);
              EXPECT_EQ(Checked(p, IDC_IMPO_AUTO_DUPLEX), BST_UNCHECKED);
@@ -410,7 +410,7 @@ TEST_F(LayoutOutputPage, ChoiceIndexMembersAgreeWithTheLists) {
             [&](CPropLayoutOutput& page, HWND) {
                 using IndexOf = int (CPropLayoutOutput::*)(int);
                 const std::vector<std::tuple<int, IndexOf, IndexOf, int>> lists = {
-                    {IDC_IMPO_RANGE, &CPropLayoutOutput::IndexOf_OUT_IMSR,
+                    {IDC_LAYOUTOUT_RANGE, &CPropLayoutOutput::IndexOf_OUT_IMSR,
                      &CPropLayoutOutput::ValueAt_OUT_IMSR, kImposition},
                     {IDC_IMPO_FIT, &CPropLayoutOutput::IndexOf_PG_FITTN, &CPropLayoutOutput::ValueAt_PG_FITTN,
                      kImposition},
@@ -487,7 +487,7 @@ TEST_F(LayoutOutputPage, ImpositionPaneStoresOnlyItsOwnKeys) {
     int trayCode = -1;
     sheet.Run([&](CPropLayoutOutput& page, HWND) {
         HWND p = PaneOf(page);
-        SelectComboIndex(p, IDC_IMPO_RANGE, 1);
+        SelectComboIndex(p, IDC_LAYOUTOUT_RANGE, 1);
         PumpMessages();
         ASSERT_TRUE(Enabled(p, IDC_IMPO_SHEETS)) << "the sheet list follows the range";
         SetEditText(p, IDC_IMPO_SHEETS, "2,4-6");
@@ -598,7 +598,7 @@ TEST_F(LayoutOutputPage, RestoreDefaultsStoresThePaneDefaults) {
                 ClickButton(window, IDC_PAGE_RESTORE_DEFAULTS);
                 PumpMessages();
                 if (page.GetCurrentPane() == kImposition) {
-                    EXPECT_EQ(ComboSel(PaneOf(page), IDC_IMPO_RANGE), 0);
+                    EXPECT_EQ(ComboSel(PaneOf(page), IDC_LAYOUTOUT_RANGE), 0);
                 }
                 ASSERT_TRUE(sheet.Confirm());
                 const ddb::CPrintOption& out = sheet.Record();
@@ -892,14 +892,14 @@ TEST_F(LayoutOutputPage, RangeAgainstRecordSelectionBothAnswers) {
                 sheet.Sheet().m_Defaults.m_Record = WithValues({{key::PG_RECSPC, "0"}}).m_Record;
                 services.messageBoxes.clear();
                 services.AnswerMessageBox(answer);
-                SelectComboIndex(PaneOf(page), IDC_IMPO_RANGE, 1);
+                SelectComboIndex(PaneOf(page), IDC_LAYOUTOUT_RANGE, 1);
                 PumpMessages();
                 ASSERT_EQ(services.messageBoxes.size(), 1u) << "the conflict check's question";
                 EXPECT_EQ(Value(sheet.Sheet().m_WorkingOption, key::PG_RECSPC), answer == IDOK ? 0 : 1)
                     << "adopted at once";
-                EXPECT_EQ(ComboSel(PaneOf(page), IDC_IMPO_RANGE), answer == IDOK ? 1 : 0);
+                EXPECT_EQ(ComboSel(PaneOf(page), IDC_LAYOUTOUT_RANGE), answer == IDOK ? 1 : 0);
                 if (answer == IDCANCEL) {
-                    EXPECT_EQ(page.GetPendingFocus(), IDC_IMPO_RANGE);
+                    EXPECT_EQ(page.GetPendingFocus(), IDC_LAYOUTOUT_RANGE);
                 }
                 SetEditText(PaneOf(page), IDC_IMPO_SHEETS, "1-2");
                 ASSERT_TRUE(sheet.Confirm());
@@ -922,8 +922,8 @@ TEST_F(LayoutOutputPage, RangeAgainstRecordSelectionBothAnswers) {
                 ASSERT_EQ(services.messageBoxes.size(), 1u) << "the question on leaving";
                 EXPECT_TRUE(NamesOptions(services.messageBoxes[0].text, key::OUT_IMSR, key::PG_RECSPC));
                 if (answer == IDCANCEL) {
-                    EXPECT_EQ(ComboSel(PaneOf(page), IDC_IMPO_RANGE), 1) << "the range stays";
-                    EXPECT_EQ(page.GetPendingFocus(), IDC_IMPO_RANGE);
+                    EXPECT_EQ(ComboSel(PaneOf(page), IDC_LAYOUTOUT_RANGE), 1) << "the range stays";
+                    EXPECT_EQ(page.GetPendingFocus(), IDC_LAYOUTOUT_RANGE);
                     continue;
                 }
                 ddb::CPrintOption expected = both;
@@ -943,12 +943,12 @@ TEST_F(LayoutOutputPage, RangeConflictRefusedPutsTheRecordsRangeBack) {
     services.AnswerMessageBox(IDCANCEL);
     sheet.Run(
         [&](CPropLayoutOutput& page, HWND) {
-            ::SendDlgItemMessageA(PaneOf(page), IDC_IMPO_RANGE, CB_SETCURSEL, 1, 0); // no notification
+            ::SendDlgItemMessageA(PaneOf(page), IDC_LAYOUTOUT_RANGE, CB_SETCURSEL, 1, 0); // no notification
             page.UpdateData(true);
             EXPECT_EQ(page.CheckRangeConflict(), 0);
             EXPECT_EQ(services.messageBoxes.size(), 1u);
-            EXPECT_EQ(ComboSel(PaneOf(page), IDC_IMPO_RANGE), 0);
-            EXPECT_EQ(page.GetPendingFocus(), IDC_IMPO_RANGE);
+            EXPECT_EQ(ComboSel(PaneOf(page), IDC_LAYOUTOUT_RANGE), 0);
+            EXPECT_EQ(page.GetPendingFocus(), IDC_LAYOUTOUT_RANGE);
         },
         PSBTN_CANCEL);
 }
@@ -961,13 +961,13 @@ TEST_F(LayoutOutputPage, RefusedRangeOnLeavingStays) {
          .values = {{key::OUT_IMPO, "1"}, {key::OUT_IMSR, "0"}, {key::PG_RECDV, "1"}, {key::PG_RECSPC, "0"}},
          .choose =
              [](HWND pane) {
-                 SelectComboIndex(pane, IDC_IMPO_RANGE, 1);
+                 SelectComboIndex(pane, IDC_LAYOUTOUT_RANGE, 1);
                  SetEditText(pane, IDC_IMPO_SHEETS, "1-2");
              },
          .changedUnder = {{key::PG_RECSPC, "1"}},
          .answers = {IDCANCEL},
          .asked = {{key::OUT_IMSR, key::PG_RECSPC}},
-         .refusedId = IDC_IMPO_RANGE,
+         .refusedId = IDC_LAYOUTOUT_RANGE,
          .setBack = false},
     };
     PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({}));
@@ -1150,10 +1150,10 @@ TEST_F(LayoutOutputPage, BulkStoreTakesTheTickedOptions) {
             ASSERT_TRUE(sheet.ShowPage());
             HWND p = PaneOf(page);
             ASSERT_EQ(page.GetCurrentPane(), kImposition);
-            ASSERT_NE(::GetDlgItem(p, IDC_IMPO_RANGE + rules::CheckBoxIdOffset), nullptr)
+            ASSERT_NE(::GetDlgItem(p, IDC_LAYOUTOUT_RANGE + rules::CheckBoxIdOffset), nullptr)
                 << "the range's box";
             EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(window, IDC_PAGE_NOTE_BAND)));
-            for (int box : {IDC_IMPO_RANGE, IDC_IMPO_WIDTH})
+            for (int box : {IDC_LAYOUTOUT_RANGE, IDC_IMPO_WIDTH})
                 ClickButton(p, box + rules::CheckBoxIdOffset);
             PumpMessages();
             page.StoreCheckedToRecord(&stored);

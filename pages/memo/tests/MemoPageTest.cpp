@@ -68,7 +68,10 @@ TEST_F(MemoPage, ControlsStoreAndUntouchedValuesStay) {
         {"custom 1", kMemoOn, [](HWND p) { SelectComboIndex(p, IDC_MEMO_KIND, 3); }, {{key::SP_MEMOT, "4"}}},
         {"colour", kMemoOn, [](HWND p) { SelectComboIndex(p, IDC_MEMO_COLOUR, 6); }, {{key::MEMO_CLR, "6"}}},
         {"overwrite", kMemoOn, [](HWND p) { ClickButton(p, IDC_MEMO_OVERWRITE); }, {{key::MEMO_OVR, "1"}}},
-        {"comment", kMemoOn, [](HWND p) { SetEditText(p, IDC_MEMO_COMMENT, "note"); }, {{key::MEMO_CMT, "note"}}},
+        {"comment",
+         kMemoOn,
+         [](HWND p) { SetEditText(p, IDC_MEMO_COMMENT, "note"); },
+         {{key::MEMO_CMT, "note"}}},
         // A double-byte character that would cross the 64-byte limit is left out whole.
         {"comment at the limit",
          kMemoOn,

@@ -127,8 +127,9 @@ TEST_F(RepeatPrintPage, RecordShowsInTheControlsAndAVisitKeepsIt) {
 }
 
 TEST_F(RepeatPrintPage, ControlsStoreAndIconsFollowTheBoxes) {
-    PageSheet<CPropRepeatPrint> sheet(SheetMode_Printer, kRepeat,
-                                      RepeatRecord({{key::RPT_R180, "0"}, {key::RPT_BLNK, "0"}, {key::RPT_RIPS, "0"}}));
+    PageSheet<CPropRepeatPrint> sheet(
+        SheetMode_Printer, kRepeat,
+        RepeatRecord({{key::RPT_R180, "0"}, {key::RPT_BLNK, "0"}, {key::RPT_RIPS, "0"}}));
     sheet.Run([&](CPropRepeatPrint& repeat, HWND page) {
         EXPECT_TRUE(RepeatShows(page, IDC_RPT_UPRIGHT_ICON));
         EXPECT_FALSE(RepeatShows(page, IDC_RPT_TURNED_ICON));

@@ -101,7 +101,7 @@ constexpr IdList<3> kIdsList28{28, 88, 152};
 constexpr ValueList<10> kList29{0, 1, 9, 2, 3, 4, 5, 6, 7, 8};
 constexpr IdList<1> kIdsList29{29};
 constexpr ValueList<36> kList49{0,  2,  3,  1,  6,  7,  5,  80, 10, 11, 12, 13, 74, 14, 15, 16,  17,  65,
-                           18, 57, 67, 19, 81, 23, 24, 69, 76, 77, 79, 96, 97, 98, 99, 100, 101, 20};
+                                18, 57, 67, 19, 81, 23, 24, 69, 76, 77, 79, 96, 97, 98, 99, 100, 101, 20};
 constexpr IdList<1> kIdsList49{49};
 constexpr ValueList<11> kList59{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
 constexpr IdList<1> kIdsList59{59};
@@ -124,12 +124,13 @@ constexpr IdList<2> kIdsList121{121, 159};
 constexpr ValueList<5> kList129{1, 2, 3, 4, 0};
 constexpr IdList<1> kIdsList129{129};
 constexpr ValueList<35> kList131{2,  3,  1,  6,  7,  5,  80, 10, 11, 12, 13, 74, 14, 15, 16,  17,  65, 18,
-                            57, 67, 19, 81, 23, 24, 69, 76, 77, 79, 96, 97, 98, 99, 100, 101, 20};
+                                 57, 67, 19, 81, 23, 24, 69, 76, 77, 79, 96, 97, 98, 99, 100, 101, 20};
 constexpr IdList<1> kIdsList131{131};
 constexpr auto kList143 = Append<1, 1, 100>(ValueList<1>{201});
 constexpr IdList<2> kIdsList143{143, 145};
-constexpr ValueList<39> kList153{0,  2,  3,  1,  54, 6,  7,  5,  55, 80, 10, 11, 12, 13, 74, 14, 15,  16,  17, 65,
-                            18, 57, 67, 19, 81, 23, 24, 69, 76, 77, 79, 66, 96, 97, 98, 99, 100, 101, 20};
+constexpr ValueList<39> kList153{0,  2,  3,  1,  54, 6,  7,  5,  55, 80, 10,  11,  12,
+                                 13, 74, 14, 15, 16, 17, 65, 18, 57, 67, 19,  81,  23,
+                                 24, 69, 76, 77, 79, 66, 96, 97, 98, 99, 100, 101, 20};
 constexpr IdList<1> kIdsList153{153};
 constexpr ValueList<11> kList169{0, 11, 1, 2, 3, 4, 5, 6, 7, 8, 12};
 constexpr IdList<1> kIdsList169{169};

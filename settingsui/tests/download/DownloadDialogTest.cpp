@@ -219,7 +219,8 @@ TEST_F(DownloadDialogRun, StoredPrinterOfTheSameHostIsUsedWithoutAskingTheServer
     std::string server = HttpTestServer::Address();
     // "127.0.0.1:PORT" and "127.x" share the text before the first dot.
     WriteFile(Profile("Office"), "Server=127.9.9.9\r\nIotNumber=7\r\n");
-    HttpTestServer::Script({{"/cgi-bin/download.dll?Profile?7&0", 200, kHeadLines + "Server=" + server + "\r\nIotNumber=7\r\nnew"},
+    HttpTestServer::Script({{"/cgi-bin/download.dll?Profile?7&0", 200,
+                             kHeadLines + "Server=" + server + "\r\nIotNumber=7\r\nnew"},
                             {"/cgi-bin/download.dll?ColorProfile?-", 200, ""},
                             {"/cgi-bin/download.dll?SpotColorDataUser?-", 200, ""}});
     services.AnswerMessageBox(IDYES); // overwrite "Office"

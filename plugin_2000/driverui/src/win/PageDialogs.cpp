@@ -116,7 +116,8 @@ bool CJobNameDlg::SaveData() {
     const std::string text = ItemText(m_hWnd, IDC_JOBNAME_EDIT, 257);
     if (!IsJobNameAcceptable(text)) {
         char message[512];
-        std::snprintf(message, sizeof message, LoadPluginText(IDS_DOCPROP_JOBNAME_LENGTH, kDialogTextBytes).c_str(), 1,
+        std::snprintf(message, sizeof message,
+                      LoadPluginText(IDS_DOCPROP_JOBNAME_LENGTH, kDialogTextBytes).c_str(), 1,
                       static_cast<int>(kJobNameMaxBytes));
         platform::ShowOwnedMessageBox(m_hWnd, message, MB_OK | MB_ICONWARNING, GetWarningCaption());
         return false;
@@ -208,7 +209,8 @@ INT_PTR CSavePresetDlg::OnCommand(int code, int id, LPARAM) {
 }
 
 void CSavePresetDlg::Refuse(const std::string& text, int id, bool selectAll) {
-    platform::ShowOwnedMessageBox(m_hWnd, text, MB_OK | MB_ICONWARNING, LoadPluginText(IDS_WARNING_CAPTION, kDialogTextBytes));
+    platform::ShowOwnedMessageBox(m_hWnd, text, MB_OK | MB_ICONWARNING,
+                                  LoadPluginText(IDS_WARNING_CAPTION, kDialogTextBytes));
     HWND field = ::GetDlgItem(m_hWnd, id);
     ::SetFocus(field);
     ::SendMessageA(field, EM_SETSEL, 0, selectAll ? -1 : 0);
@@ -223,7 +225,8 @@ bool CSavePresetDlg::GetName() {
         return false;
     case FavoriteNameCheckT::Reserved: {
         char message[512];
-        std::snprintf(message, sizeof message, LoadPluginText(IDS_DOCPROP_FAVORITE_NAME_RESERVED, kDialogTextBytes).c_str(),
+        std::snprintf(message, sizeof message,
+                      LoadPluginText(IDS_DOCPROP_FAVORITE_NAME_RESERVED, kDialogTextBytes).c_str(),
                       standard.c_str());
         Refuse(message, IDC_PRESET_NAME, false);
         return false;
