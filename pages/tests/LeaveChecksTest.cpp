@@ -106,6 +106,17 @@ std::vector<Leave> CancelThenOk(OptionKey changed, OptionKey other, int shows) {
     return {{.answers = {IDCANCEL}, .boxes = {{changed, other}}, .focus = changed, .shows = shows},
             {.answers = {IDOK}, .boxes = {{changed, other}}, .left = true}};
 }
+// The leaves over two pairs asked on one leave: the first question agreed (its replacement, `agreed`, stored
+// at once), the second refused, the page staying on its changed option, which shows `shows`; the next leave
+// asks only the second question, and OK leaves the page.
+std::vector<Leave> AgreedThenRefused(Box first, const char* agreed, Box second, int shows) {
+    return {{.answers = {IDOK, IDCANCEL},
+             .boxes = {first, second},
+             .focus = second.first,
+             .shows = shows,
+             .agreed = {{first.second, agreed}}},
+            {.answers = {IDOK}, .boxes = {second}, .left = true}};
+}
 // The leaves over a value refused with the page's message: the page stays with the focus on the option's
 // control; once the user corrects it, the page is left.
 std::vector<Leave> RefusedUntil(const char* message, OptionKey focus, Act correct) {
@@ -155,12 +166,7 @@ const LeaveCase kCases[] = {
       {key::PG_RECSPN, "1"},
       {key::PG_RANGE, "1"}},
      {{key::OUT_BKLP, "0"}, {key::PG_RANGE, "0"}},
-     {{.answers = {IDOK, IDCANCEL},
-       .boxes = {{key::PG_RECDV, key::OUT_BKLP}, {key::PG_RECSPC, key::PG_RANGE}},
-       .focus = key::PG_RECSPC,
-       .shows = 1,
-       .agreed = {{key::OUT_BKLP, "0"}}},
-      {.answers = {IDOK}, .boxes = {{key::PG_RECSPC, key::PG_RANGE}}, .left = true}},
+     AgreedThenRefused({key::PG_RECDV, key::OUT_BKLP}, "0", {key::PG_RECSPC, key::PG_RANGE}, 1),
      {{key::PG_RECDV, "1"}, {key::OUT_BKLP, "0"}, {key::PG_RECSPC, "1"}, {key::PG_RANGE, "0"}}},
     {"paper: a paper size with mixed sizes",
      PageType_Page,
@@ -196,12 +202,7 @@ const LeaveCase kCases[] = {
      PageType_Imposition,
      {{key::OUT_IMPO, "1"}, {key::BUILD_COVER_FRONT, "1"}, {key::OUT_IMFN, "1"}, {key::OUT_STPL, "1"}},
      {{key::BUILD_COVER_FRONT, "0"}, {key::OUT_STPL, "0"}},
-     {{.answers = {IDOK, IDCANCEL},
-       .boxes = {{key::OUT_IMPO, key::BUILD_COVER_FRONT}, {key::OUT_IMFN, key::OUT_STPL}},
-       .focus = key::OUT_IMFN,
-       .shows = 1,
-       .agreed = {{key::BUILD_COVER_FRONT, "0"}}},
-      {.answers = {IDOK}, .boxes = {{key::OUT_IMFN, key::OUT_STPL}}, .left = true}},
+     AgreedThenRefused({key::OUT_IMPO, key::BUILD_COVER_FRONT}, "0", {key::OUT_IMFN, key::OUT_STPL}, 1),
      {{key::OUT_IMPO, "1"}, {key::BUILD_COVER_FRONT, "0"}, {key::OUT_IMFN, "1"}, {key::OUT_STPL, "0"}}},
 
     // Special pages: a cover against the layout mode.
@@ -236,12 +237,7 @@ const LeaveCase kCases[] = {
       {key::OUT_BKLT, "1"},
       {key::OUT_STPL, "1"}},
      {{key::PG_PTYPE, "1"}, {key::OUT_BKLT, "0"}},
-     {{.answers = {IDOK, IDCANCEL},
-       .boxes = {{key::OUT_BOTH, key::PG_PTYPE}, {key::OUT_STPL, key::OUT_BKLT}},
-       .focus = key::OUT_STPL,
-       .shows = 1,
-       .agreed = {{key::PG_PTYPE, "1"}}},
-      {.answers = {IDOK}, .boxes = {{key::OUT_STPL, key::OUT_BKLT}}, .left = true}},
+     AgreedThenRefused({key::OUT_BOTH, key::PG_PTYPE}, "1", {key::OUT_STPL, key::OUT_BKLT}, 1),
      {{key::OUT_BOTH, "1"}, {key::PG_PTYPE, "1"}, {key::OUT_STPL, "1"}, {key::OUT_BKLT, "0"}}},
 
     // Layout output, imposition pane: the sheet range against chosen records.
