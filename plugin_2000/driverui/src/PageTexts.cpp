@@ -2,6 +2,7 @@
 
 #include "favorites/FavoriteName.h"
 #include "platform/CodePage.h"
+#include "platform/Files.h"
 
 #include <cstring>
 
@@ -83,13 +84,7 @@ SettingsLibraryPath MakeSettingsLibraryPath(std::string_view driverFile, std::st
     SettingsLibraryPath path;
     if (driverFile.empty())
         return path;
-    // The folder ends after the last separator that starts a character (a trail byte may equal '\\').
-    std::size_t folderEnd = 0;
-    for (std::size_t i = 0; i < driverFile.size(); i += CharBytes(driverFile, i)) {
-        if (driverFile[i] == '\\' || driverFile[i] == '/' || (i == 1 && driverFile[i] == ':'))
-            folderEnd = i + 1;
-    }
-    path.Folder = std::string(driverFile.substr(0, folderEnd));
+    path.Folder = platform::FolderPartOf(driverFile);
     path.Library = path.Folder + std::string(libraryName);
     return path;
 }
