@@ -270,6 +270,25 @@ TEST_F(SecurityPage, AuthenticationAgainstFormRegistrationBothAnswers) {
         PSBTN_CANCEL);
 }
 
+// A cancelled form-registration question leaves authentication off and changes nothing else: the user ID
+// shown stays (the login name does not take its place, though the box was ticked when the click began).
+TEST_F(SecurityPage, CancelledFormQuestionLeavesTheUserId) {
+    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity,
+                                   WithValues({{key::OT_USEICC, "0"},
+                                               {key::SP_VARIA, "2"},
+                                               {key::OT_USEICUID, "0"},
+                                               {key::OT_USEICUC, "typed"}}));
+    sheet.Run([&](CPropUserInfo&, HWND window) {
+        services.AnswerMessageBox(IDCANCEL);
+        ClickButton(window, IDC_SECURITY_AUTHENTICATE);
+        ASSERT_EQ(services.messageBoxes.size(), 1u);
+        EXPECT_EQ(Checked(window, IDC_SECURITY_AUTHENTICATE), BST_UNCHECKED);
+        EXPECT_EQ(Text(window, IDC_SECURITY_USER_ID), "typed");
+    });
+    EXPECT_EQ(GetOptionValue(&sheet.Record(), key::OT_USEICUC), "typed");
+    EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::SP_VARIA), 2);
+}
+
 // The user-ID mode is set once, when the page is made or handed a record: showing the page again or
 // "標準に戻す" keeps the mode shown, and the store writes it.
 TEST_F(SecurityPage, UserIdModeIsSetOnce) {
