@@ -229,9 +229,13 @@ ValueList CPropColorDetailRGB::PhotoTypeList(ListSource& source) {
     return list;
 }
 
+// A standard pane not made yet (never current) shows its photo controls as its template does: shown (only
+// the page information's layout of the pane, once it is current, may hide them).
 bool CPropColorDetailRGB::IsPaneControlShown(int controlId) {
     CWnd* pane = GetPane(kStandardPane);
-    CWnd* control = pane != nullptr && pane->m_hWnd != nullptr ? pane->GetDlgItem(controlId) : nullptr;
+    if (pane == nullptr || pane->m_hWnd == nullptr)
+        return controlId == IDC_RGB_PHOTO_CHECK || controlId == IDC_RGB_PHOTO_TYPE;
+    CWnd* control = pane->GetDlgItem(controlId);
     return control != nullptr && (::GetWindowLongA(control->m_hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 

@@ -268,6 +268,35 @@ TEST_F(BasicPage, LeavingMakesTheShownColourModeTheSheets) {
         PSBTN_CANCEL);
 }
 
+// A printer mode refused at its APPE question shows the record's printer mode again, not the entry chosen
+// before the refused one: model 15, printer mode 3, APPE; 7 chosen, then 4 and Cancel: the list shows 3 and
+// OK stores 3.
+TEST_F(BasicPage, PrinterModeRefusedAtItsApPEQuestionShowsTheRecords) {
+    const sheet::ChoiceMap printerModes(key::CL_PMODE, 15);
+    const int threeAt = printerModes.IndexOf(3), fourAt = printerModes.IndexOf(4),
+              sevenAt = printerModes.IndexOf(7);
+    ASSERT_EQ(printerModes.ValueAt(sevenAt), 7) << "model 15 offers printer mode 7";
+    ASSERT_EQ(printerModes.ValueAt(fourAt), 4);
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, 15);
+    SetOptionValue(&record, "1", key::BS_RIPMODE);
+    SetOptionValue(&record, "3", key::CL_PMODE);
+    PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record, 15);
+    sheet.Run([&](CPropBasic& basic, HWND page) {
+        ASSERT_EQ(ComboSel(page, IDC_BASIC_PMODE), threeAt);
+        SelectComboIndex(page, IDC_BASIC_PMODE, sevenAt);
+        EXPECT_TRUE(services.messageBoxes.empty()) << "printer mode 7 asks nothing";
+        services.AnswerMessageBox(IDCANCEL);
+        basic.ClearPendingFocus();
+        SelectComboIndex(page, IDC_BASIC_PMODE, fourAt);
+        ASSERT_EQ(services.messageBoxes.size(), 1u);
+        EXPECT_EQ(ComboSel(page, IDC_BASIC_PMODE), threeAt);
+        EXPECT_EQ(basic.GetPendingFocus(), IDC_BASIC_PMODE);
+    });
+    EXPECT_EQ(sheet.Record().m_Record.CL_PMODE, 3);
+    EXPECT_EQ(sheet.Record().m_Record.BS_RIPMODE, 1);
+}
+
 TEST_F(BasicPage, ColourModeApPEQuestionBothAnswers) {
     for (int answer : {IDOK, IDCANCEL}) {
         ddb::CPrintOption record;

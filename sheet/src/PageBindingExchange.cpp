@@ -802,7 +802,7 @@ void CPrintOptionPropPage::OnRowChanged(const PageBinding& row) {
     if (stands)
         stands = CheckBindingChange(row, before) != 0;
     if (!stands) {
-        StateOf(row).value = before;
+        StateOf(row).value = row.refusedChangeShowsRecord ? RecordValueOf(row) : before;
         SetPendingFocus(row.controlId);
         if (m_hWnd != nullptr)
             UpdateData(false);
@@ -957,8 +957,24 @@ bool CPrintOptionPropPage::RouteRowCommand(UINT id, int code) {
     }
     if (!IsChangeNotification(*row, id, code))
         return false;
+    if (sheet::ShownKind(*row) == BindingKindT::Radio)
+        LeaveClickedRadioAlone(*row, static_cast<int>(id));
     OnRowChanged(*row);
     return true;
+}
+
+// An auto radio button unchecks the other buttons of its group when clicked, but not a disabled one: a
+// button the record checked and the rules have since disabled would stay checked beside the one clicked
+// (the choice the user made). It is cleared, so that the row reads the button clicked.
+void CPrintOptionPropPage::LeaveClickedRadioAlone(const PageBinding& row, int clickedId) {
+    CWnd* clicked = GetControl(clickedId);
+    if (clicked == nullptr || clicked->SendMessage(BM_GETCHECK) != BST_CHECKED)
+        return;
+    for (int i = 0; i < row.radio.count; ++i)
+        if (const int id = sheet::RadioButtonId(row, i); id != clickedId)
+            if (CWnd* other = GetControl(id);
+                other != nullptr && other->SendMessage(BM_GETCHECK) != BST_UNCHECKED)
+                other->SendMessage(BM_SETCHECK, BST_UNCHECKED);
 }
 
 void CPrintOptionPropPage::EditRowStock(const PageBinding& row) {

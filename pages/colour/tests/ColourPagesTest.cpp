@@ -498,6 +498,13 @@ TEST_F(ColourDetailPage, RecordShowsInThePane) {
         {{{key::CL_CMODE, "4"}, {key::CL_TOTO, "1"}},
          13,
          [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO), 0); }},
+        // An unset or unlisted illustration class shows no entry, as the index-valued lists of the page do.
+        {{{key::CL_CMODE, "3"}, {key::CL_ILCL, "-1"}},
+         13,
+         [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_DETAIL_ILCL), -1); }},
+        {{{key::CL_CMODE, "3"}, {key::CL_ILCL, "7"}},
+         13,
+         [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_DETAIL_ILCL), -1); }},
         {{{key::CL_CMODE, "4"}, {key::CL_TOTO, "1"}},
          14,
          [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO), 0); }},
@@ -906,6 +913,20 @@ TEST_F(RgbDetailPage, RecordShowsInThePanes) {
             }
         },
         PSBTN_CANCEL);
+}
+
+// The short correction pane (full colour 1 on model type 5) of a sheet whose standard pane was never shown:
+// the photo box of that pane stands as its template has it, shown, so a photo correction shows as "sRGB";
+// a visit keeps the stored correction.
+TEST_F(RgbDetailPage, ShortPaneShowsPhotoCorrectionAsSrgbBeforeTheStandardPaneWasShown) {
+    const ddb::CPrintOption original = With({{key::CL_CMODE, "1"}, {key::CL_RGBMD, "5"}});
+    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB, original, 5);
+    sheet.Run([&](CPropColorDetailRGB& page, HWND) {
+        ASSERT_EQ(page.GetCurrentPane(), 4);
+        ASSERT_EQ(page.GetPane(0)->m_hWnd, nullptr) << "the standard pane was never current";
+        EXPECT_EQ(ComboSel(PaneOf(page), IDC_RGB_CORRECTION), RgbIndex(1, 5));
+    });
+    EXPECT_EQ(Value(sheet.Record(), key::CL_RGBMD), 5);
 }
 
 // Control actions -> record out, on full colour 1 (pane 0 with the photo controls) unless the record says

@@ -365,6 +365,24 @@ TEST_F(TiffBasicPage, OkCollatesTheJobWhetherThePageWasShownOrNot) {
     }
 }
 
+// Every store of the shown page collates (OUT_COLT 1), not only OK: a store into another record and the
+// scratch record the rules read.
+TEST_F(TiffBasicPage, EveryStoreCollates) {
+    PageSheet<CProp1BitTiffBasic> sheet(SheetMode_OneBit, PageType_1BitTiffBasic,
+                                        TiffRecord({{key::OUT_COLT, "0"}}), kModel, TiffPageInfo());
+    sheet.Run(
+        [&](CProp1BitTiffBasic& page, HWND) {
+            ddb::CPrintOption target = *page.GetRecord();
+            ASSERT_EQ(target.m_Record.OUT_COLT, 0);
+            page.StoreToRecord(&target);
+            EXPECT_EQ(target.m_Record.OUT_COLT, 1);
+            ddb::CPrintOption scratch;
+            page.CopyToScratchRecord(&scratch);
+            EXPECT_EQ(scratch.m_Record.OUT_COLT, 1);
+        },
+        PSBTN_CANCEL);
+}
+
 // The copies must lie within 1 to 9999 while their edit is enabled; a refusal names the range, keeps the
 // page, focuses the edit and stores nothing. A disabled edit is not checked and its text not stored.
 TEST_F(TiffBasicPage, CopiesCheck) {

@@ -509,6 +509,8 @@ protected:
     std::string QuestionValueText(OptionKey key, int value);
     // A row's change notification or stock button: handled by the change path (true), or not a row's.
     bool RouteRowCommand(UINT id, int code);
+    // A radio row's button clicked and checked: every other button of the row unchecked, a disabled one too.
+    void LeaveClickedRadioAlone(const sheet::PageBinding& row, int clickedId);
     // The pane whose rows stand for their controls now (-1: a page without panes).
     virtual int CurrentPaneIndex() const;
     // The windows that hold the page's controls (the page, or a multi-mode page's panes).

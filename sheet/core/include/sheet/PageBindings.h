@@ -399,6 +399,9 @@ struct PageBinding {
     bool recheckOnLeave = false;
     // What a choice shows once its check refused on leaving (see RefusedOnLeave).
     RefusedOnLeaveT refusedOnLeave = RefusedOnLeaveT::Record;
+    // A change refused by the row's questions or checks shows what the page record holds, not what the
+    // control showed before the change (ShowsRecordWhenRefused).
+    bool refusedChangeShowsRecord = false;
 
     // The bulk-edit store.
     BulkT bulk = BulkT::Box;
@@ -494,8 +497,9 @@ constexpr PageBinding LengthEditBinding(int id, OptionKey key, int minimum, int 
 }
 // A custom paper size's width or length (record: millimetres; fallback in hundredths): its bounds are the
 // current printer's custom size range, read from the environment at every load and check; a stored size
-// outside them shows as the fallback (a size the printer cannot print shows as a standard size, not as the
-// nearest limit). messageId: the side's range message (two "%s").
+// outside them, judged as the edit shows both (rounded to the unit), shows as the fallback (a size the
+// printer cannot print shows as a standard size, not as the nearest limit; one that rounds to a limit shows
+// the limit). messageId: the side's range message (two "%s").
 constexpr PageBinding CustomSizeBinding(int id, OptionKey key, EditBoundsT side, int fallback,
                                         unsigned messageId, std::size_t maxBytes) {
     PageBinding b = LengthEditBinding(id, key, 0, 0, fallback, messageId, maxBytes);
@@ -503,8 +507,8 @@ constexpr PageBinding CustomSizeBinding(int id, OptionKey key, EditBoundsT side,
     b.edit.fallbackOutside = true;
     return b;
 }
-// A length edit whose record value outside the bounds shows as the fallback (a stored size the model cannot
-// print shows as a standard size, not as the nearest limit).
+// A length edit whose record value outside the bounds (as the edit shows both, rounded to the unit) shows as
+// the fallback (a stored size the model cannot print shows as a standard size, not as the nearest limit).
 constexpr PageBinding WithFallbackOutside(PageBinding b) {
     b.edit.fallbackOutside = true;
     return b;
@@ -649,6 +653,12 @@ constexpr PageBinding KeepsRefusedChoice(PageBinding b) {
 }
 constexpr PageBinding WithQuestions(PageBinding b) {
     b.questions = true;
+    return b;
+}
+// A choice whose refused change goes back to the record's value (the value the user's earlier, unstored
+// choices since the load do not change), where other choices go back to what they showed before.
+constexpr PageBinding ShowsRecordWhenRefused(PageBinding b) {
+    b.refusedChangeShowsRecord = true;
     return b;
 }
 constexpr PageBinding SheetColourMode(PageBinding b) {
