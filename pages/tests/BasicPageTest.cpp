@@ -158,9 +158,12 @@ TEST_F(BasicPage, RefusalsShowTheMessageAndKeepThePage) {
         {3, "5", ",,", caption + "の指定が正しくありません。"},
         {3, "5", "0,1", caption + "の指定が正しくありません。"},
         {3, "5", "-", caption + "の指定が正しくありません。"},
+        {3, "5", "5-3", caption + "の指定が正しくありません。"},
         {3, "5", "", caption + "を入力してください。"},
         {3, "5", "1,3,5-12", ""},
+        {3, "5", "1,3-5", ""},
         {0, "5", ",,", ""},
+        {0, "5", "5-3", ""},
     };
     for (const Case& c : cases) {
         ddb::CPrintOption record;
@@ -179,7 +182,8 @@ TEST_F(BasicPage, RefusalsShowTheMessageAndKeepThePage) {
                 const bool left = sheet.LeavePage();
                 EXPECT_EQ(left, c.message.empty()) << c.copies << " / " << c.list;
                 if (!left) {
-                    EXPECT_NE(basic.GetPendingFocus(), 0);
+                    EXPECT_EQ(basic.GetPendingFocus(),
+                              c.message.starts_with(caption) ? IDC_BASIC_PAGELIST : IDC_BASIC_COPIES);
                 }
                 if (!c.message.empty()) {
                     ASSERT_EQ(services.messageBoxes.size(), 1u) << c.list;
