@@ -39,15 +39,17 @@ TEST_F(BasicPage, RecordShowsInTheControls) {
         std::function<void(HWND)> check;
     };
     const std::vector<Case> cases = {
-        {key::OUT_BOTH, "3",
-         [](HWND p) {
-             EXPECT_EQ(ComboCount(p, IDC_BASIC_DUPLEX), 5);
-             EXPECT_EQ(ComboSel(p, IDC_BASIC_DUPLEX), 3);
-         }},
+        // The list is built once per window: the further modes, once offered, stay (so the row without them
+        // comes first).
         {key::OUT_BOTH, "0",
          [](HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_BASIC_DUPLEX), 3);
              EXPECT_EQ(ComboSel(p, IDC_BASIC_DUPLEX), 0);
+         }},
+        {key::OUT_BOTH, "3",
+         [](HWND p) {
+             EXPECT_EQ(ComboCount(p, IDC_BASIC_DUPLEX), 5);
+             EXPECT_EQ(ComboSel(p, IDC_BASIC_DUPLEX), 3);
          }},
         {key::SP_SPOPT, "-1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_SPOOL_NONE), BST_CHECKED); }},
         {key::SP_SPOPT, "2", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_SPOOL_ONLY), BST_CHECKED); }},

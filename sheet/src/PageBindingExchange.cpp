@@ -351,8 +351,11 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
         case BindingKindT::ValueList:
             if (row.kind == BindingKindT::Choice) {
                 MORVEK_SPAN("lists: catalog row list and marks");
+                const int flag = ListFlag(row);
                 state.list = CatalogRowList(row);
                 MarkCatalogList(row, state.list);
+                state.builtFor = window->m_hWnd;
+                state.builtFlag = flag;
             } else {
                 MORVEK_SPAN("lists: page's list supplier");
                 state.list = row.list.supplier != nullptr ? row.list.supplier(*this) : sheet::ValueList{};
@@ -401,9 +404,24 @@ int CPrintOptionPropPage::CatalogFlag(const PageBinding& row) const {
     return sheet::CatalogFlagFor(row, GetBindingEnv(), m_Record);
 }
 
-sheet::ValueList CPrintOptionPropPage::CatalogRowList(const PageBinding& row) const {
+int CPrintOptionPropPage::ListFlag(const PageBinding& row) {
+    const int flag = CatalogFlag(row);
+    if (row.choice.catalogFlag != sheet::kFlagWhileHeld)
+        return flag;
+    const RowState& state = StateOf(row);
+    CWnd* window = RowWindow(row);
+    return window != nullptr && state.builtFor == window->m_hWnd ? std::max(flag, state.builtFlag) : flag;
+}
+
+bool CPrintOptionPropPage::IsListBuiltForWindow(const PageBinding& row) {
+    CWnd* window = RowWindow(row);
+    return sheet::IsBuiltOncePerWindow(row) && window != nullptr && StateOf(row).builtFor == window->m_hWnd &&
+           ListFlag(row) == StateOf(row).builtFlag;
+}
+
+sheet::ValueList CPrintOptionPropPage::CatalogRowList(const PageBinding& row) {
     PageBinding asked = row;
-    asked.choice.catalogFlag = static_cast<std::int8_t>(CatalogFlag(row));
+    asked.choice.catalogFlag = static_cast<std::int8_t>(ListFlag(row));
     return sheet::CatalogChoices(asked, GetBindingEnv());
 }
 
@@ -522,15 +540,16 @@ void CPrintOptionPropPage::LoadRow(const PageBinding& row, const ddb::CPrintOpti
 }
 
 // The catalog lists and the lists the page computes are filled again first: their entries may follow the
-// record (extra values offered while the record holds one) or the sheet's colour mode, which other pages
-// change. Tray lists follow the printer and its profile (RefillLists, OnOptionChanged).
+// sheet's colour mode, which other pages change. A list built once per window is left as it was built (the
+// printer profile's marks, the further values it offers), unless the record now holds a further value it
+// lacks. Tray lists follow the printer and its profile (RefillLists, OnOptionChanged).
 void CPrintOptionPropPage::LoadFromRecord() {
     MORVEK_SPAN("page: load from record");
     if (m_Record == nullptr)
         return;
     for (const PageBinding& row : GetBindings())
         if (row.kind != BindingKindT::TrayList && HasEntries(row) && IsRowPresent(row) &&
-            RowWindow(row) != nullptr)
+            RowWindow(row) != nullptr && !IsListBuiltForWindow(row))
             FillRowList(row);
     for (const PageBinding& row : GetBindings()) {
         LoadRow(row, *m_Record);

@@ -845,6 +845,12 @@ ValueList CatalogChoices(const PageBinding& binding, const BindingEnv& env);
 // The flag a Choice row's list is made with for the page record: the row's own; for kFlagWhileHeld 1 while
 // the record holds a value only the flag's list has, else 0 (also without a record).
 int CatalogFlagFor(const PageBinding& binding, const BindingEnv& env, const ddb::CPrintOption* record);
+// Whether a Choice row's list is built once per page window (and again only when the lists are refilled for
+// another printer or profile): a list whose further values are offered while the record holds one
+// (kFlagWhileHeld: once offered, they stay offered for the window's life, and a held value arriving later
+// adds them), and a list whose entries the printer profile marks. A load shows the record's value in the list
+// as it stands.
+bool IsBuiltOncePerWindow(const PageBinding& binding) noexcept;
 // The key whose hardware the printer profile is asked about for a row's marks (MarksT::ProfileLacks): the
 // row's mark key, else its own key.
 OptionKey MarkedHardwareKey(const PageBinding& binding) noexcept;
