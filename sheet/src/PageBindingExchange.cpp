@@ -79,6 +79,8 @@ std::unique_ptr<CWnd> MakeRowControl(const PageBinding& row) {
             return std::make_unique<CTrayComboBox>();
         case BindingKindT::Choice:
         case BindingKindT::ValueList:
+            if (row.list.images != nullptr)
+                return std::make_unique<CEntryImageComboBox>();
             if (row.list.icons)
                 return std::make_unique<CIOTIconComboBox>();
             return nullptr;
@@ -119,6 +121,18 @@ void ApplyEditTyping(const PageBinding& row, CWnd& control, const sheet::Binding
 // The number of entries a list control holds.
 LRESULT ListCount(CWnd& control) {
     return control.SendMessage(IsListBox(&control) ? LB_GETCOUNT : CB_GETCOUNT);
+}
+
+// The entries of a list whose entries show pictures: each text with the image of its value (none where the
+// list has no value for it).
+std::vector<std::pair<std::string, int>> EntryImageItems(const PageBinding& row,
+                                                         const sheet::ValueList& list) {
+    std::vector<std::pair<std::string, int>> items;
+    for (std::size_t i = 0; i < list.texts.size(); ++i)
+        items.emplace_back(list.texts[i], i < list.values.size() && row.list.images->imageOf != nullptr
+                                              ? row.list.images->imageOf(list.values[i])
+                                              : -1);
+    return items;
 }
 
 // Puts `texts` into a list or combo box, drawing held while the entries go in.
@@ -362,7 +376,12 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
             }
             if (holds(state.list.texts, state.list.marked))
                 break;
-            if (auto* icons = dynamic_cast<CIOTIconComboBox*>(CWnd::FromHandlePermanent(window->m_hWnd)))
+            if (auto* pictures =
+                    dynamic_cast<CEntryImageComboBox*>(CWnd::FromHandlePermanent(window->m_hWnd));
+                pictures != nullptr && row.list.images != nullptr)
+                pictures->Setup(row.list.images->icons, row.list.images->size,
+                                EntryImageItems(row, state.list));
+            else if (auto* icons = dynamic_cast<CIOTIconComboBox*>(CWnd::FromHandlePermanent(window->m_hWnd)))
                 icons->Setup(state.list.texts, state.list.marked);
             else
                 FillPlainList(*window, state.list.texts);
