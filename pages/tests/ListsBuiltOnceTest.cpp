@@ -15,7 +15,6 @@
 #include "../spool/SpoolResources.h"
 #include "../tiffbasic/PropTiffBasic.h"
 #include "../tiffbasic/TiffBasicResources.h"
-#include "sheet/pagetest/PageInfoEditor.h"
 #include "sheet/pagetest/PageSheet.h"
 
 #include "pages/PageResources.h"
@@ -126,11 +125,9 @@ struct MarkedLists {
 // The 1-bit TIFF basic page is listed by no file the printer has: the printer's file with the basic page's
 // rows under its type too.
 std::string PageInfoOf(int pageType) {
-    if (pageType != PageType_1BitTiffBasic)
-        return PageInfoCopy();
-    PageInfoEditor file = PageInfoEditor::Of(PageInfoCopy());
-    file.CopyPage(PageType_Basic, pageType, 9999);
-    return file.Write("POptUI_PageInfo_ListsBuiltOnce");
+    return pageType != PageType_1BitTiffBasic
+               ? PageInfoCopy()
+               : PageInfoListingAs(pageType, PageType_Basic, "POptUI_PageInfo_ListsBuiltOnce");
 }
 
 // Shown first under the profile that lacks the hardware, the lists are marked; another profile chosen while

@@ -13,16 +13,18 @@ committed.
   person beside three sliders).
 
 Every icon is 24 x 24 pixels, 32-bit with alpha and an AND mask (drawn four times larger and scaled down, so
-edges are smooth). Icons/<id>.icon holds the icon image as the resource keeps it (the bitmap header, the
+edges are smooth). icons/<id>.icon holds the icon image as the resource keeps it (the bitmap header, the
 colour pixels and the mask); Icons.rc gives each one to the module as an icon image (type 3) and an icon group
 (type 14) of the same number. The numbers are written out rather than left to the resource compiler, which
 numbers the images of ICON statements from 1 in every script: the images of another script's icons would
 stand under the same numbers."""
 import math
 import os
-import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "controls", "resources"))
+from icofile import icon_image  # noqa: E402
 SIZE = 24
 SCALE = 4
 N = SIZE * SCALE
@@ -120,22 +122,6 @@ class Canvas:
                            (round(alpha / len(block)),))
             out.append(row)
         return out
-
-
-def icon_image(px):
-    """The icon image as the resource keeps it: the bitmap header (height doubled for the mask), the BGRA
-    pixels bottom row first, then the AND mask (set where the pixel is fully clear)."""
-    xor = b"".join(bytes((b, g, r, a)) for row in reversed(px) for (r, g, b, a) in row)
-    row_bytes = ((SIZE + 31) // 32) * 4
-    mask = b""
-    for row in reversed(px):
-        bits = bytearray(row_bytes)
-        for x, (_, _, _, a) in enumerate(row):
-            if a == 0:
-                bits[x // 8] |= 0x80 >> (x % 8)
-        mask += bytes(bits)
-    header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
-    return header + xor + mask
 
 
 # ---- The pictures
