@@ -30,7 +30,8 @@ constexpr PageBinding kBasicBindings[] = {
     TrayBinding(IDC_BASIC_TRAY, key::PG_PTRAY, TrayOffer_Automatic),
     StockBinding(IDC_BASIC_STOCK_EDIT, IDC_BASIC_STOCK_COMBO, IDC_BASIC_STOCK_BUTTON, stock::ST_),
     CatalogListBinding(IDC_BASIC_RANGE, key::PG_RANGE),
-    PageListBinding(IDC_BASIC_PAGELIST, key::PG_RTEXT, 255, IDC_BASIC_RANGE, kBasicPageRangeList),
+    WithRangesChecked(
+        PageListBinding(IDC_BASIC_PAGELIST, key::PG_RTEXT, 255, IDC_BASIC_RANGE, kBasicPageRangeList)),
 };
 
 constexpr CopiesControls kBasicCopies{IDC_BASIC_COPIES, IDC_BASIC_COPIES_SPIN, IDC_BASIC_SPECIFY_COPIES};

@@ -39,15 +39,17 @@ TEST_F(BasicPage, RecordShowsInTheControls) {
         std::function<void(HWND)> check;
     };
     const std::vector<Case> cases = {
-        {key::OUT_BOTH, "3",
-         [](HWND p) {
-             EXPECT_EQ(ComboCount(p, IDC_BASIC_DUPLEX), 5);
-             EXPECT_EQ(ComboSel(p, IDC_BASIC_DUPLEX), 3);
-         }},
+        // The list is built once per window: the further modes, once offered, stay (so the row without them
+        // comes first).
         {key::OUT_BOTH, "0",
          [](HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_BASIC_DUPLEX), 3);
              EXPECT_EQ(ComboSel(p, IDC_BASIC_DUPLEX), 0);
+         }},
+        {key::OUT_BOTH, "3",
+         [](HWND p) {
+             EXPECT_EQ(ComboCount(p, IDC_BASIC_DUPLEX), 5);
+             EXPECT_EQ(ComboSel(p, IDC_BASIC_DUPLEX), 3);
          }},
         {key::SP_SPOPT, "-1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_SPOOL_NONE), BST_CHECKED); }},
         {key::SP_SPOPT, "2", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_SPOOL_ONLY), BST_CHECKED); }},
@@ -158,9 +160,12 @@ TEST_F(BasicPage, RefusalsShowTheMessageAndKeepThePage) {
         {3, "5", ",,", caption + "の指定が正しくありません。"},
         {3, "5", "0,1", caption + "の指定が正しくありません。"},
         {3, "5", "-", caption + "の指定が正しくありません。"},
+        {3, "5", "5-3", caption + "の指定が正しくありません。"},
         {3, "5", "", caption + "を入力してください。"},
         {3, "5", "1,3,5-12", ""},
+        {3, "5", "1,3-5", ""},
         {0, "5", ",,", ""},
+        {0, "5", "5-3", ""},
     };
     for (const Case& c : cases) {
         ddb::CPrintOption record;
@@ -179,7 +184,8 @@ TEST_F(BasicPage, RefusalsShowTheMessageAndKeepThePage) {
                 const bool left = sheet.LeavePage();
                 EXPECT_EQ(left, c.message.empty()) << c.copies << " / " << c.list;
                 if (!left) {
-                    EXPECT_NE(basic.GetPendingFocus(), 0);
+                    EXPECT_EQ(basic.GetPendingFocus(),
+                              c.message.starts_with(caption) ? IDC_BASIC_PAGELIST : IDC_BASIC_COPIES);
                 }
                 if (!c.message.empty()) {
                     ASSERT_EQ(services.messageBoxes.size(), 1u) << c.list;

@@ -659,7 +659,10 @@ TEST_F(TiffBasicPage, OutputDestinationsMarkedByTheProfile) {
         std::optional<std::string> profile = {}; // the name chosen (default: a name of its own for the lines)
         int enabled = 1;                         // profile look-ups
     };
+    // The list is marked when it is built, and built again when the page is told of another profile (with
+    // look-ups on): the page is built under the first row's settings.
     const std::vector<Case> cases = {
+        {"look-ups off", {}, stackers, std::string("type13"), 0},
         {"everything there",
          {"PrinterName=test", "HasOption_QVStaple=true", "HasOption_OutputTray_StackerTray=true",
           "HasOption_OutputTray_StackerTray2=true"},
@@ -676,7 +679,6 @@ TEST_F(TiffBasicPage, OutputDestinationsMarkedByTheProfile) {
         {"profile cannot be read", {}, {}},
         {"none chosen", {}, {}, testsupport::Cp932("なし")},
         {"no name", {}, {}, std::string()},
-        {"look-ups off", {}, stackers, std::string("type13"), 0},
         {"type13: no stackers", {}, stackers, std::string("type13")},
         {"type15: no second stacker",
          {},
@@ -684,8 +686,11 @@ TEST_F(TiffBasicPage, OutputDestinationsMarkedByTheProfile) {
          std::string("type15.cps")},
     };
     TiffSheet sheet;
+    sheet.Sheet().m_ProfileEnabled = cases.front().enabled;
+    sheet.Sheet().m_ProfileFolder = testsupport::TestTempDir();
+    sheet.Sheet().m_ProfileName = *cases.front().profile;
     sheet.Run(
-        [&](Page&, HWND window) {
+        [&](Page& page, HWND window) {
             int profiles = 0;
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
@@ -700,6 +705,8 @@ TEST_F(TiffBasicPage, OutputDestinationsMarkedByTheProfile) {
                 sheet.Sheet().m_ProfileEnabled = c.enabled;
                 sheet.Sheet().m_ProfileFolder = testsupport::TestTempDir();
                 sheet.Sheet().m_ProfileName = name;
+                if (c.enabled != 0)
+                    page.SendMessage(UM_PROFILECHANGED); // as the settings window tells the page
                 sheet.Reload(TiffRecord());
                 HWND combo = ::GetDlgItem(window, IDC_TIFF_OUTPUT_TRAY);
                 std::vector<std::string> marked;

@@ -277,6 +277,11 @@ int CatalogFlagFor(const PageBinding& binding, const BindingEnv& env, const ddb:
     return !plain && CatalogChoices(asked, env).IndexOf(value) >= 0 ? 1 : 0;
 }
 
+bool IsBuiltOncePerWindow(const PageBinding& binding) noexcept {
+    return binding.kind == BindingKindT::Choice &&
+           (binding.choice.catalogFlag == kFlagWhileHeld || binding.choice.marks != MarksT::None);
+}
+
 OptionKey MarkedHardwareKey(const PageBinding& binding) noexcept {
     return binding.choice.markKey.IsNone() ? binding.key : binding.choice.markKey;
 }

@@ -301,6 +301,15 @@ struct EditParams { // IntEdit, LengthEdit (and the spin range of a custom row s
     EditOutsideT outside = EditOutsideT::Fallback;
 };
 
+// The pictures of a list's entries (an extended combo box with an image per entry): the icon resources of its
+// image list in image order, each `size` pixels square (an icon that cannot be loaded is left out, and the
+// later ones move up), and the image of an entry's value (-1: none).
+struct EntryImages {
+    std::span<const unsigned> icons;
+    int size = 24;
+    int (*imageOf)(int value) = nullptr;
+};
+
 struct ListParams { // ValueList; a TrayList's absent rule; a Choice's profile names; a custom row's entries
     // The entries (ValueList; a custom row shown as a list, whose own load and store read them).
     ListSupplier supplier = nullptr;
@@ -314,6 +323,7 @@ struct ListParams { // ValueList; a TrayList's absent rule; a Choice's profile n
     bool unlistedReadsNone = false;
     bool icons = false; // an icon list whose marked entries carry the warning mark
     ProfileNamesT profileNames = ProfileNamesT::None;
+    const EntryImages* images = nullptr; // a list whose entries each show the image of their value
 };
 
 struct TrayParams {         // TrayList
@@ -727,6 +737,11 @@ constexpr PageBinding WithMarks(PageBinding b, MarksT marks, OptionKey hardware 
     b.choice.markKey = hardware;
     return b;
 }
+// A list whose entries each show the image of their value (an extended combo box).
+constexpr PageBinding WithEntryImages(PageBinding b, const EntryImages& images) {
+    b.list.images = &images;
+    return b;
+}
 // Every entry but "しない" marked when the printer profile lacks the hardware of `hardware`.
 constexpr PageBinding MarkedWhenProfileLacks(PageBinding b, OptionKey hardware = {}) {
     return WithMarks(b, MarksT::ProfileLacks, hardware);
@@ -855,6 +870,12 @@ ValueList CatalogChoices(const PageBinding& binding, const BindingEnv& env);
 // The flag a Choice row's list is made with for the page record: the row's own; for kFlagWhileHeld 1 while
 // the record holds a value only the flag's list has, else 0 (also without a record).
 int CatalogFlagFor(const PageBinding& binding, const BindingEnv& env, const ddb::CPrintOption* record);
+// Whether a Choice row's list is built once per page window (and again only when the lists are refilled for
+// another printer or profile): a list whose further values are offered while the record holds one
+// (kFlagWhileHeld: once offered, they stay offered for the window's life, and a held value arriving later
+// adds them), and a list whose entries the printer profile marks. A load shows the record's value in the list
+// as it stands.
+bool IsBuiltOncePerWindow(const PageBinding& binding) noexcept;
 // The key whose hardware the printer profile is asked about for a row's marks (MarksT::ProfileLacks): the
 // row's mark key, else its own key.
 OptionKey MarkedHardwareKey(const PageBinding& binding) noexcept;
