@@ -131,6 +131,7 @@ protected:
             << (japanese ? testsupport::Cp932(text) : text);
     }
 
+public: // the texts, reached by pointer to member in the case tables
     fs::path m_Root;
     std::string m_Captions;
     std::string m_JapaneseStrings;

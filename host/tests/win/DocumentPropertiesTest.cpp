@@ -443,10 +443,11 @@ TEST_F(EnglishUser, ThePageAndItsDialogsReadInEnglish) {
                                "expect 1036 Full Color 1 (RGB/CMYK)\n"
                                "expect 1081 Save after printing\n"
                                // The standard entry changed by the document's settings, the marker apart from
-                               // the name; the save dialog proposes the name without either.
+                               // the name; the save dialog proposes no name for the standard settings (the
+                               // marker's blank is no name).
                                "expect 1057 <Changed> Standard\n"
                                "click 1214\n"
-                               "expect 1226 Standard\n"
+                               "expect 1226 \n"
                                "cancel\n"
                                "click 1216\n"
                                "expect 1221 Automatic\n"
