@@ -231,8 +231,8 @@ TEST_F(PageList, SteppingReachesEveryPageWhileGroupsAreClosed) {
 }
 
 // In both printer files each page is listed under its own name, the name the settings tree and the messages
-// give it (the colour detail and image quality detail pages were listed by the last level of a two-level path,
-// "全般" or "RGB", without their group).
+// give it (the colour detail and image quality detail pages were listed by the last level of a two-level
+// path, "全般" or "RGB", without their group).
 TEST_F(PageList, EveryPageOfBothPrinterFilesIsListedUnderItsName) {
     for (const std::string& file :
          {StagedPrinterPageInfo(), StagedDataFile("pageinfo/POptUI_PageInfo_PrinterENU")}) {

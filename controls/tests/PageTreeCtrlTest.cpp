@@ -111,10 +111,10 @@ TEST_F(TreeCtrl, ARebuildWritesOnlyTheLinesThatChanged) {
     EXPECT_EQ(tree.GetItemText(copies), "*" + Cp932("部数 : 7")) << "the same item, updated in place";
 }
 
-// The tree finds a page's node by the page's name: in both printer files every page is named as the last level
-// of its caption path, so the lines of every page stand under its node (the colour detail and image quality
-// detail pages once had a name the tree did not find, and showed no lines). Layout pages other than the one of
-// the record's layout mode are left without lines.
+// The tree finds a page's node by the page's name: in both printer files every page is named as the last
+// level of its caption path, so the lines of every page stand under its node (the colour detail and image
+// quality detail pages once had a name the tree did not find, and showed no lines). Layout pages other than
+// the one of the record's layout mode are left without lines.
 TEST_F(TreeCtrl, EveryPageOfBothPrinterFilesShowsItsLinesUnderItsNode) {
     ddb::CPrintOption record;
     SetDefaultSettings(record, 15);

@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 
 // Runs the check over `root`; true when it found nothing. Its report goes to `log`.
 bool RunCheck(const fs::path& root, const fs::path& log) {
-    const std::string command = "PYTHONIOENCODING=utf-8 " + std::string(MORVEK_PYTHON) + " " + MORVEK_CHECK_ENGLISH +
-                                " --root " +
-                                root.string() + " >" + log.string() + " 2>&1";
+    const std::string command = "PYTHONIOENCODING=utf-8 " + std::string(MORVEK_PYTHON) + " " +
+                                MORVEK_CHECK_ENGLISH + " --root " + root.string() + " >" + log.string() +
+                                " 2>&1";
     return std::system(command.c_str()) == 0;
 }
 
@@ -38,7 +38,8 @@ TEST(EnglishTexts, NameEveryPageOptionAndTermAsTheGlossaryAndThePagesDo) {
     fs::remove(log, ignored);
 }
 
-// One page-information row (33 cells) of the small tree: a page of type 8 whose name and caption path may differ.
+// One page-information row (33 cells) of the small tree: a page of type 8 whose name and caption path may
+// differ.
 struct PageRow {
     std::string name;
     std::string path;
@@ -70,8 +71,8 @@ std::string Row(const PageRow& row) {
 }
 
 // The tree: one dialog script with its English captions, one string table, both page-information files of one
-// page (a group head and its member, the page's label of each) and a glossary of one row. Each case changes one
-// of its texts (the English ones by default).
+// page (a group head and its member, the page's label of each) and a glossary of one row. Each case changes
+// one of its texts (the English ones by default).
 class EnglishTextsCheck : public testing::Test {
 protected:
     void SetUp() override {
@@ -99,10 +100,13 @@ protected:
                             "    101, \"枚数:%d;%s\"\n";
         m_EnglishStrings = "    100, \"Change \"\"Fold\"\" on \"\"Output/Finishing/Duplex\"\".\"\n"
                            "    101, \"Sheets: %d; %s\"\n";
-        m_JapanesePage = {{"排出/フィニッシング/両面", "排出/フィニッシング/両面", 17061, "紙折り：", "", "OUT_FOLD"},
-                          {"排出/フィニッシング/両面", "排出/フィニッシング/両面", 17063, "枚数：", "紙折り::", "OUT_FLDN"}};
-        m_EnglishPage = {{"Output/Finishing/Duplex", "Output/Finishing/Duplex", 17061, "Fold:", "", "OUT_FOLD"},
-                         {"Output/Finishing/Duplex", "Output/Finishing/Duplex", 17063, "Sheets:", "Fold::", "OUT_FLDN"}};
+        m_JapanesePage = {
+            {"排出/フィニッシング/両面", "排出/フィニッシング/両面", 17061, "紙折り：", "", "OUT_FOLD"},
+            {"排出/フィニッシング/両面", "排出/フィニッシング/両面", 17063, "枚数：",
+             "紙折り::", "OUT_FLDN"}};
+        m_EnglishPage = {
+            {"Output/Finishing/Duplex", "Output/Finishing/Duplex", 17061, "Fold:", "", "OUT_FOLD"},
+            {"Output/Finishing/Duplex", "Output/Finishing/Duplex", 17063, "Sheets:", "Fold::", "OUT_FLDN"}};
         m_Glossary = "# Japanese\tEnglish\tWhere\tNot\n両面\tDuplex\tthe output page\t2-sided / two-sided\n";
     }
     void TearDown() override {
@@ -112,10 +116,10 @@ protected:
 
     bool Check() {
         std::ofstream(m_Root / "pages" / "output" / "Output_en.captions") << m_Captions;
-        std::ofstream(m_Root / "resources" / "strings" / "a_ja.rc") << "STRINGTABLE\nBEGIN\n" << m_JapaneseStrings
-                                                                   << "END\n";
-        std::ofstream(m_Root / "resources" / "strings" / "a_en.rc") << "STRINGTABLE\nBEGIN\n" << m_EnglishStrings
-                                                                   << "END\n";
+        std::ofstream(m_Root / "resources" / "strings" / "a_ja.rc") << "STRINGTABLE\nBEGIN\n"
+                                                                    << m_JapaneseStrings << "END\n";
+        std::ofstream(m_Root / "resources" / "strings" / "a_en.rc") << "STRINGTABLE\nBEGIN\n"
+                                                                    << m_EnglishStrings << "END\n";
         std::ofstream(m_Root / "resources" / "glossary.tsv") << m_Glossary;
         WritePage("POptUI_PageInfo_Printer", m_JapanesePage, true);
         WritePage("POptUI_PageInfo_PrinterENU", m_EnglishPage, false);
@@ -155,8 +159,9 @@ TEST_F(EnglishTextsCheck, RefusesEachFaultWithItsRule) {
         const char* message;
     };
     const Case cases[] = {
-        {"a message names the page otherwise", &EnglishTextsCheck::m_EnglishStrings, "on \"\"Output/Finishing/Duplex",
-         "on \"\"Output/Finishing/2-Sided", "names the page \"排出/フィニッシング/両面\", but the English text"},
+        {"a message names the page otherwise", &EnglishTextsCheck::m_EnglishStrings,
+         "on \"\"Output/Finishing/Duplex", "on \"\"Output/Finishing/2-Sided",
+         "names the page \"排出/フィニッシング/両面\", but the English text"},
         {"a message names a page the list does not have", &EnglishTextsCheck::m_EnglishStrings,
          "on \"\"Output/Finishing/Duplex\"\"", "on the Finishing page",
          "names a page \"Finishing\" that the English page list does not have"},
@@ -164,8 +169,8 @@ TEST_F(EnglishTextsCheck, RefusesEachFaultWithItsRule) {
          "a range written with a hyphen"},
         {"a colon without its blank", &EnglishTextsCheck::m_EnglishStrings, "Sheets: %d", "Sheets:%d",
          "no blank after the colon"},
-        {"a word runs into its value", &EnglishTextsCheck::m_EnglishStrings, "Sheets: %d; %s", "Sheets: %d; Set%s",
-         "a word runs into its value"},
+        {"a word runs into its value", &EnglishTextsCheck::m_EnglishStrings, "Sheets: %d; %s",
+         "Sheets: %d; Set%s", "a word runs into its value"},
         {"a word the glossary rejects", &EnglishTextsCheck::m_Captions, "\"Output/Finishing/Duplex\"",
          "\"Output/Finishing/2-Sided\"", "\"2-sided\" where the glossary (line 2) has \"Duplex\""},
     };
@@ -192,14 +197,14 @@ TEST_F(EnglishTextsCheck, RefusesPageInformationThatNamesThingsOtherwise) {
         const char* message;
     };
     const Case cases[] = {
-        {"a caption that is not the page's label", false, 0, &PageRow::caption, "Folding:",
-         "caption \"Folding:\" of OUT_FOLD 17061 is not the page's label \"Fold:\""},
-        {"a group that does not name its head", false, 1, &PageRow::group, "Folding::",
-         "group level \"Folding\" is not named as its head \"Fold\""},
+        {"a caption that is not the page's label", false, 0, &PageRow::caption,
+         "Folding:", "caption \"Folding:\" of OUT_FOLD 17061 is not the page's label \"Fold:\""},
+        {"a group that does not name its head", false, 1, &PageRow::group,
+         "Folding::", "group level \"Folding\" is not named as its head \"Fold\""},
         {"an English page named otherwise than its caption path", false, 1, &PageRow::path,
          "Output::Finishing", "its caption path is \"Finishing\": the settings tree shows no lines for it"},
-        {"a Japanese page named otherwise than its caption path", true, 0, &PageRow::path, "排出::フィニッシング",
-         "its caption path is \"フィニッシング\""},
+        {"a Japanese page named otherwise than its caption path", true, 0, &PageRow::path,
+         "排出::フィニッシング", "its caption path is \"フィニッシング\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);

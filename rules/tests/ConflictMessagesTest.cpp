@@ -96,7 +96,8 @@ TEST(ConflictMessages, GroupedCaptionsNameTheirGroupOnceInBothLanguages) {
         rules::SetSheetContext(nullptr);
         CPageInfo::DeleteInstance();
         for (std::size_t i = 0; i < found.size(); ++i)
-            EXPECT_EQ(found[i], english ? cases[i].english : testsupport::Cp932(cases[i].japanese)) << cases[i].key;
+            EXPECT_EQ(found[i], english ? cases[i].english : testsupport::Cp932(cases[i].japanese))
+                << cases[i].key;
     };
     captions("POptUI_PageInfo_Printer", false);
     const testsupport::EnglishModule module;
@@ -105,7 +106,8 @@ TEST(ConflictMessages, GroupedCaptionsNameTheirGroupOnceInBothLanguages) {
 }
 
 // The page lists' checks quote the caption of the list's option in their messages: the English captions of
-// those options end in no colon, so a message reads 'Please enter "Pages to print".', not "Please enter Pages:.".
+// those options end in no colon, so a message reads 'Please enter "Pages to print".', not "Please enter
+// Pages:.".
 TEST(ConflictMessages, PageListMessagesQuoteTheirCaptionWithoutItsColon) {
     CPageInfo::DeleteInstance();
     PrinterSheet sheet(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_PrinterENU"));
