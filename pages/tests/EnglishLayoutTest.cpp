@@ -73,6 +73,8 @@ TEST_F(EnglishLayout, TheRgbPageKeepsItsListsAndSlidersInsideTheirBoxes) {
                         << "slider " << slider << " covers the photo box's border";
                 }
                 HWND photoType = ::GetDlgItem(pane, IDC_RGB_PHOTO_TYPE);
+                EXPECT_LE(ScreenRect(photoType).right, photoBox.right)
+                    << "the photo type list runs past its box";
                 RECT client{};
                 ::GetClientRect(photoType, &client);
                 const int room = client.right - ::GetSystemMetrics(SM_CXVSCROLL) - 6;
