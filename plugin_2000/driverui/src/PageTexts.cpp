@@ -60,7 +60,11 @@ std::string ProposedFavoriteName(std::string_view entryText) {
     if (entryText.empty() || entryText.front() != '<')
         return std::string(entryText);
     const std::size_t close = entryText.find('>');
-    return close == std::string_view::npos ? std::string() : std::string(entryText.substr(close + 1));
+    if (close == std::string_view::npos)
+        return {};
+    // The English marker ends in a blank; a favorite's name never begins with one.
+    const std::size_t name = entryText.find_first_not_of(' ', close + 1);
+    return name == std::string_view::npos ? std::string() : std::string(entryText.substr(name));
 }
 
 bool BeginsWithMarker(std::string_view text, std::string_view marker) {
