@@ -34,6 +34,9 @@ public:
     void LoadFromRecord() override;
     // The next load sets the user-ID mode again.
     void OnRecordHandedOver() override;
+    // "標準に戻す" shows the defaults' user-ID mode too (the button shows and writes the default of every
+    // option of the page); an activation afterwards keeps it.
+    void ShowDefaults() override;
     // The secure-print password, the mail address, the user ID, the authentication password, in that order,
     // on every leave, whatever the page shows.
     int Validate() override;

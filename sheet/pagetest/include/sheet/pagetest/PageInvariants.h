@@ -16,9 +16,11 @@
 //       sheet::EditOutsideT: the row's message, the focus waiting for the edit, nothing stored). A record
 //       that the page refuses whatever the answers (a warning only a changed choice resolves) is named;
 //   (b) "標準に戻す" writes the defaults of every option of the page, a stored value that merely shows like
-//       the default included: each option the page shows holds the bytes the same click writes over the
-//       defaults record itself, whatever the record held (a password kept scrambled: the same clear text);
-//       OK then stores them, but for the values OK forces (printer mode, where the button is);
+//       the default included: every row shows what the same click shows over the defaults record itself,
+//       and each option the page shows holds the bytes that click writes, whatever the record held (a
+//       password kept scrambled: the same clear text); OK then stores them, but for the values OK forces
+//       (printer mode, where the button is), and the page shown again over what OK stored shows what the
+//       restore showed, every row;
 //   (c) refilling the lists keeps what each list shows;
 //   (d) in the bulk-edit modes the bulk-edit store follows each row's bulk attribute: a row under a box is
 //       stored when its box is ticked and not when it is clear, a "never" row never, an "always" row always
