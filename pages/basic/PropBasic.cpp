@@ -20,8 +20,9 @@ constexpr PageBinding kBasicBindings[] = {
     // Off, long-edge and short-edge binding, and the two further modes while the record holds one of them
     // (the position is the value).
     WithFurtherValuesWhileHeld(ChoiceBinding(IDC_BASIC_DUPLEX, key::OUT_BOTH, ChoicePolicyT::RawIndex)),
-    FirstWhenOutside(RadioGroupBinding(key::SP_SPOPT,
-                                       {IDC_BASIC_SPOOL_NONE, IDC_BASIC_SPOOL_AFTER, IDC_BASIC_SPOOL_ONLY})),
+    // An unset spool option shows "保存しない"; a value outside the three checks no button.
+    FirstWhenUnset(RadioGroupBinding(key::SP_SPOPT,
+                                     {IDC_BASIC_SPOOL_NONE, IDC_BASIC_SPOOL_AFTER, IDC_BASIC_SPOOL_ONLY})),
     StateCheckBinding(IDC_BASIC_KEEP_RIP, key::SP_SPRIP),
     SheetColourMode(WithQuestions(
         ListBinding(IDC_BASIC_COLOUR, key::CL_CMODE, &CPrintOptionPropPage::ColourModeList, AbsentT::First))),

@@ -18,10 +18,10 @@ constexpr int kSliderMin = -5, kSliderMax = 5, kNeutralBrightness = 5;
 constexpr PageBinding kColorBindings[] = {
     SheetColourMode(WithQuestions(
         ListBinding(IDC_COLOR_MODE, key::CL_CMODE, &CPrintOptionPropPage::ColourModeList, AbsentT::First))),
-    CheckBinding(IDC_COLOR_RASTER, key::OT_RASCC),
+    StateCheckBinding(IDC_COLOR_RASTER, key::OT_RASCC),
     WithProfileNames(ChoiceBinding(IDC_COLOR_IMAGE_ADJUST, key::CL_ADUSRI)),
     WithProfileNames(ChoiceBinding(IDC_COLOR_IMAGE_DENSITY, key::CL_TCFI, ChoicePolicyT::RawIndex)),
-    CheckBinding(IDC_COLOR_APPLY_TO_TEXT, key::CL_CISTT),
+    StateCheckBinding(IDC_COLOR_APPLY_TO_TEXT, key::CL_CISTT),
     WithProfileNames(ChoiceBinding(IDC_COLOR_TEXT_ADJUST, key::CL_ADUSRT)),
     WithProfileNames(ChoiceBinding(IDC_COLOR_TEXT_DENSITY, key::CL_TCFC, ChoicePolicyT::RawIndex)),
     // The further user adjustment is never part of a bulk edit.

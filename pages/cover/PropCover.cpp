@@ -36,13 +36,13 @@ constexpr auto kCoverTrays = static_cast<std::uint16_t>(TrayOffer_Automatic | Tr
                                                         TrayOffer_NoMarks | TrayOffer_PlainFill);
 
 constexpr PageBinding kCoverBindings[] = {
-    CheckBinding(IDC_COVER_FRONT, key::BUILD_COVER_FRONT, CheckLoadT::EqualsOne, CheckStoreT::ZeroOne),
+    CheckBinding(IDC_COVER_FRONT, key::BUILD_COVER_FRONT, CheckLoadT::Raw, CheckStoreT::ZeroOne),
     PrintSettingBinding(IDC_COVER_FRONT_PRINT, &CPropCover::LoadFrontPrintSetting,
                         &CPropCover::StoreFrontPrintSetting),
     CustomBinding(IDC_COVER_FRONT_NO_INSIDE, {}, BindingKindT::Check, &CPropCover::LoadFrontNoInside,
                   &CPropCover::StoreFrontNoInside),
     TrayBinding(IDC_COVER_FRONT_TRAY, key::BUILD_COVER_TRAY_F, kCoverTrays),
-    CheckBinding(IDC_COVER_BACK, key::BUILD_COVER_REVERSE, CheckLoadT::EqualsOne, CheckStoreT::ZeroOne),
+    CheckBinding(IDC_COVER_BACK, key::BUILD_COVER_REVERSE, CheckLoadT::Raw, CheckStoreT::ZeroOne),
     PrintSettingBinding(IDC_COVER_BACK_PRINT, &CPropCover::LoadBackPrintSetting,
                         &CPropCover::StoreBackPrintSetting),
     CustomBinding(IDC_COVER_BACK_NO_INSIDE, {}, BindingKindT::Check, &CPropCover::LoadBackNoInside,

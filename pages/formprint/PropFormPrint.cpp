@@ -26,12 +26,12 @@ constexpr PageBinding kFormPrintBindings[] = {
                                  3)),
     WithProfileNames(ListBinding(IDC_FORM_LIST, key::SP_FMNUM, &CPropFormPrint::FormList, AbsentT::First)),
     pages::ScrambledPasswordBinding<ddb::TextFieldT::SP_FMPAS>(IDC_FORM_PASSWORD, key::SP_FMPAS),
-    CheckBinding(IDC_FORM_ERASE, key::SP_FMRMW),
+    StateCheckBinding(IDC_FORM_ERASE, key::SP_FMRMW),
     WithSpin(ShowingOutside(IntEditBinding(IDC_FORM_NUMBER, key::SP_FMNMR, kFormNumberMin, kFormNumberMax,
                                            kFormNumberMin, IDS_FORM_NUMBER_RANGE, 3),
                             EditOutsideT::Shown),
              IDC_FORM_NUMBER_SPIN),
-    CheckBinding(IDC_FORM_OVERWRITE, key::SP_FMFOC),
+    StateCheckBinding(IDC_FORM_OVERWRITE, key::SP_FMFOC),
     TextBinding(IDC_FORM_NAME, key::SP_FMSTR, kFormNameBytes),
 };
 

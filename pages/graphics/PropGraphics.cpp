@@ -10,10 +10,10 @@ using namespace sheet;
 constexpr int kTitleTyped = 2; // "テキスト入力："
 constexpr std::size_t kTitleBytes = 31;
 
-// A title mode outside the three (unset included) shows "なし".
+// An unset title mode shows "なし"; another mode outside the three checks no radio.
 constexpr PageBinding kGraphicsBindings[] = {
     ChoiceBinding(IDC_GR_DIRECTION, key::GR_DIRCT),
-    FirstWhenOutside(RadioBinding(IDC_GR_TITLE_NONE, key::GR_PTITL, 3)),
+    FirstWhenUnset(RadioBinding(IDC_GR_TITLE_NONE, key::GR_PTITL, 3)),
     TextBinding(IDC_GR_TITLE, key::GR_TITLE, kTitleBytes),
 };
 

@@ -17,18 +17,18 @@ constexpr std::uint8_t kInsertTrays = TrayOffer_Special;
 
 // The hidden insertion box first: the two rows stand for one option and hold the same state.
 constexpr PageBinding kInsertPaperBindings[] = {
-    CheckBinding(IDC_INS_PER_UNIT, key::OUT_SPRT),
-    CheckBinding(IDC_INS_PER_SET, key::OUT_SPRT),
+    StateCheckBinding(IDC_INS_PER_UNIT, key::OUT_SPRT),
+    StateCheckBinding(IDC_INS_PER_SET, key::OUT_SPRT),
     IntEditBinding(IDC_INS_UNIT, key::OUT_SSET, kUnitMin, kUnitMax, kUnitMin, IDS_OUTPUT_OFFSET_UNIT_RANGE,
                    4),
     ChoiceBinding(IDC_INS_POSITION, key::OUT_SPOS, ChoicePolicyT::RawIndex),
     TrayBinding(IDC_INS_SET_TRAY, key::OUT_STRAY, kInsertTrays),
     StockBinding(IDC_INS_SET_STOCK_EDIT, IDC_INS_SET_STOCK_COMBO, IDC_INS_SET_STOCK_BUTTON, stock::ST_S),
-    CheckBinding(IDC_INS_AT_START, key::OUT_BLPF),
+    StateCheckBinding(IDC_INS_AT_START, key::OUT_BLPF),
     TrayBinding(IDC_INS_START_TRAY, key::OUT_BPFT, kInsertTrays),
     StockBinding(IDC_INS_START_STOCK_EDIT, IDC_INS_START_STOCK_COMBO, IDC_INS_START_STOCK_BUTTON,
                  stock::ST_BF),
-    CheckBinding(IDC_INS_AT_END, key::OUT_BLPB),
+    StateCheckBinding(IDC_INS_AT_END, key::OUT_BLPB),
     TrayBinding(IDC_INS_END_TRAY, key::OUT_BPBT, kInsertTrays),
     StockBinding(IDC_INS_END_STOCK_EDIT, IDC_INS_END_STOCK_COMBO, IDC_INS_END_STOCK_BUTTON, stock::ST_BB),
 };

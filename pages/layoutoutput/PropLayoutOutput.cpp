@@ -79,11 +79,11 @@ constexpr PageBinding kLayoutOutputBindings[] = {
     WidthRow(IDC_IMPO_WIDTH, key::OUT_IMPSIZEX, kImposition),
     LengthRow(IDC_IMPO_LENGTH, key::OUT_IMPSIZEY, IDC_IMPO_WIDTH, kImposition),
     OnPane(CatalogListBinding(IDC_IMPO_FIT, key::OUT_IMFI, AbsentT::First), kImposition),
-    OnPane(CheckBinding(IDC_IMPO_CENTRE, key::OUT_IMCE), kImposition),
+    OnPane(StateCheckBinding(IDC_IMPO_CENTRE, key::OUT_IMCE), kImposition),
     OnPane(TrayBinding(IDC_IMPO_TRAY, key::OUT_IMTR, TrayOffer_Automatic), kImposition),
     OnPane(StockBinding(IDC_IMPO_STOCK_EDIT, IDC_IMPO_STOCK_COMBO, IDC_IMPO_STOCK_BUTTON, stock::ST_IS),
            kImposition),
-    OnPane(CheckBinding(IDC_IMPO_AUTO_DUPLEX, key::OUT_IMADX), kImposition),
+    OnPane(StateCheckBinding(IDC_IMPO_AUTO_DUPLEX, key::OUT_IMADX), kImposition),
 
     OnPane(ListBinding(IDC_BKL_SIZE, key::OUT_BKLZ, &BookletSizes, AbsentT::First), kBooklet),
     WidthRow(IDC_BKL_WIDTH, key::OUT_BKLX, kBooklet),

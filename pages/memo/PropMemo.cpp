@@ -11,10 +11,10 @@ constexpr int kKindComment = 3; // "コメント"
 constexpr std::size_t kMemoCommentBytes = 64;
 
 constexpr PageBinding kMemoBindings[] = {
-    CheckBinding(IDC_MEMO_ON, key::SP_MEMO),
+    StateCheckBinding(IDC_MEMO_ON, key::SP_MEMO),
     ChoiceBinding(IDC_MEMO_KIND, key::SP_MEMOT),
     TextBinding(IDC_MEMO_COMMENT, key::MEMO_CMT, kMemoCommentBytes),
-    CheckBinding(IDC_MEMO_OVERWRITE, key::MEMO_OVR),
+    StateCheckBinding(IDC_MEMO_OVERWRITE, key::MEMO_OVR),
     ChoiceBinding(IDC_MEMO_COLOUR, key::MEMO_CLR),
 };
 

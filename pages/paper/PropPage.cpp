@@ -119,15 +119,6 @@ void CPropPage::LoadCustomSize() {
         }
 }
 
-void CPropPage::CopyToScratchRecord(ddb::CPrintOption* scratch) {
-    CPrintOptionPropPage::CopyToScratchRecord(scratch);
-    const PageBinding* sizes = FindRow(IDC_PAGE_SIZE);
-    if (scratch == nullptr || sizes == nullptr || !StateOf(*sizes).loaded)
-        return;
-    if (const int shown = RowValue(IDC_PAGE_SIZE); shown != -1)
-        scratch->m_Record.PG_PSIZE = shown;
-}
-
 // ---- Checks ----
 
 int CPropPage::CheckRecordDivisionConflicts() {
@@ -177,8 +168,8 @@ void CPropPage::ApplyReferencePaperSize() {
     if (first < items.size())
         if (CWnd* sizes = GetControl(items[first].ControlId))
             sizes->EnableWindow(sizeFree);
-    // Every option unset but the page's own, which hold what the page shows (as the page's refresh sees them
-    // over its record: an unset option the page shows as its list's first entry stays unset).
+    // Every option unset but the page's own, which hold what the page shows (as the page's refresh sees them:
+    // an unset option the page shows as its list's first entry is that entry's value).
     ddb::CPrintOption scratch;
     CopyToScratchRecord(&scratch);
     ddb::CPrintOption shown;

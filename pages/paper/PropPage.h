@@ -26,10 +26,6 @@ public:
     void OnOptionChanged(PrinterModelT model, int* changed) override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
     void OnBindingChanged(const sheet::PageBinding& row) override;
-    // The scratch record (the enable rules, the conflict checks, the reference paper size) holds the paper
-    // size the list shows: a stored size the list lacks stands as "変更しない" there (the record keeps it
-    // until the user chooses another).
-    void CopyToScratchRecord(ddb::CPrintOption* scratch) override;
 
     // ---- The page's own operations ----
     // The output paper sizes of the model, with the leading "unchanged" entry, the custom size and the marked

@@ -26,7 +26,7 @@ constexpr PageBinding kSoftProofBindings[] = {
     WithRadioCount(CustomBinding(IDC_PREFLIGHT_SAVE_NONE, key::SP_SAVEFT, BindingKindT::Radio,
                                  &CPropSoftProof::LoadSaveFileKind, nullptr),
                    3),
-    CheckBinding(IDC_PREFLIGHT_TIFF, key::SP_SPTIF),
+    StateCheckBinding(IDC_PREFLIGHT_TIFF, key::SP_SPTIF),
     IntEditBinding(IDC_PREFLIGHT_RESOLUTION, key::SP_TFDPI, kResolutionMin, kResolutionMax,
                    kResolutionFallback, IDS_PREFLIGHT_RESOLUTION_RANGE, 4),
     RadioGroupBinding(key::PR_SPPRFLT,
@@ -34,7 +34,7 @@ constexpr PageBinding kSoftProofBindings[] = {
     ChoiceBinding(IDC_PREFLIGHT_PS, key::SP_PRFLT, ChoicePolicyT::Preflight),
     CatalogListBinding(IDC_PREFLIGHT_PDF, key::PR_PDFP, AbsentT::First),
     WithProfileNames(ChoiceBinding(IDC_PREFLIGHT_PROFILE, key::PR_PPRF, ChoicePolicyT::RawIndex)),
-    CheckBinding(IDC_PREFLIGHT_EXPORT, key::PR_SPPDFX),
+    StateCheckBinding(IDC_PREFLIGHT_EXPORT, key::PR_SPPDFX),
     ChoiceBinding(IDC_PREFLIGHT_EXPORT_KIND, key::PR_PDFX, ChoicePolicyT::Preflight),
     RadioGroupBinding(key::PR_PDFXD, {IDC_PREFLIGHT_TARGET_FOLDER, IDC_PREFLIGHT_TARGET_DESTINATION}),
     CustomBinding(IDC_PREFLIGHT_FOLDER, key::PR_PDFXF, BindingKindT::Text, &CPropSoftProof::LoadExportFolder,
@@ -185,9 +185,12 @@ void CPropSoftProof::StoreToRecord(ddb::CPrintOption* record) {
     }
 }
 
-// The TIFF box is ticked exactly while SP_SPTIF is 1 (after a store as before it).
+// The TIFF box is ticked exactly while its row shows SP_SPTIF ticked (1, or 2 as the box shows it; after a
+// store as before it).
 void CPropSoftProof::ApplyForcedValues(ddb::CPrintOption& result) {
-    result.m_Record.SP_SAVEFT = result.m_Record.SP_SPTIF == 1 ? 1 : 0;
+    const PageBinding* tiff = FindBinding(kSoftProofBindings, IDC_PREFLIGHT_TIFF);
+    result.m_Record.SP_SAVEFT =
+        tiff != nullptr && LoadBinding(*tiff, result, GetBindingEnv()).number != 0 ? 1 : 0;
 }
 
 // ---- Refresh ----

@@ -51,7 +51,7 @@ constexpr PageBinding ShiftBinding(int editId, OptionKey key, int minimum, unsig
 constexpr PageBinding PrintPositionRow(int index, int frontMinimum) {
     switch (index) {
         case 0:
-            return CheckBinding(IDC_PRPOS_ADJUST, key::OUT_PRPS);
+            return StateCheckBinding(IDC_PRPOS_ADJUST, key::OUT_PRPS);
         case 1:
             return CatalogListBinding(IDC_PRPOS_BASE, key::OUT_PRPSB, AbsentT::First);
         case 2:

@@ -33,7 +33,8 @@ constexpr PageBinding kRepeatPrintBindings[] = {
                       IDS_CUSTOM_WIDTH_RANGE, kRepeatPrintLengthChars),
     CustomSizeBinding(IDC_RPT_LENGTH, key::RPT_OPSY, EditBoundsT::CustomLength,
                       CPropRepeatPrint::FallbackLength, IDS_CUSTOM_LENGTH_RANGE, kRepeatPrintLengthChars),
-    FirstWhenOutside(RadioBinding(IDC_RPT_RIP_PRINTABLE, key::RPT_RIPS, 2)),
+    // An unset RIP size shows the printable area; a value outside the two checks neither radio.
+    FirstWhenUnset(RadioBinding(IDC_RPT_RIP_PRINTABLE, key::RPT_RIPS, 2)),
     StateCheckBinding(IDC_RPT_ROTATE180, key::RPT_R180),
     StateCheckBinding(IDC_RPT_ALLOW_ROTATION, key::RPT_PROT),
     StateCheckBinding(IDC_RPT_EVEN_MARGINS, key::RPT_BLNK),

@@ -21,8 +21,9 @@ constexpr int kApPE = 1;
 constexpr int kApPEFormats[] = {2, 12};
 
 constexpr PageBinding kRIPBindings[] = {
-    // An unset or unknown RIP kind shows as CPSI; a visit stores nothing for it.
-    WithQuestions(FirstWhenOutside(RadioBinding(IDC_RIP_CPSI, key::BS_RIPMODE, 2))),
+    // An unset RIP kind shows as CPSI, another unknown one checks neither radio; a visit stores nothing for
+    // either.
+    WithQuestions(FirstWhenUnset(RadioBinding(IDC_RIP_CPSI, key::BS_RIPMODE, 2))),
     // Any value but 0 shows as ticked (the unset -1 too); a visit keeps the value as it is.
     CheckBinding(IDC_RIP_PARALLEL, key::BS_PRLRIP, CheckLoadT::NotZero, CheckStoreT::ZeroOne),
 };

@@ -27,11 +27,11 @@ constexpr int kLoginNameMode = 0, kTypedIdMode = 1;
 constexpr std::size_t kUserIdMaskFlagIndex = 0; // of m_Reserved2508
 
 constexpr PageBinding kUserInfoBindings[] = {
-    CheckBinding(IDC_SECURITY_PRINT, key::USR_SECURITY),
+    StateCheckBinding(IDC_SECURITY_PRINT, key::USR_SECURITY),
     pages::ScrambledPasswordBinding<ddb::TextFieldT::USR_SCPS>(IDC_SECURITY_PASSWORD, key::USR_SCPS),
-    CheckBinding(IDC_SECURITY_MAIL_NOTIFY, key::OT_MNJE),
+    StateCheckBinding(IDC_SECURITY_MAIL_NOTIFY, key::OT_MNJE),
     TextBinding(IDC_SECURITY_MAIL_ADDRESS, key::USR_MLAD, kMailBytes),
-    WithQuestions(CheckBinding(IDC_SECURITY_AUTHENTICATE, key::OT_USEICC)),
+    WithQuestions(StateCheckBinding(IDC_SECURITY_AUTHENTICATE, key::OT_USEICC)),
     CustomBinding(IDC_SECURITY_USER_ID_MODE, key::OT_USEICUID, BindingKindT::Choice,
                   &CPropUserInfo::LoadUserIdMode, &CPropUserInfo::StoreUserIdMode),
     TextBinding(IDC_SECURITY_USER_ID, key::OT_USEICUC, kUserIdBytes),
@@ -117,6 +117,11 @@ void CPropUserInfo::ApplyForcedValues(ddb::CPrintOption& result) {
 
 void CPropUserInfo::OnRecordHandedOver() {
     m_UserIdModeSet = false;
+}
+
+void CPropUserInfo::ShowDefaults() {
+    m_UserIdModeSet = false;
+    CPrintOptionPropPage::ShowDefaults();
 }
 
 ControlValue CPropUserInfo::LoadUserIdMode(ListSource&, const ddb::CPrintOption& record) {

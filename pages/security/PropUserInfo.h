@@ -39,6 +39,9 @@ public:
     void StoreToRecord(ddb::CPrintOption* record) override;
     // In the job modes OT_USEICUID 1, whether the page was shown or not.
     void ApplyForcedValues(ddb::CPrintOption& result) override;
+    // "標準に戻す" shows the defaults' user-ID mode too (the button shows and writes the default of every
+    // option of the page); an activation afterwards keeps it.
+    void ShowDefaults() override;
     // The secure-print password, the mail address, the user ID, the authentication password, in that order,
     // on every leave, whatever the page shows.
     int Validate() override;

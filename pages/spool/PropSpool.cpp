@@ -16,7 +16,8 @@ constexpr PageBinding kSpoolBindings[] = {
                        RefusedOnLeaveT::BeforeLastChange),
     StateCheckBinding(IDC_SPOOL_ROTATE180, key::OUT_R180),
     StateCheckBinding(IDC_SPOOL_MIRROR, key::OUT_MIRRIMG),
-    FirstWhenOutside(RadioGroupBinding(key::SP_SPOPT, {IDC_SPOOL_NONE, IDC_SPOOL_AFTER, IDC_SPOOL_ONLY})),
+    // An unset spool option shows "保存しない"; a value outside the three checks no button.
+    FirstWhenUnset(RadioGroupBinding(key::SP_SPOPT, {IDC_SPOOL_NONE, IDC_SPOOL_AFTER, IDC_SPOOL_ONLY})),
     StateCheckBinding(IDC_SPOOL_KEEP_RIP, key::SP_SPRIP),
     StateCheckBinding(IDC_SPOOL_RIP_AFTER_RECEIPT, key::SP_RCVCS),
 };

@@ -1,6 +1,7 @@
 // Every leave runs the page's leave checks as its rules list them, whatever the user changed: a record that
 // arrives with a pair of values a check refuses (or a value a check refuses), the page shown and left
-// untouched, asks (or is refused) when the page is left, and the answers decide. Each case gives the record,
+// untouched, asks (or is refused) when the page is left, and the answers decide; a row the user cannot change
+// on the page (its control shown disabled) is not checked. Each case gives the record,
 // the leaves tried in turn (what the user does first, the answers, the boxes shown, whether the page was
 // left, and for a refused leave the control the focus waits for, the value it shows and what the user agreed
 // to on the way), and what the record holds once the page was left; the record the page then stored is left
@@ -499,6 +500,68 @@ TEST(LeaveChecks, RefusedChoiceShowsItsValueBeforeTheLastChange) {
     RunSetBackCases<CPropSpecial>(PageType_Special, services);
     RunSetBackCases<CPropOutPut>(PageType_OutPut, services);
     RunSetBackCases<CPropSpool>(PageType_Spool, services);
+}
+
+// A choice the user cannot change on the page (its control shown disabled: the page information, the sheet
+// mode or the reference job lock it) is not checked on leaving: a value its check refuses with a warning
+// alone would otherwise keep the user on the page with no way out but Cancel. Each case: the page, the
+// control locked by its page-information item (shown disabled), the record, and that the page is left
+// without a box, the record as it came; with the control unlocked the same record is refused.
+struct LockedCase {
+    const char* name;
+    int pageType;
+    int lockedId;
+    Values values;
+};
+const LockedCase kLockedCases[] = {
+    {"output: a staple for mixed sizes without mixed sizes",
+     PageType_OutPut,
+     IDC_OUT_STAPLE,
+     {{key::OUT_STPL, "36"}, {key::OUT_SMX, "0"}}},
+    {"output: a fold for mixed sizes without mixed sizes",
+     PageType_OutPut,
+     IDC_OUT_FOLD,
+     {{key::OUT_FOLD, "12"}, {key::OUT_SMX, "0"}}},
+};
+
+template <typename Page> void RunLockedCases(int pageType, ScriptedServices& services) {
+    for (const LockedCase& c : kLockedCases) {
+        if (c.pageType != pageType)
+            continue;
+        SCOPED_TRACE(c.name);
+        for (const bool locked : {false, true}) {
+            SCOPED_TRACE(locked ? "locked" : "not locked");
+            const std::string pageInfo =
+                locked ? PageInfoWith("POptUI_PageInfo_Locked" + std::to_string(c.lockedId), pageType,
+                                      {{c.lockedId, PageInfoCell::Visibility, "2"}})
+                       : std::string();
+            ASSERT_TRUE(!locked || !pageInfo.empty());
+            const ddb::CPrintOption record = WithValues(c.values);
+            PageSheet<Page> sheet(SheetMode_Printer, pageType, record, kDefaultModel, pageInfo);
+            sheet.Run(
+                [&](Page& page, HWND) {
+                    const HWND control = ControlWindow(page, c.lockedId);
+                    ASSERT_NE(control, nullptr);
+                    ASSERT_EQ(::IsWindowEnabled(control) == FALSE, locked);
+                    services.messageBoxes.clear();
+                    services.AnswerUnscriptedMessageBoxes(IDOK);
+                    const bool left = sheet.LeavePage();
+                    services.ClearUnscriptedAnswer();
+                    EXPECT_EQ(left, locked);
+                    EXPECT_EQ(services.messageBoxes.empty(), locked);
+                    if (locked) {
+                        EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, record)) << "the record changed";
+                    }
+                    services.messageBoxes.clear();
+                },
+                PSBTN_CANCEL);
+        }
+    }
+}
+
+TEST(LeaveChecks, ALockedChoiceIsNotChecked) {
+    ScriptedServices services;
+    RunLockedCases<CPropOutPut>(PageType_OutPut, services);
 }
 
 TEST(LeaveChecks, RunOnEveryLeaveWhateverThePageShows) {

@@ -294,7 +294,7 @@ TEST_F(OutputPage, PerfectBindingTheListCannotShowIsNone) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string("OUT_PBSTF ") + c.stored);
                 sheet.Reload(WithValues({{key::OUT_PBSTF, c.stored},
-                                         {key::OUT_TRAY, "4"}, // the external finisher
+                                         {key::OUT_TRAY, "12"}, // the external finisher
                                          {key::OUT_STPL, "1"},
                                          {key::OUT_PNCH, "0"},
                                          {key::OUT_FOLD, "0"}}));

@@ -29,8 +29,9 @@ constexpr PageBinding kTiffBasicBindings[] = {
     WithSpin(ShowingOutside(IntEditBinding(IDC_BASIC_COPIES, key::PG_NUMBR, 1, 9999, 1, IDS_COPIES_RANGE, 4),
                             EditOutsideT::ShownAboveZero),
              IDC_BASIC_COPIES_SPIN),
-    FirstWhenOutside(RadioGroupBinding(key::SP_SPOPT,
-                                       {IDC_BASIC_SPOOL_NONE, IDC_BASIC_SPOOL_AFTER, IDC_BASIC_SPOOL_ONLY})),
+    // An unset spool option shows "保存しない"; a value outside the three checks no button.
+    FirstWhenUnset(RadioGroupBinding(key::SP_SPOPT,
+                                     {IDC_BASIC_SPOOL_NONE, IDC_BASIC_SPOOL_AFTER, IDC_BASIC_SPOOL_ONLY})),
     StateCheckBinding(IDC_TIFF_ALLOW_DELETE, key::OUT_LOCK),
     TrayBinding(IDC_BASIC_TRAY, key::PG_PTRAY, TrayOffer_Automatic),
     // The output faces and the offset outputs of the model: the position is the value.

@@ -24,7 +24,7 @@ void StorePositionRadio(ListSource&, const ControlValue& value, ddb::CPrintOptio
 }
 
 constexpr PageBinding kWaterMarkBindings[] = {
-    CheckBinding(IDC_WM_INSERT, key::OUT_WTMK),
+    StateCheckBinding(IDC_WM_INSERT, key::OUT_WTMK),
     StoresWhenBlank(
         WithProfileNames(ListBinding(IDC_WM_FILE, key::OUT_WTNO, &CPropWaterMark::FillRegisteredList)), 0),
     WithRadioCount(CustomBinding(IDC_WM_POS_CENTRE, key::OUT_WTPO, BindingKindT::Radio, &LoadPositionRadio,

@@ -942,8 +942,31 @@ int CPrintOptionPropPage::RunLeaveChecks() {
     return 1;
 }
 
+bool CPrintOptionPropPage::IsRowUsable(const PageBinding& row) {
+    if (m_hWnd == nullptr)
+        return true; // a page without a window stands for the values it loaded
+    const auto usable = [this](int controlId) {
+        if (IsControlUsable(controlId))
+            return true;
+        // A group head keeps its own control disabled while its caption label carries its state.
+        const CStatic* label = FindAnchorLabel(controlId);
+        const CWnd* control = GetControl(controlId);
+        return label != nullptr && control != nullptr && control->IsWindowVisible() && label->IsWindowEnabled();
+    };
+    if (sheet::ShownKind(row) == BindingKindT::Radio) {
+        for (int i = 0; i < row.radio.count; ++i)
+            if (usable(sheet::RadioButtonId(row, i)))
+                return true;
+        return false;
+    }
+    const CWnd* window = RowWindow(row);
+    return window != nullptr && usable(window->GetDlgCtrlID());
+}
+
+// A row whose control the user cannot change (hidden or disabled: a value the rules or the sheet mode lock)
+// is not checked on leaving: its check could refuse a value the user has no way to change on the page.
 int CPrintOptionPropPage::RecheckOnLeave(const PageBinding& row, const sheet::LeaveCheck& step) {
-    if (m_Record == nullptr || !IsRowPresent(row))
+    if (m_Record == nullptr || !IsRowPresent(row) || !IsRowUsable(row))
         return 1;
     const bool stands = step.rowCheck != nullptr
                             ? step.rowCheck(*this, row, RecordValueOf(row)) != 0

@@ -40,16 +40,18 @@ using namespace sheet::items;
 
 namespace {
 
-// Sets a page flag for the lifetime of the object and clears it again, also when the scope is left early.
+// Sets a page flag for the lifetime of the object and gives it back the value it had, also when the scope is
+// left early (a scratch built while the restore-defaults store runs keeps that store's flag set).
 class FlagSetWhileAlive {
 public:
-    explicit FlagSetWhileAlive(bool& flag) : m_Flag(flag) { m_Flag = true; }
-    ~FlagSetWhileAlive() { m_Flag = false; }
+    explicit FlagSetWhileAlive(bool& flag) : m_Flag(flag), m_Was(flag) { m_Flag = true; }
+    ~FlagSetWhileAlive() { m_Flag = m_Was; }
     FlagSetWhileAlive(const FlagSetWhileAlive&) = delete;
     FlagSetWhileAlive& operator=(const FlagSetWhileAlive&) = delete;
 
 private:
     bool& m_Flag;
+    bool m_Was;
 };
 
 } // namespace
@@ -337,12 +339,19 @@ void CPrintOptionPropPage::StoreToOwnRecord() {
     StoreToRecord(m_Record);
 }
 
+// Every row writes what its control shows, as "標準に戻す" stores: a stored value the page shows otherwise (an
+// unset value shown as a clear box, a value outside a list shown as its first entry) is judged as shown by
+// the rules and checks that read the scratch. Only the store into the page record keeps such a value while
+// the user leaves its control alone.
 void CPrintOptionPropPage::CopyToScratchRecord(ddb::CPrintOption* scratch) {
     if (scratch == nullptr || m_Record == nullptr)
         return;
     scratch->m_Record = m_Record->m_Record;
     scratch->m_Extension = m_Record->m_Extension;
-    StoreToRecord(scratch);
+    {
+        const FlagSetWhileAlive everyRow(m_StoringEveryRow);
+        StoreToRecord(scratch);
+    }
     if (HasForceWriteCheckBoxes())
         StoreForceWriteFlags(scratch);
 }

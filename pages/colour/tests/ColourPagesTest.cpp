@@ -312,28 +312,52 @@ TEST_F(ColourPage, ColourModeFourAgainstApPEAsksBothWays) {
         PSBTN_CANCEL);
 }
 
+// A colour page whose commit refuses every leave while it is told to (as a check of the page would refuse
+// it): what leaving does before the commit is done all the same.
+class CColourPageRefusingLeave : public CPropColor {
+public:
+    bool refuse = false;
+    int Validate() override { return refuse ? FailWithMessage("refused", IDC_COLOR_MODE) : CPropColor::Validate(); }
+};
+
 // Leaving the page makes the colour mode the list shows the sheet's, before the commit: a mode chosen without
 // a change notification, the record's where the list has it, and the first entry the list shows for a mode
-// the model's list lacks (model 13 offers 1, 3, 4, 0). An untouched record keeps its value.
+// the model's list lacks (model 13 offers 1, 3, 4, 0), also when the commit then refuses the leave (which
+// stores nothing). An untouched record keeps its value.
 TEST_F(ColourPage, LeavingMakesTheShownColourModeTheSheets) {
     struct Case {
         const char* stored;
         int chosen;    // the mode selected in the list without a notification (-1: none)
         int sheetMode; // the sheet's colour mode once the page was left
+        bool refused = false; // the commit refuses the leave
     };
-    const std::vector<Case> cases = {{"1", 3, 3},  {"3", -1, 3},  {"0", -1, 0},
-                                     {"2", -1, 1}, {"99", -1, 1}, {"-1", -1, 1}};
-    PageSheet<CPropColor> sheet(SheetMode_Printer, PageType_Color, ddb::CPrintOption{});
+    const std::vector<Case> cases = {{"1", 3, 3},        {"3", -1, 3},        {"0", -1, 0},
+                                     {"2", -1, 1},       {"99", -1, 1},       {"-1", -1, 1},
+                                     {"1", 3, 3, true},  {"2", -1, 1, true},  {"0", -1, 0, true}};
+    PageSheet<CColourPageRefusingLeave> sheet(SheetMode_Printer, PageType_Color, ddb::CPrintOption{});
     sheet.Run(
-        [&](CPropColor& page, HWND p) {
+        [&](CColourPageRefusingLeave& page, HWND p) {
             for (const Case& c : cases) {
-                SCOPED_TRACE(std::string("CL_CMODE ") + c.stored + " chosen " + std::to_string(c.chosen));
+                SCOPED_TRACE(std::string("CL_CMODE ") + c.stored + " chosen " + std::to_string(c.chosen) +
+                             (c.refused ? ", leave refused" : ""));
                 const ddb::CPrintOption original = With({{key::CL_CMODE, c.stored}});
+                page.refuse = false;
                 sheet.Reload(original);
                 sheet.Sheet().m_ColourMode = 7; // none of the model's modes
                 if (c.chosen != -1)
                     ::SendDlgItemMessageA(p, IDC_COLOR_MODE, CB_SETCURSEL,
                                           static_cast<WPARAM>(ColourModeIndex(page, c.chosen)), 0);
+                if (c.refused) {
+                    page.refuse = true;
+                    services.AnswerMessageBox(IDOK);
+                    ASSERT_FALSE(sheet.LeavePage());
+                    EXPECT_EQ(sheet.Sheet().m_ColourMode, c.sheetMode);
+                    EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, original)) << "a refused leave stored";
+                    ASSERT_EQ(services.messageBoxes.size(), 1u);
+                    services.messageBoxes.clear();
+                    page.refuse = false;
+                    continue;
+                }
                 ASSERT_TRUE(sheet.LeavePage());
                 EXPECT_EQ(sheet.Sheet().m_ColourMode, c.sheetMode);
                 ASSERT_TRUE(sheet.ShowPage());

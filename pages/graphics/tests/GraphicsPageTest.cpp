@@ -43,7 +43,8 @@ TEST_F(GraphicsPage, RecordShowsInTheControls) {
         {{{key::GR_DIRCT, "0"}, {key::GR_PTITL, "1"}}, 1, IDC_GR_TITLE_FILE},
         {{{key::GR_DIRCT, "1"}, {key::GR_PTITL, "2"}}, 2, IDC_GR_TITLE_TEXT},
         {{{key::GR_DIRCT, "5"}, {key::GR_PTITL, "-1"}}, 0, IDC_GR_TITLE_NONE},
-        {{{key::GR_DIRCT, "-1"}, {key::GR_PTITL, "7"}}, 0, IDC_GR_TITLE_NONE},
+        // Only the unset mode shows "なし"; another mode outside the three checks no button.
+        {{{key::GR_DIRCT, "-1"}, {key::GR_PTITL, "7"}}, 0, 0},
     };
     PageSheet<CPropGraphics> sheet(SheetMode_Printer, PageType_Graphics, WithValues({}));
     sheet.Run(

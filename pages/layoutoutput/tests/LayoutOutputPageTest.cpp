@@ -720,9 +720,12 @@ TEST_F(LayoutOutputPage, SizeJustAboveTheLimitShowsTheRoundedLimit) {
 // ---- Availability
 // ---------------------------------------------------------------------------------------------------
 
-// The controls follow the availability rules on the page's current values; the job modes' stock combo and
-// the edit buttons, which have no page-information item, follow their stock edit (they used to stay enabled
-// in the job modes whatever the tray).
+// The controls follow the availability rules on the page's current values, as the page shows them (a size
+// or tray the list lacks shows its first entry, and counts as that); the job modes' stock combo and the edit
+// buttons, which have no page-information item, follow their stock edit (they used to stay enabled in the
+// job modes whatever the tray). No tray the lists offer takes a stock (the stock trays are outside 0 to 10 and
+// 20 to 24, and the lists offer no stock entry): a stock is given only over a record's tray the list lacks,
+// which the page shows as automatic.
 TEST_F(LayoutOutputPage, ControlsFollowTheAvailabilityRules) {
     struct Case {
         Values values;
@@ -737,11 +740,11 @@ TEST_F(LayoutOutputPage, ControlsFollowTheAvailabilityRules) {
         {{{key::OUT_IMPO, "1"}, {key::OUT_IMPSIZE, "3"}}, IDC_IMPO_FIT, true},
         {{{key::OUT_IMPO, "1"}, {key::OUT_IMPSIZE, "3"}}, IDC_IMPO_WIDTH, false},
         {{{key::OUT_IMPO, "1"}, {key::OUT_IMPSIZE, "20"}}, IDC_IMPO_WIDTH, true},
-        {{{key::OUT_IMPO, "1"}, {key::OUT_IMPSIZE, "86"}}, IDC_IMPO_LENGTH, true},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMPSIZE, "86"}}, IDC_IMPO_LENGTH, false}, // not listed: shows 0
         {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "0"}}, IDC_IMPO_STOCK_EDIT, false},
         {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "0"}}, IDC_IMPO_STOCK_BUTTON, false},
-        {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "12"}}, IDC_IMPO_STOCK_EDIT, true},
-        {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "12"}}, IDC_IMPO_STOCK_BUTTON, true},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "12"}}, IDC_IMPO_STOCK_EDIT, false},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "12"}}, IDC_IMPO_STOCK_BUTTON, false},
         {{{key::OUT_BKLP, "1"}, {key::OUT_BKLZ, "0"}}, IDC_BKL_WIDTH, false},
         {{{key::OUT_BKLP, "1"}, {key::OUT_BKLZ, "20"}}, IDC_BKL_LENGTH, true},
         {{{key::OUT_BKLP, "1"}, {key::OUT_BKLFT, "5"}}, IDC_BKL_BODY_TRAY, false},
@@ -749,13 +752,13 @@ TEST_F(LayoutOutputPage, ControlsFollowTheAvailabilityRules) {
         {{{key::OUT_BKLP, "1"}, {key::OUT_BKLFT, "0"}, {key::OUT_BKLS, "0"}}, IDC_BKL_BODY_TRAY, true},
         {{{key::OUT_BKLP, "1"}, {key::OUT_BKLFT, "1"}}, IDC_BKL_COVER_STOCK_EDIT, false},
         {{{key::OUT_BKLP, "1"}, {key::OUT_BKLFT, "1"}}, IDC_BKL_COVER_STOCK_BUTTON, false},
-        {{{key::OUT_BKLP, "1"}, {key::OUT_BKLOT, "12"}}, IDC_BKL_BODY_STOCK_BUTTON, true},
+        {{{key::OUT_BKLP, "1"}, {key::OUT_BKLOT, "12"}}, IDC_BKL_BODY_STOCK_BUTTON, false},
     };
     const std::vector<Case> jobCases = {
         {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "0"}}, IDC_IMPO_STOCK_COMBO, false},
         {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "0"}}, IDC_IMPO_STOCK_BUTTON, false},
-        {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "12"}}, IDC_IMPO_STOCK_COMBO, true},
-        {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "12"}}, IDC_IMPO_STOCK_BUTTON, true},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "12"}}, IDC_IMPO_STOCK_COMBO, false},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "12"}}, IDC_IMPO_STOCK_BUTTON, false},
         {{{key::OUT_BKLP, "1"}, {key::OUT_BKLFT, "1"}}, IDC_BKL_COVER_STOCK_COMBO, false},
         {{{key::OUT_BKLP, "1"}, {key::OUT_BKLOT, "1"}}, IDC_BKL_BODY_STOCK_BUTTON, false},
     };

@@ -49,8 +49,9 @@ TEST_F(RipPage, RecordShowsInTheControls) {
          BST_CHECKED,
          BST_CHECKED,
          0},
+        // Only the unset kind shows CPSI; another kind checks neither radio.
         {{{key::BS_RIPMODE, "7"}, {key::BS_PRLRIP, "5"}, {key::CL_CMODE, "-1"}},
-         BST_CHECKED,
+         BST_UNCHECKED,
          BST_UNCHECKED,
          BST_CHECKED,
          1},
@@ -64,7 +65,7 @@ TEST_F(RipPage, RecordShowsInTheControls) {
                 EXPECT_EQ(Checked(p, IDC_RIP_CPSI), c.cpsi);
                 EXPECT_EQ(Checked(p, IDC_RIP_APPE), c.appe);
                 EXPECT_EQ(Checked(p, IDC_RIP_PARALLEL), c.parallel);
-                EXPECT_EQ(page.LoadRipMode(), c.appe == BST_CHECKED ? 1 : 0);
+                EXPECT_EQ(page.LoadRipMode(), c.appe == BST_CHECKED ? 1 : c.cpsi == BST_CHECKED ? 0 : -1);
                 const std::string label = platform::LoadResString(IDS_SELECTED_COLOUR_MODE) +
                                           GetValueText_CL_CMODE(c.colourMode, 13);
                 EXPECT_EQ(Text(p, IDC_RIP_COLOUR_MODE_LABEL), label);

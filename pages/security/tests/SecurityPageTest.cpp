@@ -289,15 +289,19 @@ TEST_F(SecurityPage, CancelledFormQuestionLeavesTheUserId) {
     EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::SP_VARIA), 2);
 }
 
-// The user-ID mode is set once, when the page is made or handed a record: showing the page again or
-// "標準に戻す" keeps the mode shown, and the store writes it.
+// The user-ID mode is set once, when the page is made or handed a record: showing the page again keeps the
+// mode shown, and the store writes it. "標準に戻す" shows the defaults' mode, as it shows the default of every
+// option of the page, and the store writes that.
 TEST_F(SecurityPage, UserIdModeIsSetOnce) {
     PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, WithValues({}));
-    ASSERT_NE(sheet::RecordInt(ddb::CPrintOption{}, key::OT_USEICUID), 1) << "the defaults' mode is another";
+    const int defaultMode = sheet::RecordInt(ddb::CPrintOption{}, key::OT_USEICUID);
+    ASSERT_NE(defaultMode, 1) << "the defaults' mode is another";
     struct Case {
         const char* name;
         Values values;
         std::function<void(CPropUserInfo&, HWND)> act;
+        int shows;  // the mode's list entry once the act is done
+        int stored; // OT_USEICUID after OK
     };
     const std::vector<Case> cases = {
         {"shown again after the record's mode changed under the page",
@@ -306,10 +310,14 @@ TEST_F(SecurityPage, UserIdModeIsSetOnce) {
              ASSERT_TRUE(sheet.LeavePage());
              SetOptionValue(page.GetRecord(), "0", key::OT_USEICUID); // as another page would
              ASSERT_TRUE(sheet.ShowPage());
-         }},
+         },
+         1,
+         1},
         {"restore defaults",
          {{key::OT_USEICC, "1"}, {key::OT_USEICUID, "1"}},
-         [](CPropUserInfo&, HWND w) { ClickButton(w, IDC_PAGE_RESTORE_DEFAULTS); }},
+         [](CPropUserInfo&, HWND w) { ClickButton(w, IDC_PAGE_RESTORE_DEFAULTS); },
+         defaultMode == 0 ? 0 : -1,
+         defaultMode},
     };
     sheet.Run(
         [&](CPropUserInfo& page, HWND window) {
@@ -318,11 +326,11 @@ TEST_F(SecurityPage, UserIdModeIsSetOnce) {
                 sheet.Reload(WithValues(c.values));
                 ASSERT_EQ(ComboSel(window, IDC_SECURITY_USER_ID_MODE), 1);
                 c.act(page, window);
-                EXPECT_EQ(ComboSel(window, IDC_SECURITY_USER_ID_MODE), 1);
+                EXPECT_EQ(ComboSel(window, IDC_SECURITY_USER_ID_MODE), c.shows);
                 services.messageBoxes.clear();
                 ASSERT_TRUE(sheet.Confirm());
                 EXPECT_TRUE(services.messageBoxes.empty());
-                EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::OT_USEICUID), 1);
+                EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::OT_USEICUID), c.stored);
             }
         },
         PSBTN_CANCEL);

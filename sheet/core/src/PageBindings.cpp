@@ -372,7 +372,9 @@ bool StoreChoice(const PageBinding& b, const ControlValue& value, ddb::CPrintOpt
 int CheckStateFrom(CheckLoadT load, int value) {
     switch (load) {
         case CheckLoadT::Raw:
-            return value >= 0 && value <= 2 ? value : 0;
+            // The value handed to the box as it is, a value outside 0..2 as 0; the pages' boxes are two-state
+            // auto check boxes, which show the third state (2) checked and read it back as 1.
+            return value == 1 || value == 2 ? 1 : 0;
         case CheckLoadT::EqualsOne:
             return value == 1 ? 1 : 0;
         case CheckLoadT::NotZero:

@@ -96,8 +96,11 @@ TEST(PageBindingsTest, CheckPolicies) {
         {CheckLoadT::EqualsOne, CheckStoreT::ZeroOne, "2", 0, 1, 1},
         {CheckLoadT::NotZero, CheckStoreT::ZeroOne, "2", 1, 0, 0},
         {CheckLoadT::NotZero, CheckStoreT::ZeroOne, "0", 0, 1, 1},
-        {CheckLoadT::Raw, CheckStoreT::State, "2", 2, 0, 0},
+        // A 2 as the two-state box shows it (checked, read back as 1); outside 0..2 unchecked.
+        {CheckLoadT::Raw, CheckStoreT::State, "2", 1, 0, 0},
+        {CheckLoadT::Raw, CheckStoreT::State, "1", 1, 0, 0},
         {CheckLoadT::Raw, CheckStoreT::State, "7", 0, 1, 1},
+        {CheckLoadT::Raw, CheckStoreT::State, "-1", 0, 1, 1},
         {CheckLoadT::EqualsZero, CheckStoreT::Inverted, "0", 1, 0, 1},
         {CheckLoadT::EqualsZero, CheckStoreT::Inverted, "1", 0, 1, 0},
         {CheckLoadT::NotOne, CheckStoreT::Inverted, "1", 0, 1, 0},
@@ -112,6 +115,11 @@ TEST(PageBindingsTest, CheckPolicies) {
         sheet::StoreBinding(binding, ControlValue{c.clicked, {}}, record, Env());
         EXPECT_EQ(GetOptionValue(&record, key::OUT_COLT), std::to_string(c.written)) << c.stored;
     }
+    // What the box reads back of a stored 2 is what the row shows of it: an untouched box writes nothing.
+    const PageBinding raw = sheet::StateCheckBinding(16600, key::OUT_COLT);
+    ddb::CPrintOption record = RecordWith(key::OUT_COLT, "2");
+    sheet::StoreBinding(raw, ControlValue{1, {}}, record, Env());
+    EXPECT_EQ(GetOptionValue(&record, key::OUT_COLT), "2");
 }
 
 TEST(PageBindingsTest, ChoicePolicies) {

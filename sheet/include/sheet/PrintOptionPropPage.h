@@ -17,7 +17,10 @@
 //     conflict question, the unit and catalog helpers.
 //
 // Stores compare each control with the TARGET record (never with a copy taken at load time): a visit that
-// changes nothing writes nothing, and after "標準に戻す" the store writes exactly what the page shows.
+// changes nothing writes nothing, and after "標準に戻す" the store writes exactly what the page shows. The
+// scratch record that the availability rules and every change and leave check read is no such store: every
+// row writes what its control shows there (CopyToScratchRecord), so the rules judge what the user sees, also
+// over a stored value that is unset or one the control cannot show.
 //
 // The page reaches the sheet through Sheet() (the open sheet, g_PrintOptionPropSheet); it holds no sheet
 // pointer. The record the page edits is the sheet's working record (m_Record, not owned). Ownership: the
@@ -73,7 +76,8 @@ namespace sheet {
 // One step of a page's leave checks (CPrintOptionPropPage::GetLeaveChecks): the base runs the steps on every
 // leave, in the order the page's rules give them, whatever the page shows, and stops at the first that
 // refuses. A record that arrives with a pair of values a check refuses asks (or is refused) when the page is
-// left, whether or not the user touched the page; the answers decide.
+// left, whether or not the user touched the page; the answers decide. A row's step is left out while the
+// user cannot change the row's control (hidden or disabled): no locked value keeps the user on the page.
 //   - A row's step (RecheckRow, RecheckRowBy) checks the row while it stands for its control: the row's own
 //     checks (the conflict checks of its attributes, then CheckBindingChange) unless the step names another.
 //     The base settles a refusal (the control as RefusedOnLeave says, with the focus).
@@ -378,6 +382,11 @@ public:
     // profile (emptied without one). Only the settings overview keeps such lists; the sheet asks it through
     // ReloadOverviewLists. The base keeps none.
     virtual void ReloadValueLists() {}
+    // The page record (settings block and extension) with every row's shown value written over it (as
+    // "標準に戻す" writes them: a box shown clear is 0, a list its shown entry's value, an edit its text where
+    // it reads as a value), and the force-write flags where the page has force-write boxes. What the
+    // availability rules and the conflict and leave checks read; only OK's store keeps a stored value the
+    // page shows otherwise.
     virtual void CopyToScratchRecord(ddb::CPrintOption* scratch);
     void UpdateGroupCaptionLabels();
     // Whether the page is a multi-mode page (its controls live in panes).
@@ -439,10 +448,10 @@ public:
     // page whose Validate is its own runs it where its checks place it.
     int RunLeaveChecks();
     // The rows' checks on leaving in table order: every row marked RecheckedOnLeave that stands for its
-    // control is checked (RunRowChecks, then CheckBindingChange with the record's value as `before`; the
-    // option questions are not asked again), whatever it shows. At the first refusal the control takes the
-    // focus and shows what RefusedOnLeave says (by default a choice what the record holds, a typed value what
-    // the user typed, selected), and 0 is answered; 1 when every row stands.
+    // control and that the user can change is checked (RunRowChecks, then CheckBindingChange with the
+    // record's value as `before`; the option questions are not asked again), whatever it shows. At the first
+    // refusal the control takes the focus and shows what RefusedOnLeave says (by default a choice what the
+    // record holds, a typed value what the user typed, selected), and 0 is answered; 1 when every row stands.
     int RecheckRowsOnLeave();
     // The option questions a change of `key` to `value` raises, asked in turn; 1 when every one was agreed
     // to (their changes are then in the record and shown; a changed colour mode is the sheet's, with the
@@ -569,8 +578,12 @@ protected:
     int ValidateRow(const sheet::PageBinding& row);
     // ShowsOtherThanRecord of the row itself.
     bool ShowsOtherThanRecord(const sheet::PageBinding& row);
+    // Whether the user can change the row's control now: it is shown and enabled (a radio group: one of its
+    // buttons; a group head: its caption label); true for a page without a window.
+    bool IsRowUsable(const sheet::PageBinding& row);
     // One row's step of the leave checks (the table order's too): 1 when the row does not stand for its
-    // control or its check passes; a refusal is settled by RefuseOnLeave.
+    // control, when the user cannot change it (IsRowUsable), or when its check passes; a refusal is settled
+    // by RefuseOnLeave.
     int RecheckOnLeave(const sheet::PageBinding& row, const sheet::LeaveCheck& step);
     // A row's check refused on leaving: the control shows what RefusedOnLeave says, takes the focus (an
     // edit's text selected) and the page refreshes; answers 0.
@@ -594,8 +607,9 @@ protected:
     int m_OverviewDirty = 0;
     int m_PendingFocus = 0;
     int m_RefusedWrites = 0;
-    // Set while ShowDefaults stores: every row is written as it shows the defaults, not only those that show
-    // something else than the record.
+    // Set while ShowDefaults stores (every row is written as it shows the defaults) and while a scratch
+    // record is built (CopyToScratchRecord: every row as it shows now), not only the rows that show
+    // something else than the target.
     bool m_StoringEveryRow = false;
     std::vector<std::unique_ptr<CLumpCheckButton>> m_LumpButtons;
     std::vector<std::unique_ptr<CForceWriteCheckBoxManager>> m_ForceWriteBoxes;

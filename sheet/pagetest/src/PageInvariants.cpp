@@ -4,6 +4,7 @@
 
 #include "sheet/pagetest/PageHarness.h"
 #include "sheet/pagetest/PageInfoEditor.h"
+#include "sheet/pagetest/PageSheet.h"
 #include "sheet/pagetest/Records.h"
 
 #include "catalog/ChoiceListsByKey.h"
@@ -197,11 +198,59 @@ std::string DescribeChange(const ddb::CPrintOption& before, const ddb::CPrintOpt
 }
 
 // What a refused leave may have written: nothing but the flag bits its commit writes from the check column
-// before the page's checks, which stay; in the build-option mode every committed page writes flags whatever
-// they were (OUT_PAGI, OUT_IMPG), so the flags are left out of the comparison there.
-bool SameButCommitFlags(const CPrintOptionPropSheet& sheet, const ddb::CPrintOption& a,
-                        const ddb::CPrintOption& b) {
-    return sheet.GetSheetMode() == SheetMode_BuildOpt ? SameBytesButFlags(a, b) : SameBytes(a, b);
+// before the page's checks (the commit's second step, CommitForceWriteFlags), which stay. The record as the
+// leave found it, and whether the page's build-common flag was set then (the imposition page's second step
+// then presets the flags of every page).
+struct BeforeLeave {
+    ddb::CPrintOption record;
+    bool buildCommon = false;
+};
+BeforeLeave TakenBeforeLeave(CPrintOptionPropPage& page, const CPrintOptionPropSheet& sheet) {
+    return {sheet.m_WorkingOption, page.GetBuildCommonFlag() != 0};
+}
+
+// The options whose flags the commit's second step writes on the page: those of the boxes the page shows
+// (found by the page's own write of its box flags into a record with every flag clear and one with every
+// flag set: a flag written holds the same value in both), in the build-option mode OUT_PAGI and OUT_IMPG
+// (set by every page that writes box flags there), and with the imposition page's build-common flag the
+// options every page presets.
+std::vector<std::string> CommitFlagKeys(CPrintOptionPropPage& page, CPrintOptionPropSheet& sheet,
+                                        bool buildCommon) {
+    ddb::CPrintOption clear;
+    ddb::CPrintOption set;
+    std::memset(&clear.m_Record.OptionFlagArray, 0, sizeof clear.m_Record.OptionFlagArray);
+    std::memset(&set.m_Record.OptionFlagArray, 0xFF, sizeof set.m_Record.OptionFlagArray);
+    page.StoreForceWriteFlags(&clear);
+    page.StoreForceWriteFlags(&set);
+    std::vector<std::string> keys;
+    for (const optionmodel::OptionKeyInfo& info : optionmodel::GetOptionKeyTable()) {
+        const int flag = GetOptionFlag(&clear, info.key);
+        if (flag != 0 && flag == GetOptionFlag(&set, info.key))
+            keys.emplace_back(info.key);
+    }
+    const bool writesFlags = page.HasForceWriteCheckBoxes() || page.GetPageType() == PageType_Imposition;
+    if (sheet.GetSheetMode() != SheetMode_BuildOpt || !writesFlags)
+        return keys;
+    keys.emplace_back(key::OUT_PAGI);
+    keys.emplace_back(key::OUT_IMPG);
+    if (page.GetPageType() == PageType_Imposition && buildCommon)
+        if (CPageInfo* store = sheet.GetPageInfoStore())
+            for (int i = 0; i < store->GetPageCount(); ++i)
+                for (const PageInfoItem& item : store->GetPage(i).Items)
+                    if (item.ImpositionLock == 2 || item.ImpositionLock == 3)
+                        keys.push_back(item.OptionKey);
+    return keys;
+}
+
+// Whether the record after a refused leave holds what it held before but for the flags the commit's second
+// step writes.
+bool StoredNothingButCommitFlags(CPrintOptionPropPage& page, CPrintOptionPropSheet& sheet,
+                                 const ddb::CPrintOption& after, const BeforeLeave& before) {
+    ddb::CPrintOption expected = before.record;
+    for (const std::string& key : CommitFlagKeys(page, sheet, before.buildCommon))
+        if (const int flag = GetOptionFlag(&after, key); flag != 0)
+            SetOptionFlag(&expected, key, flag);
+    return SameBytes(after, expected);
 }
 
 // The options of the page's rows that stand for their controls now (a stock block and the job name aside,
@@ -1390,36 +1439,129 @@ struct UnreachedNumberEdit {
 constexpr std::array<UnreachedNumberEdit, 0> kUnreachedNumberEdits{};
 
 // The invariants that leave out a record a page refuses whatever the answers (a warning that only a changed
-// choice resolves): the visit of one page (ExpectPageInvariants) and the revisit of the whole sheet
-// (ExpectRevisitKeepsRecord).
-enum class SkippingT { PageVisit, Revisit };
+// choice resolves): the visit of one page (ExpectPageInvariants), the revisit of the whole sheet and its
+// random walks (ExpectRevisitKeepsRecord).
+enum class SkippingT { PageVisit, Revisit, Walk };
+// What a refusal shows: a page's message (its text, UTF-8), or a warning that names two options (the first,
+// then the second, as NamesOptions reads it).
+struct RefusalShown {
+    OptionKey first;
+    OptionKey second;
+    const char* message = nullptr;
+};
+// What the user does on the refusing page to be let go: a choice made, a field filled.
+using ResolveFn = void (*)(CPrintOptionPropPage& page);
 // A record an invariant may leave out: the kind of record (the start of its name: "populated" and "odd" of
 // the page visit; "page type", "odd" and "the walk" of the revisit), the page type of the page that refuses
-// it, and why. Any other record left out fails its invariant; the reset record, the defaults and the records
-// made to hold a conflicting pair are of no kind listed here, so they are never left out.
+// it, what the refusal shows, how the user resolves it on that page, and why. Any other record left out, and
+// any other page or reason, fails its invariant; the reset record, the defaults and the records made to hold
+// a conflicting pair are of no kind listed here, so they are never left out. The page visit resolves each
+// refusal it leaves out as named and leaves the page: no record keeps the user on a page with no way out
+// but Cancel.
 struct ExpectedSkip {
     SkippingT invariant;
     std::string_view records;
     int pageType;
+    RefusalShown shown;
+    ResolveFn resolve;
     const char* reason;
 };
+
+// The control of the first row of the option that stands for its control on the page or its shown pane.
+HWND ControlOfRow(CPrintOptionPropPage& page, OptionKey key) {
+    for (const PageBinding& row : page.GetBindings())
+        if (row.key == key && page.IsRowPresent(row))
+            return ControlOf(&page, row.controlId);
+    return nullptr;
+}
+// The first entry of each list chosen, as the user chooses it.
+template <const OptionKey&... Keys> void ChooseFirstEntries(CPrintOptionPropPage& page) {
+    for (OptionKey key : {OptionKey(Keys)...})
+        if (const HWND list = ControlOfRow(page, key); list != nullptr && ::IsWindowEnabled(list))
+            SelectComboIndex(::GetParent(list), ::GetDlgCtrlID(list), 0);
+}
+// The box of the option clicked, as the user clicks it.
+template <const OptionKey& Key> void ClickBox(CPrintOptionPropPage& page) {
+    if (const HWND box = ControlOfRow(page, Key))
+        ClickButton(::GetParent(box), ::GetDlgCtrlID(box));
+}
+
 constexpr auto kExpectedSkips = std::to_array<ExpectedSkip>({
     {SkippingT::PageVisit, "populated", PageType_OutPut,
+     {{}, {}, "選択した設定はサイズ混在原稿をプリントするが有効の場合のみ指定可能です。"},
+     &ChooseFirstEntries<key::OUT_STPL, key::OUT_PNCH, key::OUT_FOLD>,
      "the finishing lists' last entries are the values for mixed-size documents, which the page takes only "
      "with mixed-size printing on: a warning, until the user changes a finishing choice"},
     {SkippingT::PageVisit, "populated", PageType_SoftProof,
+     {{}, {}, "保存先を指定してください。（保存先は、保存・接続先設定の管理から登録できます。）"},
+     &ClickBox<key::PR_SPPDFX>,
      "the preflight page's rows export to a save destination the populated record names none of: the page's "
-     "message, until the user chooses one in its list (no edit to take out of the check)"},
+     "message, until the user chooses one in its list or turns the export off (no edit to take out of the "
+     "check)"},
     {SkippingT::Revisit, "page type 18 ", PageType_SoftProof,
+     {{}, {}, "保存先を指定してください。（保存先は、保存・接続先設定の管理から登録できます。）"},
+     &ClickBox<key::PR_SPPDFX>,
      "the preflight page's rows export to a save destination that the whole sheet's record names none of: "
-     "the page's message, until the user chooses one in its list (no edit to take out of the check)"},
+     "the page's message, until the user chooses one in its list or turns the export off (no edit to take "
+     "out of the check)"},
+    {SkippingT::Walk, "the walk", PageType_Page, {key::PG_PSIZE, key::OUT_SMX},
+     &ChooseFirstEntries<key::PG_PSIZE>,
+     "a walk can choose a paper size beside mixed sizes (the other half may already be in the record): the "
+     "paper page warns on every leave until the user chooses another size"},
 });
 
-// Whether the table names the record the page refused (`pageType`; -1: the window's OK refused it).
-bool IsExpectedSkip(SkippingT invariant, std::string_view record, int pageType) {
-    return std::any_of(std::begin(kExpectedSkips), std::end(kExpectedSkips), [&](const ExpectedSkip& known) {
-        return known.invariant == invariant && known.pageType == pageType &&
-               record.starts_with(known.records);
+// Whether one of the texts shows the refusal.
+bool ShowsRefusal(const RefusalShown& shown, const std::vector<std::string>& texts) {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+        return shown.message != nullptr ? text == testsupport::Cp932(shown.message)
+                                        : static_cast<bool>(NamesOptions(text, shown.first, shown.second));
+    });
+}
+
+// The table's entry of a record the page refused (`pageType`; -1: the window's OK refused it) with the boxes
+// shown; null when the table names none.
+const ExpectedSkip* FindExpectedSkip(SkippingT invariant, std::string_view record, int pageType,
+                                     const std::vector<std::string>& texts) {
+    for (const ExpectedSkip& known : kExpectedSkips)
+        if (known.invariant == invariant && known.pageType == pageType && record.starts_with(known.records) &&
+            ShowsRefusal(known.shown, texts))
+            return &known;
+    return nullptr;
+}
+
+// The texts of the boxes shown since `from`.
+std::vector<std::string> TextsSince(const ScriptedServices& services, std::size_t from) {
+    std::vector<std::string> texts;
+    for (std::size_t i = from; i < services.messageBoxes.size(); ++i)
+        texts.push_back(services.messageBoxes[i].text);
+    return texts;
+}
+
+// The questions the pages ask over the reset record (every option unset) as they show it: a page that shows
+// two boxes clear whose options the conflict rules refuse off together asks when it is left, as over any
+// record that shows such a pair, and the answer decides. The defaults ask nothing, and the reset record
+// nothing but these (each by its text, UTF-8).
+struct ResetRecordQuestion {
+    int pageType;
+    const char* text;
+    const char* reason;
+};
+constexpr auto kResetRecordQuestions = std::to_array<ResetRecordQuestion>({
+    {PageType_ColorSpot,
+     "\"特色にCMYK色調整を適用-しない\"と\"コンポジット特色補正-しない\"は同時に指定できません。"
+     "\"コンポジット特色補正\"をするに変更しますか？",
+     "the spot colour page shows both of its boxes clear over their unset values, a pair the conflict rules "
+     "refuse: leaving asks to tick the composite correction"},
+});
+
+// Whether every text is a question the table names (of the page type; -1: of any page).
+bool AreResetRecordQuestions(int pageType, const std::vector<std::string>& texts) {
+    return std::all_of(texts.begin(), texts.end(), [&](const std::string& text) {
+        return std::any_of(kResetRecordQuestions.begin(), kResetRecordQuestions.end(),
+                           [&](const ResetRecordQuestion& question) {
+                               return (pageType == -1 || question.pageType == pageType) &&
+                                      text == testsupport::Cp932(question.text);
+                           });
     });
 }
 
@@ -1431,7 +1573,8 @@ enum class LeaveCheckedT {
 };
 struct LeaveOutcome {
     LeaveCheckedT how = LeaveCheckedT::Untouched;
-    std::string boxes; // the texts of the boxes shown
+    std::string boxes;              // the texts of the boxes shown, for a message
+    std::vector<std::string> texts; // the same, one by one
 };
 
 // Leaves the page as it shows the record, as a user who insists on leaving does, and checks what the page's
@@ -1452,15 +1595,18 @@ LeaveOutcome LeaveAsTheChecksAllow(const std::function<bool()>& leave, CPrintOpt
         const bool left = leave();
         services.ClearUnscriptedAnswer();
         outcome.boxes += BoxTexts(services, from);
+        const std::vector<std::string> texts = TextsSince(services, from);
+        outcome.texts.insert(outcome.texts.end(), texts.begin(), texts.end());
         return left;
     };
-    const ddb::CPrintOption before = sheet.m_WorkingOption;
+    const BeforeLeave before = TakenBeforeLeave(page, sheet);
     if (attempt(IDCANCEL)) {
         EXPECT_EQ(services.messageBoxes.size(), from) << "left although a box was answered Cancel";
         return outcome;
     }
     EXPECT_GT(services.messageBoxes.size(), from) << "refused without a message";
-    EXPECT_TRUE(SameButCommitFlags(sheet, sheet.m_WorkingOption, before)) << "a refused leave stored";
+    EXPECT_TRUE(StoredNothingButCommitFlags(page, sheet, sheet.m_WorkingOption, before))
+        << "a refused leave stored: " << DescribeChange(before.record, sheet.m_WorkingOption);
     EXPECT_NE(page.GetPendingFocus(), 0) << "a refused leave leaves the focus to no control";
     bool answeredOk = false;
     for (int round = 0; round < 12; ++round) {
@@ -1548,7 +1694,7 @@ void ExpectRefusedNumbersStay(const InvariantSubject& subject) {
                 for (const std::string& typed : texts) {
                     SCOPED_TRACE(std::string(row.key) + " (" + std::to_string(row.controlId) + ") typed '" +
                                  typed + "' over '" + shown + "' in " + state);
-                    const ddb::CPrintOption before = run.Sheet().m_WorkingOption;
+                    const BeforeLeave before = TakenBeforeLeave(page, run.Sheet());
                     const std::size_t boxes = services.messageBoxes.size();
                     TypeAsUser(edit, typed);
                     services.AnswerMessageBox(IDOK);
@@ -1562,13 +1708,15 @@ void ExpectRefusedNumbersStay(const InvariantSubject& subject) {
                     EXPECT_EQ(start, 0u) << "the typed number is not selected";
                     EXPECT_EQ(end, typed.size()) << "the typed number is not selected";
                     EXPECT_TRUE(HasFocusUnlessInBackground(edit)) << "the focus is elsewhere";
-                    EXPECT_TRUE(SameButCommitFlags(run.Sheet(), run.Sheet().m_WorkingOption, before))
+                    EXPECT_TRUE(
+                        StoredNothingButCommitFlags(page, run.Sheet(), run.Sheet().m_WorkingOption, before))
                         << "the record changed";
                     // OK again, without a correction: refused again.
                     services.AnswerMessageBox(IDOK);
                     EXPECT_FALSE(run.Confirm()) << "a second OK took the page's old value";
                     EXPECT_EQ(TextOf(edit), typed);
-                    EXPECT_TRUE(SameButCommitFlags(run.Sheet(), run.Sheet().m_WorkingOption, before))
+                    EXPECT_TRUE(
+                        StoredNothingButCommitFlags(page, run.Sheet(), run.Sheet().m_WorkingOption, before))
                         << "the record changed";
                     EXPECT_EQ(services.messageBoxes.size(), boxes + 2);
                     TypeText(&page, row.controlId, shown);
@@ -1696,8 +1844,9 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
     if (which == RevisitRecordT::Walk) {
         // A walk can leave a pair that a page refuses whatever the answers (a paper size beside mixed sizes
         // warns until one of them changes; its other half may already be in the record): its OK is then
-        // refused, which is the pages' rule, not a fault. Such a walk is named and another walked from the
-        // next seed; only a subject none of whose walks can be stored fails.
+        // refused, which is the pages' rule, not a fault, where the table names the refusing page and what
+        // the refusal shows (any other refusal fails). Such a walk is named and another walked from the next
+        // seed; a subject none of whose walks can be stored fails too.
         constexpr int kWalkTries = 4;
         bool stored = false;
         std::string refusedWalks;
@@ -1707,6 +1856,8 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
             std::mt19937 random(seed);
             std::string steps;
             bool refused = false;
+            int refusingPage = -1;
+            std::vector<std::string> refusal; // the boxes the refused OK showed
             services.AnswerUnscriptedMessageBoxes(IDOK);
             ModalScript script;
             script.Then([&](CWnd&) {
@@ -1728,11 +1879,15 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
                 if (auto* page = dynamic_cast<CPrintOptionPropPage*>(walk.Sheet().GetActivePage()))
                     if (page->SendMessage(UM_COMMITPAGE) == 0)
                         page->SendMessage(UM_RELOADPAGE);
+                const std::size_t pressed = services.messageBoxes.size();
                 walk.Sheet().PressButton(PSBTN_OK);
                 // The system sheet lets its pages go when OK went through; a refused OK leaves a page
-                // current.
+                // current, the one that refused.
                 if (walk.Sheet().SendMessage(PSM_GETCURRENTPAGEHWND) != 0) {
                     refused = true;
+                    auto* page = dynamic_cast<CPrintOptionPropPage*>(walk.Sheet().GetActivePage());
+                    refusingPage = page != nullptr ? page->GetPageType() : -1;
+                    refusal = TextsSince(services, pressed);
                     walk.Sheet().PressButton(PSBTN_CANCEL);
                 }
             });
@@ -1740,8 +1895,15 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
             stored = script.Finished() && result == IDOK && !refused;
             services.ClearUnscriptedAnswer();
             if (refused) {
-                std::cout << "note: a walk's OK was refused (seed " << seed << "), walked again: " << steps
-                          << "\n";
+                // Only a refusal the table names: the page and what it shows.
+                std::string shown;
+                for (const std::string& text : refusal)
+                    shown += "\"" + text + "\" ";
+                EXPECT_NE(FindExpectedSkip(SkippingT::Walk, "the walk", refusingPage, refusal), nullptr)
+                    << "page type " << refusingPage << " refused the walk's OK (seed " << seed
+                    << ") as no table names: " << shown << "after: " << steps;
+                std::cout << "note: a walk's OK was refused (seed " << seed << ") by page type " << refusingPage
+                          << " (" << shown << "), walked again: " << steps << "\n";
                 refusedWalks += "seed " + std::to_string(seed) + ": " + steps + "\n";
                 continue;
             }
@@ -1811,8 +1973,9 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         }
     }
 
-    // The defaults and the reset record hold no pair of values a page's leave checks refuse: their revisit
-    // asks nothing. A record made to hold such pairs asks.
+    // The defaults hold no pair of values a page's leave checks refuse: their revisit asks nothing; the reset
+    // record asks only the questions of the pairs its pages show over unset values (kResetRecordQuestions).
+    // Neither is refused. A record made to hold such pairs asks.
     const bool withoutRefusedPairs = which == RevisitRecordT::Reset;
     int checkedRecords = 0; // the records revisited, and those left out as refused
     int skippedRecords = 0;
@@ -1853,6 +2016,7 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         // left, is then the one a further revisit keeps, asking nothing. A record that a page refuses
         // whatever the answers (until the user changes a choice) is named and left out.
         std::vector<int> refusedBy; // the page types of the pages that refused the last revisit
+        std::vector<std::string> askedTexts; // the boxes of the last revisit, one by one
         const auto revisit = [&](const ddb::CPrintOption& over, int answer,
                                  const std::map<int, std::vector<int>>& disabled, std::string& asked,
                                  ddb::CPrintOption& result) {
@@ -1868,6 +2032,7 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
                                           PSBTN_OK);
             services.ClearUnscriptedAnswer();
             asked = BoxTexts(services, boxes);
+            askedTexts = TextsSince(services, boxes);
             services.messageBoxes.resize(boxes);
             result = again.Caller();
             refusedBy = again.RefusedBy();
@@ -1893,7 +2058,7 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
             if (refusedBy.empty())
                 refusedBy.push_back(-1); // the window's OK refused it
             for (int pageType : refusedBy)
-                EXPECT_TRUE(IsExpectedSkip(SkippingT::Revisit, name, pageType))
+                EXPECT_NE(FindExpectedSkip(SkippingT::Revisit, name, pageType, askedTexts), nullptr)
                     << "page type " << pageType << " refuses a record no table names: " << asked;
             std::cout << "note: " << name << ": pages " << refused
                       << "refuse the record until a choice changes (" << asked
@@ -1907,7 +2072,9 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
                 << DescribeChange(withCommitFlags(stored), revisited);
             continue;
         }
-        EXPECT_FALSE(withoutRefusedPairs) << "a page asked about the record: " << asked;
+        EXPECT_TRUE(!withoutRefusedPairs ||
+                    (name.starts_with("reset") && AreResetRecordQuestions(-1, askedTexts)))
+            << "a page asked about the record: " << asked;
         std::cout << "note: " << name << ": the pages ask " << asked
                   << "answered OK; the record then stored is revisited\n";
         std::string askedAgain;
@@ -1998,8 +2165,19 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                 for (const auto& [name, record] : records) {
                     SCOPED_TRACE(name);
                     disabled.clear();
-                    // (a) a visit that changes nothing
-                    ASSERT_TRUE(leave());
+                    // (a) a visit that changes nothing. The page is left as it shows the record before (the
+                    // sheet's first, the reset record, whose questions are answered OK; else one stored,
+                    // which asks nothing).
+                    {
+                        const std::size_t from = services.messageBoxes.size();
+                        services.AnswerUnscriptedMessageBoxes(IDOK);
+                        const bool left = leave();
+                        services.ClearUnscriptedAnswer();
+                        EXPECT_TRUE(AreResetRecordQuestions(slot.pageType, TextsSince(services, from)))
+                            << "leaving the record shown before asked: " << BoxTexts(services, from);
+                        services.messageBoxes.resize(from);
+                        ASSERT_TRUE(left);
+                    }
                     run.Load(record);
                     ASSERT_TRUE(run.Show());
                     // A number outside its range that the row shows as it is refuses leaving while its edit
@@ -2007,7 +2185,7 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                     // stored. With the edits disabled (as their governing controls do) the visit goes on.
                     if (const auto refused = RefusedNumberRows(page); !refused.empty()) {
                         const std::size_t boxes = services.messageBoxes.size();
-                        const ddb::CPrintOption before = run.Sheet().m_WorkingOption;
+                        const BeforeLeave before = TakenBeforeLeave(page, run.Sheet());
                         services.AnswerMessageBox(IDOK);
                         EXPECT_FALSE(run.Leave()) << "the page was left with a number outside its range";
                         const auto row =
@@ -2020,19 +2198,23 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                                   sheet::ValidateBinding(**row, page.BindingValue((*row)->controlId),
                                                          page.GetBindingEnv())
                                       .value_or(""));
-                        EXPECT_TRUE(SameButCommitFlags(run.Sheet(), run.Sheet().m_WorkingOption, before))
+                        EXPECT_TRUE(StoredNothingButCommitFlags(page, run.Sheet(), run.Sheet().m_WorkingOption,
+                                                                before))
                             << "a refused page stored";
                         services.messageBoxes.resize(boxes);
                     }
                     // The page's leave checks run on every leave: a record with a pair of values they refuse
-                    // asks (or is refused) as the page's rules say, and the answers decide; the reset record
-                    // has no such pair.
+                    // (as the page shows them) asks (or is refused) as the page's rules say, and the answers
+                    // decide; the reset record asks only the questions the table names and is never refused.
                     const std::size_t boxes = services.messageBoxes.size();
                     const LeaveOutcome outcome =
                         LeaveAsTheChecksAllow(leave, page, run.Sheet(), services, disabled);
                     services.messageBoxes.resize(boxes);
                     if (name.starts_with("reset")) {
-                        EXPECT_TRUE(outcome.how == LeaveCheckedT::Untouched && disabled.empty())
+                        EXPECT_TRUE((outcome.how == LeaveCheckedT::Untouched ||
+                                     (outcome.how == LeaveCheckedT::Answered &&
+                                      AreResetRecordQuestions(slot.pageType, outcome.texts))) &&
+                                    disabled.empty())
                             << "the reset record's leave asked or was refused: " << outcome.boxes;
                     }
                     ++checkedRecords;
@@ -2042,8 +2224,22 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                         ++skippedRecords;
                         std::cout << "note: " << slot.className << " in sheet mode " << mode << ": " << name
                                   << ": refused on leaving until a choice changes: " << outcome.boxes << "\n";
-                        EXPECT_TRUE(IsExpectedSkip(SkippingT::PageVisit, name, slot.pageType))
-                            << "the page refuses a record no table names: " << outcome.boxes;
+                        const ExpectedSkip* skip =
+                            FindExpectedSkip(SkippingT::PageVisit, name, slot.pageType, outcome.texts);
+                        EXPECT_NE(skip, nullptr) << "the page refuses a record no table names: " << outcome.boxes;
+                        if (skip != nullptr) {
+                            // The user resolves it on the page as the table names it (questions answered OK),
+                            // and the page lets itself be left.
+                            const std::size_t from = services.messageBoxes.size();
+                            services.AnswerUnscriptedMessageBoxes(IDOK);
+                            skip->resolve(page);
+                            PumpMessages();
+                            const bool left = leave();
+                            services.ClearUnscriptedAnswer();
+                            EXPECT_TRUE(left) << "resolved as named (" << skip->reason
+                                              << "), the page still refuses: " << BoxTexts(services, from);
+                            services.messageBoxes.resize(from);
+                        }
                     } else {
                         // Untouched: the visit keeps every byte. Answered: the record the page stored after
                         // the answers is the one a visit keeps, and leaving it again asks nothing.
@@ -2084,10 +2280,12 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                     EXPECT_TRUE(before == after) << "a refill changed " << Describe(page, before, after);
 
                     // (b) restore defaults writes the defaults of every option of the page, a stored value
-                    // that merely shows like the default included: judged by the bytes of each option the
-                    // page shows, which are those the same click writes over the defaults record itself
-                    // (with the record's colour mode, which chooses the pane), whatever the record held; OK
-                    // then stores them, but for the values OK forces (as after an untouched visit).
+                    // that merely shows like the default included: judged by what every row shows and by the
+                    // bytes of each option the page shows, which are those the same click shows and writes
+                    // over the defaults record itself (with the record's colour mode, which chooses the
+                    // pane), whatever the record held; OK then stores them, but for the values OK forces (as
+                    // after an untouched visit), and the page shown again over what OK stored shows what the
+                    // restore showed.
                     if (mode != SheetMode_Printer) {
                         // A page that refuses the record shows the reset record before the next one.
                         if (outcome.how == LeaveCheckedT::Refused) {
@@ -2121,24 +2319,24 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                         defaultsShown[colourMode] = Shown(page);
                         defaultsWritten[colourMode] = run.Sheet().m_WorkingOption;
                     }
-                    // A row whose page keeps what it showed through the restore (the security page's user ID
-                    // mode, set once per record handed over) writes that, not the default: only the rows that
-                    // show what they show over the defaults are compared.
-                    const std::span<const PageBinding> rows = page.GetBindings();
-                    for (OptionKey key : keys) {
-                        const auto row = std::find_if(rows.begin(), rows.end(), [&](const PageBinding& r) {
-                            return r.key == key && page.IsRowPresent(r);
-                        });
-                        const auto index = static_cast<std::size_t>(row - rows.begin());
-                        if (index < shown.size() && !(shown[index] == defaultsShown[colourMode][index]))
-                            continue;
+                    // Every row shows after the click what it shows over the defaults, whatever the record
+                    // held.
+                    EXPECT_TRUE(shown == defaultsShown[colourMode])
+                        << "restore defaults showed what the record held: "
+                        << Describe(page, shown, defaultsShown[colourMode]);
+                    for (OptionKey key : keys)
                         EXPECT_TRUE(SameOptionValue(written, defaultsWritten[colourMode], key))
                             << "restore defaults kept " << key << " " << GetOptionValue(&written, key)
                             << " of the record, not " << GetOptionValue(&defaultsWritten[colourMode], key);
-                    }
+                    // The round trip: the page shown again over the record OK stored shows what the restore
+                    // showed, every row (a store that writes something else than the page shows fails here).
                     ASSERT_TRUE(run.Leave());
                     run.Load(stored);
                     ASSERT_TRUE(run.Show());
+                    const std::vector<sheet::ControlValue> reopened = Shown(page);
+                    EXPECT_TRUE(shown == reopened)
+                        << "the page shown again over what restore defaults then OK stored shows "
+                        << Describe(page, shown, reopened);
                 }
                 EXPECT_TRUE(services.messageBoxes.empty());
                 services.messageBoxes.clear();

@@ -16,7 +16,9 @@
 // a page and leaving it without user action changes no byte of the record, also where loading maps an unset
 // or unlisted value to a substitute (the first list entry, a fallback number, a clamped length). The
 // restore-defaults button is no such visit: its store writes every row as the page shows the defaults
-// (WriteBinding), so a stored value that merely shows like the default is replaced too.
+// (WriteBinding), so a stored value that merely shows like the default is replaced too. Nor is the scratch
+// record the page's rules and checks read: every row writes what it shows there (WriteBinding), so a
+// substitute is judged as the user sees it.
 //
 // Besides the value, a row carries its change path (the options a change is checked against, the option of
 // the record's layout mode it is checked against, whether the option questions apply, whether the check runs
@@ -182,8 +184,10 @@ enum class ChoicePolicyT : std::uint8_t {
     Preflight,  // as IndexValue, but a value of 0 or below loads as 0 and an index outside stores the first
 };
 
-// Loading a check state from the value: as it is (0, 1, 2 only; anything else unchecked), == 1, != 0, == 0
-// (the inverted options), != 1 (inverted options whose unset and odd values count as ticked).
+// Loading a check state from the value: as it is (the value handed to the box unconverted, as the pages' data
+// exchange does: 0, 1 and 2 only, anything else unchecked; a two-state box, which every bound box is, shows a
+// 2 checked and reads it back as 1, so a 2 loads as checked), == 1, != 0, == 0 (the inverted options), != 1
+// (inverted options whose unset and odd values count as ticked).
 enum class CheckLoadT : std::uint8_t { Raw, EqualsOne, NotZero, EqualsZero, NotOne };
 // Storing: the state, 0/1 (1 for any tick), or inverted (1 when unticked).
 enum class CheckStoreT : std::uint8_t { State, ZeroOne, Inverted };
@@ -464,7 +468,8 @@ constexpr PageBinding CheckBinding(int id, OptionKey key, CheckLoadT load = Chec
     b.check = {load, store};
     return b;
 }
-// A check box that shows the value as it is (0, 1, 2) and stores its state.
+// A check box that shows the value as it is (0, 1, 2; a 2 as the two-state box shows it, checked) and stores
+// its state.
 constexpr PageBinding StateCheckBinding(int id, OptionKey key) {
     return CheckBinding(id, key, CheckLoadT::Raw, CheckStoreT::State);
 }
@@ -644,8 +649,8 @@ constexpr PageBinding CheckedAgainstLayoutMode(PageBinding b,
     return b;
 }
 // Leaving the page checks the row again (layout mode, conflict keys, the page's own check) on every leave,
-// whatever the row shows; refused, the control takes the focus and shows what RefusedOnLeave says. (A page
-// that names its leave checks in order names the row there.)
+// whatever the row shows, while the user can change its control; refused, the control takes the focus and
+// shows what RefusedOnLeave says. (A page that names its leave checks in order names the row there.)
 constexpr PageBinding RecheckedOnLeave(PageBinding b) {
     b.recheckOnLeave = true;
     return b;
@@ -906,7 +911,8 @@ std::optional<std::string> ValidateBinding(const PageBinding& binding, const Con
 bool StoreBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,
                   const BindingEnv& env, const ValueList* list = nullptr);
 // The kind's write of the control value, whatever the record shows already (the restore-defaults store,
-// which writes every option of its page: a stored value that merely shows like the default included). What
+// which writes every option of its page: a stored value that merely shows like the default included; the
+// scratch record of the page's rules and checks, which holds what every row shows). What
 // the kind does not take (an edit text that does not validate, a list position outside its list) is still
 // not written. False as StoreBinding.
 bool WriteBinding(const PageBinding& binding, const ControlValue& value, ddb::CPrintOption& record,

@@ -6,19 +6,24 @@
 //       among them the copy count -1 of copies left unspecified (the basic and paper pages' copies box, clear
 //       each time the sheet opens, while its page-information item shows it); in build-option mode every byte
 //       but the option flags too, which the commit writes there from the common-setting boxes. This holds
-//       over records with no pair of values the page's leave checks refuse (the reset record has none). The
-//       leave checks run on every leave, whatever the page shows: over a record with such a pair the page
-//       asks (or refuses) as its rules say and the answers decide. Every question answered Cancel keeps the
-//       page, the record as it was and the focus waiting for a control; answered OK, the page is left, and
-//       the record it stored is the one a visit keeps (leaving it again asks nothing). A value refused with a
-//       message alone refuses leaving while its edit is enabled; with the edit disabled, as the control that
-//       governs it does, the visit goes on (so for a number outside its range that a row shows as it is,
+//       over records with no pair of values the page's leave checks refuse, as the page shows them (the
+//       reset record shows only the pairs the invariants name, each asked about). The leave checks run on
+//       every leave, whatever the page shows, for every control the user can change: over a record with
+//       such a pair the page asks (or refuses) as its rules say and the answers decide. Every question
+//       answered Cancel keeps the page, the record as it was (but for the flag bits the commit writes before
+//       the checks) and the focus waiting for a control; answered OK, the page is left, and the record it
+//       stored is the one a visit keeps (leaving it again asks nothing). A value refused with a message
+//       alone refuses leaving while its edit is enabled; with the edit disabled, as the control that governs
+//       it does, the visit goes on (so for a number outside its range that a row shows as it is,
 //       sheet::EditOutsideT: the row's message, the focus waiting for the edit, nothing stored). A record
-//       that the page refuses whatever the answers (a warning only a changed choice resolves) is named;
+//       that the page refuses whatever the answers (a warning only a changed choice resolves) is named with
+//       the refusal and how the user resolves it on the page, and is then resolved so and the page left;
 //   (b) "標準に戻す" writes the defaults of every option of the page, a stored value that merely shows like
-//       the default included: each option the page shows holds the bytes the same click writes over the
-//       defaults record itself, whatever the record held (a password kept scrambled: the same clear text);
-//       OK then stores them, but for the values OK forces (printer mode, where the button is);
+//       the default included: every row shows what the same click shows over the defaults record itself,
+//       and each option the page shows holds the bytes that click writes, whatever the record held (a
+//       password kept scrambled: the same clear text); OK then stores them, but for the values OK forces
+//       (printer mode, where the button is), and the page shown again over what OK stored shows what the
+//       restore showed, every row;
 //   (c) refilling the lists keeps what each list shows;
 //   (d) in the bulk-edit modes the bulk-edit store follows each row's bulk attribute: a row under a box is
 //       stored when its box is ticked and not when it is clear, a "never" row never, an "always" row always
@@ -72,25 +77,27 @@ void ExpectRefusedNumbersStay(const InvariantSubject& subject);
 
 // The whole sheet: a rule that sets one option from another (a forced value, the copies left unspecified
 // among them) gives the same record whatever pages were visited. The window opened over a record and closed
-// with OK at once stores a record (with the forced values: the one change an untouched OK brings) that
-// "open again, show every page, OK" keeps byte for byte (in the build-option mode but for the flags every
-// committed page with common-setting boxes sets), over records with no pair of values the pages' leave
-// checks refuse: the reset record and the defaults (whose revisit must ask nothing), and every record the
-// window stores after all its pages were left. Over a record with such a pair the pages ask on leaving and
-// the answers (OK) decide; the record that window stores is then revisited, every page shown, asking nothing
-// and keeping every byte. A value refused with a message alone has its edit disabled, as its governing
-// control does; a record a page refuses whatever the answers is named and left out (never the reset record,
-// the defaults or the records made to hold a pair). The records: a reset record and the defaults with every
-// colour mode of the model; each page's record of the page invariants (every row at its last entry or top,
-// or at a value it cannot show) with the colour modes of its other panes; records that hold a pair a page's
-// leave checks refuse and offer a replacement for, each asked about; the record a random walk of changes
-// (list entries, check boxes, radio buttons of shown pages, questions answered OK) stores, from the subject's
-// seed, which a failure names; or the records that set off every rule that sets an option from another: for
-// each rule of the sheet's forced-value table a record that holds each value the rule follows, the pages' own
-// rules (CPrintOptionPropPage::ApplyForcedValues), and changes made in the window before the first OK (the
-// option a rule follows chosen in its page's control; a rule whose option follows a list of another's value
-// is set off only so), each checked to have stored what the rule sets. Every page class of the subject is
-// listed in a copy of the page-information file, as the page invariants list a page the file leaves out.
+// with OK at once stores a record (with the forced values: the one change an untouched OK brings) that "open
+// again, show every page, OK" keeps byte for byte (in the build-option mode but for the flags every committed
+// page with common-setting boxes sets), over records with no pair of values the pages' leave checks refuse:
+// the reset record and the defaults (whose revisit must ask nothing, but for the questions the invariants
+// name of the reset record as the pages show it), and every record the window stores after all its pages were
+// left. Over a record with such a pair the pages ask on leaving and the answers (OK) decide; the record that
+// window stores is then revisited, every page shown, asking nothing and keeping every byte. A value refused
+// with a message alone has its edit disabled, as its governing control does; a record a page refuses whatever
+// the answers is named, with the refusing page and what it showed, and left out (never the reset record, the
+// defaults or the records made to hold a pair; a random walk whose OK is refused so is walked again from
+// another seed). The records: a reset record and the defaults with every colour mode of the model; each
+// page's record of the page invariants (every row at its last entry or top, or at a value it cannot show)
+// with the colour modes of its other panes; records that hold a pair a page's leave checks refuse and offer a
+// replacement for, each asked about; the record a random walk of changes (list entries, check boxes, radio
+// buttons of shown pages, questions answered OK) stores, from the subject's seed, which a failure names; or
+// the records that set off every rule that sets an option from another: for each rule of the sheet's
+// forced-value table a record that holds each value the rule follows, the pages' own rules
+// (CPrintOptionPropPage::ApplyForcedValues), and changes made in the window before the first OK (the option a
+// rule follows chosen in its page's control; a rule whose option follows a list of another's value is set off
+// only so), each checked to have stored what the rule sets. Every page class of the subject is listed in a
+// copy of the page-information file, as the page invariants list a page the file leaves out.
 struct SheetSubject {
     std::vector<std::pair<int, PageFactory>> pages; // registry slot and factory of every page class
     std::string pageInfoPath;
