@@ -88,6 +88,14 @@ TEST_F(PaperSizeOrder, SettingOnePutsTheCustomSizeFirstOnTypeFifteen) {
     EXPECT_EQ(Sizes(0, 1, 1, 13).back(), 20); // only type 15 reads the setting
 }
 
+// The setting file is found beside a host whose name holds "ソ", whose second byte is that of a backslash.
+TEST_F(PaperSizeOrder, TheSettingIsFoundBesideAHostWithADoubleByteName) {
+    m_Host.emplace(platform::JoinPath(m_Folder, Cp932("ソフト.exe")));
+    WriteIni("[CHANGE_PAPER_SIZE_ORDER]\r\nPAPER_SIZE_ORDER_SETTING=1\r\n");
+    EXPECT_EQ(GetPaperSizeOrderSetting(), 1);
+    EXPECT_EQ(Sizes(0, 1, 1, 15).front(), 20);
+}
+
 TEST_F(PaperSizeOrder, MissingOrOtherSettingsKeepTheStandardOrder) {
     EXPECT_EQ(GetPaperSizeOrderSetting(), -1); // no file
     EXPECT_EQ(Sizes(0, 1, 1, 15).back(), 20);

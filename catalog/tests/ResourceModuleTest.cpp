@@ -52,6 +52,9 @@ TEST_F(ResourceModule, EnglishInterfaceLanguageGivesEnglishTexts) {
     EXPECT_EQ(GetValueText_CL_SIMLT(20, 15), "Profile 1");
     EXPECT_EQ(FormatCustomPaperSize({21000, 29700}, 1, 0, 1, 0), "Custom(210.00x297.00mm)");
     EXPECT_EQ(FormatSheetsPerSet(4), "Sheets per Set: 4");
+    // Each attribute of a medium reads as its name, a colon and a blank, and its value.
+    EXPECT_EQ(GetMediaDescription(280, 128, 1, 1, 2, 3, 15),
+              "Plain (Uncoated),128g/m2,White,Preprinted: On,Punched: 3 Holes");
     EXPECT_EQ(GetValueText_DocumentFormat(1), "PostScript");
 }
 

@@ -59,9 +59,9 @@ std::string ItemText(const CComboBox& combo, int index) {
     return combo.GetLBText(index);
 }
 
-// Items (text, mark image) at 0, 1, 2 ...; the image list is given to the combo only when an item shows a
-// mark. Answers whether one does.
-// Drawing of the inner combo and its list is held while the items go in.
+// Items (text, image: a mark or the entry's picture) at 0, 1, 2 ...; the image list is given to the combo
+// only when an item shows an image. Answers whether one does. Drawing of the inner combo and its list is held
+// while the items go in.
 bool InsertMarkedItems(CComboBoxEx& combo, const std::vector<std::pair<std::string, int>>& items,
                        CImageList& images) {
     MORVEK_SPAN("lists: extended combo fill");
@@ -237,6 +237,19 @@ void CIOTIconComboBox::BuildImageList() {
 
 int CIOTIconComboBox::GetEntryImage(const std::string& text) {
     return controls::GetNameMarkImage(markedNames, text);
+}
+
+// --- entries with images of their own
+
+void CEntryImageComboBox::Setup(std::span<const UINT> icons, int size,
+                                const std::vector<std::pair<std::string, int>>& items) {
+    MORVEK_SPAN("pictures: entry image combo setup");
+    imageList.DeleteImageList();
+    if (imageList.Create(size, size, ILC_COLOR32 | ILC_MASK, 0, static_cast<int>(icons.size())))
+        for (UINT id : icons)
+            if (HICON icon = platform::ui::LoadIconResource(id, size, size, LR_SHARED))
+                imageList.Add(icon);
+    InsertMarkedItems(*this, items, imageList);
 }
 
 // --- helpers

@@ -214,8 +214,11 @@ LRESULT CUserSliderCtrl::OnSetFocusMessage(WPARAM, LPARAM) {
 
 void CUserSliderCtrl::PlaceWithWidth(int top, int left, int width) {
     CCommonUserCtrl::PlaceWithWidth(top, left, width);
-    // Moved right: the maximum and the right word. Widened: the trackbar, the picture and the caption.
-    for (CWnd* moved : {static_cast<CWnd*>(&maxLabel), static_cast<CWnd*>(&rightCaption)}) {
+    // Moved right: the maximum, the right word and the right icon (kept where the template has it, a
+    // narrower control than the template would cut it off). Widened: the trackbar, the picture and the
+    // caption.
+    for (CWnd* moved :
+         {static_cast<CWnd*>(&maxLabel), static_cast<CWnd*>(&rightCaption), static_cast<CWnd*>(&rightIcon)}) {
         RECT rect = ChildRect(*this, *moved);
         ::OffsetRect(&rect, widthGrowth, 0);
         moved->MoveWindow(rect, true);

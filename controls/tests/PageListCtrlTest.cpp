@@ -6,6 +6,7 @@
 #include "device/PageInfo.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/test/SampleIds.h"
+#include "testsupport/Cp932.h"
 #include "StagedPageInfo.h"
 
 #include <gtest/gtest.h>
@@ -229,9 +230,31 @@ TEST_F(PageList, SteppingReachesEveryPageWhileGroupsAreClosed) {
     EXPECT_EQ(list.GetNextPageKey(6), 0) << "a key that is not listed";
 }
 
+// In both printer files each page is listed under its own name, the name the settings tree and the messages
+// give it (the colour detail and image quality detail pages were listed by the last level of a two-level
+// path, "全般" or "RGB", without their group).
+TEST_F(PageList, EveryPageOfBothPrinterFilesIsListedUnderItsName) {
+    for (const std::string& file :
+         {StagedPrinterPageInfo(), StagedDataFile("pageinfo/POptUI_PageInfo_PrinterENU")}) {
+        SCOPED_TRACE(file);
+        CPageInfo::DeleteInstance();
+        store = CPageInfo::GetInstance(file);
+        ASSERT_NE(store, nullptr);
+        ::SendMessageA(tabs.m_hWnd, TCM_DELETEALLITEMS, 0, 0);
+        std::vector<std::string> texts;
+        std::vector<std::string> names;
+        for (int i = 0; i < store->GetPageCount(); ++i) {
+            texts.push_back(store->GetPageCaptionPath(i)); // the tab titles of the sheet
+            names.push_back(store->GetPageName(i));
+        }
+        Build(texts);
+        EXPECT_EQ(RowTexts(), names);
+    }
+}
+
 TEST_F(PageList, PagesGetTheIconOfTheirPageType) {
-    // Caption paths of the page-information file: カラー (type 4), カラー詳細::全般 (type 5).
-    Build({"x::\x83\x4A\x83\x89\x81\x5B", "x::\x91\x53\x94\xCA", "x::nothing"});
+    // Caption paths of the page-information file: カラー (type 4), カラー詳細(全般) (type 5).
+    Build({"x::\x83\x4A\x83\x89\x81\x5B", "x::" + testsupport::Cp932("カラー詳細(全般)"), "x::nothing"});
     const std::vector<Row> rows = Rows();
     EXPECT_EQ(rows[0].image, Image(IDI_PAGE_COLOR));
     EXPECT_EQ(rows[1].image, -1) << "a page type without an icon";

@@ -4,6 +4,7 @@
 #include "controls/PageTreeCtrl.h"
 #include "device/LayoutMode.h"
 #include "device/PageInfo.h"
+#include "optionmodel/Defaults.h"
 #include "optionmodel/OptionAccess.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/test/SampleIds.h"
@@ -108,6 +109,41 @@ TEST_F(TreeCtrl, ARebuildWritesOnlyTheLinesThatChanged) {
     tree.Rebuild(-1);
     EXPECT_EQ(tree.GetLastWriteChangeCount(), 1);
     EXPECT_EQ(tree.GetItemText(copies), "*" + Cp932("部数 : 7")) << "the same item, updated in place";
+}
+
+// The tree finds a page's node by the page's name: in both printer files every page is named as the last
+// level of its caption path, so the lines of every page stand under its node (the colour detail and image
+// quality detail pages once had a name the tree did not find, and showed no lines). Layout pages other than
+// the one of the record's layout mode are left without lines.
+TEST_F(TreeCtrl, EveryPageOfBothPrinterFilesShowsItsLinesUnderItsNode) {
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, 15);
+    for (const std::string& file :
+         {StagedPrinterPageInfo(), StagedDataFile("pageinfo/POptUI_PageInfo_PrinterENU")}) {
+        SCOPED_TRACE(file);
+        CPageInfo::DeleteInstance();
+        store = CPageInfo::GetInstance(file);
+        ASSERT_NE(store, nullptr);
+        CCommonPageTreeCtrl tree(file);
+        Create(tree);
+        tree.SetPrinterModel(15);
+        tree.SetPrintOption(&record);
+        ASSERT_EQ(tree.Rebuild(-1), 1);
+        int withLines = 0;
+        for (int i = 0; i < store->GetPageCount(); ++i) {
+            const std::string name = store->GetPageName(i);
+            std::vector<PageTreeLine> lines;
+            ASSERT_EQ(tree.GetPageLines(name, &lines), 1) << name;
+            if (lines.empty() || CLayoutMode::IsLayoutPage(store->GetPageType(i)))
+                continue;
+            ++withLines;
+            HTREEITEM node = FindText(tree, name);
+            ASSERT_NE(node, nullptr) << "no node named " << name;
+            EXPECT_NE(tree.GetNextItem(node, TVGN_CHILD), nullptr) << "no lines under " << name;
+        }
+        EXPECT_GT(withLines, 30);
+        tree.DestroyWindow();
+    }
 }
 
 TEST_F(TreeCtrl, PageNodesShowTheirPageIcons) {
@@ -242,9 +278,9 @@ TEST_F(TreeCtrl, StateTreeNodesComeFromTheSheetTabsAndLayoutTabsShareOnePosition
         ASSERT_NE(item, nullptr) << title;
         EXPECT_EQ(static_cast<int>(tree.GetItemData(item)), layoutTab) << title;
     }
-    HTREEITEM rgb = FindText(tree, "RGB");
+    HTREEITEM rgb = FindText(tree, Cp932("カラー詳細(RGB)"));
     ASSERT_NE(rgb, nullptr);
-    EXPECT_EQ(tree.GetItemText(tree.GetParentItem(rgb)), Cp932("カラー詳細"));
+    EXPECT_EQ(tree.GetParentItem(rgb), nullptr) << "a page of one level";
     EXPECT_EQ(tree.BuildFromSheetTabs(nullptr, -1), 0);
 }
 

@@ -130,6 +130,8 @@ TEST_F(UserControls, PlacementGrowsTheControlAndWidensTheSliderParts) {
     const RECT trackBefore = ChildRect(slider, IDC_USERSLIDER_TRACKBAR);
     const RECT captionBefore = ChildRect(slider, IDC_USERSLIDER_CAPTION);
     const RECT minBefore = ChildRect(slider, IDC_USERSLIDER_MIN_LABEL);
+    const RECT rightIconBefore = ChildRect(slider, IDC_USERSLIDER_RIGHT_ICON);
+    const RECT leftIconBefore = ChildRect(slider, IDC_USERSLIDER_LEFT_ICON);
     slider.PlaceWithWidth(0, 0, sized.right + 50);
     EXPECT_EQ(slider.GetWidthGrowth(), 50);
     const RECT maxAfter = ChildRect(slider, IDC_USERSLIDER_MAX_LABEL);
@@ -141,6 +143,9 @@ TEST_F(UserControls, PlacementGrowsTheControlAndWidensTheSliderParts) {
     EXPECT_EQ(trackAfter.right, trackBefore.right + 50);
     EXPECT_EQ(ChildRect(slider, IDC_USERSLIDER_CAPTION).right, captionBefore.right + 50);
     EXPECT_EQ(ChildRect(slider, IDC_USERSLIDER_MIN_LABEL).left, minBefore.left);
+    EXPECT_EQ(ChildRect(slider, IDC_USERSLIDER_RIGHT_ICON).left, rightIconBefore.left + 50)
+        << "the right icon stays at the right end";
+    EXPECT_EQ(ChildRect(slider, IDC_USERSLIDER_LEFT_ICON).left, leftIconBefore.left);
 }
 
 TEST_F(UserControls, SliderWithoutPictureIsLowerAndAPictureCanFitItsImage) {

@@ -5,6 +5,7 @@
 #include "optionmodel/PrintOption.h"
 #include "optionmodel/TextUtilities.h"
 #include "platform/Format.h"
+#include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Strings.h"
 #include "platform/TextFile.h"
@@ -115,9 +116,10 @@ bool IsLayoutPageType(int pageType) {
            pageType == PageType_RepeatPrint;
 }
 
+// Whether the name holds a folder (a drive alone is none): its folder part ends in a separator.
 bool HasFolderPart(std::string_view name) {
-    const std::size_t start = (name.size() >= 2 && name[1] == ':') ? 2 : 0;
-    return name.find_first_of("\\/", start) != std::string_view::npos;
+    const std::string folder = platform::FolderPartOf(name);
+    return !folder.empty() && folder.back() != ':';
 }
 
 void ShowOpenFailure(int cause, const std::string& path) {

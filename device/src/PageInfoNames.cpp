@@ -39,7 +39,7 @@ std::optional<std::string> FormatPrinterPageInfoKey(std::string_view driverFolde
     key += PageInfoPlugInName;
     if (IsWindows8OrLater(version))
         key += "_W8";
-    if (!IsShellHostProgram(platform::FileNameOf(std::string(hostModulePath))))
+    if (!IsShellHostProgram(platform::FileNameOf(hostModulePath)))
         key += "_disable";
     return key;
 }

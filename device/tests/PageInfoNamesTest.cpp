@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef MORVEK_WINDOWS
+#include <windows.h>
+#endif
+
 #include <string>
 
 namespace {
@@ -85,6 +89,9 @@ TEST(PageInfoNames, TheEnglishModuleAddsItsSuffixToTheBaseName) {
         {"C:\\a.b\\name.txt", "C:\\a.b\\nameENU.txt"},
         {"C:\\drv\\", "C:\\drv\\"},         // no base name
         {"C:\\drv\\.ext", "C:\\drv\\.ext"}, // no base name
+        // "ソ" (0x83 0x5C, written "\x83\\") and "表" (0x95 0x5C) are characters of the name, not separators.
+        {"C:\\x\\\x83\\.txt", "C:\\x\\\x83\\ENU.txt"},
+        {"C:\\\x95\\\\\x95\\", "C:\\\x95\\\\\x95\\ENU"},
     };
     for (const Case& c : cases) {
         std::string path = c.path;
@@ -107,6 +114,34 @@ TEST(PageInfoNames, NoSuffixWhenTheModulesShareNoBeginning) {
     AppendResourceModuleSuffix(path);
     EXPECT_EQ(path, "C:\\drv\\POptUI_PageInfo_Printer");
 }
+
+#ifdef MORVEK_WINDOWS
+// A library loaded by its short (8.3) name is still the library whose name the English module's name extends:
+// both names are compared in their long form, so the English page-information set is chosen.
+TEST(PageInfoNames, ALibraryLoadedByItsShortNameStillTakesTheEnglishSuffix) {
+    const std::string dir = platform::JoinPath(testsupport::TestTempDir(), "shortname");
+    ::CreateDirectoryA(dir.c_str(), nullptr);
+    const std::string library = platform::JoinPath(dir, "MorvekUIDriver.dll");
+    ASSERT_TRUE(testsupport::WriteAll(library, "library"));
+    const std::string englishCopy = platform::JoinPath(dir, "MorvekUIDriverENU.dll");
+    ASSERT_TRUE(::CopyFileA(testsupport::EnglishModulePath().c_str(), englishCopy.c_str(), FALSE));
+    char shortPath[MAX_PATH] = {};
+    const DWORD length = ::GetShortPathNameA(library.c_str(), shortPath, MAX_PATH);
+    ASSERT_TRUE(length > 0 && length < MAX_PATH);
+    ASSERT_NE(platform::BaseNameOf(shortPath), "MorvekUIDriver") << shortPath;
+
+    const platform::ScopedOwnModulePath own(shortPath);
+    const platform::ResourceModule english = platform::LoadResourceModule(englishCopy);
+    ASSERT_NE(english, nullptr);
+    {
+        const testsupport::ScopedResourceModule current(english);
+        std::string path = "C:\\drv\\POptUI_PageInfo_Printer_Morvek_W8";
+        AppendResourceModuleSuffix(path);
+        EXPECT_EQ(path, "C:\\drv\\POptUI_PageInfo_Printer_Morvek_W8ENU");
+    }
+    platform::FreeResourceModule(english);
+}
+#endif
 
 // From the Printers folder the English set on Windows 8 is ..._Morvek_W8ENU; from an application
 // ..._Morvek_W8_disableENU.

@@ -8,6 +8,7 @@
 #include "platform/Process.h"
 #include "platform/Strings.h"
 #include "platform/TextFile.h"
+#include "testsupport/Cp932.h"
 #include "testsupport/ScriptedMessageBoxes.h"
 #include "testsupport/TestData.h"
 #include "resources/StringIds.h"
@@ -51,6 +52,7 @@ using pageinfo_test::ItemIds;
 using pageinfo_test::PageTypes;
 using pageinfo_test::ReadStore;
 using pageinfo_test::TestRow;
+using testsupport::Cp932;
 
 TEST(PageInfoCells, IntegerCellsReadAsStrtolWithin32Bits) {
     struct Case {
@@ -93,7 +95,7 @@ TEST(PageInfoCells, ColourModeEntriesAndPageTypes) {
 }
 
 TEST(PageInfoRows, EveryCellLandsInItsField) {
-    TestRow row("用紙", 40, "レイアウト::面付け", 7, 17500, 3, "OUT_BKLP", 5);
+    TestRow row(Cp932("用紙"), 40, Cp932("レイアウト::面付け"), 7, 17500, 3, "OUT_BKLP", 5);
     row.Set(3, "-9").Set(8, "Caption").Set(9, "4").Set(10, "A::B").Set(11, "ignored").Set(12, "1");
     row.Set(13, "2").Set(14, "10").Set(15, "20").Set(16, "30").Set(17, "40").Set(18, "ignored").Set(19, "2");
     row.Set(20, " 1 :: 3 ").Set(23, "1::2").Set(24, "1").Set(25, "17000").Set(26, "-1").Set(27, "2");
@@ -102,10 +104,10 @@ TEST(PageInfoRows, EveryCellLandsInItsField) {
     const CPageInfo store = ReadStore(FileText({row.Line()}));
     ASSERT_EQ(store.GetPageCount(), 1);
     const PageInfoPage page = store.GetPage(0);
-    EXPECT_EQ(page.Name, "用紙");
+    EXPECT_EQ(page.Name, Cp932("用紙"));
     EXPECT_EQ(page.PageType, 40);
     EXPECT_EQ(page.ExtraValue, -9);
-    EXPECT_EQ(page.CaptionPath, "レイアウト::面付け");
+    EXPECT_EQ(page.CaptionPath, Cp932("レイアウト::面付け"));
     EXPECT_EQ(page.Order, 7);
     ASSERT_EQ(page.Items.size(), 1u);
     PageInfoItem expected;
@@ -166,8 +168,10 @@ TEST(PageInfoRows, LineEndsNeverReachTheLastCell) {
         ASSERT_EQ(store.GetPageCount(), 1);
         const PageInfoPage page = store.GetPage(0);
         ASSERT_EQ(page.Items.size(), 2u);
-        EXPECT_EQ(page.Items[0].PrinterModels, "15");
-        EXPECT_EQ(page.Items[1].PrinterModels, "");
+        // Of "\r\r\n" the text-mode line end is "\r\n": the CR before it is the line's last byte.
+        const std::string kept = std::string(lineEnd) == "\r\r\n" ? "\r" : "";
+        EXPECT_EQ(page.Items[0].PrinterModels, "15" + kept) << lineEnd;
+        EXPECT_EQ(page.Items[1].PrinterModels, kept) << lineEnd;
     }
     // The last line needs no line end.
     const CPageInfo store = ReadStore(row.Line() + "\r\n" + empty.Line());
@@ -200,16 +204,16 @@ TEST(PageInfoGrouping, PagesOfEqualOrderGoInFrontOfEachOther) {
 
 TEST(PageInfoGrouping, RowsOfOnePageTypeFormOnePageWhereverTheyStand) {
     const CPageInfo store = ReadStore(FileText({
-        TestRow("Out", 8, "出力", 5, 16500).Line(),
+        TestRow("Out", 8, Cp932("出力"), 5, 16500).Line(),
         TestRow("ignored", 8, "ignored", 9, 16501).Line(), // same type: its page cells are ignored
-        TestRow("Ins", 9, "合紙", 5, 16502).Line(),
-        TestRow("Out again", 8, "出力2", 1, 16503).Line(), // back to the stored page of type 8
+        TestRow("Ins", 9, Cp932("合紙"), 5, 16502).Line(),
+        TestRow("Out again", 8, Cp932("出力2"), 1, 16503).Line(), // back to the stored page of type 8
         TestRow("Other", 3, "Page", 5, 16504).Line(),
     }));
     EXPECT_EQ(PageTypes(store), (std::vector<int>{3, 8, 9}));
     const PageInfoPage out = store.GetPage(1);
     EXPECT_EQ(out.Name, "Out");
-    EXPECT_EQ(out.CaptionPath, "出力");
+    EXPECT_EQ(out.CaptionPath, Cp932("出力"));
     EXPECT_EQ(out.Order, 5);
     EXPECT_EQ(ItemIds(out), (std::vector<int>{16500, 16501, 16503}));
 }
@@ -394,6 +398,18 @@ TEST_F(PageInfoStore, ABareNameIsLookedForBesideTheHostProgram) {
     CPageInfo* store = CPageInfo::GetInstance("POptUI_PageInfo_Printer_W8");
     EXPECT_EQ(store->GetFilePath(), platform::JoinPath(m_Dir, "POptUI_PageInfo_Printer_W8"));
     EXPECT_EQ(store->GetPageCount(), 1);
+}
+
+// Names whose characters end in the byte of a backslash ("ソ" 0x83 0x5C, "表" 0x95 0x5C): the host's name
+// does not cut its folder, and a bare name holds no folder.
+TEST_F(PageInfoStore, DoubleByteNamesOfTheHostAndTheFileStayWhole) {
+    const std::string name = Cp932("表");
+    Write(name, {TestRow("P", 3, "Page", 1, 16500).Line()});
+    m_Host.emplace(platform::JoinPath(m_Dir, Cp932("ソフト.exe")));
+    CPageInfo* store = CPageInfo::GetInstance(name);
+    EXPECT_EQ(store->GetFilePath(), platform::JoinPath(m_Dir, name));
+    EXPECT_EQ(store->GetPageCount(), 1);
+    EXPECT_TRUE(m_Messages.empty());
 }
 
 TEST_F(PageInfoStore, AMissingFileIsReportedOnceAndLeavesAnEmptyStore) {

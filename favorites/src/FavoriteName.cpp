@@ -108,14 +108,17 @@ bool IsSameFileName(std::string_view a, std::string_view b) {
 }
 
 bool IsListedBefore(std::string_view a, std::string_view b) {
-    const std::string keyA = FavoriteNameKey(a);
-    const std::string keyB = FavoriteNameKey(b);
+    // The file system keeps a folder's names in the order of their UTF-16 code units in upper case, compared
+    // as unsigned numbers: the letters are folded as FavoriteNameKey folds them (the case pairs of the code
+    // page), then converted.
+    const std::u16string keyA = platform::ToUtf16(FavoriteNameKey(a));
+    const std::u16string keyB = platform::ToUtf16(FavoriteNameKey(b));
+    if (keyA != keyB)
+        return keyA < keyB;
     // Bytes as unsigned: lead bytes of double-byte characters sort after every single-byte character.
     const auto unsignedLess = [](char x, char y) {
         return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
     };
-    if (keyA != keyB)
-        return std::lexicographical_compare(keyA.begin(), keyA.end(), keyB.begin(), keyB.end(), unsignedLess);
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), unsignedLess);
 }
 

@@ -140,4 +140,15 @@ TEST_F(FavoriteName, NamesAreListedInTheFileSystemsOrder) {
     EXPECT_FALSE(favorites::IsListedBefore("same", "same"));
 }
 
+// Double-byte names come in the order of their UTF-16 code units, not of their code-page bytes: "一" (U+4E00)
+// before "亜" (U+4E9C, 0x889F, before 0x88EA in the code page), hiragana and katakana before the ideographs,
+// the full-width letters (folded to upper case) and the half-width katakana (single bytes 0xA1-0xDF) last.
+TEST_F(FavoriteName, DoubleByteNamesComeInTheOrderOfTheirUtf16CodeUnits) {
+    std::vector<std::string> names = {Cp932("亜"), Cp932("ｱ"),  Cp932("一"), Cp932("ｂ"),   Cp932("ア"),
+                                      Cp932("あ"), Cp932("Ａ"), "_",         Cp932("一亜"), "z"};
+    std::sort(names.begin(), names.end(), favorites::IsListedBefore);
+    EXPECT_EQ(names, (std::vector<std::string>{"z", "_", Cp932("あ"), Cp932("ア"), Cp932("一"), Cp932("一亜"),
+                                               Cp932("亜"), Cp932("Ａ"), Cp932("ｂ"), Cp932("ｱ")}));
+}
+
 } // namespace

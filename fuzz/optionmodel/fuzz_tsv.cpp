@@ -1,6 +1,8 @@
 // Feeds outside bytes to the tab-separated table reader as a whole file: every line must give one row, and
-// the cells of a row joined with tabs must give the line back (a line without a tab gives no cells).
+// the cells of a row joined with tabs must give the line back (a line without a tab that is a character of
+// its own, not the second byte of a lead byte, gives no cells).
 #include "optionmodel/CsvReader.h"
+#include "platform/CodePage.h"
 #include "platform/TextFile.h"
 
 #include <cstddef>
@@ -20,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (index >= reader.GetRows().size())
             std::abort();
         const CCSVReader::Row& row = reader.GetRows()[index++];
-        if (line.find('\t') == std::string::npos) {
+        if (platform::FindByte(line, '\t') == std::string::npos) {
             if (!row.empty())
                 std::abort();
             continue;

@@ -1,5 +1,7 @@
 #include "optionmodel/CsvReader.h"
 
+#include "platform/CodePage.h"
+
 CCSVReader::CCSVReader(platform::LineReader& file) {
     std::string line;
     while (file.ReadString(line))
@@ -8,15 +10,19 @@ CCSVReader::CCSVReader(platform::LineReader& file) {
 
 CCSVReader::Row CCSVReader::ParseLine(std::string_view line) {
     Row row;
-    std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos)
-        return row;
     std::size_t start = 0;
-    while (tab != std::string_view::npos) {
-        row.emplace_back(line.substr(start, tab - start));
-        start = tab + 1;
-        tab = line.find('\t', start);
+    bool cut = false;
+    for (std::size_t i = 0; i < line.size();) {
+        if (line[i] == '\t') {
+            row.emplace_back(line.substr(start, i - start));
+            start = ++i;
+            cut = true;
+            continue;
+        }
+        // A lead byte takes the byte after it as its second byte, whatever that byte is (a tab too).
+        i += platform::IsLeadByte(static_cast<unsigned char>(line[i])) && i + 1 < line.size() ? 2 : 1;
     }
-    row.emplace_back(line.substr(start));
+    if (cut)
+        row.emplace_back(line.substr(start));
     return row;
 }

@@ -23,12 +23,6 @@ std::string LogProfilePath() {
     return forced.empty() ? std::string("VUZOR.ini") : forced;
 }
 
-// Renames from to to, replacing an existing target; failures are ignored as the rotation requires.
-void RenameReplacing(const std::string& from, const std::string& to) {
-    platform::RemoveFile(to);
-    std::rename(from.c_str(), to.c_str());
-}
-
 } // namespace
 
 namespace trlib {
@@ -73,11 +67,14 @@ template <class CharT, class Traits> int basic_logbuf<CharT, Traits>::sync() {
 
 template <class CharT, class Traits> void basic_logbuf<CharT, Traits>::Rotate() {
     this->close();
+    // Each rename replaces its target, and failures are ignored as the rotation requires; a target goes only
+    // with a rename that takes its place, so a missing backup k leaves backup k + 1 as it is.
     const std::int32_t last = m_LastBackupIndex;
     for (std::int32_t k = last - 1; k >= 0; --k)
-        RenameReplacing(m_FileName + "." + std::to_string(k), m_FileName + "." + std::to_string(k + 1));
+        platform::MoveFileReplacing(m_FileName + "." + std::to_string(k),
+                                    m_FileName + "." + std::to_string(k + 1));
     if (last >= 0)
-        RenameReplacing(m_FileName, m_FileName + ".0");
+        platform::MoveFileReplacing(m_FileName, m_FileName + ".0");
     this->open(m_FileName, std::ios_base::out | std::ios_base::trunc);
 }
 

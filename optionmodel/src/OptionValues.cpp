@@ -183,19 +183,25 @@ std::string ReadField(const ddb::PrintOptionRecord& record, const FieldRef& fiel
     return "-1";
 }
 
-const ddb::PrintOptionRecord& ResetRecord() {
-    static const ddb::PrintOptionRecord record;
+// The unset value of every field: the record after Reset, but for the one stock colour whose reset value 0 is
+// a real colour ("その他"), which is unset at -1 as the other integers are.
+const ddb::PrintOptionRecord& UnsetRecord() {
+    static const ddb::PrintOptionRecord record = [] {
+        ddb::PrintOptionRecord reset;
+        reset.ST_BLOS.PPCLR = -1;
+        return reset;
+    }();
     return record;
 }
 
-// Whether the record holds the unset value of the field (the value after Reset; a text is unset when it is
-// empty and not marked changed). The extension's fields are always written, so they are never unset.
+// Whether the record holds the unset value of the field (UnsetRecord; a text is unset when it is empty and
+// not marked changed). The extension's fields are always written, so they are never unset.
 bool IsUnset(const ddb::PrintOptionRecord& record, const FieldRef& field) {
     switch (field.kind) {
         case FieldKindT::Int32:
-            return std::memcmp(record.Bytes() + field.offset, ResetRecord().Bytes() + field.offset, 4) == 0;
+            return std::memcmp(record.Bytes() + field.offset, UnsetRecord().Bytes() + field.offset, 4) == 0;
         case FieldKindT::Byte:
-            return record.Bytes()[field.offset] == ResetRecord().Bytes()[field.offset];
+            return record.Bytes()[field.offset] == UnsetRecord().Bytes()[field.offset];
         case FieldKindT::Smx:
             return record.GetSmxField(static_cast<ddb::SmxFieldT>(field.aux)) == -1;
         case FieldKindT::Text: {

@@ -129,13 +129,16 @@ int CPrinterInfoFile::Load(const std::string& path) {
     Clear();
     if (path.empty() || (!platform::FileExists(path) && !platform::DirectoryExists(path)))
         return 0;
-    // A name that exists but cannot be read as a file (a folder of that name) is tried with ".cps" appended.
-    std::optional<std::string> bytes = platform::ReadFileBytes(path, MaxFileBytes);
-    if (!bytes)
-        bytes = platform::ReadFileBytes(path + m_Extension, MaxFileBytes);
-    if (!bytes)
+    // Opened for itself alone. A name that exists but cannot be opened (a folder of that name, a file another
+    // program holds) is tried with ".cps" appended; a file that opens but cannot be read, or is over the cap,
+    // fails as it is.
+    std::string bytes;
+    platform::FileReadT read = platform::ReadWholeFile(path, MaxFileBytes, platform::FileShareT::None, bytes);
+    if (read == platform::FileReadT::NotOpened)
+        read = platform::ReadWholeFile(path + m_Extension, MaxFileBytes, platform::FileShareT::None, bytes);
+    if (read != platform::FileReadT::Done)
         return 0;
-    m_Buffer = std::move(*bytes);
+    m_Buffer = std::move(bytes);
     return 1;
 }
 

@@ -1,36 +1,11 @@
 #include "optionmodel/TextUtilities.h"
 
 #include "platform/CodePage.h"
+#include "platform/Files.h"
 #include "platform/Process.h"
 #include "platform/Strings.h"
 
 namespace {
-
-bool IsSeparatorByte(char c) {
-    return c == '\\' || c == '/';
-}
-
-// Length of the drive part ("X:") of a path.
-std::size_t DriveLength(std::string_view path) {
-    return (path.size() >= 2 && path[1] == ':') ? 2 : 0;
-}
-
-// Length of drive and folder, including the folder's final separator.
-std::size_t FolderEnd(std::string_view path) {
-    std::size_t end = DriveLength(path);
-    for (std::size_t i = end; i < path.size(); ++i) {
-        if (IsSeparatorByte(path[i]))
-            end = i + 1;
-    }
-    return end;
-}
-
-// The file name of a path without its folder and without its extension.
-std::string_view BaseNameOf(std::string_view path) {
-    std::string_view name = path.substr(FolderEnd(path));
-    const std::size_t dot = name.find_last_of('.');
-    return dot == std::string_view::npos ? name : name.substr(0, dot);
-}
 
 // Un-escapes a token: "\<separator>" -> separator, then "\\" -> "\".
 std::string Unescape(std::string_view token, std::string_view separator) {
@@ -100,9 +75,7 @@ std::string GetHostModulePath(std::string_view name) {
     const std::string host = platform::GetHostModulePath();
     if (host.empty())
         return {};
-    std::string path = host.substr(0, FolderEnd(host));
-    path.append(name);
-    return path;
+    return platform::FolderPartOf(host) + std::string(name);
 }
 
 void AppendResourceModuleSuffix(std::string& path) {
@@ -110,24 +83,23 @@ void AppendResourceModuleSuffix(std::string& path) {
     const platform::ResourceModule own = platform::GetOwnResourceModule();
     if (resources == nullptr || resources == own)
         return;
-    const std::string resourceFile = platform::GetResourceModuleFileName(resources);
-    const std::string_view resourceBase = BaseNameOf(resourceFile);
+    // Both names in their long form: a library loaded by its short name ("MORVEK~1.DLL") is still the
+    // library whose name the resource module's name extends.
+    const std::string resourceBase =
+        platform::BaseNameOf(platform::LongPathOf(platform::GetResourceModuleFileName(resources)));
     if (resourceBase.empty())
         return;
-    const std::string ownFile = platform::GetResourceModuleFileName(own);
-    const std::string_view ownBase = BaseNameOf(ownFile);
+    const std::string ownBase =
+        platform::BaseNameOf(platform::LongPathOf(platform::GetResourceModuleFileName(own)));
     if (ownBase.empty())
         return;
-    const std::size_t folderEnd = FolderEnd(path);
-    std::string_view name = std::string_view(path).substr(folderEnd);
-    const std::size_t dot = name.find_last_of('.');
-    const std::size_t baseLength = dot == std::string_view::npos ? name.size() : dot;
-    if (baseLength == 0)
+    const std::string base = platform::BaseNameOf(path);
+    if (base.empty())
         return;
     if (resourceBase.size() <= ownBase.size() || resourceBase.compare(0, ownBase.size(), ownBase) != 0)
         return;
-    const std::string_view suffix = resourceBase.substr(ownBase.size());
-    if (baseLength + suffix.size() > 255)
+    const std::string_view suffix = std::string_view(resourceBase).substr(ownBase.size());
+    if (base.size() + suffix.size() > 255)
         return;
-    path.insert(folderEnd + baseLength, suffix);
+    path.insert(platform::FolderPartOf(path).size() + base.size(), suffix);
 }

@@ -24,9 +24,16 @@ TEST(CsvReader, CutsEveryLineAtEachTab) {
         {"no tab gives no cells", "abc\n\nx\ty\n", {{}, {}, {"x", "y"}}},
         {"last line without line end", "a\tb\r\nc\td", {{"a", "b"}, {"c", "d"}}},
         {"CR LF not in the last cell", "a\t\r\n", {{"a", ""}}},
+        // Text mode takes CR LF for LF: of "\r\r\n" one CR stays, in the last cell; so does a lone CR at the
+        // end of the file.
+        {"CR CR LF keeps one CR", "a\tb\r\r\nc\td\r\n", {{"a", "b\r"}, {"c", "d"}}},
+        {"CR at the end of the file stays", "a\tb\r", {{"a", "b\r"}}},
         {"quotes, commas and blanks stay", "\"a,b\"\t c \n", {{"\"a,b\"", " c "}}},
-        // In code page 932 a tab is never a trail byte: a stray lead byte before it does not hide it.
-        {"tab after a lead byte", "\x81\tb\n", {{"\x81", "b"}}},
+        // The search goes character by character: a lone lead byte takes the tab after it for its second
+        // byte.
+        {"tab after a lone lead byte", "\x81\tb\n", {{}}},
+        {"tab after a lone lead byte in a later cell", "x\ta\x81\tb\tc\n", {{"x", "a\x81\tb", "c"}}},
+        {"lead byte at the end of the line", "x\ta\x81\n", {{"x", "a\x81"}}},
         {"double-byte cells", "\x95\x5c\t\x83\x5c\n", {{"\x95\x5c", "\x83\x5c"}}},
     };
     for (const CsvCase& c : cases) {

@@ -187,6 +187,19 @@ TEST_F(LogBuffer, RotatesWithTwoBackups) {
     EXPECT_EQ(Read(), "next");
 }
 
+// A backup that is missing moves nothing: the backup after it stays where the rename would have put it.
+TEST_F(LogBuffer, AMissingBackupKeepsTheOneAfterIt) {
+    WriteIni("10");
+    Open("gap.log", 2);
+    testsupport::WriteAll(m_Name + ".0", "older");
+    testsupport::WriteAll(m_Name + ".2", "oldest"); // no backup 1
+    WriteLine(0, "0123456789ABC");
+    EXPECT_EQ(Read(".2"), "oldest");
+    EXPECT_EQ(Read(".1"), "older");
+    EXPECT_EQ(Read(".0"), "0123456789ABC");
+    EXPECT_EQ(Read(), "");
+}
+
 TEST_F(LogBuffer, RotatesWithOneBackup) {
     WriteIni("10");
     Open("rotate0.log", 0);

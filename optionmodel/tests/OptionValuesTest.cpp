@@ -235,6 +235,31 @@ TEST(IsOptionValueDifferent, ComparesTheValuesOfTheOptionText) {
     EXPECT_EQ(IsOptionValueDifferent(a.get(), b.get(), "UNKNOWN"), 0);
 }
 
+// The stock colour ST_BLOSPPCLR is 0 after a reset, and 0 is the real colour "その他": it differs from the
+// unset -1, and only -1 is unset.
+TEST(IsOptionValueDifferent, AResetValueThatIsARealValueDiffersFromUnset) {
+    auto a = std::make_unique<Option>();
+    auto b = std::make_unique<Option>();
+    ASSERT_EQ(a->m_Record.ST_BLOS.PPCLR, 0);
+    b->m_Record.ST_BLOS.PPCLR = -1;
+    EXPECT_EQ(IsOptionValueDifferent(a.get(), b.get(), "ST_BLOSPPCLR"), 1);
+    EXPECT_EQ(IsOptionValueDifferentEx(a.get(), b.get(), "ST_BLOSPPCLR"), 1);
+    a->m_Record.ST_BLOS.PPCLR = -1;
+    EXPECT_EQ(IsOptionValueDifferent(a.get(), b.get(), "ST_BLOSPPCLR"), 0);
+    a->m_Record.ST_BLOS.PPCLR = 3;
+    b->m_Record.ST_BLOS.PPCLR = 0;
+    EXPECT_EQ(IsOptionValueDifferent(a.get(), b.get(), "ST_BLOSPPCLR"), 1);
+    a->m_Record.ST_BLOS.PPCLR = 0;
+    EXPECT_EQ(IsOptionValueDifferent(a.get(), b.get(), "ST_BLOSPPCLR"), 0);
+    // Copying the unset value keeps it unset; copying the real 0 gives 0.
+    b->m_Record.ST_BLOS.PPCLR = -1;
+    CopyOptionValue(a.get(), b.get(), "ST_BLOSPPCLR");
+    EXPECT_EQ(a->m_Record.ST_BLOS.PPCLR, -1);
+    b->m_Record.ST_BLOS.PPCLR = 0;
+    CopyOptionValue(a.get(), b.get(), "ST_BLOSPPCLR");
+    EXPECT_EQ(a->m_Record.ST_BLOS.PPCLR, 0);
+}
+
 TEST(SetOptionValue, ReadsTheTextSyntaxWithoutCodeMaps) {
     auto option = std::make_unique<Option>();
     SetOptionValue(option.get(), "0", "PG_PTYPE");

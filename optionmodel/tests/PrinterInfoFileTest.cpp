@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef MORVEK_WINDOWS
+#include <windows.h>
+#endif
+
 #include <array>
 #include <filesystem>
 #include <string>
@@ -272,6 +276,35 @@ TEST(PrinterInfoFile, LoadFailuresAndTheCpsFallback) {
     EXPECT_EQ(file.m_ReadPos, 0);
     EXPECT_EQ(file.LoadBytes(std::string(CPrinterInfoFile::MaxFileBytes + 1, 'A')), 0);
     EXPECT_EQ(file.LoadBytes(std::string(CPrinterInfoFile::MaxFileBytes, 'A')), 1);
+
+    // A file that opens is the file: over the cap, its ".cps" name is not tried.
+    const std::string big = platform::JoinPath(dir, "big");
+    ASSERT_TRUE(testsupport::WriteAll(big, std::string(CPrinterInfoFile::MaxFileBytes + 1, 'A')));
+    ASSERT_TRUE(testsupport::WriteAll(big + ".cps", "Profile1=not this one\r\n"));
+    EXPECT_EQ(file.Load(big), 0);
+    EXPECT_TRUE(file.m_Buffer.empty());
 }
+
+#ifdef MORVEK_WINDOWS
+// The file is opened for the reader alone: while another program has it open, the open fails and the name
+// with ".cps" appended is read instead.
+TEST(PrinterInfoFile, AFileAnotherProgramHoldsIsNotOpened) {
+    const std::string dir = testsupport::TestTempDir();
+    const std::string held = platform::JoinPath(dir, "held");
+    ASSERT_TRUE(testsupport::WriteAll(held, "Profile1=held\r\n"));
+    ASSERT_TRUE(testsupport::WriteAll(held + ".cps", "Profile2=beside\r\n"));
+    CPrinterInfoFile file;
+    {
+        const HANDLE other = ::CreateFileA(held.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(other, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(file.Load(held), 1);
+        ::CloseHandle(other);
+    }
+    EXPECT_EQ(ScanNames(file, "CL_SIMLT"), (std::vector<NameValue>{{Cp932("プロファイル2"), "beside"}}));
+    EXPECT_EQ(file.Load(held), 1);
+    EXPECT_EQ(ScanNames(file, "CL_SIMLT"), (std::vector<NameValue>{{Cp932("プロファイル1"), "held"}}));
+}
+#endif
 
 } // namespace

@@ -80,6 +80,21 @@ TEST(HostModulePath, NamesAFileBesideTheHostProgram) {
     EXPECT_EQ(GetHostModulePath("x"), "/opt/app/x");
 }
 
+// A host whose file name holds "ソ" (0x83 0x5C) or "表" (0x95 0x5C): their second bytes are no separators.
+TEST(HostModulePath, KeepsDoubleByteCharactersOfTheHostsNameWhole) {
+    const struct {
+        std::string host, path;
+    } cases[] = {
+        {"C:\\Apps\\\x83\x5C\x83\x74\x83\x67.exe", "C:\\Apps\\RE_RuzaveVodiruv.ini"},
+        {"C:\\Apps\\\x95\x5C.exe", "C:\\Apps\\RE_RuzaveVodiruv.ini"},
+        {"C:\\\x95\x5C\\host.exe", "C:\\\x95\x5C\\RE_RuzaveVodiruv.ini"},
+    };
+    for (const auto& c : cases) {
+        const platform::ScopedHostModulePath host(c.host);
+        EXPECT_EQ(GetHostModulePath("RE_RuzaveVodiruv.ini"), c.path) << c.host;
+    }
+}
+
 TEST(ResourceModuleSuffix, LeavesPathsAloneWhileTheOwnResourcesAreInUse) {
     platform::SetResourceInstance(platform::GetOwnResourceModule());
     std::string path = "C:\\drv\\POptUI_PageInfo_Printer";

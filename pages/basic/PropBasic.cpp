@@ -25,11 +25,13 @@ constexpr PageBinding kBasicBindings[] = {
     StateCheckBinding(IDC_BASIC_KEEP_RIP, key::SP_SPRIP),
     SheetColourMode(WithQuestions(
         ListBinding(IDC_BASIC_COLOUR, key::CL_CMODE, &CPrintOptionPropPage::ColourModeList, AbsentT::First))),
-    WithQuestions(ChoiceBinding(IDC_BASIC_PMODE, key::CL_PMODE)),
+    // A printer mode whose APPE question was declined shows the record's printer mode again.
+    ShowsRecordWhenRefused(WithQuestions(ChoiceBinding(IDC_BASIC_PMODE, key::CL_PMODE))),
     TrayBinding(IDC_BASIC_TRAY, key::PG_PTRAY, TrayOffer_Automatic),
     StockBinding(IDC_BASIC_STOCK_EDIT, IDC_BASIC_STOCK_COMBO, IDC_BASIC_STOCK_BUTTON, stock::ST_),
     CatalogListBinding(IDC_BASIC_RANGE, key::PG_RANGE),
-    PageListBinding(IDC_BASIC_PAGELIST, key::PG_RTEXT, 255, IDC_BASIC_RANGE, kBasicPageRangeList),
+    WithRangesChecked(
+        PageListBinding(IDC_BASIC_PAGELIST, key::PG_RTEXT, 255, IDC_BASIC_RANGE, kBasicPageRangeList)),
 };
 
 constexpr CopiesControls kBasicCopies{IDC_BASIC_COPIES, IDC_BASIC_COPIES_SPIN, IDC_BASIC_SPECIFY_COPIES};

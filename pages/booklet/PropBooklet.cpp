@@ -2,6 +2,7 @@
 
 #include "controls/ControlResources.h"
 #include "controls/Edits.h"
+#include "optionmodel/OptionAccess.h"
 #include "optionmodel/OptionValues.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
@@ -293,11 +294,33 @@ int CPropBooklet::ValidateMarginAndCreep() {
     }
     if (DecimalEditTakes(IDC_BKL_CREEP))
         return 1;
-    const std::string message = bound == 0
+    // Only a limit of exactly 0 (no margin) has the message without a range; a limit that rounds to 0 in the
+    // unit names its range.
+    const std::string message = limit == 0
                                     ? platform::FormatPrintf(platform::LoadResString(IDS_BOOKLET_CREEP_ZERO),
                                                              {FormatNumberWithUnit(0, 1)})
                                     : FormatLengthText(IDS_BOOKLET_CREEP_RANGE, 0, UnitToMillimetre(bound));
     return FailWithMessage(message, IDC_BKL_CREEP);
+}
+
+// The creep typed equal to its limit as the check shows it (rounded to the unit) stands for the limit itself,
+// as the creep edit reads a number equal to a shown bound; the row's own reading knows only its fixed range.
+void CPropBooklet::StoreToRecord(ddb::CPrintOption* record) {
+    const PageBinding* row = FindRow(IDC_BKL_CREEP);
+    // Whether the creep shows something else than the target holds, judged before the rows are stored.
+    const bool changed =
+        record != nullptr && row != nullptr && StateOf(*row).loaded && IsRowPresent(*row) &&
+        BindingText(IDC_BKL_CREEP) != sheet::LoadBinding(*row, *record, GetBindingEnv()).text;
+    CSaddleFinishingPage::StoreToRecord(record);
+    if (!changed || m_StoringEveryRow || !IsControlUsable(IDC_BKL_CREEP))
+        return;
+    const std::optional<double> creep =
+        sheet::DecimalFromText(*row, BindingText(IDC_BKL_CREEP), GetBindingEnv());
+    const double limit = CreepLimit();
+    if (!creep || *creep != RoundToUnit(limit) || *creep == limit)
+        return;
+    const double hundredths = RoundHalfAway(UnitToMillimetre(limit) * 100.0);
+    SetOptionValue(record, FormatDecimal(hundredths / 100.0, 2), key::OUT_BKLM);
 }
 
 // Against the range of the saddle choice, on every leave (every refresh puts a count outside it back into

@@ -18,7 +18,8 @@ constexpr PageBinding kColorDetailBindings[] = {
     OnPane(WithProfileNames(ChoiceBinding(IDC_DETAIL_RPCL, key::CL_RPCL, ChoicePolicyT::RawIndex)),
            kStandardPane),
     OnPane(CheckBinding(IDC_DETAIL_UNOBJ, key::CL_UNOBJ), kFull2Pane),
-    OnPane(ChoiceBinding(IDC_DETAIL_ILCL, key::CL_ILCL), kFull2Pane),
+    // An unset or unlisted class shows no entry, as the index-valued lists do.
+    OnPane(CatalogListBinding(IDC_DETAIL_ILCL, key::CL_ILCL), kFull2Pane),
     // Panes 1 and 2.
     WithProfileNames(ChoiceBinding(IDC_DETAIL_PRPR, key::CL_PRPR, ChoicePolicyT::RawIndex)),
     ListBinding(IDC_DETAIL_TOTO, key::CL_TOTO, &CPropColorDetail::TotalTonerList, AbsentT::First),

@@ -30,6 +30,11 @@ constexpr ModelSet kCorrectionPanesFollowModel{1, 3, 5, 9};
 constexpr int kSrgb = 1;
 constexpr int kPortraitPhoto = 5; // "sRGB(写真画質の自動補正:人物)"
 
+constexpr EntryImages kRgbCorrectionImages{CPropColorDetailRGB::RgbCorrectionIcons, 24,
+                                           &CPropColorDetailRGB::GetRgbCorrectionImage};
+constexpr EntryImages kPhotoTypeImages{CPropColorDetailRGB::PhotoTypeIcons, 24,
+                                       &CPropColorDetailRGB::GetPhotoTypeImage};
+
 // The photo box: ticked for a photo correction; its store writes the correction the three controls compose.
 ControlValue LoadPhotoCheck(ListSource& source, const ddb::CPrintOption& record) {
     const ValueList photos = CPropColorDetailRGB::PhotoTypeList(source);
@@ -46,11 +51,13 @@ void StorePhotoCheck(ListSource& source, const ControlValue& value, ddb::CPrintO
 // always the composed value, whichever control changed; an untouched pane writes nothing.
 constexpr PageBinding kColorDetailRGBBindings[] = {
     // Panes 0 and 4 (the output profile and intent also on pane 3).
-    OnPane(
-        ListBinding(IDC_RGB_PHOTO_TYPE, key::CL_RGBMD, &CPropColorDetailRGB::PhotoTypeList, AbsentT::First),
-        kStandardPane),
-    WithQuestions(ListBinding(IDC_RGB_CORRECTION, key::CL_RGBMD, &CPropColorDetailRGB::RgbCorrectionList,
-                              AbsentT::First)),
+    OnPane(WithEntryImages(ListBinding(IDC_RGB_PHOTO_TYPE, key::CL_RGBMD, &CPropColorDetailRGB::PhotoTypeList,
+                                       AbsentT::First),
+                           kPhotoTypeImages),
+           kStandardPane),
+    WithEntryImages(WithQuestions(ListBinding(IDC_RGB_CORRECTION, key::CL_RGBMD,
+                                              &CPropColorDetailRGB::RgbCorrectionList, AbsentT::First)),
+                    kRgbCorrectionImages),
     OnPane(BulkUnder(CustomBinding(IDC_RGB_PHOTO_CHECK, key::CL_RGBMD, BindingKindT::Check, &LoadPhotoCheck,
                                    &StorePhotoCheck),
                      IDC_RGB_PHOTO_TYPE),
@@ -229,9 +236,23 @@ ValueList CPropColorDetailRGB::PhotoTypeList(ListSource& source) {
     return list;
 }
 
+int CPropColorDetailRGB::GetRgbCorrectionImage(int value) {
+    if (value >= 0 && value <= 7)
+        return value;
+    return value >= 11 && value <= 110 ? 8 : -1;
+}
+
+int CPropColorDetailRGB::GetPhotoTypeImage(int value) {
+    return value >= 4 && value <= 7 ? value - 4 : -1;
+}
+
+// A standard pane not made yet (never current) shows its photo controls as its template does: shown (only
+// the page information's layout of the pane, once it is current, may hide them).
 bool CPropColorDetailRGB::IsPaneControlShown(int controlId) {
     CWnd* pane = GetPane(kStandardPane);
-    CWnd* control = pane != nullptr && pane->m_hWnd != nullptr ? pane->GetDlgItem(controlId) : nullptr;
+    if (pane == nullptr || pane->m_hWnd == nullptr)
+        return controlId == IDC_RGB_PHOTO_CHECK || controlId == IDC_RGB_PHOTO_TYPE;
+    CWnd* control = pane->GetDlgItem(controlId);
     return control != nullptr && (::GetWindowLongA(control->m_hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 

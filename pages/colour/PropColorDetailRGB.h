@@ -12,6 +12,8 @@
 // preview they recolour.
 #include "ColourDetailPage.h"
 
+#include "pages/ColourPageIds.h"
+
 #include "controls/UserControls.h"
 
 class CPropColorDetailRGB : public CColourDetailPage {
@@ -34,6 +36,25 @@ public:
     // as "sRGB" while the photo box is shown) and the photo-type list.
     static sheet::ValueList RgbCorrectionList(sheet::ListSource& source);
     static sheet::ValueList PhotoTypeList(sheet::ListSource& source);
+
+    // The images of the two lists, 24 x 24, in image order: no correction, "sRGB", "する", "Adobe RGB(1998)",
+    // the photo corrections standard, portrait, landscape and site photo, the user's corrections; the
+    // photo-type list has the photo corrections' four.
+    static constexpr unsigned RgbCorrectionIcons[] = {IDI_RGB_NONE,
+                                                      IDI_RGB_SRGB,
+                                                      IDI_RGB_ON,
+                                                      IDI_RGB_ADOBE,
+                                                      IDI_RGB_PHOTO_STANDARD,
+                                                      IDI_RGB_PHOTO_PORTRAIT,
+                                                      IDI_RGB_PHOTO_LANDSCAPE,
+                                                      IDI_RGB_PHOTO_SITE,
+                                                      IDI_RGB_USER};
+    static constexpr unsigned PhotoTypeIcons[] = {IDI_RGB_PHOTO_STANDARD, IDI_RGB_PHOTO_PORTRAIT,
+                                                  IDI_RGB_PHOTO_LANDSCAPE, IDI_RGB_PHOTO_SITE};
+    // The image of a correction: values 0 to 7 images 0 to 7, the user's corrections (11 to 110) image 8,
+    // any other none (-1); of a photo type: values 4 to 7 images 0 to 3, any other none.
+    static int GetRgbCorrectionImage(int value);
+    static int GetPhotoTypeImage(int value);
     // The correction the three controls of pane 0 show, with the photo box's state `photoChecked`.
     int ComposedRgbValue(int photoChecked);
 

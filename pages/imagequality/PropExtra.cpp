@@ -19,7 +19,9 @@ constexpr std::array<int, 10> kSharpnessValues = {0, 1, 2, 3, 7, 4, 8, 5, 9, 6};
 static_assert(kSharpnessValues.size() == kSharpnessMax - kSharpnessMin + 1);
 
 constexpr PageBinding kExtraBindings[] = {
-    WithQuestions(ChoiceBinding(IDC_EXTRA_PMODE, key::CL_PMODE)),
+    // A printer mode whose APPE question was declined shows the record's printer mode again (the first entry
+    // where the list lacks it), not the entry chosen before.
+    ShowsRecordWhenRefused(WithQuestions(ChoiceBinding(IDC_EXTRA_PMODE, key::CL_PMODE))),
     ChoiceBinding(IDC_EXTRA_OVERPRINT, key::OT_PSOP, ChoicePolicyT::RawIndex),
     StateCheckBinding(IDC_EXTRA_KOVERPRINT, key::OT_KOVER),
     ByColourMode(CatalogListBinding(IDC_EXTRA_IMAGE_TYPE, key::OT_IMGS, AbsentT::First)),
@@ -84,11 +86,6 @@ BOOL CPropExtra::OnSetActive() {
 
 void CPropExtra::OnRecordHandedOver() {
     m_ColourModeClass = GetColourModeClass(GetBindingEnv().colourMode);
-}
-
-void CPropExtra::OnRowChangeEnded(const PageBinding& row, int chosen) {
-    if (row.controlId == IDC_EXTRA_PMODE && RowValue(IDC_EXTRA_PMODE) != chosen)
-        RevertControl(IDC_EXTRA_PMODE);
 }
 
 ValueList CPropExtra::GetSharpnessValues(ListSource&) {

@@ -26,9 +26,6 @@ public:
     void OnRecordHandedOver() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
     void FocusOptionControl(int controlId) override;
-    // A printer mode whose APPE question was declined: the list shows the record's printer mode again (the
-    // first entry where the list lacks it), not the entry chosen before.
-    void OnRowChangeEnded(const sheet::PageBinding& row, int chosen) override;
 
     // ---- The page's own operations ----
     void CreateSharpnessSlider();

@@ -53,8 +53,14 @@ std::span<const PageBinding> CPropExtraDetail::GetBindings() const {
     return kExtraDetailBindings;
 }
 
+// The sheet's colour mode as it is: in the build-option mode a special colour kind does not choose the pane
+// here (as it does on the colour detail pages).
+int CPropExtraDetail::SheetColourMode() {
+    return Sheet() != nullptr ? Sheet()->m_ColourMode : -1;
+}
+
 int CPropExtraDetail::GetPaneIndex() {
-    const int colourMode = GetColourModeIndex();
+    const int colourMode = SheetColourMode();
     return colourMode == 3 || colourMode == 4 ? kFullPane : kOtherPane;
 }
 
@@ -68,7 +74,7 @@ BOOL CPropExtraDetail::OnSetActive() {
 }
 
 void CPropExtraDetail::UpdateModeLabel() {
-    int mode = GetColourModeIndex();
+    int mode = SheetColourMode();
     if (mode == -1)
         mode = 1;
     m_ModeLabel =

@@ -31,5 +31,8 @@ public:
     const std::string& GetModeLabelText() const { return m_ModeLabel; }
 
 private:
+    // The sheet's colour mode (-1 without a sheet), which chooses the pane and names the mode label.
+    static int SheetColourMode();
+
     std::string m_ModeLabel;
 };

@@ -186,7 +186,12 @@ int CPropLayout::CheckBindingChange(const PageBinding& row, const ControlValue& 
     StoreLayoutCheck();
     if (mode == LAYOUT_IMPOSITION && SheetMode() == SheetMode_BuildOpt && Sheet() != nullptr)
         Sheet()->m_ImpositionForBuild = 1;
-    return mode == LAYOUT_NONE ? 1 : Validate();
+    if (mode == LAYOUT_NONE)
+        return 1;
+    m_ValidatingClick = true;
+    const int answer = Validate();
+    m_ValidatingClick = false;
+    return answer;
 }
 
 void CPropLayout::OnBindingChanged(const PageBinding& row) {
@@ -212,8 +217,12 @@ int CPropLayout::Validate() {
     return 0;
 }
 
+// A click's validation sees the mode before the click here (its conflict checks see the mode chosen): the
+// question comes when the page is committed with imposition chosen, on the way to the imposition page,
+// after the conflict questions of the click.
 int CPropLayout::ConfirmBuildImposition() {
-    if (SheetMode() != SheetMode_BuildOpt || LayoutMode() != LAYOUT_IMPOSITION || Sheet() == nullptr ||
+    const int mode = m_ValidatingClick ? m_PrevLayoutMode : LayoutMode();
+    if (SheetMode() != SheetMode_BuildOpt || mode != LAYOUT_IMPOSITION || Sheet() == nullptr ||
         Sheet()->m_ImpositionForBuild == 0)
         return 1;
     if (AskWarning(IDS_LAYOUT_BUILD_IMPOSITION, {}) == 0) {

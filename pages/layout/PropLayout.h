@@ -82,4 +82,7 @@ protected:
     // The conflict checks of the chosen mode against other keys, in order; 0 at the first refusal (the
     // radios show the mode before, and the sheet its page).
     int CheckModeAgainst(std::initializer_list<OptionKey> otherKeys);
+
+    // Set while a radio click's validation runs (before the mode chosen is the page's).
+    bool m_ValidatingClick = false;
 };

@@ -151,6 +151,20 @@ void CPropLayoutOutput::OnOptionChanged(PrinterModelT model, int* changed) {
     ShowPaneCustomSizeRange(kBooklet);
 }
 
+// The printer profile's trays reach every pane made so far, not only the current one: each made pane's tray
+// lists are filled again, each keeping the entry it shows.
+void CPropLayoutOutput::RefillLists() {
+    const int current = GetCurrentPane();
+    for (int pane : {kImposition, kBooklet}) {
+        const CMultiModeDialog* object = PaneObject(pane);
+        if (object == nullptr || object->m_hWnd == nullptr)
+            continue;
+        m_CurrentPane = pane; // the rows of the pane stand for its controls while it is refilled
+        CPropMultiModePage::RefillLists();
+    }
+    m_CurrentPane = current;
+}
+
 int CPropLayoutOutput::GetPaneIndex() {
     const int mode = Sheet() != nullptr ? Sheet()->m_InitialLayoutMode : 0;
     return mode == LAYOUT_IMPOSITION ? kImposition : mode == LAYOUT_BOOKLET ? kBooklet : Pane_None;

@@ -35,6 +35,8 @@ public:
     void Refresh() override;
     void FillPane(int paneIndex) override;
     void OnOptionChanged(PrinterModelT model, int* changed) override;
+    // The tray lists of every pane made so far follow the printer profile (each keeps its entry).
+    void RefillLists() override;
     // 1 for imposition, 2 for booklet, 0 for no layout and repeat print (the sheet's current layout mode).
     int GetPaneIndex() override;
     void UpdateModeLabel() override;

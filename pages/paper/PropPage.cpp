@@ -39,7 +39,8 @@ constexpr PageBinding kPageBindings[] = {
     TrayBinding(IDC_PAGE_TRAY, key::PG_PTRAY, TrayOffer_Automatic),
     StockBinding(IDC_PAGE_STOCK_EDIT, IDC_PAGE_STOCK_COMBO, IDC_PAGE_STOCK_BUTTON, stock::ST_),
     CheckedAgainst(CatalogListBinding(IDC_PAGE_RANGE, key::PG_RANGE), key::PG_RECSPC),
-    BulkUnder(PageListBinding(IDC_PAGE_LIST, key::PG_RTEXT, 255, IDC_PAGE_RANGE, kPagePageRangeList),
+    BulkUnder(WithRangesChecked(
+                  PageListBinding(IDC_PAGE_LIST, key::PG_RTEXT, 255, IDC_PAGE_RANGE, kPagePageRangeList)),
               IDC_PAGE_RANGE),
     KeepsRefusedChoice(CheckedAgainst(
         ListBinding(IDC_PAGE_SIZE, key::PG_PSIZE, &CPropPage::PaperSizeList, AbsentT::First), key::OUT_SMX)),

@@ -246,8 +246,16 @@ int CPropPaperSetting::CheckBindingChange(const PageBinding& row, const ControlV
     for (int bypass : {0, 1}) {
         if (row.controlId == kTrays[bypass].typeCombo)
             return ChoosePaperType(bypass);
-        if (row.controlId == kTrays[bypass].weightCombo)
-            return CheckPaperConflicts(bypass);
+        if (row.controlId == kTrays[bypass].weightCombo) {
+            if (CheckPaperConflicts(bypass))
+                return 1;
+            // The tray's paper type refused against duplex: only the type list goes back (to the type the
+            // record holds), the weight chosen stays.
+            if (m_RefusedPaperControl != kTrays[bypass].typeCombo)
+                return 0;
+            RevertControl(m_RefusedPaperControl);
+            return 1;
+        }
     }
     return 1;
 }

@@ -132,13 +132,24 @@ void CPropSoftProof::StoreExportFolder(ListSource&, const ControlValue& value, d
         record.m_Record.SetText(ddb::TextFieldT::PR_PDFXF, value.text);
 }
 
-ControlValue CPropSoftProof::LoadSaveDestination(ListSource&, const ddb::CPrintOption& record) {
+// The first destination whose name begins with the stored one (letter case ignored); a stored name that
+// begins none keeps the selection of the load (m_KeptDestination).
+ControlValue CPropSoftProof::LoadSaveDestination(ListSource& source, const ddb::CPrintOption& record) {
     const std::string_view stored = record.m_Record.GetText(ddb::TextFieldT::PR_PDFXS);
     const std::vector<std::string>& names = SaveDestinations();
     for (std::size_t i = 0; i < names.size(); ++i)
         if (StartsWithIgnoringCase(names[i], stored))
             return {static_cast<int>(i), {}};
-    return {-1, {}};
+    return {static_cast<CPropSoftProof&>(source).m_KeptDestination, {}};
+}
+
+void CPropSoftProof::LoadFromRecord() {
+    const PageBinding* row = FindRow(IDC_PREFLIGHT_DESTINATION);
+    if (row != nullptr && StateOf(*row).loaded)
+        m_KeptDestination = StateOf(*row).value.number;
+    CPrintOptionPropPage::LoadFromRecord();
+    if (row != nullptr && StateOf(*row).loaded)
+        m_KeptDestination = StateOf(*row).value.number;
 }
 
 void CPropSoftProof::StoreSaveDestination(ListSource&, const ControlValue& value, ddb::CPrintOption& record) {

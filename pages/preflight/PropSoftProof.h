@@ -33,6 +33,8 @@ public:
     void ApplyForcedValues(ddb::CPrintOption& result) override;
     // Base refresh, then the export controls, the work path and the PDF preflight lists.
     void Refresh() override;
+    // Base load; a save destination the list lacks keeps the selection the list had.
+    void LoadFromRecord() override;
     void OnBindingChanged(const sheet::PageBinding& row) override;
 
     // ---- The lists and rows the page computes ----
@@ -45,7 +47,8 @@ public:
     static void StoreExportFolder(sheet::ListSource& source, const sheet::ControlValue& value,
                                   ddb::CPrintOption& record);
     // The save destination: the first of the sheet's destinations that begins with PR_PDFXS (letter case
-    // ignored); none selected when none does. Stored as the chosen entry's name, cut to the field.
+    // ignored); when none does, the selection the list had at the load stays (none at the first load).
+    // Stored as the chosen entry's name, cut to the field.
     static sheet::ControlValue LoadSaveDestination(sheet::ListSource& source,
                                                    const ddb::CPrintOption& record);
     static void StoreSaveDestination(sheet::ListSource& source, const sheet::ControlValue& value,
@@ -69,4 +72,7 @@ public:
 
 protected:
     CPrintOptionPropEdit m_FolderEdit;
+    // The save-destination selection a load keeps for a destination the list lacks: the one the list had
+    // when the load began, then the one it left (what an untouched list stands for).
+    int m_KeptDestination = -1;
 };

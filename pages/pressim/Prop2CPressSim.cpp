@@ -55,18 +55,17 @@ constexpr LeaveCheck k2CPressSimLeaveChecks[] = {
 constexpr int kIcons[] = {IDC_PRESSIM_C_ICON, IDC_PRESSIM_M_ICON, IDC_PRESSIM_Y_ICON, IDC_PRESSIM_K_ICON,
                           IDC_PRESSIM_S_ICON};
 
-// The select buttons with their edits and the library each needs.
+// The select buttons and the library each needs.
 struct SelectButton {
     int buttonId;
-    int editId;
     OutsideDialogT kind;
 };
 constexpr SelectButton kSelectButtons[] = {
-    {IDC_PRESSIM_C_SELECT, IDC_PRESSIM_C_TEXT, OutsideDialogT::CMYKPlateSubst},
-    {IDC_PRESSIM_M_SELECT, IDC_PRESSIM_M_TEXT, OutsideDialogT::CMYKPlateSubst},
-    {IDC_PRESSIM_Y_SELECT, IDC_PRESSIM_Y_TEXT, OutsideDialogT::CMYKPlateSubst},
-    {IDC_PRESSIM_K_SELECT, IDC_PRESSIM_K_TEXT, OutsideDialogT::CMYKPlateSubst},
-    {IDC_PRESSIM_S_SELECT, IDC_PRESSIM_S_TEXT, OutsideDialogT::SpotColorSubst},
+    {IDC_PRESSIM_C_SELECT, OutsideDialogT::CMYKPlateSubst},
+    {IDC_PRESSIM_M_SELECT, OutsideDialogT::CMYKPlateSubst},
+    {IDC_PRESSIM_Y_SELECT, OutsideDialogT::CMYKPlateSubst},
+    {IDC_PRESSIM_K_SELECT, OutsideDialogT::CMYKPlateSubst},
+    {IDC_PRESSIM_S_SELECT, OutsideDialogT::SpotColorSubst},
 };
 
 } // namespace
@@ -144,12 +143,11 @@ void CProp2CPressSim::Refresh() {
     CPropMultiModePage::Refresh();
     if (m_hWnd == nullptr || GetCurrentPane() != kSettingsPane)
         return;
-    for (const SelectButton& select : kSelectButtons) {
-        CWnd* edit = GetPaneControl(select.editId);
+    // The select buttons have no page-information item: the item rules leave them as the template has them,
+    // whatever their plate's edit shows; a button whose library is missing is disabled.
+    for (const SelectButton& select : kSelectButtons)
         if (CWnd* button = GetPaneControl(select.buttonId))
-            button->EnableWindow(edit != nullptr && edit->IsWindowEnabled() &&
-                                 IsOutsideDialogAvailable(select.kind));
-    }
+            button->EnableWindow(IsOutsideDialogAvailable(select.kind));
 }
 
 int CProp2CPressSim::CheckSimulationConflict() {

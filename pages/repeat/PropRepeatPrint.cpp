@@ -214,8 +214,11 @@ void CPropRepeatPrint::ComputeRepeatCount() {
         code = job.m_PaperSize;
         document = {job.m_PaperWidth, job.m_PaperHeight};
     } else {
-        code = RecordInt(key::PG_PPSIZE);
-        document = {RecordInt(key::PG_PPSIZEX) / 10, RecordInt(key::PG_PPSIZEY) / 10};
+        // The document's own paper is no option a key reads by value: the record's fields themselves
+        // (the sizes in hundredths of a millimetre).
+        const ddb::PrintOptionRecord& paper = m_Record->m_Record;
+        code = paper.PG_PPSIZE;
+        document = {static_cast<int>(paper.PG_PPSIZEX / 10), static_cast<int>(paper.PG_PPSIZEY / 10)};
     }
     const int unit = GetBindingEnv().lengthUnit;
     const std::string sizeText = GetPaperSizeText(code, {document.width * 10, document.height * 10},

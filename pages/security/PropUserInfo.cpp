@@ -82,15 +82,37 @@ void CPropUserInfo::LoadUserId() {
     edit->Invalidate();
 }
 
+// The kept user ID is the two handlers' (a switch to the login name keeps the typed one, authentication
+// turned off keeps the one shown); only the first load over a record seeds it with the record's, so that
+// turning authentication on with the ID typed in does not empty an ID the record holds.
 void CPropUserInfo::LoadFromRecord() {
     const PageBinding* mode = FindRow(IDC_SECURITY_USER_ID_MODE);
+    const bool first = !m_UserIdModeSet;
     const std::optional<ControlValue> shown =
-        mode != nullptr && m_UserIdModeSet ? std::optional(StateOf(*mode).value) : std::nullopt;
+        mode != nullptr && !first ? std::optional(StateOf(*mode).value) : std::nullopt;
     CPrintOptionPropPage::LoadFromRecord();
     if (shown)
         StateOf(*mode).value = *shown;
     m_UserIdModeSet = m_UserIdModeSet || m_Record != nullptr;
-    m_SavedUserId = BindingText(IDC_SECURITY_USER_ID);
+    if (first)
+        m_SavedUserId = BindingText(IDC_SECURITY_USER_ID);
+}
+
+// In the job modes the user ID is typed in ("IDを入力する" is the mode shown, whatever the record holds):
+// every store writes that mode, as the sheet's OK does for the page (ApplyForcedValues).
+void CPropUserInfo::StoreToRecord(ddb::CPrintOption* record) {
+    CPrintOptionPropPage::StoreToRecord(record);
+    const PageBinding* mode = FindRow(IDC_SECURITY_USER_ID_MODE);
+    if (record == nullptr || mode == nullptr || !StateOf(*mode).loaded || SheetMode() <= SheetMode_Printer ||
+        StateOf(*mode).value.number != kTypedIdMode)
+        return;
+    if (sheet::RecordInt(*record, key::OT_USEICUID) != kTypedIdMode)
+        WriteRecordInt(*record, key::OT_USEICUID, kTypedIdMode);
+}
+
+void CPropUserInfo::ApplyForcedValues(ddb::CPrintOption& result) {
+    if (SheetMode() > SheetMode_Printer && sheet::RecordInt(result, key::OT_USEICUID) != kTypedIdMode)
+        WriteRecordInt(result, key::OT_USEICUID, kTypedIdMode);
 }
 
 void CPropUserInfo::OnRecordHandedOver() {

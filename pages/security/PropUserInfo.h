@@ -30,10 +30,15 @@ public:
     BOOL OnInitDialog() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
     // Base load, but the user-ID mode only at the first load over the record (it is set once: an activation
-    // or "標準に戻す" keeps the mode shown); the loaded user ID is the one a switch back to typing in shows.
+    // or "標準に戻す" keeps the mode shown); the kept user ID is seeded by that first load only.
     void LoadFromRecord() override;
     // The next load sets the user-ID mode again.
     void OnRecordHandedOver() override;
+    // Base store; in the job modes the user-ID mode typed in ("IDを入力する"), which the list always shows
+    // there.
+    void StoreToRecord(ddb::CPrintOption* record) override;
+    // In the job modes OT_USEICUID 1, whether the page was shown or not.
+    void ApplyForcedValues(ddb::CPrintOption& result) override;
     // The secure-print password, the mail address, the user ID, the authentication password, in that order,
     // on every leave, whatever the page shows.
     int Validate() override;

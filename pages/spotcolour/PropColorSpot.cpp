@@ -80,10 +80,9 @@ void CPropColorSpot::ShowNoteText() {
         note->SetWindowText(platform::LoadResString(IDS_SPOT_CMYK_NOTE));
 }
 
+// The sheet's colour mode as it is: an unset one has no name (the label ends after its head).
 void CPropColorSpot::ShowColourModeText() {
-    int mode = Sheet() != nullptr ? Sheet()->m_ColourMode : -1;
-    if (mode == -1)
-        mode = 1;
+    const int mode = Sheet() != nullptr ? Sheet()->m_ColourMode : -1;
     if (CWnd* label = GetControl(IDC_SPOT_MODE_LABEL))
         label->SetWindowText(platform::LoadResString(IDS_SELECTED_COLOUR_MODE) +
                              GetValueText_CL_CMODE(mode, GetPrinterModel()));

@@ -1,5 +1,6 @@
 #include "OutsideDialogs.h"
 
+#include "platform/Files.h"
 #include "platform/Process.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
@@ -74,9 +75,7 @@ bool IsPlainName(std::string_view name) {
 
 // The folder of the settings library, with its trailing backslash; empty when it cannot be told.
 std::string OwnFolder() {
-    const std::string own = platform::GetOwnModulePath();
-    const std::size_t slash = own.find_last_of("\\/");
-    return slash == std::string::npos ? std::string() : own.substr(0, slash + 1);
+    return platform::FolderPartOf(platform::GetOwnModulePath());
 }
 
 using SetLogFolderFn = int(__cdecl*)(const char* folder);

@@ -39,15 +39,17 @@ TEST_F(BasicPage, RecordShowsInTheControls) {
         std::function<void(HWND)> check;
     };
     const std::vector<Case> cases = {
-        {key::OUT_BOTH, "3",
-         [](HWND p) {
-             EXPECT_EQ(ComboCount(p, IDC_BASIC_DUPLEX), 5);
-             EXPECT_EQ(ComboSel(p, IDC_BASIC_DUPLEX), 3);
-         }},
+        // The list is built once per window: the further modes, once offered, stay (so the row without them
+        // comes first).
         {key::OUT_BOTH, "0",
          [](HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_BASIC_DUPLEX), 3);
              EXPECT_EQ(ComboSel(p, IDC_BASIC_DUPLEX), 0);
+         }},
+        {key::OUT_BOTH, "3",
+         [](HWND p) {
+             EXPECT_EQ(ComboCount(p, IDC_BASIC_DUPLEX), 5);
+             EXPECT_EQ(ComboSel(p, IDC_BASIC_DUPLEX), 3);
          }},
         {key::SP_SPOPT, "-1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_SPOOL_NONE), BST_CHECKED); }},
         {key::SP_SPOPT, "2", [](HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_SPOOL_ONLY), BST_CHECKED); }},
@@ -158,9 +160,12 @@ TEST_F(BasicPage, RefusalsShowTheMessageAndKeepThePage) {
         {3, "5", ",,", caption + "の指定が正しくありません。"},
         {3, "5", "0,1", caption + "の指定が正しくありません。"},
         {3, "5", "-", caption + "の指定が正しくありません。"},
+        {3, "5", "5-3", caption + "の指定が正しくありません。"},
         {3, "5", "", caption + "を入力してください。"},
         {3, "5", "1,3,5-12", ""},
+        {3, "5", "1,3-5", ""},
         {0, "5", ",,", ""},
+        {0, "5", "5-3", ""},
     };
     for (const Case& c : cases) {
         ddb::CPrintOption record;
@@ -179,7 +184,8 @@ TEST_F(BasicPage, RefusalsShowTheMessageAndKeepThePage) {
                 const bool left = sheet.LeavePage();
                 EXPECT_EQ(left, c.message.empty()) << c.copies << " / " << c.list;
                 if (!left) {
-                    EXPECT_NE(basic.GetPendingFocus(), 0);
+                    EXPECT_EQ(basic.GetPendingFocus(),
+                              c.message.starts_with(caption) ? IDC_BASIC_PAGELIST : IDC_BASIC_COPIES);
                 }
                 if (!c.message.empty()) {
                     ASSERT_EQ(services.messageBoxes.size(), 1u) << c.list;
@@ -266,6 +272,35 @@ TEST_F(BasicPage, LeavingMakesTheShownColourModeTheSheets) {
             EXPECT_TRUE(services.messageBoxes.empty());
         },
         PSBTN_CANCEL);
+}
+
+// A printer mode refused at its APPE question shows the record's printer mode again, not the entry chosen
+// before the refused one: model 15, printer mode 3, APPE; 7 chosen, then 4 and Cancel: the list shows 3 and
+// OK stores 3.
+TEST_F(BasicPage, PrinterModeRefusedAtItsApPEQuestionShowsTheRecords) {
+    const sheet::ChoiceMap printerModes(key::CL_PMODE, 15);
+    const int threeAt = printerModes.IndexOf(3), fourAt = printerModes.IndexOf(4),
+              sevenAt = printerModes.IndexOf(7);
+    ASSERT_EQ(printerModes.ValueAt(sevenAt), 7) << "model 15 offers printer mode 7";
+    ASSERT_EQ(printerModes.ValueAt(fourAt), 4);
+    ddb::CPrintOption record;
+    SetDefaultSettings(record, 15);
+    SetOptionValue(&record, "1", key::BS_RIPMODE);
+    SetOptionValue(&record, "3", key::CL_PMODE);
+    PageSheet<CPropBasic> sheet(SheetMode_Printer, kBasic, record, 15);
+    sheet.Run([&](CPropBasic& basic, HWND page) {
+        ASSERT_EQ(ComboSel(page, IDC_BASIC_PMODE), threeAt);
+        SelectComboIndex(page, IDC_BASIC_PMODE, sevenAt);
+        EXPECT_TRUE(services.messageBoxes.empty()) << "printer mode 7 asks nothing";
+        services.AnswerMessageBox(IDCANCEL);
+        basic.ClearPendingFocus();
+        SelectComboIndex(page, IDC_BASIC_PMODE, fourAt);
+        ASSERT_EQ(services.messageBoxes.size(), 1u);
+        EXPECT_EQ(ComboSel(page, IDC_BASIC_PMODE), threeAt);
+        EXPECT_EQ(basic.GetPendingFocus(), IDC_BASIC_PMODE);
+    });
+    EXPECT_EQ(sheet.Record().m_Record.CL_PMODE, 3);
+    EXPECT_EQ(sheet.Record().m_Record.BS_RIPMODE, 1);
 }
 
 TEST_F(BasicPage, ColourModeApPEQuestionBothAnswers) {

@@ -107,6 +107,28 @@ TEST_F(LayoutPage, ChosenModeIsStoredAsItsOneKey) {
     });
 }
 
+// Perfect binding disables the modes: a record in booklet mode shows its radio checked and disabled.
+// "しない" switches to no layout at once all the same (the disabled radio does not stay checked beside it).
+TEST_F(LayoutPage, NoneSwitchesAtOnceWhenTheModesRadioIsDisabled) {
+    PageSheet<CPropLayout> sheet(SheetMode_Printer, kLayout, WithValues({}));
+    sheet.Run([&](CPropLayout& layout, HWND page) {
+        sheet.Reload(WithValues({{key::OUT_BKLP, "1"}, {key::OUT_PBSTF, "1"}}));
+        ASSERT_FALSE(Enabled(page, IDC_LAYOUT_RADIO_BOOKLET)) << "perfect binding disables the booklet";
+        ASSERT_EQ(Checked(page, IDC_LAYOUT_RADIO_BOOKLET), BST_CHECKED);
+        ASSERT_TRUE(Enabled(page, IDC_LAYOUT_RADIO_NONE));
+        ClickButton(page, IDC_LAYOUT_RADIO_NONE);
+        EXPECT_EQ(layout.LayoutMode(), LAYOUT_NONE);
+        EXPECT_EQ(Checked(page, IDC_LAYOUT_RADIO_NONE), BST_CHECKED);
+        EXPECT_EQ(Checked(page, IDC_LAYOUT_RADIO_BOOKLET), BST_UNCHECKED);
+    });
+    EXPECT_EQ(CLayoutMode::GetLayoutMode(&sheet.Record()), LAYOUT_NONE);
+    EXPECT_TRUE(services.messageBoxes.empty());
+}
+
+// Imposition chosen in the build-option mode: the click's validation sees the mode before the click, so the
+// confirmation (18581) comes when the page is committed with imposition chosen (on the way to the imposition
+// page; here, with no such page in the sheet, when it is left). OK keeps imposition and does not ask again;
+// Cancel refuses the leave, shows no layout again and keeps the flag.
 TEST_F(LayoutPage, ImpositionForBuildOptionsAsksOnceBothAnswers) {
     PageSheet<CPropLayout> sheet(SheetMode_BuildOpt, kLayout, WithValues({}));
     sheet.Run([&](CPropLayout& layout, HWND page) {
@@ -119,6 +141,9 @@ TEST_F(LayoutPage, ImpositionForBuildOptionsAsksOnceBothAnswers) {
             ASSERT_TRUE(Enabled(page, IDC_LAYOUT_RADIO_IMPOSITION))
                 << "imposition is on by the availability rules";
             ClickButton(page, IDC_LAYOUT_RADIO_IMPOSITION);
+            EXPECT_TRUE(services.messageBoxes.empty()) << "the click's validation sees the mode before";
+            EXPECT_EQ(layout.LayoutMode(), LAYOUT_IMPOSITION);
+            EXPECT_EQ(sheet.Confirm(), answer == IDOK);
             ASSERT_EQ(services.messageBoxes.size(), 1u);
             EXPECT_EQ(
                 services.messageBoxes[0].text,
@@ -128,11 +153,41 @@ TEST_F(LayoutPage, ImpositionForBuildOptionsAsksOnceBothAnswers) {
             EXPECT_EQ(Checked(page, IDC_LAYOUT_RADIO_IMPOSITION),
                       answer == IDOK ? BST_CHECKED : BST_UNCHECKED);
             EXPECT_EQ(sheet.Sheet().m_ImpositionForBuild, answer == IDOK ? 0 : 1) << "Cancel keeps the flag";
-            ASSERT_TRUE(sheet.Confirm());
-            EXPECT_EQ(services.messageBoxes.size(), 1u) << "leaving after OK does not ask again";
+            if (answer != IDOK)
+                ASSERT_TRUE(sheet.Confirm()) << "no layout leaves without a question";
+            EXPECT_EQ(services.messageBoxes.size(), 1u) << "leaving again does not ask again";
             EXPECT_EQ(sheet.Record().m_Record.OUT_IMPO, answer == IDOK ? 1 : 0);
         }
     });
+}
+
+// In the build-option mode the conflict questions of the imposition click come first; the confirmation comes
+// when the page is committed, and Cancel there keeps what the conflict question's OK adopted (the cover)
+// while the mode goes back to no layout.
+TEST_F(LayoutPage, ImpositionForBuildOptionsAsksAfterTheConflictQuestions) {
+    const ddb::CPrintOption original = WithValues({{key::BUILD_COVER_FRONT, "1"}, {key::OUT_IMPO, "0"}});
+    PageSheet<CPropLayout> sheet(SheetMode_BuildOpt, kLayout, original);
+    sheet.Run([&](CPropLayout& layout, HWND page) {
+        ASSERT_TRUE(Enabled(page, IDC_LAYOUT_RADIO_IMPOSITION));
+        services.AnswerMessageBox(IDOK);     // the cover gives way to imposition
+        services.AnswerMessageBox(IDCANCEL); // the confirmation
+        ClickButton(page, IDC_LAYOUT_RADIO_IMPOSITION);
+        ASSERT_EQ(services.messageBoxes.size(), 1u);
+        EXPECT_NE(services.messageBoxes[0].text,
+                  testsupport::Cp932(
+                      "面付けをオンにすると、いくつかのプリントオプションを共通設定にする必要があります。"));
+        EXPECT_EQ(layout.LayoutMode(), LAYOUT_IMPOSITION);
+        EXPECT_FALSE(sheet.Confirm());
+        ASSERT_EQ(services.messageBoxes.size(), 2u);
+        EXPECT_EQ(services.messageBoxes[1].text,
+                  testsupport::Cp932(
+                      "面付けをオンにすると、いくつかのプリントオプションを共通設定にする必要があります。"));
+        EXPECT_EQ(layout.LayoutMode(), LAYOUT_NONE);
+        ASSERT_TRUE(sheet.Confirm());
+    });
+    EXPECT_EQ(services.messageBoxes.size(), 2u);
+    EXPECT_EQ(sheet.Record().m_Record.OUT_IMPO, 0);
+    EXPECT_NE(sheet.Record().m_Record.BUILD_COVER_FRONT, 1) << "the adopted cover stays";
 }
 
 TEST_F(LayoutPage, BookletAgainstRecordSplittingBothAnswers) {

@@ -795,6 +795,7 @@ TEST_F(OutputPage, ListsMarkWhatTheProfileLacks) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
                 UseProfile(sheet, c.lines);
+                ::SendMessageA(page, UM_PROFILECHANGED, 0, 0); // as the settings window tells the page
                 sheet.Reload(WithValues({}));
                 for (int id : {IDC_OUT_STAPLE, IDC_OUT_PUNCH, IDC_OUT_FOLD})
                     ExpectFinishingMarks(page, id, c.finishingMarked);
@@ -825,11 +826,13 @@ TEST_F(OutputPage, ListsMarkedByTheChosenProfile) {
         bool staple, punch, fold;             // every entry but "しない" marked
         std::vector<const char*> markedTrays; // names of marked trays
     };
+    // The lists are marked when they are built, and built again when the page is told of another profile
+    // (with look-ups on): the page is built under the first row's settings.
     const std::vector<Case> cases = {
+        {"look-ups off", 0, "type13", false, false, false, stackersAndExternal},
         {"none chosen", 1, testsupport::Cp932("なし"), false, false, false, {}},
         {"no name", 1, "", false, false, false, {}},
         {"cannot be read", 1, "Missing", false, false, false, {}},
-        {"look-ups off", 0, "type13", false, false, false, stackersAndExternal},
         {"type13: no punch, no stackers, no external finisher", 1, "type13", false, true, false,
          stackersAndExternal},
         {"type15: no fold, no second stacker",
@@ -841,6 +844,9 @@ TEST_F(OutputPage, ListsMarkedByTheChosenProfile) {
          {"スタッカートレイ2", "スタッカー排出トレイ2"}},
     };
     PageSheet<CPropOutPut> sheet(SheetMode_Printer, kOutput, WithValues({}), kModel);
+    sheet.Sheet().m_ProfileEnabled = cases.front().enabled;
+    sheet.Sheet().m_ProfileFolder = testsupport::TestTempDir();
+    sheet.Sheet().m_ProfileName = cases.front().profile;
     sheet.Run(
         [&](CPropOutPut&, HWND page) {
             for (const Case& c : cases) {
@@ -848,6 +854,8 @@ TEST_F(OutputPage, ListsMarkedByTheChosenProfile) {
                 sheet.Sheet().m_ProfileEnabled = c.enabled;
                 sheet.Sheet().m_ProfileFolder = testsupport::TestTempDir();
                 sheet.Sheet().m_ProfileName = c.profile;
+                if (c.enabled != 0)
+                    ::SendMessageA(page, UM_PROFILECHANGED, 0, 0); // as the settings window tells the page
                 sheet.Reload(WithValues({}));
                 for (const auto& [id, marked] :
                      {std::pair{IDC_OUT_STAPLE, c.staple}, std::pair{IDC_OUT_PUNCH, c.punch},

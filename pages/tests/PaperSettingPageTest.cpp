@@ -289,6 +289,41 @@ TEST_F(PaperSettingPage, PaperTypeAgainstDuplexBothAnswers) {
         PSBTN_CANCEL);
 }
 
+// A weight chosen while the tray's paper type stands against duplex asks the type's question first; Cancel
+// puts back only the type list (to the record's type), the weight chosen stays and is stored once the type's
+// question is agreed to on leaving.
+TEST_F(PaperSettingPage, WeightKeptWhenItsPaperTypeQuestionIsCancelled) {
+    const int collidingType = CollidingPaperType();
+    ASSERT_GE(collidingType, 0);
+    ddb::CPrintOption original = WithValues({{key::OUT_BOTH, "1"}, {key::PG_ATSB, "0"}});
+    original.m_Record.PG_PTYPE = collidingType;
+    original.m_Record.PG_MTWT = GetDefaultPaperWeight(collidingType, 13);
+    PageSheet<CPropPaperSetting> sheet(SheetMode_Printer, PageType_PaperSetting, original);
+    sheet.Sheet().m_Defaults.m_Record = original.m_Record;
+    sheet.Sheet().m_Defaults.m_Record.OUT_BOTH = 0;
+    int chosenWeight = -1;
+    sheet.Run([&](CPropPaperSetting& paper, HWND page) {
+        const sheet::ValueList& weights = paper.RowList(IDC_PAPER_WEIGHT);
+        ASSERT_GE(weights.Count(), 2) << "the colliding type offers a choice of weights";
+        const int shown = ComboSel(page, IDC_PAPER_WEIGHT);
+        const int other = shown == 0 ? 1 : 0;
+        chosenWeight = weights.values[static_cast<std::size_t>(other)];
+        const int type = ComboSel(page, IDC_PAPER_TYPE);
+        services.AnswerMessageBox(IDCANCEL);
+        paper.ClearPendingFocus();
+        SelectComboIndex(page, IDC_PAPER_WEIGHT, other);
+        ASSERT_EQ(services.messageBoxes.size(), 1u) << "the paper type's question";
+        EXPECT_EQ(ComboSel(page, IDC_PAPER_WEIGHT), other) << "the weight chosen stays";
+        EXPECT_EQ(ComboSel(page, IDC_PAPER_TYPE), type);
+        EXPECT_EQ(paper.GetPendingFocus(), IDC_PAPER_TYPE);
+        services.AnswerMessageBox(IDOK); // leaving asks the type's question again
+    });
+    EXPECT_EQ(services.messageBoxes.size(), 2u);
+    EXPECT_EQ(sheet.Record().m_Record.PG_MTWT, chosenWeight);
+    EXPECT_EQ(sheet.Record().m_Record.PG_PTYPE, collidingType);
+    EXPECT_EQ(sheet.Record().m_Record.OUT_BOTH, 0);
+}
+
 // "標準に戻す" then OK stores what the page shows: the manual duplex, the weight lists and colours the page
 // used to keep itself took no default (PG_DUPBF stayed as it was).
 TEST_F(PaperSettingPage, RestoreDefaultsStoresWhatIsShown) {

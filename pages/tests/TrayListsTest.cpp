@@ -301,11 +301,9 @@ template <class Dialog, class Item> void ExpectDialogList(const TrayCase& c, CPr
 // The 1-bit TIFF basic page is listed by no file the printer has: the printer's file with the basic page's
 // rows (the tray among them) under its type too.
 std::string PageInfoOf(int pageType) {
-    if (pageType != PageType_1BitTiffBasic)
-        return PageInfoCopy();
-    PageInfoEditor file = PageInfoEditor::Of(PageInfoCopy());
-    file.CopyPage(PageType_Basic, pageType, 9999);
-    return file.Write("POptUI_PageInfo_TrayLists");
+    return pageType != PageType_1BitTiffBasic
+               ? PageInfoCopy()
+               : PageInfoListingAs(pageType, PageType_Basic, "POptUI_PageInfo_TrayLists");
 }
 
 ddb::CPrintOption RecordOf(const TrayCase& c) {

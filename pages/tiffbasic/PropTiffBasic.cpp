@@ -99,6 +99,14 @@ const sheet::CopiesControls& CProp1BitTiffBasic::GetCopiesControls() const {
     return kTiffBasicCopies;
 }
 
+// A page without its window, or whose controls cannot be read, stores nothing (OUT_COLT neither).
+void CProp1BitTiffBasic::StoreToRecord(ddb::CPrintOption* record) {
+    if (record == nullptr || m_hWnd == nullptr || !UpdateData(true))
+        return;
+    StoreRows(*record);
+    ApplyForcedValues(*record);
+}
+
 void CProp1BitTiffBasic::ApplyForcedValues(ddb::CPrintOption& result) {
     result.m_Record.OUT_COLT = 1;
 }

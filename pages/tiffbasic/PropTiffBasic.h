@@ -12,8 +12,9 @@
 // The store writes only the rows of this table, each only where the control shows something else than the
 // target record: options the basic page binds but this template lacks (colour mode, printer mode, duplex,
 // page range and page list, keeping the RIP data, the paper stock) are never written, and a failed read of
-// the controls writes nothing at all. A 1-bit TIFF job is always collated: OK sets OUT_COLT 1 in every sheet
-// that holds this page, whether it was shown or not.
+// the controls writes nothing at all. A 1-bit TIFF job is always collated: every store of the shown page
+// writes OUT_COLT 1 (scratch records too), and OK sets it in every sheet that holds this page, whether it was
+// shown or not.
 #include "../basic/PropBasic.h"
 
 #include "controls/UserControls.h"
@@ -27,6 +28,8 @@ public:
     std::span<const sheet::PageBinding> GetBindings() const override;
     // The slider keeps the focus itself (its trackbar); other controls as the base does.
     void FocusOptionControl(int controlId) override;
+    // The rows, then OUT_COLT 1.
+    void StoreToRecord(ddb::CPrintOption* record) override;
     // OUT_COLT 1.
     void ApplyForcedValues(ddb::CPrintOption& result) override;
 

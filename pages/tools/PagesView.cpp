@@ -34,6 +34,7 @@
 
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionValues.h"
+#include "platform/Files.h"
 #include "platform/ui/test/ViewerSupport.h"
 #include "sheet/PrintOptionPropSheet.h"
 
@@ -240,10 +241,10 @@ int main(int argc, char** argv) {
             sheet.m_SlipSheetItems = &slipSheets;
             sheet.m_ExceptionPageItems = &exceptionPages;
         }
-        if (const std::size_t slash = profile.rfind('\\'); slash != std::string::npos) {
+        if (!platform::FolderPartOf(profile).empty()) {
             sheet.m_ProfileEnabled = 1;
-            sheet.m_ProfileFolder = profile.substr(0, slash);
-            sheet.m_ProfileName = profile.substr(slash + 1);
+            sheet.m_ProfileFolder = platform::DirectoryOf(profile);
+            sheet.m_ProfileName = platform::FileNameOf(profile);
         }
         for (int i = 0; i < sheet.GetPageCount(); ++i)
             if (sheet.CPropertySheet::GetPage(i) == sheet.GetPageObject(pageType))

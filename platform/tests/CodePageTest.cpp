@@ -86,4 +86,26 @@ TEST(CodePage, FieldTextStopsAtTheFieldEnd) {
     EXPECT_EQ(platform::FieldText(shorter, sizeof shorter), "a");
 }
 
+// The conversion to UTF-16 gives the same code units in both builds: single bytes, half-width katakana,
+// double-byte characters whose trail byte is a backslash's, and the characters where code page 932 and other
+// Japanese tables part ("～" 0x8160, "−" 0x817C).
+TEST(CodePage, Utf16CodeUnitsOfTheCodePage) {
+    const struct {
+        std::string text;
+        std::u16string wide;
+    } cases[] = {
+        {"", u""},
+        {"aZ_1", u"aZ_1"},
+        {"\xB1", u"\uFF71"},                   // ｱ
+        {kHyou, u"\u8868"},                    // 表
+        {"\x83\x5C", u"\u30BD"},               // ソ
+        {"\x88\xEA\x88\x9F", u"\u4E00\u4E9C"}, // 一亜
+        {"\x82\x60\x82\x81", u"\uFF21\uFF41"}, // Ａａ
+        {"\x81\x60", u"\uFF5E"},
+        {kMinus, u"\uFF0D"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::ToUtf16(c.text), c.wide) << c.text;
+}
+
 } // namespace

@@ -75,6 +75,42 @@ TEST(Files, PathParts) {
     EXPECT_EQ(platform::JoinPath("", "b"), "b");
 }
 
+struct PathPartsCase {
+    std::string path;
+    std::string folderPart, directory, fileName, baseName, extension;
+};
+
+// "ソ" is 0x83 0x5C and "表" 0x95 0x5C: their second bytes are no separators, wherever they stand.
+TEST(Files, PathSplitsOfEveryKind) {
+    const std::string so = "\x83\x5C";
+    const std::string hyou = "\x95\x5C";
+    const PathPartsCase cases[] = {
+        {"C:\\a\\b.txt", "C:\\a\\", "C:\\a", "b.txt", "b", ".txt"},
+        {"C:\\Apps\\" + so + "\x83\x74\x83\x67.exe", "C:\\Apps\\", "C:\\Apps", so + "\x83\x74\x83\x67.exe",
+         so + "\x83\x74\x83\x67", ".exe"},
+        {"C:\\x\\" + so + ".txt", "C:\\x\\", "C:\\x", so + ".txt", so, ".txt"},
+        {"C:\\x\\a." + hyou, "C:\\x\\", "C:\\x", "a." + hyou, "a", "." + hyou},
+        {"C:\\" + hyou + "\\x", "C:\\" + hyou + "\\", "C:\\" + hyou, "x", "x", ""},
+        {hyou, "", "", hyou, hyou, ""},
+        {"/opt/app/host", "/opt/app/", "/opt/app", "host", "host", ""},
+        {"C:\\a.b\\name", "C:\\a.b\\", "C:\\a.b", "name", "name", ""},
+        {"C:\\d\\x.tar.gz", "C:\\d\\", "C:\\d", "x.tar.gz", "x.tar", ".gz"},
+        {"C:\\d\\.ext", "C:\\d\\", "C:\\d", ".ext", "", ".ext"},
+        {"C:\\d\\", "C:\\d\\", "C:\\d", "", "", ""},
+        {"C:\\b", "C:\\", "C:", "b", "b", ""},
+        {"C:b.txt", "C:", "C:", "b.txt", "b", ".txt"}, // a drive alone is the folder part
+        {"", "", "", "", "", ""},
+    };
+    for (const PathPartsCase& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(platform::FolderPartOf(c.path), c.folderPart);
+        EXPECT_EQ(platform::DirectoryOf(c.path), c.directory);
+        EXPECT_EQ(platform::FileNameOf(c.path), c.fileName);
+        EXPECT_EQ(platform::BaseNameOf(c.path), c.baseName);
+        EXPECT_EQ(platform::ExtensionOf(c.path), c.extension);
+    }
+}
+
 TEST(Files, PathPartsKeepDoubleByteCharactersWhole) {
     // "表" is 0x95 0x5C: its second byte is not a separator.
     const std::string hyou = "\x95\x5C";

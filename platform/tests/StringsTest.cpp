@@ -31,6 +31,8 @@ TEST(Strings, EnglishModuleNameGetsTheSuffix) {
     EXPECT_EQ(platform::AppendResourceModuleSuffix("C:\\drv\\MorvekUI.dll"), "C:\\drv\\MorvekUIENU.dll");
     EXPECT_EQ(platform::AppendResourceModuleSuffix("C:\\a.b\\MorvekUI"), "C:\\a.b\\MorvekUIENU.dll");
     EXPECT_EQ(platform::AppendResourceModuleSuffix("/x/MorvekUI.dll"), "/x/MorvekUIENU.dll");
+    // A name whose last character is "表" (0x95 0x5C) keeps its extension apart from its folder.
+    EXPECT_EQ(platform::AppendResourceModuleSuffix("C:\\d\\Morvek.\x95\x5C"), "C:\\d\\MorvekENU.dll");
 }
 
 } // namespace

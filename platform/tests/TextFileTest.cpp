@@ -35,10 +35,10 @@ TEST(MemoryLineReader, SplitsLinesAsTextModeDoes) {
         {"LF ends", "a\nb\n", {"a", "b"}},
         {"CR LF ends", "a\tb\r\nc\r\n", {"a\tb", "c"}},
         {"last line without end", "a\r\nb", {"a", "b"}},
-        {"last line ends in CR", "a\r\nb\r", {"a", "b"}},
+        {"last line ends in CR", "a\r\nb\r", {"a", "b\r"}},
         {"empty lines stay", "\n\r\n\n", {"", "", ""}},
         {"CR inside a line stays", "a\rb\r\n", {"a\rb"}},
-        {"several CRs before LF", "a\r\r\n", {"a"}},
+        {"several CRs before LF: one is the line end's", "a\r\r\n", {"a\r"}},
         {"trailing tab kept", "a\t\r\n", {"a\t"}},
         {"zero bytes kept", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
     };

@@ -1,14 +1,22 @@
 // The conflict messages of the English resource module take the same inserts as the Japanese ones.
 #include "rules/ConflictCheck.h"
 #include "rules/ConflictRules.h"
+#include "rules/SheetContext.h"
 
+#include "device/PageInfo.h"
+#include "platform/Format.h"
 #include "platform/Strings.h"
+#include "resources/StringIds.h"
+#include "testsupport/Cp932.h"
 #include "testsupport/EnglishModule.h"
+#include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,6 +51,86 @@ TEST(ConflictMessages, EnglishTextsTakeTheSameInserts) {
     }
     EXPECT_EQ(platform::LoadResString(english, IDS_CAPTION_SEPARATOR), "::");
     EXPECT_EQ(platform::LoadResString(english, IDS_CAPTION_JOINER), "-");
+}
+
+// A sheet that names the printer's page-information file of one language.
+class PrinterSheet final : public ISheetContext {
+public:
+    explicit PrinterSheet(std::string name) : m_Name(std::move(name)) {}
+    std::string GetPageInfoName() const override { return m_Name; }
+    int GetSheetMode() const override { return SheetMode_Printer; }
+    int GetNoConflictCheck() const override { return 0; }
+    const ddb::CPrintOption* GetDefaultOption() const override { return nullptr; }
+    int GetLayoutCheck() const override { return 0; }
+    int GetLengthUnit() const override { return 1; }
+    bool IsOptionChecked(std::string_view) const override { return false; }
+
+private:
+    std::string m_Name;
+};
+
+// The options whose conflict-message caption is led by their group: over the printer's page-information files
+// the English caption names the group once, as the Japanese one does ("Booklet-Saddle/Bi-fold:", not
+// "Booklet-Booklet - Saddle Stitch:").
+TEST(ConflictMessages, GroupedCaptionsNameTheirGroupOnceInBothLanguages) {
+    struct Case {
+        const char* key;
+        const char* japanese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"PG_PTYPEB", "手差し設定-用紙種類：", "Bypass settings-Paper type:"},
+        {"PG_MTWTB", "手差し設定-用紙坪量：", "Bypass settings-Paper weight:"},
+        {"OUT_IMOF", "2x1中とじオプション-分冊オフセット排出", "2x1 saddle stitch options-Offset subsets"},
+        {"OUT_IMSR", "出力範囲：", "Output range:"},
+        {"OUT_BKLT", "小冊子-中とじ/中折り：", "Booklet-Saddle/Bi-fold:"},
+        {"OUT_IMFN", "2x1中とじオプション-中とじ/中折り：", "2x1 saddle stitch options-Saddle/Bi-fold:"},
+    };
+    const auto captions = [&](const std::string& file, bool english) {
+        CPageInfo::DeleteInstance();
+        PrinterSheet sheet(testsupport::TestDataPath("pageinfo/" + file));
+        rules::SetSheetContext(&sheet);
+        std::vector<std::string> found;
+        for (const Case& c : cases)
+            found.push_back(GetOptionCaption(c.key));
+        rules::SetSheetContext(nullptr);
+        CPageInfo::DeleteInstance();
+        for (std::size_t i = 0; i < found.size(); ++i)
+            EXPECT_EQ(found[i], english ? cases[i].english : testsupport::Cp932(cases[i].japanese))
+                << cases[i].key;
+    };
+    captions("POptUI_PageInfo_Printer", false);
+    const testsupport::EnglishModule module;
+    ASSERT_TRUE(module.Loaded());
+    captions("POptUI_PageInfo_PrinterENU", true);
+}
+
+// The page lists' checks quote the caption of the list's option in their messages: the English captions of
+// those options end in no colon, so a message reads 'Please enter "Pages to print".', not "Please enter
+// Pages:.".
+TEST(ConflictMessages, PageListMessagesQuoteTheirCaptionWithoutItsColon) {
+    CPageInfo::DeleteInstance();
+    PrinterSheet sheet(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_PrinterENU"));
+    rules::SetSheetContext(&sheet);
+    const testsupport::EnglishModule module;
+    ASSERT_TRUE(module.Loaded());
+    const CPageInfo* store = CPageInfo::GetInstance(GetSheetPageInfoName());
+    ASSERT_NE(store, nullptr);
+    for (const char* key : {"PG_RTEXT", "PG_RECSPN", "OUT_IMSN", "OUT_PGSS"}) {
+        const std::string caption = store->FindItemByKey(key).Caption;
+        ASSERT_FALSE(caption.empty()) << key;
+        for (unsigned id : {IDS_PAGELIST_MISSING, IDS_PAGELIST_INVALID}) {
+            const std::string message = platform::FormatPrintf(platform::LoadResString(id), {caption});
+            EXPECT_EQ(message.find(":\""), std::string::npos) << message;
+            EXPECT_EQ(message.find(":."), std::string::npos) << message;
+            EXPECT_NE(message.find("\"" + caption + "\""), std::string::npos) << message;
+        }
+    }
+    EXPECT_EQ(platform::FormatPrintf(platform::LoadResString(IDS_PAGELIST_MISSING),
+                                     {store->FindItemByKey("PG_RTEXT").Caption}),
+              "Please enter \"Pages to print\".");
+    rules::SetSheetContext(nullptr);
+    CPageInfo::DeleteInstance();
 }
 
 } // namespace

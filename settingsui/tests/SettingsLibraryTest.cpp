@@ -9,6 +9,7 @@
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 #include "sheet/test/SheetFixture.h"
+#include "testsupport/Cp932.h"
 #include "testsupport/EnglishModule.h"
 #include "testsupport/GdiObjects.h"
 #include "testsupport/SystemUILanguage.h"
@@ -19,6 +20,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -275,6 +277,55 @@ TEST_F(SettingsLibraryWindow, OpensOnTheSettingsOverview) {
         EXPECT_NE(shown, nullptr);
         EXPECT_EQ(shown, first) << "the window opens on its first page";
         EXPECT_TRUE(treeShown) << "the first page is the settings overview";
+    }
+}
+
+// The settings overview in either language lists the option lines of the colour detail pages and the image
+// quality details page under the pages' nodes: the tree finds a page's node by the page's name, and these
+// pages are named as their nodes (once they had a name other than their caption path's last level, and no
+// lines).
+TEST_F(SettingsLibraryWindow, TheOverviewListsTheLinesOfTheDetailPagesInBothLanguages) {
+    const std::vector<std::string> names[] = {
+        {"カラー詳細(全般)", "カラー詳細(RGB)", "カラー詳細(CMYK)", "カラー詳細(特色設定)", "画質(詳細)"},
+        {"Color Details (General)", "Color Details (RGB)", "Color Details (CMYK)",
+         "Color Details (Spot Color)", "Image Quality (Details)"},
+    };
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        ASSERT_NO_FATAL_FAILURE(Load(language));
+        current = ddb::CPrintOption{};
+        SetDefaultSettings(current, 15);
+        std::vector<std::pair<std::string, int>> nodes; // root nodes and their children's count
+        EXPECT_EQ(
+            Run({
+                [&](HWND sheet) {
+                    HWND page = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+                    HWND tree = ::GetDlgItem(page, kOverviewTree);
+                    for (auto item =
+                             reinterpret_cast<HTREEITEM>(::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+                         item != nullptr;
+                         item = reinterpret_cast<HTREEITEM>(::SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT,
+                                                                           reinterpret_cast<LPARAM>(item)))) {
+                        char text[260] = {};
+                        TVITEMA read{};
+                        read.mask = TVIF_TEXT | TVIF_CHILDREN;
+                        read.hItem = item;
+                        read.pszText = text;
+                        read.cchTextMax = sizeof text;
+                        ::SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&read));
+                        nodes.emplace_back(text, read.cChildren);
+                    }
+                },
+                [](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0); },
+            }),
+            0);
+        for (const std::string& name : names[language.english ? 1 : 0]) {
+            const std::string shown = language.english ? name : testsupport::Cp932(name);
+            const auto node = std::find_if(nodes.begin(), nodes.end(),
+                                           [&](const auto& entry) { return entry.first == shown; });
+            ASSERT_NE(node, nodes.end()) << name << " is no page node of the overview";
+            EXPECT_GT(node->second, 0) << name << " shows no option lines";
+        }
     }
 }
 

@@ -79,6 +79,8 @@ std::unique_ptr<CWnd> MakeRowControl(const PageBinding& row) {
             return std::make_unique<CTrayComboBox>();
         case BindingKindT::Choice:
         case BindingKindT::ValueList:
+            if (row.list.images != nullptr)
+                return std::make_unique<CEntryImageComboBox>();
             if (row.list.icons)
                 return std::make_unique<CIOTIconComboBox>();
             return nullptr;
@@ -119,6 +121,18 @@ void ApplyEditTyping(const PageBinding& row, CWnd& control, const sheet::Binding
 // The number of entries a list control holds.
 LRESULT ListCount(CWnd& control) {
     return control.SendMessage(IsListBox(&control) ? LB_GETCOUNT : CB_GETCOUNT);
+}
+
+// The entries of a list whose entries show pictures: each text with the image of its value (none where the
+// list has no value for it).
+std::vector<std::pair<std::string, int>> EntryImageItems(const PageBinding& row,
+                                                         const sheet::ValueList& list) {
+    std::vector<std::pair<std::string, int>> items;
+    for (std::size_t i = 0; i < list.texts.size(); ++i)
+        items.emplace_back(list.texts[i], i < list.values.size() && row.list.images->imageOf != nullptr
+                                              ? row.list.images->imageOf(list.values[i])
+                                              : -1);
+    return items;
 }
 
 // Puts `texts` into a list or combo box, drawing held while the entries go in.
@@ -351,15 +365,23 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
         case BindingKindT::ValueList:
             if (row.kind == BindingKindT::Choice) {
                 MORVEK_SPAN("lists: catalog row list and marks");
+                const int flag = ListFlag(row);
                 state.list = CatalogRowList(row);
                 MarkCatalogList(row, state.list);
+                state.builtFor = window->m_hWnd;
+                state.builtFlag = flag;
             } else {
                 MORVEK_SPAN("lists: page's list supplier");
                 state.list = row.list.supplier != nullptr ? row.list.supplier(*this) : sheet::ValueList{};
             }
             if (holds(state.list.texts, state.list.marked))
                 break;
-            if (auto* icons = dynamic_cast<CIOTIconComboBox*>(CWnd::FromHandlePermanent(window->m_hWnd)))
+            if (auto* pictures =
+                    dynamic_cast<CEntryImageComboBox*>(CWnd::FromHandlePermanent(window->m_hWnd));
+                pictures != nullptr && row.list.images != nullptr)
+                pictures->Setup(row.list.images->icons, row.list.images->size,
+                                EntryImageItems(row, state.list));
+            else if (auto* icons = dynamic_cast<CIOTIconComboBox*>(CWnd::FromHandlePermanent(window->m_hWnd)))
                 icons->Setup(state.list.texts, state.list.marked);
             else
                 FillPlainList(*window, state.list.texts);
@@ -401,9 +423,24 @@ int CPrintOptionPropPage::CatalogFlag(const PageBinding& row) const {
     return sheet::CatalogFlagFor(row, GetBindingEnv(), m_Record);
 }
 
-sheet::ValueList CPrintOptionPropPage::CatalogRowList(const PageBinding& row) const {
+int CPrintOptionPropPage::ListFlag(const PageBinding& row) {
+    const int flag = CatalogFlag(row);
+    if (row.choice.catalogFlag != sheet::kFlagWhileHeld)
+        return flag;
+    const RowState& state = StateOf(row);
+    CWnd* window = RowWindow(row);
+    return window != nullptr && state.builtFor == window->m_hWnd ? std::max(flag, state.builtFlag) : flag;
+}
+
+bool CPrintOptionPropPage::IsListBuiltForWindow(const PageBinding& row) {
+    CWnd* window = RowWindow(row);
+    return sheet::IsBuiltOncePerWindow(row) && window != nullptr && StateOf(row).builtFor == window->m_hWnd &&
+           ListFlag(row) == StateOf(row).builtFlag;
+}
+
+sheet::ValueList CPrintOptionPropPage::CatalogRowList(const PageBinding& row) {
     PageBinding asked = row;
-    asked.choice.catalogFlag = static_cast<std::int8_t>(CatalogFlag(row));
+    asked.choice.catalogFlag = static_cast<std::int8_t>(ListFlag(row));
     return sheet::CatalogChoices(asked, GetBindingEnv());
 }
 
@@ -522,15 +559,16 @@ void CPrintOptionPropPage::LoadRow(const PageBinding& row, const ddb::CPrintOpti
 }
 
 // The catalog lists and the lists the page computes are filled again first: their entries may follow the
-// record (extra values offered while the record holds one) or the sheet's colour mode, which other pages
-// change. Tray lists follow the printer and its profile (RefillLists, OnOptionChanged).
+// sheet's colour mode, which other pages change. A list built once per window is left as it was built (the
+// printer profile's marks, the further values it offers), unless the record now holds a further value it
+// lacks. Tray lists follow the printer and its profile (RefillLists, OnOptionChanged).
 void CPrintOptionPropPage::LoadFromRecord() {
     MORVEK_SPAN("page: load from record");
     if (m_Record == nullptr)
         return;
     for (const PageBinding& row : GetBindings())
         if (row.kind != BindingKindT::TrayList && HasEntries(row) && IsRowPresent(row) &&
-            RowWindow(row) != nullptr)
+            RowWindow(row) != nullptr && !IsListBuiltForWindow(row))
             FillRowList(row);
     for (const PageBinding& row : GetBindings()) {
         LoadRow(row, *m_Record);
@@ -802,7 +840,7 @@ void CPrintOptionPropPage::OnRowChanged(const PageBinding& row) {
     if (stands)
         stands = CheckBindingChange(row, before) != 0;
     if (!stands) {
-        StateOf(row).value = before;
+        StateOf(row).value = row.refusedChangeShowsRecord ? RecordValueOf(row) : before;
         SetPendingFocus(row.controlId);
         if (m_hWnd != nullptr)
             UpdateData(false);
@@ -957,8 +995,24 @@ bool CPrintOptionPropPage::RouteRowCommand(UINT id, int code) {
     }
     if (!IsChangeNotification(*row, id, code))
         return false;
+    if (sheet::ShownKind(*row) == BindingKindT::Radio)
+        LeaveClickedRadioAlone(*row, static_cast<int>(id));
     OnRowChanged(*row);
     return true;
+}
+
+// An auto radio button unchecks the other buttons of its group when clicked, but not a disabled one: a
+// button the record checked and the rules have since disabled would stay checked beside the one clicked
+// (the choice the user made). It is cleared, so that the row reads the button clicked.
+void CPrintOptionPropPage::LeaveClickedRadioAlone(const PageBinding& row, int clickedId) {
+    CWnd* clicked = GetControl(clickedId);
+    if (clicked == nullptr || clicked->SendMessage(BM_GETCHECK) != BST_CHECKED)
+        return;
+    for (int i = 0; i < row.radio.count; ++i)
+        if (const int id = sheet::RadioButtonId(row, i); id != clickedId)
+            if (CWnd* other = GetControl(id);
+                other != nullptr && other->SendMessage(BM_GETCHECK) != BST_UNCHECKED)
+                other->SendMessage(BM_SETCHECK, BST_UNCHECKED);
 }
 
 void CPrintOptionPropPage::EditRowStock(const PageBinding& row) {

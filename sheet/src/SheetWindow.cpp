@@ -15,7 +15,7 @@
 #include "catalog/AllowedValues.h"
 #include "optionmodel/OptionValues.h"
 #include "sheet/SheetRules.h"
-#include "platform/CodePage.h"
+#include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
 #include "platform/Strings.h"
@@ -38,9 +38,7 @@ bool IsWindows8OrLaterNow() {
 
 // Drive and folder of the library's own module.
 std::string OwnModuleFolder() {
-    const std::string path = platform::GetOwnModulePath();
-    const std::size_t slash = platform::FindLastByte(path, '\\');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    return platform::FolderPartOf(platform::GetOwnModulePath());
 }
 
 RECT WindowRectIn(const CWnd& window, const CWnd& parent) {
@@ -99,12 +97,8 @@ std::string GetHelpFilePath() {
     const std::string help = app != nullptr && !app->m_HelpFilePath.empty()
                                  ? app->m_HelpFilePath
                                  : platform::ui::DefaultHelpFilePath(platform::GetOwnModulePath());
-    // The name begins after the last separator of either kind (npos + 1 wraps to 0 where there is none).
-    const std::size_t name =
-        std::max(platform::FindLastByte(help, '\\') + 1, platform::FindLastByte(help, '/') + 1);
-    const std::size_t dot = platform::FindLastByte(help, '.');
-    const std::string extension = dot != std::string::npos && dot >= name ? help.substr(dot) : std::string();
-    return help.substr(0, name) + platform::LoadResString(IDS_CONTEXT_HELP_FILE) + extension;
+    return platform::FolderPartOf(help) + platform::LoadResString(IDS_CONTEXT_HELP_FILE) +
+           platform::ExtensionOf(help);
 }
 
 bool FontsDrawAlike(HFONT a, HFONT b) {

@@ -7,6 +7,7 @@
 //   CTrayComboBox     tray codes; trays the printer profile does not list as installed carry the mark icon
 //   CStockComboBox    the paper-stock names (as the base)
 //   CIOTIconComboBox  named entries; the chosen names carry the mark icon
+//   CEntryImageComboBox  named entries, each with an image of its own from icon resources
 //
 // The brushes and the image list are owned by the combo; the device list is borrowed from the sheet.
 #include "controls/ComboRules.h"
@@ -14,7 +15,9 @@
 #include <platform/ui/Controls.h>
 #include <platform/ui/Gdi.h>
 
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CPrintOptionPropComboBoxEx : public CComboBoxEx {
@@ -82,6 +85,17 @@ public:
     virtual int GetEntryImage(const std::string& text);
 
     std::vector<std::string> markedNames;
+    CImageList imageList;
+};
+
+class CEntryImageComboBox : public CPrintOptionPropComboBoxEx {
+public:
+    // The image list from the icons, in order, each size x size pixels (32-bit with a mask; an icon that
+    // cannot be loaded is left out, so the later images move up); then one item per entry, in order, with
+    // its image (-1: none). Without any image the list has no image list.
+    virtual void Setup(std::span<const UINT> icons, int size,
+                       const std::vector<std::pair<std::string, int>>& items);
+
     CImageList imageList;
 };
 

@@ -39,8 +39,10 @@ bool IsSameFileName(std::string_view a, std::string_view b);
 inline bool IsSameFavoriteName(std::string_view a, std::string_view b) {
     return IsSameFileName(a, b);
 }
-// Whether a comes before b in the order in which the Windows file system lists a folder: letter case ignored
-// (by FavoriteNameKey), names equal but for case by their bytes. A strict weak order, for sorting a listing.
+// Whether a comes before b in the order in which the Windows file system (NTFS) lists a folder: by the names'
+// UTF-16 code units in upper case (FavoriteNameKey's letters), compared as unsigned numbers, so "一" (U+4E00)
+// comes before "亜" (U+4E9C) although code page 932 puts "亜" first; names equal but for case by their bytes.
+// A strict weak order, for sorting a listing.
 bool IsListedBefore(std::string_view a, std::string_view b);
 
 } // namespace favorites

@@ -407,7 +407,7 @@ TEST_F(DocumentProperties, ANewPrinterShowsThePage) {
 TEST_F(DocumentProperties, AnUntouchedSpotColourPageAsksNothingWhenLeft) {
     const std::string window = Cp932("詳細設定");
     const std::string script = Cp932(R"(click 1035
-page カラー詳細::特色設定
+page カラー詳細(特色設定)
 expect-check 16528 checked
 expect-check 17057 checked
 page ユーザー情報
@@ -441,7 +441,14 @@ TEST_F(EnglishUser, ThePageAndItsDialogsReadInEnglish) {
                                "expect 1035 Ad&vanced...\n"
                                "expect 1012 Restore &Defaults\n"
                                "expect 1036 Full Color 1 (RGB/CMYK)\n"
-                               "expect 1081 Store after Printing\n"
+                               "expect 1081 Save after printing\n"
+                               // The standard entry changed by the document's settings, the marker apart from
+                               // the name; the save dialog proposes no name for the standard settings (the
+                               // marker's blank is no name).
+                               "expect 1057 <Changed> Standard\n"
+                               "click 1214\n"
+                               "expect 1226 \n"
+                               "cancel\n"
                                "click 1216\n"
                                "expect 1221 Automatic\n"
                                "expect 1222 Enter a job name\n"

@@ -1,7 +1,7 @@
 #pragma once
 // The tab-separated table reader: turns every line of an open text file into a row of cells cut at each tab.
 // There is no quoting and no escaping: quotes, commas and blanks are ordinary bytes of a cell, and a tab
-// always separates.
+// that is a character of its own always separates.
 #include "platform/TextFile.h"
 
 #include <string>
@@ -24,7 +24,9 @@ public:
 
     // The cells of one line: every piece before a tab is a cell (empty pieces too) and the text after the
     // last tab is the last cell (empty when the line ends in a tab). A line without any tab, the empty line
-    // included, gives a row without cells.
+    // included, gives a row without cells. The tabs are searched character by character: a lead byte of the
+    // code page and the byte after it are one character, so a tab right after a lone lead byte is that
+    // character's second byte and separates nothing.
     static Row ParseLine(std::string_view line);
 
 private:

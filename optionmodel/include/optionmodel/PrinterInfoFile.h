@@ -25,10 +25,11 @@ public:
     // are loaded from the string table of the resource module in use now.
     CPrinterInfoFile();
 
-    // Replaces the content by the bytes of the file at path: 1 on success, 0 on failure (empty path, no file
-    // or folder of that name, neither the name nor the name with ".cps" appended can be read as a file, the
-    // file is larger than MaxFileBytes). The ".cps" name is tried only when the name exists but cannot be
-    // read (a folder of that name). On failure the reader is empty.
+    // Replaces the content by the bytes of the file at path, opened with no sharing: 1 on success, 0 on
+    // failure (empty path, no file or folder of that name, neither the name nor the name with ".cps" appended
+    // can be opened as a file, the file opened is larger than MaxFileBytes or a read of it fails). The ".cps"
+    // name is tried only when the name exists but cannot be opened (a folder of that name, a file another
+    // opener holds); never after a file that opened could not be read. On failure the reader is empty.
     int Load(const std::string& path);
     // The content as given (for readers that have the bytes already); capped like Load.
     int LoadBytes(std::string_view bytes);

@@ -18,8 +18,9 @@ std::string SplitEscapedToken(std::string& text, std::string_view separator);
 std::string GetHostModulePath(std::string_view name);
 
 // When the current resource module is not the library's own module and its base name is the library's base
-// name plus a suffix (the English module "MorvekUIENU" beside "MorvekUI" adds "ENU"), appends that suffix to
-// the base name of path, keeping its drive, folder and extension. Every other case (own module, no module,
+// name plus a suffix (the English module "MorvekUIENU" beside "MorvekUI" adds "ENU"; both names in their long
+// form, however either module was loaded), appends that suffix to the base name of path, keeping its drive,
+// folder and extension. Every other case (own module, no module,
 // names that cannot be read, a path without a base name, no common beginning, a base name that would exceed
 // 255 bytes) leaves path unchanged.
 void AppendResourceModuleSuffix(std::string& path);

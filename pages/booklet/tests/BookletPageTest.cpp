@@ -259,6 +259,55 @@ TEST_F(BookletPage, RefusalsNameTheLimitsAndFocusTheEdit) {
         PSBTN_CANCEL);
 }
 
+// The creep's limit is half the margin, shown rounded to the unit: a creep typed equal to the shown limit
+// stores the exact limit, in every unit; the message without a range is for a limit of exactly 0 (a limit
+// that rounds to 0 names its range).
+TEST_F(BookletPage, CreepAtTheShownLimitStoresTheExactLimit) {
+    struct Case {
+        const char* name;
+        int unit;
+        const char* margin;
+        const char* creep;
+        int stored;          // OUT_BKLM, hundredths of a millimetre
+        const char* message; // nullptr: accepted
+    };
+    const std::vector<Case> cases = {
+        {"inch, limit 0.0005 shown 0.001", 3, "0.001", "0.001", 1, nullptr},
+        {"inch, limit 0.1505 shown 0.151", 3, "0.301", "0.151", 382, nullptr},
+        {"inch, below the limit", 3, "0.301", "0.15", 381, nullptr},
+        {"millimetre, the limit", 1, "10", "5", 500, nullptr},
+        {"millimetre, limit 0.0045 shown 0.00", 1, "0.009", "0.01", 0,
+         "ずらし量は0.00mm～0.00mmを指定してください。"},
+        {"millimetre, no margin", 1, "0", "0.01", 0, "ずらし量は0.00mmを指定してください。"},
+    };
+    PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet, BookletRecord({}));
+    sheet.Run(
+        [&](CPropBooklet& booklet, HWND page) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                sheet.Load(BookletRecord({}));
+                sheet.Sheet().m_LengthUnit = c.unit; // the record's data set the unit: show it in this one
+                ::SendMessageA(page, UM_RELOADPAGE, 0, 0);
+                services.messageBoxes.clear();
+                if (c.message != nullptr)
+                    services.AnswerMessageBox(IDOK);
+                booklet.ClearPendingFocus();
+                SetEditText(page, IDC_BKL_MARGIN, c.margin);
+                SetEditText(page, IDC_BKL_CREEP, c.creep);
+                if (c.message != nullptr) {
+                    EXPECT_EQ(booklet.Validate(), 0);
+                    EXPECT_TRUE(Refused(services, booklet, Cp932(c.message), IDC_BKL_CREEP));
+                    continue;
+                }
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_TRUE(services.messageBoxes.empty());
+                EXPECT_EQ(sheet.Record().m_Record.OUT_BKLM, c.stored);
+            }
+            sheet.Sheet().m_LengthUnit = 1;
+        },
+        PSBTN_CANCEL);
+}
+
 // The sheet count's range follows the saddle choice; a count outside it becomes the range's default when the
 // user changes the choice; the template modes keep 1 to 30.
 TEST_F(BookletPage, SheetCountRangeFollowsTheSaddleChoice) {

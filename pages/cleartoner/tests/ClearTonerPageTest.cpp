@@ -151,6 +151,28 @@ TEST_F(ClearTonerPage, ApPELeavesOnlyThePatternKind) {
         PSBTN_CANCEL);
 }
 
+// Under APPE a click on "パターンにのせる" leaves it the one kind checked, whichever kind the record held
+// (its radio disabled and checked), and OK stores it.
+TEST_F(ClearTonerPage, ApPEPatternClickLeavesOnlyThePattern) {
+    PageSheet<CPropClear> sheet(SheetMode_Printer, PageType_Clear, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropClear&, HWND p) {
+            for (int kind : {1, 2, 3, 4}) {
+                SCOPED_TRACE(kind);
+                sheet.Reload(WithValues({{key::BS_RIPMODE, "1"},
+                                         {key::OUT_UCT, "1"},
+                                         {key::OUT_CPT, std::to_string(kind).c_str()}}));
+                ClickButton(p, IDC_CLEAR_KIND_PATTERN);
+                EXPECT_EQ(CheckedOf(p, kKinds), 0);
+                for (std::size_t i = 1; i < std::size(kKinds); ++i)
+                    EXPECT_EQ(Checked(p, kKinds[i]), BST_UNCHECKED) << kKinds[i];
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(Value(sheet.Record(), key::OUT_CPT), 0);
+            }
+        },
+        PSBTN_CANCEL);
+}
+
 // Special toner against the press simulation on a click: OK takes the simulation's default, Cancel puts the
 // box back. Leaving with both on asks again, whatever the user changed; Cancel flips the box back, with the
 // focus, and keeps the page; leaving again then asks nothing and stores special toner off.

@@ -12,11 +12,13 @@
 
 #include "catalog/ValueTexts.h"
 #include "controls/ControlMessages.h"
+#include "controls/ControlResources.h"
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionValues.h"
 #include "rules/PageItemRules.h"
 #include "sheet/PageBindings.h"
 #include "testsupport/Cp932.h"
+#include "testsupport/EnglishModule.h"
 #include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -498,6 +501,13 @@ TEST_F(ColourDetailPage, RecordShowsInThePane) {
         {{{key::CL_CMODE, "4"}, {key::CL_TOTO, "1"}},
          13,
          [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO), 0); }},
+        // An unset or unlisted illustration class shows no entry, as the index-valued lists of the page do.
+        {{{key::CL_CMODE, "3"}, {key::CL_ILCL, "-1"}},
+         13,
+         [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_DETAIL_ILCL), -1); }},
+        {{{key::CL_CMODE, "3"}, {key::CL_ILCL, "7"}},
+         13,
+         [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_DETAIL_ILCL), -1); }},
         {{{key::CL_CMODE, "4"}, {key::CL_TOTO, "1"}},
          14,
          [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_DETAIL_TOTO), 0); }},
@@ -908,6 +918,20 @@ TEST_F(RgbDetailPage, RecordShowsInThePanes) {
         PSBTN_CANCEL);
 }
 
+// The short correction pane (full colour 1 on model type 5) of a sheet whose standard pane was never shown:
+// the photo box of that pane stands as its template has it, shown, so a photo correction shows as "sRGB";
+// a visit keeps the stored correction.
+TEST_F(RgbDetailPage, ShortPaneShowsPhotoCorrectionAsSrgbBeforeTheStandardPaneWasShown) {
+    const ddb::CPrintOption original = With({{key::CL_CMODE, "1"}, {key::CL_RGBMD, "5"}});
+    PageSheet<CPropColorDetailRGB> sheet(SheetMode_Printer, PageType_ColorDetailRGB, original, 5);
+    sheet.Run([&](CPropColorDetailRGB& page, HWND) {
+        ASSERT_EQ(page.GetCurrentPane(), 4);
+        ASSERT_EQ(page.GetPane(0)->m_hWnd, nullptr) << "the standard pane was never current";
+        EXPECT_EQ(ComboSel(PaneOf(page), IDC_RGB_CORRECTION), RgbIndex(1, 5));
+    });
+    EXPECT_EQ(Value(sheet.Record(), key::CL_RGBMD), 5);
+}
+
 // Control actions -> record out, on full colour 1 (pane 0 with the photo controls) unless the record says
 // otherwise. The correction is composed of the list, the photo box and the photo type, whichever changed.
 TEST_F(RgbDetailPage, ControlsStoreIntoTheRecord) {
@@ -1194,6 +1218,107 @@ TEST(ColourPages, BulkEditStoresTheTickedOptions) {
     };
     for (const BulkStoreCase& c : cases)
         c.run(c);
+}
+
+// ---- Icons, in both resource modules
+
+// The size of the icon a slider's end shows; 0 when it shows none (or the slider cuts it off).
+int SliderIconSize(HWND page, int sliderId, int iconId) {
+    HWND slider = ::GetDlgItem(page, sliderId);
+    HWND icon = ::GetDlgItem(slider, iconId);
+    if (icon == nullptr || !::IsWindowVisible(icon))
+        return 0;
+    RECT area{};
+    RECT place{};
+    ::GetClientRect(slider, &area);
+    ::GetWindowRect(icon, &place);
+    ::MapWindowPoints(nullptr, slider, reinterpret_cast<POINT*>(&place), 2);
+    if (place.left < area.left || place.right > area.right)
+        return 0;
+    auto* handle = reinterpret_cast<HICON>(::SendMessageA(icon, STM_GETICON, 0, 0));
+    ICONINFO info{};
+    if (handle == nullptr || !::GetIconInfo(handle, &info))
+        return 0;
+    BITMAP bitmap{};
+    ::GetObjectA(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+    if (info.hbmColor != nullptr)
+        ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+    return bitmap.bmWidth;
+}
+
+// An extended list's pictures: the images of its entries in order, its image count and their size.
+struct ListPictures {
+    std::vector<int> images;
+    int count = 0;
+    int size = 0;
+};
+ListPictures PicturesOf(HWND pane, int id) {
+    HWND combo = ::GetDlgItem(pane, id);
+    ListPictures pictures;
+    const int entries = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < entries; ++i) {
+        COMBOBOXEXITEMA item{};
+        item.mask = CBEIF_IMAGE;
+        item.iItem = i;
+        ::SendMessageA(combo, CBEM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        pictures.images.push_back(item.iImage);
+    }
+    if (auto* list = reinterpret_cast<HIMAGELIST>(::SendMessageA(combo, CBEM_GETIMAGELIST, 0, 0))) {
+        pictures.count = ::ImageList_GetImageCount(list);
+        int height = 0;
+        ::ImageList_GetIconSize(list, &pictures.size, &height);
+    }
+    return pictures;
+}
+
+// The brightness slider's two ends, the left ends of the RGB page's three sliders (their right ends show
+// none), and the RGB correction and photo-type lists with a 24 x 24 image per entry: each standard
+// correction, 0 to 7, its own image in that order, every user correction the ninth; the four photo types
+// theirs. From the library's own module and from the English one.
+TEST(ColourPageIcons, SlidersAndListsShowTheirIcons) {
+    const sheet::ChoiceMap corrections(key::CL_RGBMD, 13);
+    std::vector<int> correctionImages;
+    for (int i = 0; i < corrections.Count(); ++i)
+        correctionImages.push_back(corrections.ValueAt(i) <= 7 ? corrections.ValueAt(i) : 8);
+    ASSERT_EQ(correctionImages.front(), 0);
+    ASSERT_EQ(correctionImages.back(), 8);
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English module" : "own module");
+        std::optional<testsupport::EnglishModule> module;
+        if (english) {
+            module.emplace();
+            ASSERT_TRUE(module->Loaded());
+        }
+        {
+            PageSheet<CPropColor> colour(SheetMode_Printer, PageType_Color, ddb::CPrintOption{});
+            colour.Run(
+                [&](CPropColor&, HWND page) {
+                    EXPECT_EQ(SliderIconSize(page, IDC_COLOR_BRIGHTNESS, IDC_USERSLIDER_LEFT_ICON), 24);
+                    EXPECT_EQ(SliderIconSize(page, IDC_COLOR_BRIGHTNESS, IDC_USERSLIDER_RIGHT_ICON), 24);
+                },
+                PSBTN_CANCEL);
+        }
+        PageSheet<CPropColorDetailRGB> rgb(SheetMode_Printer, PageType_ColorDetailRGB,
+                                           With({{key::CL_CMODE, "1"}}));
+        rgb.Run(
+            [&](CPropColorDetailRGB& page, HWND) {
+                HWND pane = PaneOf(page);
+                for (int id : {IDC_RGB_BRIGHTNESS, IDC_RGB_CONTRAST, IDC_RGB_VIVIDNESS}) {
+                    EXPECT_EQ(SliderIconSize(pane, id, IDC_USERSLIDER_LEFT_ICON), 24) << id;
+                    EXPECT_EQ(SliderIconSize(pane, id, IDC_USERSLIDER_RIGHT_ICON), 0) << id;
+                }
+                const ListPictures correction = PicturesOf(pane, IDC_RGB_CORRECTION);
+                EXPECT_EQ(correction.images, correctionImages);
+                EXPECT_EQ(correction.count, 9);
+                EXPECT_EQ(correction.size, 24);
+                const ListPictures photo = PicturesOf(pane, IDC_RGB_PHOTO_TYPE);
+                EXPECT_EQ(photo.images, (std::vector<int>{0, 1, 2, 3}));
+                EXPECT_EQ(photo.count, 4);
+                EXPECT_EQ(photo.size, 24);
+            },
+            PSBTN_CANCEL);
+    }
 }
 
 } // namespace

@@ -404,6 +404,32 @@ TEST_F(ImageQualityDetailPage, PaneAndLabelFollowTheColourMode) {
         PSBTN_CANCEL);
 }
 
+// In the build-option mode a special colour kind over greyscale does not choose the pane here: the pane and
+// the label follow the sheet's colour mode (the other modes' pane, "グレースケール"), and its RGB
+// replacements are stored.
+TEST_F(ImageQualityDetailPage, BuildOptionPaneFollowsTheColourModeNotTheKind) {
+    if (FindPageSlot(PageType_ExtraDetail, SheetMode_BuildOpt) < 0)
+        GTEST_SKIP() << "no image quality detail page in the build-option mode";
+    ddb::CPrintOption record = Defaults13({{key::CL_CMODE, "0"}, {key::OT_RGB2K, "0"}, {key::OT_RGB2G, "0"}});
+    SetOptionFlag(&record, key::CL_CMODE, 1);
+    PageSheet<CPropExtraDetail> sheet(SheetMode_BuildOpt, PageType_ExtraDetail, record);
+    sheet.Sheet().SetColourKind(3);
+    sheet.Run([&](CPropExtraDetail& page, HWND) {
+        ASSERT_TRUE(sheet.LeavePage());
+        sheet.Sheet().m_ColourMode = 0;
+        sheet.Sheet().SetColourKind(3);
+        ASSERT_TRUE(sheet.ShowPage());
+        EXPECT_EQ(page.GetCurrentPane(), 0);
+        EXPECT_EQ(Text(PaneOf(page), IDC_EXTRADETAIL_MODE_LABEL),
+                  platform::LoadResString(IDS_SELECTED_COLOUR_MODE) + GetValueText_CL_CMODE(0, 13));
+        ASSERT_TRUE(Enabled(PaneOf(page), IDC_EXTRADETAIL_RGB_BLACK));
+        ClickButton(PaneOf(page), IDC_EXTRADETAIL_RGB_BLACK);
+        ClickButton(PaneOf(page), IDC_EXTRADETAIL_RGB_GREY);
+    });
+    EXPECT_EQ(Value(sheet.Record(), key::OT_RGB2K), 1);
+    EXPECT_EQ(Value(sheet.Record(), key::OT_RGB2G), 1);
+}
+
 TEST_F(ImageQualityDetailPage, RecordShowsInThePane) {
     const std::vector<int> types = DocumentTypes(-1);
     const std::string lastType = std::to_string(types.back()), secondType = std::to_string(types[1]);

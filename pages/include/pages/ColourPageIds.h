@@ -21,6 +21,17 @@
 #define IDI_RGB_CONTRAST 16193
 #define IDI_RGB_VIVIDNESS 16196
 
+// Icons of the RGB colour correction and photo-type lists (24 x 24), one per correction.
+#define IDI_RGB_USER 16203 // the user's corrections
+#define IDI_RGB_ADOBE 16204
+#define IDI_RGB_NONE 16205
+#define IDI_RGB_ON 16206
+#define IDI_RGB_SRGB 16207
+#define IDI_RGB_PHOTO_STANDARD 16208
+#define IDI_RGB_PHOTO_SITE 16209
+#define IDI_RGB_PHOTO_PORTRAIT 16210
+#define IDI_RGB_PHOTO_LANDSCAPE 16211
+
 // Colour page.
 #define IDC_COLOR_RIP_LABEL 17413
 #define IDC_COLOR_MODE_LABEL 16511

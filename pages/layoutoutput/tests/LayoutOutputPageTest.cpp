@@ -223,6 +223,30 @@ TEST_F(LayoutOutputPage, RefillKeepsTheChosenEntries) {
         PSBTN_CANCEL);
 }
 
+// The printer profile's trays reach the tray lists of every pane made so far: with the imposition pane
+// current, the booklet pane (made before) has its tray lists filled again too.
+TEST_F(LayoutOutputPage, RefillReachesEveryMadePane) {
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({{key::OUT_BKLP, "1"}}));
+    sheet.Sheet().m_ProfileEnabled = 1;
+    sheet.Run(
+        [&](CPropLayoutOutput& page, HWND) {
+            ASSERT_EQ(page.GetCurrentPane(), kBooklet);
+            sheet.Reload(WithValues({{key::OUT_IMPO, "1"}}));
+            ASSERT_EQ(page.GetCurrentPane(), kImposition);
+            const HWND booklet = page.GetPane(kBooklet)->m_hWnd;
+            ASSERT_NE(booklet, nullptr);
+            for (int id : {IDC_BKL_COVER_TRAY, IDC_BKL_BODY_TRAY})
+                ::SendDlgItemMessageA(booklet, id, CB_RESETCONTENT, 0, 0);
+            ::SendDlgItemMessageA(PaneOf(page), IDC_IMPO_TRAY, CB_RESETCONTENT, 0, 0);
+            page.RefillLists();
+            EXPECT_EQ(page.GetCurrentPane(), kImposition);
+            for (int id : {IDC_BKL_COVER_TRAY, IDC_BKL_BODY_TRAY})
+                EXPECT_GT(ComboCount(booklet, id), 0) << id;
+            EXPECT_GT(ComboCount(PaneOf(page), IDC_IMPO_TRAY), 0);
+        },
+        PSBTN_CANCEL);
+}
+
 // A reload of the record while the page is shown takes the pane of the layout mode now, with the reloaded
 // values (also in a pane shown before with other values), and leaving stores nothing the user did not change.
 TEST_F(LayoutOutputPage, ReloadShowsThePaneOfTheReloadedRecord) {
@@ -633,6 +657,61 @@ TEST_F(LayoutOutputPage, TypedShownLimitStoresTheExactLimit) {
                 ASSERT_TRUE(sheet.Confirm());
                 EXPECT_EQ(sheet.Record().m_Record.OUT_IMPSIZEX, static_cast<unsigned>(minimum.width * 10));
                 EXPECT_EQ(sheet.Record().m_Record.OUT_IMPSIZEY, static_cast<unsigned>(maximum.height * 10));
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+// A stored custom size a little above the model's limit that the inch shows as the limit shows the rounded
+// limit (model 15: 13.000 x 19.213), not A3, on both panes; one beyond it shows A3; a visit keeps the size.
+TEST_F(LayoutOutputPage, SizeJustAboveTheLimitShowsTheRoundedLimit) {
+    struct Case {
+        const char* name;
+        Values values;
+        int widthId, lengthId;
+        const char* width;
+        const char* length;
+    };
+    const std::vector<Case> cases = {
+        {"imposition",
+         {{key::OUT_IMPO, "1"},
+          {key::OUT_IMPSIZE, "20"},
+          {key::OUT_IMPSIZEX, "330.21"},
+          {key::OUT_IMPSIZEY, "488.01"}},
+         IDC_IMPO_WIDTH,
+         IDC_IMPO_LENGTH,
+         "13.000",
+         "19.213"},
+        {"booklet",
+         {{key::OUT_BKLP, "1"}, {key::OUT_BKLZ, "20"}, {key::OUT_BKLX, "330.21"}, {key::OUT_BKLY, "488.01"}},
+         IDC_BKL_WIDTH,
+         IDC_BKL_LENGTH,
+         "13.000",
+         "19.213"},
+        {"imposition, beyond the limit",
+         {{key::OUT_IMPO, "1"},
+          {key::OUT_IMPSIZE, "20"},
+          {key::OUT_IMPSIZEX, "330.24"},
+          {key::OUT_IMPSIZEY, "488.03"}},
+         IDC_IMPO_WIDTH,
+         IDC_IMPO_LENGTH,
+         "11.693",
+         "16.535"},
+    };
+    PageSheet<CPropLayoutOutput> sheet(SheetMode_Printer, kLayoutOutput, WithValues({}), 15);
+    sheet.Run(
+        [&](CPropLayoutOutput& page, HWND) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                ASSERT_TRUE(sheet.LeavePage());
+                const ddb::CPrintOption original = WithValues(c.values);
+                sheet.Load(original);
+                sheet.Sheet().m_LengthUnit = 3;
+                ASSERT_TRUE(sheet.ShowPage());
+                EXPECT_EQ(Text(PaneOf(page), c.widthId), c.width);
+                EXPECT_EQ(Text(PaneOf(page), c.lengthId), c.length);
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_TRUE(SameBytes(sheet.Record(), original));
             }
         },
         PSBTN_CANCEL);

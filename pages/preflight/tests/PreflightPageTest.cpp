@@ -55,10 +55,11 @@ TEST_F(PreflightPage, RecordShowsInTheControls) {
          {{key::PR_PDFXS, "BACK"}},
          {},
          {{IDC_PREFLIGHT_DESTINATION, 1}}},
-        {"an unknown save destination shows none",
+        // The list keeps what it showed for the record before ("BACK": "Backup").
+        {"an unknown save destination keeps the previous selection",
          {{key::PR_PDFXS, "Zeta"}},
          {},
-         {{IDC_PREFLIGHT_DESTINATION, -1}}},
+         {{IDC_PREFLIGHT_DESTINATION, 1}}},
         {"export folder", {{key::PR_PDFXF, "C:\\Jobs\\Out"}}, {{IDC_PREFLIGHT_FOLDER, "C:\\Jobs\\Out"}}, {}},
     };
     PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, WithValues({}));
@@ -85,6 +86,16 @@ TEST_F(PreflightPage, RecordShowsInTheControls) {
             }
         },
         PSBTN_CANCEL);
+}
+
+// An unknown save destination at the first load shows none; a visit keeps it.
+TEST_F(PreflightPage, UnknownSaveDestinationAtTheFirstLoadShowsNone) {
+    const ddb::CPrintOption original = WithValues({{key::PR_PDFXS, "Zeta"}});
+    PageSheet<CPropSoftProof> sheet(SheetMode_Printer, kPreflight, original);
+    sheet.Sheet().m_SaveDestinations = &destinations;
+    sheet.Run(
+        [&](CPropSoftProof&, HWND window) { EXPECT_EQ(ComboSel(window, IDC_PREFLIGHT_DESTINATION), -1); });
+    EXPECT_EQ(GetOptionValue(&sheet.Record(), key::PR_PDFXS), "Zeta");
 }
 
 TEST_F(PreflightPage, ControlsStoreIntoTheRecord) {

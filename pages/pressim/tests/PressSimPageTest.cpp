@@ -285,6 +285,29 @@ TEST_F(PressSimPage, SimulationAgainstSpecialToner) {
         PSBTN_CANCEL);
 }
 
+// The select buttons have a rule of their own (no page-information item; their library): they stay enabled
+// while the simulation is off and the plates' edits are disabled.
+TEST_F(PressSimPage, SelectButtonsDoNotFollowTheirPlateEdits) {
+    OutsideLibraryFolder folder("pressim-own",
+                                {OutsideDialogT::CMYKPlateSubst, OutsideDialogT::SpotColorSubst});
+    PageSheet<CProp2CPressSim> sheet(SheetMode_Printer, PageType_2CPressSim,
+                                     WithValues({{key::CL_CMODE, "1"}, {key::OT_2CPSM, "0"}}));
+    sheet.Run(
+        [&](CProp2CPressSim& page, HWND) {
+            const HWND pane = PaneOf(page);
+            const std::pair<int, int> plates[] = {{IDC_PRESSIM_C_SELECT, IDC_PRESSIM_C_TEXT},
+                                                  {IDC_PRESSIM_M_SELECT, IDC_PRESSIM_M_TEXT},
+                                                  {IDC_PRESSIM_Y_SELECT, IDC_PRESSIM_Y_TEXT},
+                                                  {IDC_PRESSIM_K_SELECT, IDC_PRESSIM_K_TEXT},
+                                                  {IDC_PRESSIM_S_SELECT, IDC_PRESSIM_S_TEXT}};
+            for (const auto& [button, edit] : plates) {
+                EXPECT_FALSE(Enabled(pane, edit)) << edit << ": the simulation is off";
+                EXPECT_TRUE(Enabled(pane, button)) << button;
+            }
+        },
+        PSBTN_CANCEL);
+}
+
 // "選択..." of M opens the CMYK plate dialog for plate 1 with the current text of its edit; the spot button
 // opens the spot-colour dialog. A cancelled dialog leaves the text. Without the libraries the buttons are
 // disabled.

@@ -277,4 +277,90 @@ TEST_F(RepeatPrintPage, RepeatCountWithAJob) {
         PSBTN_CANCEL);
 }
 
+// The document's paper the count is made for: the record's paper size where one is set; else the job's where
+// the job does not know its size (-1: no size text, no count); else the record's paper of the document
+// (PG_PPSIZE with its sizes, fields the option-by-key reading does not know). The text names that paper, and
+// the rotation box is on exactly with a count.
+TEST_F(RepeatPrintPage, CountNamesTheDocumentsPaper) {
+    ddb::CJobInfo job;
+    struct Case {
+        const char* name;
+        Values values;
+        int jobPaper; // the job's paper size code (its sheet 297 x 420 mm; the output sheet is the same)
+        int code;     // the paper the count is made for (below 1: none), its size in tenths of a millimetre
+        PaperSizePair size;
+    };
+    const std::vector<Case> cases = {
+        {"the record's paper size",
+         {{key::PG_PSIZE, "2"}, {key::PG_CSIZX, "210.00"}, {key::PG_CSIZY, "297.00"}},
+         3,
+         kA4,
+         {2100, 2970}},
+        {"the job's paper, which the job does not know",
+         {{key::PG_PSIZE, "0"},
+          {key::PG_PPSIZE, "2"},
+          {key::PG_PPSIZEX, "210.00"},
+          {key::PG_PPSIZEY, "297.00"}},
+         -1,
+         -1,
+         {2970, 4200}},
+        {"the document's paper where the job knows its size",
+         {{key::PG_PSIZE, "0"},
+          {key::PG_PPSIZE, "2"},
+          {key::PG_PPSIZEX, "210.00"},
+          {key::PG_PPSIZEY, "297.00"}},
+         3,
+         kA4,
+         {2100, 2970}},
+        {"a custom document paper",
+         {{key::PG_PSIZE, "0"},
+          {key::PG_PPSIZE, "20"},
+          {key::PG_PPSIZEX, "150.00"},
+          {key::PG_PPSIZEY, "200.00"}},
+         3,
+         kCustom,
+         {1500, 2000}},
+    };
+    PageSheet<CPropRepeatPrint> sheet(SheetMode_JobEdit, kRepeat, RepeatRecord({}));
+    sheet.Sheet().m_EditedJob = &job;
+    sheet.Run(
+        [&](CPropRepeatPrint& repeat, HWND page) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                job.m_Head.m_PaperSize = c.jobPaper;
+                job.m_Head.m_PaperWidth = 2970;
+                job.m_Head.m_PaperHeight = 4200;
+                Values values = {{key::RPT_OPSZ, "20"}, {key::RPT_OPSX, "297.00"}, {key::RPT_OPSY, "420.00"},
+                                 {key::RPT_RIPS, "1"},  {key::RPT_PROT, "0"},      {key::RPT_BLNK, "0"},
+                                 {key::RPT_BPTX, "0"},  {key::RPT_BPTY, "0"},      {key::RPT_MGNX, "0"},
+                                 {key::RPT_MGNY, "0"}};
+                values.insert(values.end(), c.values.begin(), c.values.end());
+                sheet.Reload(RepeatRecord(values));
+                const std::string sizeText = GetPaperSizeText(c.code, {c.size.width * 10, c.size.height * 10},
+                                                              LengthUnit_Millimeter, 0, 0);
+                if (c.code < 1) {
+                    EXPECT_EQ(Text(page, IDC_RPT_COUNT),
+                              Cp932("イメージサイズが不明のため、リピート回数が計算できません。"));
+                    EXPECT_EQ(repeat.m_RepeatCountValid, 0);
+                    EXPECT_FALSE(Enabled(page, IDC_RPT_ALLOW_ROTATION));
+                    continue;
+                }
+                ASSERT_FALSE(sizeText.empty());
+                int rows = 0, columns = 0;
+                bool rotated = false;
+                CountFittingPages(13, c.code, c.size, kCustom, {2970, 4200}, false, true, 0, 0, 0, 0, 0, 0,
+                                  rows, columns, rotated, 0, 0);
+                EXPECT_EQ(Text(page, IDC_RPT_COUNT),
+                          Cp932("原稿サイズは") + sizeText + Cp932("です。\r\nリピート回数は") +
+                              std::to_string(rows * columns) + Cp932("回です。\r\n(縦方向") +
+                              std::to_string(rows) + Cp932("回, 横方向") + std::to_string(columns) +
+                              Cp932("回)\r\n"));
+                EXPECT_EQ(repeat.m_RepeatCountValid, 1);
+                EXPECT_TRUE(Enabled(page, IDC_RPT_ALLOW_ROTATION));
+            }
+            EXPECT_TRUE(services.messageBoxes.empty());
+        },
+        PSBTN_CANCEL);
+}
+
 } // namespace

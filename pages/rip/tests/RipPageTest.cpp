@@ -367,6 +367,29 @@ TEST_F(RipPage, CpsiAgainstSpotColourSettingsAsksBothWays) {
         PSBTN_CANCEL);
 }
 
+// A record with APPE on a sheet where APPE may not be chosen: its radio is disabled and checked. A click on
+// CPSI clears it (the system's radio leaves a disabled button checked), the spot-colour check runs, and OK
+// stores CPSI.
+TEST_F(RipPage, CpsiClickedWhileApPEIsDisabledClearsIt) {
+    PageSheet<CPropRIP> sheet(SheetMode_Printer, PageType_RIP, ddb::CPrintOption{});
+    ddb::CPrintOption defaults;
+    SetDefaultSettings(defaults, 13);
+    sheet.Sheet().m_HostFlag4 = 0;
+    sheet.Run([&](CPropRIP&, HWND p) {
+        services.AnswerMessageBox(IDOK);
+        sheet.Reload(WithValues({{key::BS_RIPMODE, "1"}, {key::CL_SPOTM, "0"}, {key::CL_SCNU, "0"}}));
+        sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
+        ASSERT_FALSE(Enabled(p, IDC_RIP_APPE));
+        ASSERT_EQ(Checked(p, IDC_RIP_APPE), BST_CHECKED);
+        ClickButton(p, IDC_RIP_CPSI);
+        EXPECT_EQ(services.messageBoxes.size(), 1u) << "the spot-colour check";
+        EXPECT_EQ(Checked(p, IDC_RIP_CPSI), BST_CHECKED);
+        EXPECT_EQ(Checked(p, IDC_RIP_APPE), BST_UNCHECKED);
+    });
+    EXPECT_EQ(Value(sheet.Record(), key::BS_RIPMODE), 0);
+    EXPECT_EQ(Value(sheet.Record(), key::CL_SPOTM), Value(defaults, key::CL_SPOTM));
+}
+
 // The printer's own page information gives the parallel-RIP box the visibility cell 3, which leaves it as the
 // template has it: hidden. Hidden, it still follows the RIP kind in its enabled state, and BS_PRLRIP stays as
 // the record has it whichever kind is chosen.

@@ -76,13 +76,32 @@ TEST_F(SecurityPage, RecordShowsInTheControls) {
         PSBTN_CANCEL);
 }
 
-// In the job modes the user-ID mode starts at "IDを入力する"; left untouched it writes nothing.
+// In the job modes the user-ID mode starts at "IDを入力する", and it is the one stored (OK writes it whether
+// the page was shown or not). With authentication on, the user ID is to be typed: its edit is enabled and
+// leaving it empty is refused.
 TEST_F(SecurityPage, JobModesStartAtTypingTheUserId) {
-    const ddb::CPrintOption record = WithValues({{key::OT_USEICUID, "0"}});
-    PageSheet<CPropUserInfo> sheet(SheetMode_JobEdit, kSecurity, record);
-    sheet.Run(
-        [&](CPropUserInfo&, HWND window) { EXPECT_EQ(ComboSel(window, IDC_SECURITY_USER_ID_MODE), 1); });
-    EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::OT_USEICUID), 0);
+    {
+        const ddb::CPrintOption record = WithValues({{key::OT_USEICUID, "0"}});
+        PageSheet<CPropUserInfo> sheet(SheetMode_JobEdit, kSecurity, record);
+        sheet.Run(
+            [&](CPropUserInfo&, HWND window) { EXPECT_EQ(ComboSel(window, IDC_SECURITY_USER_ID_MODE), 1); });
+        EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::OT_USEICUID), 1);
+    }
+
+    PageSheet<CPropUserInfo> typed(
+        SheetMode_JobEdit, kSecurity,
+        WithValues({{key::OT_USEICC, "1"}, {key::OT_USEICUID, "0"}, {key::OT_USEICUC, ""}}));
+    typed.Run([&](CPropUserInfo& page, HWND window) {
+        EXPECT_EQ(ComboSel(window, IDC_SECURITY_USER_ID_MODE), 1);
+        EXPECT_TRUE(Enabled(window, IDC_SECURITY_USER_ID));
+        services.AnswerMessageBox(IDOK);
+        page.ClearPendingFocus();
+        EXPECT_FALSE(typed.LeavePage());
+        EXPECT_TRUE(Refused(services, page, Cp932("User IDを入力してください。"), IDC_SECURITY_USER_ID));
+        SetEditText(window, IDC_SECURITY_USER_ID, "abc");
+    });
+    EXPECT_EQ(sheet::RecordInt(typed.Record(), key::OT_USEICUID), 1);
+    EXPECT_EQ(GetOptionValue(&typed.Record(), key::OT_USEICUC), "abc");
 }
 
 TEST_F(SecurityPage, ControlsStoreIntoTheRecord) {
@@ -251,6 +270,25 @@ TEST_F(SecurityPage, AuthenticationAgainstFormRegistrationBothAnswers) {
         PSBTN_CANCEL);
 }
 
+// A cancelled form-registration question leaves authentication off and changes nothing else: the user ID
+// shown stays (the login name does not take its place, though the box was ticked when the click began).
+TEST_F(SecurityPage, CancelledFormQuestionLeavesTheUserId) {
+    PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity,
+                                   WithValues({{key::OT_USEICC, "0"},
+                                               {key::SP_VARIA, "2"},
+                                               {key::OT_USEICUID, "0"},
+                                               {key::OT_USEICUC, "typed"}}));
+    sheet.Run([&](CPropUserInfo&, HWND window) {
+        services.AnswerMessageBox(IDCANCEL);
+        ClickButton(window, IDC_SECURITY_AUTHENTICATE);
+        ASSERT_EQ(services.messageBoxes.size(), 1u);
+        EXPECT_EQ(Checked(window, IDC_SECURITY_AUTHENTICATE), BST_UNCHECKED);
+        EXPECT_EQ(Text(window, IDC_SECURITY_USER_ID), "typed");
+    });
+    EXPECT_EQ(GetOptionValue(&sheet.Record(), key::OT_USEICUC), "typed");
+    EXPECT_EQ(sheet::RecordInt(sheet.Record(), key::SP_VARIA), 2);
+}
+
 // The user-ID mode is set once, when the page is made or handed a record: showing the page again or
 // "標準に戻す" keeps the mode shown, and the store writes it.
 TEST_F(SecurityPage, UserIdModeIsSetOnce) {
@@ -309,6 +347,26 @@ TEST_F(SecurityPage, UserIdModesKeepTheTypedId) {
             EXPECT_EQ(Text(window, IDC_SECURITY_USER_ID), "mine");
         },
         PSBTN_CANCEL);
+}
+
+// The kept user ID is written only by the mode switch and the authentication box, not by a load: switched to
+// the login name, left (the login name stored), shown again and switched back, the page shows the typed ID.
+TEST_F(SecurityPage, TypedIdSurvivesLeavingWhileTheLoginNameIsShown) {
+    PageSheet<CPropUserInfo> sheet(
+        SheetMode_Printer, kSecurity,
+        WithValues({{key::OT_USEICC, "1"}, {key::OT_USEICUID, "1"}, {key::OT_USEICUC, "typed"}}));
+    sheet.Run([&](CPropUserInfo& page, HWND window) {
+        const std::optional<std::string> login = page.GetLoginName();
+        ASSERT_TRUE(login.has_value() && *login != "typed");
+        SelectComboIndex(window, IDC_SECURITY_USER_ID_MODE, 0);
+        EXPECT_EQ(Text(window, IDC_SECURITY_USER_ID), *login);
+        ASSERT_TRUE(sheet.LeavePage());
+        EXPECT_EQ(GetOptionValue(&sheet.Sheet().m_WorkingOption, key::OT_USEICUC), *login);
+        ASSERT_TRUE(sheet.ShowPage());
+        SelectComboIndex(window, IDC_SECURITY_USER_ID_MODE, 1);
+        EXPECT_EQ(Text(window, IDC_SECURITY_USER_ID), "typed");
+    });
+    EXPECT_EQ(GetOptionValue(&sheet.Record(), key::OT_USEICUC), "typed");
 }
 
 } // namespace

@@ -37,11 +37,8 @@ TEST_F(SpoolPage, RecordShowsInTheControls) {
         std::function<void(HWND)> check;
     };
     const std::vector<Case> cases = {
-        {key::OUT_BOTH, "4",
-         [](HWND p) {
-             EXPECT_EQ(ComboCount(p, IDC_SPOOL_DUPLEX), 5);
-             EXPECT_EQ(ComboSel(p, IDC_SPOOL_DUPLEX), 4);
-         }},
+        // The list is built once per window: the further modes, once offered, stay (so the rows without
+        // them come first).
         {key::OUT_BOTH, "1",
          [](HWND p) {
              EXPECT_EQ(ComboCount(p, IDC_SPOOL_DUPLEX), 3);
@@ -53,6 +50,11 @@ TEST_F(SpoolPage, RecordShowsInTheControls) {
              EXPECT_EQ(ComboSel(p, IDC_SPOOL_DUPLEX), -1);
          }},
         {key::OUT_BOTH, "-1", [](HWND p) { EXPECT_EQ(ComboSel(p, IDC_SPOOL_DUPLEX), -1); }},
+        {key::OUT_BOTH, "4",
+         [](HWND p) {
+             EXPECT_EQ(ComboCount(p, IDC_SPOOL_DUPLEX), 5);
+             EXPECT_EQ(ComboSel(p, IDC_SPOOL_DUPLEX), 4);
+         }},
         {key::SP_SPOPT, "-1",
          [](HWND p) {
              EXPECT_EQ(Checked(p, IDC_SPOOL_NONE), BST_CHECKED);
@@ -66,7 +68,8 @@ TEST_F(SpoolPage, RecordShowsInTheControls) {
         {key::OUT_MIRRIMG, "7", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_MIRROR), BST_UNCHECKED); }},
         {key::SP_SPRIP, "1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_KEEP_RIP), BST_CHECKED); }},
         {key::SP_RCVCS, "1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_RIP_AFTER_RECEIPT), BST_CHECKED); }},
-        {key::SP_RCVCS, "-1", [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_RIP_AFTER_RECEIPT), BST_UNCHECKED); }},
+        {key::SP_RCVCS, "-1",
+         [](HWND p) { EXPECT_EQ(Checked(p, IDC_SPOOL_RIP_AFTER_RECEIPT), BST_UNCHECKED); }},
     };
     PageSheet<CPropSpool> sheet(SheetMode_Printer, PageType_Spool, ddb::CPrintOption{});
     int shown = 0;

@@ -225,7 +225,8 @@ TEST_F(SpotColourPage, RefusedOnLeavingTheCmykBoxGoesBackToItsStateBeforeItsLast
 }
 
 // The profile names and the colour-mode texts follow the sheet's colour mode: coming back after another
-// page chose a new mode refills the list (the position kept); greyscale shows the "no options" text.
+// page chose a new mode refills the list (the position kept); greyscale shows the "no options" text; an
+// unset mode is named as it is, by no name.
 TEST_F(SpotColourPage, ColourModeOfTheSheetNamesProfilesAndTexts) {
     PageSheet<CPropColorSpot> sheet(SheetMode_Printer, PageType_ColorSpot, WithValues({{key::CL_SCCPRF, "1"}}));
     sheet.Sheet().m_ColourMode = 1;
@@ -236,7 +237,8 @@ TEST_F(SpotColourPage, ColourModeOfTheSheetNamesProfilesAndTexts) {
             EXPECT_TRUE(Visible(p, IDC_SPOT_MODE_LABEL));
             EXPECT_FALSE(Visible(p, IDC_SPOT_NO_OPTIONS));
             EXPECT_EQ(Text(p, IDC_SPOT_MODE_LABEL), head + GetValueText_CL_CMODE(1, 13));
-            for (int mode : {3, 0, 1}) {
+            // An unset colour mode (-1) has no name: the label is its head alone.
+            for (int mode : {3, 0, -1, 1}) {
                 SCOPED_TRACE(mode);
                 ASSERT_TRUE(sheet.LeavePage());
                 sheet.Sheet().m_ColourMode = mode;
@@ -246,7 +248,8 @@ TEST_F(SpotColourPage, ColourModeOfTheSheetNamesProfilesAndTexts) {
                 EXPECT_EQ(Visible(p, IDC_SPOT_MODE_LABEL), mode != 0);
                 EXPECT_EQ(Visible(p, IDC_SPOT_NO_OPTIONS), mode == 0);
                 if (mode != 0) {
-                    EXPECT_EQ(Text(p, IDC_SPOT_MODE_LABEL), head + GetValueText_CL_CMODE(mode, 13));
+                    EXPECT_EQ(Text(p, IDC_SPOT_MODE_LABEL),
+                              mode == -1 ? head : head + GetValueText_CL_CMODE(mode, 13));
                 }
             }
             EXPECT_EQ(Text(p, IDC_SPOT_NO_OPTIONS),

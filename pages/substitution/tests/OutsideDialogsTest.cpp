@@ -47,6 +47,17 @@ TEST(OutsideDialogs, LibrariesLoadOnlyFromTheSettingsLibrarysFolder) {
 }
 
 // The setting string is taken only from an answer of 0 with the changed flag set.
+// The settings library's folder ends at its last separator: a library name ending in "ソ" (0x83 0x5C) is
+// no folder.
+TEST(OutsideDialogs, TheLibrarysFolderKeepsDoubleByteCharactersWhole) {
+    const platform::ScopedOwnModulePath own("C:\\lib\\Morvek\x83\x5C.dll");
+    for (OutsideDialogT kind : kAllKinds) {
+        const std::string path = OutsideDialogPath(kind);
+        EXPECT_EQ(path.rfind("C:\\lib\\", 0), 0u) << path;
+        EXPECT_EQ(path.find('\x83'), std::string::npos) << path;
+    }
+}
+
 TEST(OutsideDialogs, NewTextOnlyWithAnswerZeroAndTheFlag) {
     OutsideLibraryFolder folder("contract", {OutsideDialogT::SpotColorSubst, OutsideDialogT::CTPlateSubst});
     struct Case {

@@ -365,6 +365,24 @@ TEST_F(TiffBasicPage, OkCollatesTheJobWhetherThePageWasShownOrNot) {
     }
 }
 
+// Every store of the shown page collates (OUT_COLT 1), not only OK: a store into another record and the
+// scratch record the rules read.
+TEST_F(TiffBasicPage, EveryStoreCollates) {
+    PageSheet<CProp1BitTiffBasic> sheet(SheetMode_OneBit, PageType_1BitTiffBasic,
+                                        TiffRecord({{key::OUT_COLT, "0"}}), kModel, TiffPageInfo());
+    sheet.Run(
+        [&](CProp1BitTiffBasic& page, HWND) {
+            ddb::CPrintOption target = *page.GetRecord();
+            ASSERT_EQ(target.m_Record.OUT_COLT, 0);
+            page.StoreToRecord(&target);
+            EXPECT_EQ(target.m_Record.OUT_COLT, 1);
+            ddb::CPrintOption scratch;
+            page.CopyToScratchRecord(&scratch);
+            EXPECT_EQ(scratch.m_Record.OUT_COLT, 1);
+        },
+        PSBTN_CANCEL);
+}
+
 // The copies must lie within 1 to 9999 while their edit is enabled; a refusal names the range, keeps the
 // page, focuses the edit and stores nothing. A disabled edit is not checked and its text not stored.
 TEST_F(TiffBasicPage, CopiesCheck) {
@@ -641,7 +659,10 @@ TEST_F(TiffBasicPage, OutputDestinationsMarkedByTheProfile) {
         std::optional<std::string> profile = {}; // the name chosen (default: a name of its own for the lines)
         int enabled = 1;                         // profile look-ups
     };
+    // The list is marked when it is built, and built again when the page is told of another profile (with
+    // look-ups on): the page is built under the first row's settings.
     const std::vector<Case> cases = {
+        {"look-ups off", {}, stackers, std::string("type13"), 0},
         {"everything there",
          {"PrinterName=test", "HasOption_QVStaple=true", "HasOption_OutputTray_StackerTray=true",
           "HasOption_OutputTray_StackerTray2=true"},
@@ -658,7 +679,6 @@ TEST_F(TiffBasicPage, OutputDestinationsMarkedByTheProfile) {
         {"profile cannot be read", {}, {}},
         {"none chosen", {}, {}, testsupport::Cp932("なし")},
         {"no name", {}, {}, std::string()},
-        {"look-ups off", {}, stackers, std::string("type13"), 0},
         {"type13: no stackers", {}, stackers, std::string("type13")},
         {"type15: no second stacker",
          {},
@@ -666,8 +686,11 @@ TEST_F(TiffBasicPage, OutputDestinationsMarkedByTheProfile) {
          std::string("type15.cps")},
     };
     TiffSheet sheet;
+    sheet.Sheet().m_ProfileEnabled = cases.front().enabled;
+    sheet.Sheet().m_ProfileFolder = testsupport::TestTempDir();
+    sheet.Sheet().m_ProfileName = *cases.front().profile;
     sheet.Run(
-        [&](Page&, HWND window) {
+        [&](Page& page, HWND window) {
             int profiles = 0;
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
@@ -682,6 +705,8 @@ TEST_F(TiffBasicPage, OutputDestinationsMarkedByTheProfile) {
                 sheet.Sheet().m_ProfileEnabled = c.enabled;
                 sheet.Sheet().m_ProfileFolder = testsupport::TestTempDir();
                 sheet.Sheet().m_ProfileName = name;
+                if (c.enabled != 0)
+                    page.SendMessage(UM_PROFILECHANGED); // as the settings window tells the page
                 sheet.Reload(TiffRecord());
                 HWND combo = ::GetDlgItem(window, IDC_TIFF_OUTPUT_TRAY);
                 std::vector<std::string> marked;

@@ -39,6 +39,9 @@ std::size_t FindByte(std::string_view s, char c, std::size_t from = 0);
 std::size_t FindLastByte(std::string_view s, char c);
 // Position of `what` starting at a character boundary at or after `from`, or npos.
 std::size_t FindText(std::string_view s, std::string_view what, std::size_t from = 0);
+// The text as UTF-16 code units, converted from the process code page as the system converts it for its wide
+// interfaces (a byte sequence the code page does not map becomes a code unit of its own).
+std::u16string ToUtf16(std::string_view text);
 // Length of a zero-terminated text inside a fixed field, never reading past the field.
 std::size_t BoundedLength(const char* field, std::size_t fieldSize);
 inline std::string_view FieldText(const char* field, std::size_t fieldSize) {

@@ -1,7 +1,8 @@
 #pragma once
 // Text files read line by line as the platform's text-mode file class reads them: a line ends at a line feed,
-// and the carriage returns that stand right before it (CR LF files written on Windows) are not part of the
-// line. Files are read whole and bounded; a reader never holds more than the size its caller allows.
+// and the one carriage return that stands right before it (CR LF, the line end of files written on Windows)
+// is not part of the line; every other carriage return is. Files are read whole and bounded; a reader never
+// holds more than the size its caller allows.
 #include <cstddef>
 #include <string>
 
@@ -28,8 +29,9 @@ public:
 };
 
 // The lines of a byte buffer. A buffer that ends in a line feed has no empty line after it; an empty buffer
-// has no line; the last line needs no line feed. Carriage returns at the end of a line (before its line feed,
-// or at the end of the buffer) are dropped; a carriage return inside a line stays.
+// has no line; the last line needs no line feed. A carriage return right before a line feed is dropped with
+// it (of "\r\r\n" one CR stays in the line); every other carriage return stays, one at the end of the buffer
+// too.
 class MemoryLineReader : public LineReader {
 public:
     MemoryLineReader() = default;

@@ -1,6 +1,6 @@
 #include "platform/Strings.h"
 
-#include "platform/CodePage.h"
+#include "platform/Files.h"
 
 namespace platform {
 
@@ -19,12 +19,7 @@ ResourceModule GetResourceInstance() { return g_ResourceInstanceSet ? g_Resource
 std::string LoadResString(unsigned id) { return LoadResString(GetResourceInstance(), id); }
 
 std::string AppendResourceModuleSuffix(std::string_view modulePath) {
-    const std::size_t slash = modulePath.find_last_of("\\/");
-    const std::size_t dot = modulePath.find_last_of('.');
-    const bool hasExtension = dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
-    std::string result(hasExtension ? modulePath.substr(0, dot) : modulePath);
-    result += "ENU.dll";
-    return result;
+    return FolderPartOf(modulePath) + BaseNameOf(modulePath) + "ENU.dll";
 }
 
 } // namespace platform

@@ -13,11 +13,10 @@ bool MemoryLineReader::ReadString(std::string& line) {
     if (m_Pos >= m_Bytes.size())
         return false;
     const std::size_t feed = m_Bytes.find('\n', m_Pos);
-    const std::size_t end = feed == std::string::npos ? m_Bytes.size() : feed;
-    std::size_t last = end;
-    while (last > m_Pos && m_Bytes[last - 1] == '\r')
-        --last;
-    line.assign(m_Bytes, m_Pos, last - m_Pos);
+    std::size_t end = feed == std::string::npos ? m_Bytes.size() : feed;
+    if (feed != std::string::npos && end > m_Pos && m_Bytes[end - 1] == '\r')
+        --end; // CR LF is the line end; any other CR is a byte of the line
+    line.assign(m_Bytes, m_Pos, end - m_Pos);
     m_Pos = feed == std::string::npos ? m_Bytes.size() : feed + 1;
     return true;
 }

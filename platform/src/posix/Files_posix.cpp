@@ -29,25 +29,35 @@ bool DirectoryExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
+FileReadT ReadWholeFile(const std::string& path, std::size_t maxBytes, FileShareT, std::string& bytes) {
+    bytes.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return std::nullopt;
+        return FileReadT::NotOpened;
     struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > maxBytes) {
-        ::close(fd);
-        return std::nullopt;
+    FileReadT result = FileReadT::Done;
+    if (::fstat(fd, &st) != 0)
+        result = FileReadT::Failed;
+    else if (!S_ISREG(st.st_mode))
+        result = FileReadT::NotOpened; // a folder opens here, but is no file to read (as on Windows)
+    else if (static_cast<std::size_t>(st.st_size) > maxBytes)
+        result = FileReadT::TooLarge;
+    if (result == FileReadT::Done) {
+        std::optional<std::string> read =
+            detail::ReadExactly(static_cast<std::size_t>(st.st_size), [fd](char* into, std::size_t size) {
+                ssize_t n;
+                do {
+                    n = ::read(fd, into, size);
+                } while (n < 0 && errno == EINTR);
+                return static_cast<std::int64_t>(n);
+            });
+        if (read)
+            bytes = std::move(*read);
+        else
+            result = FileReadT::Failed;
     }
-    std::optional<std::string> bytes =
-        detail::ReadExactly(static_cast<std::size_t>(st.st_size), [fd](char* into, std::size_t size) {
-            ssize_t n;
-            do {
-                n = ::read(fd, into, size);
-            } while (n < 0 && errno == EINTR);
-            return static_cast<std::int64_t>(n);
-        });
     ::close(fd);
-    return bytes;
+    return result;
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
@@ -65,5 +75,14 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
 }
 
 bool RemoveFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
+
+bool MoveFileReplacing(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// The file systems of this build keep no short names.
+std::string LongPathOf(const std::string& path) {
+    return path;
+}
 
 } // namespace platform

@@ -32,23 +32,32 @@ bool DirectoryExists(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
+FileReadT ReadWholeFile(const std::string& path, std::size_t maxBytes, FileShareT share, std::string& bytes) {
+    bytes.clear();
     // Opening a folder fails here as it does for any Win32 reader that does not ask for backup semantics.
-    const UniqueFileHandle owner(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const DWORD shareMode = share == FileShareT::None ? 0 : FILE_SHARE_READ | FILE_SHARE_WRITE;
+    const UniqueFileHandle owner(::CreateFileA(path.c_str(), GENERIC_READ, shareMode, nullptr, OPEN_EXISTING,
+                                               FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!owner)
-        return std::nullopt;
+        return FileReadT::NotOpened;
     const HANDLE file = owner.get();
     LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(file, &size) || static_cast<unsigned long long>(size.QuadPart) > maxBytes)
-        return std::nullopt;
-    return detail::ReadExactly(static_cast<std::size_t>(size.QuadPart), [file](char* into, std::size_t size) {
+    if (!::GetFileSizeEx(file, &size))
+        return FileReadT::Failed;
+    if (static_cast<unsigned long long>(size.QuadPart) > maxBytes)
+        return FileReadT::TooLarge;
+    std::optional<std::string> read =
+        detail::ReadExactly(static_cast<std::size_t>(size.QuadPart), [file](char* into, std::size_t size) {
             DWORD n = 0;
             const DWORD ask = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
             if (!::ReadFile(file, into, ask, &n, nullptr))
                 return std::int64_t{-1};
             return static_cast<std::int64_t>(n);
         });
+    if (!read)
+        return FileReadT::Failed;
+    bytes = std::move(*read);
+    return FileReadT::Done;
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
@@ -70,5 +79,24 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
 }
 
 bool RemoveFile(const std::string& path) { return ::DeleteFileA(path.c_str()) != FALSE; }
+
+bool MoveFileReplacing(const std::string& from, const std::string& to) {
+    return ::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+}
+
+std::string LongPathOf(const std::string& path) {
+    std::string longPath(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD n =
+            ::GetLongPathNameA(path.c_str(), longPath.data(), static_cast<DWORD>(longPath.size()));
+        if (n == 0)
+            return path;
+        if (n < longPath.size()) {
+            longPath.resize(n);
+            return longPath;
+        }
+        longPath.resize(n); // too small: n is the size needed, the terminator included
+    }
+}
 
 } // namespace platform

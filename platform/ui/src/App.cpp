@@ -1,6 +1,6 @@
 #include "platform/ui/App.h"
 
-#include "platform/CodePage.h"
+#include "platform/Files.h"
 #include "platform/Strings.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/Window.h"
@@ -73,12 +73,7 @@ CWinApp* GetApp() {
 }
 
 std::string DefaultHelpFilePath(std::string_view modulePath) {
-    // The name begins after the last separator of either kind (npos + 1 wraps to 0 where there is none).
-    const std::size_t name =
-        std::max(platform::FindLastByte(modulePath, '\\') + 1, platform::FindLastByte(modulePath, '/') + 1);
-    const std::size_t dot = platform::FindLastByte(modulePath, '.');
-    const std::size_t end = dot != std::string_view::npos && dot >= name ? dot : modulePath.size();
-    return std::string(modulePath.substr(0, end)) + ".HLP";
+    return platform::FolderPartOf(modulePath) + platform::BaseNameOf(modulePath) + ".HLP";
 }
 
 int AppMessageBox(const std::string& text, UINT type, UINT helpId) {

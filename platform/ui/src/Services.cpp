@@ -1,6 +1,6 @@
 #include "platform/ui/Services.h"
 
-#include "platform/CodePage.h"
+#include "platform/Files.h"
 
 #include <commdlg.h>
 #include <shellapi.h>
@@ -51,7 +51,7 @@ public:
         info.hwndOwner = call.owner;
         info.pszDisplayName = display;
         info.lpszTitle = call.title.empty() ? nullptr : call.title.c_str();
-        info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+        info.ulFlags = BIF_RETURNONLYFSDIRS; // the plain browser: file-system folders only
         info.lpfn = &BrowseCallback;
         info.lParam = reinterpret_cast<LPARAM>(call.initialFolder.c_str());
         PIDLIST_ABSOLUTE chosen = ::SHBrowseForFolderA(&info);
@@ -122,16 +122,9 @@ UiServices& Services() {
 }
 
 std::string FileTitleOf(const std::string& path) {
-    // A trail byte may be 0x5C: only a single-byte backslash separates folders.
-    std::size_t slash = platform::FindLastByte(path, '\\');
-    const std::size_t forward = platform::FindLastByte(path, '/');
-    if (forward != std::string::npos && (slash == std::string::npos || forward > slash))
-        slash = forward;
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.find_last_of('.');
-    if (dot != std::string::npos && dot != 0)
-        name.resize(dot);
-    return name;
+    // A name that starts with its only "." is all title.
+    std::string base = platform::BaseNameOf(path);
+    return base.empty() ? platform::FileNameOf(path) : base;
 }
 
 } // namespace platform::ui

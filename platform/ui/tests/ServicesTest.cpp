@@ -108,4 +108,35 @@ TEST(UiServices, ShellAndHelpCallsAreRecordedNotMade) {
     EXPECT_EQ(services.beeps, std::vector<UINT>{MB_ICONWARNING});
 }
 
+// The system's folder browser is the plain one (file-system folders only): no new-style dialog, which is a
+// resizable window of its own (and would need COM set up in the caller's thread). The dialog is looked at as
+// it is made, and cancelled through its message queue.
+HHOOK g_BrowserHook = nullptr;
+HWND g_Browser = nullptr;
+LONG g_BrowserStyle = 0;
+
+LRESULT CALLBACK CatchBrowser(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND && g_Browser == nullptr) {
+        const auto* create = reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs;
+        if (create->lpszClass == MAKEINTRESOURCEW(32770) && create->hwndParent == nullptr) {
+            g_Browser = reinterpret_cast<HWND>(wParam);
+            g_BrowserStyle = create->style;
+            ::PostMessageW(g_Browser, WM_COMMAND, IDCANCEL, 0);
+        }
+    }
+    return ::CallNextHookEx(g_BrowserHook, code, wParam, lParam);
+}
+
+TEST(UiServices, TheSystemsFolderBrowserIsThePlainOne) {
+    g_BrowserHook = ::SetWindowsHookExW(WH_CBT, &CatchBrowser, nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(g_BrowserHook, nullptr);
+    platform::ui::FolderDialogCall call;
+    call.title = "folder";
+    const std::optional<std::string> chosen = platform::ui::Services().AskFolder(call);
+    ::UnhookWindowsHookEx(g_BrowserHook);
+    EXPECT_FALSE(chosen.has_value()) << "cancelled";
+    ASSERT_NE(g_Browser, nullptr) << "the browser was shown";
+    EXPECT_EQ(g_BrowserStyle & WS_THICKFRAME, 0) << "a resizable window is the new-style browser";
+}
+
 } // namespace

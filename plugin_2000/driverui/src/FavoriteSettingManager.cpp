@@ -10,7 +10,6 @@
 
 #include <cctype>
 #include <new>
-#include <span>
 #include <stdexcept>
 
 namespace {
@@ -165,9 +164,12 @@ void CFavoriteSettingManager::ApplyPreset(int index) {
         ResetToDefault();
     else
         CopyOptionObject(m_Current.m_PrintOption, GetFavoriteSetting(index).m_PrintOption);
-    for (const auto& keys : {std::span<const std::string_view>(favorites::AuthenticationKeys),
-                             std::span<const std::string_view>(favorites::PasswordKeys)}) {
-        for (const std::string_view key : keys)
+    for (const std::string_view key : favorites::AuthenticationKeys)
+        CopyOptionValue(&m_Current.m_PrintOption, &kept, key);
+    // A favorite's file never holds a password, so a favorite keeps the user's; the standard settings
+    // put the defaults file's passwords in place like every other option.
+    if (index >= 0) {
+        for (const std::string_view key : favorites::PasswordKeys)
             CopyOptionValue(&m_Current.m_PrintOption, &kept, key);
     }
     m_Current.WriteToSession();

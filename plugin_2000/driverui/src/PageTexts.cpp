@@ -2,6 +2,7 @@
 
 #include "favorites/FavoriteName.h"
 #include "platform/CodePage.h"
+#include "platform/Files.h"
 
 #include <cstring>
 
@@ -59,7 +60,11 @@ std::string ProposedFavoriteName(std::string_view entryText) {
     if (entryText.empty() || entryText.front() != '<')
         return std::string(entryText);
     const std::size_t close = entryText.find('>');
-    return close == std::string_view::npos ? std::string() : std::string(entryText.substr(close + 1));
+    if (close == std::string_view::npos)
+        return {};
+    // The English marker ends in a blank; a favorite's name never begins with one.
+    const std::size_t name = entryText.find_first_not_of(' ', close + 1);
+    return name == std::string_view::npos ? std::string() : std::string(entryText.substr(name));
 }
 
 bool BeginsWithMarker(std::string_view text, std::string_view marker) {
@@ -83,13 +88,7 @@ SettingsLibraryPath MakeSettingsLibraryPath(std::string_view driverFile, std::st
     SettingsLibraryPath path;
     if (driverFile.empty())
         return path;
-    // The folder ends after the last separator that starts a character (a trail byte may equal '\\').
-    std::size_t folderEnd = 0;
-    for (std::size_t i = 0; i < driverFile.size(); i += CharBytes(driverFile, i)) {
-        if (driverFile[i] == '\\' || driverFile[i] == '/' || (i == 1 && driverFile[i] == ':'))
-            folderEnd = i + 1;
-    }
-    path.Folder = std::string(driverFile.substr(0, folderEnd));
+    path.Folder = platform::FolderPartOf(driverFile);
     path.Library = path.Folder + std::string(libraryName);
     return path;
 }

@@ -237,25 +237,37 @@ TEST_F(Presets, ComparisonSeesPlainPasswordsAndTheChangedMarkFollowsTheSession) 
     EXPECT_THROW(manager.IsModified(1), std::out_of_range);
 }
 
-// A favorites file never holds a password: choosing a preset keeps the passwords the user has, as it keeps
-// the authentication settings, and a password no preset can hold never marks a preset changed.
-TEST_F(Presets, ChoosingAPresetKeepsThePasswordsOfTheSession) {
+// A favorites file never holds a password: choosing a favorite keeps the passwords the user has, as it keeps
+// the authentication settings. The standard settings put their own passwords in place, those of the defaults
+// file as read (a password in a file is never taken over: empty). A password no preset can hold never marks a
+// preset changed.
+TEST_F(Presets, AFavoriteKeepsThePasswordsAndTheStandardSettingsPutTheirOwn) {
     WriteFavorite("Secure", "2\n15\nCL_GAMMA=4\t\t");
-    CFavoriteSettingManager& manager = Manager("2\n15\nCL_GAMMA=3\t\t");
+    CFavoriteSettingManager& manager = Manager("2\n15\nCL_GAMMA=3\t\tUSR_SCPS=0a0b0c\t\tSP_FMPAS=0a0b0c\t\t");
     ASSERT_EQ(manager.LoadFavoriteSettingList(), 1);
     const std::string secure = ScrambleBytes(GetScrambleKey(), "1234", 10);
     const std::string form = ScrambleBytes(GetScrambleKey(), "form", 11);
-    std::strcpy(Session->SecurityPassword, secure.c_str());
-    std::strcpy(Session->FormPassword, form.c_str());
+    const auto typePasswords = [&] {
+        std::strcpy(Session->SecurityPassword, secure.c_str());
+        std::strcpy(Session->FormPassword, form.c_str());
+    };
+    typePasswords();
     Session->Keywords[0].Current = 1;
     EXPECT_EQ(manager.IsModified(0), 1);
-    for (const int preset : {0, -1}) {
-        manager.ApplyPreset(preset);
-        EXPECT_EQ(std::string(Session->SecurityPassword), secure) << preset;
-        EXPECT_EQ(std::string(Session->FormPassword), form) << preset;
-        EXPECT_EQ(Session->Keywords[0].Current, preset == 0 ? 5 : 4) << "the preset's own settings";
-        EXPECT_EQ(manager.IsModified(preset), 0) << preset;
-    }
+
+    manager.ApplyPreset(0);
+    EXPECT_EQ(std::string(Session->SecurityPassword), secure);
+    EXPECT_EQ(std::string(Session->FormPassword), form);
+    EXPECT_EQ(Session->Keywords[0].Current, 5) << "the favorite's own settings";
+    EXPECT_EQ(manager.IsModified(0), 0);
+
+    manager.ApplyPreset(-1);
+    EXPECT_EQ(std::string(Session->SecurityPassword), "");
+    EXPECT_EQ(std::string(Session->FormPassword), "");
+    EXPECT_EQ(Session->Keywords[0].Current, 4) << "the standard settings";
+    EXPECT_EQ(manager.IsModified(-1), 0);
+    typePasswords();
+    EXPECT_EQ(manager.IsModified(-1), 0) << "a password is no change of the standard settings";
 }
 
 } // namespace

@@ -89,6 +89,7 @@ TEST_F(PageTexts, MarkerComesOffOnce) {
 
 TEST_F(PageTexts, ProposedNameDropsTheChangedMark) {
     EXPECT_EQ(ProposedFavoriteName(Cp932("<変更>Office")), "Office");
+    EXPECT_EQ(ProposedFavoriteName("<Changed> Office"), "Office") << "the English marker and its blank";
     EXPECT_EQ(ProposedFavoriteName("Office"), "Office");
     EXPECT_EQ(ProposedFavoriteName("<open"), "");
     EXPECT_EQ(ProposedFavoriteName(""), "");

@@ -7,6 +7,7 @@
 #include "favorites/FavoriteName.h"
 #include "optionmodel/TextChecks.h"
 #include "platform/CodePage.h"
+#include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/MessageFormat.h"
 #include "platform/Strings.h"
@@ -37,17 +38,6 @@ bool IsHexDigit(char c) {
 
 int HexValue(char c) {
     return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-}
-
-// The extension part of a file name (from its last "." after the last separator), double-byte aware.
-std::string_view ExtensionOf(std::string_view name) {
-    std::size_t dot = platform::FindLastByte(name, '.');
-    if (dot == std::string_view::npos)
-        return {};
-    std::size_t slash = platform::FindLastByte(name, '\\');
-    if (slash != std::string_view::npos && slash > dot)
-        return {};
-    return name.substr(dot);
 }
 
 } // namespace
@@ -271,7 +261,7 @@ bool CExecute::IsAcceptedTargetName(std::string_view fileName) const {
 }
 
 int CExecute::OpenTargetFileWithExtension(const char* extension) {
-    if (ExtensionOf(name) != extension)
+    if (platform::ExtensionOf(name) != extension)
         name += extension;
     // The name becomes a path: it must be one file name in the folder, nothing that leaves it.
     if (!IsAcceptedTargetName(name)) {

@@ -277,6 +277,11 @@ int CatalogFlagFor(const PageBinding& binding, const BindingEnv& env, const ddb:
     return !plain && CatalogChoices(asked, env).IndexOf(value) >= 0 ? 1 : 0;
 }
 
+bool IsBuiltOncePerWindow(const PageBinding& binding) noexcept {
+    return binding.kind == BindingKindT::Choice &&
+           (binding.choice.catalogFlag == kFlagWhileHeld || binding.choice.marks != MarksT::None);
+}
+
 OptionKey MarkedHardwareKey(const PageBinding& binding) noexcept {
     return binding.choice.markKey.IsNone() ? binding.key : binding.choice.markKey;
 }
@@ -472,16 +477,21 @@ bool StoreIntEdit(const PageBinding& b, const ControlValue& value, ddb::CPrintOp
 ControlValue LoadLengthEdit(const PageBinding& b, const ddb::CPrintOption& record, const BindingEnv& env,
                             const ValueList*) {
     const EditRange range = EditBounds(b, env);
+    const int unit = env.lengthUnit;
+    const auto shown = [unit](int hundredths) {
+        return RoundToUnit(MillimetreToUnit(hundredths / 100.0, unit), unit);
+    };
     int hundredths = HundredthsValue(record, b.key).value_or(b.edit.fallback);
-    if (b.edit.fallbackOutside && (hundredths < range.minimum || hundredths > range.maximum))
+    // Outside is judged as the edit shows it: the value rounded to the unit against the bounds rounded so
+    // (a size a little above the limit shows as the limit, as it would be typed).
+    if (b.edit.fallbackOutside &&
+        (shown(hundredths) < shown(range.minimum) || shown(hundredths) > shown(range.maximum)))
         hundredths = b.edit.fallback;
     if (hundredths < range.minimum)
         hundredths = range.minimum;
     if (hundredths > range.maximum)
         hundredths = range.maximum;
-    const int unit = env.lengthUnit;
-    return {0,
-            FormatNumberWithUnit(RoundToUnit(MillimetreToUnit(hundredths / 100.0, unit), unit), unit, false)};
+    return {0, FormatNumberWithUnit(shown(hundredths), unit, false)};
 }
 
 std::optional<std::string> ValidateLengthEdit(const PageBinding& b, const ControlValue& value,

@@ -1,6 +1,7 @@
 #include "sheet/SheetRules.h"
 
 #include "platform/CodePage.h"
+#include "platform/Files.h"
 #include "platform/Format.h"
 
 #include <algorithm>
@@ -220,15 +221,7 @@ bool PaperTypeWeightForbidsDuplex(int paperType, int weight) {
 }
 
 std::string_view FileExtensionOf(std::string_view name) {
-    std::size_t start = 0;
-    for (char separator : {'\\', '/', ':'}) {
-        const std::size_t at = platform::FindLastByte(name, separator);
-        if (at != std::string_view::npos && at + 1 > start) {
-            start = at + 1;
-        }
-    }
-    const std::size_t dot = platform::FindLastByte(name.substr(start), '.');
-    return dot == std::string_view::npos ? std::string_view{} : name.substr(start + dot);
+    return name.substr(name.size() - platform::ExtensionOf(name).size());
 }
 
 std::optional<std::string> FormatProfilePath(std::string_view folder, std::string_view name,

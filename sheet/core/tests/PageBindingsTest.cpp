@@ -469,6 +469,38 @@ TEST(PageBindingsTest, LengthEditFallbackOutsideTheBounds) {
     }
 }
 
+// Outside the bounds is judged as the edit shows it, in the sheet's unit: a size a little above the model's
+// limit that rounds to the limit shows the limit (model 15: 330.2 x 488.0 mm, 13.000 x 19.213 inches), not
+// the fallback; one that rounds beyond it shows the fallback. A visit keeps the stored size.
+TEST(PageBindingsTest, CustomSizeJustAboveTheLimitShowsTheRoundedLimit) {
+    const PageBinding width = sheet::CustomSizeBinding(
+        17021, key::OUT_IMPSIZEX, sheet::EditBoundsT::CustomWidth, 29700, IDS_CUSTOM_WIDTH_RANGE, 7);
+    const PageBinding length = sheet::CustomSizeBinding(
+        17022, key::OUT_IMPSIZEY, sheet::EditBoundsT::CustomLength, 42000, IDS_CUSTOM_LENGTH_RANGE, 7);
+    struct Case {
+        const PageBinding* row;
+        int unit;
+        const char* stored; // millimetres
+        const char* shown;
+    };
+    const Case cases[] = {
+        {&width, 3, "330.21", "13.000"},  {&length, 3, "488.01", "19.213"},
+        {&width, 3, "330.20", "13.000"},  {&width, 3, "330.24", "11.693"}, // 13.0016 shows 13.002: A3
+        {&length, 3, "488.03", "16.535"}, {&width, 1, "330.21", "297.00"},
+        {&width, 2, "330.21", "841.89"}, // 936.03 points beyond 936.00: A3
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row->key) + " unit " + std::to_string(c.unit) + " " + c.stored);
+        const sheet::BindingEnv env = sheet::BindingEnvOf(15, -1, c.unit);
+        ddb::CPrintOption record = RecordWith(c.row->key, c.stored);
+        const ddb::CPrintOption original = record;
+        const ControlValue shown = sheet::LoadBinding(*c.row, record, env);
+        EXPECT_EQ(shown.text, c.shown);
+        sheet::StoreBinding(*c.row, shown, record, env);
+        EXPECT_TRUE(SameBytes(record, original));
+    }
+}
+
 // A custom size row's bounds are the environment's printer's custom size range, at load, check and store:
 // the same row takes a size on a printer with a larger range that it refuses on one with a smaller range.
 TEST(PageBindingsTest, CustomSizeBoundsFollowThePrinter) {

@@ -509,6 +509,8 @@ protected:
     std::string QuestionValueText(OptionKey key, int value);
     // A row's change notification or stock button: handled by the change path (true), or not a row's.
     bool RouteRowCommand(UINT id, int code);
+    // A radio row's button clicked and checked: every other button of the row unchecked, a disabled one too.
+    void LeaveClickedRadioAlone(const sheet::PageBinding& row, int clickedId);
     // The pane whose rows stand for their controls now (-1: a page without panes).
     virtual int CurrentPaneIndex() const;
     // The windows that hold the page's controls (the page, or a multi-mode page's panes).
@@ -536,6 +538,10 @@ protected:
         HWND filledControl = nullptr;
         catalog::StringList filledTexts;
         std::vector<std::string> filledMarked;
+        // The window a Choice row's list was last built for, and the catalog flag it was built with (a list
+        // built once per window, sheet::IsBuiltOncePerWindow, is not built again by a load).
+        HWND builtFor = nullptr;
+        int builtFlag = 0;
     };
     // The row's position in the table, or -1.
     int RowIndex(const sheet::PageBinding& row) const;
@@ -545,8 +551,14 @@ protected:
     CWnd* RowWindow(const sheet::PageBinding& row);
     void SubclassRowControls();
     void FillRowList(const sheet::PageBinding& row);
-    // A Choice row's catalog list with the page's flag, and its marks (MarksT) from the printer profile.
-    sheet::ValueList CatalogRowList(const sheet::PageBinding& row) const;
+    // A Choice row's catalog list with its flag (ListFlag); its marks (MarksT) from the printer profile.
+    sheet::ValueList CatalogRowList(const sheet::PageBinding& row);
+    // The flag a Choice row's list is made with: the page's (CatalogFlag); a list of further values while
+    // held keeps offering them for the life of the window it was built for.
+    int ListFlag(const sheet::PageBinding& row);
+    // Whether the row's list stands as a load needs it: a list built once per window that was built for the
+    // row's window and offers every value the record now needs.
+    bool IsListBuiltForWindow(const sheet::PageBinding& row);
     void MarkCatalogList(const sheet::PageBinding& row, sheet::ValueList& list);
     void LoadRow(const sheet::PageBinding& row, const ddb::CPrintOption& record);
     void StoreRow(const sheet::PageBinding& row, ddb::CPrintOption& record);

@@ -45,6 +45,12 @@ std::string PageInfoWith(const std::string& name, int pageType, std::initializer
     return file.Write(name);
 }
 
+std::string PageInfoListingAs(int pageType, int fromPageType, const std::string& name) {
+    PageInfoEditor file = PageInfoEditor::Of(PageInfoCopy());
+    file.CopyPage(fromPageType, pageType, 9999);
+    return file.Write(name);
+}
+
 std::string PageInfoWithBulkBoxes(int pageType, const std::string& pageInfoPath) {
     PageInfoEditor file = PageInfoEditor::Of(pageInfoPath.empty() ? PageInfoCopy() : pageInfoPath);
     file.GiveBulkBoxes(pageType);

@@ -25,8 +25,8 @@ int WriteFavoriteFile(::CFavoriteSetting& favorite, const std::vector<std::strin
                       bool moveIntoFavoriteFolder);
 void DeleteFavoriteFile(const ::CFavoriteSetting& favorite, bool onlyInsideFavoriteFolder);
 // The names of the favorites in the favorite folder (name at most 27 bytes, readable, line 2 reading 15),
-// in the order in which the Windows file system lists them (letter case ignored). 0 when the folder cannot
-// be listed.
+// in the order in which the Windows file system lists them (upper-cased UTF-16 code units). 0 when the
+// folder cannot be listed.
 int EnumFavoriteFiles(std::vector<std::string>& names);
 
 class CFavoriteSettingManager {
@@ -39,9 +39,10 @@ public:
     int LoadDefaultSetting(const std::string& path);
     void ResetToDefault();
     // Makes preset `index` the current settings and writes them to the session: favorite number index
-    // (std::out_of_range outside the list), the standard settings for a negative index. What no preset
-    // carries stays as the session has it: the authentication settings and the passwords (a favorites file
-    // never holds them, and the standard settings are read from such a file).
+    // (std::out_of_range outside the list), the standard settings for a negative index. The authentication
+    // settings stay as the session has them with every preset; the passwords stay with a favorite (whose file
+    // never holds one) and are the standard settings' own (those of the defaults file as read: a file's
+    // password is never taken over, so empty) with the standard settings.
     void ApplyPreset(int index);
     int LoadFavoriteSettingList();
     int GetFavoriteSettingListCount() const noexcept { return static_cast<int>(m_Favorites.size()); }

@@ -30,7 +30,8 @@ std::string StripMarker(std::string_view text, std::string_view marker);
 // The same into a buffer the caller sized to hold `text`; FALSE (0) when any of the three is null.
 int StripMarkerText(char* out, const char* text, const char* marker);
 // The name a preset entry proposes for saving: an entry that begins with "<" loses everything up to and
-// including the first ">" (the changed mark); an entry without ">" proposes the empty name.
+// including the first ">" (the changed mark) and the blanks after it; an entry without ">" proposes the empty
+// name.
 std::string ProposedFavoriteName(std::string_view entryText);
 // Whether `text` begins with `marker` (an empty marker never matches).
 bool BeginsWithMarker(std::string_view text, std::string_view marker);

@@ -10,6 +10,7 @@
 #include "favorites/FavoriteFile.h"
 #include "favorites/FavoriteName.h"
 #include "optionmodel/OptionValues.h"
+#include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "resources/StringIds.h"
 
@@ -517,9 +518,7 @@ int CCommonDlg::LoadPrintOptionList() {
     // The defaults file: the driver folder, the plug-in's own base name and the suffix.
     char module[MAX_PATH] = {};
     ::GetModuleFileNameA(GetPluginInstance(), module, MAX_PATH);
-    std::string base = module;
-    base = base.substr(base.find_last_of("\\/") + 1);
-    base = base.substr(0, base.find_last_of('.'));
+    const std::string base = platform::BaseNameOf(module);
     CFavoriteSettingManager* manager =
         CFavoriteSettingManager::CreateInstance(folder + base + LoadPluginText(IDS_DOCPROP_DEFAULTS_SUFFIX));
     if (!manager)

@@ -1,6 +1,7 @@
 #include "driverui/LanguageModule.h"
 
 #include "platform/CodePage.h"
+#include "platform/Files.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 
@@ -78,11 +79,8 @@ HMODULE LoadLanguageDLL(HMODULE module, const LanguageEnvironment& environment) 
     const DWORD length = ::GetModuleFileNameA(module, path, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
         return nullptr;
-    std::string pattern(path, length);
-    const std::size_t slash = pattern.find_last_of("\\/");
-    const std::size_t dot = pattern.find_last_of('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-        pattern.resize(dot);
+    const std::string file(path, length);
+    const std::string pattern = platform::FolderPartOf(file) + platform::BaseNameOf(file);
     // The path becomes a format: a '%' of the path itself must stay a '%'.
     std::string format;
     for (const char c : pattern)

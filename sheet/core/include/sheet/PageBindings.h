@@ -301,6 +301,15 @@ struct EditParams { // IntEdit, LengthEdit (and the spin range of a custom row s
     EditOutsideT outside = EditOutsideT::Fallback;
 };
 
+// The pictures of a list's entries (an extended combo box with an image per entry): the icon resources of its
+// image list in image order, each `size` pixels square (an icon that cannot be loaded is left out, and the
+// later ones move up), and the image of an entry's value (-1: none).
+struct EntryImages {
+    std::span<const unsigned> icons;
+    int size = 24;
+    int (*imageOf)(int value) = nullptr;
+};
+
 struct ListParams { // ValueList; a TrayList's absent rule; a Choice's profile names; a custom row's entries
     // The entries (ValueList; a custom row shown as a list, whose own load and store read them).
     ListSupplier supplier = nullptr;
@@ -314,6 +323,7 @@ struct ListParams { // ValueList; a TrayList's absent rule; a Choice's profile n
     bool unlistedReadsNone = false;
     bool icons = false; // an icon list whose marked entries carry the warning mark
     ProfileNamesT profileNames = ProfileNamesT::None;
+    const EntryImages* images = nullptr; // a list whose entries each show the image of their value
 };
 
 struct TrayParams {         // TrayList
@@ -399,6 +409,9 @@ struct PageBinding {
     bool recheckOnLeave = false;
     // What a choice shows once its check refused on leaving (see RefusedOnLeave).
     RefusedOnLeaveT refusedOnLeave = RefusedOnLeaveT::Record;
+    // A change refused by the row's questions or checks shows what the page record holds, not what the
+    // control showed before the change (ShowsRecordWhenRefused).
+    bool refusedChangeShowsRecord = false;
 
     // The bulk-edit store.
     BulkT bulk = BulkT::Box;
@@ -494,8 +507,9 @@ constexpr PageBinding LengthEditBinding(int id, OptionKey key, int minimum, int 
 }
 // A custom paper size's width or length (record: millimetres; fallback in hundredths): its bounds are the
 // current printer's custom size range, read from the environment at every load and check; a stored size
-// outside them shows as the fallback (a size the printer cannot print shows as a standard size, not as the
-// nearest limit). messageId: the side's range message (two "%s").
+// outside them, judged as the edit shows both (rounded to the unit), shows as the fallback (a size the
+// printer cannot print shows as a standard size, not as the nearest limit; one that rounds to a limit shows
+// the limit). messageId: the side's range message (two "%s").
 constexpr PageBinding CustomSizeBinding(int id, OptionKey key, EditBoundsT side, int fallback,
                                         unsigned messageId, std::size_t maxBytes) {
     PageBinding b = LengthEditBinding(id, key, 0, 0, fallback, messageId, maxBytes);
@@ -503,8 +517,8 @@ constexpr PageBinding CustomSizeBinding(int id, OptionKey key, EditBoundsT side,
     b.edit.fallbackOutside = true;
     return b;
 }
-// A length edit whose record value outside the bounds shows as the fallback (a stored size the model cannot
-// print shows as a standard size, not as the nearest limit).
+// A length edit whose record value outside the bounds (as the edit shows both, rounded to the unit) shows as
+// the fallback (a stored size the model cannot print shows as a standard size, not as the nearest limit).
 constexpr PageBinding WithFallbackOutside(PageBinding b) {
     b.edit.fallbackOutside = true;
     return b;
@@ -651,6 +665,12 @@ constexpr PageBinding WithQuestions(PageBinding b) {
     b.questions = true;
     return b;
 }
+// A choice whose refused change goes back to the record's value (the value the user's earlier, unstored
+// choices since the load do not change), where other choices go back to what they showed before.
+constexpr PageBinding ShowsRecordWhenRefused(PageBinding b) {
+    b.refusedChangeShowsRecord = true;
+    return b;
+}
 constexpr PageBinding SheetColourMode(PageBinding b) {
     b.sheetColourMode = true;
     return b;
@@ -715,6 +735,11 @@ constexpr PageBinding WithMarks(PageBinding b, MarksT marks, OptionKey hardware 
     b.list.icons = true;
     b.choice.marks = marks;
     b.choice.markKey = hardware;
+    return b;
+}
+// A list whose entries each show the image of their value (an extended combo box).
+constexpr PageBinding WithEntryImages(PageBinding b, const EntryImages& images) {
+    b.list.images = &images;
     return b;
 }
 // Every entry but "しない" marked when the printer profile lacks the hardware of `hardware`.
@@ -845,6 +870,12 @@ ValueList CatalogChoices(const PageBinding& binding, const BindingEnv& env);
 // The flag a Choice row's list is made with for the page record: the row's own; for kFlagWhileHeld 1 while
 // the record holds a value only the flag's list has, else 0 (also without a record).
 int CatalogFlagFor(const PageBinding& binding, const BindingEnv& env, const ddb::CPrintOption* record);
+// Whether a Choice row's list is built once per page window (and again only when the lists are refilled for
+// another printer or profile): a list whose further values are offered while the record holds one
+// (kFlagWhileHeld: once offered, they stay offered for the window's life, and a held value arriving later
+// adds them), and a list whose entries the printer profile marks. A load shows the record's value in the list
+// as it stands.
+bool IsBuiltOncePerWindow(const PageBinding& binding) noexcept;
 // The key whose hardware the printer profile is asked about for a row's marks (MarksT::ProfileLacks): the
 // row's mark key, else its own key.
 OptionKey MarkedHardwareKey(const PageBinding& binding) noexcept;

@@ -75,6 +75,10 @@ struct CellChange {
     const char* value;
 };
 std::string PageInfoWith(const std::string& name, int pageType, std::initializer_list<CellChange> changes);
+// A copy of PageInfoCopy (written into the program's temporary folder under the name given) that lists the
+// page type with the rows of another page type as its own: for a page the printer's files do not list (the
+// 1-bit TIFF basic page with the basic page's rows).
+std::string PageInfoListingAs(int pageType, int fromPageType, const std::string& name);
 // A copy of the page-information file (default PageInfoCopy) in which every option item of the page type
 // has a check-column box of its own (the "する" box of the bulk-edit modes).
 std::string PageInfoWithBulkBoxes(int pageType, const std::string& pageInfoPath = {});

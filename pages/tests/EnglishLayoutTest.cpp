@@ -1,0 +1,136 @@
+// The pages whose English texts need more room than the Japanese ones, shown from the English module as an
+// English user sees them: the controls stay inside their boxes and show their texts whole. The sliders and
+// the preview are placed in pixels at run time, the rest in dialog units, which are smaller in English; the
+// bulk edit's check column pushes the rows right and down.
+#include "../colour/PropColorDetailRGB.h"
+#include "../imagequality/ImageQualityResources.h"
+#include "../imagequality/PropExtra.h"
+#include "../othersettings/OtherSettingsResources.h"
+#include "../othersettings/PropOtherSettings.h"
+#include "sheet/pagetest/PageHarness.h"
+#include "sheet/pagetest/PageSheet.h"
+
+#include "pages/ColourPageIds.h"
+
+#include "catalog/ValueTexts.h"
+#include "platform/ui/test/ScriptedServices.h"
+#include "testsupport/EnglishModule.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace {
+
+using namespace pagetest;
+
+RECT ScreenRect(HWND window) {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    return rect;
+}
+
+// Width in pixels of the text in the control's font.
+int TextWidth(HWND control, const std::string& text) {
+    HDC dc = ::GetDC(control);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(control, dc);
+    return size.cx;
+}
+
+class EnglishLayout : public ::testing::Test {
+protected:
+    platform::ui::test::ScriptedServices services;
+    testsupport::EnglishModule english;
+};
+
+// The RGB colour detail page's pane with the photo box (full colour 1 on model type 13), in the printer sheet
+// and in the bulk edit: the colour correction list ends inside its box, the lowest slider stands above the
+// photo box's bottom border, and the photo type list is wide enough for its longest entry.
+TEST_F(EnglishLayout, TheRgbPageKeepsItsListsAndSlidersInsideTheirBoxes) {
+    ASSERT_TRUE(english.Loaded());
+    for (SheetModeT mode : {SheetMode_Printer, SheetMode_JobBulkEdit}) {
+        SCOPED_TRACE("sheet mode " + std::to_string(mode));
+        // Over the factory defaults: the bulk edit shows its check column then, which pushes the rows.
+        PageSheet<CPropColorDetailRGB> sheet(mode, PageType_ColorDetailRGB, WithValues(Values{}));
+        sheet.Run(
+            [&](CPropColorDetailRGB& page, HWND) {
+                ASSERT_EQ(page.GetCurrentPane(), 0);
+                HWND pane = page.GetPane(0)->m_hWnd;
+                const RECT correctionBox = ScreenRect(::GetDlgItem(pane, IDC_RGB_CORRECTION_GROUP));
+                EXPECT_LE(ScreenRect(::GetDlgItem(pane, IDC_RGB_CORRECTION)).right, correctionBox.right)
+                    << "the colour correction list runs past its box";
+                const RECT photoBox = ScreenRect(::GetDlgItem(pane, IDC_RGB_PHOTO_GROUP));
+                for (int slider : {IDC_RGB_BRIGHTNESS, IDC_RGB_CONTRAST, IDC_RGB_VIVIDNESS}) {
+                    HWND window = ControlOf(&page, slider);
+                    ASSERT_NE(window, nullptr) << slider;
+                    EXPECT_LT(ScreenRect(window).bottom, photoBox.bottom - 1)
+                        << "slider " << slider << " covers the photo box's border";
+                }
+                HWND photoType = ::GetDlgItem(pane, IDC_RGB_PHOTO_TYPE);
+                EXPECT_LE(ScreenRect(photoType).right, photoBox.right)
+                    << "the photo type list runs past its box";
+                RECT client{};
+                ::GetClientRect(photoType, &client);
+                const int room = client.right - ::GetSystemMetrics(SM_CXVSCROLL) - 6;
+                for (int value = 4; value <= 7;
+                     ++value) { // the photo types, "sRGB (Auto Photo Correction: ...)"
+                    const std::string text = GetValueText_CL_RGBMD(value, kDefaultModel);
+                    EXPECT_LE(TextWidth(photoType, text), room) << text;
+                }
+            },
+            PSBTN_CANCEL);
+    }
+}
+
+// The image quality page: the rows below the sharpness slider start half a line (4 dialog units) below it, as
+// in Japanese; they touched it.
+TEST_F(EnglishLayout, TheImageQualityRowsStandClearOfTheSharpnessSlider) {
+    ASSERT_TRUE(english.Loaded());
+    PageSheet<CPropExtra> sheet(SheetMode_Printer, PageType_Extra, ddb::CPrintOption{});
+    sheet.Run(
+        [&](CPropExtra& page, HWND window) {
+            HWND slider = ControlOf(&page, IDC_EXTRA_SHARPNESS);
+            ASSERT_NE(slider, nullptr);
+            RECT halfLine{0, 0, 0, 4};
+            ::MapDialogRect(window, &halfLine);
+            EXPECT_GE(ScreenRect(::GetDlgItem(window, IDC_EXTRA_SHARPNESS_AREA_LABEL)).top,
+                      ScreenRect(slider).bottom + halfLine.bottom);
+        },
+        PSBTN_CANCEL);
+}
+
+// The other settings page over the English page information: each listed option's English caption fits its
+// column (the columns are half the list's width each).
+TEST_F(EnglishLayout, TheOtherSettingsListShowsItsEnglishCaptionsWhole) {
+    ASSERT_TRUE(english.Loaded());
+    PageSheet<CPropOtherSettings> sheet(SheetMode_Printer, PageType_OtherSettings1, ddb::CPrintOption{},
+                                        kDefaultModel, sheettest::EnglishPrinterPageInfoPath());
+    sheet.Run(
+        [&](CPropOtherSettings&, HWND window) {
+            HWND list = ::GetDlgItem(window, IDC_OTHER_LIST);
+            const int rows = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+            ASSERT_GT(rows, 5);
+            const int column = static_cast<int>(::SendMessageA(list, LVM_GETCOLUMNWIDTH, 0, 0));
+            for (int row = 0; row < rows; ++row) {
+                char text[260] = {};
+                LVITEMA item{};
+                item.iSubItem = 0;
+                item.pszText = text;
+                item.cchTextMax = sizeof text;
+                ::SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row),
+                               reinterpret_cast<LPARAM>(&item));
+                const int width = static_cast<int>(
+                    ::SendMessageA(list, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text)));
+                EXPECT_LE(width + 12, column) << text; // the list's margins beside the text
+            }
+        },
+        PSBTN_CANCEL);
+}
+
+} // namespace

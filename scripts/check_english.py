@@ -1,0 +1,396 @@
+#!/usr/bin/env python3
+"""Checks that the English texts name every thing as the Japanese ones do, one name for one thing.
+
+Reads, under the source root, the string tables (resources/strings/*_ja.rc and *_en.rc), every dialog script
+with its English captions (<Name>.rc beside <Name>_en.captions), the printer's page-information files
+(data/pageinfo/POptUI_PageInfo_Printer and its English set, the same name with "ENU") and the glossary
+(resources/glossary.tsv), and reports, one line each:
+
+  - a page whose name is not the last level of its caption path: the settings tree finds the node of a page
+    by its name, so such a page shows no option lines (both page-information files);
+  - a Japanese text that names a page of the Japanese page list (in brackets or quotes, before 画面 or タブ, or
+    at the start before its colon) whose English text does not hold that page's English name, and an English
+    text that names a page (on "X", on [X], on the X page, [X] tab, "X" page, ...) that the English page list
+    does not have;
+  - an English caption of an option line that is not the English page's label for its control, where the
+    Japanese caption is the Japanese page's label (the control's own text, or its label, the static named like
+    it with _LABEL); and one option line (key and Japanese caption) with two English captions;
+  - an English group level (cell 10) that is not the English caption of the line or the page text that heads
+    the group in Japanese;
+  - a word the glossary rejects, in any English text;
+  - a range whose lower bound may be negative written with a hyphen ("%s-%s"), and a format whose colon has
+    no blank after it ("Sheets:%d") or whose word runs into its value ("Preprinted%s").
+
+Texts are compared without mnemonic ampersands, surrounding blanks and a trailing colon.
+
+  check_english.py [--root DIR]     exit code 1 with the faults, 0 without
+"""
+import argparse
+import pathlib
+import re
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import gen_dialogs  # noqa: E402
+import gen_strings  # noqa: E402
+
+PAGE_INFO = 'data/pageinfo/POptUI_PageInfo_Printer'
+GLOSSARY = 'resources/glossary.tsv'
+SEPARATOR = '::'
+
+# Cells of a page-information row.
+CELL_NAME, CELL_TYPE, CELL_PATH, CELL_CONTROL, CELL_CAPTION, CELL_GROUP, CELL_KEY = 1, 2, 4, 7, 8, 10, 21
+CELL_COUNT = 33
+
+DEFINE = re.compile(r'^\s*#\s*define\s+(\w+)\s+(-?\d+)\b')
+
+
+def normalized(text):
+    """A caption as the eye compares it: no mnemonic, no trailing colon, no surrounding or doubled blanks."""
+    if text is None:
+        return None
+    text = re.sub(r'\(&\w\)', '', text).replace('&', '')
+    text = text.replace('\u3000', ' ').replace('\n', ' ')
+    text = re.sub(r'[ ]*[：:][ ]*$', '', text.strip())
+    return re.sub(r' +', ' ', text).strip()
+
+
+def ascii_brackets(text):
+    return text.replace('（', '(').replace('）', ')').replace('［', '[').replace('］', ']')
+
+
+# --- sources
+
+class Row:
+    def __init__(self, cells, line):
+        self.cells = cells
+        self.line = line
+
+    def __getitem__(self, cell):
+        return self.cells[cell]
+
+    @property
+    def page_type(self):
+        try:
+            return int(self.cells[CELL_TYPE])
+        except ValueError:
+            return -1
+
+    @property
+    def control(self):
+        try:
+            return int(self.cells[CELL_CONTROL])
+        except ValueError:
+            return -1
+
+
+class PageInfo:
+    """The data rows of one page-information file and its pages (first row of each page type)."""
+
+    def __init__(self, path):
+        self.path = path
+        self.rows = []
+        self.pages = {}
+        lines = path.read_bytes().decode('cp932').splitlines()
+        for number, line in enumerate(lines, 1):
+            cells = line.split('\t')
+            if cells[0] == '#' or len(cells) < CELL_COUNT:
+                continue
+            row = Row(cells, number)
+            self.rows.append(row)
+            if 0 <= row.page_type <= 45 and row[CELL_PATH] and row.page_type not in self.pages:
+                self.pages[row.page_type] = row
+
+
+class Control:
+    def __init__(self, template, name, number, japanese, english):
+        self.template = template
+        self.name = name
+        self.number = number
+        self.japanese = japanese
+        self.english = english
+
+
+def unquote(literal):
+    if literal is None or not literal.startswith('"'):
+        return None
+    return literal[1:-1].replace('""', '"').replace('\\n', '\n')
+
+
+def header_defines(path, roots, seen, out):
+    if path in seen or not path.exists():
+        return
+    seen.add(path)
+    for line in path.read_text(encoding='utf-8', errors='replace').splitlines():
+        m = DEFINE.match(line)
+        if m:
+            out[m.group(1)] = int(m.group(2))
+            continue
+        m = gen_dialogs.INCLUDE.match(line)
+        if m:
+            for base in [path.parent] + roots:
+                candidate = base / m.group('file')
+                if candidate.exists():
+                    header_defines(candidate.resolve(), roots, seen, out)
+                    break
+
+
+def dialog_controls(root, faults):
+    """Every control (and caption) of every dialog script that has English captions, with both texts."""
+    roots = sorted(p for p in root.glob('**/include') if p.is_dir() and 'build' not in p.relative_to(root).parts)
+    controls = []
+    for captions in sorted(root.glob('**/*_en.captions')):
+        if 'build' in captions.relative_to(root).parts:
+            continue
+        script = captions.with_name(captions.name[:-len('_en.captions')] + '.rc')
+        errors = []
+        items = gen_dialogs.read_script(script, errors)
+        sections = gen_dialogs.read_captions(captions, errors)
+        faults.extend(errors)
+        defines = {}
+        header_defines(script.resolve(), roots, set(), defines)
+        for template in items:
+            if not isinstance(template, gen_dialogs.Template):
+                continue
+            entries = sections.get(template.ident, {}).get('entries', {})
+            where = f'{captions.relative_to(root)} [{template.ident}]'
+            if template.caption:
+                entry = entries.get('CAPTION')
+                japanese = unquote(template.caption[1])
+                english = unquote(entry.text) if entry and entry.text else japanese
+                controls.append(Control(where, 'CAPTION', None, japanese, english))
+            for control in template.controls:
+                entry = entries.get(control.name)
+                if entry is None and '.' not in control.name:
+                    entry = entries.get(control.name + '.1')
+                japanese = unquote(control.text())
+                english = unquote(entry.text) if entry and entry.text is not None else japanese
+                ident = control.ident
+                number = defines.get(ident, int(ident) if re.fullmatch(r'-?\d+', ident or '') else None)
+                controls.append(Control(where, control.name, number, japanese, english))
+    return controls
+
+
+def string_tables(root):
+    folder = root / 'resources' / 'strings'
+    names = {}
+    japanese = gen_strings.collect(folder, 'ja', names)
+    english = gen_strings.collect(folder, 'en', names)
+    return japanese, english
+
+
+def read_glossary(path, faults):
+    """Rows of the glossary: (Japanese, English, where, rejected variants)."""
+    rows = []
+    for number, line in enumerate(path.read_text(encoding='utf-8').splitlines(), 1):
+        if not line.strip() or line.startswith('#'):
+            continue
+        cells = line.split('\t')
+        if len(cells) != 4:
+            faults.append(f'{path}:{number}: a glossary row has four cells (Japanese, English, where, not)')
+            continue
+        rejected = [v.strip() for v in cells[3].split(' / ') if v.strip()]
+        rows.append((cells[0], cells[1], cells[2], rejected, number))
+    return rows
+
+
+# --- checks
+
+def check_page_names(info, faults):
+    for page_type, row in sorted(info.pages.items()):
+        last = row[CELL_PATH].split(SEPARATOR)[-1]
+        if row[CELL_NAME] != last:
+            faults.append(f'{info.path.name}:{row.line}: page {page_type} is named "{row[CELL_NAME]}", the last level '
+                          f'of its caption path is "{last}": the settings tree shows no lines for it')
+
+
+ENGLISH_PAGE_REFERENCES = [
+    re.compile(r'\bon "([^"]+)"'),
+    re.compile(r'\bon \[([^\]]+)\]'),
+    re.compile(r'\bon the (.+?) (?:page|tab)\b'),
+    re.compile(r'\[([^\]]+)\] (?:page|tab)\b'),
+    re.compile(r'"([^"]+)" (?:page|tab)\b'),
+]
+
+
+def japanese_page_reference(name):
+    n = re.escape(name)
+    return re.compile(rf'[「\["”]{n}[」\]"”]|{n}(?:画面|タブ)|^{n}：')
+
+
+def check_page_references(texts, japanese_info, english_info, faults):
+    english_names = {row[CELL_NAME] for row in english_info.pages.values()}
+    references = []
+    for page_type, row in japanese_info.pages.items():
+        english = english_info.pages.get(page_type)
+        if english is not None and row[CELL_NAME]:
+            references.append((japanese_page_reference(row[CELL_NAME]), row[CELL_NAME], english[CELL_NAME]))
+    for where, japanese, english in texts:
+        if english is None:
+            continue
+        if japanese:
+            plain = ascii_brackets(japanese)
+            for pattern, japanese_name, english_name in references:
+                if pattern.search(plain) and english_name not in english:
+                    faults.append(f'{where}: names the page "{japanese_name}", but the English text does not name '
+                                  f'it "{english_name}": {english!r}')
+        for pattern in ENGLISH_PAGE_REFERENCES:
+            for m in pattern.finditer(english):
+                if m.group(1) not in english_names:
+                    faults.append(f'{where}: names a page "{m.group(1)}" that the English page list does not '
+                                  f'have: {english!r}')
+
+
+def label_names(name):
+    """The names a control's label may have: NAME_LABEL or NAME_GROUP, and for NAME_EDIT (COMBO, LIST, ...) the
+    label of NAME."""
+    names = [name + '_LABEL', name + '_GROUP']
+    stem = name.rsplit('_', 1)[0]
+    if stem != name:
+        names += [stem + '_LABEL', stem + '_GROUP']
+    return names
+
+
+def labels_by_control(controls):
+    """For every numbered control: (template, Japanese label, English label) of its own text and of the statics
+    that may label it. A caption is compared with the one whose Japanese text it holds."""
+    by_template = {}
+    for control in controls:
+        by_template.setdefault(control.template, {})[control.name] = control
+    labels = {}
+    for control in controls:
+        if control.number is None:
+            continue
+        candidates = [control] + [by_template[control.template].get(n) for n in label_names(control.name)]
+        for label in candidates:
+            if label is not None and label.japanese:
+                labels.setdefault(control.number, []).append((control.template, label.japanese, label.english))
+    return labels
+
+
+def check_captions(japanese_info, english_info, controls, faults):
+    labels = labels_by_control(controls)
+    texts_by_template = {}
+    for control in controls:
+        if control.japanese:
+            texts_by_template.setdefault(control.template, []).append(control)
+    if len(japanese_info.rows) != len(english_info.rows):
+        faults.append(f'{english_info.path.name}: {len(english_info.rows)} data rows, the Japanese file has '
+                      f'{len(japanese_info.rows)}')
+        return
+    named = {}
+    page_templates = {}
+    for ja, en in zip(japanese_info.rows, english_info.rows):
+        if ja.page_type != en.page_type or ja.control != en.control or ja[CELL_KEY] != en[CELL_KEY]:
+            faults.append(f'{english_info.path.name}:{en.line}: another page, control or key than the Japanese '
+                          f'row {ja.line}')
+            continue
+        found = [(template, e) for template, j, e in labels.get(ja.control, [])
+                 if normalized(j) == normalized(ja[CELL_CAPTION])]
+        if found:
+            page_templates.setdefault(ja.page_type, set()).update(template for template, _ in found)
+            if normalized(en[CELL_CAPTION]) not in {normalized(e) for _, e in found}:
+                faults.append(f'{english_info.path.name}:{en.line}: caption "{en[CELL_CAPTION]}" of {ja[CELL_KEY] or "control"} '
+                              f'{ja.control} is not the page\'s label "{found[0][1]}"')
+        if ja[CELL_KEY]:
+            key = (ja[CELL_KEY], normalized(ja[CELL_CAPTION]), ja[CELL_GROUP])
+            named.setdefault(key, {}).setdefault(normalized(en[CELL_CAPTION]), en.line)
+    for (key, caption, _), english in sorted(named.items()):
+        if len(english) > 1:
+            lines = ', '.join(f'"{text}" (line {line})' for text, line in sorted(english.items(), key=lambda e: e[1]))
+            faults.append(f'{english_info.path.name}: {key} "{caption}" has {len(english)} English captions: {lines}')
+    # Group levels: named as the line that heads them on the page, else as the page's text of that name.
+    for ja, en in zip(japanese_info.rows, english_info.rows):
+        if not ja[CELL_GROUP]:
+            continue
+        ja_levels = [level for level in ja[CELL_GROUP].split(SEPARATOR) if level]
+        en_levels = [level for level in en[CELL_GROUP].split(SEPARATOR) if level]
+        if len(ja_levels) != len(en_levels):
+            faults.append(f'{english_info.path.name}:{en.line}: group "{en[CELL_GROUP]}" has not the levels of '
+                          f'"{ja[CELL_GROUP]}"')
+            continue
+        for ja_level, en_level in zip(ja_levels, en_levels):
+            heads = {normalized(e[CELL_CAPTION]) for j, e in zip(japanese_info.rows, english_info.rows)
+                     if j.page_type == ja.page_type and normalized(j[CELL_CAPTION]) == normalized(ja_level)}
+            if not heads:
+                heads = {normalized(c.english) for t in page_templates.get(ja.page_type, ())
+                         for c in texts_by_template.get(t, []) if normalized(c.japanese) == normalized(ja_level)}
+            if heads and normalized(en_level) not in heads:
+                faults.append(f'{english_info.path.name}:{en.line}: group level "{en_level}" is not named as its '
+                              f'head "{sorted(heads)[0]}"')
+
+
+def check_glossary(glossary, texts, faults):
+    for japanese, english, _, rejected, number in glossary:
+        for variant in rejected:
+            pattern = re.compile(r'(?<![A-Za-z])' + re.escape(variant) + r'(?![A-Za-z])', re.IGNORECASE)
+            for where, _, text in texts:
+                if text and pattern.search(text):
+                    faults.append(f'{where}: "{variant}" where the glossary (line {number}) has "{english}" for '
+                                  f'{japanese}: {text!r}')
+
+
+RANGE_JAPANESE = re.compile(r'%s\s*～\s*%s')
+RANGE_HYPHEN = re.compile(r'%s\s*-\s*%s|-\d[\d.]*\s*(?:mm|%|pt)?\s*-\s*\d')
+COLON_RUN_ON = re.compile(r'[A-Za-z)]:%')
+WORD_RUN_ON = re.compile(r'(?<![%l])[A-Za-z]%l*[dsux]')
+
+
+def check_formats(texts, faults):
+    for where, japanese, english in texts:
+        if not english or english == japanese:
+            continue
+        if (japanese and RANGE_JAPANESE.search(japanese) or '～' in (japanese or '')) and RANGE_HYPHEN.search(english):
+            faults.append(f'{where}: a range written with a hyphen ("to" reads with a negative bound): {english!r}')
+        if COLON_RUN_ON.search(english):
+            faults.append(f'{where}: no blank after the colon: {english!r}')
+        if WORD_RUN_ON.search(english):
+            faults.append(f'{where}: a word runs into its value: {english!r}')
+
+
+def english_texts(japanese_strings, english_strings, controls, japanese_info, english_info):
+    """(where, Japanese, English) of every English text."""
+    texts = []
+    for ident in sorted(english_strings):
+        texts.append((f'string {ident}', japanese_strings.get(ident), english_strings[ident]))
+    for control in controls:
+        if control.english:
+            texts.append((f'{control.template} {control.name}', control.japanese, control.english))
+    for ja, en in zip(japanese_info.rows, english_info.rows):
+        for cell in (CELL_NAME, CELL_PATH, CELL_CAPTION, CELL_GROUP):
+            if en[cell]:
+                texts.append((f'{english_info.path.name}:{en.line} cell {cell}', ja[cell], en[cell]))
+    return texts
+
+
+def check(root):
+    faults = []
+    japanese_info = PageInfo(root / PAGE_INFO)
+    english_info = PageInfo(root / (PAGE_INFO + 'ENU'))
+    controls = dialog_controls(root, faults)
+    japanese_strings, english_strings = string_tables(root)
+    glossary = read_glossary(root / GLOSSARY, faults)
+    texts = english_texts(japanese_strings, english_strings, controls, japanese_info, english_info)
+    check_page_names(japanese_info, faults)
+    check_page_names(english_info, faults)
+    check_page_references(texts, japanese_info, english_info, faults)
+    check_captions(japanese_info, english_info, controls, faults)
+    check_glossary(glossary, texts, faults)
+    check_formats(texts, faults)
+    return faults
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--root', default=str(pathlib.Path(__file__).resolve().parent.parent))
+    args = parser.parse_args()
+    faults = check(pathlib.Path(args.root).resolve())
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f'{len(faults)} English text(s) to mend', file=sys.stderr)
+        sys.exit(1)
+
+
+if __name__ == '__main__':
+    main()
