@@ -17,7 +17,8 @@ using namespace sheet;
 // Refused on leaving, the CMYK box goes back to its state before its last click (or at the load).
 constexpr PageBinding kColorSpotBindings[] = {
     StateCheckBinding(IDC_SPOT_CORRECTION, key::CL_SPOTM),
-    WhenRefusedOnLeave(StateCheckBinding(IDC_SPOT_CMYK_ON_SPOT, key::CL_SCNU), RefusedOnLeaveT::BeforeLastChange),
+    WhenRefusedOnLeave(StateCheckBinding(IDC_SPOT_CMYK_ON_SPOT, key::CL_SCNU),
+                       RefusedOnLeaveT::BeforeLastChange),
     // The names follow the sheet's colour mode; the printer profile names the numbered profiles.
     WithProfileNames(ChoiceBinding(IDC_SPOT_PROFILE, key::CL_SCCPRF)),
     // The position is the intent; an unset intent shows no entry.

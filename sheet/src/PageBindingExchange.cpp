@@ -951,7 +951,8 @@ bool CPrintOptionPropPage::IsRowUsable(const PageBinding& row) {
         // A group head keeps its own control disabled while its caption label carries its state.
         const CStatic* label = FindAnchorLabel(controlId);
         const CWnd* control = GetControl(controlId);
-        return label != nullptr && control != nullptr && control->IsWindowVisible() && label->IsWindowEnabled();
+        return label != nullptr && control != nullptr && control->IsWindowVisible() &&
+               label->IsWindowEnabled();
     };
     if (sheet::ShownKind(row) == BindingKindT::Radio) {
         for (int i = 0; i < row.radio.count; ++i)

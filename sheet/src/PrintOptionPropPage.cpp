@@ -339,9 +339,9 @@ void CPrintOptionPropPage::StoreToOwnRecord() {
     StoreToRecord(m_Record);
 }
 
-// Every row writes what its control shows, as "標準に戻す" stores: a stored value the page shows otherwise (an
-// unset value shown as a clear box, a value outside a list shown as its first entry) is judged as shown by
-// the rules and checks that read the scratch. Only the store into the page record keeps such a value while
+// Every row writes what its control shows, as "標準に戻す" stores: a stored value the page shows otherwise
+// (an unset value shown as a clear box, a value outside a list shown as its first entry) is judged as shown
+// by the rules and checks that read the scratch. Only the store into the page record keeps such a value while
 // the user leaves its control alone.
 void CPrintOptionPropPage::CopyToScratchRecord(ddb::CPrintOption* scratch) {
     if (scratch == nullptr || m_Record == nullptr)

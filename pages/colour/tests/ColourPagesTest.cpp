@@ -317,7 +317,9 @@ TEST_F(ColourPage, ColourModeFourAgainstApPEAsksBothWays) {
 class CColourPageRefusingLeave : public CPropColor {
 public:
     bool refuse = false;
-    int Validate() override { return refuse ? FailWithMessage("refused", IDC_COLOR_MODE) : CPropColor::Validate(); }
+    int Validate() override {
+        return refuse ? FailWithMessage("refused", IDC_COLOR_MODE) : CPropColor::Validate();
+    }
 };
 
 // Leaving the page makes the colour mode the list shows the sheet's, before the commit: a mode chosen without
@@ -331,9 +333,9 @@ TEST_F(ColourPage, LeavingMakesTheShownColourModeTheSheets) {
         int sheetMode; // the sheet's colour mode once the page was left
         bool refused = false; // the commit refuses the leave
     };
-    const std::vector<Case> cases = {{"1", 3, 3},        {"3", -1, 3},        {"0", -1, 0},
-                                     {"2", -1, 1},       {"99", -1, 1},       {"-1", -1, 1},
-                                     {"1", 3, 3, true},  {"2", -1, 1, true},  {"0", -1, 0, true}};
+    const std::vector<Case> cases = {{"1", 3, 3},       {"3", -1, 3},       {"0", -1, 0},
+                                     {"2", -1, 1},      {"99", -1, 1},      {"-1", -1, 1},
+                                     {"1", 3, 3, true}, {"2", -1, 1, true}, {"0", -1, 0, true}};
     PageSheet<CColourPageRefusingLeave> sheet(SheetMode_Printer, PageType_Color, ddb::CPrintOption{});
     sheet.Run(
         [&](CColourPageRefusingLeave& page, HWND p) {
@@ -352,7 +354,8 @@ TEST_F(ColourPage, LeavingMakesTheShownColourModeTheSheets) {
                     services.AnswerMessageBox(IDOK);
                     ASSERT_FALSE(sheet.LeavePage());
                     EXPECT_EQ(sheet.Sheet().m_ColourMode, c.sheetMode);
-                    EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, original)) << "a refused leave stored";
+                    EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, original))
+                        << "a refused leave stored";
                     ASSERT_EQ(services.messageBoxes.size(), 1u);
                     services.messageBoxes.clear();
                     page.refuse = false;

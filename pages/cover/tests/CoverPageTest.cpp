@@ -90,6 +90,31 @@ TEST_F(CoverPage, RecordShowsInTheControls) {
     });
 }
 
+// The cover boxes show their byte as the page's data exchange hands it to the two-state box: a 2 ticked, a
+// value outside 0..2 clear; an untouched OK keeps the stored byte.
+TEST_F(CoverPage, CoverBoxesShowOddBytesAsTheBoxDoes) {
+    struct Case {
+        std::uint8_t stored;
+        int checked;
+    };
+    const std::vector<Case> cases = {
+        {1, BST_CHECKED}, {2, BST_CHECKED}, {7, BST_UNCHECKED}, {255, BST_UNCHECKED}, {0, BST_UNCHECKED}};
+    PageSheet<CPropCover> sheet(SheetMode_Printer, PageType_Cover, RecordOf({}), 13, CoverPageInfo());
+    RunCover(sheet, [&](CPropCover&, HWND p) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE("stored " + std::to_string(c.stored));
+            ddb::CPrintOption original = RecordOf({});
+            original.m_Record.BUILD_COVER_FRONT = c.stored;
+            original.m_Record.BUILD_COVER_REVERSE = c.stored;
+            sheet.Reload(original);
+            EXPECT_EQ(Checked(p, IDC_COVER_FRONT), c.checked);
+            EXPECT_EQ(Checked(p, IDC_COVER_BACK), c.checked);
+            ASSERT_TRUE(sheet.Confirm());
+            EXPECT_TRUE(SameBytes(sheet.Record(), original));
+        }
+    });
+}
+
 // Control action -> record out. A print-setting list without a selection stores nothing (not "print").
 TEST_F(CoverPage, ControlsStoreTheirOptions) {
     struct Case {

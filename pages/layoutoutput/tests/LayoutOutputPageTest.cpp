@@ -723,9 +723,9 @@ TEST_F(LayoutOutputPage, SizeJustAboveTheLimitShowsTheRoundedLimit) {
 // The controls follow the availability rules on the page's current values, as the page shows them (a size
 // or tray the list lacks shows its first entry, and counts as that); the job modes' stock combo and the edit
 // buttons, which have no page-information item, follow their stock edit (they used to stay enabled in the
-// job modes whatever the tray). No tray the lists offer takes a stock (the stock trays are outside 0 to 10 and
-// 20 to 24, and the lists offer no stock entry): a stock is given only over a record's tray the list lacks,
-// which the page shows as automatic.
+// job modes whatever the tray). No tray the lists offer takes a stock (the stock trays are outside 0 to 10
+// and 20 to 24, and the lists offer no stock entry): a stock is given only over a record's tray the list
+// lacks, which the page shows as automatic.
 TEST_F(LayoutOutputPage, ControlsFollowTheAvailabilityRules) {
     struct Case {
         Values values;

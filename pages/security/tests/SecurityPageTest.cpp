@@ -290,8 +290,8 @@ TEST_F(SecurityPage, CancelledFormQuestionLeavesTheUserId) {
 }
 
 // The user-ID mode is set once, when the page is made or handed a record: showing the page again keeps the
-// mode shown, and the store writes it. "標準に戻す" shows the defaults' mode, as it shows the default of every
-// option of the page, and the store writes that.
+// mode shown, and the store writes it. "標準に戻す" shows the defaults' mode, as it shows the default of
+// every option of the page, and the store writes that.
 TEST_F(SecurityPage, UserIdModeIsSetOnce) {
     PageSheet<CPropUserInfo> sheet(SheetMode_Printer, kSecurity, WithValues({}));
     const int defaultMode = sheet::RecordInt(ddb::CPrintOption{}, key::OT_USEICUID);

@@ -169,6 +169,12 @@ TEST_F(TiffBasicPage, RecordShowsInTheControls) {
         {"spool only",
          {{key::SP_SPOPT, "2"}},
          [](Page&, HWND p) { EXPECT_EQ(Checked(p, IDC_BASIC_SPOOL_ONLY), BST_CHECKED); }},
+        {"spool option of no button checks none",
+         {{key::SP_SPOPT, "3"}},
+         [](Page&, HWND p) {
+             for (int id : {IDC_BASIC_SPOOL_NONE, IDC_BASIC_SPOOL_AFTER, IDC_BASIC_SPOOL_ONLY})
+                 EXPECT_EQ(Checked(p, id), BST_UNCHECKED) << id;
+         }},
         {"delete allowed",
          {{key::OUT_LOCK, "1"}},
          [](Page&, HWND p) { EXPECT_EQ(Checked(p, IDC_TIFF_ALLOW_DELETE), BST_CHECKED); }},

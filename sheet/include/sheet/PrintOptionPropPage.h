@@ -383,8 +383,8 @@ public:
     // ReloadOverviewLists. The base keeps none.
     virtual void ReloadValueLists() {}
     // The page record (settings block and extension) with every row's shown value written over it (as
-    // "標準に戻す" writes them: a box shown clear is 0, a list its shown entry's value, an edit its text where
-    // it reads as a value), and the force-write flags where the page has force-write boxes. What the
+    // "標準に戻す" writes them: a box shown clear is 0, a list its shown entry's value, an edit its text
+    // where it reads as a value), and the force-write flags where the page has force-write boxes. What the
     // availability rules and the conflict and leave checks read; only OK's store keeps a stored value the
     // page shows otherwise.
     virtual void CopyToScratchRecord(ddb::CPrintOption* scratch);

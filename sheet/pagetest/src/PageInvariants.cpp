@@ -1487,24 +1487,33 @@ template <const OptionKey& Key> void ClickBox(CPrintOptionPropPage& page) {
 }
 
 constexpr auto kExpectedSkips = std::to_array<ExpectedSkip>({
-    {SkippingT::PageVisit, "populated", PageType_OutPut,
+    {SkippingT::PageVisit,
+     "populated",
+     PageType_OutPut,
      {{}, {}, "選択した設定はサイズ混在原稿をプリントするが有効の場合のみ指定可能です。"},
      &ChooseFirstEntries<key::OUT_STPL, key::OUT_PNCH, key::OUT_FOLD>,
      "the finishing lists' last entries are the values for mixed-size documents, which the page takes only "
      "with mixed-size printing on: a warning, until the user changes a finishing choice"},
-    {SkippingT::PageVisit, "populated", PageType_SoftProof,
+    {SkippingT::PageVisit,
+     "populated",
+     PageType_SoftProof,
      {{}, {}, "保存先を指定してください。（保存先は、保存・接続先設定の管理から登録できます。）"},
      &ClickBox<key::PR_SPPDFX>,
      "the preflight page's rows export to a save destination the populated record names none of: the page's "
      "message, until the user chooses one in its list or turns the export off (no edit to take out of the "
      "check)"},
-    {SkippingT::Revisit, "page type 18 ", PageType_SoftProof,
+    {SkippingT::Revisit,
+     "page type 18 ",
+     PageType_SoftProof,
      {{}, {}, "保存先を指定してください。（保存先は、保存・接続先設定の管理から登録できます。）"},
      &ClickBox<key::PR_SPPDFX>,
      "the preflight page's rows export to a save destination that the whole sheet's record names none of: "
      "the page's message, until the user chooses one in its list or turns the export off (no edit to take "
      "out of the check)"},
-    {SkippingT::Walk, "the walk", PageType_Page, {key::PG_PSIZE, key::OUT_SMX},
+    {SkippingT::Walk,
+     "the walk",
+     PageType_Page,
+     {key::PG_PSIZE, key::OUT_SMX},
      &ChooseFirstEntries<key::PG_PSIZE>,
      "a walk can choose a paper size beside mixed sizes (the other half may already be in the record): the "
      "paper page warns on every leave until the user chooses another size"},
@@ -1902,8 +1911,8 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
                 EXPECT_NE(FindExpectedSkip(SkippingT::Walk, "the walk", refusingPage, refusal), nullptr)
                     << "page type " << refusingPage << " refused the walk's OK (seed " << seed
                     << ") as no table names: " << shown << "after: " << steps;
-                std::cout << "note: a walk's OK was refused (seed " << seed << ") by page type " << refusingPage
-                          << " (" << shown << "), walked again: " << steps << "\n";
+                std::cout << "note: a walk's OK was refused (seed " << seed << ") by page type "
+                          << refusingPage << " (" << shown << "), walked again: " << steps << "\n";
                 refusedWalks += "seed " + std::to_string(seed) + ": " + steps + "\n";
                 continue;
             }
@@ -2198,8 +2207,8 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                                   sheet::ValidateBinding(**row, page.BindingValue((*row)->controlId),
                                                          page.GetBindingEnv())
                                       .value_or(""));
-                        EXPECT_TRUE(StoredNothingButCommitFlags(page, run.Sheet(), run.Sheet().m_WorkingOption,
-                                                                before))
+                        EXPECT_TRUE(StoredNothingButCommitFlags(page, run.Sheet(),
+                                                                run.Sheet().m_WorkingOption, before))
                             << "a refused page stored";
                         services.messageBoxes.resize(boxes);
                     }
@@ -2226,7 +2235,8 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                                   << ": refused on leaving until a choice changes: " << outcome.boxes << "\n";
                         const ExpectedSkip* skip =
                             FindExpectedSkip(SkippingT::PageVisit, name, slot.pageType, outcome.texts);
-                        EXPECT_NE(skip, nullptr) << "the page refuses a record no table names: " << outcome.boxes;
+                        EXPECT_NE(skip, nullptr)
+                            << "the page refuses a record no table names: " << outcome.boxes;
                         if (skip != nullptr) {
                             // The user resolves it on the page as the table names it (questions answered OK),
                             // and the page lets itself be left.
