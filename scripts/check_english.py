@@ -17,7 +17,9 @@ with its English captions (<Name>.rc beside <Name>_en.captions), the printer's p
     it with _LABEL); and one option line (key and Japanese caption) with two English captions;
   - an English group level (cell 10) that is not the English caption of the line or the page text that heads
     the group in Japanese;
-  - a word the glossary rejects, in any English text;
+  - a word the glossary rejects, in any English text, and an English text whose Japanese text is a glossary
+    term (no more than the term and a colon) that is not the glossary's English term for it (a page-information
+    caption the glossary names "(X in the page-information file)" is the term's caption there);
   - a range whose lower bound may be negative written with a hyphen ("%s-%s"), and a format whose colon has
     no blank after it ("Sheets:%d") or whose word runs into its value ("Preprinted%s").
 
@@ -330,6 +332,43 @@ def check_glossary(glossary, texts, faults):
                                   f'{japanese}: {text!r}')
 
 
+# Texts whose Japanese text is a glossary term in another sense than the glossary's (where: the reason).
+OTHER_SENSES = {
+    'string 14938': '片面 of a coating: "One Side"',
+    'string 14939': '両面 of a coating: "Both Sides"',
+    'string 13835': '原稿ページ指定 as a value of the page range list: "Specified Pages"',
+    'string 14430': 'the display name of OUT_FACE, 排出先 in Japanese: "Output Face"',
+}
+PAGE_INFO_ALIAS = re.compile(r'^(?P<term>.*?)\s*(?:\((?P<alias>\S+) in the page-information file\))?$')
+
+
+def check_glossary_terms(glossary, texts, faults):
+    """A text that is a glossary term alone is the glossary's English term (any case, colon apart)."""
+    terms = {}
+    aliases = {}
+    for japanese, english, _, _, number in glossary:
+        m = PAGE_INFO_ALIAS.match(japanese)
+        japanese_terms = [t.strip() for t in m.group('term').split(' / ')]
+        english_terms = [t.strip() for t in english.split(' / ')]
+        if len(japanese_terms) != len(english_terms):
+            continue
+        for japanese_term, english_term in zip(japanese_terms, english_terms):
+            terms.setdefault(japanese_term, (english_term, number))
+        if m.group('alias'):
+            aliases[m.group('alias')] = (english_terms[0], number)
+    for where, japanese, english in texts:
+        if not japanese or not english or where in OTHER_SENSES:
+            continue
+        term = normalized(japanese)
+        in_page_info = where.startswith(pathlib.PurePosixPath(PAGE_INFO).name)
+        wanted = aliases.get(term) if in_page_info else None
+        if wanted is None:
+            wanted = terms.get(term)
+        if wanted is not None and normalized(english).lower() != normalized(wanted[0]).lower():
+            faults.append(f'{where}: "{english}" where the glossary (line {wanted[1]}) has "{wanted[0]}" for '
+                          f'{term}')
+
+
 RANGE_JAPANESE = re.compile(r'%s\s*～\s*%s')
 RANGE_HYPHEN = re.compile(r'%s\s*-\s*%s|-\d[\d.]*\s*(?:mm|%|pt)?\s*-\s*\d')
 COLON_RUN_ON = re.compile(r'[A-Za-z)]:%')
@@ -376,6 +415,7 @@ def check(root):
     check_page_references(texts, japanese_info, english_info, faults)
     check_captions(japanese_info, english_info, controls, faults)
     check_glossary(glossary, texts, faults)
+    check_glossary_terms(glossary, texts, faults)
     check_formats(texts, faults)
     return faults
 

@@ -9,11 +9,13 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/test/SampleIds.h"
 #include "testsupport/Cp932.h"
+#include "testsupport/EnglishModule.h"
 #include "StagedPageInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,14 @@ protected:
         }
         return nullptr;
     }
+    // The tree's shape: each item's children in brackets, depth first ("[[][[][]]]").
+    std::string Shape(CTreeCtrl& tree, HTREEITEM start = TVI_ROOT) {
+        std::string shape = "[";
+        for (HTREEITEM item = tree.GetNextItem(start, TVGN_CHILD); item != nullptr;
+             item = tree.GetNextSiblingItem(item))
+            shape += Shape(tree, item);
+        return shape + "]";
+    }
 
     ScopedNoMessageBoxes noBoxes;
     CPageInfo* store = nullptr;
@@ -114,13 +124,27 @@ TEST_F(TreeCtrl, ARebuildWritesOnlyTheLinesThatChanged) {
 // The tree finds a page's node by the page's name: in both printer files every page is named as the last
 // level of its caption path, so the lines of every page stand under its node (the colour detail and image
 // quality detail pages once had a name the tree did not find, and showed no lines). Layout pages other than
-// the one of the record's layout mode are left without lines.
+// the one of the record's layout mode are left without lines. A group's members stand under the line that
+// heads it when the group is named as that line: both trees have one shape (an English group named otherwise
+// than its head, "Fold" under "Folding:", stood beside the head as a node of its own).
 TEST_F(TreeCtrl, EveryPageOfBothPrinterFilesShowsItsLinesUnderItsNode) {
     ddb::CPrintOption record;
     SetDefaultSettings(record, 15);
+    // Folded, as a booklet in subsets: the groups under "Fold" and "Subsets" show their members.
+    Set(record, "OUT_FOLD", "1");
+    Set(record, "OUT_BKLP", "1");
+    Set(record, "OUT_BKLS", "1");
+    std::vector<std::string> shapes;
     for (const std::string& file :
          {StagedPrinterPageInfo(), StagedDataFile("pageinfo/POptUI_PageInfo_PrinterENU")}) {
         SCOPED_TRACE(file);
+        // The English set is read with the English module's texts, as the library reads it (the colon a
+        // caption loses in its line is the module's).
+        std::optional<testsupport::EnglishModule> english;
+        if (file.ends_with("ENU")) {
+            english.emplace();
+            ASSERT_TRUE(english->Loaded());
+        }
         CPageInfo::DeleteInstance();
         store = CPageInfo::GetInstance(file);
         ASSERT_NE(store, nullptr);
@@ -142,8 +166,11 @@ TEST_F(TreeCtrl, EveryPageOfBothPrinterFilesShowsItsLinesUnderItsNode) {
             EXPECT_NE(tree.GetNextItem(node, TVGN_CHILD), nullptr) << "no lines under " << name;
         }
         EXPECT_GT(withLines, 30);
+        shapes.push_back(Shape(tree));
         tree.DestroyWindow();
     }
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[0], shapes[1]) << "the Japanese and the English tree nest their lines alike";
 }
 
 TEST_F(TreeCtrl, PageNodesShowTheirPageIcons) {

@@ -97,9 +97,11 @@ protected:
         m_Captions = "[IDD_PROP_OUTPUT]\nCAPTION \"Output/Finishing/Duplex\"\nIDC_OUT_FOLD_LABEL \"Fold:\"\n"
                      "IDC_OUT_SHEETS_LABEL \"Sheets:\"\n-1 \"(%s to %s)\"\n";
         m_JapaneseStrings = "    100, \"「排出/フィニッシング/両面」の「紙折り」を変更してください。\"\n"
-                            "    101, \"枚数:%d;%s\"\n";
+                            "    101, \"枚数:%d;%s\"\n"
+                            "    102, \"両面\"\n";
         m_EnglishStrings = "    100, \"Change \"\"Fold\"\" on \"\"Output/Finishing/Duplex\"\".\"\n"
-                           "    101, \"Sheets: %d; %s\"\n";
+                           "    101, \"Sheets: %d; %s\"\n"
+                           "    102, \"Duplex\"\n";
         m_JapanesePage = {
             {"排出/フィニッシング/両面", "排出/フィニッシング/両面", 17061, "紙折り：", "", "OUT_FOLD"},
             {"排出/フィニッシング/両面", "排出/フィニッシング/両面", 17063, "枚数：",
@@ -173,6 +175,8 @@ TEST_F(EnglishTextsCheck, RefusesEachFaultWithItsRule) {
          "Sheets: %d; Set%s", "a word runs into its value"},
         {"a word the glossary rejects", &EnglishTextsCheck::m_Captions, "\"Output/Finishing/Duplex\"",
          "\"Output/Finishing/2-Sided\"", "\"2-sided\" where the glossary (line 2) has \"Duplex\""},
+        {"a glossary term named otherwise", &EnglishTextsCheck::m_EnglishStrings, "102, \"Duplex\"",
+         "102, \"Both Sides\"", "\"Both Sides\" where the glossary (line 2) has \"Duplex\" for 両面"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
