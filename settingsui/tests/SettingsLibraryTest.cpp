@@ -21,6 +21,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -52,6 +53,7 @@ struct WindowScript {
     std::size_t next = 0;
     std::chrono::steady_clock::time_point deadline;
     bool timedOut = false;
+    std::vector<std::string> boxes; // the texts of the message boxes the window showed, in order
 };
 WindowScript* g_Script = nullptr;
 
@@ -71,9 +73,44 @@ HWND FindSheet() {
     return found;
 }
 
+// A message box the window shows over itself (a dialog of this thread that the sheet owns), or none.
+HWND FindMessageBox(HWND sheet) {
+    struct Search {
+        HWND sheet;
+        HWND found;
+    } search{sheet, nullptr};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM out) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(out);
+            char name[16] = {};
+            ::GetClassNameA(hwnd, name, sizeof name);
+            if (hwnd != s.sheet && ::IsWindowVisible(hwnd) && ::GetWindow(hwnd, GW_OWNER) == s.sheet &&
+                std::string(name) == "#32770") {
+                s.found = hwnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
     WindowScript& script = *g_Script;
     HWND sheet = FindSheet();
+    // A message box is noted and answered with its default button (a question's OK) before the next step.
+    if (HWND box = sheet != nullptr ? FindMessageBox(sheet) : nullptr) {
+        constexpr int kMessageBoxText = 0xFFFF; // the static text of a message box
+        char text[1024] = {};
+        ::GetDlgItemTextA(box, kMessageBoxText, text, sizeof text);
+        script.boxes.emplace_back(text);
+        const LRESULT defaultId = ::SendMessageA(box, DM_GETDEFID, 0, 0);
+        const int answer = HIWORD(defaultId) == DC_HASDEFID ? LOWORD(defaultId) : IDOK;
+        ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
+        script.deadline = std::chrono::steady_clock::now() + kStallGuard;
+        return;
+    }
     if (std::chrono::steady_clock::now() > script.deadline) {
         // Nobody will answer: close whatever is up so the test ends instead of waiting.
         script.timedOut = true;
@@ -154,8 +191,12 @@ protected:
         uiLanguage.reset();
     }
 
-    // Runs the entry with the steps; answers what it answered.
-    int Run(std::vector<std::function<void(HWND)>> steps) {
+    // Runs the entry with the steps; answers what it answered. The message boxes the window showed (each
+    // answered with its default button) are in `boxes`; a box is a failure unless the test says it expects
+    // some (and then checks them).
+    enum class BoxesT { None, Expected };
+    int Run(std::vector<std::function<void(HWND)>> steps, BoxesT expected = BoxesT::None) {
+        boxes.clear();
         WindowScript script{std::move(steps), 0, std::chrono::steady_clock::now() + kStallGuard};
         g_Script = &script;
         const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &Tick);
@@ -164,6 +205,10 @@ protected:
                                  spot.data(), nullptr);
         ::KillTimer(nullptr, timer);
         g_Script = nullptr;
+        boxes = std::move(script.boxes);
+        if (expected == BoxesT::None) {
+            EXPECT_TRUE(boxes.empty()) << "the window showed a message box: " << boxes.front();
+        }
         EXPECT_FALSE(script.timedOut) << "the window did not end by the script";
         EXPECT_EQ(script.next, script.steps.size()) << "steps left over";
         return result;
@@ -189,6 +234,7 @@ protected:
     HMODULE library = nullptr;
     Entry entry = nullptr;
     std::string driverDir, profileDir;
+    std::vector<std::string> boxes;
     ddb::CPrintOption current, defaults;
     char profileName[260] = {};
 };
@@ -349,7 +395,10 @@ TEST_F(SettingsLibraryWindow, CancelHandsNothingBack) {
 // defaults of two printer types and a record with every option unset but the form print mode), in each
 // interface language; both languages show the same pages. With no form print mode chosen the registration's
 // form number is enabled and shows the unset number as it is, which the form print page refuses to be left
-// with (the page invariants check that); the unset record chooses no form printing.
+// with (the page invariants check that); the unset record chooses no form printing. Over the unset record the
+// spot colour page shows both of its boxes clear, a pair the conflict rules refuse: leaving it asks about the
+// composite correction (CL_SPOTM) once; the defaults handed to the window here are unset too, so the answer
+// offers the unset value and the record keeps it. The defaults ask nothing.
 TEST_F(SettingsLibraryWindow, VisitingEveryPageAndPressingOkChangesOnlyTheCopiesLeftUnspecified) {
     constexpr int kPagesTried = 64; // more than the window has; selecting past the last page does nothing
     struct Case {
@@ -387,7 +436,20 @@ TEST_F(SettingsLibraryWindow, VisitingEveryPageAndPressingOkChangesOnlyTheCopies
                         ++pagesShown;
                 });
             steps.push_back([](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0); });
-            EXPECT_EQ(Run(std::move(steps)), 1);
+            EXPECT_EQ(Run(std::move(steps), BoxesT::Expected), 1);
+            if (c.model < 0) {
+                constexpr unsigned kCompositeSpotCorrectionName = 14313; // CL_SPOTM's name
+                const auto folded = [](std::string text) {
+                    std::transform(text.begin(), text.end(), text.begin(),
+                                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                    return text;
+                };
+                const std::string name = folded(ExpectedText(language, kCompositeSpotCorrectionName));
+                ASSERT_EQ(boxes.size(), 1u);
+                EXPECT_NE(folded(boxes[0]).find(name), std::string::npos) << boxes[0];
+            } else {
+                EXPECT_TRUE(boxes.empty()) << boxes.front();
+            }
             EXPECT_EQ(shownOkText, okText) << "the window's texts come from the language's resources";
             EXPECT_GT(pagesShown, 10);
             if (!japanesePages)
