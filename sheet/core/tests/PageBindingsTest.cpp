@@ -477,14 +477,26 @@ TEST(PageBindingsTest, LengthEditFallbackOutsideTheBounds) {
     }
 }
 
+namespace {
+
+// The imposition page's custom width and length rows (A3 when a size is outside the printer's range).
+struct CustomSizeRows {
+    PageBinding width, length;
+};
+CustomSizeRows ImpositionCustomSizeRows() {
+    return {sheet::CustomSizeBinding(17021, key::OUT_IMPSIZEX, sheet::EditBoundsT::CustomWidth, 29700,
+                                     IDS_CUSTOM_WIDTH_RANGE, 7),
+            sheet::CustomSizeBinding(17022, key::OUT_IMPSIZEY, sheet::EditBoundsT::CustomLength, 42000,
+                                     IDS_CUSTOM_LENGTH_RANGE, 7)};
+}
+
+} // namespace
+
 // Outside the bounds is judged as the edit shows it, in the sheet's unit: a size a little above the model's
 // limit that rounds to the limit shows the limit (model 15: 330.2 x 488.0 mm, 13.000 x 19.213 inches), not
 // the fallback; one that rounds beyond it shows the fallback. A visit keeps the stored size.
 TEST(PageBindingsTest, CustomSizeJustAboveTheLimitShowsTheRoundedLimit) {
-    const PageBinding width = sheet::CustomSizeBinding(
-        17021, key::OUT_IMPSIZEX, sheet::EditBoundsT::CustomWidth, 29700, IDS_CUSTOM_WIDTH_RANGE, 7);
-    const PageBinding length = sheet::CustomSizeBinding(
-        17022, key::OUT_IMPSIZEY, sheet::EditBoundsT::CustomLength, 42000, IDS_CUSTOM_LENGTH_RANGE, 7);
+    const auto [width, length] = ImpositionCustomSizeRows();
     struct Case {
         const PageBinding* row;
         int unit;
@@ -514,10 +526,7 @@ TEST(PageBindingsTest, CustomSizeJustAboveTheLimitShowsTheRoundedLimit) {
 TEST(PageBindingsTest, CustomSizeBoundsFollowThePrinter) {
     constexpr PrinterModelT kSmall = 13; // custom sizes up to 330 x 488 mm
     constexpr PrinterModelT kLarge = 7;  // up to 364 x 521 mm
-    const PageBinding width = sheet::CustomSizeBinding(
-        17021, key::OUT_IMPSIZEX, sheet::EditBoundsT::CustomWidth, 29700, IDS_CUSTOM_WIDTH_RANGE, 7);
-    const PageBinding length = sheet::CustomSizeBinding(
-        17022, key::OUT_IMPSIZEY, sheet::EditBoundsT::CustomLength, 42000, IDS_CUSTOM_LENGTH_RANGE, 7);
+    const auto [width, length] = ImpositionCustomSizeRows();
     struct Case {
         const PageBinding* row;
         PrinterModelT model;
