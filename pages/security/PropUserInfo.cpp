@@ -103,11 +103,9 @@ void CPropUserInfo::LoadFromRecord() {
 void CPropUserInfo::StoreToRecord(ddb::CPrintOption* record) {
     CPrintOptionPropPage::StoreToRecord(record);
     const PageBinding* mode = FindRow(IDC_SECURITY_USER_ID_MODE);
-    if (record == nullptr || mode == nullptr || !StateOf(*mode).loaded || SheetMode() <= SheetMode_Printer ||
-        StateOf(*mode).value.number != kTypedIdMode)
-        return;
-    if (sheet::RecordInt(*record, key::OT_USEICUID) != kTypedIdMode)
-        WriteRecordInt(*record, key::OT_USEICUID, kTypedIdMode);
+    if (record != nullptr && mode != nullptr && StateOf(*mode).loaded &&
+        StateOf(*mode).value.number == kTypedIdMode)
+        ApplyForcedValues(*record);
 }
 
 void CPropUserInfo::ApplyForcedValues(ddb::CPrintOption& result) {

@@ -27,8 +27,9 @@
 #include "sheet/pagetest/PageHarness.h"
 #include "sheet/pagetest/PageSheet.h"
 
+#include "RegisteredPages.h"
+
 #include "pages/PageResources.h"
-#include "pages/PageStore.h"
 
 #include "controls/Edits.h"
 #include "device/PageInfo.h"
@@ -470,12 +471,10 @@ void RunEditCase(CPrintOptionPropPage& page, const EditCase& c, ScriptedServices
 class AllPagesSheet {
 public:
     AllPagesSheet(SheetModeT mode, const std::string& pageInfo) {
-        pages::RegisterOptionPages();
-        for (int slot = 0; slot < static_cast<int>(kPageSlots.size()); ++slot) {
-            PageFactory factory = RegisterPageFactory(slot, {});
-            if (factory && PageSlotServesMode(kPageSlots[static_cast<std::size_t>(slot)], mode) &&
-                kPageSlots[static_cast<std::size_t>(slot)].pageType != kStandInPageType)
-                m_Factories.emplace_back(slot, std::move(factory));
+        for (const pagetest::RegisteredPage& page : pagetest::RegisteredPages()) {
+            const PageSlot& slot = kPageSlots[static_cast<std::size_t>(page.slot)];
+            if (PageSlotServesMode(slot, mode) && slot.pageType != kStandInPageType)
+                m_Factories.emplace_back(page.slot, page.factory);
         }
         for (auto& [slot, factory] : m_Factories)
             m_Registrations.push_back(std::make_unique<ScopedPageRegistration>(slot, factory));

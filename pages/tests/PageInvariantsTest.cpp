@@ -2,45 +2,27 @@
 // checks are the framework's, sheet/pagetest/PageInvariants.h): a page is covered by registering it.
 #include "sheet/pagetest/PageSheet.h"
 
-#include "pages/PageStore.h"
+#include "RegisteredPages.h"
 
 #include "sheet/PageRegistry.h"
 #include "sheet/pagetest/PageInvariants.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Every registered page class with its slot, taken from the settings library's registration; the registry is
-// left empty again, so each run registers only the page under test.
-struct RegisteredPage {
-    int slot;
-    PageFactory factory;
-};
-const std::vector<RegisteredPage>& RegisteredPages() {
-    static const std::vector<RegisteredPage> pages = [] {
-        pages::RegisterOptionPages();
-        std::vector<RegisteredPage> found;
-        for (int slot = 0; slot < static_cast<int>(kPageSlots.size()); ++slot)
-            if (PageFactory factory = RegisterPageFactory(slot, {}))
-                found.push_back({slot, std::move(factory)});
-        return found;
-    }();
-    return pages;
-}
+using pagetest::RegisteredPage;
+using pagetest::RegisteredPages;
 
 class PageInvariants : public ::testing::TestWithParam<int> {};
 
 TEST_P(PageInvariants, InEverySheetMode) {
-    const auto& pages = RegisteredPages();
-    const auto found = std::find_if(pages.begin(), pages.end(),
-                                    [](const RegisteredPage& page) { return page.slot == GetParam(); });
-    ASSERT_NE(found, pages.end());
+    const RegisteredPage* found = pagetest::FindRegisteredPage(GetParam());
+    ASSERT_NE(found, nullptr);
     pagetest::ExpectPageInvariants({.factory = found->factory,
                                     .slot = found->slot,
                                     .pageInfoPath = pagetest::PageInfoCopy(),
@@ -49,10 +31,8 @@ TEST_P(PageInvariants, InEverySheetMode) {
 
 // A number typed outside an edit's range stays there for correction, and the page cannot be left with it.
 TEST_P(PageInvariants, RefusedNumberStaysInItsEdit) {
-    const auto& pages = RegisteredPages();
-    const auto found = std::find_if(pages.begin(), pages.end(),
-                                    [](const RegisteredPage& page) { return page.slot == GetParam(); });
-    ASSERT_NE(found, pages.end());
+    const RegisteredPage* found = pagetest::FindRegisteredPage(GetParam());
+    ASSERT_NE(found, nullptr);
     pagetest::ExpectRefusedNumbersStay({.factory = found->factory,
                                         .slot = found->slot,
                                         .pageInfoPath = pagetest::PageInfoCopy(),

@@ -5,7 +5,8 @@
 // stored value. One table over the pages, run in one sheet of the printer mode over the printer's page
 // information (every other option at the model's defaults); each case hands the sheet its record, shows the
 // page, reads its controls, leaves it and reads the record it stored.
-#include "pages/PageStore.h"
+#include "RegisteredPages.h"
+
 #include "sheet/pagetest/PageInvariants.h"
 #include "sheet/pagetest/PageSheet.h"
 
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,20 +62,6 @@ TEST(CheckBoxControl, ATwoStateBoxShowsTheThirdStateChecked) {
 }
 
 // ---- The table
-
-// Every page class of the settings library by slot, taken out of the process-wide registry (each sheet
-// below registers those it shows for its own life).
-const std::map<int, PageFactory>& Factories() {
-    static const std::map<int, PageFactory> factories = [] {
-        pages::RegisterOptionPages();
-        std::map<int, PageFactory> found;
-        for (int slot = 0; slot < static_cast<int>(kPageSlots.size()); ++slot)
-            if (PageFactory factory = RegisterPageFactory(slot, {}))
-                found.emplace(slot, std::move(factory));
-        return found;
-    }();
-    return factories;
-}
 
 // A control of the table: by the option of its row (the first row of the option on the page or its shown
 // pane), or by its id where the row's option is shown by several controls.
@@ -456,9 +442,8 @@ public:
     explicit TableSheet(const std::vector<int>& pageTypes) {
         for (int pageType : pageTypes) {
             const int slot = FindPageSlot(pageType, SheetMode_Printer);
-            const auto factory = Factories().find(slot);
-            if (factory != Factories().end())
-                m_Registrations.push_back(std::make_unique<ScopedPageRegistration>(slot, factory->second));
+            if (const RegisteredPage* page = FindRegisteredPage(slot))
+                m_Registrations.push_back(std::make_unique<ScopedPageRegistration>(slot, page->factory));
         }
         m_Fixture.emplace(sheettest::SheetFixture::Options{
             .mode = SheetMode_Printer, .pageInfoName = PageInfoCopy(), .pageTypes = {kStandInPageType}});
