@@ -40,6 +40,18 @@ ddb::CPrintOption BookletRecord(const Values& values) {
 }
 class BookletPage : public ::testing::Test {
 protected:
+    // Types the margin and the creep as the user does, with no message shown yet and none pending focus;
+    // OK answers the message a check then shows when one is expected.
+    void TypeMarginAndCreep(CPropBooklet& booklet, HWND page, const char* margin, const char* creep,
+                            bool expectsMessage) {
+        services.messageBoxes.clear();
+        if (expectsMessage)
+            services.AnswerMessageBox(IDOK);
+        booklet.ClearPendingFocus();
+        SetEditText(page, IDC_BKL_MARGIN, margin);
+        SetEditText(page, IDC_BKL_CREEP, creep);
+    }
+
     ScriptedServices services;
 };
 
@@ -241,12 +253,7 @@ TEST_F(BookletPage, RefusalsNameTheLimitsAndFocusTheEdit) {
                 SCOPED_TRACE(c.name);
                 sheet.Sheet().m_NoConflictCheck = c.noCheck;
                 sheet.Reload(BookletRecord({}));
-                services.messageBoxes.clear();
-                if (c.message != nullptr)
-                    services.AnswerMessageBox(IDOK);
-                booklet.ClearPendingFocus();
-                SetEditText(page, IDC_BKL_MARGIN, c.margin);
-                SetEditText(page, IDC_BKL_CREEP, c.creep);
+                TypeMarginAndCreep(booklet, page, c.margin, c.creep, c.message != nullptr);
                 EXPECT_EQ(booklet.Validate(), c.message == nullptr ? 1 : 0);
                 if (c.message == nullptr) {
                     EXPECT_TRUE(services.messageBoxes.empty());
@@ -288,12 +295,7 @@ TEST_F(BookletPage, CreepAtTheShownLimitStoresTheExactLimit) {
                 sheet.Load(BookletRecord({}));
                 sheet.Sheet().m_LengthUnit = c.unit; // the record's data set the unit: show it in this one
                 ::SendMessageA(page, UM_RELOADPAGE, 0, 0);
-                services.messageBoxes.clear();
-                if (c.message != nullptr)
-                    services.AnswerMessageBox(IDOK);
-                booklet.ClearPendingFocus();
-                SetEditText(page, IDC_BKL_MARGIN, c.margin);
-                SetEditText(page, IDC_BKL_CREEP, c.creep);
+                TypeMarginAndCreep(booklet, page, c.margin, c.creep, c.message != nullptr);
                 if (c.message != nullptr) {
                     EXPECT_EQ(booklet.Validate(), 0);
                     EXPECT_TRUE(Refused(services, booklet, Cp932(c.message), IDC_BKL_CREEP));
