@@ -63,7 +63,7 @@ std::string ItemText(const CComboBox& combo, int index) {
 // only when an item shows an image. Answers whether one does. Drawing of the inner combo and its list is held
 // while the items go in.
 bool InsertMarkedItems(CComboBoxEx& combo, const std::vector<std::pair<std::string, int>>& items,
-                       CImageList& images) {
+                       HIMAGELIST images) {
     MORVEK_SPAN("lists: extended combo fill");
     HWND inner = combo.GetComboBoxCtrl();
     const CRedrawLock held(inner, inner != nullptr);
@@ -76,8 +76,35 @@ bool InsertMarkedItems(CComboBoxEx& combo, const std::vector<std::pair<std::stri
         InsertImageItem(combo, index++, text, image);
     }
     if (anyImage)
-        combo.SetImageList(images.Handle());
+        combo.SetImageList(images);
     return anyImage;
+}
+
+// The image list of a set of icons at one size, made once per process for a resource module and shared by
+// every list that shows them (loading and adding an icon takes about a millisecond under Wine, and a list is
+// set up at every first show of its page). The lists live until the process ends, as the page icons' do (not
+// destroyed at exit, when the common controls may be gone already). An icon that cannot be loaded is left
+// out, and the later ones move up.
+HIMAGELIST EntryImageList(std::span<const UINT> icons, int size) {
+    struct Made {
+        HINSTANCE module;
+        std::vector<UINT> icons;
+        int size;
+        HIMAGELIST list;
+    };
+    static std::vector<Made> made;
+    const HINSTANCE module = platform::ui::ResourceHandle();
+    for (const Made& list : made)
+        if (list.module == module && list.size == size && std::ranges::equal(list.icons, icons))
+            return list.list;
+    CImageList list;
+    if (!list.Create(size, size, ILC_COLOR32 | ILC_MASK, 0, static_cast<int>(icons.size())))
+        return nullptr;
+    for (UINT id : icons)
+        if (HICON icon = platform::ui::LoadIconResource(id, size, size, LR_SHARED))
+            list.Add(icon);
+    made.push_back({module, {icons.begin(), icons.end()}, size, list.Detach()});
+    return made.back().list;
 }
 
 void AddItem(CComboBox& combo, const std::string& text) {
@@ -244,12 +271,7 @@ int CIOTIconComboBox::GetEntryImage(const std::string& text) {
 void CEntryImageComboBox::Setup(std::span<const UINT> icons, int size,
                                 const std::vector<std::pair<std::string, int>>& items) {
     MORVEK_SPAN("pictures: entry image combo setup");
-    imageList.DeleteImageList();
-    if (imageList.Create(size, size, ILC_COLOR32 | ILC_MASK, 0, static_cast<int>(icons.size())))
-        for (UINT id : icons)
-            if (HICON icon = platform::ui::LoadIconResource(id, size, size, LR_SHARED))
-                imageList.Add(icon);
-    InsertMarkedItems(*this, items, imageList);
+    InsertMarkedItems(*this, items, EntryImageList(icons, size));
 }
 
 // --- helpers

@@ -90,13 +90,12 @@ public:
 
 class CEntryImageComboBox : public CPrintOptionPropComboBoxEx {
 public:
-    // The image list from the icons, in order, each size x size pixels (32-bit with a mask; an icon that
-    // cannot be loaded is left out, so the later images move up); then one item per entry, in order, with
-    // its image (-1: none). Without any image the list has no image list.
+    // The image list of the icons, in order, each size x size pixels (32-bit with a mask; an icon that
+    // cannot be loaded is left out, so the later images move up; made once per process and shared by the
+    // lists of the same icons, not owned by the combo); then one item per entry, in order, with its image
+    // (-1: none). Without any image the list has no image list.
     virtual void Setup(std::span<const UINT> icons, int size,
                        const std::vector<std::pair<std::string, int>>& items);
-
-    CImageList imageList;
 };
 
 // Fills a plain combo with the trays of device `printerIndex` (see controls::BuildTrayComboItems); `codes`
