@@ -11,7 +11,6 @@
 
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
-#include "sheet/PageRegistry.h"
 #include "sheet/test/SheetFixture.h"
 #include "testsupport/Cp932.h"
 
@@ -33,21 +32,7 @@ using testsupport::Cp932;
 
 const std::string kWindowReplyHead = "h1\r\nh2\r\nh3\r\n";
 
-// Test pages for every page type while the test runs.
-class PagesRegistered {
-public:
-    PagesRegistered() {
-        for (std::size_t slot = 0; slot < kPageSlots.size(); ++slot) {
-            m_Registrations.push_back(std::make_unique<ScopedPageRegistration>(
-                static_cast<int>(slot), [](const PageSlot& s) -> std::unique_ptr<CPropertyPage> {
-                    return std::make_unique<sheettest::CTestSheetPage>(s);
-                }));
-        }
-    }
-
-private:
-    std::vector<std::unique_ptr<ScopedPageRegistration>> m_Registrations;
-};
+using PagesRegistered = sheettest::TestPagesRegistered;
 
 class DownloadWindow : public ::testing::Test {
 protected:
