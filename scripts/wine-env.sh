@@ -85,7 +85,13 @@ morvek_wine_start() {
 # and do not share one desktop (focus, activation, broadcast messages). The program and library files are
 # hard links (Wine only reads them); everything else (registry, settings, the users' folders) is copied.
 morvek_wine_slot_prefix() {
-    local base="$_morvek_build/wineprefix" slot="$_morvek_build/wineprefix-slot$1"
+    morvek_wine_copy_prefix "wineprefix-slot$1"
+}
+
+# A copy of the prepared prefix named $1 beside it, made when missing or older than it (as a slot's); a
+# function $2, when given, runs once in the new copy (WINEPREFIX set to it) before it is marked ready.
+morvek_wine_copy_prefix() {
+    local base="$_morvek_build/wineprefix" slot="$_morvek_build/$1"
     if [ ! -f "$slot/.morvek-ready" ] || [ "$base/.morvek-fonts" -nt "$slot/.morvek-ready" ]; then
         rm -rf "$slot" "$slot.new"
         cp -a -l "$base" "$slot.new"
@@ -95,10 +101,24 @@ morvek_wine_slot_prefix() {
             ! -iname '*.acm' ! -iname '*.ocx' ! -iname '*.cpl' ! -iname '*.tlb' ! -iname '*.nls' -print0 |
             tar --null -T - --warning=no-file-changed -cf -) | (cd "$slot.new" && tar -xf - --unlink-first) ||
             true # unlinking changes the status of the file tar reads, which it reports and counts as a change
+        if [ -n "${2:-}" ]; then
+            (export WINEPREFIX="$slot.new" && "$2" && wineserver -w) >/dev/null 2>&1
+        fi
         mv "$slot.new" "$slot"
         touch "$slot/.morvek-ready"
     fi
     echo "$slot"
+}
+
+# The display prefix of the tests (wineprefix-display-test): a copy of the prepared prefix with Wine's X11
+# driver, for the tests that need what only a display driver gives (the input method); they run in it on a
+# virtual display (scripts/wine-display-run.sh). No window manager runs there: Wine draws the frames itself.
+_morvek_wine_display_settings() {
+    morvek_wine_set_graphics x11
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+}
+morvek_wine_display_test_prefix() {
+    morvek_wine_copy_prefix wineprefix-display-test _morvek_wine_display_settings
 }
 
 # Stops the prefix's wineserver and waits until it is gone, so that a run started right after cannot meet the

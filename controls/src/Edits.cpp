@@ -106,9 +106,21 @@ int CALLBACK CPrintOptionPropEdit::NoWordBreakProc(LPSTR, int current, int, int 
 }
 
 int CPrintOptionPropEdit::PasteText() {
-    const std::string pasted = GetClipboardText();
+    std::string pasted = GetClipboardText();
     const std::string text = GetWindowText();
     const UINT limit = GetLimitText();
+    // A one-line field never holds a line break: as the system's own paste does, it takes the text up to the
+    // first one, and so does the paste cut to the limit here (which would otherwise put the CR LF in). A text
+    // with a line break is pasted here on both paths, so that the field never depends on the control for it.
+    const bool oneLine = (GetStyle() & ES_MULTILINE) == 0;
+    const std::size_t lineBreak = oneLine ? pasted.find_first_of("\r\n") : std::string::npos;
+    if (lineBreak != std::string::npos) {
+        pasted.resize(lineBreak);
+        if (limit >= text.size() + pasted.size()) {
+            ReplaceSel(pasted, true);
+            return 0;
+        }
+    }
     if (limit >= text.size() + pasted.size())
         return 1;
     const std::size_t fits =

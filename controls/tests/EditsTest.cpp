@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <imm.h>
+
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -139,6 +143,41 @@ TEST_F(Edits, PasteInsertsWhatFitsWithoutSplittingACharacter) {
     EXPECT_TRUE(services.beeps.empty());
     edit.SetWindowText("ab");
     EXPECT_EQ(edit.PasteText(), 1) << "what fits whole is left to the edit's own paste";
+}
+
+// A one-line field never holds a line break: a paste takes the text up to the first CR or LF, whether it fits
+// or is cut to the limit (before, the cut text went in with its CR LF, and the option stored control
+// characters that the renderer wrote into the job). A multi-line field keeps them.
+TEST_F(Edits, AOneLineFieldTakesAPasteUpToItsFirstLineBreak) {
+    WithClipboard<CPrintOptionPropEdit> oneLine;
+    Make(oneLine);
+    WithClipboard<CPrintOptionPropEdit> multiLine;
+    Make(multiLine, ES_MULTILINE | ES_AUTOVSCROLL | WS_TABSTOP, 901);
+    struct Case {
+        bool multi;
+        std::string start, clipboard, expected;
+    };
+    const Case cases[] = {
+        {false, "ab", "cd\r\nef", "abcd"},         // fits
+        {false, "abcdef", "xy\r\nzz", "abcdefxy"}, // cut to the limit: 4 bytes, CR LF among them
+        {false, "abcdef", "xy\nzzzz", "abcdefxy"}, // a lone LF
+        {false, "abcdef", "x\ry", "abcdefx"},      // a lone CR
+        {false, "abcdefg", kA + "\r\n" + kI, "abcdefg" + kA},
+        {false, "abcdefghi", "xyz\r\nw", "abcdefghix"}, // the first line cut to the limit
+        {false, "ab", "\r\nline", "ab"},                // nothing before the break
+        {false, "abcdefghij", "\r\n", "abcdefghij"},
+        {true, "abcdef", "xy\r\nzz", "abcdefxy\r\n"}, // a multi-line field keeps its line breaks
+    };
+    for (const Case& c : cases) {
+        auto& edit = c.multi ? multiLine : oneLine;
+        edit.SetLimitText(10);
+        edit.clipboard = c.clipboard;
+        edit.SetWindowText(c.start);
+        edit.SetSel(static_cast<int>(c.start.size()), static_cast<int>(c.start.size()));
+        edit.SendMessage(WM_PASTE);
+        EXPECT_EQ(edit.GetWindowText(), c.expected) << c.start << " + " << c.clipboard;
+    }
+    EXPECT_TRUE(services.beeps.empty());
 }
 
 TEST_F(Edits, CutToLimitKeepsWholeCharacters) {
@@ -350,6 +389,94 @@ TEST_F(Edits, CharacterEditUsesThePagesFilterAndAcceptsAllWithoutOne) {
     TypeChars(edit, "C");
     EXPECT_EQ(edit.GetWindowText(), "AC");
     EXPECT_EQ(services.beeps.size(), 3u);
+}
+
+// Text typed through the input method reaches the edits as characters: the completed composition comes as
+// WM_IME_CHAR, whose default handling gives one WM_CHAR per byte (a double-byte character as lead byte, then
+// trail byte), so the byte limit and the page's single-byte filter (the account field's) hold for it as for
+// typed keys. Only a display driver gives an edit an input context: under the tests' null driver the test is
+// skipped; the CTest entry controls_input_method_tests runs it in the display prefix on a virtual display
+// (scripts/wine-display-run.sh), where it must run.
+class EditsInputMethod : public Edits {
+protected:
+    // Types `text` (UTF-16) at the end of the edit's text as the input method's completed composition; false
+    // when the edit has no input context or the composition was not taken.
+    bool Compose(CEdit& edit, const std::wstring& text) {
+        host.ShowWindow(SW_SHOW);
+        ::SetForegroundWindow(host.m_hWnd);
+        edit.SetFocus(); // which selects the whole text
+        const int end = static_cast<int>(edit.GetWindowText().size());
+        edit.SetSel(end, end);
+        const HIMC context = ::ImmGetContext(edit.m_hWnd);
+        if (context == nullptr)
+            return false;
+        ::ImmSetOpenStatus(context, TRUE);
+        const auto bytes = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+        const bool composed =
+            ::ImmSetCompositionStringW(context, SCS_SETSTR, const_cast<wchar_t*>(text.c_str()), bytes,
+                                       nullptr, 0) != FALSE &&
+            ::ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0) != FALSE;
+        ::ImmReleaseContext(edit.m_hWnd, context);
+        platform::ui::test::PumpMessages(); // the characters are posted
+        return composed;
+    }
+};
+
+TEST_F(EditsInputMethod, ACompletedCompositionMeetsTheByteLimitAndTheSingleByteFilter) {
+    const bool displayRun = std::getenv("MORVEK_DISPLAY_TESTS") != nullptr;
+    {
+        CPrintOptionPropEdit probe;
+        Make(probe, ES_AUTOHSCROLL | WS_TABSTOP, 899);
+        const HIMC context = ::ImmGetContext(probe.m_hWnd);
+        if (context != nullptr)
+            ::ImmReleaseContext(probe.m_hWnd, context);
+        else if (!displayRun)
+            GTEST_SKIP()
+                << "no input context without a display driver (controls_input_method_tests runs this)";
+        ASSERT_NE(context, nullptr) << "the display run gives the edit an input context";
+    }
+    enum class KindT { Limited, SingleByte, Decimal };
+    struct Case {
+        KindT kind;
+        int limit;
+        std::string start;
+        std::wstring composition;
+        std::string expected;
+        std::size_t beeps;
+    };
+    const Case cases[] = {
+        // あいう into 5 bytes after "a": う would be byte 6 and 7, refused whole (two beeps, one more for its
+        // trail byte).
+        {KindT::Limited, 5, "a", L"\x3042\x3044\x3046", "a" + kA + kI, 3},
+        {KindT::Limited, 0, "", L"\x3042x", kA + "x", 0},
+        // The account field's filter: single bytes only; both bytes of あ refused.
+        {KindT::SingleByte, 0, "", L"x\x3042y", "xy", 2},
+        {KindT::Decimal, 0, "", L"1\x3042.5", "1.5", 2},
+    };
+    int id = 910;
+    std::vector<std::unique_ptr<CPrintOptionPropEdit>> edits; // live as long as their windows
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
+        std::unique_ptr<CPrintOptionPropEdit>& edit = edits.emplace_back();
+        if (c.kind == KindT::SingleByte) {
+            auto filtered = std::make_unique<CCharacterEdit>();
+            filtered->charFilter = &controls::SingleByteCharFilter;
+            edit = std::move(filtered);
+        } else if (c.kind == KindT::Decimal) {
+            auto decimal = std::make_unique<CPrintOptFloatEdit>();
+            decimal->upperBound = 100;
+            edit = std::move(decimal);
+        } else {
+            edit = std::make_unique<CPrintOptionPropEdit>();
+        }
+        Make(*edit, ES_AUTOHSCROLL | WS_TABSTOP, id++);
+        edit->SetLimitText(static_cast<UINT>(c.limit));
+        edit->SetWindowText(c.start);
+        services.beeps.clear();
+        ASSERT_TRUE(Compose(*edit, c.composition));
+        EXPECT_EQ(edit->GetWindowText(), c.expected);
+        EXPECT_EQ(services.beeps.size(), c.beeps);
+    }
 }
 
 } // namespace

@@ -216,6 +216,10 @@ void CPageInfo::Load() {
     }
     ReadRows(file);
     file.Close();
+    // A file that gives no page would open no window, and nothing would say why: the user is told as for a
+    // file that cannot be read.
+    if (m_Pages.empty())
+        ShowOpenFailure(platform::FileCause_Generic, m_FilePath);
 }
 
 void CPageInfo::ReadRows(platform::LineReader& lines) {
@@ -231,13 +235,23 @@ void CPageInfo::ReadRows(platform::LineReader& lines) {
 
 void CPageInfo::ParseRows(const std::vector<std::vector<std::string>>& rows) {
     PageInfoPage current;
-    for (const Row& row : rows) {
-        if (!row.empty() && row[0] == "#")
-            continue;
-        if (row.size() < PageInfoCellCount) {
+    Row padded;
+    for (const Row& cells : rows) {
+        if (cells.empty()) {
             ++m_MalformedRows;
             continue;
         }
+        if (cells[0] == "#")
+            continue;
+        // An editor that trims trailing tabs leaves a row without its trailing empty cells: they read as
+        // empty.
+        const Row* rowCells = &cells;
+        if (cells.size() < PageInfoCellCount) {
+            padded = cells;
+            padded.resize(PageInfoCellCount);
+            rowCells = &padded;
+        }
+        const Row& row = *rowCells;
         PageInfoPage rowPage = ReadPageCells(row);
         if (IsValidPageType(rowPage.PageType) && !rowPage.CaptionPath.empty() &&
             rowPage.PageType != current.PageType) {

@@ -165,13 +165,60 @@ TEST(PageInfoData, PagesStandTogetherWithTheirOwnControls) {
 
 class PrinterPageInfo : public ::testing::TestWithParam<DataFile> {
 protected:
-    CPageInfo Read() const {
+    CPageInfo Read() const { return ReadBytes(Bytes(GetParam())); }
+    static CPageInfo ReadBytes(const std::string& bytes) {
         CPageInfo store;
-        platform::MemoryLineReader lines(Bytes(GetParam()));
+        platform::MemoryLineReader lines(bytes);
         store.ReadRows(lines);
         return store;
     }
 };
+
+// The delivered files as ordinary editors save them read as the files themselves: converted to CR LF a second
+// time (CR CR LF), with the tabs at the ends of the lines trimmed, with LF line ends and the last line ended
+// by a lone CR. The same pages with the same items, and every option key finds the same item.
+TEST_P(PrinterPageInfo, ReadsTheSameAsAnEditorSavesIt) {
+    const std::string bytes = Bytes(GetParam());
+    std::vector<std::string> lines;
+    {
+        platform::MemoryLineReader reader(bytes);
+        for (std::string line; reader.ReadString(line);)
+            lines.push_back(line);
+    }
+    const auto join = [&](const char* lineEnd, bool trimTabs, const char* last) {
+        std::string text;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::string line = lines[i];
+            if (trimTabs)
+                line.erase(line.find_last_not_of('\t') + 1);
+            text += line + (i + 1 < lines.size() ? lineEnd : last);
+        }
+        return text;
+    };
+    const CPageInfo expected = Read();
+    struct Saved {
+        const char* how;
+        std::string bytes;
+    };
+    const Saved saved[] = {
+        {"CR CR LF", join("\r\r\n", false, "\r\r\n")},
+        {"trailing tabs trimmed", join("\r\n", true, "\r\n")},
+        {"LF, the last line ended by CR", join("\n", false, "\r")},
+        {"all of them", join("\r\r\n", true, "\r")},
+    };
+    for (const Saved& file : saved) {
+        SCOPED_TRACE(std::string(GetParam().name) + ", " + file.how);
+        const CPageInfo store = ReadBytes(file.bytes);
+        ASSERT_EQ(store.GetPageCount(), expected.GetPageCount());
+        for (int i = 0; i < store.GetPageCount(); ++i)
+            EXPECT_EQ(store.GetPage(i), expected.GetPage(i)) << store.GetPageName(i);
+        EXPECT_EQ(store.GetKeyedItemCount(), expected.GetKeyedItemCount());
+        for (int i = 0; i < expected.GetPageCount(); ++i)
+            for (const PageInfoItem& item : expected.GetPage(i).Items)
+                EXPECT_EQ(store.FindItemByKey(item.OptionKey), expected.FindItemByKey(item.OptionKey))
+                    << item.OptionKey;
+    }
+}
 
 TEST_P(PrinterPageInfo, ReadsWithoutMalformedRows) {
     const CPageInfo store = Read();

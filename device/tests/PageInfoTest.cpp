@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <string>
@@ -141,41 +142,73 @@ TEST(PageInfoRows, EveryCellLandsInItsField) {
     EXPECT_EQ(store.FindItemByKey("OUT_BKLP"), expected);
 }
 
-TEST(PageInfoRows, CommentsAndMalformedRows) {
+TEST(PageInfoRows, CommentsRowsWithoutCellsAndShortRows) {
     const TestRow data("P", 3, "Page", 1, 16600);
     const std::vector<std::string> lines = {
-        "#\t" + data.Line(),                                               // comment: cell 0 is "#"
-        TestRow(data).Set(0, "#x").Set(7, "16601").Line(),                 // cell 0 "#x" is data
-        TestRow(data).Set(0, " #").Set(7, "16602").Line(),                 // so is " #"
-        "#",                                                               // no tab: no cells, malformed
-        "",                                                                // empty line: malformed
-        "a\tb\tc",                                                         // too short
-        data.Line().substr(0, data.Line().rfind('\t')),                    // 32 cells
-        TestRow(data).Set(7, "16603").Line() + "\textra\tcells\t\t\t\t\t", // 40 cells read as 33
+        "#\t" + data.Line(),                                                     // comment: cell 0 is "#"
+        TestRow(data).Set(0, "#x").Set(7, "16601").Line(),                       // cell 0 "#x" is data
+        TestRow(data).Set(0, " #").Set(7, "16602").Line(),                       // so is " #"
+        "#",                                                                     // no tab: no cells, skipped
+        "",                                                                      // empty line: skipped
+        "a\tb\tc",                                                               // short: no page, no item
+        TestRow(data).Set(7, "16604").Line().substr(0, data.Line().rfind('\t')), // 32 cells: cell 32 empty
+        TestRow(data).Set(7, "16603").Line() + "\textra\tcells\t\t\t\t\t",       // 40 cells read as 33
     };
     const CPageInfo store = ReadStore(FileText(lines));
     ASSERT_EQ(store.GetPageCount(), 1);
-    EXPECT_EQ(ItemIds(store.GetPage(0)), (std::vector<int>{16601, 16602, 16603}));
-    EXPECT_EQ(store.GetMalformedRowCount(), 4);
+    EXPECT_EQ(ItemIds(store.GetPage(0)), (std::vector<int>{16601, 16602, 16604, 16603}));
+    EXPECT_EQ(store.GetMalformedRowCount(), 2);
     EXPECT_EQ(store.GetPage(0).Items.back().PrinterModels, "");
 }
 
+// An editor that trims the tabs at the ends of lines leaves rows without their trailing empty cells: they
+// read as empty cells, so the file gives the pages, items and keys it gave before (today every row was
+// dropped and no window opened).
+TEST(PageInfoRows, MissingTrailingCellsReadAsEmpty) {
+    const std::vector<TestRow> rows = {
+        TestRow("P", 3, "Page", 2, 16600, 0, "PG_NUMBR", 1),
+        TestRow("P", 3, "Page", 2, 16601, 1).Set(8, "Caption").Set(19, "1"),
+        TestRow("C", 4, "Color", 1, 16700, 0, "CL_CMODE", 1).Set(29, "PG_NUMBR::1"),
+    };
+    std::vector<std::string> whole;
+    std::vector<std::string> trimmed;
+    for (const TestRow& row : rows) {
+        whole.push_back(row.Line());
+        std::string line = row.Line();
+        line.erase(line.find_last_not_of('\t') + 1);
+        ASSERT_LT(std::count(line.begin(), line.end(), '\t'), 32) << line;
+        trimmed.push_back(line);
+    }
+    const CPageInfo expected = ReadStore(FileText(whole));
+    const CPageInfo store = ReadStore(FileText(trimmed));
+    ASSERT_EQ(store.GetPageCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(store.GetPage(i), expected.GetPage(i)) << i;
+    EXPECT_EQ(store.FindItemByKey("CL_CMODE"), expected.FindItemByKey("CL_CMODE"));
+    EXPECT_EQ(store.GetKeyedItemCount(), 2);
+    EXPECT_EQ(store.GetMalformedRowCount(), 0);
+}
+
+// Carriage returns at the end of a line are its line end, whatever an editor made of it: CR CR LF (a file
+// converted to CR LF twice) and a last line ended by a lone CR give no "\r" in the last cell (which would
+// match no printer model and hide every option control).
 TEST(PageInfoRows, LineEndsNeverReachTheLastCell) {
     const TestRow row = TestRow("P", 3, "Page", 1, 16600).Set(32, "15");
     const TestRow empty("P", 3, "Page", 1, 16601);
-    for (const char* lineEnd : {"\r\n", "\n", "\r\r\n"}) {
+    for (const char* lineEnd : {"\r\n", "\n", "\r\r\n", "\r\r\r\n"}) {
         const CPageInfo store = ReadStore(FileText({row.Line(), empty.Line()}, lineEnd));
         ASSERT_EQ(store.GetPageCount(), 1);
         const PageInfoPage page = store.GetPage(0);
         ASSERT_EQ(page.Items.size(), 2u);
-        // Of "\r\r\n" the text-mode line end is "\r\n": the CR before it is the line's last byte.
-        const std::string kept = std::string(lineEnd) == "\r\r\n" ? "\r" : "";
-        EXPECT_EQ(page.Items[0].PrinterModels, "15" + kept) << lineEnd;
-        EXPECT_EQ(page.Items[1].PrinterModels, kept) << lineEnd;
+        EXPECT_EQ(page.Items[0].PrinterModels, "15") << lineEnd;
+        EXPECT_EQ(page.Items[1].PrinterModels, "") << lineEnd;
     }
-    // The last line needs no line end.
-    const CPageInfo store = ReadStore(row.Line() + "\r\n" + empty.Line());
-    EXPECT_EQ(store.GetPage(0).Items.size(), 2u);
+    // The last line needs no line end; ended by a lone CR, the CR is no cell's either.
+    for (const char* last : {"", "\r", "\r\r"}) {
+        const CPageInfo store = ReadStore(empty.Line() + "\r\n" + row.Line() + last);
+        ASSERT_EQ(store.GetPage(0).Items.size(), 2u) << last;
+        EXPECT_EQ(store.GetPage(0).Items[1].PrinterModels, "15") << last;
+    }
 }
 
 TEST(PageInfoRows, OnlyControlIdsInRangeMakeItems) {
@@ -425,6 +458,42 @@ TEST_F(PageInfoStore, AMissingFileIsReportedOnceAndLeavesAnEmptyStore) {
     EXPECT_EQ(m_Messages[0].style, platform::MsgBox_Ok | platform::MsgBox_IconError);
     EXPECT_EQ(CPageInfo::GetInstance(path), store); // not tried again
     EXPECT_EQ(m_Messages.size(), 1u);
+}
+
+// A file that opens but gives no page would open no window and leave the plug-in without its option list:
+// the user is told, with the message of an unreadable file (cause 1), as a missing file is told. A file that
+// gives a page says nothing.
+TEST_F(PageInfoStore, AFileThatGivesNoPageIsReportedAsUnreadable) {
+    const TestRow hidden("P", 3, "Page", 0, 16500, 0, "PG_NUMBR", 1);
+    struct Case {
+        const char* label;
+        std::vector<std::string> lines;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"empty", {}, true},
+        {"comments only", {"#\tcomment", "#\t" + hidden.Line()}, true},
+        {"lines without tabs", {"one", "two"}, true},
+        {"pages of order 0 only", {hidden.Line()}, true},
+        {"one page", {hidden.Line(), TestRow("Q", 4, "Color", 1, 16501).Line()}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CPageInfo::DeleteInstance();
+        m_Messages.clear();
+        const std::string path = Write("nopage", c.lines);
+        const CPageInfo* store = CPageInfo::GetInstance(path);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetPageCount(), c.reported ? 0 : 1);
+        if (!c.reported) {
+            EXPECT_TRUE(m_Messages.empty());
+            continue;
+        }
+        ASSERT_EQ(m_Messages.size(), 1u);
+        EXPECT_EQ(m_Messages[0].text,
+                  platform::FormatPrintf(platform::LoadResString(IDS_PAGEINFO_ERROR), {1, path}));
+        EXPECT_EQ(m_Messages[0].style, platform::MsgBox_Ok | platform::MsgBox_IconError);
+    }
 }
 
 TEST_F(PageInfoStore, OtherOpenFailuresTellTheirCause) {

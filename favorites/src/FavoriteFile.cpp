@@ -67,6 +67,20 @@ int PutPair(std::string& text, std::string_view key, std::string_view value, std
     return 1;
 }
 
+// The pairs of a file that ends inside its last entry (cut off, no tab after it) as whole entries: an entry
+// with its "=" gets the two tabs it lacks, so that a pair appended after it starts an entry of its own
+// instead of running on in its value; a last piece without "=" is no entry (no reader takes it) and goes, so
+// that its bytes cannot run into the key of the pair appended after it.
+void CloseCutEntry(std::string& pairs) {
+    if (pairs.empty() || pairs.back() == '\t')
+        return;
+    const std::size_t start = pairs.find_last_of('\t') + 1; // 0 when the text holds no tab
+    if (pairs.find('=', start) == std::string::npos)
+        pairs.erase(start);
+    else
+        pairs.append("\t\t");
+}
+
 // The value text of key in option (favorites-file form); nullopt when the key gives none.
 std::optional<std::string> ValueOf(std::string_view key, const ddb::CPrintOption& option) {
     return GetPrintOptionByKey(key, option, true);
@@ -304,6 +318,7 @@ int CFavoriteFile::ReadRest(const std::string& path) {
     old.ReadDigitLine(skipped);
     old.ReadCommentLine(skipped);
     m_PairText.assign(old.m_Bytes, old.m_Pos);
+    CloseCutEntry(m_PairText);
     for (const auto& keys : {std::span<const std::string_view>(AuthenticationKeys),
                              std::span<const std::string_view>(PasswordKeys)})
         for (const std::string_view key : keys) {

@@ -2,6 +2,7 @@
 
 #include "optionmodel/TextChecks.h"
 #include "platform/CodePage.h"
+#include "platform/FileSystemCase.h"
 
 #include <algorithm>
 #include <array>
@@ -35,31 +36,6 @@ bool IsDeviceName(std::string_view name) {
     });
 }
 
-// The lower-case double-byte letters of code page 932 and the upper-case code of each: full-width Latin,
-// Greek, Cyrillic (its lower case skips the code 0x847F, which is no character) and the small Roman numerals
-// (two codes each, of the two vendor extensions). The capital Roman numerals also stand twice; their second
-// codes fold to the first.
-struct FoldRange {
-    unsigned first, last, upper;
-};
-constexpr FoldRange kDoubleByteFolds[] = {
-    {0x8281, 0x829A, 0x8260}, // ａ-ｚ
-    {0x83BF, 0x83D6, 0x839F}, // α-ω
-    {0x8470, 0x847E, 0x8440}, // а-н
-    {0x8480, 0x8491, 0x844F}, // о-я
-    {0xEEEF, 0xEEF8, 0x8754}, // ⅰ-ⅹ
-    {0xFA40, 0xFA49, 0x8754}, // ⅰ-ⅹ
-    {0xFA4A, 0xFA53, 0x8754}, // Ⅰ-Ⅹ
-};
-
-unsigned FoldDoubleByte(unsigned code) {
-    for (const FoldRange& range : kDoubleByteFolds) {
-        if (code >= range.first && code <= range.last)
-            return range.upper + (code - range.first);
-    }
-    return code;
-}
-
 } // namespace
 
 bool IsFileNameInFolder(std::string_view name) {
@@ -83,36 +59,17 @@ bool IsValidFavoriteName(std::string_view name) {
     return name.size() <= NameLimit && !IsBlankText(name) && IsFileNameInFolder(name);
 }
 
-std::string FavoriteNameKey(std::string_view name) {
-    const bool codePage932 = platform::GetAnsiCodePage() == 932;
-    std::string key;
-    key.reserve(name.size());
-    for (std::size_t i = 0; i < name.size();) {
-        if (CharWidth(name, i) == 1) {
-            key.push_back(AsciiUpper(name[i]));
-            ++i;
-            continue;
-        }
-        unsigned code = static_cast<unsigned char>(name[i]) << 8 | static_cast<unsigned char>(name[i + 1]);
-        if (codePage932)
-            code = FoldDoubleByte(code);
-        key.push_back(static_cast<char>(code >> 8));
-        key.push_back(static_cast<char>(code & 0xFF));
-        i += 2;
-    }
-    return key;
+std::u16string FileNameKey(std::string_view name) {
+    return platform::UpcaseAsFileSystem(platform::ToUtf16(name));
 }
 
 bool IsSameFileName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && FavoriteNameKey(a) == FavoriteNameKey(b);
+    return FileNameKey(a) == FileNameKey(b);
 }
 
 bool IsListedBefore(std::string_view a, std::string_view b) {
-    // The file system keeps a folder's names in the order of their UTF-16 code units in upper case, compared
-    // as unsigned numbers: the letters are folded as FavoriteNameKey folds them (the case pairs of the code
-    // page), then converted.
-    const std::u16string keyA = platform::ToUtf16(FavoriteNameKey(a));
-    const std::u16string keyB = platform::ToUtf16(FavoriteNameKey(b));
+    const std::u16string keyA = FileNameKey(a);
+    const std::u16string keyB = FileNameKey(b);
     if (keyA != keyB)
         return keyA < keyB;
     // Bytes as unsigned: lead bytes of double-byte characters sort after every single-byte character.

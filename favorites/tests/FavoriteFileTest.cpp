@@ -301,7 +301,6 @@ TEST(FavoriteFileTest, SetPairReplacesOnlyAtAnEntryStartAndKeepsTheBudget) {
          "PG_NUMBR=5\t\tPG_RANGE=0\t\t"},
         {"replace later entry", "A=1\t\tPG_RANGE=0\t\tB=2\t\t", "PG_RANGE", "12", 1,
          "A=1\t\tPG_RANGE=12\t\tB=2\t\t"},
-        {"entry without tabs at the end", "A=1\t\tB=2", "B", "3", 1, "A=1\t\tB=3"},
         {"key inside another value", "USR_COMT=PG_NUMBR=3\t\t", "PG_NUMBR", "5", 1,
          "USR_COMT=PG_NUMBR=3\t\tPG_NUMBR=5\t\t"},
         {"key as suffix of another key", "XPG_NUMBR=3\t\t", "PG_NUMBR", "5", 1,
@@ -405,6 +404,51 @@ TEST(FavoriteFileTest, RewriteOfAFileThatIsNoFavoriteKeepsNothingOfIt) {
     file.SetKeyList(keys);
     ASSERT_EQ(file.Write(favorite, path), 1);
     EXPECT_EQ(testsupport::ReadAll(path), "0\n0\n0\nComment=\nPG_NUMBR=0\t\t");
+}
+
+// A file that ends inside its last entry (cut off before the entry's tabs) is rewritten whole: the cut entry
+// is closed before pairs are appended, so no key runs on in another's value (before, "USR_NAME=ab" of the old
+// file took "PG_NUMBR=3" into its value, and every further rewrite glued on more); a last piece without "="
+// is no entry and goes. A second rewrite writes the same file.
+TEST(FavoriteFileTest, ARewriteClosesTheEntryAFileWasCutOffIn) {
+    struct Case {
+        const char* oldPairs;
+        const char* pairs;    // written after the header and comment lines
+        const char* userName; // USR_NAME read back
+    };
+    const Case cases[] = {
+        {"PG_RANGE=1\t\tUSR_NAME=ab", "PG_RANGE=1\t\tUSR_NAME=ab\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t", "ab"},
+        {"PG_NUMBR=9", "PG_NUMBR=3\t\tUSR_COMT=x\t\t", ""},
+        {"USR_COMT=a=", "USR_COMT=x\t\tPG_NUMBR=3\t\t", ""},
+        {"PG_RANGE=1\t\tUSR_NA", "PG_RANGE=1\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t", ""},
+        {"USR_NA", "PG_NUMBR=3\t\tUSR_COMT=x\t\t", ""},
+        {"PG_RANGE=1\t", "PG_RANGE=1\tPG_NUMBR=3\t\tUSR_COMT=x\t\t", ""},
+    };
+    const std::string path = TempPath("cutoff.pfj");
+    const std::vector<std::string> keys = {"PG_NUMBR", "USR_COMT"};
+    CFavoriteSetting favorite;
+    favorite.m_HeaderValue1 = 2;
+    favorite.m_HeaderValue2 = 15;
+    Set(favorite, "PG_NUMBR", "3");
+    Set(favorite, "USR_COMT", "x");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.oldPairs);
+        ASSERT_TRUE(testsupport::WriteAll(path, std::string("2\n15\n0\nComment=\n") + c.oldPairs));
+        const std::string expected = std::string("2\n15\n0\nComment=\n") + c.pairs;
+        for (int rewrite = 0; rewrite < 2; ++rewrite) {
+            CFavoriteFile file;
+            file.SetKeyList(keys);
+            ASSERT_EQ(file.Write(favorite, path), 1);
+            EXPECT_EQ(testsupport::ReadAll(path), expected) << "rewrite " << rewrite;
+        }
+        CFavoriteSetting back;
+        CFavoriteFile reader;
+        ASSERT_EQ(reader.Open(path), 1);
+        ASSERT_EQ(reader.Read(&back), 1);
+        EXPECT_EQ(Value(back, "PG_NUMBR"), "3");
+        EXPECT_EQ(Value(back, "USR_COMT"), "x");
+        EXPECT_EQ(Value(back, "USR_NAME"), c.userName);
+    }
 }
 
 TEST(FavoriteFileTest, OptionTextForComparingIncludesAuthenticationOnRequest) {

@@ -151,4 +151,84 @@ TEST_F(FavoriteName, DoubleByteNamesComeInTheOrderOfTheirUtf16CodeUnits) {
                                                Cp932("亜"), Cp932("Ａ"), Cp932("ｂ"), Cp932("ｱ")}));
 }
 
+// On a single-byte code page (an English or Russian user, the English module) the favorites come in the file
+// system's order too: each name's UTF-16 text upper-cased as the file system does it, so a lower-case letter
+// outside ASCII sorts as its capital, and names equal but for such letters are one file.
+TEST(FavoriteNameOnOtherCodePages, OrderAndLetterCaseAreTheFileSystems) {
+    struct Case {
+        unsigned codePage;
+        std::vector<std::string> names;    // as typed, bytes of the code page
+        std::vector<std::string> expected; // in the folder's order
+    };
+    const Case cases[] = {
+        // "Волга", "банк", "Жук", "ёж": б (U+0431) as Б (U+0411) before В (U+0412); ё as Ё (U+0401) first.
+        {1251,
+         {"\xC2\xEE\xEB\xE3\xE0", "\xE1\xE0\xED\xEA", "\xC6\xF3\xEA", "\xB8\xE6"},
+         {"\xB8\xE6", "\xE1\xE0\xED\xEA", "\xC2\xEE\xEB\xE3\xE0", "\xC6\xF3\xEA"}},
+        // "Ölbad", "élan", "zebra", "œuf", "Œuvre", "ÿ": é as É (U+00C9) before Ö (U+00D6), both after "z";
+        // œ as Œ (U+0152); ÿ as Ÿ (U+0178).
+        {1252,
+         {"\xD6lbad", "\xE9lan", "zebra",
+          "\x9C"
+          "uf",
+          "\x8C"
+          "uvre",
+          "\xFF"},
+         {"zebra", "\xE9lan", "\xD6lbad",
+          "\x9C"
+          "uf",
+          "\x8C"
+          "uvre",
+          "\xFF"}},
+        // "Łódź", "łabędź", "Zoo": ł as Ł (U+0141), after every ASCII letter.
+        {1250,
+         {"\xA3\xF3"
+          "d\x9F",
+          "\xB3"
+          "ab\xEA"
+          "d\x9F",
+          "Zoo"},
+         {"Zoo",
+          "\xB3"
+          "ab\xEA"
+          "d\x9F",
+          "\xA3\xF3"
+          "d\x9F"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codePage);
+        const platform::ScopedAnsiCodePage codePage(c.codePage);
+        std::vector<std::string> names = c.names;
+        std::sort(names.begin(), names.end(), favorites::IsListedBefore);
+        EXPECT_EQ(names, c.expected);
+    }
+    struct SameCase {
+        unsigned codePage;
+        std::string a, b;
+        bool same;
+    };
+    const SameCase same[] = {
+        {1252, "\xE9lan", "\xC9LAN", true}, // élan, ÉLAN
+        {1252, "\xE9lan", "Elan", false},   // é is not e
+        {1252,
+         "\x9C"
+         "uf",
+         "\x8C"
+         "UF",
+         true},                                               // œuf, ŒUF
+        {1252, "\xFF", "\x9F", true},                         // ÿ, Ÿ
+        {1251, "\xE1\xE0\xED\xEA", "\xC1\xC0\xCD\xCA", true}, // банк, БАНК
+        {1251, "\xB8", "\xA8", true},                         // ё, Ё
+        {1251, "\xE0", "a", false},                           // Cyrillic а is not Latin a
+        {1250, "\xB3", "\xA3", true},                         // ł, Ł
+    };
+    for (const SameCase& c : same) {
+        const platform::ScopedAnsiCodePage codePage(c.codePage);
+        EXPECT_EQ(favorites::IsSameFavoriteName(c.a, c.b), c.same)
+            << c.codePage << ": " << c.a << " / " << c.b;
+        EXPECT_EQ(favorites::IsSameFavoriteName(c.b, c.a), c.same)
+            << c.codePage << ": " << c.b << " / " << c.a;
+    }
+}
+
 } // namespace

@@ -9,6 +9,10 @@ CCSVReader::CCSVReader(platform::LineReader& file) {
 }
 
 CCSVReader::Row CCSVReader::ParseLine(std::string_view line) {
+    // Carriage returns at the end belong to the line end, whatever an editor made of it (CR CR LF from a
+    // second conversion to CR LF, a last line ended by a lone CR): never to the last cell.
+    while (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
     Row row;
     std::size_t start = 0;
     bool cut = false;

@@ -24,10 +24,13 @@ TEST(CsvReader, CutsEveryLineAtEachTab) {
         {"no tab gives no cells", "abc\n\nx\ty\n", {{}, {}, {"x", "y"}}},
         {"last line without line end", "a\tb\r\nc\td", {{"a", "b"}, {"c", "d"}}},
         {"CR LF not in the last cell", "a\t\r\n", {{"a", ""}}},
-        // Text mode takes CR LF for LF: of "\r\r\n" one CR stays, in the last cell; so does a lone CR at the
-        // end of the file.
-        {"CR CR LF keeps one CR", "a\tb\r\r\nc\td\r\n", {{"a", "b\r"}, {"c", "d"}}},
-        {"CR at the end of the file stays", "a\tb\r", {{"a", "b\r"}}},
+        // Carriage returns at the end of a line are its line end, never the last cell's: of "\r\r\n" (a file
+        // converted to CR LF twice) text mode leaves one CR in the line, and a file may end in a lone CR.
+        {"CR CR LF", "a\tb\r\r\nc\td\r\n", {{"a", "b"}, {"c", "d"}}},
+        {"CR CR CR LF", "a\tb\r\r\r\n", {{"a", "b"}}},
+        {"CR at the end of the file", "a\tb\r", {{"a", "b"}}},
+        {"CR after a last tab", "a\t\r\r\n", {{"a", ""}}},
+        {"CR inside a cell stays", "a\rb\tc\n", {{"a\rb", "c"}}},
         {"quotes, commas and blanks stay", "\"a,b\"\t c \n", {{"\"a,b\"", " c "}}},
         // The search goes character by character: a lone lead byte takes the tab after it for its second
         // byte.

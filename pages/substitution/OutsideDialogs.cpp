@@ -1,5 +1,6 @@
 #include "OutsideDialogs.h"
 
+#include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
 #include "platform/Strings.h"
@@ -62,17 +63,6 @@ std::string NameOf(std::string_view fixed, unsigned id) {
     return id != 0 ? platform::LoadResString(id) : std::string(fixed);
 }
 
-// A plain name: no folder, drive, parent reference or control byte (the string table of a resource module is
-// outside input as far as a path goes).
-bool IsPlainName(std::string_view name) {
-    if (name.empty() || name.size() >= MAX_PATH || name == "." || name == "..")
-        return false;
-    return std::none_of(name.begin(), name.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 0x20 || c == '\\' || c == '/' || c == ':';
-    });
-}
-
 // The folder of the settings library, with its trailing backslash; empty when it cannot be told.
 std::string OwnFolder() {
     return platform::FolderPartOf(platform::GetOwnModulePath());
@@ -93,6 +83,25 @@ template <typename Fn> Fn Entry(HMODULE module, const std::string& name) {
 }
 
 } // namespace
+
+bool IsPlainName(std::string_view name) {
+    if (name.empty() || name.size() >= MAX_PATH || name == "." || name == "..")
+        return false;
+    // Character by character: the trail byte of "表" or "ソ" (0x5C) is no backslash.
+    for (std::size_t i = 0; i < name.size();) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (platform::IsLeadByte(c)) {
+            if (i + 1 == name.size())
+                return false; // a lead byte without its trail byte
+            i += 2;
+            continue;
+        }
+        if (c < 0x20 || c == '\\' || c == '/' || c == ':')
+            return false;
+        ++i;
+    }
+    return true;
+}
 
 std::string OutsideDialogPath(OutsideDialogT kind) {
     const OutsideDialogEntry& dialog = DialogOf(kind);

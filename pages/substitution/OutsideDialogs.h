@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CWnd;
 class CPrintOptionPropPage;
@@ -38,6 +39,11 @@ enum class OutsideDialogT : int {
 extern int g_CMYKPlateIndex;
 
 inline constexpr std::size_t OutsideDialogBufferSize = 2048;
+
+// Whether a library or entry name from the string table (outside input as far as a path goes) is a plain
+// name: no folder, drive, parent reference or control byte, searched character by character (a double-byte
+// character whose trail byte is 0x5C is no separator), and shorter than MAX_PATH.
+bool IsPlainName(std::string_view name);
 
 class CQVDialogUtils {
 public:

@@ -619,4 +619,75 @@ TEST(FavoriteExports, TheLibraryExportsTheDecoratedNames) {
     ::FreeLibrary(library);
 }
 
+// Confirms the library's own favorites summary (its window runs in the library's modal loop, out of reach of
+// this program's scripts): a thread hook posts OK to the window "一覧表示" when it is activated.
+class ConfirmSummaryWindow {
+public:
+    ConfirmSummaryWindow() : m_Hook(::SetWindowsHookExA(WH_CBT, &OnCbt, nullptr, ::GetCurrentThreadId())) {}
+    ~ConfirmSummaryWindow() { ::UnhookWindowsHookEx(m_Hook); }
+    ConfirmSummaryWindow(const ConfirmSummaryWindow&) = delete;
+    ConfirmSummaryWindow& operator=(const ConfirmSummaryWindow&) = delete;
+
+private:
+    static LRESULT CALLBACK OnCbt(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_ACTIVATE) {
+            const auto window = reinterpret_cast<HWND>(wParam);
+            char caption[64] = {};
+            ::GetWindowTextA(window, caption, sizeof caption);
+            if (caption == Cp932("一覧表示"))
+                ::PostMessageA(window, WM_COMMAND, IDOK, 0);
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    HHOOK m_Hook;
+};
+
+// The library's arrays live from a confirmed summary until DeleteMember, also for a caller that loads the
+// library for each call and frees it right after (as the plug-in does): the first window the library shows on
+// a thread keeps it loaded until that thread ends (its window layer's per-thread state, whose destructors the
+// C++ runtime runs at the thread's end, holds the library for them), and the summary always shows its window.
+// So the arrays are still there after the caller's FreeLibrary, and DeleteMember in the library loaded again
+// frees them.
+TEST(FavoriteExports, TheArraysLiveFromTheSummaryUntilDeleteMember) {
+    std::string path = ExeFolder() + "..\\MorvekUI.dll";
+    if (!platform::FileExists(path))
+        path = ExeFolder() + "MorvekUI.dll";
+    ASSERT_EQ(::GetModuleHandleA("MorvekUI.dll"), nullptr) << "loaded by nothing else";
+    HMODULE library = ::LoadLibraryA(path.c_str());
+    ASSERT_NE(library, nullptr);
+    using SummaryFn = int (*)(void*, int*, ddb::CPrintOption*, ddb::CPrintOption*, char*, char*, void*, int*,
+                              char*, HWND, HWND);
+    const auto summary = reinterpret_cast<SummaryFn>(reinterpret_cast<void*>(::GetProcAddress(
+        library, "_Z15FavoriteSummaryPvPiPN3ddb12CPrintOptionES3_PcS4_S_S0_S4_P6HWND__S6_")));
+    const auto list = reinterpret_cast<CFavoriteSetting**>(::GetProcAddress(library, "g_FavoriteList"));
+    ASSERT_NE(summary, nullptr);
+    ASSERT_NE(list, nullptr);
+    std::vector<CFavoriteSetting> favorites = {Favorite("Office A")};
+    int count = 1;
+    int deletedCount = 0;
+    ddb::CPrintOption current;
+    ddb::CPrintOption defaults;
+    std::string driverDir = ExeFolder() + "driver\\";
+    std::string favoriteDir = testsupport::TestTempDir();
+    std::string profileFile;
+    {
+        const ConfirmSummaryWindow confirm;
+        ASSERT_EQ(summary(favorites.data(), &count, &current, &defaults, driverDir.data(), favoriteDir.data(),
+                          nullptr, &deletedCount, profileFile.data(), nullptr, nullptr),
+                  1);
+    }
+    ::FreeLibrary(library); // the caller's reference, as after each call of the plug-in
+    ASSERT_EQ(::GetModuleHandleA("MorvekUI.dll"), library) << "unloaded, and its arrays with it";
+    ASSERT_NE(*list, nullptr);
+    EXPECT_EQ((*list)[0].m_Name.View(), "Office A");
+
+    HMODULE again = ::LoadLibraryA(path.c_str());
+    ASSERT_EQ(again, library);
+    const auto deleteMember = reinterpret_cast<void (*)()>(::GetProcAddress(again, "_Z12DeleteMemberv"));
+    ASSERT_NE(deleteMember, nullptr);
+    deleteMember();
+    EXPECT_EQ(*list, nullptr);
+    ::FreeLibrary(again);
+}
+
 } // namespace

@@ -40,21 +40,7 @@ std::string LibraryPath() {
     return testsupport::BesideProgram("MorvekUI.dll");
 }
 
-// Test pages for every page type while the test runs.
-class PagesRegistered {
-public:
-    PagesRegistered() {
-        for (std::size_t slot = 0; slot < kPageSlots.size(); ++slot) {
-            m_Registrations.push_back(std::make_unique<ScopedPageRegistration>(
-                static_cast<int>(slot), [](const PageSlot& s) -> std::unique_ptr<CPropertyPage> {
-                    return std::make_unique<sheettest::CTestSheetPage>(s);
-                }));
-        }
-    }
-
-private:
-    std::vector<std::unique_ptr<ScopedPageRegistration>> m_Registrations;
-};
+using PagesRegistered = sheettest::TestPagesRegistered;
 
 TEST(SettingsWindow, ProfilesOfTheFolderInSearchOrderWithoutFoldersOrEmptyNames) {
     const std::string folder = MakeFolder("profiles1");

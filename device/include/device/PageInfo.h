@@ -4,9 +4,10 @@
 //
 // File format (a format: hosts and installations write these files). Text in the process code page (CP932
 // for the Japanese set), no byte-order mark and no header; one row per line (CR LF or LF); cells separated by
-// single tabs, no quoting or escaping, no trimming. A row whose cell 0 is exactly "#" is a comment. Every
-// other row is a data row of at least 33 cells (0-32; cells after 32 are ignored, cell 0 is not read) that
-// carries one page description (cells 1-5) and one item (cells 6-32):
+// single tabs, no quoting or escaping, no trimming; carriage returns at the end of a line are line end, never
+// cell. A row whose cell 0 is exactly "#" is a comment. Every other row with cells is a data row of 33 cells
+// (0-32; cells after 32 are ignored, cell 0 is not read; missing trailing cells, which an editor that trims
+// trailing tabs drops, read as empty) that carries one page description (cells 1-5) and one item (6-32):
 //    1 Name         2 PageType       3 ExtraValue    4 CaptionPath   5 Order (page)
 //    6 Order (item) 7 ControlId      8 Caption       9 ApplyCaption 10 GroupCaption  11 (reserved)
 //   12 ControlKind 13 Placement  14-17 PlaceLeft, PlaceTop, PlaceRight, PlaceBottom   18 (reserved)
@@ -186,7 +187,9 @@ public:
     // The store. With no store: created and read from the file of pageInfoName, or null when the name is
     // empty. With a store: the store itself when the name is empty or the one it was read for; a different
     // name reads that name's file into the same store (callers keep a valid pointer), so a later settings
-    // window never works with the file of an earlier one.
+    // window never works with the file of an earlier one. A file that is missing, cannot be read whole or
+    // gives no page is told in a message box (18502, or 18503 with the cause); the store is then empty or
+    // without pages.
     static CPageInfo* GetInstance(const std::string& pageInfoName);
     static void DeleteInstance();
 
@@ -215,7 +218,7 @@ public:
     // The name the store was read for, and the file it was read from.
     const std::string& GetPageInfoName() const { return m_Name; }
     const std::string& GetFilePath() const { return m_FilePath; }
-    // Data rows skipped because they had fewer than 33 cells (empty lines and lines without a tab included).
+    // Rows skipped because they had no cells (empty lines and lines without a tab).
     int GetMalformedRowCount() const { return m_MalformedRows; }
     int GetKeyedItemCount() const { return static_cast<int>(m_KeyedItems.size()); }
 

@@ -30,19 +30,21 @@ bool IsFileNameInFolder(std::string_view name);
 // included) and a file name of the folder (IsFileNameInFolder).
 bool IsValidFavoriteName(std::string_view name);
 
-// name with every letter that has a case in upper case: the single-byte letters and the double-byte Latin,
-// Greek, Cyrillic letters and Roman numerals of code page 932. Two names whose keys are equal name one file.
-std::string FavoriteNameKey(std::string_view name);
-// Whether a and b name the same file of a folder: equal but for letter case (as FavoriteNameKey folds it).
+// The key by which the file system tells the names of a folder apart and orders them: the name's UTF-16 code
+// units (converted from the process code page as the system converts file names) each upper-cased as the file
+// system does (platform/FileSystemCase.h). Two names with equal keys name one file.
+std::u16string FileNameKey(std::string_view name);
+// Whether a and b name the same file of a folder: equal keys, so equal but for letter case ("Dup" and "dup",
+// "ａ" and "Ａ" on code page 932, "élan" and "ÉLAN" on 1252, "банк" and "БАНК" on 1251).
 bool IsSameFileName(std::string_view a, std::string_view b);
 // Whether a and b name the same favorite: the same file.
 inline bool IsSameFavoriteName(std::string_view a, std::string_view b) {
     return IsSameFileName(a, b);
 }
-// Whether a comes before b in the order in which the Windows file system (NTFS) lists a folder: by the names'
-// UTF-16 code units in upper case (FavoriteNameKey's letters), compared as unsigned numbers, so "一" (U+4E00)
-// comes before "亜" (U+4E9C) although code page 932 puts "亜" first; names equal but for case by their bytes.
-// A strict weak order, for sorting a listing.
+// Whether a comes before b in the order in which the Windows file system (NTFS) lists a folder: by their
+// keys, compared as unsigned numbers, so "一" (U+4E00) comes before "亜" (U+4E9C) although code page 932 puts
+// "亜" first, and "élan" before "Ölbad" on 1252; names equal but for case by their bytes. A strict weak
+// order, for sorting a listing.
 bool IsListedBefore(std::string_view a, std::string_view b);
 
 } // namespace favorites

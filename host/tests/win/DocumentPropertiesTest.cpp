@@ -29,7 +29,7 @@ constexpr const char* kPageInfoW8 = "POptUI_PageInfo_Printer_Morvek_W8_disable";
 constexpr const char* kEnglishSuffix = "ENU";
 
 // The favorites the tests save; none is left behind.
-constexpr const char* kFavorites[] = {"E2E One", "E2E Two", "E2E Three", "E2E Dup"};
+constexpr const char* kFavorites[] = {"E2E One", "E2E Two", "E2E Three", "E2E Dup", " E2E Lead", "E2E Lead"};
 
 // How long a run of the stand-in may take before it is ended: only a guard against a program that hangs, far
 // beyond what a run takes on a loaded machine (the test program's own limit is longer still).
@@ -331,9 +331,10 @@ TEST_F(DocumentProperties, FavoriteNamesNoFileCanHoldAreRefused) {
 
 // A name that differs from an existing favorite's only in letter case is that favorite's name. Saving the
 // changed entry of "E2E Dup" as "e2e dup" overwrites "E2E Dup" (which keeps its name, its file's) and lists
-// no second favorite; before, "e2e dup" was listed beside it while its settings went into the same file.
-// Saving under another favorite's name, in any letters, makes a new entry whose file replaces that favorite's
-// (both stay listed until the favorites are read again from the folder).
+// no second favorite; so does saving "E2E DUP" over the standard entry (before, a second entry stood for the
+// one file, and the favorites summary refused to leave it). A favorite whose name begins with a blank keeps
+// it: its changed entry proposes " E2E Lead" with its comment, and OK overwrites it (before, the blank went
+// and OK made a new favorite "E2E Lead").
 TEST_F(DocumentProperties, ANameInOtherLetterCaseIsThatFavorite) {
     const std::string script = Cp932(R"(click 1214
 text 1226 E2E Dup
@@ -359,8 +360,22 @@ click 1214
 text 1226 E2E DUP
 text 1227 third
 ok
-expect 1057 E2E DUP
-expect-entry 1057 E2E Dup
+expect 1057 E2E Dup
+expect-no-entry 1057 E2E DUP
+click 1214
+text 1226  E2E Lead
+text 1227 lead first
+ok
+expect 1057  E2E Lead
+select 1036 2
+expect 1057 <変更> E2E Lead
+click 1214
+expect 1226  E2E Lead
+expect 1227 lead first
+text 1227 lead second
+ok
+expect 1057  E2E Lead
+expect-no-entry 1057 E2E Lead
 ok
 )");
     ASSERT_EQ(RunSheet(script, m_Temp + "\\dup.ps"), 0u) << Report();
@@ -368,6 +383,8 @@ ok
     // One file for the one name, holding what was saved last.
     const std::string favorite = testsupport::ReadAll(FavoriteFile("E2E Dup"));
     EXPECT_NE(favorite.find("Comment=third"), std::string::npos) << favorite;
+    EXPECT_NE(testsupport::ReadAll(FavoriteFile(" E2E Lead")).find("Comment=lead second"), std::string::npos);
+    EXPECT_EQ(::GetFileAttributesA(FavoriteFile("E2E Lead").c_str()), INVALID_FILE_ATTRIBUTES);
     WIN32_FIND_DATAA found{};
     int files = 0;
     HANDLE search = ::FindFirstFileA(FavoriteFile("E2E D*").c_str(), &found);

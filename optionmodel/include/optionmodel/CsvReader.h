@@ -23,7 +23,8 @@ public:
     const std::vector<Row>& GetRows() const { return m_Rows; }
 
     // The cells of one line: every piece before a tab is a cell (empty pieces too) and the text after the
-    // last tab is the last cell (empty when the line ends in a tab). A line without any tab, the empty line
+    // last tab is the last cell (empty when the line ends in a tab). Carriage returns at the end of the line
+    // are part of its line end, never of its last cell. A line without any tab, the empty line
     // included, gives a row without cells. The tabs are searched character by character: a lead byte of the
     // code page and the byte after it are one character, so a tab right after a lone lead byte is that
     // character's second byte and separates nothing.

@@ -46,6 +46,34 @@ TEST(OutsideDialogs, LibrariesLoadOnlyFromTheSettingsLibrarysFolder) {
     }
 }
 
+// Library and entry names from the string table are taken only as plain names, judged character by
+// character: a double-byte character whose trail byte is a backslash ("表" 0x95 0x5C, "ソ" 0x83 0x5C) is part
+// of a name (before, it was taken for a separator and the library was never looked for).
+TEST(OutsideDialogs, PlainNamesAreSearchedCharacterByCharacter) {
+    struct Case {
+        std::string name;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"QV_SpotColorSubstUI64.dll", true},
+        {testsupport::Cp932("表示.dll"), true},
+        {testsupport::Cp932("ソフト設定"), true},
+        {"a\\b.dll", false},
+        {"a/b.dll", false},
+        {"C:x.dll", false},
+        {testsupport::Cp932("表") + "\\x.dll", false},
+        {"..", false},
+        {".", false},
+        {"", false},
+        {"a\tb", false},
+        {"name\x95", false}, // a lead byte without its trail byte
+        {std::string(MAX_PATH - 1, 'n'), true},
+        {std::string(MAX_PATH, 'n'), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsPlainName(c.name), c.plain) << c.name;
+}
+
 // The setting string is taken only from an answer of 0 with the changed flag set.
 // The settings library's folder ends at its last separator: a library name ending in "ソ" (0x83 0x5C) is
 // no folder.

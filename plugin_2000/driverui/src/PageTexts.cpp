@@ -13,7 +13,9 @@ bool IsJobNameAcceptable(std::string_view text) {
 FavoriteNameCheckT CheckFavoriteName(std::string_view name, std::string_view standardName) {
     if (!favorites::IsValidFavoriteName(name))
         return FavoriteNameCheckT::Invalid;
-    if (name == standardName)
+    // The favorites summary finds the standard entry by a search that ignores letter case: a favorite named
+    // so in other letters could not be left there.
+    if (favorites::IsSameFavoriteName(name, standardName))
         return FavoriteNameCheckT::Reserved;
     return FavoriteNameCheckT::Accepted;
 }
@@ -56,15 +58,13 @@ int StripMarkerText(char* out, const char* text, const char* marker) {
     return 1;
 }
 
-std::string ProposedFavoriteName(std::string_view entryText) {
+std::string ProposedFavoriteName(std::string_view entryText, std::string_view marker) {
+    if (BeginsWithMarker(entryText, marker))
+        return std::string(entryText.substr(marker.size()));
     if (entryText.empty() || entryText.front() != '<')
         return std::string(entryText);
     const std::size_t close = entryText.find('>');
-    if (close == std::string_view::npos)
-        return {};
-    // The English marker ends in a blank; a favorite's name never begins with one.
-    const std::size_t name = entryText.find_first_not_of(' ', close + 1);
-    return name == std::string_view::npos ? std::string() : std::string(entryText.substr(name));
+    return close == std::string_view::npos ? std::string() : std::string(entryText.substr(close + 1));
 }
 
 bool BeginsWithMarker(std::string_view text, std::string_view marker) {

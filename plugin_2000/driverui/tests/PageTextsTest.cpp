@@ -56,6 +56,11 @@ TEST_F(PageTexts, FavoriteNames) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckFavoriteName(c.name, standard), c.expected) << c.name;
+    // The English standard entry is refused in any letter case, as the favorites summary finds it ignoring
+    // case (a favorite "standard" could not be left there).
+    for (const char* name : {"Standard", "standard", "STANDARD", "sTaNdArD"})
+        EXPECT_EQ(CheckFavoriteName(name, "Standard"), FavoriteNameCheckT::Reserved) << name;
+    EXPECT_EQ(CheckFavoriteName("Standard2", "Standard"), FavoriteNameCheckT::Accepted);
 }
 
 // Only the length decides; the favorites writer puts a line break of a comment down as a blank.
@@ -87,12 +92,28 @@ TEST_F(PageTexts, MarkerComesOffOnce) {
     EXPECT_FALSE(BeginsWithMarker("A", ""));
 }
 
-TEST_F(PageTexts, ProposedNameDropsTheChangedMark) {
-    EXPECT_EQ(ProposedFavoriteName(Cp932("<変更>Office")), "Office");
-    EXPECT_EQ(ProposedFavoriteName("<Changed> Office"), "Office") << "the English marker and its blank";
-    EXPECT_EQ(ProposedFavoriteName("Office"), "Office");
-    EXPECT_EQ(ProposedFavoriteName("<open"), "");
-    EXPECT_EQ(ProposedFavoriteName(""), "");
+// The changed entry proposes its favorite's name: exactly the marker comes off, so a name that begins with a
+// blank keeps it (before, every blank after the mark went, and OK made a new favorite "lead" beside " lead").
+TEST_F(PageTexts, ProposedNameDropsExactlyTheChangedMark) {
+    const std::string japanese = Cp932("<変更>");
+    const std::string english = "<Changed> "; // the English module's marker ends in a blank
+    struct Case {
+        std::string entry, marker, proposed;
+    };
+    const Case cases[] = {
+        {japanese + "Office", japanese, "Office"},
+        {japanese + " lead", japanese, " lead"},
+        {japanese + "  two", japanese, "  two"},
+        {english + "Office", english, "Office"},
+        {english + " lead", english, " lead"},
+        {"Office", japanese, "Office"},
+        {" lead", japanese, " lead"},
+        {"<other> x", japanese, " x"}, // another mark: everything up to its ">"
+        {"<open", japanese, ""},
+        {"", japanese, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProposedFavoriteName(c.entry, c.marker), c.proposed) << c.entry;
 }
 
 TEST_F(PageTexts, CutKeepsDoubleByteCharactersWhole) {

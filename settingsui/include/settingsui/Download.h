@@ -220,7 +220,8 @@ private:
 
 // Percent-encodes every byte but the unreserved ones (letters, digits, "-", ".", "_", "~").
 std::string EncodeUrlPart(std::string_view text);
-// Whether a server text is a host name or address with an optional port ("host", "host:port", "[v6]:port").
+// Whether a server text is a host name or address with an optional port ("host", "host:port", "[v6]:port"). A
+// host name is letters, digits, "-", "_" and "." (not first), and double-byte characters of the code page.
 bool IsValidServerName(std::string_view server);
 // Whether a name from the server may become a local file name: a valid file name without "..".
 bool IsSafeDownloadName(std::string_view name);
@@ -230,6 +231,18 @@ inline constexpr std::size_t MaxFileNameBytes = 255;
 // extension): a file name of the profile folder (favorites::IsFileNameInFolder) of at most MaxFileNameBytes.
 // Dots and blanks count as the user puts them: "v1..2.cps", "Office..cps" and " lead.cps" are profiles.
 bool IsValidProfileFileName(std::string_view fileName);
+// The extension of a settings profile's file.
+inline constexpr std::string_view ProfileExtension = ".cps";
+// The file name a download writes for `name`: the name with `extension` appended, unless the name ends in it
+// exactly (byte for byte: "A.CPS" gets ".cps" after it).
+std::string WithExtension(std::string_view name, std::string_view extension);
+// The file of the profile a user names: WithExtension(name, ProfileExtension).
+inline std::string ProfileFileName(std::string_view name) {
+    return WithExtension(name, ProfileExtension);
+}
+// The name under which the settings window lists a profile file: the file name without an exact ".cps"
+// ending ("Office.cps" is "Office", "D.CPS" stays "D.CPS").
+std::string ProfileNameOfFile(std::string_view fileName);
 // Decodes one printer entry of the list reply: "%" and up to two hexadecimal digits stand for that byte ("%"
 // alone for a zero byte); every other byte for itself.
 std::string DecodePrinterEntry(std::string_view entry);

@@ -36,6 +36,12 @@ public:
     // Lists "なし" and the profiles of the folder (file-search order) and selects the current profile by its
     // whole name, letter case ignored ("なし" when no item has it); then tells the pages.
     virtual void FillProfileCombo();
+    // What the get button does after its download dialog ended: with OK the folder is listed again and the
+    // downloaded profile (ProfileNameOfFile of the dialog's name) selected; cancelled after a download stored
+    // profiles (a later download of its run failed), the folder is listed again, the selection kept, and the
+    // pages are told only when the selected profile's file was among those stored.
+    void TakeDownloadResult(INT_PTR result, const std::string& profileName,
+                            const std::vector<std::string>& storedProfiles);
     virtual std::string GetProfileName() const { return m_ProfileName; }
     virtual void SetModuleName(const std::string& name) { m_ModuleName = name; }
     const std::string& GetModuleName() const { return m_ModuleName; }
@@ -51,6 +57,9 @@ protected:
     void OnGetProfile();
 
 private:
+    // Fills the list and selects the current profile (FillProfileCombo without telling the pages).
+    void ListProfiles();
+
     CStatic m_ProfileLabel;
     CComboBox m_ProfileList;
     CButton m_GetProfileButton;

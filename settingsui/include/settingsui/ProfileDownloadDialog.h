@@ -23,6 +23,10 @@ public:
     void SetFolders(const std::string& profileFolder, const std::string& spotFolder, const std::string& userSpotFolder);
     // The names the settings window lists ("なし" included); borrowed, may be null.
     void SetExistingNames(const std::vector<std::string>* existing) { m_ExistingNames = existing; }
+    // The profiles this dialog's downloads stored, under the names the settings window lists them by
+    // (ProfileNameOfFile), in the order stored; also those of a run whose later download failed, so that a
+    // window whose dialog is then cancelled lists them.
+    const std::vector<std::string>& GetStoredProfiles() const { return m_StoredProfiles; }
 
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
@@ -51,6 +55,7 @@ private:
     std::string m_ProfileFolder, m_SpotFolder, m_UserSpotFolder;
     const std::vector<std::string>* m_ExistingNames = nullptr;
     int m_NameDefaulted = 0;
+    std::vector<std::string> m_StoredProfiles;
 };
 
 class CProfileDownloadSelPrint : public CDialog {

@@ -68,11 +68,21 @@ bool IsValidServerName(std::string_view server) {
     if (server.empty() || !platform::inet::SplitServer(server, host, port) || host.empty() || host.size() > 253)
         return false;
     bool bracketed = server.front() == '[';
-    for (char c : host) {
+    for (std::size_t i = 0; i < host.size();) {
+        const char c = host[i];
+        // A double-byte character (a host name of the user's language) is tried as typed; the URL takes it
+        // whole, as the system converts the URL's text to its own.
+        if (!bracketed && platform::IsLeadByte(static_cast<unsigned char>(c))) {
+            if (i + 1 == host.size())
+                return false; // a lead byte without its trail byte
+            i += 2;
+            continue;
+        }
         bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
                   c == '.' || c == '_' || (bracketed && c == ':');
         if (!ok)
             return false;
+        ++i;
     }
     return host.front() != '.' && host.front() != '-';
 }
@@ -83,6 +93,19 @@ bool IsSafeDownloadName(std::string_view name) {
 
 bool IsValidProfileFileName(std::string_view fileName) {
     return fileName.size() <= MaxFileNameBytes && favorites::IsFileNameInFolder(fileName);
+}
+
+std::string WithExtension(std::string_view name, std::string_view extension) {
+    std::string file(name);
+    if (platform::ExtensionOf(name) != extension)
+        file += extension;
+    return file;
+}
+
+std::string ProfileNameOfFile(std::string_view fileName) {
+    if (fileName.ends_with(ProfileExtension))
+        fileName.remove_suffix(ProfileExtension.size());
+    return std::string(fileName);
 }
 
 std::string DecodePrinterEntry(std::string_view entry) {
@@ -254,15 +277,16 @@ int CExecute::Execute() {
     return code;
 }
 
-int CExecute::OpenTargetFile() { return OpenTargetFileWithExtension(".cps"); }
+int CExecute::OpenTargetFile() {
+    return OpenTargetFileWithExtension(ProfileExtension.data());
+}
 
 bool CExecute::IsAcceptedTargetName(std::string_view fileName) const {
     return IsValidProfileFileName(fileName);
 }
 
 int CExecute::OpenTargetFileWithExtension(const char* extension) {
-    if (platform::ExtensionOf(name) != extension)
-        name += extension;
+    name = WithExtension(name, extension);
     // The name becomes a path: it must be one file name in the folder, nothing that leaves it.
     if (!IsAcceptedTargetName(name)) {
         code = DownloadErr_InvalidName;

@@ -14,6 +14,7 @@
 #include "platform/TextFile.h"
 #include "platform/ui/Services.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace settingsui {
@@ -124,18 +125,21 @@ int CProfileDownloadDialog::ValidateDownloadInput() {
                 IDC_DOWNLOAD_SERVER);
         return 0;
     }
-    if (m_ExistingNames) {
-        for (const std::string& existing : *m_ExistingNames) {
-            if (existing != m_ProfileName)
-                continue;
-            std::string question =
-                platform::FormatPrintf(platform::LoadResString(IDS_PROFILE_OVERWRITE), {m_ProfileName});
-            if (Message(question, IDS_DOWNLOAD_ERROR_CAPTION, MB_ICONWARNING | MB_YESNO, 0) == IDNO) {
-                m_NameEdit.SetFocus();
-                m_NameEdit.SetSel(0, -1);
-                return 0;
-            }
-            break;
+    // Asked whenever the download would write over a file: a listed name, or a name whose file the profile
+    // folder holds, as the file system finds it ("office" and "Office.cps" are the file Office.cps).
+    const bool listed =
+        m_ExistingNames != nullptr &&
+        std::find(m_ExistingNames->begin(), m_ExistingNames->end(), m_ProfileName) != m_ExistingNames->end();
+    const bool stored =
+        !m_ProfileFolder.empty() && favorites::IsFileNameInFolder(m_ProfileName) &&
+        platform::FileExists(platform::JoinPath(m_ProfileFolder, ProfileFileName(m_ProfileName)));
+    if (listed || stored) {
+        std::string question =
+            platform::FormatPrintf(platform::LoadResString(IDS_PROFILE_OVERWRITE), {m_ProfileName});
+        if (Message(question, IDS_DOWNLOAD_ERROR_CAPTION, MB_ICONWARNING | MB_YESNO, 0) == IDNO) {
+            m_NameEdit.SetFocus();
+            m_NameEdit.SetSel(0, -1);
+            return 0;
         }
     }
     std::string forbidden = platform::LoadResString(IDS_PROFILE_FORBIDDEN);
@@ -191,6 +195,8 @@ int CProfileDownloadDialog::RunDownloads() {
             last = job.get();
             if (!job->Run(code, printer))
                 break;
+            if (job == jobs.front())
+                m_StoredProfiles.push_back(ProfileNameOfFile(job->GetName()));
         }
     }
     std::string text;

@@ -2,6 +2,7 @@
 
 #include "favorites/FavoriteName.h"
 #include "platform/Strings.h"
+#include "settingsui/Download.h"
 #include "settingsui/ProfileDownloadDialog.h"
 #include "settingsui/VersionInfoDialog.h"
 #include "sheet/PrintOptionPropPage.h"
@@ -142,11 +143,28 @@ void CPrintOptionSettingSheet::OnGetProfile() {
     dialog.SetFolders(m_ProfileFolder, m_DialogDataFolder, m_DialogUserDataFolder);
     const std::vector<std::string> items = GetProfileItems();
     dialog.SetExistingNames(&items);
-    if (dialog.DoModal() == IDOK) {
-        // The folder is listed again, so a profile just downloaded is listed and selected.
-        m_ProfileName = dialog.GetProfileName();
+    const INT_PTR result = dialog.DoModal();
+    TakeDownloadResult(result, dialog.GetProfileName(), dialog.GetStoredProfiles());
+}
+
+void CPrintOptionSettingSheet::TakeDownloadResult(INT_PTR result, const std::string& profileName,
+                                                  const std::vector<std::string>& storedProfiles) {
+    if (result == IDOK) {
+        // The folder is listed again, so a profile just downloaded is listed and selected: by the name the
+        // list gives its file ("Office.cps" typed is the profile Office).
+        m_ProfileName = settingsui::ProfileNameOfFile(settingsui::ProfileFileName(profileName));
         FillProfileCombo();
+        return;
     }
+    if (storedProfiles.empty())
+        return;
+    const bool selectedChanged =
+        std::any_of(storedProfiles.begin(), storedProfiles.end(), [&](const std::string& stored) {
+            return favorites::IsSameFileName(stored, m_ProfileName);
+        });
+    ListProfiles();
+    if (selectedChanged)
+        OnProfileSelChange();
 }
 
 void CPrintOptionSettingSheet::OnVersionInfo() {
@@ -164,6 +182,11 @@ void CPrintOptionSettingSheet::FillProfileCombo() {
     if (m_ProfileList.m_hWnd == nullptr) {
         return;
     }
+    ListProfiles();
+    OnProfileSelChange();
+}
+
+void CPrintOptionSettingSheet::ListProfiles() {
     m_ProfileList.ResetContent();
     m_ProfileList.AddString(platform::LoadResString(IDS_PROFILE_NONE));
     int selected = 0;
@@ -177,7 +200,6 @@ void CPrintOptionSettingSheet::FillProfileCombo() {
         }
     }
     m_ProfileList.SetCurSel(selected);
-    OnProfileSelChange();
 }
 
 void CPrintOptionSettingSheet::OnProfileSelChange() {

@@ -135,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"server with a path", "P", "srv/x?y", 0,
                   "取得先サーバ名\"srv/x?y\"が正しくありません。ホスト名またはアドレス（必要ならポート番号）を指定してください。",
                   IDC_DOWNLOAD_SERVER},
-        InputCase{"double-byte name", "事務所", "srv.example:8080", 0, "", 0}),
+        InputCase{"double-byte name", "事務所", "srv.example:8080", 0, "", 0},
+        // A server name of double-byte characters is tried as typed (before: refused as no host name).
+        InputCase{"double-byte server", "P", testsupport::Cp932("印刷サーバ:8080"), 0, "", 0}),
     [](const ::testing::TestParamInfo<InputCase>& info) { return "case" + std::to_string(info.index); });
 
 // A profile name is the name of a file of the profile folder: whatever a file may be called is taken, dots

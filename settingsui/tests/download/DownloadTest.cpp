@@ -243,10 +243,13 @@ TEST_F(DownloadJob, PrinterNumberIsEncodedIntoTheUrl) {
 }
 
 TEST(DownloadNames, ServerNamesAndFileNames) {
-    for (const char* good : {"printsrv", "printsrv.example.local", "127.0.0.1:8080", "[::1]:80", "a-b_c"})
+    // A host name of double-byte characters is tried (its trail bytes "@" of "ァ" 0x83 0x40 and "\\" of "表"
+    // 0x95 0x5C are no separators); before, it was refused as no host name.
+    for (const char* good : {"printsrv", "printsrv.example.local", "127.0.0.1:8080", "[::1]:80", "a-b_c",
+                             "h\x82\xA0", "\x88\xF3\x8D\xFC.example:8080" /* 印刷 */, "\x83\x40\x95\x5C"})
         EXPECT_TRUE(IsValidServerName(good)) << good;
-    for (const char* bad : {"", "a b", "host/path", "user@host", "host?x", "host:0", "host:99999", ":80", "-x",
-                            "host#frag", "h\x82\xA0"})
+    for (const char* bad : {"", "a b", "host/path", "user@host", "host?x", "host:0", "host:99999", ":80",
+                            "-x", "host#frag", "h\x82", "[\x82\xA0]:80", "\x82\xA0/x", "\x82\xA0 x"})
         EXPECT_FALSE(IsValidServerName(bad)) << bad;
     for (const char* good : {"DIC 156", "A.dat", "\x93\xC1\x90\x46" /* 特色 */, "x\x83\x5C" /* trail byte 0x5C */})
         EXPECT_TRUE(IsSafeDownloadName(good)) << good;

@@ -116,6 +116,15 @@ std::string EnglishPrinterPageInfoPath() {
     return copy;
 }
 
+TestPagesRegistered::TestPagesRegistered() {
+    for (std::size_t slot = 0; slot < kPageSlots.size(); ++slot) {
+        m_Registrations.push_back(std::make_unique<ScopedPageRegistration>(
+            static_cast<int>(slot), [](const PageSlot& s) -> std::unique_ptr<CPropertyPage> {
+                return std::make_unique<CTestSheetPage>(s);
+            }));
+    }
+}
+
 SheetFixture::SheetFixture(Options options) {
     for (std::size_t slot = 0; slot < kPageSlots.size(); ++slot) {
         if (!options.pageTypes.empty() && std::find(options.pageTypes.begin(), options.pageTypes.end(),

@@ -18,7 +18,7 @@ inline constexpr std::size_t kFavoriteCommentMaxBytes = 255;
 enum class FavoriteNameCheckT {
     Accepted,
     Invalid,  // no name a favorite may carry (length, a forbidden character, only blanks, a device name, ...)
-    Reserved, // the name of the standard entry
+    Reserved, // the name of the standard entry, in any letter case
 };
 FavoriteNameCheckT CheckFavoriteName(std::string_view name, std::string_view standardName);
 // Up to kFavoriteCommentMaxBytes bytes. A line break is taken: the favorites file writes it as a blank, so
@@ -29,10 +29,10 @@ bool IsFavoriteCommentAcceptable(std::string_view comment);
 std::string StripMarker(std::string_view text, std::string_view marker);
 // The same into a buffer the caller sized to hold `text`; FALSE (0) when any of the three is null.
 int StripMarkerText(char* out, const char* text, const char* marker);
-// The name a preset entry proposes for saving: an entry that begins with "<" loses everything up to and
-// including the first ">" (the changed mark) and the blanks after it; an entry without ">" proposes the empty
-// name.
-std::string ProposedFavoriteName(std::string_view entryText);
+// The name a preset entry proposes for saving: the changed entry without exactly its marker (a blank after it
+// is the favorite's, whose name may begin with one); another entry that begins with "<" without everything up
+// to and including the first ">" (the empty name when it has none); any other entry as it stands.
+std::string ProposedFavoriteName(std::string_view entryText, std::string_view marker);
 // Whether `text` begins with `marker` (an empty marker never matches).
 bool BeginsWithMarker(std::string_view text, std::string_view marker);
 // `text` cut to at most `maxBytes` bytes without splitting a double-byte character.

@@ -356,7 +356,8 @@ void CCommonDlg::OnSavePreset() {
     if (!manager)
         return;
     manager->m_Current.ReadFromSession();
-    const std::string proposed = ProposedFavoriteName(SelectedPresetText());
+    const std::string proposed =
+        ProposedFavoriteName(SelectedPresetText(), LoadPluginText(IDS_DOCPROP_PRESET_CHANGED));
     const int existing = manager->FindFavoriteSettingIndex(proposed);
     char name[favorites::NameLimit + 1] = {};
     char comment[kFavoriteCommentMaxBytes + 1] = {};
@@ -365,12 +366,15 @@ void CCommonDlg::OnSavePreset() {
         SetText(comment, sizeof comment, manager->GetFavoriteSetting(existing).m_Comment.View());
     CSavePresetDlg dialog;
     if (dialog.DoModal(name, comment) == IDOK) {
-        int index = existing;
-        // The file system does not tell letter case apart: the proposed name in other letters is the proposed
-        // favorite, which keeps its name (its file's). Any other name, also one of another favorite, makes a
-        // new favorite, whose file replaces that favorite's.
-        if (existing >= 0 && favorites::IsSameFavoriteName(proposed, name)) {
-            morvek::CFavoriteSetting& favorite = manager->GetFavoriteSetting(existing);
+        // A favorite's name is its file's, and the file system does not tell letter case apart: a name equal
+        // to a favorite's in any letters is that favorite (the proposed one first), which keeps its name.
+        // Only another name makes a new favorite, so no two entries stand for one file.
+        int index = existing >= 0 && favorites::IsSameFavoriteName(proposed, name) ? existing : -1;
+        for (int i = 0; index < 0 && i < manager->GetFavoriteSettingListCount(); ++i)
+            if (favorites::IsSameFavoriteName(manager->GetFavoriteSetting(i).m_Name.View(), name))
+                index = i;
+        if (index >= 0) {
+            morvek::CFavoriteSetting& favorite = manager->GetFavoriteSetting(index);
             SetText(name, sizeof name, favorite.m_Name.View());
             favorite.m_Comment.AssignBytes(comment);
             favorite.m_PrintOption = manager->m_Current.m_PrintOption;

@@ -69,6 +69,15 @@ std::string PrinterPageInfoPath();
 // The same of the English set (the file the English resource module's suffix names).
 std::string EnglishPrinterPageInfoPath();
 
+// Test pages (CTestSheetPage) registered for every page type while it lives.
+class TestPagesRegistered {
+public:
+    TestPagesRegistered();
+
+private:
+    std::vector<std::unique_ptr<ScopedPageRegistration>> m_Registrations;
+};
+
 class SheetFixture {
 public:
     struct Options {
