@@ -13,7 +13,7 @@ namespace {
 // The actions whose first word after them is a control id.
 bool TakesControl(std::string_view action) {
     for (std::string_view name : {"click", "select", "choose", "text", "expect", "expect-check",
-                                  "expect-enabled", "expect-entry", "expect-no-entry"}) {
+                                  "expect-enabled", "expect-shown", "expect-entry", "expect-no-entry"}) {
         if (action == name)
             return true;
     }
@@ -113,6 +113,24 @@ BOOL CALLBACK FindChild(HWND window, LPARAM search) {
 HWND Control(HWND dialog, int id) {
     Search search{id, nullptr};
     ::EnumChildWindows(dialog, &FindChild, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// A hidden control of that id on a shown page (its parent visible), for the reads of whether it is shown.
+BOOL CALLBACK FindHiddenChild(HWND window, LPARAM search) {
+    auto* s = reinterpret_cast<Search*>(search);
+    if (::GetDlgCtrlID(window) == s->id && !::IsWindowVisible(window) &&
+        ::IsWindowVisible(::GetParent(window))) {
+        s->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+HWND ShownOrHiddenControl(HWND dialog, int id) {
+    if (HWND shown = Control(dialog, id))
+        return shown;
+    Search search{id, nullptr};
+    ::EnumChildWindows(dialog, &FindHiddenChild, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
@@ -367,6 +385,13 @@ bool RunSheetStep(const SheetStep& step, HWND dialog, HWND sheet, std::ostream& 
         ::EnumChildWindows(dialog, &CheckPlainText, reinterpret_cast<LPARAM>(&check));
         return true;
     }
+    if (step.Action == "expect-page" || step.Action == "expect-no-page") {
+        const bool wanted = step.Action == "expect-page";
+        if ((PageOfTitle(dialog, step.Argument) >= 0) != wanted)
+            report << "driverhost: script: mismatch: the sheet "
+                   << (wanted ? "has no page \"" : "has the page \"") << step.Argument << "\"\n";
+        return true;
+    }
     if (step.Action == "page") {
         // Another page of a property sheet: by its position, or by its title.
         const int index =
@@ -376,7 +401,8 @@ bool RunSheetStep(const SheetStep& step, HWND dialog, HWND sheet, std::ostream& 
         ::SendMessageA(dialog, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
         return true;
     }
-    HWND control = Control(dialog, step.Id);
+    HWND control =
+        step.Action == "expect-shown" ? ShownOrHiddenControl(dialog, step.Id) : Control(dialog, step.Id);
     if (!control)
         return false;
     const ControlKind kind = KindOf(control);
@@ -403,6 +429,10 @@ bool RunSheetStep(const SheetStep& step, HWND dialog, HWND sheet, std::ostream& 
         const char* state = ::IsWindowEnabled(control) ? "yes" : "no";
         if (step.Argument != state)
             mismatch() << "takes input: " << state << ", not " << step.Argument << "\n";
+    } else if (step.Action == "expect-shown") {
+        const char* state = ::IsWindowVisible(control) ? "yes" : "no";
+        if (step.Argument != state)
+            mismatch() << "is shown: " << state << ", not " << step.Argument << "\n";
     } else if (step.Action == "expect-entry" || step.Action == "expect-no-entry") {
         const bool wanted = step.Action == "expect-entry";
         if ((FindEntry(control, kind, step.Argument) >= 0) != wanted)

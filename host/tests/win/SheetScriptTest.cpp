@@ -63,6 +63,7 @@ enum : int {
     IdTree,
     IdTrack,
     IdComboEdit,
+    IdHidden,
 };
 
 // The owner's log of what its controls told it.
@@ -134,6 +135,7 @@ protected:
         HWND editable = Make(WC_COMBOBOXA, "", CBS_DROPDOWN, IdComboEdit, 100);
         ::SendMessageA(editable, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("listed"));
         ::SetWindowTextA(editable, "typed value");
+        ::ShowWindow(Make(WC_EDITA, "hidden", ES_AUTOHSCROLL, IdHidden), SW_HIDE);
     }
     ~ScriptOnControls() override {
         ::DestroyWindow(m_Dialog);
@@ -209,6 +211,10 @@ TEST_F(ScriptOnControls, ReadsWhatEachControlShows) {
         {"expect-check " + std::to_string(IdRadio1) + " unchecked", false},
         {"expect-enabled " + std::to_string(IdEdit) + " yes", false},
         {"expect-enabled " + std::to_string(IdEdit) + " no", true},
+        {"expect-shown " + std::to_string(IdEdit) + " yes", false},
+        {"expect-shown " + std::to_string(IdEdit) + " no", true},
+        {"expect-shown " + std::to_string(IdHidden) + " no", false},
+        {"expect-shown " + std::to_string(IdHidden) + " yes", true},
         {"expect-entry " + std::to_string(IdCombo) + " two", false},
         {"expect-entry " + std::to_string(IdCombo) + " TWO", true}, // byte for byte, not the control's search
         {"expect-no-entry " + std::to_string(IdList) + " dup", false},
@@ -411,6 +417,24 @@ TEST(SheetScriptInASheet, AStepThatOpensAMessageBoxRunsOnceAndTheNextStepsAnswer
         EXPECT_EQ(TimesDone(report.str(), step.line, step.dialog), step.times)
             << step.line << " in " << step.dialog << "\n"
             << report.str();
+}
+
+// Whether the sheet has a page of a title (the settings window leaves out the pages whose options the driver
+// cannot carry).
+TEST(SheetScriptInASheet, ReadsWhichPagesTheSheetHas) {
+    CDocumentSheet sheet;
+    AddTwoPages(sheet);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const std::vector<SheetStep> script = ParseSheetScript(
+        "expect-page First\nexpect-no-page Third\nexpect-no-page Second\nexpect-page Third\ncancel\n");
+    std::ostringstream report;
+    sheet.Show(&script, L"", report);
+    EXPECT_EQ(report.str().find("mismatch: the sheet has the page \"First\""), std::string::npos)
+        << report.str();
+    EXPECT_NE(report.str().find("mismatch: the sheet has the page \"Second\""), std::string::npos)
+        << report.str();
+    EXPECT_NE(report.str().find("mismatch: the sheet has no page \"Third\""), std::string::npos)
+        << report.str();
 }
 
 // A report that keeps what it held each time it was flushed.
