@@ -19,12 +19,12 @@ and the English twin of each ("ENU" appended):
 
 Each is the printer's file, byte for byte, but for these cells of its rows (a comment line on top names the
 source):
-  - cell 19 (visibility) of a row whose option the plug-in cannot carry: 0 (left out) for the options the
-    application's print dialog and the driver's own pages set (LEFT_OUT below, with the rows that belong to
-    them without a key of their own, COMPANIONS), and for the options of jobs that never come from the driver;
-    2 (shown disabled, with the value the settings hold) for every other one, also one that a row added to
-    the printer's file later names. A row the printer's file hides (0) stays hidden; one it leaves to the
-    dialog template (3, the set-up does not offer it) is left out.
+  - cell 19 (visibility) of a row whose option the plug-in cannot carry (with the rows that belong to such an
+    option without a key of their own, COMPANIONS): 0 (left out) for the options of jobs that never come from
+    the driver (DECISION_GROUPS below); 2 (shown disabled, with the value the settings hold) for every other one,
+    the driver's own settings among them (their labels and ranges, which no row names, stay on the page), and
+    also one that a row added to the printer's file later names. A row the printer's file hides (0) stays
+    hidden; one it leaves to the dialog template (3, the set-up does not offer it) is left out.
   - cell 5 (page order) of every row of a page none of whose option rows is left enabled: 0, so the page is
     not listed at all (a page of disabled rows only offers nothing).
 The decisions are the same for the two hosts (FILES: the printer's defaults opened from the shell or the
@@ -48,30 +48,27 @@ FILES = [
     ("POptUI_PageInfo_Printer_Morvek_W8_disable", True),
 ]
 
-HIDDEN, SHOWN, DISABLED, TEMPLATE = b"0", b"1", b"2", b"3"
+# Cell 19: hidden, shown disabled, left to the dialog template.
+HIDDEN, DISABLED, TEMPLATE = b"0", b"2", b"3"
 
-# Options the plug-in cannot carry that are left out, by key: (left out for an application, left out for the
-# printer's defaults, reason). Every other option it cannot carry is shown disabled.
-DRIVER_OWN = "the driver's own setting: the application's print dialog and the driver's own pages set it"
-NOT_FROM_DRIVER = "applies to jobs that never come from the driver"
-LEFT_OUT = {
-    "PG_NUMBR": (True, True, DRIVER_OWN + " (copies)"),
-    "OUT_COLT": (True, True, DRIVER_OWN + " (collate)"),
-    "OUT_BOTH": (True, True, DRIVER_OWN + " (duplex)"),
-    "PG_PTRAY": (True, True, DRIVER_OWN + " (paper source)"),
-    "PG_PSIZE": (True, True, DRIVER_OWN + " (paper size)"),
-    "PG_CSIZX": (True, True, DRIVER_OWN + " (paper size)"),
-    "PG_CSIZY": (True, True, DRIVER_OWN + " (paper size)"),
-    "PG_FITTN": (True, True, DRIVER_OWN + " (paper size)"),
-    "PG_CENTR": (True, True, DRIVER_OWN + " (paper size)"),
-    "PG_RANGE": (True, True, DRIVER_OWN + " (pages to print)"),
-    "PG_RTEXT": (True, True, DRIVER_OWN + " (pages to print)"),
-    "PG_PDFTS": (True, True, NOT_FROM_DRIVER + " (PDF files)"),
-    "OUT_PMLI": (True, True, NOT_FROM_DRIVER + " (e-mail printing)"),
-}
-# Rows without an option key that stand or fall with a left-out option: (page type, control id) -> key.
+# The options the plug-in cannot carry, in groups: (decision for an application, decision for the printer's
+# defaults, reason, keys). A key it cannot carry that no group names is shown disabled ("no path to the job").
+SHOW_DISABLED, LEAVE_OUT = "disabled", "left out"
+DECISION_GROUPS = [
+    (SHOW_DISABLED, SHOW_DISABLED,
+     "the driver's own setting: the application's print dialog and the driver's own pages set it, and the "
+     "driver writes it into the job as its own feature (copies, collate, duplex, paper source and size, pages "
+     "to print); its labels and notes, which no row names, stay on the page",
+     ("PG_NUMBR", "OUT_COLT", "OUT_BOTH", "PG_PTRAY", "PG_PSIZE", "PG_CSIZX", "PG_CSIZY", "PG_FITTN", "PG_CENTR",
+      "PG_RANGE", "PG_RTEXT")),
+    (LEAVE_OUT, LEAVE_OUT, "applies to jobs that never come from the driver (PDF files, e-mail printing)",
+     ("PG_PDFTS", "OUT_PMLI")),
+]
+DECISIONS = {key: (application, printer) for application, printer, _, keys in DECISION_GROUPS for key in keys}
+# Rows without an option key that stand or fall with an option the plug-in cannot carry:
+# (page type, control id) -> key. The box of the copies would let the copies' edit be typed in.
 COMPANIONS = {
-    (36, 16581): "PG_NUMBR",  # "部数を指定する", the box of the copies
+    (36, 16581): "PG_NUMBR",  # "部数を指定する"
     (3, 16581): "PG_NUMBR",
 }
 
@@ -112,9 +109,8 @@ def decide(cells, carried, application):
         key = companion
     if not key or key in carried or visibility == HIDDEN:
         return visibility
-    if key in LEFT_OUT and LEFT_OUT[key][0 if application else 1]:
-        return HIDDEN
-    return HIDDEN if visibility == TEMPLATE else DISABLED
+    decision = DECISIONS.get(key, (SHOW_DISABLED, SHOW_DISABLED))[0 if application else 1]
+    return HIDDEN if decision == LEAVE_OUT or visibility == TEMPLATE else DISABLED
 
 
 def driver_file(text, carried, application, source_name):

@@ -13,7 +13,7 @@ namespace {
 // The actions whose first word after them is a control id.
 bool TakesControl(std::string_view action) {
     for (std::string_view name : {"click", "select", "choose", "text", "expect", "expect-check",
-                                  "expect-enabled", "expect-shown", "expect-entry", "expect-no-entry"}) {
+                                  "expect-enabled", "expect-entry", "expect-no-entry"}) {
         if (action == name)
             return true;
     }
@@ -113,24 +113,6 @@ BOOL CALLBACK FindChild(HWND window, LPARAM search) {
 HWND Control(HWND dialog, int id) {
     Search search{id, nullptr};
     ::EnumChildWindows(dialog, &FindChild, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-// A hidden control of that id on a shown page (its parent visible), for the reads of whether it is shown.
-BOOL CALLBACK FindHiddenChild(HWND window, LPARAM search) {
-    auto* s = reinterpret_cast<Search*>(search);
-    if (::GetDlgCtrlID(window) == s->id && !::IsWindowVisible(window) &&
-        ::IsWindowVisible(::GetParent(window))) {
-        s->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-HWND ShownOrHiddenControl(HWND dialog, int id) {
-    if (HWND shown = Control(dialog, id))
-        return shown;
-    Search search{id, nullptr};
-    ::EnumChildWindows(dialog, &FindHiddenChild, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
@@ -401,8 +383,7 @@ bool RunSheetStep(const SheetStep& step, HWND dialog, HWND sheet, std::ostream& 
         ::SendMessageA(dialog, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
         return true;
     }
-    HWND control =
-        step.Action == "expect-shown" ? ShownOrHiddenControl(dialog, step.Id) : Control(dialog, step.Id);
+    HWND control = Control(dialog, step.Id);
     if (!control)
         return false;
     const ControlKind kind = KindOf(control);
@@ -429,10 +410,6 @@ bool RunSheetStep(const SheetStep& step, HWND dialog, HWND sheet, std::ostream& 
         const char* state = ::IsWindowEnabled(control) ? "yes" : "no";
         if (step.Argument != state)
             mismatch() << "takes input: " << state << ", not " << step.Argument << "\n";
-    } else if (step.Action == "expect-shown") {
-        const char* state = ::IsWindowVisible(control) ? "yes" : "no";
-        if (step.Argument != state)
-            mismatch() << "is shown: " << state << ", not " << step.Argument << "\n";
     } else if (step.Action == "expect-entry" || step.Action == "expect-no-entry") {
         const bool wanted = step.Action == "expect-entry";
         if ((FindEntry(control, kind, step.Argument) >= 0) != wanted)

@@ -424,11 +424,11 @@ ok
 
 // What the driver's window offers reaches the job. A table of rows of the settings window opened from the
 // page (over the driver files of data/pageinfo): a row the plug-in carries is changed, and the printed job
-// carries the change; a row it cannot carry is hidden (the driver's own settings) or disabled; a page none of
-// whose options it carries is not listed. All in one window. Before, the driver folder held the printer's
-// full page information: copies, duplex, record division, PDF export, the pagination's start number, and the
-// graphics, normalizer, pre-RIP, index print and RIP pages were offered, and what the user set there was
-// dropped.
+// carries the change; a row it cannot carry is disabled (the driver's own settings too: copies, collate,
+// duplex, paper); a page none of whose options it carries is not listed. All in one window. Before, the
+// driver folder held the printer's full page information: copies, duplex, record division, PDF export, the
+// pagination's start number, and the graphics, normalizer, pre-RIP, index print and RIP pages were offered,
+// and what the user set there was dropped.
 TEST_F(DocumentProperties, TheDriversWindowOffersOnlyWhatReachesTheJob) {
     struct Row {
         const char* page;    // the page's title
@@ -437,13 +437,17 @@ TEST_F(DocumentProperties, TheDriversWindowOffersOnlyWhatReachesTheJob) {
         const char* printed; // what the job holds after it; empty for a row that cannot reach the job
     };
     const Row rows[] = {
-        {"基本", 16579, "expect-shown no", ""},                       // copies
-        {"基本", 16581, "expect-shown no", ""},                       // the copies' box
-        {"基本", 16544, "expect-shown no", ""},                       // duplex
-        {"基本", 16512, "expect-enabled yes", ""},                    // colour mode (the page's own list)
+        {"基本", 16579, "expect-enabled no", ""},                     // copies
+        {"基本", 16581, "expect-enabled no", ""},                     // the copies' box
+        {"基本", 16548, "expect-enabled no", ""},                     // collate
+        {"基本", 16544, "expect-enabled no", ""},                     // duplex
+        {"基本", 16588, "expect-enabled no", ""},                     // pages to print
+        {"基本", 16512, "expect-enabled yes", ""},                    // colour mode (carried)
+        {"用紙/ページ", 16582, "expect-enabled no", ""},              // paper tray
         {"用紙/ページ", 17031, "expect-enabled no", ""},              // record division
-        {"用紙/ページ", 16589, "expect-shown no", ""},                // paper size change
-        {"排出/フィニッシング/両面", 16544, "expect-shown no", ""},   // duplex
+        {"用紙/ページ", 17037, "expect-enabled no", ""},              // record numbers
+        {"用紙/ページ", 16589, "expect-enabled no", ""},              // paper size change
+        {"排出/フィニッシング/両面", 16544, "expect-enabled no", ""}, // duplex
         {"排出/フィニッシング/両面", 17451, "expect-enabled no", ""}, // offset unit
         {"排出/フィニッシング/両面", 16549, "click", "%%BeginFeature: *QVReversePrint V1\n"},
         {"警告", 16747, "click", "%%BeginFeature: *QVCSWarning V1\n"},

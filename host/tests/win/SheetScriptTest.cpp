@@ -63,7 +63,6 @@ enum : int {
     IdTree,
     IdTrack,
     IdComboEdit,
-    IdHidden,
 };
 
 // The owner's log of what its controls told it.
@@ -135,7 +134,6 @@ protected:
         HWND editable = Make(WC_COMBOBOXA, "", CBS_DROPDOWN, IdComboEdit, 100);
         ::SendMessageA(editable, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("listed"));
         ::SetWindowTextA(editable, "typed value");
-        ::ShowWindow(Make(WC_EDITA, "hidden", ES_AUTOHSCROLL, IdHidden), SW_HIDE);
     }
     ~ScriptOnControls() override {
         ::DestroyWindow(m_Dialog);
@@ -211,10 +209,6 @@ TEST_F(ScriptOnControls, ReadsWhatEachControlShows) {
         {"expect-check " + std::to_string(IdRadio1) + " unchecked", false},
         {"expect-enabled " + std::to_string(IdEdit) + " yes", false},
         {"expect-enabled " + std::to_string(IdEdit) + " no", true},
-        {"expect-shown " + std::to_string(IdEdit) + " yes", false},
-        {"expect-shown " + std::to_string(IdEdit) + " no", true},
-        {"expect-shown " + std::to_string(IdHidden) + " no", false},
-        {"expect-shown " + std::to_string(IdHidden) + " yes", true},
         {"expect-entry " + std::to_string(IdCombo) + " two", false},
         {"expect-entry " + std::to_string(IdCombo) + " TWO", true}, // byte for byte, not the control's search
         {"expect-no-entry " + std::to_string(IdList) + " dup", false},
