@@ -326,13 +326,13 @@ private:
     PFN_DrvSendPage m_SendPage = nullptr;
 };
 
-// The files of the printer's driver in the spooler's driver folder: the plug-in's page finds the settings
-// library in the folder of the printer's driver, so the stand-in puts the plug-in, its English language
-// module and the library there, as an installation does.
 // The settings window's page information for the driver folder: the four names the settings library builds
 // there ("_W8", "_disable") and their English twins.
 constexpr const wchar_t* kDriverPageInfoPattern = L"POptUI_PageInfo_Printer_Morvek*";
 
+// The files of the printer's driver in the spooler's driver folder: the plug-in's page finds the settings
+// library in the folder of the printer's driver, so the stand-in puts the plug-in, its English language
+// module and the library there, as an installation does.
 void InstallDriverFiles(HANDLE printer, const HostOptions& options, std::ostream& report) {
     DWORD needed = 0;
     ::GetPrinterDriverW(printer, nullptr, 2, nullptr, 0, &needed);

@@ -269,7 +269,7 @@ constexpr int kSecurityKeyword = 147;
 constexpr int kWMSelectionKeyword = 127;
 // The registered clear-toner pattern: its selection in the DEVMODE part is the pattern number (1..100, what
 // the job carries), which is the keyword's option value; the session holds the value's position in the
-// keyword's list, one less. Taken as a position, the pattern 1 of the standard settings came back as 2.
+// keyword's list, one less (the number taken as the position would turn pattern 1 into 2 at each opening).
 constexpr int kClearProcessPatternKeyword = 216;
 constexpr int kSaveTiffKeyword = 20;
 constexpr int kBookletPaperSizeKeyword = 49;
