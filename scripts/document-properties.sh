@@ -18,7 +18,9 @@
 #   3. driverhost adds the printer (default "Morvek Document Properties") to Wine's spooler with Wine's
 #      PostScript driver and the plug-ins as its driver files, the IC-card settings of
 #      data/host/sample_printer.txt as its defaults, and in its driver folder the settings window's page
-#      information and the defaults file of the "標準" preset (data/host/Morvek_def); builds the job's DEVMODE from data/host/sample_job.txt, shows the document properties over the
+#      information of the driver folder (data/pageinfo/POptUI_PageInfo_Printer_Morvek..., made by
+#      scripts/make_driver_pageinfo.py) and the defaults file of the "標準" preset (data/host/Morvek_def);
+#      builds the job's DEVMODE from data/host/sample_job.txt, shows the document properties over the
 #      features of data/host/sample_printer.ppd and prints data/host/sample_input.ps.
 # MORVEK_BUILD_DIR (default build/) holds the build folders; the output goes to
 # <build>/document-properties/job.ps unless --output names another file.
@@ -65,13 +67,6 @@ mkdir -p "$work"
 [ -n "$output" ] || output="$work/job.ps"
 output="$(cd "$(dirname "$output")" && pwd)/$(basename "$output")"
 rm -f "$output"
-# The settings window reads its page information from the driver folder, under the name for Windows up to
-# 6.1 and the name for later versions (Wine reports Windows 10); a user whose interface language is not
-# Japanese gets the English module beside the library and the English set (the names with "ENU").
-for name in POptUI_PageInfo_Printer_Morvek_disable POptUI_PageInfo_Printer_Morvek_W8_disable; do
-    cp "$src/data/pageinfo/POptUI_PageInfo_Printer" "$work/$name"
-    cp "$src/data/pageinfo/POptUI_PageInfo_PrinterENU" "$work/${name}ENU"
-done
 
 if [ -z "$script" ]; then
     MORVEK_KEEP_DISPLAY=1
@@ -98,10 +93,7 @@ args=(print --install-printer --printer "$printer"
     --input "$(win "$input")"
     --ppd "$(win "$src/data/host/sample_printer.ppd")"
     --document-properties
-    --driver-file "$(win "$work/POptUI_PageInfo_Printer_Morvek_disable")"
-    --driver-file "$(win "$work/POptUI_PageInfo_Printer_Morvek_W8_disable")"
-    --driver-file "$(win "$work/POptUI_PageInfo_Printer_Morvek_disableENU")"
-    --driver-file "$(win "$work/POptUI_PageInfo_Printer_Morvek_W8_disableENU")"
+    --page-information "$(win "$src/data/pageinfo")"
     --driver-file "$(win "$build/settingsui/MorvekUIENU.dll")"
     --driver-file "$(win "$src/data/host/Morvek_def")"
     --output "$(win "$output")")

@@ -86,20 +86,13 @@ if [ "${args[0]}" = document-properties ]; then
     # driver folder (the arguments of scripts/document-properties.sh), the sheet only, waiting for a person.
     files="$build/document-properties"
     mkdir -p "$files"
-    for name in POptUI_PageInfo_Printer_Morvek_disable POptUI_PageInfo_Printer_Morvek_W8_disable; do
-        cp "$src/data/pageinfo/POptUI_PageInfo_Printer" "$files/$name"
-        cp "$src/data/pageinfo/POptUI_PageInfo_PrinterENU" "$files/${name}ENU"
-    done
     win() { winepath -w "$1" 2>/dev/null; }
     args=(print --install-printer --printer "${args[1]:-Morvek Document Properties}"
         --printer-options "$(win "$src/data/host/sample_printer.txt")"
         --job-options "$(win "$src/data/host/sample_job.txt")"
         --ppd "$(win "$src/data/host/sample_printer.ppd")"
         --document-properties --sheet-only
-        --driver-file "$(win "$files/POptUI_PageInfo_Printer_Morvek_disable")"
-        --driver-file "$(win "$files/POptUI_PageInfo_Printer_Morvek_W8_disable")"
-        --driver-file "$(win "$files/POptUI_PageInfo_Printer_Morvek_disableENU")"
-        --driver-file "$(win "$files/POptUI_PageInfo_Printer_Morvek_W8_disableENU")"
+        --page-information "$(win "$src/data/pageinfo")"
         --driver-file "$(win "$build/settingsui/MorvekUIENU.dll")"
         --driver-file "$(win "$src/data/host/Morvek_def")"
         --output "$(win "$files/picture.ps")")

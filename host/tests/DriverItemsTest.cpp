@@ -1,10 +1,13 @@
 // The stand-in's driver items for the sample printer description, and the user-interface plug-in's session
 // over them: every keyword from the driver items into an option record and back, the updates the driver
 // receives, and driver items with missing or out-of-range selections.
+#include "catalog/ChoiceListsByKey.h"
 #include "driverui/FavoriteSetting.h"
 #include "driverui/OemDevModeFields.h"
 #include "driverui/OemDevModeHandler.h"
+#include "favorites/FavoriteFile.h"
 #include "host/DriverItems.h"
+#include "optionmodel/OptionAccess.h"
 #include "optionmodel/OptionKeyTable.h"
 #include "optionmodel/OptionValues.h"
 #include "rules/ConflictRules.h"
@@ -90,7 +93,36 @@ TEST(SamplePrinterDescription, HasAFeatureForEveryKeywordOfTheDriverItems) {
         }
     }
     EXPECT_EQ(features[256].Options[features[256].Default].Name, "A4");
-    EXPECT_EQ(features[18].Default, 1u); // QVSpoolOption
+    EXPECT_EQ(features[18].Default, 0u); // QVSpoolOption: the standard settings' "保存しない"
+}
+
+// A keyword whose choice index is the option's value (less one for the fold sheets) has an option for every
+// value the option takes, unless a server resource carries its value (its item always shows the first
+// option): a value past the item's options could not be held and came back as the default option's.
+TEST(SamplePrinterDescription, KeywordsOfTheirValuesHaveAnOptionForEveryValue) {
+    const std::vector<PpdFeature> features = SampleFeatures();
+    int checked = 0;
+    for (const KeywordExchangeRow& row : KeywordExchangeTable) {
+        if ((row.Conversion != KeywordConversionT::Direct &&
+             row.Conversion != KeywordConversionT::DirectPlusOne) ||
+            IsResourceKeyword(row.Keyword))
+            continue;
+        OptionValueList values;
+        if (!catalog::GetOptionChoiceValues(row.OptionKey, values, 15, -1)) {
+            if (row.OptionKey == "OUT_FLDN") // the fold sheets' edit: 1 to 15
+                for (std::int32_t sheets = 1; sheets <= 15; ++sheets)
+                    values.push_back(sheets);
+        }
+        ASSERT_FALSE(values.empty()) << row.OptionKey;
+        for (const std::int32_t value : values) {
+            const std::int32_t index =
+                row.Conversion == KeywordConversionT::DirectPlusOne ? value - 1 : value;
+            EXPECT_LT(static_cast<std::size_t>(index), features[row.Keyword].Options.size())
+                << row.OptionKey << " " << value;
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 12);
 }
 
 TEST(SamplePrinterDescription, OutsideInputIsBounded) {
@@ -224,14 +256,14 @@ TEST(DriverItemsChoices, TheItemsSelectionsTravelThroughTheDriversPart) {
     items.StoreChoices(part);
     EXPECT_EQ(part.FeatureCount, features.size());
     EXPECT_EQ(part.Choice[FeatureIndex(features, "ColorModel")], 2u);
-    EXPECT_EQ(part.Choice[FeatureIndex(features, "QVRGBGamma")], 0u);
+    EXPECT_EQ(part.Choice[FeatureIndex(features, "QVRGBGamma")], features[0].Default);
     EXPECT_EQ(part.Choice[FeatureIndex(features, "PageSize")], 1u);
     EXPECT_EQ(part.Choice[FeatureIndex(features, "Copies")], 2u);  // the option named 3
     EXPECT_EQ(part.Choice[FeatureIndex(features, "Collate")], 1u); // True
     EXPECT_EQ(part.Choice[FeatureIndex(features, "Scale")], 2u);
     const std::string setup = WriteFeatureCode(features, part).Setup;
     for (const char* chosen : {"*ColorModel V4\n", "*PageSize A3\n", "*Copies 3\n", "*Collate True\n",
-                               "*Scale 200\n", "*QVRGBGamma V5\n"})
+                               "*Scale 200\n", "*QVRGBGamma V3\n"})
         EXPECT_NE(setup.find(std::string("%%BeginFeature: ") + chosen), std::string::npos) << chosen;
 
     CDriverItems again(features);
@@ -261,7 +293,7 @@ TEST(DriverItemsSession, TakesOverEveryFeatureAndStandardItem) {
     EXPECT_EQ(r.item[256], items.StandardItem(DMPUB_FORMNAME)); // the standard item wins
     EXPECT_EQ(r.item[kCollateKeyword], items.StandardItem(DMPUB_COPIES_COLLATE));
     EXPECT_EQ(r.Keywords[247].Current, 1);
-    EXPECT_EQ(r.Keywords[18].Default, 1);
+    EXPECT_EQ(r.Keywords[18].Default, 0);
     EXPECT_EQ(r.Keywords[259].Current, 3); // the driver's private part
     EXPECT_EQ(CSession(session.Record.get()).DRVGetKeywordNumOptions(151), 500);
 }
@@ -278,7 +310,7 @@ TEST(DriverItemsSession, EveryKeywordTravelsFromTheRecordToTheDriverAndBack) {
     CSession(session.Record.get()).UpdateDevMode();
     for (const UiUpdate& update : items.Updates)
         EXPECT_TRUE(update.Accepted) << update.Keyword << " " << update.Selection;
-    EXPECT_GE(items.Updates.size(), 200u);
+    EXPECT_GE(items.Updates.size(), 190u); // every keyword whose chosen value is not its default
     // A resource keyword's item shows its first option; its value travels in the DEVMODE part.
     EXPECT_EQ(items.FeatureItem("QVImpositionTemplateFile")->Sel, 0);
     EXPECT_EQ(session.DevMode.Resources.ImpositionTemplateFile, 499u);
@@ -362,6 +394,54 @@ TEST(SamplePrinterDescription, ItsDefaultsGiveARecordTheConflictRulesAllow) {
     EXPECT_EQ(forbidden, "");
     EXPECT_EQ(record->m_Record.CL_SPOTM, 1);
     EXPECT_EQ(record->m_Record.CL_SCNU, 1);
+}
+
+// The sample printer stands for an installation whose defaults file (the "標準" preset) describes its
+// printer: a document with the printer's default settings (the description's default options, the driver's
+// defaulted and merged private part) holds, for every option the plug-in carries, the value of the defaults
+// file. So the page opens on such a document without "<変更>". Before, the description offered
+// QVKSubstitutionForChar, a keyword whose choice index is the value, only as False and True: the standard
+// CL_RTKS 2 could not be held by the driver's item and came back 0; and the session took the registered
+// clear-toner pattern's number for its list position, so the standard pattern 1 came back as 2.
+TEST(SamplePrinterDescription, ItsDefaultsAreTheStandardSettings) {
+    CDriverItems items(SampleFeatures());
+    SessionOverItems session(items);
+    COEMDevMode merged{};
+    merged.SetDefaults(kOemDevModeSize);
+    merged.Convert(&session.DevMode);
+    merged.Merge(&session.DevMode);
+    session.DevMode = merged;
+    session.TakeOver();
+    const CCurrentSetting current;
+
+    const std::string text = testsupport::ReadAll(testsupport::TestDataPath("host/Morvek_def"));
+    favorites::CFavoriteFile file;
+    file.Attach(text);
+    ::CFavoriteSetting standard;
+    ASSERT_EQ(file.Read(&standard), 1);
+    std::string differing;
+    int compared = 0;
+    // The entries follow the three number lines and the comment line.
+    std::size_t line = 0;
+    for (int newlines = 0; newlines < 4 && line != std::string::npos; ++newlines)
+        line = text.find('\n', line) + 1;
+    for (std::size_t at = line; at < text.size();) {
+        const std::size_t equals = text.find('=', at);
+        const std::size_t end = text.find("\t\t", at);
+        if (equals == std::string::npos || end == std::string::npos)
+            break;
+        const std::string key = text.substr(at, equals - at);
+        at = end + 2;
+        if (!IsCarriedOptionKey(key) || favorites::IsPasswordKey(key))
+            continue;
+        ++compared;
+        const std::string shown = GetPrintOptionByKey(key, current.m_PrintOption, true).value_or("<none>");
+        const std::string wanted = GetPrintOptionByKey(key, standard.m_PrintOption, true).value_or("<none>");
+        if (shown != wanted)
+            differing += key + "=" + shown + " (standard " + wanted + ")\n";
+    }
+    EXPECT_GT(compared, 200);
+    EXPECT_EQ(differing, "");
 }
 
 } // namespace

@@ -280,6 +280,13 @@ LRESULT CPrintOptionPropPage::OnProfileChanged(WPARAM, LPARAM) {
 }
 
 void CPrintOptionPropPage::OnRestoreDefaults() {
+    if (CPrintOptionPropSheet* sheet = Sheet(); sheet != nullptr && sheet->m_StandardUnread != 0) {
+        if (sheet->m_StandardUnreadTold == 0) {
+            sheet->m_StandardUnreadTold = 1;
+            platform::ui::AppMessageBox(IDS_SHEET_STANDARD_UNREAD, MB_ICONWARNING);
+        }
+        return;
+    }
     ShowDefaults();
 }
 

@@ -367,6 +367,13 @@ bool RunSheetStep(const SheetStep& step, HWND dialog, HWND sheet, std::ostream& 
         ::EnumChildWindows(dialog, &CheckPlainText, reinterpret_cast<LPARAM>(&check));
         return true;
     }
+    if (step.Action == "expect-page" || step.Action == "expect-no-page") {
+        const bool wanted = step.Action == "expect-page";
+        if ((PageOfTitle(dialog, step.Argument) >= 0) != wanted)
+            report << "driverhost: script: mismatch: the sheet "
+                   << (wanted ? "has no page \"" : "has the page \"") << step.Argument << "\"\n";
+        return true;
+    }
     if (step.Action == "page") {
         // Another page of a property sheet: by its position, or by its title.
         const int index =

@@ -36,6 +36,7 @@
 //                            item; a track bar its position as a decimal number
 //   expect-check ID STATE    a check box or radio button is "checked", "unchecked" or "indeterminate"
 //   expect-enabled ID STATE  the control takes input ("yes") or is greyed ("no")
+//   expect-page TITLE        a property sheet has a page of that title; expect-no-page TITLE: it has none
 //   expect-entry ID TEXT     a combo box, ComboBoxEx, list box or tree view holds an entry of the text TEXT
 //   expect-no-entry ID TEXT  it holds none
 //   expect-ascii             every shown control of the dialog (its pages included) shows plain ASCII text

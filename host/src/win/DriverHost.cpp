@@ -326,6 +326,10 @@ private:
     PFN_DrvSendPage m_SendPage = nullptr;
 };
 
+// The settings window's page information for the driver folder: the four names the settings library builds
+// there ("_W8", "_disable") and their English twins.
+constexpr const wchar_t* kDriverPageInfoPattern = L"POptUI_PageInfo_Printer_Morvek*";
+
 // The files of the printer's driver in the spooler's driver folder: the plug-in's page finds the settings
 // library in the folder of the printer's driver, so the stand-in puts the plug-in, its English language
 // module and the library there, as an installation does.
@@ -342,6 +346,19 @@ void InstallDriverFiles(HANDLE printer, const HostOptions& options, std::ostream
     const std::wstring source = options.UiPlugin.substr(0, options.UiPlugin.find_last_of(L"\\/") + 1);
     std::vector<std::wstring> files{source + L"Morvek.dll", source + L"MorvekENU.dll",
                                     source + L"MorvekUI.dll"};
+    if (!options.PageInformation.empty()) {
+        const std::wstring from = options.PageInformation + L"\\";
+        WIN32_FIND_DATAW found{};
+        HANDLE search = ::FindFirstFileW((from + kDriverPageInfoPattern).c_str(), &found);
+        for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = ::FindNextFileW(search, &found))
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                files.push_back(from + found.cFileName);
+        if (search != INVALID_HANDLE_VALUE)
+            ::FindClose(search);
+        else
+            report << "driverhost: no page information in " << platform::ToAnsi(options.PageInformation)
+                   << "\n";
+    }
     files.insert(files.end(), options.DriverFiles.begin(), options.DriverFiles.end());
     for (const std::wstring& file : files) {
         const std::wstring name = file.substr(file.find_last_of(L"\\/") + 1);

@@ -31,6 +31,9 @@ struct HostOptions {
     std::wstring SheetScript; // steps that act in the sheet in place of a person (empty: a person acts)
     bool SheetOnly = false;   // end after the sheet (no job)
     std::vector<std::wstring> DriverFiles; // more files of the driver folder (page information, defaults)
+    // A folder whose driver page-information files (named "POptUI_PageInfo_Printer_Morvek...", both
+    // languages) go into the driver folder, as an installation puts them there (data/pageinfo).
+    std::wstring PageInformation;
     std::wstring ReadyFile; // receives "left top width height" of the sheet once it shows (for pictures)
 };
 

@@ -2,13 +2,15 @@
 //   driverhost print --output FILE [--ui DLL] [--render DLL] [--printer NAME] [--install-printer]
 //                    [--printer-attributes N] [--printer-options FILE] [--job-options FILE] [--input FILE.ps]
 //                    [--title TEXT] [--fail-write N] [--ppd FILE.ppd [--document-properties
-//                    [--sheet-script FILE] [--sheet-only] [--driver-file FILE]...]]
+//                    [--sheet-script FILE] [--sheet-only] [--page-information FOLDER]
+//                    [--driver-file FILE]...]]
 // With --document-properties the stand-in shows the driver's document properties with the plug-in's page
 // before the job (a script acts in place of a person) and prints with the DEVMODE they leave; cancelled, the
 // job prints with the document's DEVMODE as it was. With --sheet-only no job follows (exit code 4:
 // cancelled). The printer's driver folder receives the plug-in, its English language module (MorvekENU.dll),
-// the settings library beside it and every --driver-file (e.g. the settings window's page information
-// "POptUI_PageInfo_Printer_Morvek_disable").
+// the settings library beside it, the settings window's page information of the driver folder from
+// --page-information (its files "POptUI_PageInfo_Printer_Morvek...", data/pageinfo) and every --driver-file
+// (e.g. the defaults file "Morvek_def").
 // The plug-ins default to Morvek.dll and Morvekps.dll beside the program.
 #include "DriverHost.h"
 
@@ -30,7 +32,7 @@ int Usage() {
            "                        [--install-printer] [--printer-attributes N] [--printer-options FILE]\n"
            "                        [--job-options FILE] [--input FILE.ps] [--title TEXT] [--fail-write N]\n"
            "                        [--ppd FILE.ppd [--document-properties [--sheet-script FILE]\n"
-           "                        [--sheet-only] [--driver-file FILE]...]]\n";
+           "                        [--sheet-only] [--page-information FOLDER] [--driver-file FILE]...]]\n";
     return kHostUsage;
 }
 
@@ -93,6 +95,8 @@ int wmain(int argc, wchar_t** argv) {
             options.SheetScript = value;
         else if (name == L"--driver-file")
             options.DriverFiles.push_back(value);
+        else if (name == L"--page-information")
+            options.PageInformation = value;
         else if (name == L"--fail-write")
             options.FailWrite = static_cast<int>(std::wcstol(value.c_str(), nullptr, 10));
         else

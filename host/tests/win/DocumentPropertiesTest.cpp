@@ -22,14 +22,19 @@ namespace {
 using platform::ToWide;
 using testsupport::Cp932;
 
-constexpr const char* kPageInfo = "POptUI_PageInfo_Printer_Morvek_disable";
-constexpr const char* kPageInfoW8 = "POptUI_PageInfo_Printer_Morvek_W8_disable";
-// The English set beside them (the names with "ENU"), which the settings library reads for a user whose
-// interface language is not Japanese; without it the page tells that user the file is missing.
-constexpr const char* kEnglishSuffix = "ENU";
+// The driver folder's files beside the plug-ins: the settings window's page information of the driver folder
+// (data/pageinfo/POptUI_PageInfo_Printer_Morvek..., in Japanese and English, as an installation for users of
+// any interface language has it) and the defaults file of the "標準" preset.
+std::string PageInformationFolder() {
+    return testsupport::TestDataPath("pageinfo");
+}
+std::string DefaultsFile() {
+    return testsupport::TestDataPath("host/Morvek_def");
+}
 
 // The favorites the tests save; none is left behind.
-constexpr const char* kFavorites[] = {"E2E One", "E2E Two", "E2E Three", "E2E Dup", " E2E Lead", "E2E Lead"};
+constexpr const char* kFavorites[] = {"E2E One",    "E2E Two",     "E2E Three",   "E2E Dup",
+                                      " E2E Lead",  "E2E Lead",    "E2E Opened",  "E2E Standard"};
 
 // How long a run of the stand-in may take before it is ended: only a guard against a program that hangs, far
 // beyond what a run takes on a loaded machine (the test program's own limit is longer still).
@@ -76,16 +81,6 @@ protected:
     DocumentProperties() {
         for (const char* name : kFavorites)
             ::DeleteFileA(FavoriteFile(name).c_str());
-        // The settings window's page information, as the driver folder holds it (the "_W8" name on Windows
-        // later than 6.1, which Wine reports), in Japanese and in English, as an installation for users of
-        // any interface language has it.
-        for (const char* name : {kPageInfo, kPageInfoW8}) {
-            testsupport::WriteAll(m_Temp + "\\" + name, testsupport::ReadAll(testsupport::TestDataPath(
-                                                            "pageinfo/POptUI_PageInfo_Printer")));
-            testsupport::WriteAll(
-                m_Temp + "\\" + name + kEnglishSuffix,
-                testsupport::ReadAll(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_PrinterENU")));
-        }
     }
     ~DocumentProperties() override {
         for (const char* name : kFavorites)
@@ -93,9 +88,11 @@ protected:
     }
 
     // Runs the stand-in with the document properties and the script; answers its exit code. `more` holds
-    // further arguments of the stand-in (each with its leading blank).
+    // further arguments of the stand-in (each with its leading blank); `defaults` is the file that goes into
+    // the driver folder as the defaults file (the sample printer's, unless a test gives another).
     DWORD RunSheet(const std::string& script, const std::string& output,
-                   const std::string& printer = "Morvek Sheet Test", const std::wstring& more = {}) {
+                   const std::string& printer = "Morvek Sheet Test", const std::wstring& more = {},
+                   const std::string& defaults = DefaultsFile()) {
         const std::string scriptFile = m_Temp + "\\sheet-script.txt";
         testsupport::WriteAll(scriptFile, script);
         return RunProgram(L"\"" + ProgramFolder() + L"driverhost.exe\" print --install-printer --printer \"" +
@@ -103,12 +100,9 @@ protected:
                               ToWide(testsupport::TestDataPath("host/sample_printer.ppd")) + L"\"" +
                               L" --input \"" + ToWide(testsupport::TestDataPath("host/sample_input.ps")) +
                               L"\"" + L" --document-properties --sheet-script \"" + ToWide(scriptFile) +
-                              L"\"" + L" --driver-file \"" + ToWide(m_Temp + "\\" + kPageInfo) +
-                              L"\" --driver-file \"" + ToWide(m_Temp + "\\" + kPageInfoW8) +
-                              L"\" --driver-file \"" + ToWide(m_Temp + "\\" + kPageInfo + kEnglishSuffix) +
-                              L"\" --driver-file \"" + ToWide(m_Temp + "\\" + kPageInfoW8 + kEnglishSuffix) +
-                              L"\" --driver-file \"" + ToWide(testsupport::TestDataPath("host/Morvek_def")) +
-                              L"\" --output \"" + ToWide(output) + L"\"" + more,
+                              L"\" --page-information \"" + ToWide(PageInformationFolder()) +
+                              L"\" --driver-file \"" + ToWide(defaults) + L"\" --output \"" + ToWide(output) +
+                              L"\"" + more,
                           m_Temp + "\\sheet-report.txt");
     }
 
@@ -127,7 +121,7 @@ protected:
 std::string ConfirmedScript() {
     return Cp932(R"(expect 1036 フルカラー1(RGB/CMYK)
 expect 8002 連続階調(標準)
-expect-check 1081 checked
+expect-check 1080 checked
 expect-check 1082 unchecked
 expect 1225 自動取得
 click 1214
@@ -255,7 +249,7 @@ TEST_F(DocumentProperties, CancelledSheetChangesNothing) {
     // The printer description's defaults.
     const std::string features = DriverFeatures(printed);
     EXPECT_NE(features.find("%%BeginFeature: *ColorModel V1\n"), std::string::npos);
-    EXPECT_NE(features.find("%%BeginFeature: *QVSpoolOption V1\n"), std::string::npos);
+    EXPECT_NE(features.find("%%BeginFeature: *QVSpoolOption V0\n"), std::string::npos);
     EXPECT_TRUE(printed == testsupport::ReadAll(untouched)) << "the cancelled sheet changed the job";
 }
 
@@ -314,8 +308,9 @@ TEST_F(DocumentProperties, FavoriteNamesNoFileCanHoldAreRefused) {
         Cp932("[名前]に無効な文字列が設定されています。1から27バイト(半角27/全角13文字)までの"
               "範囲内で設定してください。");
     const std::string names[] = {"CON", "con", "AUX", "LPT1", "lpt1", "..", ".", "tab\tname"};
-    // The document's settings are not the standard ones: the standard entry is shown changed.
-    const std::string standard = Cp932("<変更>標準");
+    // The document has the printer's default settings, the standard ones: the standard entry is not marked.
+    // (It was "<変更>標準" at every opening, the comparison running over options the page never carries.)
+    const std::string standard = Cp932("標準");
     std::string script = "expect 1057 " + standard + "\nclick 1214\n";
     for (const std::string& name : names)
         script += "text 1226 " + name + "\nok\nexpect 65535 " + invalid + "\nok\n";
@@ -444,6 +439,146 @@ ok
     EXPECT_NE(Report().find("the document properties were confirmed"), std::string::npos) << Report();
 }
 
+// What the driver's window offers reaches the job. A table of rows of the settings window opened from the
+// page (over the driver files of data/pageinfo): a row the plug-in carries is changed, and the printed job
+// carries the change; a row it cannot carry is disabled (the driver's own settings too: copies, collate,
+// duplex, paper); a page none of whose options it carries is not listed. All in one window. Before, the
+// driver folder held the printer's full page information: copies, duplex, record division, PDF export, the
+// pagination's start number, and the graphics, normalizer, pre-RIP, index print and RIP pages were offered,
+// and what the user set there was dropped.
+TEST_F(DocumentProperties, TheDriversWindowOffersOnlyWhatReachesTheJob) {
+    struct Row {
+        const char* page;    // the page's title
+        int control;         // the row's control
+        const char* step;    // what the script does or reads there
+        const char* printed; // what the job holds after it; empty for a row that cannot reach the job
+    };
+    const Row rows[] = {
+        {"基本", 16579, "expect-enabled no", ""},                     // copies
+        {"基本", 16581, "expect-enabled no", ""},                     // the copies' box
+        {"基本", 16548, "expect-enabled no", ""},                     // collate
+        {"基本", 16544, "expect-enabled no", ""},                     // duplex
+        {"基本", 16588, "expect-enabled no", ""},                     // pages to print
+        {"基本", 16512, "expect-enabled yes", ""},                    // colour mode (carried)
+        {"用紙/ページ", 16582, "expect-enabled no", ""},              // paper tray
+        {"用紙/ページ", 17031, "expect-enabled no", ""},              // record division
+        {"用紙/ページ", 17037, "expect-enabled no", ""},              // record numbers
+        {"用紙/ページ", 16589, "expect-enabled no", ""},              // paper size change
+        {"排出/フィニッシング/両面", 16544, "expect-enabled no", ""}, // duplex
+        {"排出/フィニッシング/両面", 17451, "expect-enabled no", ""}, // offset unit
+        {"排出/フィニッシング/両面", 16549, "click", "%%BeginFeature: *QVReversePrint V1\n"},
+        {"警告", 16747, "click", "%%BeginFeature: *QVCSWarning V1\n"},
+        {"プリフライト", 17394, "expect-enabled no", ""}, // PDF export
+        {"プリフライト", 16798, "expect-enabled no", ""}, // its PDF/X processing
+        {"プリフライト", 16789, "click", "%%BeginFeature: *QVSaveTIFF True\n"},
+        {"ページ番号", 17074, "click", "%%BeginFeature: *QVPagination V1\n"},
+        {"ページ番号", 17442, "expect-enabled no", ""}, // the start number over the setting file's
+        {"ユーザー情報", 16502, "text E2E-Account", "%%PrintOption: Account \"E2E-Account\"\n"},
+    };
+    const char* leftOut[] = {"グラフィックス", "ノーマライザ", "PreRIP", "インデックスプリント", "RIP"};
+    std::string script = "click 1035\nwait\n";
+    for (const char* page : leftOut)
+        script += "expect-no-page " + Cp932(page) + "\n";
+    std::size_t reads = std::size(leftOut);
+    for (const Row& row : rows) {
+        script += "page " + Cp932(row.page) + "\nwait\n";
+        const std::string step = row.step;
+        const std::size_t blank = step.find(' ');
+        script += step.substr(0, blank) + " " + std::to_string(row.control) +
+                  (blank == std::string::npos ? "" : step.substr(blank)) + "\n";
+        reads += step.rfind("expect", 0) == 0 ? 1 : 0;
+    }
+    script += "ok\nok\n";
+    const std::string output = m_Temp + "\\window-rows.ps";
+    ASSERT_EQ(RunSheet(script, output), 0u) << Report();
+    EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
+    EXPECT_EQ(StepsDone(Report(), "expect"), reads) << Report();
+    const std::string printed = testsupport::ReadAll(output);
+    for (const Row& row : rows)
+        if (*row.printed)
+            EXPECT_NE(printed.find(row.printed), std::string::npos) << row.printed;
+}
+
+// The page opens on a document with the printer's default settings (the sample printer's, IC-card
+// authentication on) as "標準", unmarked; a favorite saved right after opening holds what one saved after
+// choosing "標準" holds; choosing "標準" or a favorite shows it unmarked, as every preset keeps the session's
+// IC-card settings. Before, every opening was marked "<変更>標準" (the comparison ran over options the
+// session never fills, and two it fills came back from the sample printer otherwise than the standard
+// settings hold them), the two favorites differed in 19 entries, and with IC-card authentication every preset
+// was marked.
+TEST_F(DocumentProperties, AStandardDocumentOpensAsTheStandardPreset) {
+    const std::string script = Cp932(R"(expect 1057 標準
+click 1214
+text 1226 E2E Opened
+ok
+expect 1057 E2E Opened
+choose 1057 標準
+expect 1057 標準
+click 1214
+text 1226 E2E Standard
+ok
+expect 1057 E2E Standard
+choose 1057 E2E Opened
+expect 1057 E2E Opened
+choose 1057 標準
+expect 1057 標準
+ok
+)");
+    const std::wstring icCard =
+        L" --printer-options \"" + ToWide(testsupport::TestDataPath("host/sample_printer.txt")) + L"\"";
+    ASSERT_EQ(RunSheet(script, m_Temp + "\\standard.ps", "Morvek Sheet Test", icCard), 0u) << Report();
+    EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
+    EXPECT_EQ(StepsDone(Report(), "expect 1057"), 6u) << Report();
+    // The two files differ in their name lines only: the same entries, in the same order.
+    const auto entries = [](const std::string& file) {
+        const std::string text = testsupport::ReadAll(file);
+        const std::size_t comment = text.find("Comment=");
+        return comment == std::string::npos ? std::string() : text.substr(text.find('\n', comment) + 1);
+    };
+    const std::string opened = entries(FavoriteFile("E2E Opened"));
+    EXPECT_GT(opened.size(), 1000u);
+    EXPECT_EQ(opened, entries(FavoriteFile("E2E Standard")));
+    EXPECT_EQ(opened.find("PG_NUMBR="), std::string::npos) << "an option the page does not carry";
+}
+
+// Without readable standard settings (the defaults file beside the driver unreadable), "標準" on the page
+// and "標準に戻す" on a page of the settings window change nothing and tell the user so, once each. Before,
+// they set every option to 0 without a word: the colour mode became the list's fourth entry, the ink total 0.
+TEST_F(DocumentProperties, WithoutStandardSettingsTheStandardPresetChangesNothing) {
+    const std::string unreadable = m_Temp + "\\unreadable\\Morvek_def";
+    ::CreateDirectoryA((m_Temp + "\\unreadable").c_str(), nullptr);
+    ASSERT_TRUE(testsupport::WriteAll(unreadable, "not a favorites file"));
+    const std::string told = Cp932("標準の設定を読み込めませんでした。設定は変更されません。");
+    const std::string script = Cp932(R"(expect 1036 フルカラー1(RGB/CMYK)
+choose 1057 標準
+expect 65535 )") + told + Cp932(R"(
+ok
+expect 1036 フルカラー1(RGB/CMYK)
+choose 1057 標準
+expect 1036 フルカラー1(RGB/CMYK)
+click 1035
+page 警告
+wait
+expect 16751 300
+click 16985
+expect 65535 )") + told + Cp932(R"(
+ok
+expect 16751 300
+click 16985
+wait
+expect 16751 300
+cancel
+ok
+)");
+    const std::string output = m_Temp + "\\unreadable.ps";
+    ASSERT_EQ(RunSheet(script, output, "Morvek Sheet Test", {}, unreadable), 0u) << Report();
+    EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
+    EXPECT_EQ(StepsDone(Report(), "expect 65535"), 2u) << Report();
+    EXPECT_EQ(StepsDone(Report(), "expect 16751"), 3u) << Report();
+    EXPECT_NE(DriverFeatures(testsupport::ReadAll(output)).find("%%BeginFeature: *ColorModel V1\n"),
+              std::string::npos);
+}
+
 // A user on a system whose ANSI code page is not 932 gets the page from the plug-in's English language module
 // MorvekENU.dll beside it, and the settings library's labels and choices on it from the library's English
 // module: every control of the page and of the job-name dialog reads in English (the job name is the
@@ -459,9 +594,12 @@ TEST_F(EnglishUser, ThePageAndItsDialogsReadInEnglish) {
                                "expect 1012 Restore &Defaults\n"
                                "expect 1036 Full Color 1 (RGB/CMYK)\n"
                                "expect 1081 Save after printing\n"
-                               // The standard entry changed by the document's settings, the marker apart from
-                               // the name; the save dialog proposes no name for the standard settings (the
-                               // marker's blank is no name).
+                               // The document has the standard settings (before, every opening was marked
+                               // changed: the comparison ran over options the page never carries). A changed
+                               // colour mode marks it, the marker apart from the name; the save dialog
+                               // proposes no name for the standard settings (the marker's blank is no name).
+                               "expect 1057 Standard\n"
+                               "select 1036 2\n"
                                "expect 1057 <Changed> Standard\n"
                                "click 1214\n"
                                "expect 1226 \n"

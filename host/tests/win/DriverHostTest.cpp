@@ -81,8 +81,8 @@ TEST_F(MainJob, OffersTheDriverItemsOfThePrinterDescription) {
     EXPECT_EQ(printed.substr(0, setup), Golden.substr(0, setup));
     EXPECT_EQ(printed.substr(printed.size() - (Golden.size() - setup)), Golden.substr(setup));
     const std::string features = printed.substr(setup, printed.size() - Golden.size());
-    EXPECT_EQ(features.rfind("featurebegin{\n%%BeginFeature: *QVRGBGamma V5\n"
-                             "<< /QVRGBGamma (V5) >> setpagedevice\n%%EndFeature\n}featurecleanup\n",
+    EXPECT_EQ(features.rfind("featurebegin{\n%%BeginFeature: *QVRGBGamma V3\n"
+                             "<< /QVRGBGamma (V3) >> setpagedevice\n%%EndFeature\n}featurecleanup\n",
                              0),
               0u);
     EXPECT_TRUE(features.ends_with("featurebegin{\n%%BeginFeature: *PageSize A4\n"
@@ -92,7 +92,8 @@ TEST_F(MainJob, OffersTheDriverItemsOfThePrinterDescription) {
          at = features.find("%%BeginFeature: ", at + 1))
         ++blocks;
     EXPECT_EQ(blocks, 257u); // keywords 0 to 256 of the sample description
-    EXPECT_NE(features.find("%%BeginFeature: *QVSpoolOption V1\n"), std::string::npos);
+    // The description's defaults are the standard settings (data/host/Morvek_def): no spool save.
+    EXPECT_NE(features.find("%%BeginFeature: *QVSpoolOption V0\n"), std::string::npos);
 }
 
 TEST_F(MainJob, AFailedMarkerWriteStopsTheJob) {

@@ -413,6 +413,24 @@ TEST(SheetScriptInASheet, AStepThatOpensAMessageBoxRunsOnceAndTheNextStepsAnswer
             << report.str();
 }
 
+// Whether the sheet has a page of a title (the settings window leaves out the pages whose options the driver
+// cannot carry).
+TEST(SheetScriptInASheet, ReadsWhichPagesTheSheetHas) {
+    CDocumentSheet sheet;
+    AddTwoPages(sheet);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const std::vector<SheetStep> script = ParseSheetScript(
+        "expect-page First\nexpect-no-page Third\nexpect-no-page Second\nexpect-page Third\ncancel\n");
+    std::ostringstream report;
+    sheet.Show(&script, L"", report);
+    EXPECT_EQ(report.str().find("mismatch: the sheet has the page \"First\""), std::string::npos)
+        << report.str();
+    EXPECT_NE(report.str().find("mismatch: the sheet has the page \"Second\""), std::string::npos)
+        << report.str();
+    EXPECT_NE(report.str().find("mismatch: the sheet has no page \"Third\""), std::string::npos)
+        << report.str();
+}
+
 // A report that keeps what it held each time it was flushed.
 class FlushedReport : public std::stringbuf {
 public:

@@ -2,12 +2,14 @@
 
 #include "driverui/DataFolders.h"
 #include "driverui/FolderListing.h"
+#include "driverui/SettingExchange.h"
 #include "favorites/FavoriteFile.h"
 #include "favorites/FavoriteName.h"
 #include "optionmodel/OptionValues.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cctype>
 #include <new>
 #include <stdexcept>
@@ -45,14 +47,20 @@ void CopyOptionObject(ddb::CPrintOption& to, const ddb::CPrintOption& from) {
     to.m_Extension = from.m_Extension;
 }
 
-// The favorites text form over keys, the authentication settings included and the passwords left out: no
-// preset holds a password (a favorites file never carries one, and choosing a preset keeps the user's), so a
-// password is no change of a preset.
+bool IsAuthenticationKey(std::string_view key) {
+    return std::find(std::begin(favorites::AuthenticationKeys), std::end(favorites::AuthenticationKeys),
+                     key) != std::end(favorites::AuthenticationKeys);
+}
+
+// The favorites text form over keys, the authentication settings and the passwords left out: every preset
+// keeps the session's authentication settings (a favorites file never carries them), and no preset holds a
+// password (a favorites file never carries one, and choosing a favorite keeps the user's), so neither is a
+// change of a preset.
 std::string ComparisonText(const ddb::CPrintOption& option, const std::vector<std::string>& keys) {
     std::vector<std::string> compared;
     compared.reserve(keys.size());
     for (const std::string& key : keys) {
-        if (!favorites::IsPasswordKey(key))
+        if (!favorites::IsPasswordKey(key) && !IsAuthenticationKey(key))
             compared.push_back(key);
     }
     return favorites::BuildFavoriteOptionText(option, compared, true);
@@ -139,7 +147,7 @@ void CFavoriteSettingManager::SetOptionKeyList(const char* const* keys, int coun
         return;
     m_OptionKeys.clear();
     for (int i = 0; i < count; ++i)
-        if (keys[i])
+        if (keys[i] && IsCarriedOptionKey(keys[i]))
             m_OptionKeys.emplace_back(keys[i]);
 }
 
@@ -150,6 +158,11 @@ int CFavoriteSettingManager::LoadDefaultSetting(const std::string& path) {
         return 0;
     CopyOptionObject(m_Default.m_PrintOption, file.m_PrintOption);
     m_Default.WriteToSession();
+    // The options the session does not carry stand at the standard settings in the current ones too: the
+    // window shows them so (disabled), and they are what a job gets for them.
+    CopyOptionObject(m_Current.m_PrintOption, m_Default.m_PrintOption);
+    m_Current.ReadFromSession();
+    m_DefaultsLoaded = true;
     return 1;
 }
 
@@ -157,7 +170,16 @@ void CFavoriteSettingManager::ResetToDefault() {
     CopyOptionObject(m_Current.m_PrintOption, m_Default.m_PrintOption);
 }
 
-void CFavoriteSettingManager::ApplyPreset(int index) {
+bool CFavoriteSettingManager::TakeDefaultsUnreadNotice() {
+    if (m_DefaultsLoaded || m_DefaultsUnreadTold)
+        return false;
+    m_DefaultsUnreadTold = true;
+    return true;
+}
+
+bool CFavoriteSettingManager::ApplyPreset(int index) {
+    if (index < 0 && !m_DefaultsLoaded)
+        return false;
     m_Current.ReadFromSession();
     const ddb::CPrintOption kept = m_Current.m_PrintOption;
     if (index < 0)
@@ -173,6 +195,7 @@ void CFavoriteSettingManager::ApplyPreset(int index) {
             CopyOptionValue(&m_Current.m_PrintOption, &kept, key);
     }
     m_Current.WriteToSession();
+    return true;
 }
 
 int CFavoriteSettingManager::LoadFavoriteSettingList() {

@@ -58,14 +58,18 @@ int OverWriteRegistry(const PrinterInfo2& printer, COEMDevMode& out, const CPrin
     return 1;
 }
 
-HResult OverWritePrinterInfo(void* hPrinter, COEMDevMode& out, const CPrinterAccess& printers) {
-    // The per-user default first; a per-user DEVMODE without a part of this layout counts as none.
-    std::optional<COEMDevMode> source;
+std::optional<COEMDevMode> ReadPrinterDefaultPart(void* hPrinter, const CPrinterAccess& printers) {
+    // A per-user DEVMODE without a part of this layout counts as none.
     if (const auto user = printers.ReadUserDefaultDevMode(hPrinter))
-        source = FindOemPartAtEnd(*user);
-    if (!source)
-        if (const auto global = printers.ReadGlobalDefaultDevMode(hPrinter))
-            source = FindOemPartAtEnd(*global);
+        if (std::optional<COEMDevMode> part = FindOemPartAtEnd(*user))
+            return part;
+    if (const auto global = printers.ReadGlobalDefaultDevMode(hPrinter))
+        return FindOemPartAtEnd(*global);
+    return std::nullopt;
+}
+
+HResult OverWritePrinterInfo(void* hPrinter, COEMDevMode& out, const CPrinterAccess& printers) {
+    const std::optional<COEMDevMode> source = ReadPrinterDefaultPart(hPrinter, printers);
     if (!source)
         return driverkit::kE_FAIL;
     if (out.m_OverWriteFlag != 0)

@@ -267,6 +267,10 @@ constexpr int kFormNoForRegisterKeyword = 36;
 constexpr int kInkWarningKeyword = 146;
 constexpr int kSecurityKeyword = 147;
 constexpr int kWMSelectionKeyword = 127;
+// The registered clear-toner pattern: its selection in the DEVMODE part is the pattern number (1..100, what
+// the job carries), which is the keyword's option value; the session holds the value's position in the
+// keyword's list, one less (the number taken as the position would turn pattern 1 into 2 at each opening).
+constexpr int kClearProcessPatternKeyword = 216;
 constexpr int kSaveTiffKeyword = 20;
 constexpr int kBookletPaperSizeKeyword = 49;
 constexpr int kRepeatPrintPaperSizeKeyword = 131;
@@ -466,12 +470,10 @@ void CSession::HidePrinterSetting(const OEMCUIPPARAM* params, SessionRecord* rec
         r.Keywords[kInkWarningKeyword] = {0, static_cast<std::int32_t>(dm.InkWarning), 0};
     }
 
-    // 4. The IC-card fields from the printer's per-user or else global default DEVMODE. When neither can be
-    // read they stay empty; the other values are taken over all the same.
-    std::optional<std::string> defaults = printers.ReadUserDefaultDevMode(params->hPrinter);
-    if (!defaults)
-        defaults = printers.ReadGlobalDefaultDevMode(params->hPrinter);
-    if (const std::optional<COEMDevMode> part = defaults ? FindOemPartAtEnd(*defaults) : std::nullopt) {
+    // 4. The IC-card fields from the printer's per-user or else global default DEVMODE, the same part a merge
+    // takes them from (a per-user DEVMODE without a part of this layout counts as none: the global one then
+    // holds them). When neither can be read they stay empty; the other values are taken over all the same.
+    if (const std::optional<COEMDevMode> part = ReadPrinterDefaultPart(params->hPrinter, printers)) {
         for (const MirrorRow& row : kMirrors)
             if (row.Source == SourceT::PrinterDefault)
                 TakeOver(r, row, &*part);
@@ -495,6 +497,11 @@ void CSession::HidePrinterSetting(const OEMCUIPPARAM* params, SessionRecord* rec
                     keyword == kCmykSimulation.Keyword ? kCmykSimulation : kRgbColorCorrect;
                 if (selection != 0)
                     r.Keywords[keyword].Current = PositionOf(keyword, list.FirstUserValue) + selection - 1;
+                continue;
+            }
+            if (keyword == kClearProcessPatternKeyword) {
+                if (int position = 0; KeywordValueToIndex(keyword, selection, position))
+                    r.Keywords[keyword].Current = position;
                 continue;
             }
             r.Keywords[keyword].Current = selection;
@@ -582,6 +589,10 @@ void CSession::UpdateDevMode() {
             const std::optional<std::int32_t> value = CurrentValue(r, keyword);
             const std::int32_t first = list.FirstUserValue;
             selection = value && *value >= first && *value <= first + 99 ? *value - (first - 1) : 0;
+        }
+        if (keyword == kClearProcessPatternKeyword) {
+            const std::optional<std::int32_t> value = CurrentValue(r, keyword);
+            selection = value ? *value : 0;
         }
         WriteU32(dm, fields[i].Offset, static_cast<std::uint32_t>(selection));
     }

@@ -224,3 +224,15 @@ const SessionItemRow* FindSessionItem(int item) noexcept {
         return nullptr;
     return GetLookups().byItem[static_cast<std::size_t>(item - kFirstSessionItem)];
 }
+
+bool IsCarriedOptionKey(std::string_view key) noexcept {
+    if (key.empty())
+        return false;
+    for (const KeywordExchangeRow& row : KeywordExchangeTable)
+        if (row.OptionKey == key)
+            return true;
+    for (const SessionItemRow& row : SessionItemTable)
+        if (row.OptionKey == key || row.OptionKey2 == key)
+            return true;
+    return false;
+}

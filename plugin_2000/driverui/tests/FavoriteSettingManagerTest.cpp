@@ -147,14 +147,14 @@ TEST_F(Presets, SavingNeverWritesAuthenticationSettings) {
     favorite.m_Folder.AssignBytes(platform::JoinPath(Base, "elsewhere"));
     favorite.m_HeaderValue1 = 2;
     favorite.m_HeaderValue2 = 15;
-    favorite.m_PrintOption.m_Record.PG_NUMBR = 7;
+    favorite.m_PrintOption.m_Record.CL_GAMMA = 7;
     favorite.m_PrintOption.m_Record.OT_USEICC = 1;
     WriteFavorite("Mine", "2\n15\nOT_USEICC=1\t\tOTHER_KEY=9\t\t");
     const int index = manager.AddFavoriteSetting(favorite);
     EXPECT_EQ(manager.SaveFavoriteSetting(index, true), 1);
     EXPECT_EQ(manager.GetFavoriteSetting(index).m_Folder.View(), GetFavoriteFolder());
     const std::string text = testsupport::ReadAll(FavoritePath("Mine"));
-    EXPECT_NE(text.find("PG_NUMBR=7\t\t"), std::string::npos) << text;
+    EXPECT_NE(text.find("CL_GAMMA=7\t\t"), std::string::npos) << text;
     EXPECT_NE(text.find("OTHER_KEY=9\t\t"), std::string::npos) << text;
     EXPECT_EQ(text.find("OT_USEICC"), std::string::npos) << text;
     EXPECT_EQ(text.rfind("2\n15\n0\nComment=\n", 0), 0u) << text;
@@ -224,8 +224,8 @@ TEST_F(Presets, ComparisonSeesPlainPasswordsAndTheChangedMarkFollowsTheSession) 
     b.m_Record.Set_USR_SCPS(ScrambleBytes(GetScrambleKey(), "secret", 99));
     EXPECT_NE(a.m_Record.USR_SCPS.View(), b.m_Record.USR_SCPS.View());
     EXPECT_EQ(manager.CompareSettings(a, b), 0);
-    b.m_Record.OT_USEICC = 1;
-    EXPECT_EQ(manager.CompareSettings(a, b), 1); // authentication settings count for the mark
+    b.m_Record.CL_GAMMA = 1;
+    EXPECT_EQ(manager.CompareSettings(a, b), 1);
 
     EXPECT_EQ(manager.IsModified(-1), 0);
     Session->Keywords[0].Current = 1; // CL_GAMMA 0
@@ -268,6 +268,64 @@ TEST_F(Presets, AFavoriteKeepsThePasswordsAndTheStandardSettingsPutTheirOwn) {
     EXPECT_EQ(manager.IsModified(-1), 0);
     typePasswords();
     EXPECT_EQ(manager.IsModified(-1), 0) << "a password is no change of the standard settings";
+}
+
+// The keys favorites store and presets are compared over are those the plug-in carries to the job; the
+// others never reach the session, which leaves them 0 while the standard settings hold their own values (a
+// favorite saved right after opening held PG_NUMBR=0, and every opening was marked "<変更>").
+TEST_F(Presets, OnlyCarriedKeysAreStoredAndCompared) {
+    CFavoriteSettingManager& manager = Manager("2\n15\nPG_NUMBR=1\t\tPG_RANGE=2\t\tCL_GAMMA=4\t\t");
+    EXPECT_EQ(manager.OptionKeys(), (std::vector<std::string>{"CL_GAMMA", "USR_SCPS", "OT_USEICC"}));
+    Session->Keywords[0].Current = 5; // CL_GAMMA 4, as the standard settings
+    EXPECT_EQ(manager.IsModified(-1), 0) << "a standard document opens unmarked";
+    // The options the session does not carry stand at the standard settings in the current ones.
+    EXPECT_EQ(Get(manager.m_Current.m_PrintOption, "PG_NUMBR"), "1");
+    EXPECT_EQ(Get(manager.m_Current.m_PrintOption, "PG_RANGE"), "2");
+    EXPECT_EQ(Get(manager.m_Current.m_PrintOption, "CL_GAMMA"), "4");
+    Session->Keywords[0].Current = 1; // CL_GAMMA 0
+    EXPECT_EQ(manager.IsModified(-1), 1);
+}
+
+// Every preset keeps the session's authentication settings, so they never mark one changed: with IC-card
+// authentication on, choosing "標準" or a favorite shows it without "<変更>".
+TEST_F(Presets, AuthenticationSettingsNeverMarkAPresetChanged) {
+    Keys = {"CL_GAMMA", "OT_USEICC", "OT_USEICUID", "OT_USEICUC", "OT_USEICUP", "OT_USEICAID"};
+    WriteFavorite("Office", "2\n15\nCL_GAMMA=3\t\t");
+    Session->m_UseIcCard = 1;
+    Session->m_UseIcCardId = 1;
+    std::strcpy(Session->UseICUserIDCont, "card-0042");
+    std::strcpy(Session->UseICAccountID, "dept-7");
+    std::strcpy(Session->UseICUserIDPass, "4711");
+    CFavoriteSettingManager& manager = Manager("2\n15\nCL_GAMMA=4\t\t");
+    ASSERT_EQ(manager.LoadFavoriteSettingList(), 1);
+    for (const int preset : {-1, 0}) {
+        ASSERT_TRUE(manager.ApplyPreset(preset));
+        EXPECT_EQ(Session->m_UseIcCard, 1u) << preset;
+        EXPECT_STREQ(Session->UseICUserIDCont, "card-0042") << preset;
+        EXPECT_EQ(manager.IsModified(preset), 0) << preset;
+    }
+}
+
+// Without the defaults file there are no standard settings: choosing them changes nothing (before, every
+// option became 0: colour mode the fourth entry, hairline width 0), and the page is told to say so once.
+TEST_F(Presets, WithoutTheDefaultsFileTheStandardSettingsChangeNothing) {
+    Session->Keywords[0].Current = 3;
+    Session->HairlineWidth = 120;
+    CFavoriteSettingManager& manager = Manager();
+    EXPECT_FALSE(manager.DefaultsLoaded());
+    EXPECT_FALSE(manager.ApplyPreset(-1));
+    EXPECT_EQ(Session->Keywords[0].Current, 3);
+    EXPECT_EQ(Session->HairlineWidth, 120u);
+    EXPECT_TRUE(manager.TakeDefaultsUnreadNotice());
+    EXPECT_FALSE(manager.TakeDefaultsUnreadNotice()) << "told once";
+
+    CFavoriteSettingManager::DeleteInstance();
+    CFavoriteSettingManager& loaded = Manager("2\n15\nCL_GAMMA=4\t\tOT_HRLNW=90\t\t");
+    EXPECT_TRUE(loaded.DefaultsLoaded());
+    EXPECT_FALSE(loaded.TakeDefaultsUnreadNotice());
+    EXPECT_TRUE(loaded.ApplyPreset(-1));
+    EXPECT_EQ(Session->Keywords[0].Current, 5);
+    EXPECT_EQ(Session->HairlineWidth, 90u);
 }
 
 } // namespace

@@ -157,6 +157,26 @@ TEST(SessionResourceSelections, UserSimulationCountsFromTheValueTwenty) {
     EXPECT_EQ(driver.DevMode.Resources.CMYKSimulation, 0u);
 }
 
+// The registered pattern's selection is the pattern number, the option value of its keyword (list 1..100):
+// the session holds its position in that list. Taken as the position itself, the standard settings' pattern
+// 1 (selection 0, made 1 by the driver's merge) came back as pattern 2.
+TEST(SessionResourceSelections, ThePatternSelectionIsThePatternNumber) {
+    for (const std::uint32_t pattern : {1u, 2u, 100u}) {
+        CFakeDriver driver;
+        driver.DevMode.Resources.ClearProcessRegisterdPattern = pattern;
+        CSession session = driver.TakeOver();
+        EXPECT_EQ(driver.Record->Keywords[216].Current, static_cast<std::int32_t>(pattern) - 1) << pattern;
+        driver.DevMode.Resources = ResourceSelectionTable{};
+        session.UpdateDevMode();
+        EXPECT_EQ(driver.DevMode.Resources.ClearProcessRegisterdPattern, pattern);
+    }
+    CFakeDriver driver;
+    CSession session = driver.TakeOver();
+    driver.Record->Keywords[216].Current = 0; // pattern 1
+    session.UpdateDevMode();
+    EXPECT_EQ(driver.DevMode.Resources.ClearProcessRegisterdPattern, 1u);
+}
+
 TEST(SessionWriteBack, DevModeFieldsRoundTrip) {
     CFakeDriver driver;
     ASSERT_EQ(ApplyOemFieldsText(driver.DevMode, "UserName=user\nJobName=job 1\nFormName=form\n"
@@ -166,6 +186,9 @@ TEST(SessionWriteBack, DevModeFieldsRoundTrip) {
                                                  "FormNoForRegister=12\nMediaTypeWeight2=120\nm_A4A3SMix=1\n"
                                                  "QRThreshold=77\nSaveFileKind=2\nFlag4327=5\n"),
               0u);
+    // The registered pattern counts from 1 in every part the driver hands over (its merge makes a defaulted
+    // part's 0 a 1); the session keeps pattern numbers, not a 0 that names none.
+    driver.DevMode.Resources.ClearProcessRegisterdPattern = 7;
     const COEMDevMode before = driver.DevMode;
     CSession session = driver.TakeOver();
     driver.DevMode.SetDefaults(kOemDevModeSize);
@@ -257,6 +280,52 @@ TEST(SessionIcCard, FromThePrinterDefaultOrLeftEmpty) {
         EXPECT_STREQ(driver.Record->UseICAccountID, "");
         EXPECT_STREQ(driver.Record->JobName, "kept");
         EXPECT_EQ(driver.Record->Keywords[127].Current, 4);
+    }
+}
+
+// The session takes the IC-card settings from the same part of the printer's default DEVMODE as the driver's
+// merge: a per-user DEVMODE without a part of this layout counts as none, and the global one holds them.
+// Before, the session stopped at such a per-user DEVMODE and left the fields empty, so leaving the page wrote
+// empty IC-card settings into the document.
+TEST(SessionIcCard, TakesThePartTheMergeTakes) {
+    const auto partWith = [](const char* account, std::uint32_t version) {
+        COEMDevMode part{};
+        part.SetDefaults(kOemDevModeSize);
+        part.dmOEMExtra.dwVersion = version;
+        part.m_UseIcCard = 1;
+        part.m_UseIcCardId = 1;
+        AssignFieldText(part.UseICAccountID, sizeof part.UseICAccountID, account);
+        AssignFieldText(part.UseICUserIDCont, sizeof part.UseICUserIDCont, account);
+        AssignFieldText(part.UseICUserIDPass, sizeof part.UseICUserIDPass, "pass");
+        return std::string(64, 'p') + std::string(reinterpret_cast<const char*>(&part), sizeof part);
+    };
+    struct Case {
+        const char* name;
+        std::optional<std::string> user;
+        std::optional<std::string> global;
+        const char* account; // what both take; empty: nothing
+    };
+    const Case cases[] = {
+        {"global only", std::nullopt, partWith("global", 2), "global"},
+        {"per-user of another layout", partWith("old", 1), partWith("global", 2), "global"},
+        {"per-user too short", std::string(200, 'u'), partWith("global", 2), "global"},
+        {"per-user first", partWith("user", 2), partWith("global", 2), "user"},
+        {"neither", std::string(200, 'u'), std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        CFakeDriver driver;
+        driver.Printers.UserDefault = c.user;
+        driver.Printers.GlobalDefault = c.global;
+        driver.TakeOver();
+        COEMDevMode merged{};
+        merged.SetDefaults(kOemDevModeSize);
+        OverWritePrinterInfo(nullptr, merged, driver.Printers);
+        EXPECT_STREQ(driver.Record->UseICAccountID, c.account) << c.name;
+        EXPECT_STREQ(merged.UseICAccountID, c.account) << c.name;
+        EXPECT_STREQ(driver.Record->UseICUserIDCont, merged.UseICUserIDCont) << c.name;
+        EXPECT_STREQ(driver.Record->UseICUserIDPass, merged.UseICUserIDPass) << c.name;
+        EXPECT_EQ(driver.Record->m_UseIcCard, merged.m_UseIcCard) << c.name;
+        EXPECT_EQ(driver.Record->m_UseIcCardId, merged.m_UseIcCardId) << c.name;
     }
 }
 

@@ -23,6 +23,8 @@ int BuildPageInfoKey(std::string& key, const char* driverDir);
 // copies the edited record, code-page byte and extension into *current and the chosen profile name into the
 // caller's 260-byte profileName buffer (always terminated; a name that does not fit leaves the buffer as it
 // was) and answers 1. Cancel, a missing argument or a window that cannot be shown: 0, nothing written.
+// defaults null: the caller has no standard settings (its defaults file could not be read); the pages'
+// "標準に戻す" then changes nothing and tells the user so.
 int RunPrintOptionSetting(ddb::CPrintOption* current, const ddb::CPrintOption* defaults,
                           const char* driverDir, char* profileName, const char* profileDir,
                           const char* spotColorDir, HWND parent);

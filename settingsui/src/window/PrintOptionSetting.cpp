@@ -33,7 +33,7 @@ int BuildPageInfoKey(std::string& key, const char* driverDir) {
 int RunPrintOptionSetting(ddb::CPrintOption* current, const ddb::CPrintOption* defaults,
                           const char* driverDir, char* profileName, const char* profileDir,
                           const char* spotColorDir, HWND parent) {
-    if (current == nullptr || defaults == nullptr || profileName == nullptr) {
+    if (current == nullptr || profileName == nullptr) {
         return 0;
     }
     // GDI+ runs while the settings window is shown; its pictures and those of its dialogs need it.
@@ -58,9 +58,13 @@ int ShowSettingsWindow(const std::string& pageInfoKey, ddb::CPrintOption* curren
     working.m_CodePage932 = current->m_CodePage932;
     working.m_Extension = current->m_Extension;
     ddb::CPrintOptionTemplate defaultsTemplate;
-    defaultsTemplate.m_Record = defaults->m_Record;
+    if (defaults != nullptr) {
+        defaultsTemplate.m_Record = defaults->m_Record;
+    }
     sheet.SetOptionData(0, &working, &defaultsTemplate, nullptr, 1, kPrinterModels, 0, nullptr, nullptr, 1,
                         0);
+    // A caller without standard settings (its defaults file could not be read) passes none.
+    sheet.m_StandardUnread = defaults == nullptr ? 1 : 0;
     sheet.m_ProfileEnabled = 1;
     sheet.SetModuleName("MorvekUI.dll");
     if (sheet.DoModal() != IDOK) {

@@ -285,6 +285,10 @@ public:
     int m_InitialColourMode = -1;
     int m_CopiesAlwaysSpecified = 0;
     int m_SpecifyCopies = 0;
+    // The host has no standard settings to give (its defaults could not be read): a page's "標準に戻す"
+    // changes nothing and tells the user so, once per sheet (m_StandardUnreadTold).
+    int m_StandardUnread = 0;
+    int m_StandardUnreadTold = 0;
     int m_NoConflictCheck = 0;
     int m_HostFlag1 = 0;
     int m_ApplyButton = 0;

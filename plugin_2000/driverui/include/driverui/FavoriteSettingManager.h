@@ -35,15 +35,26 @@ public:
     static CFavoriteSettingManager* CreateInstance(const std::string& defaultsPath);
     static void DeleteInstance();
 
+    // The option keys favorites store and presets are compared over: those of the list that the plug-in
+    // carries between the settings and the job (IsCarriedOptionKey); the others never reach the session, so
+    // they would only hold what the session never filled.
     void SetOptionKeyList(const char* const* keys, int count);
+    // Reads the standard settings from the defaults file, writes their keyword values as the session's
+    // defaults and puts them into the current settings under what the session holds (the options it does not
+    // carry keep the standard values). 0, changing nothing, when the file cannot be read.
     int LoadDefaultSetting(const std::string& path);
+    bool DefaultsLoaded() const noexcept { return m_DefaultsLoaded; }
+    // True once, the first time it is asked while the standard settings could not be read: the user is told
+    // that then, once.
+    bool TakeDefaultsUnreadNotice();
     void ResetToDefault();
     // Makes preset `index` the current settings and writes them to the session: favorite number index
     // (std::out_of_range outside the list), the standard settings for a negative index. The authentication
     // settings stay as the session has them with every preset; the passwords stay with a favorite (whose file
     // never holds one) and are the standard settings' own (those of the defaults file as read: a file's
-    // password is never taken over, so empty) with the standard settings.
-    void ApplyPreset(int index);
+    // password is never taken over, so empty) with the standard settings. False, changing nothing, for the
+    // standard settings when the defaults file could not be read (they would set every option to 0).
+    bool ApplyPreset(int index);
     int LoadFavoriteSettingList();
     int GetFavoriteSettingListCount() const noexcept { return static_cast<int>(m_Favorites.size()); }
     // Throws std::out_of_range for an index outside the list.
@@ -58,8 +69,8 @@ public:
     // 1 when the current settings (refreshed from the session) differ from favorite number index, or from
     // the standard settings for a negative index, in the favorites text form.
     int IsModified(int index);
-    // 1 when the two differ in the favorites text form over the option keys (authentication settings
-    // included; the passwords, which no preset holds, left out), else 0.
+    // 1 when the two differ in the favorites text form over the option keys (the authentication settings,
+    // which every preset keeps from the session, and the passwords, which no preset holds, left out), else 0.
     int CompareSettings(const ddb::CPrintOption& a, const ddb::CPrintOption& b) const;
 
     const std::vector<std::string>& OptionKeys() const noexcept { return m_OptionKeys; }
@@ -68,4 +79,8 @@ public:
     CDefaultSetting m_Default;
     std::vector<morvek::CFavoriteSetting> m_Favorites;
     std::vector<std::string> m_OptionKeys;
+
+private:
+    bool m_DefaultsLoaded = false;
+    bool m_DefaultsUnreadTold = false;
 };

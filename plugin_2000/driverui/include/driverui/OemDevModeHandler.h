@@ -49,6 +49,11 @@ driverkit::HResult hrOEMDevMode(std::uint32_t mode, OEMDMPARAM* param, const CPr
 // header.
 std::optional<COEMDevMode> FindOemPartAtEnd(std::string_view devmode);
 
+// The private part of the printer's default DEVMODE, the source of the IC-card settings that a merge and the
+// session take over (both read these same bytes): the per-user default (level 9) when it carries a part of
+// this layout, else the global default (level 8); nullopt when neither does.
+std::optional<COEMDevMode> ReadPrinterDefaultPart(void* hPrinter, const CPrinterAccess& printers);
+
 // IC-card take-over from the current user's saved copy of a shared printer's DEVMODE. Answers 1 when the
 // fields were taken, else 0.
 int OverWriteRegistry(const PrinterInfo2& printer, COEMDevMode& out, const CPrinterAccess& printers);

@@ -57,3 +57,7 @@ inline constexpr int kLastSessionItem = 336;
 inline constexpr std::size_t kSessionItemRowCount = 68;
 extern const std::array<SessionItemRow, kSessionItemRowCount> SessionItemTable;
 const SessionItemRow* FindSessionItem(int item) noexcept;
+
+// Whether the plug-in carries the option between the settings window and the job: a keyword row or a session
+// item names it (the rest of the record never reaches the session, the DEVMODE part or the job).
+bool IsCarriedOptionKey(std::string_view key) noexcept;

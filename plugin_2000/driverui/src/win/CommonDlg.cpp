@@ -307,7 +307,10 @@ void CCommonDlg::OnPresetSelChange(int byUser) {
     CFavoriteSettingManager* manager = CFavoriteSettingManager::GetInstance();
     if (byUser == 1 && manager) {
         if (text == LoadPluginText(IDS_FAVORITE_STANDARD)) {
-            manager->ApplyPreset(-1);
+            // Without the defaults file there are no standard settings to take: nothing changes, and the user
+            // is told so the first time.
+            if (!manager->ApplyPreset(-1) && manager->TakeDefaultsUnreadNotice())
+                TellDefaultsUnread();
         } else if (const int index = manager->FindFavoriteSettingIndex(text); index >= 0) {
             manager->ApplyPreset(index);
         }
@@ -322,6 +325,11 @@ void CCommonDlg::OnPresetSelChange(int byUser) {
     }
     UpdatePresetChangedMark();
     ReloadControls(Session());
+}
+
+void CCommonDlg::TellDefaultsUnread() {
+    platform::ShowOwnedMessageBox(m_hWnd, LoadPluginText(IDS_DOCPROP_STANDARD_UNREAD, 512),
+                                  MB_OK | MB_ICONWARNING, LoadPluginText(IDS_WARNING_CAPTION));
 }
 
 void CCommonDlg::SelectPresetByName(HWND combo, const std::string& name) {
@@ -487,10 +495,12 @@ int CCommonDlg::DoModalPrintOptionSettingUI() {
     std::string profileFolder = GetProfileFolder();
     std::string spotColorFolder = GetSpotColorFolder();
     manager->m_Current.ReadFromSession();
-    const int answer = call.As<PrintOptionSettingFn>()(&manager->m_Current.m_PrintOption,
-                                                        &manager->m_Default.m_PrintOption, driverFolder.data(),
-                                                        profileName, profileFolder.data(), spotColorFolder.data(),
-                                                        ::GetParent(m_hWnd));
+    // No standard settings when the defaults file could not be read: the window's "標準に戻す" then changes
+    // nothing (and says why) instead of setting every option of its page to 0.
+    ddb::CPrintOption* defaults = manager->DefaultsLoaded() ? &manager->m_Default.m_PrintOption : nullptr;
+    const int answer = call.As<PrintOptionSettingFn>()(&manager->m_Current.m_PrintOption, defaults,
+                                                       driverFolder.data(), profileName, profileFolder.data(),
+                                                       spotColorFolder.data(), ::GetParent(m_hWnd));
     if (!answer)
         return 0;
     SetText(session->ProfileName, sizeof session->ProfileName, profileName);

@@ -58,6 +58,8 @@ public:
     void UpdatePresetCombo();
     void InitPresetCombo();
     void OnPresetSelChange(int byUser);
+    // The warning that the standard settings could not be read (the defaults file beside the driver).
+    void TellDefaultsUnread();
     void SelectPresetByName(HWND combo, const std::string& name);
     void UpdatePresetChangedMark();
     void StorePresetName(SessionRecord* session);
