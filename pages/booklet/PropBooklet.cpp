@@ -305,14 +305,14 @@ int CPropBooklet::ValidateMarginAndCreep() {
 
 // The creep typed equal to its limit as the check shows it (rounded to the unit) stands for the limit itself,
 // as the creep edit reads a number equal to a shown bound; the row's own reading knows only its fixed range.
-void CPropBooklet::StoreToRecord(ddb::CPrintOption* record) {
+void CPropBooklet::StoreToRecord(ddb::CPrintOption* record, sheet::StoreT store) {
     const PageBinding* row = FindRow(IDC_BKL_CREEP);
     // Whether the creep shows something else than the target holds, judged before the rows are stored.
     const bool changed =
         record != nullptr && row != nullptr && StateOf(*row).loaded && IsRowPresent(*row) &&
         BindingText(IDC_BKL_CREEP) != sheet::LoadBinding(*row, *record, GetBindingEnv()).text;
-    CSaddleFinishingPage::StoreToRecord(record);
-    if (!changed || m_StoringEveryRow || !IsControlUsable(IDC_BKL_CREEP))
+    CSaddleFinishingPage::StoreToRecord(record, store);
+    if (!changed || store == sheet::StoreT::EveryRow || !IsControlUsable(IDC_BKL_CREEP))
         return;
     const std::optional<double> creep =
         sheet::DecimalFromText(*row, BindingText(IDC_BKL_CREEP), GetBindingEnv());

@@ -61,7 +61,7 @@ void CPropBuildJob::Refresh() {
     if (back == nullptr || !back->IsWindowEnabled() || m_Record == nullptr)
         return;
     ddb::CPrintOption scratch;
-    BuildScratch(scratch);
+    CopyToScratchRecord(&scratch);
     if (IsOptionAvailable(&scratch, itemkey::BUILD_NEW_SHEET_BACK, GetPrinterModel(), SheetMode()) == 0)
         EnableByRules(back, itemkey::BUILD_NEW_SHEET_BACK, &scratch);
 }

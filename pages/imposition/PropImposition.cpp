@@ -100,7 +100,7 @@ void CPropImposition::LoadRowOf(int controlId) {
 void CPropImposition::StoreRowOf(int controlId, ddb::CPrintOption* record) {
     if (const PageBinding* row = FindRow(controlId);
         row != nullptr && record != nullptr && StateOf(*row).loaded)
-        StoreRow(*row, *record);
+        StoreRow(*row, *record, sheet::StoreT::WhatChanged);
 }
 
 BOOL CPropImposition::OnInitDialog() {

@@ -146,8 +146,8 @@ bool CPropSpecial::ToggleWithMixedSizes(int, OptionKey boxKey, int) {
 
 // ---- The store
 
-void CPropSpecial::StoreToRecord(ddb::CPrintOption* record) {
-    CPrintOptionPropPage::StoreToRecord(record);
+void CPropSpecial::StoreToRecord(ddb::CPrintOption* record, sheet::StoreT store) {
+    CPrintOptionPropPage::StoreToRecord(record, store);
     StoreSpecialTraySides(record);
 }
 
@@ -206,5 +206,5 @@ void CPropSpecial::LoadRowOf(int controlId) {
 
 void CPropSpecial::StoreRowOf(int controlId, ddb::CPrintOption* record) {
     if (const PageBinding* row = FindRow(controlId); row != nullptr && record != nullptr)
-        StoreRow(*row, *record);
+        StoreRow(*row, *record, sheet::StoreT::WhatChanged);
 }

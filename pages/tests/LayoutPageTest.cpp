@@ -324,13 +324,13 @@ TEST(LayoutAndOutputPages, NeverOpenedPagesStoreNothing) {
     CPropLayout layout;
     CPropOutPut output;
     ddb::CPrintOption record = original;
-    layout.StoreToRecord(&record);
+    layout.StoreToRecord(&record, sheet::StoreT::WhatChanged);
     EXPECT_TRUE(SameBytes(record, original)) << "layout store";
     layout.StoreCheckedToRecord(&record);
     EXPECT_TRUE(SameBytes(record, original)) << "layout bulk store";
     layout.CopyCheckedOptions(&record);
     EXPECT_TRUE(SameBytes(record, original)) << "layout copy";
-    output.StoreToRecord(&record);
+    output.StoreToRecord(&record, sheet::StoreT::WhatChanged);
     EXPECT_TRUE(SameBytes(record, original)) << "output store";
     output.StoreCheckedToRecord(&record);
     EXPECT_TRUE(SameBytes(record, original));

@@ -718,8 +718,9 @@ int CPrintOptionPropPage::Validate() {
     return RunLeaveChecks();
 }
 
-void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& record) {
+void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& record, sheet::StoreT store) {
     RowState& state = StateOf(row);
+    const bool everyRow = store == sheet::StoreT::EveryRow;
     switch (row.kind) {
         case BindingKindT::JobName:
             // The job name goes to the attached job, and only with the page's own record.
@@ -731,7 +732,7 @@ void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& r
             // edit button changed the stock.
             const std::string shown =
                 sheet::CutText(sheet::StockText(sheet::LoadStockRecord(record, row.key)), row.maxBytes);
-            if (state.value.text == shown && !state.stockEdited && !m_StoringEveryRow)
+            if (state.value.text == shown && !state.stockEdited && !everyRow)
                 break;
             bool listed = false;
             if (IsJobMode())
@@ -745,30 +746,30 @@ void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& r
         }
         case BindingKindT::Custom:
             if (row.custom.load != nullptr && row.custom.store != nullptr &&
-                (m_StoringEveryRow || !(row.custom.load(*this, record) == state.value)))
+                (everyRow || !(row.custom.load(*this, record) == state.value)))
                 row.custom.store(*this, state.value, record);
             break;
         default:
-            if (!(m_StoringEveryRow ? sheet::WriteBinding : sheet::StoreBinding)(
-                    row, state.value, record, GetBindingEnv(), &state.list))
+            if (!(everyRow ? sheet::WriteBinding : sheet::StoreBinding)(row, state.value, record,
+                                                                        GetBindingEnv(), &state.list))
                 ++m_RefusedWrites;
             break;
     }
 }
 
-void CPrintOptionPropPage::StoreToRecord(ddb::CPrintOption* record) {
+void CPrintOptionPropPage::StoreToRecord(ddb::CPrintOption* record, sheet::StoreT store) {
     MORVEK_SPAN("page: store to record");
     if (record == nullptr)
         return;
     if (m_hWnd != nullptr && !UpdateData(true))
         return;
-    StoreRows(*record);
+    StoreRows(*record, store);
 }
 
-void CPrintOptionPropPage::StoreRows(ddb::CPrintOption& record) {
+void CPrintOptionPropPage::StoreRows(ddb::CPrintOption& record, sheet::StoreT store) {
     for (const PageBinding& row : GetBindings())
         if (StateOf(row).loaded && IsRowPresent(row))
-            StoreRow(row, record);
+            StoreRow(row, record, store);
 }
 
 void CPrintOptionPropPage::StoreCheckedToRecord(ddb::CPrintOption* record) {
@@ -782,7 +783,7 @@ void CPrintOptionPropPage::StoreCheckedToRecord(ddb::CPrintOption* record) {
         if (row.bulk == sheet::BulkT::Box &&
             !IsControlLumpChecked(row.bulkBox != 0 ? row.bulkBox : row.controlId))
             continue;
-        StoreRow(row, *record);
+        StoreRow(row, *record, sheet::StoreT::WhatChanged);
     }
 }
 

@@ -1194,7 +1194,7 @@ TEST_F(LayoutOutputPage, BulkStoreWritesOnlyTheShownPane) {
     script.Then([&](CWnd&) {
         page = &sheet.GetPage();
         page->StoreCheckedToRecord(&unopened);
-        page->StoreToRecord(&unopened);
+        page->StoreToRecord(&unopened, sheet::StoreT::WhatChanged);
         if (sheet.ShowPage())
             page->StoreCheckedToRecord(&shown);
         sheet.Sheet().PressButton(PSBTN_CANCEL);
@@ -1254,7 +1254,7 @@ TEST_F(LayoutOutputPage, PageWithoutWindowStoresNothing) {
     const ddb::CPrintOption original = WithValues({{key::OUT_IMPO, "1"}});
     ddb::CPrintOption record = original;
     page.StoreCheckedToRecord(&record);
-    page.StoreToRecord(&record);
+    page.StoreToRecord(&record, sheet::StoreT::WhatChanged);
     page.StoreCheckedToRecord(nullptr);
     EXPECT_TRUE(SameBytes(record, original));
 }

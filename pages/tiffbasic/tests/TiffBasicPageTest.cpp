@@ -380,7 +380,7 @@ TEST_F(TiffBasicPage, EveryStoreCollates) {
         [&](CProp1BitTiffBasic& page, HWND) {
             ddb::CPrintOption target = *page.GetRecord();
             ASSERT_EQ(target.m_Record.OUT_COLT, 0);
-            page.StoreToRecord(&target);
+            page.StoreToRecord(&target, sheet::StoreT::WhatChanged);
             EXPECT_EQ(target.m_Record.OUT_COLT, 1);
             ddb::CPrintOption scratch;
             page.CopyToScratchRecord(&scratch);
@@ -792,12 +792,12 @@ TEST_F(TiffBasicPage, FailedReadStoresNothing) {
             page.failRead = true;
             const ddb::CPrintOption before = *page.GetRecord();
             ddb::CPrintOption target = before;
-            page.StoreToRecord(&target);
+            page.StoreToRecord(&target, sheet::StoreT::WhatChanged);
             EXPECT_TRUE(SameBytes(target, before));
             page.StoreCheckedToRecord(&target);
             EXPECT_TRUE(SameBytes(target, before));
             page.failRead = false;
-            page.StoreToRecord(&target);
+            page.StoreToRecord(&target, sheet::StoreT::WhatChanged);
             EXPECT_EQ(target.m_Record.PG_NUMBR, 42);
             EXPECT_EQ(target.m_Record.OUT_FACE, 1);
         },

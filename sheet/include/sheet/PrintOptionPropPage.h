@@ -16,11 +16,11 @@
 //   - option questions and prompts (PageQuestions.cpp): the questions of rules/OptionQuestions.h, the
 //     conflict question, the unit and catalog helpers.
 //
-// Stores compare each control with the TARGET record (never with a copy taken at load time): a visit that
-// changes nothing writes nothing, and after "標準に戻す" the store writes exactly what the page shows. The
-// scratch record that the availability rules and every change and leave check read is no such store: every
-// row writes what its control shows there (CopyToScratchRecord), so the rules judge what the user sees, also
-// over a stored value that is unset or one the control cannot show.
+// A store runs in one of two modes, which every call names (sheet::StoreT): OK's store compares each control
+// with the TARGET record (never with a copy taken at load time) and writes only what the user changed, so a
+// visit that changes nothing writes nothing; the scratch record that the availability rules and every change
+// and leave check read (CopyToScratchRecord), and "標準に戻す", write every row as its control shows it, so
+// the rules judge what the user sees, also over a stored value that is unset or one the control cannot show.
 //
 // The page reaches the sheet through Sheet() (the open sheet, g_PrintOptionPropSheet); it holds no sheet
 // pointer. The record the page edits is the sheet's working record (m_Record, not owned). Ownership: the
@@ -39,6 +39,7 @@
 #include "sheet/PageBindings.h"
 #include "sheet/PrintOptionPropSheet.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -72,6 +73,18 @@ struct AnchorEntry {
 class CPrintOptionPropPage;
 
 namespace sheet {
+
+// Which rows a page's store writes into the record it is given (CPrintOptionPropPage::StoreToRecord).
+enum class StoreT : std::uint8_t {
+    // OK's store (the commit, the sheet's result): a row is written only where its control shows something
+    // else than the target record holds. A visit that changes nothing writes nothing, and a stored value the
+    // page shows otherwise (unset, outside its list or range) stays while the user leaves its control alone.
+    WhatChanged,
+    // Every row as its control shows it: the scratch record of the rules and checks (CopyToScratchRecord) and
+    // "標準に戻す" (ShowDefaults), which writes the defaults of every option of the page, a stored value that
+    // merely shows like the default included.
+    EveryRow,
+};
 
 // One step of a page's leave checks (CPrintOptionPropPage::GetLeaveChecks): the base runs the steps on every
 // leave, in the order the page's rules give them, whatever the page shows, and stops at the first that
@@ -228,9 +241,13 @@ public:
     // The model type of the sheet's current printer (0 without a sheet or model table).
     static PrinterModelT GetPrinterModel();
     virtual int Validate();
-    // Base: reads the controls (when the page has a window) and stores the binding table into the record.
-    virtual void StoreToRecord(ddb::CPrintOption* record);
-    virtual void StoreToOwnRecord();
+    // Base: reads the controls (when the page has a window) and stores the binding table into the record, the
+    // rows `store` says (a page that stores more writes it in both modes, unless it says otherwise). The
+    // Apply button's modified mark (OnCmdMsg) stores the page into a copy of its record with WhatChanged: the
+    // page is modified when OK would change the record, not when a row merely shows a stored value otherwise
+    // (an unset box shown clear would mark the page modified on a mere visit).
+    virtual void StoreToRecord(ddb::CPrintOption* record, sheet::StoreT store);
+    virtual void StoreToOwnRecord(sheet::StoreT store);
     virtual void StoreForceWriteFlags(ddb::CPrintOption* record);
     virtual void CommitForceWriteFlags();
     virtual void EnableByRules(CWnd* control, std::string_view key, const ddb::CPrintOption* record);
@@ -382,11 +399,11 @@ public:
     // profile (emptied without one). Only the settings overview keeps such lists; the sheet asks it through
     // ReloadOverviewLists. The base keeps none.
     virtual void ReloadValueLists() {}
-    // The page record (settings block and extension) with every row's shown value written over it (as
-    // "標準に戻す" writes them: a box shown clear is 0, a list its shown entry's value, an edit its text
-    // where it reads as a value), and the force-write flags where the page has force-write boxes. What the
-    // availability rules and the conflict and leave checks read; only OK's store keeps a stored value the
-    // page shows otherwise.
+    // The page record (settings block and extension) with every row's shown value written over it (the store
+    // with StoreT::EveryRow, as "標準に戻す" writes them: a box shown clear is 0, a list its shown entry's
+    // value, an edit its text where it reads as a value), and the force-write flags where the page has
+    // force-write boxes. What the availability rules and the conflict and leave checks read; only OK's store
+    // keeps a stored value the page shows otherwise.
     virtual void CopyToScratchRecord(ddb::CPrintOption* scratch);
     void UpdateGroupCaptionLabels();
     // Whether the page is a multi-mode page (its controls live in panes).
@@ -505,8 +522,6 @@ protected:
     LRESULT OnPrinterChanged(WPARAM, LPARAM);
     LRESULT OnSliderChanged(WPARAM controlId, LPARAM position);
 
-    // A scratch record: a fresh record with the page's record copied in, then the controls stored into it.
-    void BuildScratch(ddb::CPrintOption& scratch);
     void ClearGroupCaptionLabels();
     void EnableWithBox(CWnd* control, bool enable);
     CStatic* FindAnchorLabel(int controlId);
@@ -570,10 +585,10 @@ protected:
     bool IsListBuiltForWindow(const sheet::PageBinding& row);
     void MarkCatalogList(const sheet::PageBinding& row, sheet::ValueList& list);
     void LoadRow(const sheet::PageBinding& row, const ddb::CPrintOption& record);
-    void StoreRow(const sheet::PageBinding& row, ddb::CPrintOption& record);
+    void StoreRow(const sheet::PageBinding& row, ddb::CPrintOption& record, sheet::StoreT store);
     // Every loaded row that stands for its control, as the rows hold it now (StoreToRecord after reading the
     // controls).
-    void StoreRows(ddb::CPrintOption& record);
+    void StoreRows(ddb::CPrintOption& record, sheet::StoreT store);
     void ExchangeRow(CDataExchange* dx, const sheet::PageBinding& row);
     int ValidateRow(const sheet::PageBinding& row);
     // ShowsOtherThanRecord of the row itself.
@@ -607,10 +622,6 @@ protected:
     int m_OverviewDirty = 0;
     int m_PendingFocus = 0;
     int m_RefusedWrites = 0;
-    // Set while ShowDefaults stores (every row is written as it shows the defaults) and while a scratch
-    // record is built (CopyToScratchRecord: every row as it shows now), not only the rows that show
-    // something else than the target.
-    bool m_StoringEveryRow = false;
     std::vector<std::unique_ptr<CLumpCheckButton>> m_LumpButtons;
     std::vector<std::unique_ptr<CForceWriteCheckBoxManager>> m_ForceWriteBoxes;
     CBitmap m_CheckBitmaps[2];

@@ -557,7 +557,7 @@ void ExpectBulkStore(const InvariantSubject& subject, const PageSlot& slot, cons
         run.Load(shown);
         ASSERT_TRUE(run.Show());
         ddb::CPrintOption everything = target;
-        page.StoreToRecord(&everything);
+        page.StoreToRecord(&everything, sheet::StoreT::WhatChanged);
         for (const bool ticked : {true, false}) {
             SCOPED_TRACE(ticked ? "every box ticked" : "every box clear");
             TickEveryBox(page, ticked);
