@@ -12,6 +12,7 @@
 #include "optionmodel/OptionFlags.h"
 #include "optionmodel/OptionValues.h"
 #include "optionmodel/TextChecks.h"
+#include "rules/Availability.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 #include "sheet/PageParts.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -965,14 +967,25 @@ bool CPrintOptionPropPage::IsRowUsable(const PageBinding& row) {
     return window != nullptr && usable(window->GetDlgCtrlID());
 }
 
-// A row whose control the user cannot change (hidden or disabled: a value the rules or the sheet mode lock)
-// is not checked on leaving: its check could refuse a value the user has no way to change on the page.
+// The rule of the leave checks over the rows (sheet::LeaveCheck): a row is checked whether or not the user
+// can change its control; only an option the availability rules report unavailable on the scratch record is
+// left out. Over a locked row the conflict questions that offer a fix are asked, and a conflict the user
+// could not resolve on the page is skipped (AskConflict, while m_CheckingLockedRow is set).
 int CPrintOptionPropPage::RecheckOnLeave(const PageBinding& row, const sheet::LeaveCheck& step) {
-    if (m_Record == nullptr || !IsRowPresent(row) || !IsRowUsable(row))
+    if (m_Record == nullptr || !IsRowPresent(row))
         return 1;
+    if (!row.key.IsNone()) {
+        ddb::CPrintOption scratch;
+        CopyToScratchRecord(&scratch);
+        if (IsOptionAvailable(&scratch, row.key, GetPrinterModel(), SheetMode()) == 0)
+            return 1;
+    }
+    const bool locked = !IsRowUsable(row);
+    const bool wasLocked = std::exchange(m_CheckingLockedRow, locked);
     const bool stands = step.rowCheck != nullptr
                             ? step.rowCheck(*this, row, RecordValueOf(row)) != 0
                             : RunRowChecks(row) && CheckBindingChange(row, RecordValueOf(row));
+    m_CheckingLockedRow = wasLocked;
     return stands ? 1 : RefuseOnLeave(row);
 }
 

@@ -337,9 +337,12 @@ void CPrintOptionPropPage::CopyToScratchRecord(ddb::CPrintOption* scratch) {
 
 ConflictResultT CPrintOptionPropPage::AskConflict(ddb::CPrintOption& scratch, OptionKey changedKey,
                                                   OptionKey otherKey) {
+    const ddb::CPrintOption* defaults = Sheet() != nullptr ? Sheet()->GetDefaultOption() : nullptr;
+    if (m_CheckingLockedRow && PeekOptionConflict(&scratch, defaults, changedKey, otherKey,
+                                                  GetPrinterModel()) == ConflictOfferT::Refusal)
+        return CONFLICT_NONE;
     const ConflictResultT answer =
-        CheckOptionConflict(&scratch, Sheet() != nullptr ? Sheet()->GetDefaultOption() : nullptr, changedKey,
-                            otherKey, GetPrinterModel());
+        CheckOptionConflict(&scratch, defaults, changedKey, otherKey, GetPrinterModel());
     if (answer == CONFLICT_RESOLVED && m_Record != nullptr)
         CopyOptionValue(m_Record, &scratch, otherKey);
     return answer;

@@ -89,13 +89,19 @@ enum class StoreT : std::uint8_t {
 // One step of a page's leave checks (CPrintOptionPropPage::GetLeaveChecks): the base runs the steps on every
 // leave, in the order the page's rules give them, whatever the page shows, and stops at the first that
 // refuses. A record that arrives with a pair of values a check refuses asks (or is refused) when the page is
-// left, whether or not the user touched the page; the answers decide. A row's step is left out while the
-// user cannot change the row's control (hidden or disabled): no locked value keeps the user on the page.
+// left, whether or not the user touched the page; the answers decide.
 //   - A row's step (RecheckRow, RecheckRowBy) checks the row while it stands for its control: the row's own
 //     checks (the conflict checks of its attributes, then CheckBindingChange) unless the step names another.
 //     The base settles a refusal (the control as RefusedOnLeave says, with the focus).
 //   - A page step (PageOperation) runs one of the page's operations; the operation settles its own refusal
 //     (its message, its focus, what it puts back).
+// The rule of a row's step over a row the user cannot change (its control hidden or disabled by the page
+// information, a page's own rule or the sheet mode), CPrintOptionPropPage::RecheckOnLeave: the row is checked
+// as its rules list it; only a row whose option the availability rules report unavailable on the scratch
+// record is left out. A question that offers a fix is asked and its answer adopted (Cancel keeps the page,
+// and the next leave asks again); a refusal the user cannot resolve on the page, a conflict only warned about
+// or a replacement that would change nothing, is skipped over the locked row, so that no locked value leaves
+// Cancel as the only way out.
 struct LeaveCheck {
     // `before`: the control value the row shows for the page record.
     using RowCheckFn = int (*)(CPrintOptionPropPage& page, const PageBinding& row,
@@ -442,7 +448,8 @@ public:
     virtual void OnRowChangeEnded(const sheet::PageBinding&, int /*chosen*/) {}
     // One conflict question, `changedKey` against `otherKey`, asked on `scratch` (the page's values over its
     // record, CopyToScratchRecord); when the user adopts the replacement, `otherKey`'s new value goes into
-    // the page's record (the scratch keeps it too, for the next question).
+    // the page's record (the scratch keeps it too, for the next question). While a leave check runs over a
+    // row the user cannot change, a conflict that offers no fix is skipped (CONFLICT_NONE, no box).
     ConflictResultT AskConflict(ddb::CPrintOption& scratch, OptionKey changedKey, OptionKey otherKey);
     // The conflict check of `changedKey` against each other key in turn on a scratch copy of the page; an
     // agreed change is adopted into the record and shown. 1 when the change stands, 0 when it was refused.
@@ -596,9 +603,10 @@ protected:
     // Whether the user can change the row's control now: it is shown and enabled (a radio group: one of its
     // buttons; a group head: its caption label); true for a page without a window.
     bool IsRowUsable(const sheet::PageBinding& row);
-    // One row's step of the leave checks (the table order's too): 1 when the row does not stand for its
-    // control, when the user cannot change it (IsRowUsable), or when its check passes; a refusal is settled
-    // by RefuseOnLeave.
+    // One row's step of the leave checks (the table order's too), by the rule of sheet::LeaveCheck: 1 when
+    // the row does not stand for its control, when its option is unavailable by the availability rules on the
+    // scratch record, or when its check passes; over a row the user cannot change (IsRowUsable) a conflict
+    // the user could not resolve there is skipped. A refusal is settled by RefuseOnLeave.
     int RecheckOnLeave(const sheet::PageBinding& row, const sheet::LeaveCheck& step);
     // A row's check refused on leaving: the control shows what RefusedOnLeave says, takes the focus (an
     // edit's text selected) and the page refreshes; answers 0.
@@ -622,6 +630,9 @@ protected:
     int m_OverviewDirty = 0;
     int m_PendingFocus = 0;
     int m_RefusedWrites = 0;
+    // Set while a leave check runs over a row the user cannot change: AskConflict then skips a conflict the
+    // user could not resolve on the page (RecheckOnLeave).
+    bool m_CheckingLockedRow = false;
     std::vector<std::unique_ptr<CLumpCheckButton>> m_LumpButtons;
     std::vector<std::unique_ptr<CForceWriteCheckBoxManager>> m_ForceWriteBoxes;
     CBitmap m_CheckBitmaps[2];
