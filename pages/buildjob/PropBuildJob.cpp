@@ -11,9 +11,10 @@ namespace {
 using namespace sheet;
 
 // BUILD_NEW_SHEET_BACK is a record byte that no option key names (the option text leaves it out): the row
-// reads and writes the byte itself. Any non-zero byte shows the box ticked; a tick stores 1, else 0.
+// reads and writes the byte itself. The byte is handed to the box as it is, as the first box's is (a 2
+// ticked, 3 to 255 clear); a tick stores 1, else 0.
 ControlValue LoadNewSheetBack(ListSource&, const ddb::CPrintOption& record) {
-    return {record.m_Record.BUILD_NEW_SHEET_BACK != 0 ? 1 : 0, {}};
+    return {CheckStateFrom(CheckLoadT::Raw, record.m_Record.BUILD_NEW_SHEET_BACK), {}};
 }
 void StoreNewSheetBack(ListSource&, const ControlValue& value, ddb::CPrintOption& record) {
     record.m_Record.BUILD_NEW_SHEET_BACK = value.number != 0 ? 1 : 0;

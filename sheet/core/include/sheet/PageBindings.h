@@ -189,6 +189,8 @@ enum class ChoicePolicyT : std::uint8_t {
 // 2 checked and reads it back as 1, so a 2 loads as checked), == 1, != 0, == 0 (the inverted options), != 1
 // (inverted options whose unset and odd values count as ticked).
 enum class CheckLoadT : std::uint8_t { Raw, EqualsOne, NotZero, EqualsZero, NotOne };
+// The state a check box shows for a value under a load rule (0 or 1: the state the box reads back).
+int CheckStateFrom(CheckLoadT load, int value) noexcept;
 // Storing: the state, 0/1 (1 for any tick), or inverted (1 when unticked).
 enum class CheckStoreT : std::uint8_t { State, ZeroOne, Inverted };
 
