@@ -829,6 +829,11 @@ int CPrintOptionPropPage::CheckBindingChange(const PageBinding&, const ControlVa
     return 1;
 }
 
+ControlValue CPrintOptionPropPage::ShownAfterRefusedChange(const PageBinding& row, const ControlValue& before,
+                                                           int) {
+    return row.refusedChangeShowsRecord ? RecordValueOf(row) : before;
+}
+
 void CPrintOptionPropPage::OnRowChanged(const PageBinding& row) {
     const ControlValue before = StateOf(row).value;
     if (m_hWnd != nullptr && !UpdateData(true))
@@ -843,7 +848,7 @@ void CPrintOptionPropPage::OnRowChanged(const PageBinding& row) {
     if (stands)
         stands = CheckBindingChange(row, before) != 0;
     if (!stands) {
-        StateOf(row).value = row.refusedChangeShowsRecord ? RecordValueOf(row) : before;
+        StateOf(row).value = ShownAfterRefusedChange(row, before, value);
         SetPendingFocus(row.controlId);
         if (m_hWnd != nullptr)
             UpdateData(false);

@@ -441,6 +441,12 @@ public:
     // base puts the control back). `before` is what the control showed before (on leaving: what the record
     // shows, see RecheckRowsOnLeave).
     virtual int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before);
+    // What a row's control shows once its change was refused (the questions, the conflict checks or the
+    // page's check): `before`, what it showed before the change, or the record's value where the row says so
+    // (ShowsRecordWhenRefused). `chosen` is the value the user gave it. A page whose rules put back another
+    // value overrides it.
+    virtual sheet::ControlValue ShownAfterRefusedChange(const sheet::PageBinding& row,
+                                                        const sheet::ControlValue& before, int chosen);
     // What the page does once a row's change stands (before the base's Refresh).
     virtual void OnBindingChanged(const sheet::PageBinding&) {}
     // What the page does after every change of a row, whether it stood or was refused (after the base's
