@@ -95,6 +95,7 @@ static_assert(std::size(kPreviewImages) == 24,
 CPropBooklet::CPropBooklet()
     : CSaddleFinishingPage(IDD_PROP_BOOKLET, {.saddle = IDC_BKL_SADDLE,
                                               .key = key::OUT_BKLT,
+                                              .offsetKey = key::OUT_BKLO,
                                               .finishedSizeRange = IDC_BKL_FINISHED_SIZE_RANGE,
                                               .trimIcon = IDC_BKL_TRIM_ICON,
                                               .squareFoldIcon = IDC_BKL_SQUARE_FOLD_ICON}) {}

@@ -75,6 +75,7 @@ UI_MESSAGE_MAP(CPropImposition, CSaddleFinishingPage,
 CPropImposition::CPropImposition()
     : CSaddleFinishingPage(IDD_PROP_IMPOSITION, {.saddle = IDC_IMPO_SADDLE,
                                                  .key = key::OUT_IMFN,
+                                                 .offsetKey = key::OUT_IMOF,
                                                  .finishedSizeRange = IDC_IMPO_FINISHED_SIZE_RANGE,
                                                  .trimIcon = IDC_IMPO_TRIM_ICON,
                                                  .squareFoldIcon = IDC_IMPO_SQUARE_FOLD_ICON}) {}

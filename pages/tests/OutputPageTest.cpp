@@ -636,7 +636,10 @@ TEST_F(OutputPage, PerfectBindingListFromTheProfile) {
         bool profile;
         std::vector<IconEntry> entries;
     };
+    // The list is built with the page's window (here without a profile) and again when the page is told of a
+    // profile change, as the settings window tells it.
     const std::vector<Case> cases = {
+        {"no profile: only none", {}, false, {Entry("しない", false)}},
         {"binder present: the trimming settings are marked",
          {},
          true,
@@ -652,11 +655,10 @@ TEST_F(OutputPage, PerfectBindingListFromTheProfile) {
          true,
          {Entry("しない", false), Entry("1-無線綴じ 表紙付き", true), Entry("2-天のり", true),
           Entry("3-背のみ", true)}},
-        {"no profile: only none", {}, false, {Entry("しない", false)}},
     };
     PageSheet<CPropOutPut> sheet(SheetMode_JobEdit, kOutput, WithValues({}), kModel);
     sheet.Run(
-        [&](CPropOutPut&, HWND page) {
+        [&](CPropOutPut& out, HWND page) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
                 sheet.Sheet().m_ProfileEnabled = 0;
@@ -664,6 +666,7 @@ TEST_F(OutputPage, PerfectBindingListFromTheProfile) {
                     std::vector<const char*> lines(kBinderProfile);
                     lines.insert(lines.end(), c.extra.begin(), c.extra.end());
                     UseProfile(sheet, lines);
+                    out.SendMessage(UM_PROFILECHANGED);
                 }
                 sheet.Reload(WithValues({{key::OUT_PBSTF, "0"}}));
                 EXPECT_EQ(IconEntries(page, IDC_OUT_PB), c.entries);

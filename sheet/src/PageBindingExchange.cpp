@@ -375,6 +375,7 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
             } else {
                 MORVEK_SPAN("lists: page's list supplier");
                 state.list = row.list.supplier != nullptr ? row.list.supplier(*this) : sheet::ValueList{};
+                state.builtFor = window->m_hWnd;
             }
             if (holds(state.list.texts, state.list.marked))
                 break;
@@ -437,7 +438,7 @@ int CPrintOptionPropPage::ListFlag(const PageBinding& row) {
 bool CPrintOptionPropPage::IsListBuiltForWindow(const PageBinding& row) {
     CWnd* window = RowWindow(row);
     return sheet::IsBuiltOncePerWindow(row) && window != nullptr && StateOf(row).builtFor == window->m_hWnd &&
-           ListFlag(row) == StateOf(row).builtFlag;
+           (row.kind != BindingKindT::Choice || ListFlag(row) == StateOf(row).builtFlag);
 }
 
 sheet::ValueList CPrintOptionPropPage::CatalogRowList(const PageBinding& row) {
@@ -482,7 +483,8 @@ void CPrintOptionPropPage::FillBoundLists() {
 
 // Fills the list rows again. The selection each list shows afterwards: the value it showed (toRecord false,
 // a refill from the printer profile), or the record's value, else the default, else as the row's rule for a
-// value the list lacks says (toRecord true, after the printer changed).
+// value the list lacks says (toRecord true, after the printer changed). The refill from the profile leaves a
+// list built once per window as it was built, unless the row is refilled for the profile.
 void CPrintOptionPropPage::RefillRows(bool toRecord) {
     MORVEK_SPAN("lists: refill rows");
     if (m_hWnd == nullptr || m_Record == nullptr)
@@ -491,6 +493,9 @@ void CPrintOptionPropPage::RefillRows(bool toRecord) {
     const sheet::BindingEnv env = GetBindingEnv();
     for (const PageBinding& row : GetBindings()) {
         if (!sheet::IsListKind(row.kind) || !IsRowPresent(row))
+            continue;
+        if (!toRecord && sheet::IsBuiltOncePerWindow(row) && !row.list.refilledForProfile &&
+            IsListBuiltForWindow(row))
             continue;
         int value = toRecord ? sheet::RecordInt(*m_Record, row.key) : RowValue(row.controlId);
         const bool shownNothing = !toRecord && StateOf(row).value.number < 0;

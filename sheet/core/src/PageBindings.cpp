@@ -278,6 +278,8 @@ int CatalogFlagFor(const PageBinding& binding, const BindingEnv& env, const ddb:
 }
 
 bool IsBuiltOncePerWindow(const PageBinding& binding) noexcept {
+    if (binding.kind == BindingKindT::ValueList)
+        return binding.list.builtOnce;
     return binding.kind == BindingKindT::Choice &&
            (binding.choice.catalogFlag == kFlagWhileHeld || binding.choice.marks != MarksT::None);
 }
