@@ -310,6 +310,55 @@ const LeaveCase kCases[] = {
      {{key::OT_USEICC, "1"}, {key::OT_USEICUC, "user"}}},
 };
 
+// The leaves tried in turn on the shown page (see Leave), then what the record holds once the page was left;
+// the record the page stored is left again without a question, and kept.
+template <typename Page>
+void ExpectLeaves(PageSheet<Page>& sheet, Page& page, const std::vector<Leave>& leaves, const Values& stored,
+                  ScriptedServices& services) {
+    int attempt = 0;
+    for (const Leave& leave : leaves) {
+        SCOPED_TRACE("leave " + std::to_string(++attempt));
+        if (leave.act) {
+            leave.act(page);
+            PumpMessages();
+        }
+        const ddb::CPrintOption before = sheet.Sheet().m_WorkingOption;
+        services.messageBoxes.clear();
+        for (int answer : leave.answers)
+            services.AnswerMessageBox(answer);
+        ASSERT_EQ(sheet.LeavePage(), leave.left);
+        ASSERT_EQ(services.messageBoxes.size(), leave.boxes.size());
+        for (std::size_t i = 0; i < leave.boxes.size(); ++i) {
+            const Box& box = leave.boxes[i];
+            if (box.message != nullptr) {
+                EXPECT_EQ(services.messageBoxes[i].text, Cp932(box.message));
+            } else {
+                EXPECT_TRUE(NamesOptions(services.messageBoxes[i].text, box.first, box.second))
+                    << "box " << i + 1;
+            }
+        }
+        EXPECT_TRUE(services.AllAnswersUsed());
+        if (leave.left)
+            continue;
+        EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, With(leave.agreed, before)))
+            << "a refused leave stored more or less than what was agreed";
+        const int focus = ControlIdOf(page, leave.focus);
+        EXPECT_NE(focus, 0) << leave.focus;
+        EXPECT_EQ(page.GetPendingFocus(), focus) << leave.focus;
+        if (leave.shows != kNotChecked) {
+            EXPECT_EQ(page.RowValue(focus), leave.shows) << leave.focus;
+        }
+    }
+    const ddb::CPrintOption record = sheet.Sheet().m_WorkingOption;
+    for (const auto& [key, value] : stored)
+        EXPECT_EQ(TextValue(record, key), value) << key;
+    services.messageBoxes.clear();
+    ASSERT_TRUE(sheet.ShowPage());
+    EXPECT_TRUE(sheet.LeavePage());
+    EXPECT_TRUE(services.messageBoxes.empty()) << "the stored record asks again";
+    EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, record)) << "the revisit changed it";
+}
+
 // The cases of one page in the printer's sheet: the record handed over, the page shown and left untouched
 // (but for what a leave's `act` does), and the stored record left again.
 template <typename Page> void RunLeaveCases(int pageType, ScriptedServices& services) {
@@ -327,49 +376,7 @@ template <typename Page> void RunLeaveCases(int pageType, ScriptedServices& serv
                 sheet.Reload(WithValues(c->values));
                 sheet.Sheet().m_Defaults.m_Record = WithValues(c->replacements).m_Record;
                 page.ClearPendingFocus();
-                int attempt = 0;
-                for (const Leave& leave : c->leaves) {
-                    SCOPED_TRACE("leave " + std::to_string(++attempt));
-                    if (leave.act) {
-                        leave.act(page);
-                        PumpMessages();
-                    }
-                    const ddb::CPrintOption before = sheet.Sheet().m_WorkingOption;
-                    services.messageBoxes.clear();
-                    for (int answer : leave.answers)
-                        services.AnswerMessageBox(answer);
-                    ASSERT_EQ(sheet.LeavePage(), leave.left);
-                    ASSERT_EQ(services.messageBoxes.size(), leave.boxes.size());
-                    for (std::size_t i = 0; i < leave.boxes.size(); ++i) {
-                        const Box& box = leave.boxes[i];
-                        if (box.message != nullptr) {
-                            EXPECT_EQ(services.messageBoxes[i].text, Cp932(box.message));
-                        } else {
-                            EXPECT_TRUE(NamesOptions(services.messageBoxes[i].text, box.first, box.second))
-                                << "box " << i + 1;
-                        }
-                    }
-                    EXPECT_TRUE(services.AllAnswersUsed());
-                    if (leave.left)
-                        continue;
-                    EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, With(leave.agreed, before)))
-                        << "a refused leave stored more or less than what was agreed";
-                    const int focus = ControlIdOf(page, leave.focus);
-                    EXPECT_NE(focus, 0) << leave.focus;
-                    EXPECT_EQ(page.GetPendingFocus(), focus) << leave.focus;
-                    if (leave.shows != kNotChecked) {
-                        EXPECT_EQ(page.RowValue(focus), leave.shows) << leave.focus;
-                    }
-                }
-                const ddb::CPrintOption stored = sheet.Sheet().m_WorkingOption;
-                for (const auto& [key, value] : c->stored)
-                    EXPECT_EQ(TextValue(stored, key), value) << key;
-                // The record the page stored is left again without a question, and kept.
-                services.messageBoxes.clear();
-                ASSERT_TRUE(sheet.ShowPage());
-                EXPECT_TRUE(sheet.LeavePage());
-                EXPECT_TRUE(services.messageBoxes.empty()) << "the stored record asks again";
-                EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, stored)) << "the revisit changed it";
+                ExpectLeaves(sheet, page, c->leaves, c->stored, services);
             }
         },
         PSBTN_CANCEL);
@@ -626,37 +633,7 @@ template <typename Page> void RunLockedCases(int pageType, ScriptedServices& ser
                 const HWND control = ControlOfKey(page, c.locked);
                 ASSERT_NE(control, nullptr);
                 ASSERT_FALSE(::IsWindowEnabled(control)) << "the control is locked";
-                int attempt = 0;
-                for (const Leave& leave : c.leaves) {
-                    SCOPED_TRACE("leave " + std::to_string(++attempt));
-                    const ddb::CPrintOption before = sheet.Sheet().m_WorkingOption;
-                    services.messageBoxes.clear();
-                    for (int answer : leave.answers)
-                        services.AnswerMessageBox(answer);
-                    ASSERT_EQ(sheet.LeavePage(), leave.left);
-                    ASSERT_EQ(services.messageBoxes.size(), leave.boxes.size());
-                    for (std::size_t i = 0; i < leave.boxes.size(); ++i)
-                        EXPECT_TRUE(NamesOptions(services.messageBoxes[i].text, leave.boxes[i].first,
-                                                 leave.boxes[i].second))
-                            << "box " << i + 1;
-                    EXPECT_TRUE(services.AllAnswersUsed());
-                    if (leave.left)
-                        continue;
-                    EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, With(leave.agreed, before)))
-                        << "a refused leave stored more or less than what was agreed";
-                    EXPECT_EQ(page.GetPendingFocus(), ControlIdOf(page, leave.focus)) << leave.focus;
-                    if (leave.shows != kNotChecked) {
-                        EXPECT_EQ(page.RowValue(ControlIdOf(page, leave.focus)), leave.shows) << leave.focus;
-                    }
-                }
-                const ddb::CPrintOption stored = sheet.Sheet().m_WorkingOption;
-                for (const auto& [key, value] : c.stored)
-                    EXPECT_EQ(TextValue(stored, key), value) << key;
-                services.messageBoxes.clear();
-                ASSERT_TRUE(sheet.ShowPage());
-                EXPECT_TRUE(sheet.LeavePage());
-                EXPECT_TRUE(services.messageBoxes.empty()) << "the stored record asks again";
-                EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, stored)) << "the revisit changed it";
+                ExpectLeaves(sheet, page, c.leaves, c.stored, services);
             },
             PSBTN_CANCEL);
         services.messageBoxes.clear();

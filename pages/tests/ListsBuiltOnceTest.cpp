@@ -24,7 +24,6 @@
 #include "testsupport/Cp932.h"
 #include "testsupport/TestData.h"
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -102,40 +101,6 @@ std::string WriteProfile(const char* name, const std::vector<const char*>& lines
     return name;
 }
 
-// The texts of an icon list's entries that carry the mark, in list order.
-std::vector<std::string> MarkedEntries(HWND page, int id) {
-    HWND combo = ::GetDlgItem(page, id);
-    std::vector<std::string> marked;
-    const int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        char text[256] = {};
-        COMBOBOXEXITEMA item{};
-        item.mask = CBEIF_TEXT | CBEIF_IMAGE;
-        item.iItem = i;
-        item.pszText = text;
-        item.cchTextMax = sizeof text;
-        if (::SendMessageA(combo, CBEM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)) != 0 && item.iImage == 0)
-            marked.emplace_back(text);
-    }
-    return marked;
-}
-// The texts of an icon list's entries.
-std::vector<std::string> Entries(HWND page, int id) {
-    HWND combo = ::GetDlgItem(page, id);
-    std::vector<std::string> entries;
-    const int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        char text[256] = {};
-        COMBOBOXEXITEMA item{};
-        item.mask = CBEIF_TEXT;
-        item.iItem = i;
-        item.pszText = text;
-        item.cchTextMax = sizeof text;
-        ::SendMessageA(combo, CBEM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-        entries.emplace_back(text);
-    }
-    return entries;
-}
 std::vector<std::string> Texts(const std::vector<const char*>& utf8) {
     std::vector<std::string> texts;
     for (const char* text : utf8)
@@ -191,8 +156,8 @@ template <class Page> void ExpectMarksMadeOnce(const MarkedLists& c) {
             shown = true;
             const auto expectMarks = [&](const char* when, bool built) {
                 for (const MarkedList& list : c.lists) {
-                    EXPECT_GT(Entries(window, list.id).size(), list.marked.size()) << list.id;
-                    EXPECT_EQ(MarkedEntries(window, list.id),
+                    EXPECT_GT(IconEntries(window, list.id).size(), list.marked.size()) << list.id;
+                    EXPECT_EQ(MarkedTexts(IconEntries(window, list.id)),
                               built ? std::vector<std::string>{} : Texts(list.marked))
                         << list.id << " " << when;
                 }
@@ -319,21 +284,21 @@ TEST(ListsBuiltOnce, PerfectBindingListIsBuiltWithTheWindowAndByItsRefills) {
             shown = true;
             const std::vector<std::string> withA = Texts({"しない", "1-A"});
             const std::vector<std::string> withB = Texts({"しない", "1-B"});
-            EXPECT_EQ(Entries(window, IDC_OUT_PB), withA) << "built with the window";
+            EXPECT_EQ(EntryTexts(IconEntries(window, IDC_OUT_PB)), withA) << "built with the window";
             ASSERT_TRUE(sheet.LeavePage());
             sheet.Sheet().m_ProfileName = second;
             ASSERT_TRUE(sheet.ShowPage());
-            EXPECT_EQ(Entries(window, IDC_OUT_PB), withA) << "shown again";
+            EXPECT_EQ(EntryTexts(IconEntries(window, IDC_OUT_PB)), withA) << "shown again";
             sheet.Reload(record);
-            EXPECT_EQ(Entries(window, IDC_OUT_PB), withA) << "handed a record";
+            EXPECT_EQ(EntryTexts(IconEntries(window, IDC_OUT_PB)), withA) << "handed a record";
             page.SendMessage(UM_PROFILECHANGED);
-            EXPECT_EQ(Entries(window, IDC_OUT_PB), withB) << "after the profile change";
+            EXPECT_EQ(EntryTexts(IconEntries(window, IDC_OUT_PB)), withB) << "after the profile change";
             sheet.Sheet().m_ProfileName = first;
             sheet.Reload(record);
-            EXPECT_EQ(Entries(window, IDC_OUT_PB), withB) << "handed a record again";
+            EXPECT_EQ(EntryTexts(IconEntries(window, IDC_OUT_PB)), withB) << "handed a record again";
             EXPECT_EQ(ComboSel(window, IDC_OUT_PB), 1);
             ClickButton(window, IDC_OUT_PB_EDIT);
-            EXPECT_EQ(Entries(window, IDC_OUT_PB), withA) << "after the edit button";
+            EXPECT_EQ(EntryTexts(IconEntries(window, IDC_OUT_PB)), withA) << "after the edit button";
             EXPECT_EQ(ComboSel(window, IDC_OUT_PB), 1) << "the choice kept";
             sheet.Sheet().m_ProfileEnabled = 0;
         },

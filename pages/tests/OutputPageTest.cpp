@@ -575,28 +575,7 @@ const std::vector<const char*> kBinderProfile = {
     "PerfectBind_Comment2=A#xAB",
 };
 
-// The entries of an icon list: text, and whether the warning icon stands in front of it.
-struct IconEntry {
-    std::string text;
-    bool marked;
-    bool operator==(const IconEntry&) const = default;
-};
-std::vector<IconEntry> IconEntries(HWND page, int id) {
-    HWND combo = ::GetDlgItem(page, id);
-    std::vector<IconEntry> entries;
-    const int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        char text[256] = {};
-        COMBOBOXEXITEMA item{};
-        item.mask = CBEIF_TEXT | CBEIF_IMAGE;
-        item.iItem = i;
-        item.pszText = text;
-        item.cchTextMax = sizeof text;
-        ::SendMessageA(combo, CBEM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-        entries.push_back({text, item.iImage == 0});
-    }
-    return entries;
-}
+// An entry of an icon list (UTF-8 text): with the warning icon in front of it, or without.
 IconEntry Entry(const char* utf8, bool marked) {
     return {testsupport::Cp932(utf8), marked};
 }

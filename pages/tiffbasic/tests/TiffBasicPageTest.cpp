@@ -707,21 +707,9 @@ TEST_F(TiffBasicPage, OutputDestinationsMarkedByTheProfile) {
         sheet.Sheet().m_ProfileName = name;
         sheet.Run(
             [&](Page&, HWND window) {
-                HWND combo = ::GetDlgItem(window, IDC_TIFF_OUTPUT_TRAY);
-                std::vector<std::string> marked;
-                const int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
+                const std::vector<IconEntry> entries = IconEntries(window, IDC_TIFF_OUTPUT_TRAY);
+                const int count = static_cast<int>(entries.size());
                 ASSERT_EQ(count, sheet::ChoiceMap(key::OUT_TRAY, kModel).Count());
-                for (int i = 0; i < count; ++i) {
-                    char text[256] = {};
-                    COMBOBOXEXITEMA item{};
-                    item.mask = CBEIF_TEXT | CBEIF_IMAGE;
-                    item.iItem = i;
-                    item.pszText = text;
-                    item.cchTextMax = sizeof text;
-                    ::SendMessageA(combo, CBEM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-                    if (item.iImage == 0)
-                        marked.push_back(text);
-                }
                 std::vector<std::string> expected;
                 for (int i = 0; i < count; ++i) {
                     const std::string text =
@@ -730,7 +718,7 @@ TEST_F(TiffBasicPage, OutputDestinationsMarkedByTheProfile) {
                         if (text == testsupport::Cp932(want))
                             expected.push_back(text);
                 }
-                EXPECT_EQ(marked, expected);
+                EXPECT_EQ(MarkedTexts(entries), expected);
                 sheet.Sheet().m_ProfileEnabled = 0;
             },
             PSBTN_CANCEL);
