@@ -95,6 +95,7 @@ static_assert(std::size(kPreviewImages) == 24,
 CPropBooklet::CPropBooklet()
     : CSaddleFinishingPage(IDD_PROP_BOOKLET, {.saddle = IDC_BKL_SADDLE,
                                               .key = key::OUT_BKLT,
+                                              .offsetKey = key::OUT_BKLO,
                                               .finishedSizeRange = IDC_BKL_FINISHED_SIZE_RANGE,
                                               .trimIcon = IDC_BKL_TRIM_ICON,
                                               .squareFoldIcon = IDC_BKL_SQUARE_FOLD_ICON}) {}
@@ -305,14 +306,14 @@ int CPropBooklet::ValidateMarginAndCreep() {
 
 // The creep typed equal to its limit as the check shows it (rounded to the unit) stands for the limit itself,
 // as the creep edit reads a number equal to a shown bound; the row's own reading knows only its fixed range.
-void CPropBooklet::StoreToRecord(ddb::CPrintOption* record) {
+void CPropBooklet::StoreToRecord(ddb::CPrintOption* record, sheet::StoreT store) {
     const PageBinding* row = FindRow(IDC_BKL_CREEP);
     // Whether the creep shows something else than the target holds, judged before the rows are stored.
     const bool changed =
         record != nullptr && row != nullptr && StateOf(*row).loaded && IsRowPresent(*row) &&
         BindingText(IDC_BKL_CREEP) != sheet::LoadBinding(*row, *record, GetBindingEnv()).text;
-    CSaddleFinishingPage::StoreToRecord(record);
-    if (!changed || m_StoringEveryRow || !IsControlUsable(IDC_BKL_CREEP))
+    CSaddleFinishingPage::StoreToRecord(record, store);
+    if (!changed || store == sheet::StoreT::EveryRow || !IsControlUsable(IDC_BKL_CREEP))
         return;
     const std::optional<double> creep =
         sheet::DecimalFromText(*row, BindingText(IDC_BKL_CREEP), GetBindingEnv());

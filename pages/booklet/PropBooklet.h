@@ -40,8 +40,9 @@ public:
     int Validate() override;
     // Base refresh, the sheet-count range, then the preview.
     void Refresh() override;
-    // Base store; a creep shown at the limit of its last check stores that limit exactly.
-    void StoreToRecord(ddb::CPrintOption* record) override;
+    // Base store; in OK's store (WhatChanged) a changed creep shown at the limit of its last check stores
+    // that limit exactly (the scratch and the restore write it as shown).
+    void StoreToRecord(ddb::CPrintOption* record, sheet::StoreT store) override;
     void OnBindingChanged(const sheet::PageBinding& row) override;
 
     // ---- The binding radios: index 0 OUT_BKLB 1 (right/top), index 1 OUT_BKLB 2 ----

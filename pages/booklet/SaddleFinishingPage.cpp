@@ -2,6 +2,7 @@
 
 #include "controls/ControlResources.h"
 #include "device/PageInfo.h"
+#include "rules/Availability.h"
 #include "rules/FinishingPreview.h"
 
 #include <array>
@@ -39,6 +40,18 @@ void CSaddleFinishingPage::ShowFinishingIcons() {
         if (GetOptionItem(controlId, &item) != 0 && item.Visibility != 0)
             ShowIcon(static_cast<CStatic*>(GetDlgItem(controlId)), iconId, 1);
     }
+}
+
+void CSaddleFinishingPage::EnableByRules(CWnd* control, std::string_view key,
+                                         const ddb::CPrintOption* record) {
+    const PrinterModelT model = GetPrinterModel();
+    if (KeyIs(key, m_Controls.offsetKey) &&
+        IsHeldOutOnlyBy(record, m_Controls.offsetKey, m_Controls.key, model) &&
+        IsHeldOutOnlyBy(record, m_Controls.key, m_Controls.offsetKey, model)) {
+        EnableWithBox(control, true);
+        return;
+    }
+    CPropLayout::EnableByRules(control, key, record);
 }
 
 int CSaddleFinishingPage::CheckBindingChange(const PageBinding& row, const ControlValue& before) {

@@ -25,6 +25,7 @@ public:
     struct Controls {
         int saddle;            // the saddle list
         OptionKey key;  // its option
+        OptionKey offsetKey;   // the offset output, which the saddle choice holds out and which holds it out
         int finishedSizeRange; // the label under the finished-size edit
         int trimIcon;
         int squareFoldIcon;
@@ -44,6 +45,10 @@ public:
     // The layout page's checks, then the rows' checks on leaving (RecheckRowsOnLeave).
     int Validate() override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
+    // The rules' state of a control; the offset output held out by the saddle choice alone while it holds the
+    // saddle choice out in turn (a record that holds both would lock both controls) stays open, so that the
+    // user can clear it and the rules then judge the saddle choice again.
+    void EnableByRules(CWnd* control, std::string_view key, const ddb::CPrintOption* record) override;
 
     // ---- Shared operations ----
     // The saddle choice against OUT_STPL, OUT_PNCH and OUT_FOLD in turn; 0 at the first refusal.

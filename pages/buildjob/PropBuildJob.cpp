@@ -11,24 +11,36 @@ namespace {
 using namespace sheet;
 
 // BUILD_NEW_SHEET_BACK is a record byte that no option key names (the option text leaves it out): the row
-// reads and writes the byte itself. Any non-zero byte shows the box ticked; a tick stores 1, else 0.
+// reads and writes the byte itself. The byte is handed to the box as it is, as the first box's is (a 2
+// ticked, 3 to 255 clear); a tick stores 1, else 0.
 ControlValue LoadNewSheetBack(ListSource&, const ddb::CPrintOption& record) {
-    return {record.m_Record.BUILD_NEW_SHEET_BACK != 0 ? 1 : 0, {}};
+    return {CheckStateFrom(CheckLoadT::Raw, record.m_Record.BUILD_NEW_SHEET_BACK), {}};
 }
 void StoreNewSheetBack(ListSource&, const ControlValue& value, ddb::CPrintOption& record) {
     record.m_Record.BUILD_NEW_SHEET_BACK = value.number != 0 ? 1 : 0;
 }
 
 // A click on the first box is checked against the record's layout mode (a refusal puts the box back, by the
-// base); the second box has no check.
+// base); refused on leaving, it keeps the state it shows. The second box has no check.
 constexpr PageBinding kBuildJobBindings[] = {
-    CheckedAgainstLayoutMode(CheckBinding(IDC_BUILDJOB_NEW_SHEET, key::BUILD_NEW_SHEET, CheckLoadT::NotZero,
-                                          CheckStoreT::ZeroOne)),
+    KeepsRefusedChoice(CheckedAgainstLayoutMode(
+        CheckBinding(IDC_BUILDJOB_NEW_SHEET, key::BUILD_NEW_SHEET, CheckLoadT::Raw, CheckStoreT::ZeroOne))),
     CustomBinding(IDC_BUILDJOB_NEW_SHEET_BACK, itemkey::BUILD_NEW_SHEET_BACK, BindingKindT::Check,
                   &LoadNewSheetBack, &StoreNewSheetBack),
 };
 
-constexpr OptionKey kNewSheetKey = key::BUILD_NEW_SHEET;
+// The layout question of the first box asked again for the state it shows.
+int RecheckNewSheet(CPrintOptionPropPage& page, const PageBinding& row, const ControlValue&) {
+    return static_cast<CPropBuildJob&>(page).ToggleOptionWithRules(row.controlId, row.key,
+                                                                   page.BindingNumber(row.controlId))
+               ? 1
+               : 0;
+}
+
+// Every leave asks the layout question of the first box again, whatever it shows.
+constexpr LeaveCheck kBuildJobLeaveChecks[] = {
+    RecheckRow(IDC_BUILDJOB_NEW_SHEET, &RecheckNewSheet),
+};
 
 } // namespace
 
@@ -36,6 +48,10 @@ CPropBuildJob::CPropBuildJob() : CPrintOptionPropPage(IDD_PROP_BUILDJOB) {}
 
 std::span<const PageBinding> CPropBuildJob::GetBindings() const {
     return kBuildJobBindings;
+}
+
+std::span<const LeaveCheck> CPropBuildJob::GetLeaveChecks() const {
+    return kBuildJobLeaveChecks;
 }
 
 bool CPropBuildJob::ToggleOptionWithRules(int controlId, OptionKey, int before) {
@@ -61,21 +77,7 @@ void CPropBuildJob::Refresh() {
     if (back == nullptr || !back->IsWindowEnabled() || m_Record == nullptr)
         return;
     ddb::CPrintOption scratch;
-    BuildScratch(scratch);
+    CopyToScratchRecord(&scratch);
     if (IsOptionAvailable(&scratch, itemkey::BUILD_NEW_SHEET_BACK, GetPrinterModel(), SheetMode()) == 0)
         EnableByRules(back, itemkey::BUILD_NEW_SHEET_BACK, &scratch);
-}
-
-// Leaving the page asks the layout question again for the box as it stands; a refusal keeps the box as it is,
-// focused, and the page open.
-int CPropBuildJob::Validate() {
-    if (!CPrintOptionPropPage::Validate())
-        return 0;
-    if (m_hWnd != nullptr && !UpdateData(true))
-        return 0;
-    if (ToggleOptionWithRules(IDC_BUILDJOB_NEW_SHEET, kNewSheetKey, BindingNumber(IDC_BUILDJOB_NEW_SHEET)))
-        return 1;
-    if (CWnd* box = GetDlgItem(IDC_BUILDJOB_NEW_SHEET))
-        box->SetFocus();
-    return 0;
 }

@@ -5,7 +5,7 @@
 //
 // Both boxes are rows of the binding table; the first box's row is checked against the record's layout mode
 // when the box is clicked, and the page asks that check again whenever it is left (also for a box that
-// shows the record's state).
+// shows the record's state, and by the framework's rule of the leave checks also while the box is locked).
 #include "sheet/PrintOptionPropPage.h"
 
 #include <span>
@@ -17,7 +17,8 @@ public:
 
     // ---- Page-base overrides ----
     std::span<const sheet::PageBinding> GetBindings() const override;
-    int Validate() override;
+    // The layout question of the first box, asked again on leaving (ToggleOptionWithRules).
+    std::span<const sheet::LeaveCheck> GetLeaveChecks() const override;
     void Refresh() override;
 
     // ---- The page's own operations ----

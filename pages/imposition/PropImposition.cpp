@@ -75,6 +75,7 @@ UI_MESSAGE_MAP(CPropImposition, CSaddleFinishingPage,
 CPropImposition::CPropImposition()
     : CSaddleFinishingPage(IDD_PROP_IMPOSITION, {.saddle = IDC_IMPO_SADDLE,
                                                  .key = key::OUT_IMFN,
+                                                 .offsetKey = key::OUT_IMOF,
                                                  .finishedSizeRange = IDC_IMPO_FINISHED_SIZE_RANGE,
                                                  .trimIcon = IDC_IMPO_TRIM_ICON,
                                                  .squareFoldIcon = IDC_IMPO_SQUARE_FOLD_ICON}) {}
@@ -100,7 +101,7 @@ void CPropImposition::LoadRowOf(int controlId) {
 void CPropImposition::StoreRowOf(int controlId, ddb::CPrintOption* record) {
     if (const PageBinding* row = FindRow(controlId);
         row != nullptr && record != nullptr && StateOf(*row).loaded)
-        StoreRow(*row, *record);
+        StoreRow(*row, *record, sheet::StoreT::WhatChanged);
 }
 
 BOOL CPropImposition::OnInitDialog() {

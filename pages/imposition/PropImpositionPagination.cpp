@@ -85,7 +85,7 @@ void CPropImpositionPagination::EnableByAvailability() {
     if (m_hWnd == nullptr || m_Record == nullptr)
         return;
     ddb::CPrintOption scratch;
-    BuildScratch(scratch);
+    CopyToScratchRecord(&scratch);
     const bool bulk = HasLumpCheckButtons() != 0;
     for (const PageInfoItem& item : PageInfo().Items) {
         if (item.ControlKind == kKindOwnEnablingSkipped || item.ControlId == IDC_IMPG_NOTE ||

@@ -292,7 +292,7 @@ void CPropLayoutOutput::StoreRowOf(int controlId, ddb::CPrintOption* record) {
         return;
     if (m_hWnd != nullptr && !UpdateData(true))
         return;
-    StoreRow(*row, *record);
+    StoreRow(*row, *record, sheet::StoreT::WhatChanged);
 }
 
 void CPropLayoutOutput::StoreOutputStock(ddb::CPrintOption* record) {

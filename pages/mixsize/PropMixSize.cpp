@@ -20,9 +20,10 @@ constexpr PageBinding ListRow(int id, OptionKey key, ListSupplier entries, Custo
     return WithEntries(CustomBinding(id, key, BindingKindT::Choice, load, &CPropMixSize::StoreWord), entries);
 }
 
+// Refused on leaving, the switch keeps the state it shows (the check puts back the state it began with).
 constexpr PageBinding kMixSizeBindings[] = {
-    CustomBinding(IDC_MIX_PRINT, key::OUT_SMX, BindingKindT::Check, &CPropMixSize::LoadPrintMixed,
-                  &CPropMixSize::StoreWord),
+    KeepsRefusedChoice(CustomBinding(IDC_MIX_PRINT, key::OUT_SMX, BindingKindT::Check,
+                                     &CPropMixSize::LoadPrintMixed, &CPropMixSize::StoreWord)),
     ListRow(IDC_MIX_FIRST_SIZE, key::OUT_SMXFSZ, &CatalogEntries<key::OUT_SMXFSZ>,
             &CPropMixSize::LoadFirstSize),
     ListRow(IDC_MIX_FIRST_ORIENTATION, key::OUT_SMXFOR, &CatalogEntries<key::OUT_SMXFOR>,
@@ -33,6 +34,11 @@ constexpr PageBinding kMixSizeBindings[] = {
     ListRow(IDC_MIX_OTHER_ORIENTATION, key::OUT_SMXMOR, &CatalogEntries<key::OUT_SMXMOR>,
             &CPropMixSize::LoadMixedOrientation),
     ListRow(IDC_MIX_ROTATION, key::OUT_SMXROT, &CatalogEntries<key::OUT_SMXROT>, &CPropMixSize::LoadRotation),
+};
+
+// Every leave checks the switch again against the keys it may clash with, whatever it shows.
+constexpr LeaveCheck kMixSizeLeaveChecks[] = {
+    RecheckRowBy<&CPropMixSize::CheckMixedSizeConflicts>(IDC_MIX_PRINT),
 };
 
 pages::MixedSizeShown Shown(const ddb::CPrintOption& record) {
@@ -49,6 +55,10 @@ CPropMixSize::CPropMixSize() : CPrintOptionPropPage(IDD_PROP_MIXSIZE) {}
 
 std::span<const PageBinding> CPropMixSize::GetBindings() const {
     return kMixSizeBindings;
+}
+
+std::span<const LeaveCheck> CPropMixSize::GetLeaveChecks() const {
+    return kMixSizeLeaveChecks;
 }
 
 BOOL CPropMixSize::OnInitDialog() {
@@ -150,16 +160,4 @@ int CPropMixSize::CheckMixedSizeConflicts() {
 int CPropMixSize::CheckMixedSizeConflict(OptionKey otherKey) {
     const OptionKey keys[] = {otherKey};
     return RunConflictChain(key::OUT_SMX, keys);
-}
-
-// Leaving the page checks the switch again; a refusal keeps the page with the switch focused.
-int CPropMixSize::Validate() {
-    if (!CheckMixedSizeConflicts()) {
-        SetPendingFocus(IDC_MIX_PRINT);
-        if (CWnd* box = m_hWnd != nullptr ? GetDlgItem(IDC_MIX_PRINT) : nullptr)
-            box->SetFocus();
-        Refresh();
-        return 0;
-    }
-    return CPrintOptionPropPage::Validate();
 }

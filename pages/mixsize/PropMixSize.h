@@ -26,8 +26,9 @@ public:
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     std::span<const sheet::PageBinding> GetBindings() const override;
-    // The conflict checks of the switch, then the rows.
-    int Validate() override;
+    // Leaving runs the conflict checks of the switch (CheckMixedSizeConflicts) by the framework's rule of the
+    // leave checks: also while the switch is locked, unless the availability rules take it out of use.
+    std::span<const sheet::LeaveCheck> GetLeaveChecks() const override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
     void OnBindingChanged(const sheet::PageBinding& row) override;
 

@@ -402,7 +402,7 @@ int CPropOtherSettings::CheckBindingChange(const PageBinding& row, const Control
 // The chosen value goes into the record at once, and the list shows it.
 void CPropOtherSettings::OnBindingChanged(const PageBinding& row) {
     if (m_Record != nullptr)
-        StoreRow(row, *m_Record);
+        StoreRow(row, *m_Record, sheet::StoreT::WhatChanged);
     FillItemList();
 }
 

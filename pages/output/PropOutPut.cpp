@@ -34,6 +34,12 @@ constexpr PageBinding FinishingRow(PageBinding b) {
     return KeepsRefusedChoice(
         RecheckedOnLeave(CheckedAgainst(CheckedAgainstLayoutMode(b, kLayoutFinishing), key::OUT_SMX)));
 }
+// The staple, punch and fold lists mark every entry but "しない" while the profile lacks their hardware; the
+// page's refill after a profile change builds them again, with the output destinations and the
+// perfect-binding settings.
+constexpr PageBinding MarkedList(PageBinding b) {
+    return RefilledForProfile(MarkedWhenProfileLacks(b));
+}
 
 // The bulk-edit store writes each option by its own check-column box (the fold sheets by the fold's), the
 // perfect-binding setting always, and never the finisher, distribution, trimming and square-fold options.
@@ -45,7 +51,8 @@ constexpr PageBinding kOutPutBindings[] = {
                                                       ChoicePolicyT::RawIndex)), // 3 and 4 by the duplex flag
                        RefusedOnLeaveT::BeforeLastChange),
     ChoiceBinding(IDC_OUT_FACE, key::OUT_FACE, ChoicePolicyT::RawIndex),
-    WithMarks(CatalogListBinding(IDC_OUT_TRAY, key::OUT_TRAY, AbsentT::First), MarksT::MissingOutputTrays),
+    RefilledForProfile(WithMarks(CatalogListBinding(IDC_OUT_TRAY, key::OUT_TRAY, AbsentT::First),
+                                 MarksT::MissingOutputTrays)),
     // The settings 1 to 6 of the external finisher (the key has no choice list of its own).
     BulkNever(CatalogListBinding(IDC_OUT_FINISHER, key::OUT_DFAS, AbsentT::First)),
     ChoiceBinding(IDC_OUT_OFFSET, key::OUT_OFST, ChoicePolicyT::RawIndex),
@@ -54,11 +61,11 @@ constexpr PageBinding kOutPutBindings[] = {
     StateCheckBinding(IDC_OUT_REVERSE, key::OUT_FRST),
     BulkNever(StateCheckBinding(IDC_OUT_AUTO_DISTRIBUTE, key::OUT_ATSL)),
     // Staple and punch offer their further values by the page's flags (CatalogFlag).
-    FinishingRow(MarkedWhenProfileLacks(CatalogListBinding(IDC_OUT_STAPLE, key::OUT_STPL, AbsentT::First))),
-    FinishingRow(MarkedWhenProfileLacks(CatalogListBinding(IDC_OUT_PUNCH, key::OUT_PNCH, AbsentT::First))),
+    FinishingRow(MarkedList(CatalogListBinding(IDC_OUT_STAPLE, key::OUT_STPL, AbsentT::First))),
+    FinishingRow(MarkedList(CatalogListBinding(IDC_OUT_PUNCH, key::OUT_PNCH, AbsentT::First))),
     ListBinding(IDC_OUT_HOLES, key::OUT_PNCHL, &CPropOutPut::FillPunchHoleList),
     // A model without a folder offers no fold, and the record's fold is kept.
-    FinishingRow(MarkedWhenProfileLacks(CatalogListBinding(IDC_OUT_FOLD, key::OUT_FOLD, AbsentT::First))),
+    FinishingRow(MarkedList(CatalogListBinding(IDC_OUT_FOLD, key::OUT_FOLD, AbsentT::First))),
     BulkUnder(WithSpin(IntEditBinding(IDC_OUT_FOLD_SHEETS, key::OUT_FLDN, 1, kFoldSheetsMax, 1,
                                       IDS_OUTPUT_FOLD_SHEETS_RANGE, 2),
                        IDC_OUT_FOLD_SHEETS_SPIN),
@@ -70,9 +77,12 @@ constexpr PageBinding kOutPutBindings[] = {
     BulkNever(StateCheckBinding(IDC_OUT_SQUARE_FOLD, key::OUT_SQF)),
     BulkNever(ChoiceBinding(IDC_OUT_STRENGTH, key::OUT_SQFS, ChoicePolicyT::RawIndex)),
     // A setting the list cannot show (unset, a profile with fewer settings, or none) shows "しない" and reads
-    // back as none: no perfect binding, stored as 0.
-    FinishingRow(BulkAlways(WithIcons(UnlistedReadsAsNone(
-        ListBinding(IDC_OUT_PB, key::OUT_PBSTF, &CPropOutPut::FillPerfectBindingList), 0)))),
+    // back as none: no perfect binding, stored as 0. The list is built with the window, after a profile
+    // change and by the edit button (OnEditPerfectBinding), not at every load.
+    FinishingRow(BulkAlways(
+        WithIcons(UnlistedReadsAsNone(RefilledForProfile(BuiltOncePerWindow(ListBinding(
+                                          IDC_OUT_PB, key::OUT_PBSTF, &CPropOutPut::FillPerfectBindingList))),
+                                      0)))),
 };
 
 // The finishing lists: option, control, key, in the order validation checks them.

@@ -54,16 +54,16 @@ int CPropPagination::Validate() {
 
 // The text of an edit that cannot be used is not the start number: the number the load or the last
 // validation took is stored in its place (the text stays in the edit).
-void CPropPagination::StoreToRecord(ddb::CPrintOption* record) {
+void CPropPagination::StoreToRecord(ddb::CPrintOption* record, sheet::StoreT store) {
     if (record == nullptr || (m_hWnd != nullptr && !UpdateData(true)))
         return;
     if (IsControlUsable(IDC_PGN_START)) {
-        StoreRows(*record);
+        StoreRows(*record, store);
         return;
     }
     ControlValue& start = BindingValue(IDC_PGN_START);
     const std::string typed = start.text;
     start.text = std::to_string(m_StartNumber);
-    StoreRows(*record);
+    StoreRows(*record, store);
     start.text = typed;
 }

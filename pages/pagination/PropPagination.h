@@ -22,7 +22,7 @@ public:
     void LoadFromRecord() override;
     // The start number first (an accepted one becomes the page's), then the rows and leave checks.
     int Validate() override;
-    void StoreToRecord(ddb::CPrintOption* record) override;
+    void StoreToRecord(ddb::CPrintOption* record, sheet::StoreT store) override;
 
     // The start number's check (an edit that cannot be used passes); an accepted number is the page's.
     int ValidateStartNumber();

@@ -169,11 +169,11 @@ ControlValue CPropSoftProof::LoadSaveFileKind(ListSource&, const ddb::CPrintOpti
 
 // Every store writes SP_SAVEFT from the TIFF box, whatever the radios show; the sheet's OK does so too,
 // whether or not the page was shown.
-void CPropSoftProof::StoreToRecord(ddb::CPrintOption* record) {
+void CPropSoftProof::StoreToRecord(ddb::CPrintOption* record, sheet::StoreT store) {
     if (record == nullptr)
         return;
     const ddb::CPrintOption kept = *record;
-    CPrintOptionPropPage::StoreToRecord(record);
+    CPrintOptionPropPage::StoreToRecord(record, store);
     ApplyForcedValues(*record);
     if (Sheet() == nullptr || Sheet()->GetHostValue2() == 0)
         return;

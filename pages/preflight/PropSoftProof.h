@@ -28,7 +28,7 @@ public:
     int Validate() override;
     // Base store, then SP_SAVEFT from SP_SPTIF (ApplyForcedValues); with the host's second value set, the
     // export keys are left as the record has them.
-    void StoreToRecord(ddb::CPrintOption* record) override;
+    void StoreToRecord(ddb::CPrintOption* record, sheet::StoreT store) override;
     // SP_SAVEFT follows the TIFF box (SP_SPTIF): 1 for saving as TIFF, else 0, whatever kind the record held.
     void ApplyForcedValues(ddb::CPrintOption& result) override;
     // Base refresh, then the export controls, the work path and the PDF preflight lists.

@@ -92,6 +92,13 @@ int CPropRIP::CheckBindingChange(const PageBinding& row, const ControlValue&) {
     return 1;
 }
 
+ControlValue CPropRIP::ShownAfterRefusedChange(const PageBinding& row, const ControlValue& before,
+                                               int chosen) {
+    if (row.key == key::BS_RIPMODE && (chosen == kCpsi || chosen == kApPE))
+        return {chosen == kApPE ? kCpsi : kApPE, {}};
+    return CPrintOptionPropPage::ShownAfterRefusedChange(row, before, chosen);
+}
+
 // A declined question leaves the colour mode as it was, yet the image settings are brought in line with it
 // all the same; a click on CPSI does not touch them. A CPSI click the spot-colour check refused has put APPE
 // back: the focus goes to the APPE radio.

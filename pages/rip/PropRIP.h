@@ -20,6 +20,11 @@ public:
     std::span<const sheet::PageBinding> GetBindings() const override;
     void Refresh() override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
+    // A refused click checks the other radio: APPE refused at its questions shows CPSI, CPSI refused by the
+    // spot-colour check shows APPE, whatever the radios showed before (also none, for a RIP kind of no
+    // button).
+    sheet::ControlValue ShownAfterRefusedChange(const sheet::PageBinding& row,
+                                                const sheet::ControlValue& before, int chosen) override;
     // After a click on APPE, its questions agreed to, declined or not asked: the image settings follow the
     // sheet's colour mode (UpdateImageSettingsText), then the page's enable rules. After a click on CPSI
     // that the spot-colour check refused (APPE shown again): the focus on the APPE radio.

@@ -100,8 +100,8 @@ void CPropUserInfo::LoadFromRecord() {
 
 // In the job modes the user ID is typed in ("IDを入力する" is the mode shown, whatever the record holds):
 // every store writes that mode, as the sheet's OK does for the page (ApplyForcedValues).
-void CPropUserInfo::StoreToRecord(ddb::CPrintOption* record) {
-    CPrintOptionPropPage::StoreToRecord(record);
+void CPropUserInfo::StoreToRecord(ddb::CPrintOption* record, sheet::StoreT store) {
+    CPrintOptionPropPage::StoreToRecord(record, store);
     const PageBinding* mode = FindRow(IDC_SECURITY_USER_ID_MODE);
     if (record != nullptr && mode != nullptr && StateOf(*mode).loaded &&
         StateOf(*mode).value.number == kTypedIdMode)

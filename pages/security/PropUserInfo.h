@@ -36,7 +36,7 @@ public:
     void OnRecordHandedOver() override;
     // Base store; in the job modes the user-ID mode typed in ("IDを入力する"), which the list always shows
     // there.
-    void StoreToRecord(ddb::CPrintOption* record) override;
+    void StoreToRecord(ddb::CPrintOption* record, sheet::StoreT store) override;
     // In the job modes OT_USEICUID 1, whether the page was shown or not.
     void ApplyForcedValues(ddb::CPrintOption& result) override;
     // "標準に戻す" shows the defaults' user-ID mode too (the button shows and writes the default of every

@@ -19,10 +19,12 @@ constexpr PageBinding CheckedBox(PageBinding b) {
                               RefusedOnLeaveT::BeforeLastChange);
 }
 
-// The cover rows are bulk-stored under the box of their print list, which the page information gives an
-// item; the special-pages box has an item of its own.
+// The three boxes show the stored value as the exchange hands it to them (a 2 ticked, as the two-state box
+// shows it; a value outside 0..2 clear); a cover stores 1 when ticked, the special-pages box its state. The
+// cover rows are bulk-stored under the box of their print list, which the page information gives an item; the
+// special-pages box has an item of its own.
 constexpr PageBinding kSpecialBindings[] = {
-    BulkUnder(CheckedBox(CheckBinding(IDC_SPECIAL_FRONT_COVER, key::BUILD_COVER_FRONT)),
+    BulkUnder(CheckedBox(CheckBinding(IDC_SPECIAL_FRONT_COVER, key::BUILD_COVER_FRONT, CheckLoadT::Raw)),
               IDC_SPECIAL_FRONT_PRINT),
     ChoiceBinding(IDC_SPECIAL_FRONT_PRINT, key::BUILD_PFCS_TAG, ChoicePolicyT::RawIndex),
     BulkUnder(
@@ -31,7 +33,7 @@ constexpr PageBinding kSpecialBindings[] = {
     BulkUnder(StockBinding(IDC_SPECIAL_FRONT_STOCK_EDIT, IDC_SPECIAL_FRONT_STOCK_COMBO,
                            IDC_SPECIAL_FRONT_STOCK_BUTTON, stock::ST_FC),
               IDC_SPECIAL_FRONT_PRINT),
-    BulkUnder(CheckedBox(CheckBinding(IDC_SPECIAL_BACK_COVER, key::BUILD_COVER_REVERSE)),
+    BulkUnder(CheckedBox(CheckBinding(IDC_SPECIAL_BACK_COVER, key::BUILD_COVER_REVERSE, CheckLoadT::Raw)),
               IDC_SPECIAL_BACK_PRINT),
     ChoiceBinding(IDC_SPECIAL_BACK_PRINT, key::BUILD_PBCS_TAG, ChoicePolicyT::RawIndex),
     BulkUnder(
@@ -40,7 +42,7 @@ constexpr PageBinding kSpecialBindings[] = {
     BulkUnder(StockBinding(IDC_SPECIAL_BACK_STOCK_EDIT, IDC_SPECIAL_BACK_STOCK_COMBO,
                            IDC_SPECIAL_BACK_STOCK_BUTTON, stock::ST_BC),
               IDC_SPECIAL_BACK_PRINT),
-    CheckedBox(CheckBinding(IDC_SPECIAL_PAGES, key::BUILD_EXPG)),
+    CheckedBox(StateCheckBinding(IDC_SPECIAL_PAGES, key::BUILD_EXPG)),
 };
 
 // One of the two checks of a box (ToggleOptionWithRules, ToggleWithMixedSizes) as leaving runs it, with the
@@ -146,8 +148,8 @@ bool CPropSpecial::ToggleWithMixedSizes(int, OptionKey boxKey, int) {
 
 // ---- The store
 
-void CPropSpecial::StoreToRecord(ddb::CPrintOption* record) {
-    CPrintOptionPropPage::StoreToRecord(record);
+void CPropSpecial::StoreToRecord(ddb::CPrintOption* record, sheet::StoreT store) {
+    CPrintOptionPropPage::StoreToRecord(record, store);
     StoreSpecialTraySides(record);
 }
 
@@ -206,5 +208,5 @@ void CPropSpecial::LoadRowOf(int controlId) {
 
 void CPropSpecial::StoreRowOf(int controlId, ddb::CPrintOption* record) {
     if (const PageBinding* row = FindRow(controlId); row != nullptr && record != nullptr)
-        StoreRow(*row, *record);
+        StoreRow(*row, *record, sheet::StoreT::WhatChanged);
 }

@@ -24,7 +24,7 @@ public:
     std::span<const sheet::LeaveCheck> GetLeaveChecks() const override;
     // The rows, then "印刷しない" (0) for each cover whose tray list shows the special tray, whatever its
     // print list shows. The bulk-edit store is the rows' alone: the side as its list shows it.
-    void StoreToRecord(ddb::CPrintOption* record) override;
+    void StoreToRecord(ddb::CPrintOption* record, sheet::StoreT store) override;
     void Refresh() override;
 
     // ---- The page's own operations (the rows do the work; these name it) ----

@@ -459,7 +459,7 @@ void RunEditCase(CPrintOptionPropPage& page, const EditCase& c, ScriptedServices
         EXPECT_EQ(TextOf(edit), c.shown) << "typed '" << c.typed << "'";
         const PageBinding* row = page.FindRow(c.controlId);
         ASSERT_NE(row, nullptr);
-        page.StoreToRecord(page.GetRecord());
+        page.StoreToRecord(page.GetRecord(), sheet::StoreT::WhatChanged);
         const std::string stored = RecordShows(page, *row);
         EXPECT_TRUE(SameShown(stored, TextOf(edit)))
             << "the edit shows '" << TextOf(edit) << "', the record gets '" << stored << "'";

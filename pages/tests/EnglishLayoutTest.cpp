@@ -5,16 +5,23 @@
 #include "../colour/PropColorDetailRGB.h"
 #include "../imagequality/ImageQualityResources.h"
 #include "../imagequality/PropExtra.h"
+#include "../layoutoutput/LayoutOutputResources.h"
+#include "../layoutoutput/PropLayoutOutput.h"
 #include "../othersettings/OtherSettingsResources.h"
 #include "../othersettings/PropOtherSettings.h"
+#include "../pagination/PaginationResources.h"
+#include "../pagination/PropPagination.h"
+#include "../paper/PropPage.h"
 #include "sheet/pagetest/PageHarness.h"
 #include "sheet/pagetest/PageSheet.h"
 
 #include "pages/ColourPageIds.h"
+#include "pages/PageResources.h"
 
 #include "catalog/ValueTexts.h"
 #include "platform/ui/test/ScriptedServices.h"
 #include "testsupport/EnglishModule.h"
+#include "testsupport/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +138,57 @@ TEST_F(EnglishLayout, TheOtherSettingsListShowsItsEnglishCaptionsWhole) {
             }
         },
         PSBTN_CANCEL);
+}
+
+// The page lists' checks quote the caption of the list's option in their messages, as the pages refuse an
+// empty or malformed list when they are left: the English captions of those options end in no colon, so a
+// message reads 'Please enter "Pages to print".', not "Please enter Pages:.". Over the delivered English
+// page-information file, each page in one sheet.
+template <typename Page>
+void ExpectPageListMessages(int pageType, const std::vector<RefusalCase>& cases,
+                            platform::ui::test::ScriptedServices& services) {
+    static const std::string pageInfo =
+        PageInfoEditor::Of(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_PrinterENU"))
+            .Write("POptUI_PageInfo_PageListsENU");
+    PageSheet<Page> sheet(SheetMode_Printer, pageType, WithValues(Values{}), kDefaultModel, pageInfo);
+    sheet.Run([&](Page&, HWND) { RunRefusalCases<Page>(sheet, cases, services, LeaveByT::Ok); },
+              PSBTN_CANCEL);
+}
+
+TEST_F(EnglishLayout, PageListMessagesQuoteTheirCaptionWithoutItsColon) {
+    ASSERT_TRUE(english.Loaded());
+    const Values recordsChosen = {{key::PG_RECDV, "1"}, {key::PG_RECSPC, "1"}};
+    ExpectPageListMessages<CPropPage>(PageType_Page,
+                                      {{"pages to print, empty",
+                                        {{key::PG_RANGE, "3"}},
+                                        {{IDC_PAGE_LIST, ""}},
+                                        "Please enter \"Pages to print\".",
+                                        IDC_PAGE_LIST},
+                                       {"pages to print, malformed",
+                                        {{key::PG_RANGE, "3"}},
+                                        {{IDC_PAGE_LIST, ",,"}},
+                                        "\"Pages to print\" is not valid.",
+                                        IDC_PAGE_LIST},
+                                       {"record numbers, empty",
+                                        recordsChosen,
+                                        {{IDC_PAGE_RECSPN, ""}},
+                                        "Please enter \"Record numbers\".",
+                                        IDC_PAGE_RECSPN}},
+                                      services);
+    ExpectPageListMessages<CPropLayoutOutput>(PageType_LayoutOutput,
+                                              {{"designated sheets of imposition, malformed",
+                                                {{key::OUT_IMPO, "1"}, {key::OUT_IMSR, "3"}},
+                                                {{IDC_IMPO_SHEETS, "1,,3"}},
+                                                "\"Designated sheets\" is not valid.",
+                                                IDC_IMPO_SHEETS}},
+                                              services);
+    ExpectPageListMessages<CPropPagination>(PageType_Pagination,
+                                            {{"designated sheets of page numbers, empty",
+                                              {{key::OUT_PAGI, "1"}, {key::OUT_PGSR, "1"}},
+                                              {{IDC_PGN_SHEETS, ""}},
+                                              "Please enter \"Designated sheets\".",
+                                              IDC_PGN_SHEETS}},
+                                            services);
 }
 
 } // namespace

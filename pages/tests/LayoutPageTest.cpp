@@ -161,21 +161,23 @@ TEST_F(LayoutPage, ImpositionForBuildOptionsAsksOnceBothAnswers) {
     });
 }
 
-// In the build-option mode the conflict questions of the imposition click come first; the confirmation comes
-// when the page is committed, and Cancel there keeps what the conflict question's OK adopted (the cover)
-// while the mode goes back to no layout.
+// In the build-option mode the conflict questions of the imposition click come first (imposition against
+// the front cover, offering the defaults' cover, 0); the confirmation comes when the page is committed, and
+// Cancel there keeps what the conflict question's OK adopted (the cover off) while the mode goes back to no
+// layout.
 TEST_F(LayoutPage, ImpositionForBuildOptionsAsksAfterTheConflictQuestions) {
     const ddb::CPrintOption original = WithValues({{key::BUILD_COVER_FRONT, "1"}, {key::OUT_IMPO, "0"}});
     PageSheet<CPropLayout> sheet(SheetMode_BuildOpt, kLayout, original);
+    sheet.Sheet().m_Defaults.m_Record = WithValues({{key::BUILD_COVER_FRONT, "0"}}).m_Record;
     sheet.Run([&](CPropLayout& layout, HWND page) {
         ASSERT_TRUE(Enabled(page, IDC_LAYOUT_RADIO_IMPOSITION));
         services.AnswerMessageBox(IDOK);     // the cover gives way to imposition
         services.AnswerMessageBox(IDCANCEL); // the confirmation
         ClickButton(page, IDC_LAYOUT_RADIO_IMPOSITION);
         ASSERT_EQ(services.messageBoxes.size(), 1u);
-        EXPECT_NE(services.messageBoxes[0].text,
-                  testsupport::Cp932(
-                      "面付けをオンにすると、いくつかのプリントオプションを共通設定にする必要があります。"));
+        EXPECT_TRUE(NamesOptions(services.messageBoxes[0].text, key::OUT_IMPO, key::BUILD_COVER_FRONT))
+            << services.messageBoxes[0].text;
+        EXPECT_EQ(sheet.Sheet().m_WorkingOption.m_Record.BUILD_COVER_FRONT, 0) << "adopted at once";
         EXPECT_EQ(layout.LayoutMode(), LAYOUT_IMPOSITION);
         EXPECT_FALSE(sheet.Confirm());
         ASSERT_EQ(services.messageBoxes.size(), 2u);
@@ -187,7 +189,7 @@ TEST_F(LayoutPage, ImpositionForBuildOptionsAsksAfterTheConflictQuestions) {
     });
     EXPECT_EQ(services.messageBoxes.size(), 2u);
     EXPECT_EQ(sheet.Record().m_Record.OUT_IMPO, 0);
-    EXPECT_NE(sheet.Record().m_Record.BUILD_COVER_FRONT, 1) << "the adopted cover stays";
+    EXPECT_EQ(sheet.Record().m_Record.BUILD_COVER_FRONT, 0) << "the adopted cover stays";
 }
 
 TEST_F(LayoutPage, BookletAgainstRecordSplittingBothAnswers) {
@@ -324,13 +326,13 @@ TEST(LayoutAndOutputPages, NeverOpenedPagesStoreNothing) {
     CPropLayout layout;
     CPropOutPut output;
     ddb::CPrintOption record = original;
-    layout.StoreToRecord(&record);
+    layout.StoreToRecord(&record, sheet::StoreT::WhatChanged);
     EXPECT_TRUE(SameBytes(record, original)) << "layout store";
     layout.StoreCheckedToRecord(&record);
     EXPECT_TRUE(SameBytes(record, original)) << "layout bulk store";
     layout.CopyCheckedOptions(&record);
     EXPECT_TRUE(SameBytes(record, original)) << "layout copy";
-    output.StoreToRecord(&record);
+    output.StoreToRecord(&record, sheet::StoreT::WhatChanged);
     EXPECT_TRUE(SameBytes(record, original)) << "output store";
     output.StoreCheckedToRecord(&record);
     EXPECT_TRUE(SameBytes(record, original));

@@ -1,7 +1,7 @@
 // Every leave runs the page's leave checks as its rules list them, whatever the user changed: a record that
 // arrives with a pair of values a check refuses (or a value a check refuses), the page shown and left
 // untouched, asks (or is refused) when the page is left, and the answers decide; a row the user cannot change
-// on the page (its control shown disabled) is not checked. Each case gives the record,
+// on the page (its control shown disabled) is checked too, without a dead end. Each case gives the record,
 // the leaves tried in turn (what the user does first, the answers, the boxes shown, whether the page was
 // left, and for a refused leave the control the focus waits for, the value it shows and what the user agreed
 // to on the way), and what the record holds once the page was left; the record the page then stored is left
@@ -10,8 +10,10 @@
 // their row (the pages' resource headers reuse names). One table, its cases run page by page, each page in
 // one sheet.
 #include "../booklet/PropBooklet.h"
+#include "../buildjob/PropBuildJob.h"
 #include "../imposition/PropImposition.h"
 #include "../layoutoutput/PropLayoutOutput.h"
+#include "../mixsize/PropMixSize.h"
 #include "../output/PropOutPut.h"
 #include "../paper/PropPage.h"
 #include "../preflight/PropSoftProof.h"
@@ -308,6 +310,55 @@ const LeaveCase kCases[] = {
      {{key::OT_USEICC, "1"}, {key::OT_USEICUC, "user"}}},
 };
 
+// The leaves tried in turn on the shown page (see Leave), then what the record holds once the page was left;
+// the record the page stored is left again without a question, and kept.
+template <typename Page>
+void ExpectLeaves(PageSheet<Page>& sheet, Page& page, const std::vector<Leave>& leaves, const Values& stored,
+                  ScriptedServices& services) {
+    int attempt = 0;
+    for (const Leave& leave : leaves) {
+        SCOPED_TRACE("leave " + std::to_string(++attempt));
+        if (leave.act) {
+            leave.act(page);
+            PumpMessages();
+        }
+        const ddb::CPrintOption before = sheet.Sheet().m_WorkingOption;
+        services.messageBoxes.clear();
+        for (int answer : leave.answers)
+            services.AnswerMessageBox(answer);
+        ASSERT_EQ(sheet.LeavePage(), leave.left);
+        ASSERT_EQ(services.messageBoxes.size(), leave.boxes.size());
+        for (std::size_t i = 0; i < leave.boxes.size(); ++i) {
+            const Box& box = leave.boxes[i];
+            if (box.message != nullptr) {
+                EXPECT_EQ(services.messageBoxes[i].text, Cp932(box.message));
+            } else {
+                EXPECT_TRUE(NamesOptions(services.messageBoxes[i].text, box.first, box.second))
+                    << "box " << i + 1;
+            }
+        }
+        EXPECT_TRUE(services.AllAnswersUsed());
+        if (leave.left)
+            continue;
+        EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, With(leave.agreed, before)))
+            << "a refused leave stored more or less than what was agreed";
+        const int focus = ControlIdOf(page, leave.focus);
+        EXPECT_NE(focus, 0) << leave.focus;
+        EXPECT_EQ(page.GetPendingFocus(), focus) << leave.focus;
+        if (leave.shows != kNotChecked) {
+            EXPECT_EQ(page.RowValue(focus), leave.shows) << leave.focus;
+        }
+    }
+    const ddb::CPrintOption record = sheet.Sheet().m_WorkingOption;
+    for (const auto& [key, value] : stored)
+        EXPECT_EQ(TextValue(record, key), value) << key;
+    services.messageBoxes.clear();
+    ASSERT_TRUE(sheet.ShowPage());
+    EXPECT_TRUE(sheet.LeavePage());
+    EXPECT_TRUE(services.messageBoxes.empty()) << "the stored record asks again";
+    EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, record)) << "the revisit changed it";
+}
+
 // The cases of one page in the printer's sheet: the record handed over, the page shown and left untouched
 // (but for what a leave's `act` does), and the stored record left again.
 template <typename Page> void RunLeaveCases(int pageType, ScriptedServices& services) {
@@ -325,49 +376,7 @@ template <typename Page> void RunLeaveCases(int pageType, ScriptedServices& serv
                 sheet.Reload(WithValues(c->values));
                 sheet.Sheet().m_Defaults.m_Record = WithValues(c->replacements).m_Record;
                 page.ClearPendingFocus();
-                int attempt = 0;
-                for (const Leave& leave : c->leaves) {
-                    SCOPED_TRACE("leave " + std::to_string(++attempt));
-                    if (leave.act) {
-                        leave.act(page);
-                        PumpMessages();
-                    }
-                    const ddb::CPrintOption before = sheet.Sheet().m_WorkingOption;
-                    services.messageBoxes.clear();
-                    for (int answer : leave.answers)
-                        services.AnswerMessageBox(answer);
-                    ASSERT_EQ(sheet.LeavePage(), leave.left);
-                    ASSERT_EQ(services.messageBoxes.size(), leave.boxes.size());
-                    for (std::size_t i = 0; i < leave.boxes.size(); ++i) {
-                        const Box& box = leave.boxes[i];
-                        if (box.message != nullptr) {
-                            EXPECT_EQ(services.messageBoxes[i].text, Cp932(box.message));
-                        } else {
-                            EXPECT_TRUE(NamesOptions(services.messageBoxes[i].text, box.first, box.second))
-                                << "box " << i + 1;
-                        }
-                    }
-                    EXPECT_TRUE(services.AllAnswersUsed());
-                    if (leave.left)
-                        continue;
-                    EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, With(leave.agreed, before)))
-                        << "a refused leave stored more or less than what was agreed";
-                    const int focus = ControlIdOf(page, leave.focus);
-                    EXPECT_NE(focus, 0) << leave.focus;
-                    EXPECT_EQ(page.GetPendingFocus(), focus) << leave.focus;
-                    if (leave.shows != kNotChecked) {
-                        EXPECT_EQ(page.RowValue(focus), leave.shows) << leave.focus;
-                    }
-                }
-                const ddb::CPrintOption stored = sheet.Sheet().m_WorkingOption;
-                for (const auto& [key, value] : c->stored)
-                    EXPECT_EQ(TextValue(stored, key), value) << key;
-                // The record the page stored is left again without a question, and kept.
-                services.messageBoxes.clear();
-                ASSERT_TRUE(sheet.ShowPage());
-                EXPECT_TRUE(sheet.LeavePage());
-                EXPECT_TRUE(services.messageBoxes.empty()) << "the stored record asks again";
-                EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, stored)) << "the revisit changed it";
+                ExpectLeaves(sheet, page, c->leaves, c->stored, services);
             }
         },
         PSBTN_CANCEL);
@@ -502,26 +511,101 @@ TEST(LeaveChecks, RefusedChoiceShowsItsValueBeforeTheLastChange) {
     RunSetBackCases<CPropSpool>(PageType_Spool, services);
 }
 
-// A choice the user cannot change on the page (its control shown disabled: the page information, the sheet
-// mode or the reference job lock it) is not checked on leaving: a value its check refuses with a warning
-// alone would otherwise keep the user on the page with no way out but Cancel. Each case: the page, the
-// control locked by its page-information item (shown disabled), the record, and that the page is left
-// without a box, the record as it came; with the control unlocked the same record is refused.
+// A row the user cannot change on the page (its control shown disabled by its page-information item, or by
+// the page's own rule) is checked on leaving as its page's rules list it: a question that offers a fix is
+// asked and its answer decides (Cancel keeps the page, OK adopts the replacement and the record is put
+// right); a refusal the user could not resolve there (a conflict only warned about, or a question whose
+// replacement would change nothing) is skipped, so that no locked value leaves Cancel as the only way out.
+// Each case: the page, the control (locked by its page-information item, or 0 where the page itself keeps it
+// disabled), the record, the sheet's defaults (the replacements offered), the leaves tried in turn, and what
+// the record holds once the page was left. The record stored is left again without a question.
 struct LockedCase {
     const char* name;
     int pageType;
-    int lockedId;
+    OptionKey locked;
+    bool lockedByItem; // the page-information item shows the control disabled (else the page's own rule)
     Values values;
+    Values replacements;
+    std::vector<Leave> leaves;
+    Values stored;
 };
 const LockedCase kLockedCases[] = {
-    {"output: a staple for mixed sizes without mixed sizes",
+    // The special-pages box is disabled in the printer mode (no special-page lists): its layout question is
+    // asked all the same, and OK puts the record right.
+    {"special pages: special pages with booklets, the box disabled by the page",
+     PageType_Special,
+     key::BUILD_EXPG,
+     false,
+     {{key::BUILD_EXPG, "1"}, {key::OUT_BKLP, "1"}},
+     {{key::OUT_BKLP, "0"}},
+     CancelThenOk(key::BUILD_EXPG, key::OUT_BKLP, 1),
+     {{key::BUILD_EXPG, "1"}, {key::OUT_BKLP, "0"}}},
+    // Against mixed sizes the check only warns: skipped over the locked box.
+    {"special pages: special pages with mixed sizes, the box disabled by the page",
+     PageType_Special,
+     key::BUILD_EXPG,
+     false,
+     {{key::BUILD_EXPG, "1"}, {key::OUT_SMX, "1"}},
+     {},
+     {{.left = true}},
+     {{key::BUILD_EXPG, "1"}, {key::OUT_SMX, "1"}}},
+    {"output: a staple with saddle stitching, the staple locked",
      PageType_OutPut,
-     IDC_OUT_STAPLE,
+     key::OUT_STPL,
+     true,
+     {{key::OUT_BKLP, "1"}, {key::OUT_BKLT, "1"}, {key::OUT_STPL, "1"}},
+     {{key::OUT_BKLT, "0"}},
+     CancelThenOk(key::OUT_STPL, key::OUT_BKLT, 1),
+     {{key::OUT_STPL, "1"}, {key::OUT_BKLT, "0"}}},
+    {"output: a staple for mixed sizes without mixed sizes, the staple locked",
+     PageType_OutPut,
+     key::OUT_STPL,
+     true,
+     {{key::OUT_STPL, "36"}, {key::OUT_SMX, "0"}},
+     {},
+     {{.left = true}},
      {{key::OUT_STPL, "36"}, {key::OUT_SMX, "0"}}},
-    {"output: a fold for mixed sizes without mixed sizes",
+    {"output: a fold for mixed sizes without mixed sizes, the fold locked",
      PageType_OutPut,
-     IDC_OUT_FOLD,
+     key::OUT_FOLD,
+     true,
+     {{key::OUT_FOLD, "12"}, {key::OUT_SMX, "0"}},
+     {},
+     {{.left = true}},
      {{key::OUT_FOLD, "12"}, {key::OUT_SMX, "0"}}},
+    // The mixed-size and job-building pages' own checks follow the rule.
+    {"mixed sizes: mixed sizes with a staple, the switch locked",
+     PageType_MixSize,
+     key::OUT_SMX,
+     true,
+     {{key::OUT_SMX, "1"}, {key::OUT_STPL, "5"}},
+     {{key::OUT_STPL, "0"}},
+     CancelThenOk(key::OUT_SMX, key::OUT_STPL, 1),
+     {{key::OUT_SMX, "1"}, {key::OUT_STPL, "0"}}},
+    {"mixed sizes: a staple whose replacement is itself, the switch locked",
+     PageType_MixSize,
+     key::OUT_SMX,
+     true,
+     {{key::OUT_SMX, "1"}, {key::OUT_STPL, "5"}},
+     {{key::OUT_STPL, "5"}},
+     {{.left = true}},
+     {{key::OUT_SMX, "1"}, {key::OUT_STPL, "5"}}},
+    {"job building: a sheet of its own with booklets, the box locked",
+     PageType_BuildJob,
+     key::BUILD_NEW_SHEET,
+     true,
+     {{key::BUILD_NEW_SHEET, "1"}, {key::OUT_BKLP, "1"}},
+     {{key::OUT_BKLP, "0"}},
+     CancelThenOk(key::BUILD_NEW_SHEET, key::OUT_BKLP, 1),
+     {{key::BUILD_NEW_SHEET, "1"}, {key::OUT_BKLP, "0"}}},
+    {"job building: booklets whose replacement are booklets, the box locked",
+     PageType_BuildJob,
+     key::BUILD_NEW_SHEET,
+     true,
+     {{key::BUILD_NEW_SHEET, "1"}, {key::OUT_BKLP, "1"}},
+     {{key::OUT_BKLP, "1"}},
+     {{.left = true}},
+     {{key::BUILD_NEW_SHEET, "1"}, {key::OUT_BKLP, "1"}}},
 };
 
 template <typename Page> void RunLockedCases(int pageType, ScriptedServices& services) {
@@ -529,39 +613,39 @@ template <typename Page> void RunLockedCases(int pageType, ScriptedServices& ser
         if (c.pageType != pageType)
             continue;
         SCOPED_TRACE(c.name);
-        for (const bool locked : {false, true}) {
-            SCOPED_TRACE(locked ? "locked" : "not locked");
-            const std::string pageInfo =
-                locked ? PageInfoWith("POptUI_PageInfo_Locked" + std::to_string(c.lockedId), pageType,
-                                      {{c.lockedId, PageInfoCell::Visibility, "2"}})
-                       : std::string();
-            ASSERT_TRUE(!locked || !pageInfo.empty());
-            const ddb::CPrintOption record = WithValues(c.values);
-            PageSheet<Page> sheet(SheetMode_Printer, pageType, record, kDefaultModel, pageInfo);
-            sheet.Run(
-                [&](Page& page, HWND) {
-                    const HWND control = ControlWindow(page, c.lockedId);
-                    ASSERT_NE(control, nullptr);
-                    ASSERT_EQ(::IsWindowEnabled(control) == FALSE, locked);
-                    services.messageBoxes.clear();
-                    services.AnswerUnscriptedMessageBoxes(IDOK);
-                    const bool left = sheet.LeavePage();
-                    services.ClearUnscriptedAnswer();
-                    EXPECT_EQ(left, locked);
-                    EXPECT_EQ(services.messageBoxes.empty(), locked);
-                    if (locked) {
-                        EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, record)) << "the record changed";
-                    }
-                    services.messageBoxes.clear();
-                },
-                PSBTN_CANCEL);
+        std::string pageInfo;
+        if (c.lockedByItem) {
+            // The control of the option's first row (the binding table needs no window).
+            const Page rows;
+            int lockedId = 0;
+            for (const sheet::PageBinding& row : rows.GetBindings())
+                if (row.key == c.locked && lockedId == 0)
+                    lockedId = row.controlId;
+            ASSERT_NE(lockedId, 0) << c.locked;
+            pageInfo = PageInfoWith("POptUI_PageInfo_Locked" + std::to_string(lockedId), pageType,
+                                    {{lockedId, PageInfoCell::Visibility, "2"}});
+            ASSERT_FALSE(pageInfo.empty());
         }
+        PageSheet<Page> sheet(SheetMode_Printer, pageType, WithValues(c.values), kDefaultModel, pageInfo);
+        sheet.Sheet().m_Defaults.m_Record = WithValues(c.replacements).m_Record;
+        sheet.Run(
+            [&](Page& page, HWND) {
+                const HWND control = ControlOfKey(page, c.locked);
+                ASSERT_NE(control, nullptr);
+                ASSERT_FALSE(::IsWindowEnabled(control)) << "the control is locked";
+                ExpectLeaves(sheet, page, c.leaves, c.stored, services);
+            },
+            PSBTN_CANCEL);
+        services.messageBoxes.clear();
     }
 }
 
-TEST(LeaveChecks, ALockedChoiceIsNotChecked) {
+TEST(LeaveChecks, LockedRowsAreCheckedWithoutADeadEnd) {
     ScriptedServices services;
+    RunLockedCases<CPropSpecial>(PageType_Special, services);
     RunLockedCases<CPropOutPut>(PageType_OutPut, services);
+    RunLockedCases<CPropMixSize>(PageType_MixSize, services);
+    RunLockedCases<CPropBuildJob>(PageType_BuildJob, services);
 }
 
 TEST(LeaveChecks, RunOnEveryLeaveWhateverThePageShows) {

@@ -1,8 +1,10 @@
 // The lists a page builds once per window: a later load (leaving the page and coming back, or the host
-// handing the sheet a record) shows the record's value in the list as it was built, and only a refill for
-// another printer profile builds it again. Two tables: the duplex lists that offer the two further modes
-// because the record held one when the window was made, and the lists whose entries the printer profile
-// marks (the saddle lists, the output destinations, the output page's finishing lists). Each row runs in one
+// handing the sheet a record) shows the record's value in the list as it was built; only the page's refill
+// after a profile change builds again the lists it names (the output page's destinations, finishing lists and
+// perfect-binding settings; the edit button the last), while the saddle lists, the 1-bit TIFF output
+// destinations and the duplex lists keep what they were built with. Tables: the duplex lists that offer the
+// two further modes because the record held one when the window was made, the lists whose entries the
+// printer profile marks (which entries, exactly), and the perfect-binding settings. Each row runs in one
 // sheet.
 #include "../basic/PropBasic.h"
 #include "../booklet/BookletResources.h"
@@ -22,7 +24,6 @@
 #include "testsupport/Cp932.h"
 #include "testsupport/TestData.h"
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,6 +62,8 @@ template <class Page> void ExpectDuplexKeepsItsEntries(const DuplexList& list) {
         sheet.Reload(WithValues({{key::OUT_BOTH, "0"}}));
         EXPECT_EQ(ComboCount(page, list.listId), 5) << "over a record without a further mode";
         EXPECT_EQ(ComboSel(page, list.listId), 0);
+        sheet.GetPage().SendMessage(UM_PROFILECHANGED);
+        EXPECT_EQ(ComboCount(page, list.listId), 5) << "after a profile change";
         SelectComboIndex(page, list.listId, 4);
     });
     EXPECT_EQ(sheet.Record().m_Record.OUT_BOTH, 4);
@@ -98,19 +101,19 @@ std::string WriteProfile(const char* name, const std::vector<const char*>& lines
     return name;
 }
 
-// Whether an entry of the icon list carries the mark.
-bool AnyMarked(HWND page, int id) {
-    HWND combo = ::GetDlgItem(page, id);
-    const int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        COMBOBOXEXITEMA item{};
-        item.mask = CBEIF_IMAGE;
-        item.iItem = i;
-        if (::SendMessageA(combo, CBEM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)) != 0 && item.iImage == 0)
-            return true;
-    }
-    return false;
+std::vector<std::string> Texts(const std::vector<const char*>& utf8) {
+    std::vector<std::string> texts;
+    for (const char* text : utf8)
+        texts.push_back(testsupport::Cp932(text));
+    return texts;
 }
+
+// One list the profile marks: the entries it marks under the profile without the hardware (UTF-8, in list
+// order).
+struct MarkedList {
+    int id;
+    std::vector<const char*> marked;
+};
 
 struct MarkedLists {
     const char* name;
@@ -118,7 +121,10 @@ struct MarkedLists {
     int pageType;
     PrinterModelT model;
     Values values; // the options that show the page
-    std::vector<int> listIds;
+    std::vector<MarkedList> lists;
+    // Whether the page's refill after a profile change builds the lists again (the output page's); the
+    // saddle lists and the 1-bit TIFF output destinations keep what they were built with.
+    bool refilledForProfile;
     void (*run)(const MarkedLists&);
 };
 
@@ -130,9 +136,10 @@ std::string PageInfoOf(int pageType) {
                : PageInfoListingAs(pageType, PageType_Basic, "POptUI_PageInfo_ListsBuiltOnce");
 }
 
-// Shown first under the profile that lacks the hardware, the lists are marked; another profile chosen while
-// the page is away changes nothing when the page is shown again or handed a record, until the page is told of
-// the profile change (as the settings window tells it), which builds the lists again.
+// Shown first under the profile that lacks the hardware, the lists mark exactly the entries named; another
+// profile chosen while the page is away changes nothing when the page is shown again or handed a record. When
+// the page is told of the profile change (as the settings window tells it), the lists its refill names are
+// built again for the profile chosen (nothing marked); the others keep their marks.
 template <class Page> void ExpectMarksMadeOnce(const MarkedLists& c) {
     const std::string lacking = WriteProfile("lists_lacking.cps", kLacking);
     const std::string complete = WriteProfile("lists_complete.cps", kComplete);
@@ -147,19 +154,23 @@ template <class Page> void ExpectMarksMadeOnce(const MarkedLists& c) {
     sheet.Run(
         [&](Page& page, HWND window) {
             shown = true;
-            for (int id : c.listIds)
-                EXPECT_TRUE(AnyMarked(window, id)) << id << " under the profile without the hardware";
+            const auto expectMarks = [&](const char* when, bool built) {
+                for (const MarkedList& list : c.lists) {
+                    EXPECT_GT(IconEntries(window, list.id).size(), list.marked.size()) << list.id;
+                    EXPECT_EQ(MarkedTexts(IconEntries(window, list.id)),
+                              built ? std::vector<std::string>{} : Texts(list.marked))
+                        << list.id << " " << when;
+                }
+            };
+            expectMarks("under the profile without the hardware", false);
             ASSERT_TRUE(sheet.LeavePage());
             sheet.Sheet().m_ProfileName = complete;
             ASSERT_TRUE(sheet.ShowPage());
-            for (int id : c.listIds)
-                EXPECT_TRUE(AnyMarked(window, id)) << id << " shown again: the marks it was built with";
+            expectMarks("shown again: the marks it was built with", false);
             sheet.Reload(record);
-            for (int id : c.listIds)
-                EXPECT_TRUE(AnyMarked(window, id)) << id << " handed a record: the marks it was built with";
+            expectMarks("handed a record: the marks it was built with", false);
             page.SendMessage(UM_PROFILECHANGED);
-            for (int id : c.listIds)
-                EXPECT_FALSE(AnyMarked(window, id)) << id << " built again for the profile chosen";
+            expectMarks("told of the profile change", c.refilledForProfile);
             sheet.Sheet().m_ProfileEnabled = 0;
         },
         PSBTN_CANCEL);
@@ -167,40 +178,132 @@ template <class Page> void ExpectMarksMadeOnce(const MarkedLists& c) {
 }
 
 TEST(ListsBuiltOnce, ProfileMarksAreMadeWhenTheListIsBuilt) {
+    // Every entry but "しない" of the saddle and finishing lists (model 15's staple list without its extended
+    // positions, its fold list with the Z-folds); the stacker and finisher destinations the profile does not
+    // report, and on the output page the external finisher too.
+    const std::vector<const char*> saddle = {"中とじ（2-25枚）", "中折り（1-15枚）"};
+    const std::vector<const char*> destinations = {
+        "スタッカートレイ",        "スタッカートレイ(自動切り替え)", "スタッカー排出トレイ",
+        "スタッカートレイ2",       "スタッカー排出トレイ2",          "フィニッシャートレイ",
+        "フィニッシャー排出トレイ"};
+    std::vector<const char*> outputDestinations = destinations;
+    outputDestinations.push_back("外部フィニッシャー");
+    const std::vector<const char*> staples = {"左上１ヵ所",
+                                              "右上１ヵ所",
+                                              "左下１ヵ所",
+                                              "右下１ヵ所",
+                                              "上２ヵ所",
+                                              "下２ヵ所",
+                                              "左２ヵ所",
+                                              "右２ヵ所",
+                                              "中とじ",
+                                              "中とじ(開始面が内側)",
+                                              "中とじ(開始面が外側)",
+                                              "中央上1ヵ所",
+                                              "中央下1ヵ所",
+                                              "中央左1ヵ所",
+                                              "中央右1ヵ所",
+                                              "上4ヵ所",
+                                              "下4ヵ所",
+                                              "左4ヵ所",
+                                              "右4ヵ所",
+                                              "１ヵ所(サイズ混在)",
+                                              "２ヵ所(サイズ混在)"};
+    const std::vector<const char*> punches = {"左", "右", "上", "下", "サイズ混在"};
+    const std::vector<const char*> folds = {"二つ折り",
+                                            "二つ折り(内側に印字)",
+                                            "二つ折り(外側に印字)",
+                                            "内三折り(内側に印字)",
+                                            "内三折り(外側に印字)",
+                                            "外三折り(内側に印字)",
+                                            "外三折り(外側に印字)",
+                                            "Z 折り（右とじ/上とじ）",
+                                            "Z 折り（左とじ/下とじ）",
+                                            "Z折り(サイズ混在)"};
     const std::vector<MarkedLists> lists = {
         {"booklet saddle",
          SheetMode_Printer,
          PageType_Booklet,
          13,
          {{key::OUT_BKLP, "1"}},
-         {IDC_BKL_SADDLE},
+         {{IDC_BKL_SADDLE, saddle}},
+         false,
          &ExpectMarksMadeOnce<CPropBooklet>},
         {"imposition saddle",
          SheetMode_Printer,
          PageType_Imposition,
          13,
          {{key::OUT_IMPO, "1"}},
-         {IDC_IMPO_SADDLE},
+         {{IDC_IMPO_SADDLE, saddle}},
+         false,
          &ExpectMarksMadeOnce<CPropImposition>},
         {"1-bit TIFF output destination",
          SheetMode_OneBit,
          PageType_1BitTiffBasic,
          15,
          {},
-         {IDC_TIFF_OUTPUT_TRAY},
+         {{IDC_TIFF_OUTPUT_TRAY, destinations}},
+         false,
          &ExpectMarksMadeOnce<CProp1BitTiffBasic>},
         {"output page: destination and finishing",
          SheetMode_Printer,
          PageType_OutPut,
          15,
          {},
-         {IDC_OUT_TRAY, IDC_OUT_STAPLE, IDC_OUT_PUNCH},
+         {{IDC_OUT_TRAY, outputDestinations},
+          {IDC_OUT_STAPLE, staples},
+          {IDC_OUT_PUNCH, punches},
+          {IDC_OUT_FOLD, folds}},
+         true,
          &ExpectMarksMadeOnce<CPropOutPut>},
     };
     for (const MarkedLists& list : lists) {
         SCOPED_TRACE(list.name);
         list.run(list);
     }
+}
+
+// The output page's perfect-binding list (the printer profile's settings) is built with the window, again
+// after a profile change and by the edit button, not at every load: another profile chosen while the page is
+// away shows when the page is told of the change, and a profile changed after that shows once the edit button
+// reads the chosen setting again.
+TEST(ListsBuiltOnce, PerfectBindingListIsBuiltWithTheWindowAndByItsRefills) {
+    const auto profile = [](const char* name, const char* setting) {
+        return WriteProfile(name, {"PrinterName=test", setting});
+    };
+    const std::string first = profile("lists_binding_a.cps", "PerfectBind1=A");
+    const std::string second = profile("lists_binding_b.cps", "PerfectBind1=B");
+    const ddb::CPrintOption record = WithValues({{key::OUT_PBSTF, "1"}}, 15);
+    PageSheet<CPropOutPut> sheet(SheetMode_JobEdit, PageType_OutPut, record, 15);
+    sheet.Sheet().m_ProfileEnabled = 1;
+    sheet.Sheet().m_ProfileFolder = testsupport::TestTempDir();
+    sheet.Sheet().m_ProfileName = first;
+    bool shown = false;
+    sheet.Run(
+        [&](CPropOutPut& page, HWND window) {
+            shown = true;
+            const std::vector<std::string> withA = Texts({"しない", "1-A"});
+            const std::vector<std::string> withB = Texts({"しない", "1-B"});
+            EXPECT_EQ(EntryTexts(IconEntries(window, IDC_OUT_PB)), withA) << "built with the window";
+            ASSERT_TRUE(sheet.LeavePage());
+            sheet.Sheet().m_ProfileName = second;
+            ASSERT_TRUE(sheet.ShowPage());
+            EXPECT_EQ(EntryTexts(IconEntries(window, IDC_OUT_PB)), withA) << "shown again";
+            sheet.Reload(record);
+            EXPECT_EQ(EntryTexts(IconEntries(window, IDC_OUT_PB)), withA) << "handed a record";
+            page.SendMessage(UM_PROFILECHANGED);
+            EXPECT_EQ(EntryTexts(IconEntries(window, IDC_OUT_PB)), withB) << "after the profile change";
+            sheet.Sheet().m_ProfileName = first;
+            sheet.Reload(record);
+            EXPECT_EQ(EntryTexts(IconEntries(window, IDC_OUT_PB)), withB) << "handed a record again";
+            EXPECT_EQ(ComboSel(window, IDC_OUT_PB), 1);
+            ClickButton(window, IDC_OUT_PB_EDIT);
+            EXPECT_EQ(EntryTexts(IconEntries(window, IDC_OUT_PB)), withA) << "after the edit button";
+            EXPECT_EQ(ComboSel(window, IDC_OUT_PB), 1) << "the choice kept";
+            sheet.Sheet().m_ProfileEnabled = 0;
+        },
+        PSBTN_CANCEL);
+    EXPECT_TRUE(shown) << "the page was shown";
 }
 
 } // namespace

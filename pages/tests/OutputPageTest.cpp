@@ -575,28 +575,7 @@ const std::vector<const char*> kBinderProfile = {
     "PerfectBind_Comment2=A#xAB",
 };
 
-// The entries of an icon list: text, and whether the warning icon stands in front of it.
-struct IconEntry {
-    std::string text;
-    bool marked;
-    bool operator==(const IconEntry&) const = default;
-};
-std::vector<IconEntry> IconEntries(HWND page, int id) {
-    HWND combo = ::GetDlgItem(page, id);
-    std::vector<IconEntry> entries;
-    const int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        char text[256] = {};
-        COMBOBOXEXITEMA item{};
-        item.mask = CBEIF_TEXT | CBEIF_IMAGE;
-        item.iItem = i;
-        item.pszText = text;
-        item.cchTextMax = sizeof text;
-        ::SendMessageA(combo, CBEM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-        entries.push_back({text, item.iImage == 0});
-    }
-    return entries;
-}
+// An entry of an icon list (UTF-8 text): with the warning icon in front of it, or without.
 IconEntry Entry(const char* utf8, bool marked) {
     return {testsupport::Cp932(utf8), marked};
 }
@@ -636,7 +615,10 @@ TEST_F(OutputPage, PerfectBindingListFromTheProfile) {
         bool profile;
         std::vector<IconEntry> entries;
     };
+    // The list is built with the page's window (here without a profile) and again when the page is told of a
+    // profile change, as the settings window tells it.
     const std::vector<Case> cases = {
+        {"no profile: only none", {}, false, {Entry("しない", false)}},
         {"binder present: the trimming settings are marked",
          {},
          true,
@@ -652,11 +634,10 @@ TEST_F(OutputPage, PerfectBindingListFromTheProfile) {
          true,
          {Entry("しない", false), Entry("1-無線綴じ 表紙付き", true), Entry("2-天のり", true),
           Entry("3-背のみ", true)}},
-        {"no profile: only none", {}, false, {Entry("しない", false)}},
     };
     PageSheet<CPropOutPut> sheet(SheetMode_JobEdit, kOutput, WithValues({}), kModel);
     sheet.Run(
-        [&](CPropOutPut&, HWND page) {
+        [&](CPropOutPut& out, HWND page) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
                 sheet.Sheet().m_ProfileEnabled = 0;
@@ -664,6 +645,7 @@ TEST_F(OutputPage, PerfectBindingListFromTheProfile) {
                     std::vector<const char*> lines(kBinderProfile);
                     lines.insert(lines.end(), c.extra.begin(), c.extra.end());
                     UseProfile(sheet, lines);
+                    out.SendMessage(UM_PROFILECHANGED);
                 }
                 sheet.Reload(WithValues({{key::OUT_PBSTF, "0"}}));
                 EXPECT_EQ(IconEntries(page, IDC_OUT_PB), c.entries);

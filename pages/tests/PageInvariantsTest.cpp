@@ -83,6 +83,7 @@ TEST_P(RevisitKeepsRecord, EveryPageShownAgain) {
     const unsigned base = static_cast<unsigned>(::testing::UnitTest::GetInstance()->random_seed());
     for (unsigned walk = 0; walk < 3; ++walk) {
         subject.seed = base * 3 + walk;
+        subject.knownRefusal = walk == 0;
         pagetest::ExpectRevisitKeepsRecord(subject, pagetest::RevisitRecordT::Walk);
     }
 }

@@ -5,12 +5,14 @@
 // stored value. One table over the pages, run in one sheet of the printer mode over the printer's page
 // information (every other option at the model's defaults); each case hands the sheet its record, shows the
 // page, reads its controls, leaves it and reads the record it stored.
+#include "../insertpaper/InsertPaperResources.h"
 #include "RegisteredPages.h"
 
 #include "sheet/pagetest/PageInvariants.h"
 #include "sheet/pagetest/PageSheet.h"
 
 #include "device/PageInfo.h"
+#include "pages/ColourPageIds.h"
 
 #include <gtest/gtest.h>
 
@@ -71,10 +73,12 @@ struct Control {
 };
 
 // What a control of a row shows: a check box its state, a radio group the position of its checked button
-// (-1: none), a list its selected position.
+// (-1: none), a list its selected position. The control of the option's first row, or the control `id` where
+// several rows show the option.
 struct Shows {
     OptionKey key;
     int value;
+    int id = 0;
 };
 
 struct ShownCase {
@@ -130,7 +134,7 @@ const ShownCase kCases[] = {
      PageType_ColorDetailRGB,
      kModel,
      {{key::CL_RGBMD, "-1"}},
-     {},
+     {{key::CL_RGBMD, 0, IDC_RGB_CORRECTION}, {key::CL_RGBMD, 0, IDC_RGB_PHOTO_CHECK}},
      {{key::CL_GAMMA},
       {key::CL_WHITE},
       {key::CL_BRGT},
@@ -215,7 +219,7 @@ const ShownCase kCases[] = {
      PageType_InsertPaper,
      kModel,
      {{key::OUT_SPRT, "-1"}},
-     {},
+     {{key::OUT_SPRT, 0, IDC_INS_PER_SET}, {key::OUT_SPRT, 0, IDC_INS_PER_UNIT}},
      {{key::OUT_SPOS}, {key::OUT_STRAY}},
      {}},
     {"mixed sizes: unset mixed-size printing shows the box clear",
@@ -498,8 +502,17 @@ void RunShownCases(std::span<const ShownCase> cases) {
             sheet.Load(record, c.model);
             CPrintOptionPropPage* page = sheet.Show(c.pageType);
             ASSERT_NE(page, nullptr) << "the page was not shown";
-            for (const Shows& shows : c.shows)
-                EXPECT_EQ(ShownValue(*page, shows.key), std::optional(shows.value)) << shows.key << " shows";
+            for (const Shows& shows : c.shows) {
+                if (shows.id != 0) {
+                    const HWND control = ControlWindow(*page, shows.id);
+                    ASSERT_NE(control, nullptr) << shows.id;
+                    EXPECT_EQ(ChoiceState(control), shows.value)
+                        << shows.key << " (" << shows.id << ") shows";
+                } else {
+                    EXPECT_EQ(ShownValue(*page, shows.key), std::optional(shows.value))
+                        << shows.key << " shows";
+                }
+            }
             for (const Control& control : c.disabled) {
                 const HWND window = ControlOfCase(*page, control);
                 ASSERT_NE(window, nullptr) << NameOf(control);

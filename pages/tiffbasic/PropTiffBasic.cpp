@@ -101,10 +101,10 @@ const sheet::CopiesControls& CProp1BitTiffBasic::GetCopiesControls() const {
 }
 
 // A page without its window, or whose controls cannot be read, stores nothing (OUT_COLT neither).
-void CProp1BitTiffBasic::StoreToRecord(ddb::CPrintOption* record) {
+void CProp1BitTiffBasic::StoreToRecord(ddb::CPrintOption* record, sheet::StoreT store) {
     if (record == nullptr || m_hWnd == nullptr || !UpdateData(true))
         return;
-    StoreRows(*record);
+    StoreRows(*record, store);
     ApplyForcedValues(*record);
 }
 

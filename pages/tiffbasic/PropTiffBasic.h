@@ -29,7 +29,7 @@ public:
     // The slider keeps the focus itself (its trackbar); other controls as the base does.
     void FocusOptionControl(int controlId) override;
     // The rows, then OUT_COLT 1.
-    void StoreToRecord(ddb::CPrintOption* record) override;
+    void StoreToRecord(ddb::CPrintOption* record, sheet::StoreT store) override;
     // OUT_COLT 1.
     void ApplyForcedValues(ddb::CPrintOption& result) override;
 

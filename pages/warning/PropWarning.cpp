@@ -22,11 +22,13 @@ constexpr int kSingleTemplatePane = 2;
 
 constexpr std::array<UINT, 2> kWarningPanes = {IDD_WARNING_PANE, IDD_WARNING_MODE_PANE};
 
-// Every row stands on the single template and on the options pane of the fall-back.
+// Every row stands on the single template and on the options pane of the fall-back. The boxes show the stored
+// value as the data exchange after the load hands it to them (a 2 ticked, as the two-state box shows it) and
+// store their state.
 constexpr PageBinding kWarningBindings[] = {
-    CheckBinding(IDC_WARNING_RGB_IMAGE, key::OT_RGBIW),
-    CheckBinding(IDC_WARNING_SPOT, key::OT_SPOTW),
-    CheckBinding(IDC_WARNING_INK_TOTAL, key::OT_INKTW),
+    StateCheckBinding(IDC_WARNING_RGB_IMAGE, key::OT_RGBIW),
+    StateCheckBinding(IDC_WARNING_SPOT, key::OT_SPOTW),
+    StateCheckBinding(IDC_WARNING_INK_TOTAL, key::OT_INKTW),
     WithSpin(IntEditBinding(IDC_WARNING_INK_EDIT, key::OT_INKTA, kInkTotalMin, kInkTotalMax,
                             kInkTotalFallback, IDS_WARNING_INK_TOTAL_RANGE, 3),
              IDC_WARNING_INK_SPIN),
@@ -36,12 +38,12 @@ constexpr PageBinding kWarningBindings[] = {
     AsNumberEdit(CustomBinding(IDC_WARNING_WIDTH_EDIT, key::OT_HRLNW, BindingKindT::Text,
                                &CPropWarning::LoadHairlineWidth, &CPropWarning::StoreHairlineWidth)),
     ChoiceBinding(IDC_WARNING_OVERPRINT, key::OT_OVPRW),
-    CheckBinding(IDC_WARNING_QR, key::OT_QRW),
+    StateCheckBinding(IDC_WARNING_QR, key::OT_QRW),
     WithSpin(IntEditBinding(IDC_WARNING_QR_LEVEL, key::OT_QRTHRES, kQrLevelMin, kQrLevelMax, kQrLevelFallback,
                             IDS_WARNING_QR_LEVEL_RANGE, 3),
              IDC_WARNING_QR_SPIN),
-    CheckBinding(IDC_WARNING_COLOUR_QR, key::OT_CLQRW),
-    CheckBinding(IDC_WARNING_QR_COUNT, key::OT_QRWC),
+    StateCheckBinding(IDC_WARNING_COLOUR_QR, key::OT_CLQRW),
+    StateCheckBinding(IDC_WARNING_QR_COUNT, key::OT_QRWC),
 };
 
 // The QR-code controls a PPML job disables.

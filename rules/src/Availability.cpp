@@ -121,3 +121,24 @@ int IsOptionAvailable(const ddb::CPrintOption* record, std::string_view key, Pri
         return 0;
     return !hasRequirement || requirementHeld ? 1 : 0;
 }
+
+bool IsHeldOutOnlyBy(const ddb::CPrintOption* record, std::string_view key, std::string_view partner,
+                     PrinterModelT printerModel) {
+    if (record == nullptr)
+        return false;
+    bool byPartner = false;
+    bool hasRequirement = false;
+    bool requirementHeld = false;
+    for (const rules::AvailabilityRule& rule : rules::GetAvailabilityRules(key)) {
+        const bool equal = GetOptionValue(record, rule.dependency, printerModel) == rule.value;
+        if (rule.kind == rules::AvailabilityRuleKindT::RuleKind_Exclude) {
+            if (equal && rule.dependency != partner)
+                return false;
+            byPartner = byPartner || equal;
+        } else {
+            hasRequirement = true;
+            requirementHeld = requirementHeld || equal;
+        }
+    }
+    return byPartner && (!hasRequirement || requirementHeld);
+}

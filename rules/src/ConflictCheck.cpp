@@ -50,6 +50,51 @@ std::string_view MixedSizeValue(std::string_view keyA) {
     return {};
 }
 
+// What the check found for a pair: whether it conflicts, the two values, and how the check answers it.
+enum class ConflictAnswerT { None, MixedSizeWarning, MixedSizeOnlyWarning, Question };
+struct ConflictFound {
+    ConflictAnswerT answer = ConflictAnswerT::None;
+    std::string valueA;
+    std::string valueB;
+    std::string replacement;     // the value the question offers (key B's; key A's for mixed sizes)
+    std::string replacementText; // its display text
+};
+
+// The pair judged on the record, as CheckOptionConflict answers it (defaults present).
+ConflictFound FindConflict(const ddb::CPrintOption* record, const ddb::CPrintOption* defaults,
+                           std::string_view keyA, std::string_view keyB, PrinterModelT model) {
+    ConflictFound found;
+    if (record == nullptr || CanCheckOptionConflict(record, keyA, keyB, model) == 0)
+        return found;
+    found.valueA = GetOptionValue(record, keyA, model);
+    found.valueB = GetOptionValue(record, keyB, model);
+    if (OptionConflictRules(record, keyA, keyB, found.valueA, found.valueB, model) != 1 &&
+        OptionConflictRules(record, keyB, keyA, found.valueB, found.valueA, model) != 1)
+        return found;
+    const bool mixedSizeOn = KeyIs(keyB, "OUT_SMX") && found.valueB == "1";
+    if (mixedSizeOn && !MixedSizeValue(keyA).empty()) {
+        // Key A is what must give way: name the value it takes for mixed-size documents.
+        found.replacement = MixedSizeValue(keyA);
+        found.replacementText = ValueDisplayText(keyA, found.replacement, model);
+    } else {
+        found.replacement = GetConflictReplacementValue(record, defaults, keyB, model);
+        found.replacementText = ValueDisplayText(keyB, found.replacement, model);
+    }
+    found.answer = mixedSizeOn                                     ? ConflictAnswerT::MixedSizeWarning
+                   : KeyIs(keyB, "OUT_SMX") && found.valueB == "0" ? ConflictAnswerT::MixedSizeOnlyWarning
+                                                                   : ConflictAnswerT::Question;
+    return found;
+}
+
+// Whether key B takes the replacement on the record: a replacement that leaves key B as it is (the text form
+// of the value written equals the value before) resolves nothing.
+bool ReplacementChangesKeyB(const ddb::CPrintOption& record, const ConflictFound& found,
+                            std::string_view keyB, PrinterModelT model) {
+    ddb::CPrintOption replaced = record;
+    SetOptionValue(&replaced, found.replacement, keyB);
+    return GetOptionValue(&replaced, keyB, model) != found.valueB;
+}
+
 } // namespace
 
 int CanCheckOptionConflict(const ddb::CPrintOption* record, std::string_view keyA, std::string_view keyB,
@@ -75,13 +120,8 @@ int CanCheckOptionConflict(const ddb::CPrintOption* record, std::string_view key
 
 ConflictResultT CheckOptionConflict(ddb::CPrintOption* record, const ddb::CPrintOption* defaults,
                                     std::string_view keyA, std::string_view keyB, PrinterModelT model) {
-    if (record == nullptr || CanCheckOptionConflict(record, keyA, keyB, model) == 0)
-        return CONFLICT_NONE;
-    const std::string valueA = GetOptionValue(record, keyA, model);
-    const std::string valueB = GetOptionValue(record, keyB, model);
-    const bool conflict = OptionConflictRules(record, keyA, keyB, valueA, valueB, model) == 1 ||
-                          OptionConflictRules(record, keyB, keyA, valueB, valueA, model) == 1;
-    if (!conflict)
+    const ConflictFound found = FindConflict(record, defaults, keyA, keyB, model);
+    if (found.answer == ConflictAnswerT::None)
         return CONFLICT_NONE;
     // Without defaults there is nothing to offer: the conflicting change is refused, silently.
     if (defaults == nullptr)
@@ -89,43 +129,42 @@ ConflictResultT CheckOptionConflict(ddb::CPrintOption* record, const ddb::CPrint
 
     const std::string captionA = GetOptionCaption(keyA);
     const std::string captionB = GetOptionCaption(keyB);
-    const std::string textA = ValueDisplayText(keyA, valueA, model);
-    const std::string textB = ValueDisplayText(keyB, valueB, model);
-
-    const bool mixedSizeOn = KeyIs(keyB, "OUT_SMX") && valueB == "1";
-    std::string replacement;
-    std::string replacementText;
-    if (mixedSizeOn && !MixedSizeValue(keyA).empty()) {
-        // Key A is what must give way: name the value it takes for mixed-size documents.
-        replacement = MixedSizeValue(keyA);
-        replacementText = ValueDisplayText(keyA, replacement, model);
-    } else {
-        replacement = GetConflictReplacementValue(record, defaults, keyB, model);
-        replacementText = ValueDisplayText(keyB, replacement, model);
+    const std::string textA = ValueDisplayText(keyA, found.valueA, model);
+    const std::string textB = ValueDisplayText(keyB, found.valueB, model);
+    switch (found.answer) {
+        case ConflictAnswerT::MixedSizeWarning:
+            platform::ShowMessageBox(
+                platform::FormatPositional(platform::LoadResString(IDS_CONFLICT_MIXED_SIZE),
+                                           {captionA, textA, captionB, textB, found.replacementText}),
+                kMessageStyle | platform::MsgBox_Ok);
+            return CONFLICT_DECLINED;
+        case ConflictAnswerT::MixedSizeOnlyWarning:
+            platform::ShowMessageBox(platform::LoadResString(IDS_CONFLICT_MIXED_ONLY),
+                                     kMessageStyle | platform::MsgBox_Ok);
+            return CONFLICT_DECLINED;
+        case ConflictAnswerT::None:
+        case ConflictAnswerT::Question:
+            break;
     }
-
-    if (mixedSizeOn) {
-        const std::string text =
-            platform::FormatPositional(platform::LoadResString(IDS_CONFLICT_MIXED_SIZE),
-                                       {captionA, textA, captionB, textB, replacementText});
-        platform::ShowMessageBox(text, kMessageStyle | platform::MsgBox_Ok);
-        return CONFLICT_DECLINED;
-    }
-    if (KeyIs(keyB, "OUT_SMX") && valueB == "0") {
-        platform::ShowMessageBox(platform::LoadResString(IDS_CONFLICT_MIXED_ONLY),
-                                 kMessageStyle | platform::MsgBox_Ok);
-        return CONFLICT_DECLINED;
-    }
-    const std::string text = platform::FormatPositional(platform::LoadResString(IDS_CONFLICT_QUESTION),
-                                                        {captionA, textA, captionB, textB, replacementText});
+    const std::string text =
+        platform::FormatPositional(platform::LoadResString(IDS_CONFLICT_QUESTION),
+                                   {captionA, textA, captionB, textB, found.replacementText});
     if (platform::ShowMessageBox(text, kMessageStyle | platform::MsgBox_OkCancel) != platform::MsgBox_IdOk)
         return CONFLICT_DECLINED;
     // An answer that would leave key B as it is resolves nothing: the change is refused and the record kept.
-    const ddb::CPrintOption before = *record;
-    SetOptionValue(record, replacement, keyB);
-    if (GetOptionValue(record, keyB, model) == valueB) {
-        *record = before;
+    if (!ReplacementChangesKeyB(*record, found, keyB, model))
         return CONFLICT_DECLINED;
-    }
+    SetOptionValue(record, found.replacement, keyB);
     return CONFLICT_RESOLVED;
+}
+
+ConflictOfferT PeekOptionConflict(const ddb::CPrintOption* record, const ddb::CPrintOption* defaults,
+                                  std::string_view keyA, std::string_view keyB, PrinterModelT model) {
+    const ConflictFound found = FindConflict(record, defaults, keyA, keyB, model);
+    if (found.answer == ConflictAnswerT::None)
+        return ConflictOfferT::None;
+    return defaults != nullptr && found.answer == ConflictAnswerT::Question &&
+                   ReplacementChangesKeyB(*record, found, keyB, model)
+               ? ConflictOfferT::Replacement
+               : ConflictOfferT::Refusal;
 }

@@ -4,7 +4,6 @@
 #include "rules/SheetContext.h"
 
 #include "device/PageInfo.h"
-#include "platform/Format.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 #include "testsupport/Cp932.h"
@@ -103,34 +102,6 @@ TEST(ConflictMessages, GroupedCaptionsNameTheirGroupOnceInBothLanguages) {
     const testsupport::EnglishModule module;
     ASSERT_TRUE(module.Loaded());
     captions("POptUI_PageInfo_PrinterENU", true);
-}
-
-// The page lists' checks quote the caption of the list's option in their messages: the English captions of
-// those options end in no colon, so a message reads 'Please enter "Pages to print".', not "Please enter
-// Pages:.".
-TEST(ConflictMessages, PageListMessagesQuoteTheirCaptionWithoutItsColon) {
-    CPageInfo::DeleteInstance();
-    PrinterSheet sheet(testsupport::TestDataPath("pageinfo/POptUI_PageInfo_PrinterENU"));
-    rules::SetSheetContext(&sheet);
-    const testsupport::EnglishModule module;
-    ASSERT_TRUE(module.Loaded());
-    const CPageInfo* store = CPageInfo::GetInstance(GetSheetPageInfoName());
-    ASSERT_NE(store, nullptr);
-    for (const char* key : {"PG_RTEXT", "PG_RECSPN", "OUT_IMSN", "OUT_PGSS"}) {
-        const std::string caption = store->FindItemByKey(key).Caption;
-        ASSERT_FALSE(caption.empty()) << key;
-        for (unsigned id : {IDS_PAGELIST_MISSING, IDS_PAGELIST_INVALID}) {
-            const std::string message = platform::FormatPrintf(platform::LoadResString(id), {caption});
-            EXPECT_EQ(message.find(":\""), std::string::npos) << message;
-            EXPECT_EQ(message.find(":."), std::string::npos) << message;
-            EXPECT_NE(message.find("\"" + caption + "\""), std::string::npos) << message;
-        }
-    }
-    EXPECT_EQ(platform::FormatPrintf(platform::LoadResString(IDS_PAGELIST_MISSING),
-                                     {store->FindItemByKey("PG_RTEXT").Caption}),
-              "Please enter \"Pages to print\".");
-    rules::SetSheetContext(nullptr);
-    CPageInfo::DeleteInstance();
 }
 
 } // namespace

@@ -21,7 +21,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -48,14 +47,28 @@ std::string ProgramFolder() {
 // step could run for kStallGuard: a guard against a window that nobody can end, far beyond what a loaded
 // machine takes for a step.
 constexpr auto kStallGuard = std::chrono::minutes(5);
+// Message boxes that come one after another with no step between them are answered up to this many: a window
+// that asks again at every answer would otherwise keep the script answering for ever.
+constexpr int kBoxesInARow = 8;
 struct WindowScript {
     std::vector<std::function<void(HWND sheet)>> steps;
     std::size_t next = 0;
     std::chrono::steady_clock::time_point deadline;
     bool timedOut = false;
     std::vector<std::string> boxes; // the texts of the message boxes the window showed, in order
+    std::vector<int> boxPages;      // the position of the page that was current when each box came
+    int boxesInARow = 0;            // boxes answered since the last step
+    bool endless = false;           // more than kBoxesInARow boxes came without a step between them
+    std::vector<std::string>
+        dialogs; // the captions of other dialogs the window showed (closed, not answered)
 };
 WindowScript* g_Script = nullptr;
+
+std::string WindowTextOf(HWND window) {
+    char text[256] = {};
+    ::GetWindowTextA(window, text, sizeof text);
+    return text;
+}
 
 HWND FindSheet() {
     HWND found = nullptr;
@@ -73,7 +86,27 @@ HWND FindSheet() {
     return found;
 }
 
-// A message box the window shows over itself (a dialog of this thread that the sheet owns), or none.
+// Whether a dialog is a message box: besides its buttons (IDOK to IDCONTINUE) it holds only the text
+// (0xFFFF) and the icon (1088) of the system's message box template.
+bool IsMessageBox(HWND dialog) {
+    constexpr int kMessageBoxText = 0xFFFF;
+    constexpr int kMessageBoxIcon = 1088;
+    if (::GetDlgItem(dialog, kMessageBoxText) == nullptr)
+        return false;
+    bool onlyMessageBoxParts = true;
+    ::EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM out) -> BOOL {
+            const int id = ::GetDlgCtrlID(child) & 0xFFFF;
+            if (id != kMessageBoxText && id != kMessageBoxIcon && (id < IDOK || id > IDCONTINUE))
+                *reinterpret_cast<bool*>(out) = false;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&onlyMessageBoxParts));
+    return onlyMessageBoxParts;
+}
+
+// A dialog the window shows over itself (a dialog of this thread that the sheet owns), or none.
 HWND FindMessageBox(HWND sheet) {
     struct Search {
         HWND sheet;
@@ -99,12 +132,27 @@ HWND FindMessageBox(HWND sheet) {
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
     WindowScript& script = *g_Script;
     HWND sheet = FindSheet();
-    // A message box is noted and answered with its default button (a question's OK) before the next step.
+    // A message box is noted and answered with its default button before the next step (boxes in a row are
+    // bounded); a dialog that is no message box is noted as such and closed.
     if (HWND box = sheet != nullptr ? FindMessageBox(sheet) : nullptr) {
+        if (!IsMessageBox(box)) {
+            script.dialogs.push_back(WindowTextOf(box));
+            ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            return;
+        }
+        if (++script.boxesInARow > kBoxesInARow) {
+            script.endless = true;
+            ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            ::PostMessageA(sheet, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            return;
+        }
         constexpr int kMessageBoxText = 0xFFFF; // the static text of a message box
         char text[1024] = {};
         ::GetDlgItemTextA(box, kMessageBoxText, text, sizeof text);
         script.boxes.emplace_back(text);
+        const HWND page = reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        script.boxPages.push_back(
+            static_cast<int>(::SendMessageA(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0)));
         const LRESULT defaultId = ::SendMessageA(box, DM_GETDEFID, 0, 0);
         const int answer = HIWORD(defaultId) == DC_HASDEFID ? LOWORD(defaultId) : IDOK;
         ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
@@ -120,6 +168,7 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
     }
     if (sheet == nullptr || script.next >= script.steps.size())
         return;
+    script.boxesInARow = 0;
     script.steps[script.next++](sheet);
     script.deadline = std::chrono::steady_clock::now() + kStallGuard;
 }
@@ -143,12 +192,6 @@ std::string ExpectedText(const Language& language, unsigned id) {
         return platform::LoadResString(id);
     const testsupport::LoadedEnglishModule english;
     return platform::LoadResString(english.get(), id);
-}
-
-std::string WindowText(HWND window) {
-    char text[256] = {};
-    ::GetWindowTextA(window, text, sizeof text);
-    return text;
 }
 
 class SettingsLibraryWindow : public ::testing::Test {
@@ -206,9 +249,12 @@ protected:
         ::KillTimer(nullptr, timer);
         g_Script = nullptr;
         boxes = std::move(script.boxes);
+        boxPages = std::move(script.boxPages);
         if (expected == BoxesT::None) {
             EXPECT_TRUE(boxes.empty()) << "the window showed a message box: " << boxes.front();
         }
+        EXPECT_FALSE(script.endless) << "message boxes came one after another without end: " << boxes.back();
+        EXPECT_TRUE(script.dialogs.empty()) << "the window showed a dialog: " << script.dialogs.front();
         EXPECT_FALSE(script.timedOut) << "the window did not end by the script";
         EXPECT_EQ(script.next, script.steps.size()) << "steps left over";
         return result;
@@ -235,6 +281,7 @@ protected:
     Entry entry = nullptr;
     std::string driverDir, profileDir;
     std::vector<std::string> boxes;
+    std::vector<int> boxPages; // the page that was current when each box came
     ddb::CPrintOption current, defaults;
     char profileName[260] = {};
 };
@@ -395,10 +442,20 @@ TEST_F(SettingsLibraryWindow, CancelHandsNothingBack) {
 // defaults of two printer types and a record with every option unset but the form print mode), in each
 // interface language; both languages show the same pages. With no form print mode chosen the registration's
 // form number is enabled and shows the unset number as it is, which the form print page refuses to be left
-// with (the page invariants check that); the unset record chooses no form printing. Over the unset record the
-// spot colour page shows both of its boxes clear, a pair the conflict rules refuse: leaving it asks about the
-// composite correction (CL_SPOTM) once; the defaults handed to the window here are unset too, so the answer
-// offers the unset value and the record keeps it. The defaults ask nothing.
+// with (the page invariants check that); the unset record chooses no form printing. The window is handed the
+// factory defaults of the record's printer type, as the plug-in hands its own. Over the unset record the spot
+// colour page shows both of its boxes clear, a pair the conflict rules refuse: leaving it asks once whether
+// the composite correction (CL_SPOTM) may take the default, "する" (1); the answer, OK, writes it, and
+// leaving the page a second time asks nothing. The defaults ask nothing. The spot colour page's question over
+// the unset record (its boxes shown clear), in each language: the CMYK box's option against the composite
+// correction, which may take the defaults' "する" (1).
+const char* const kSpotQuestion =
+    "\"特色にCMYK色調整を適用-しない\"と\"コンポジット特色補正-しない\"は同時に指定できませ"
+    "ん。\"コンポジット特色補正\"をするに変更しますか？";
+const char* const kSpotQuestionEnglish = "\"Apply CMYK color adjustment to spot colors-Off\" and \"Composite "
+                                         "spot color correction-Off\" cannot be set "
+                                         "together. Change \"Composite spot color correction\" to On?";
+
 TEST_F(SettingsLibraryWindow, VisitingEveryPageAndPressingOkChangesOnlyTheCopiesLeftUnspecified) {
     constexpr int kPagesTried = 64; // more than the window has; selecting past the last page does nothing
     struct Case {
@@ -418,8 +475,13 @@ TEST_F(SettingsLibraryWindow, VisitingEveryPageAndPressingOkChangesOnlyTheCopies
                 SetDefaultSettings(current, c.model);
             else
                 current.m_Record.SP_VARIA = 0;
+            defaults = ddb::CPrintOption{};
+            SetDefaultSettings(defaults, c.model >= 0 ? c.model : 13);
             ddb::CPrintOption before = current;
             before.m_Record.PG_NUMBR = -1;
+            // The answer to the spot colour page's question over the unset record: the default correction.
+            if (c.model < 0)
+                before.m_Record.CL_SPOTM = defaults.m_Record.CL_SPOTM;
             // The saved-file kind follows the save-as-TIFF box (a reset record's unset kind becomes 0); an
             // unset perfect-binding setting becomes none.
             before.m_Record.SP_SAVEFT = before.m_Record.SP_SPTIF == 1 ? 1 : 0;
@@ -429,24 +491,25 @@ TEST_F(SettingsLibraryWindow, VisitingEveryPageAndPressingOkChangesOnlyTheCopies
             std::string shownOkText;
             std::vector<std::function<void(HWND)>> steps;
             steps.push_back(
-                [&shownOkText](HWND sheet) { shownOkText = WindowText(::GetDlgItem(sheet, IDOK)); });
+                [&shownOkText](HWND sheet) { shownOkText = WindowTextOf(::GetDlgItem(sheet, IDOK)); });
             for (int i = 0; i < kPagesTried; ++i)
                 steps.push_back([i, &pagesShown](HWND sheet) {
                     if (::SendMessageA(sheet, PSM_SETCURSEL, i, 0) != 0)
                         ++pagesShown;
                 });
+            // The page that asked (the first page where none did) shown and left a second time.
+            steps.push_back([](HWND sheet) {
+                const std::vector<int>& asked = g_Script->boxPages;
+                ::SendMessageA(sheet, PSM_SETCURSEL, asked.empty() ? 0 : asked.front(), 0);
+            });
+            steps.push_back([](HWND sheet) { ::SendMessageA(sheet, PSM_SETCURSEL, 1, 0); });
             steps.push_back([](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0); });
             EXPECT_EQ(Run(std::move(steps), BoxesT::Expected), 1);
             if (c.model < 0) {
-                constexpr unsigned kCompositeSpotCorrectionName = 14313; // CL_SPOTM's name
-                const auto folded = [](std::string text) {
-                    std::transform(text.begin(), text.end(), text.begin(),
-                                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-                    return text;
-                };
-                const std::string name = folded(ExpectedText(language, kCompositeSpotCorrectionName));
-                ASSERT_EQ(boxes.size(), 1u);
-                EXPECT_NE(folded(boxes[0]).find(name), std::string::npos) << boxes[0];
+                ASSERT_EQ(boxes.size(), 1u) << "leaving the page a second time asked again";
+                EXPECT_EQ(boxes[0],
+                          testsupport::Cp932(language.english ? kSpotQuestionEnglish : kSpotQuestion));
+                EXPECT_EQ(current.m_Record.CL_SPOTM, 1) << "the answer wrote the default correction";
             } else {
                 EXPECT_TRUE(boxes.empty()) << boxes.front();
             }

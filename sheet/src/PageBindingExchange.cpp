@@ -12,6 +12,7 @@
 #include "optionmodel/OptionFlags.h"
 #include "optionmodel/OptionValues.h"
 #include "optionmodel/TextChecks.h"
+#include "rules/Availability.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 #include "sheet/PageParts.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -373,6 +375,7 @@ void CPrintOptionPropPage::FillRowList(const PageBinding& row) {
             } else {
                 MORVEK_SPAN("lists: page's list supplier");
                 state.list = row.list.supplier != nullptr ? row.list.supplier(*this) : sheet::ValueList{};
+                state.builtFor = window->m_hWnd;
             }
             if (holds(state.list.texts, state.list.marked))
                 break;
@@ -435,7 +438,7 @@ int CPrintOptionPropPage::ListFlag(const PageBinding& row) {
 bool CPrintOptionPropPage::IsListBuiltForWindow(const PageBinding& row) {
     CWnd* window = RowWindow(row);
     return sheet::IsBuiltOncePerWindow(row) && window != nullptr && StateOf(row).builtFor == window->m_hWnd &&
-           ListFlag(row) == StateOf(row).builtFlag;
+           (row.kind != BindingKindT::Choice || ListFlag(row) == StateOf(row).builtFlag);
 }
 
 sheet::ValueList CPrintOptionPropPage::CatalogRowList(const PageBinding& row) {
@@ -480,7 +483,8 @@ void CPrintOptionPropPage::FillBoundLists() {
 
 // Fills the list rows again. The selection each list shows afterwards: the value it showed (toRecord false,
 // a refill from the printer profile), or the record's value, else the default, else as the row's rule for a
-// value the list lacks says (toRecord true, after the printer changed).
+// value the list lacks says (toRecord true, after the printer changed). The refill from the profile leaves a
+// list built once per window as it was built, unless the row is refilled for the profile.
 void CPrintOptionPropPage::RefillRows(bool toRecord) {
     MORVEK_SPAN("lists: refill rows");
     if (m_hWnd == nullptr || m_Record == nullptr)
@@ -489,6 +493,9 @@ void CPrintOptionPropPage::RefillRows(bool toRecord) {
     const sheet::BindingEnv env = GetBindingEnv();
     for (const PageBinding& row : GetBindings()) {
         if (!sheet::IsListKind(row.kind) || !IsRowPresent(row))
+            continue;
+        if (!toRecord && sheet::IsBuiltOncePerWindow(row) && !row.list.refilledForProfile &&
+            IsListBuiltForWindow(row))
             continue;
         int value = toRecord ? sheet::RecordInt(*m_Record, row.key) : RowValue(row.controlId);
         const bool shownNothing = !toRecord && StateOf(row).value.number < 0;
@@ -718,8 +725,9 @@ int CPrintOptionPropPage::Validate() {
     return RunLeaveChecks();
 }
 
-void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& record) {
+void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& record, sheet::StoreT store) {
     RowState& state = StateOf(row);
+    const bool everyRow = store == sheet::StoreT::EveryRow;
     switch (row.kind) {
         case BindingKindT::JobName:
             // The job name goes to the attached job, and only with the page's own record.
@@ -731,7 +739,7 @@ void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& r
             // edit button changed the stock.
             const std::string shown =
                 sheet::CutText(sheet::StockText(sheet::LoadStockRecord(record, row.key)), row.maxBytes);
-            if (state.value.text == shown && !state.stockEdited && !m_StoringEveryRow)
+            if (state.value.text == shown && !state.stockEdited && !everyRow)
                 break;
             bool listed = false;
             if (IsJobMode())
@@ -745,30 +753,30 @@ void CPrintOptionPropPage::StoreRow(const PageBinding& row, ddb::CPrintOption& r
         }
         case BindingKindT::Custom:
             if (row.custom.load != nullptr && row.custom.store != nullptr &&
-                (m_StoringEveryRow || !(row.custom.load(*this, record) == state.value)))
+                (everyRow || !(row.custom.load(*this, record) == state.value)))
                 row.custom.store(*this, state.value, record);
             break;
         default:
-            if (!(m_StoringEveryRow ? sheet::WriteBinding : sheet::StoreBinding)(
-                    row, state.value, record, GetBindingEnv(), &state.list))
+            if (!(everyRow ? sheet::WriteBinding : sheet::StoreBinding)(row, state.value, record,
+                                                                        GetBindingEnv(), &state.list))
                 ++m_RefusedWrites;
             break;
     }
 }
 
-void CPrintOptionPropPage::StoreToRecord(ddb::CPrintOption* record) {
+void CPrintOptionPropPage::StoreToRecord(ddb::CPrintOption* record, sheet::StoreT store) {
     MORVEK_SPAN("page: store to record");
     if (record == nullptr)
         return;
     if (m_hWnd != nullptr && !UpdateData(true))
         return;
-    StoreRows(*record);
+    StoreRows(*record, store);
 }
 
-void CPrintOptionPropPage::StoreRows(ddb::CPrintOption& record) {
+void CPrintOptionPropPage::StoreRows(ddb::CPrintOption& record, sheet::StoreT store) {
     for (const PageBinding& row : GetBindings())
         if (StateOf(row).loaded && IsRowPresent(row))
-            StoreRow(row, record);
+            StoreRow(row, record, store);
 }
 
 void CPrintOptionPropPage::StoreCheckedToRecord(ddb::CPrintOption* record) {
@@ -782,7 +790,7 @@ void CPrintOptionPropPage::StoreCheckedToRecord(ddb::CPrintOption* record) {
         if (row.bulk == sheet::BulkT::Box &&
             !IsControlLumpChecked(row.bulkBox != 0 ? row.bulkBox : row.controlId))
             continue;
-        StoreRow(row, *record);
+        StoreRow(row, *record, sheet::StoreT::WhatChanged);
     }
 }
 
@@ -826,6 +834,11 @@ int CPrintOptionPropPage::CheckBindingChange(const PageBinding&, const ControlVa
     return 1;
 }
 
+ControlValue CPrintOptionPropPage::ShownAfterRefusedChange(const PageBinding& row, const ControlValue& before,
+                                                           int) {
+    return row.refusedChangeShowsRecord ? RecordValueOf(row) : before;
+}
+
 void CPrintOptionPropPage::OnRowChanged(const PageBinding& row) {
     const ControlValue before = StateOf(row).value;
     if (m_hWnd != nullptr && !UpdateData(true))
@@ -840,7 +853,7 @@ void CPrintOptionPropPage::OnRowChanged(const PageBinding& row) {
     if (stands)
         stands = CheckBindingChange(row, before) != 0;
     if (!stands) {
-        StateOf(row).value = row.refusedChangeShowsRecord ? RecordValueOf(row) : before;
+        StateOf(row).value = ShownAfterRefusedChange(row, before, value);
         SetPendingFocus(row.controlId);
         if (m_hWnd != nullptr)
             UpdateData(false);
@@ -964,14 +977,25 @@ bool CPrintOptionPropPage::IsRowUsable(const PageBinding& row) {
     return window != nullptr && usable(window->GetDlgCtrlID());
 }
 
-// A row whose control the user cannot change (hidden or disabled: a value the rules or the sheet mode lock)
-// is not checked on leaving: its check could refuse a value the user has no way to change on the page.
+// The rule of the leave checks over the rows (sheet::LeaveCheck): a row is checked whether or not the user
+// can change its control; only an option the availability rules report unavailable on the scratch record is
+// left out. Over a locked row the conflict questions that offer a fix are asked, and a conflict the user
+// could not resolve on the page is skipped (AskConflict, while m_CheckingLockedRow is set).
 int CPrintOptionPropPage::RecheckOnLeave(const PageBinding& row, const sheet::LeaveCheck& step) {
-    if (m_Record == nullptr || !IsRowPresent(row) || !IsRowUsable(row))
+    if (m_Record == nullptr || !IsRowPresent(row))
         return 1;
+    if (!row.key.IsNone()) {
+        ddb::CPrintOption scratch;
+        CopyToScratchRecord(&scratch);
+        if (IsOptionAvailable(&scratch, row.key, GetPrinterModel(), SheetMode()) == 0)
+            return 1;
+    }
+    const bool locked = !IsRowUsable(row);
+    const bool wasLocked = std::exchange(m_CheckingLockedRow, locked);
     const bool stands = step.rowCheck != nullptr
                             ? step.rowCheck(*this, row, RecordValueOf(row)) != 0
                             : RunRowChecks(row) && CheckBindingChange(row, RecordValueOf(row));
+    m_CheckingLockedRow = wasLocked;
     return stands ? 1 : RefuseOnLeave(row);
 }
 

@@ -319,7 +319,7 @@ void CPrintOptionPropPage::Refresh() {
     if (m_hWnd != nullptr && !UpdateData(true))
         return;
     ddb::CPrintOption scratch;
-    BuildScratch(scratch);
+    CopyToScratchRecord(&scratch);
     if (m_BuildCommonFlag && HasForceWriteCheckBoxes()) {
         for (const auto& box : m_ForceWriteBoxes) {
             box->SetChecked(GetOptionFlag(m_Record, box->GetKey()) == 2 ? 1 : 0);
@@ -664,7 +664,7 @@ void CPrintOptionPropPage::UpdateGroupCaptionLabels() {
         int available = 1;
         if (!key.empty()) {
             ddb::CPrintOption scratch;
-            BuildScratch(scratch);
+            CopyToScratchRecord(&scratch);
             available = IsOptionAvailable(&scratch, key, GetPrinterModel(), SheetMode());
         }
         const std::string text = head->GetWindowText();

@@ -38,24 +38,6 @@
 
 using namespace sheet::items;
 
-namespace {
-
-// Sets a page flag for the lifetime of the object and gives it back the value it had, also when the scope is
-// left early (a scratch built while the restore-defaults store runs keeps that store's flag set).
-class FlagSetWhileAlive {
-public:
-    explicit FlagSetWhileAlive(bool& flag) : m_Flag(flag), m_Was(flag) { m_Flag = true; }
-    ~FlagSetWhileAlive() { m_Flag = m_Was; }
-    FlagSetWhileAlive(const FlagSetWhileAlive&) = delete;
-    FlagSetWhileAlive& operator=(const FlagSetWhileAlive&) = delete;
-
-private:
-    bool& m_Flag;
-    bool m_Was;
-};
-
-} // namespace
-
 UI_MESSAGE_MAP(CPrintOptionPropPage, CPropertyPage,
                Message<&CPrintOptionPropPage::OnFocusOption>(UM_FOCUSOPTION),
                Message<&CPrintOptionPropPage::OnOptionCheckClicked>(UM_OPTIONCHECKCLICKED),
@@ -214,7 +196,7 @@ bool CPrintOptionPropPage::OnCmdMsg(UINT id, int code) {
         ddb::CPrintOption scratch;
         scratch.m_Record = m_Record->m_Record;
         scratch.m_Extension = m_Record->m_Extension;
-        StoreToRecord(&scratch);
+        StoreToRecord(&scratch, sheet::StoreT::WhatChanged);
         const int index = FindItemIndex(m_PageInfo, static_cast<int>(id));
         if (index < static_cast<int>(m_PageInfo.Items.size())) {
             CWnd* control = GetControl(static_cast<int>(id));
@@ -335,15 +317,15 @@ int CPrintOptionPropPage::CommitPage() {
     CommitForceWriteFlags();
     if (!Validate())
         return 0;
-    StoreToOwnRecord();
+    StoreToOwnRecord(sheet::StoreT::WhatChanged);
     CommitForceWriteFlags();
     m_OverviewDirty = 1;
     MarkDependentPages();
     return 1;
 }
 
-void CPrintOptionPropPage::StoreToOwnRecord() {
-    StoreToRecord(m_Record);
+void CPrintOptionPropPage::StoreToOwnRecord(sheet::StoreT store) {
+    StoreToRecord(m_Record, store);
 }
 
 // Every row writes what its control shows, as "標準に戻す" stores: a stored value the page shows otherwise
@@ -355,23 +337,19 @@ void CPrintOptionPropPage::CopyToScratchRecord(ddb::CPrintOption* scratch) {
         return;
     scratch->m_Record = m_Record->m_Record;
     scratch->m_Extension = m_Record->m_Extension;
-    {
-        const FlagSetWhileAlive everyRow(m_StoringEveryRow);
-        StoreToRecord(scratch);
-    }
+    StoreToRecord(scratch, sheet::StoreT::EveryRow);
     if (HasForceWriteCheckBoxes())
         StoreForceWriteFlags(scratch);
 }
 
-void CPrintOptionPropPage::BuildScratch(ddb::CPrintOption& scratch) {
-    CopyToScratchRecord(&scratch);
-}
-
 ConflictResultT CPrintOptionPropPage::AskConflict(ddb::CPrintOption& scratch, OptionKey changedKey,
                                                   OptionKey otherKey) {
+    const ddb::CPrintOption* defaults = Sheet() != nullptr ? Sheet()->GetDefaultOption() : nullptr;
+    if (m_CheckingLockedRow && PeekOptionConflict(&scratch, defaults, changedKey, otherKey,
+                                                  GetPrinterModel()) == ConflictOfferT::Refusal)
+        return CONFLICT_NONE;
     const ConflictResultT answer =
-        CheckOptionConflict(&scratch, Sheet() != nullptr ? Sheet()->GetDefaultOption() : nullptr, changedKey,
-                            otherKey, GetPrinterModel());
+        CheckOptionConflict(&scratch, defaults, changedKey, otherKey, GetPrinterModel());
     if (answer == CONFLICT_RESOLVED && m_Record != nullptr)
         CopyOptionValue(m_Record, &scratch, otherKey);
     return answer;
@@ -474,10 +452,7 @@ void CPrintOptionPropPage::ShowDefaults() {
     m_Record->m_Extension = savedExtension;
     if (!shown)
         return;
-    {
-        const FlagSetWhileAlive everyRow(m_StoringEveryRow);
-        StoreToOwnRecord();
-    }
+    StoreToOwnRecord(sheet::StoreT::EveryRow);
     Refresh();
 }
 

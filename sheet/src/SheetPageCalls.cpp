@@ -97,7 +97,7 @@ int SelectFittingPane(CPropertyPage* page) {
 }
 void StoreToOwnRecord(CPropertyPage* page) {
     if (auto* option = AsOptionPage(page))
-        option->StoreToOwnRecord();
+        option->StoreToOwnRecord(sheet::StoreT::WhatChanged);
 }
 int IsCopiesUnspecified(CPropertyPage* page) {
     auto* option = AsOptionPage(page);

@@ -40,6 +40,7 @@ void ClearPendingFocus(CPropertyPage* page);
 void FocusOptionControl(CPropertyPage* page, int controlId);
 void ResetModelOptions(CPropertyPage* page);
 void SetPrinterModelChanged(CPropertyPage* page, int value);
+// OK's store of the page into its own record (sheet::StoreT::WhatChanged).
 void StoreToOwnRecord(CPropertyPage* page);
 // Whether the page leaves the copy count to the application (its copies box shown and unticked).
 int IsCopiesUnspecified(CPropertyPage* page);

@@ -417,6 +417,51 @@ TEST_F(BookletPage, SheetCountOutsideTheRangeIsRefused) {
 
 // Saddle stitching beside a staple setting asks; Cancel returns the list to its choice before, OK changes
 // the staple setting in the record and marks the output page for the overview.
+// A stored record that holds both sides of a mutual exclusion of the availability rules (the booklet's offset
+// output by sub-booklet with its saddle stitching; the imposition's offset output with its saddle stitching)
+// does not lock both controls: the offset box stays open, the user clears it, and the saddle choice is open
+// again; OK stores the box cleared and the saddle choice kept.
+template <typename Page>
+void ExpectOffsetOpenBesideSaddle(int pageType, const Values& values, OptionKey offset, OptionKey saddle) {
+    PageSheet<Page> sheet(SheetMode_Printer, pageType, WithValues(values));
+    sheet.Run([&](Page& page, HWND) {
+        const auto control = [&](OptionKey key) {
+            const sheet::PageBinding* row = nullptr;
+            for (const sheet::PageBinding& candidate : page.GetBindings())
+                if (candidate.key == key && row == nullptr)
+                    row = &candidate;
+            return row != nullptr ? ControlWindow(page, row->controlId) : nullptr;
+        };
+        const HWND offsetBox = control(offset);
+        const HWND saddleList = control(saddle);
+        ASSERT_NE(offsetBox, nullptr);
+        ASSERT_NE(saddleList, nullptr);
+        EXPECT_TRUE(::IsWindowEnabled(offsetBox)) << "the offset box is open to the user";
+        EXPECT_FALSE(::IsWindowEnabled(saddleList)) << "the saddle choice is held out by the offset";
+        ClickButton(::GetParent(offsetBox), ::GetDlgCtrlID(offsetBox));
+        EXPECT_EQ(::SendMessageA(offsetBox, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+        EXPECT_TRUE(::IsWindowEnabled(saddleList)) << "the saddle choice is open once the box is clear";
+    });
+    EXPECT_EQ(Value(sheet.Record(), offset), 0);
+    EXPECT_EQ(Value(sheet.Record(), saddle), 1);
+}
+
+TEST_F(BookletPage, BothSidesOfAMutualExclusionLeaveOneOpen) {
+    {
+        SCOPED_TRACE("booklet");
+        ExpectOffsetOpenBesideSaddle<CPropBooklet>(
+            kBooklet,
+            {{key::OUT_BKLP, "1"}, {key::OUT_BKLS, "1"}, {key::OUT_BKLO, "1"}, {key::OUT_BKLT, "1"}},
+            key::OUT_BKLO, key::OUT_BKLT);
+    }
+    {
+        SCOPED_TRACE("imposition");
+        ExpectOffsetOpenBesideSaddle<CPropImposition>(
+            PageType_Imposition, {{key::OUT_IMPO, "1"}, {key::OUT_IMOF, "1"}, {key::OUT_IMFN, "1"}},
+            key::OUT_IMOF, key::OUT_IMFN);
+    }
+}
+
 TEST_F(BookletPage, SaddleChoiceAgainstStapleBothAnswers) {
     for (int answer : {IDCANCEL, IDOK}) {
         SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");

@@ -92,8 +92,11 @@ TEST(BuildJobPageTest, RecordInBoxStates) {
         {"BothOff", Record({}, 0), BST_UNCHECKED, BST_UNCHECKED, false},
         {"BothOn", Record({}, 1, 1), BST_CHECKED, BST_CHECKED, true},
         {"FirstOnly", Record({}, 1), BST_CHECKED, BST_UNCHECKED, true},
-        // Bytes other than 0 and 1 show the box ticked, as the store takes any tick as 1.
-        {"OddBytes", Record({}, 7, 200), BST_CHECKED, BST_CHECKED, true},
+        // The bytes are handed to the boxes as they are: a 2 ticked (as the two-state box shows it), 3 to 255
+        // clear; the store takes a tick as 1.
+        {"TwoBytes", Record({}, 2, 2), BST_CHECKED, BST_CHECKED, true},
+        {"OddBytes", Record({}, 3, 200), BST_UNCHECKED, BST_UNCHECKED, false},
+        {"HighBytes", Record({}, 255, 255), BST_UNCHECKED, BST_UNCHECKED, false},
     };
     PageHarness harness(BuildSheet(SheetMode_BuildOpt));
     std::vector<PageHarness::Step> steps;
@@ -129,7 +132,9 @@ TEST(BuildJobPageTest, BoxClicksRecordOut) {
         {"FirstOff", Record({}, 1, 1), {IDC_BUILDJOB_NEW_SHEET}, 0, 1},
         {"BackOn", Record({}, 1), {IDC_BUILDJOB_NEW_SHEET_BACK}, 1, 1},
         {"BothOn", Record({}, 0), {IDC_BUILDJOB_NEW_SHEET, IDC_BUILDJOB_NEW_SHEET_BACK}, 1, 1},
-        {"OddByteTickedOff", Record({}, 7, 200), {IDC_BUILDJOB_NEW_SHEET_BACK}, 7, 0},
+        {"TwoTickedOff", Record({}, 1, 2), {IDC_BUILDJOB_NEW_SHEET_BACK}, 1, 0},
+        // An odd byte shows clear: ticked, the first box stores 1; the second, untouched, keeps its byte.
+        {"OddByteTickedOn", Record({}, 7, 200), {IDC_BUILDJOB_NEW_SHEET}, 1, 200},
         // Imposition and repeat print have no rule against a sheet of its own: no question.
         {"UnderImposition", Record({{key::OUT_IMPO, "1"}}, 0), {IDC_BUILDJOB_NEW_SHEET}, 1, 0},
     };

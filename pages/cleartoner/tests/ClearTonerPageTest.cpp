@@ -162,6 +162,10 @@ TEST_F(ClearTonerPage, ApPEPatternClickLeavesOnlyThePattern) {
                 sheet.Reload(WithValues({{key::BS_RIPMODE, "1"},
                                          {key::OUT_UCT, "1"},
                                          {key::OUT_CPT, std::to_string(kind).c_str()}}));
+                // The premise: the record's kind shows checked on a radio APPE disabled, the pattern enabled.
+                ASSERT_EQ(Checked(p, kKinds[kind]), BST_CHECKED);
+                ASSERT_FALSE(Enabled(p, kKinds[kind])) << "the record's kind is disabled under APPE";
+                ASSERT_TRUE(Enabled(p, IDC_CLEAR_KIND_PATTERN));
                 ClickButton(p, IDC_CLEAR_KIND_PATTERN);
                 EXPECT_EQ(CheckedOf(p, kKinds), 0);
                 for (std::size_t i = 1; i < std::size(kKinds); ++i)

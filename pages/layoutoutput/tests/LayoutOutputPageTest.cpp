@@ -723,9 +723,11 @@ TEST_F(LayoutOutputPage, SizeJustAboveTheLimitShowsTheRoundedLimit) {
 // The controls follow the availability rules on the page's current values, as the page shows them (a size
 // or tray the list lacks shows its first entry, and counts as that); the job modes' stock combo and the edit
 // buttons, which have no page-information item, follow their stock edit (they used to stay enabled in the
-// job modes whatever the tray). No tray the lists offer takes a stock (the stock trays are outside 0 to 10
-// and 20 to 24, and the lists offer no stock entry): a stock is given only over a record's tray the list
-// lacks, which the page shows as automatic.
+// job modes whatever the tray). A stock is given for a tray outside 0 to 10 and 20 to 24: in the job modes the
+// sheet's tray list of model 13 ends with 25, and a stock tray chosen enables its stock controls. In the
+// printer mode no list offers such a tray (the sheet's list holds none, and no page answers the stock flag
+// that would add 25): a stock is given only over a record's tray the list lacks, which the page shows as
+// automatic, so no record enables the stock controls there.
 TEST_F(LayoutOutputPage, ControlsFollowTheAvailabilityRules) {
     struct Case {
         Values values;
@@ -755,6 +757,12 @@ TEST_F(LayoutOutputPage, ControlsFollowTheAvailabilityRules) {
         {{{key::OUT_BKLP, "1"}, {key::OUT_BKLOT, "12"}}, IDC_BKL_BODY_STOCK_BUTTON, false},
     };
     const std::vector<Case> jobCases = {
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "25"}}, IDC_IMPO_STOCK_COMBO, true},
+        {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "25"}}, IDC_IMPO_STOCK_BUTTON, true},
+        {{{key::OUT_BKLP, "1"}, {key::OUT_BKLFT, "25"}}, IDC_BKL_COVER_STOCK_COMBO, true},
+        {{{key::OUT_BKLP, "1"}, {key::OUT_BKLFT, "25"}}, IDC_BKL_COVER_STOCK_BUTTON, true},
+        {{{key::OUT_BKLP, "1"}, {key::OUT_BKLOT, "25"}}, IDC_BKL_BODY_STOCK_COMBO, true},
+        {{{key::OUT_BKLP, "1"}, {key::OUT_BKLOT, "25"}}, IDC_BKL_BODY_STOCK_BUTTON, true},
         {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "0"}}, IDC_IMPO_STOCK_COMBO, false},
         {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "0"}}, IDC_IMPO_STOCK_BUTTON, false},
         {{{key::OUT_IMPO, "1"}, {key::OUT_IMTR, "12"}}, IDC_IMPO_STOCK_COMBO, false},
@@ -1194,7 +1202,7 @@ TEST_F(LayoutOutputPage, BulkStoreWritesOnlyTheShownPane) {
     script.Then([&](CWnd&) {
         page = &sheet.GetPage();
         page->StoreCheckedToRecord(&unopened);
-        page->StoreToRecord(&unopened);
+        page->StoreToRecord(&unopened, sheet::StoreT::WhatChanged);
         if (sheet.ShowPage())
             page->StoreCheckedToRecord(&shown);
         sheet.Sheet().PressButton(PSBTN_CANCEL);
@@ -1254,7 +1262,7 @@ TEST_F(LayoutOutputPage, PageWithoutWindowStoresNothing) {
     const ddb::CPrintOption original = WithValues({{key::OUT_IMPO, "1"}});
     ddb::CPrintOption record = original;
     page.StoreCheckedToRecord(&record);
-    page.StoreToRecord(&record);
+    page.StoreToRecord(&record, sheet::StoreT::WhatChanged);
     page.StoreCheckedToRecord(nullptr);
     EXPECT_TRUE(SameBytes(record, original));
 }

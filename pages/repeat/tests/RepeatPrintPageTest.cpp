@@ -280,46 +280,44 @@ TEST_F(RepeatPrintPage, RepeatCountWithAJob) {
 // The document's paper the count is made for: the record's paper size where one is set; else the job's where
 // the job does not know its size (-1: no size text, no count); else the record's paper of the document
 // (PG_PPSIZE with its sizes, fields the option-by-key reading does not know). The text names that paper, and
-// the rotation box is on exactly with a count.
+// the rotation box is on exactly with a count. On the output sheet of 297 x 420 mm an A4 page fits twice, as
+// "A4L" (297 x 210 mm), in two rows of one; so does a custom page of 150 x 200 mm.
 TEST_F(RepeatPrintPage, CountNamesTheDocumentsPaper) {
     ddb::CJobInfo job;
     struct Case {
         const char* name;
         Values values;
         int jobPaper; // the job's paper size code (its sheet 297 x 420 mm; the output sheet is the same)
-        int code;     // the paper the count is made for (below 1: none), its size in tenths of a millimetre
-        PaperSizePair size;
+        // The count's text (UTF-8), or none: the paper is not known.
+        const char* text;
     };
     const std::vector<Case> cases = {
         {"the record's paper size",
          {{key::PG_PSIZE, "2"}, {key::PG_CSIZX, "210.00"}, {key::PG_CSIZY, "297.00"}},
          3,
-         kA4,
-         {2100, 2970}},
+         "原稿サイズはA4Lです。\r\nリピート回数は2回です。\r\n(縦方向2回, 横方向1回)\r\n"},
         {"the job's paper, which the job does not know",
          {{key::PG_PSIZE, "0"},
           {key::PG_PPSIZE, "2"},
           {key::PG_PPSIZEX, "210.00"},
           {key::PG_PPSIZEY, "297.00"}},
          -1,
-         -1,
-         {2970, 4200}},
+         nullptr},
         {"the document's paper where the job knows its size",
          {{key::PG_PSIZE, "0"},
           {key::PG_PPSIZE, "2"},
           {key::PG_PPSIZEX, "210.00"},
           {key::PG_PPSIZEY, "297.00"}},
          3,
-         kA4,
-         {2100, 2970}},
+         "原稿サイズはA4Lです。\r\nリピート回数は2回です。\r\n(縦方向2回, 横方向1回)\r\n"},
         {"a custom document paper",
          {{key::PG_PSIZE, "0"},
           {key::PG_PPSIZE, "20"},
           {key::PG_PPSIZEX, "150.00"},
           {key::PG_PPSIZEY, "200.00"}},
          3,
-         kCustom,
-         {1500, 2000}},
+         "原稿サイズはカスタム(150.00x200.00mm)です。\r\n"
+         "リピート回数は2回です。\r\n(縦方向2回, 横方向1回)\r\n"},
     };
     PageSheet<CPropRepeatPrint> sheet(SheetMode_JobEdit, kRepeat, RepeatRecord({}));
     sheet.Sheet().m_EditedJob = &job;
@@ -336,25 +334,14 @@ TEST_F(RepeatPrintPage, CountNamesTheDocumentsPaper) {
                                  {key::RPT_MGNY, "0"}};
                 values.insert(values.end(), c.values.begin(), c.values.end());
                 sheet.Reload(RepeatRecord(values));
-                const std::string sizeText = GetPaperSizeText(c.code, {c.size.width * 10, c.size.height * 10},
-                                                              LengthUnit_Millimeter, 0, 0);
-                if (c.code < 1) {
+                if (c.text == nullptr) {
                     EXPECT_EQ(Text(page, IDC_RPT_COUNT),
                               Cp932("イメージサイズが不明のため、リピート回数が計算できません。"));
                     EXPECT_EQ(repeat.m_RepeatCountValid, 0);
                     EXPECT_FALSE(Enabled(page, IDC_RPT_ALLOW_ROTATION));
                     continue;
                 }
-                ASSERT_FALSE(sizeText.empty());
-                int rows = 0, columns = 0;
-                bool rotated = false;
-                CountFittingPages(13, c.code, c.size, kCustom, {2970, 4200}, false, true, 0, 0, 0, 0, 0, 0,
-                                  rows, columns, rotated, 0, 0);
-                EXPECT_EQ(Text(page, IDC_RPT_COUNT),
-                          Cp932("原稿サイズは") + sizeText + Cp932("です。\r\nリピート回数は") +
-                              std::to_string(rows * columns) + Cp932("回です。\r\n(縦方向") +
-                              std::to_string(rows) + Cp932("回, 横方向") + std::to_string(columns) +
-                              Cp932("回)\r\n"));
+                EXPECT_EQ(Text(page, IDC_RPT_COUNT), Cp932(c.text));
                 EXPECT_EQ(repeat.m_RepeatCountValid, 1);
                 EXPECT_TRUE(Enabled(page, IDC_RPT_ALLOW_ROTATION));
             }

@@ -391,6 +391,59 @@ TEST_F(RipPage, CpsiClickedWhileApPEIsDisabledClearsIt) {
     EXPECT_EQ(Value(sheet.Record(), key::CL_SPOTM), Value(defaults, key::CL_SPOTM));
 }
 
+// A RIP kind of no button (2) checks neither radio. A click refused checks the other radio, whatever the
+// radios showed: APPE refused at its question shows CPSI, which OK stores (0); CPSI refused by the
+// spot-colour check shows APPE, which OK stores (1).
+TEST_F(RipPage, RefusedClickOverAKindOfNoButtonChecksTheOther) {
+    struct Case {
+        const char* name;
+        Values values;
+        int click;
+        int cpsi, appe;
+        int stored;
+    };
+    const std::vector<Case> cases = {
+        {"APPE refused",
+         {{key::CL_CMODE, "4"}, {key::CL_PMODE, "4"}},
+         IDC_RIP_APPE,
+         BST_CHECKED,
+         BST_UNCHECKED,
+         0},
+        {"CPSI refused",
+         {{key::CL_SPOTM, "0"}, {key::CL_SCNU, "0"}},
+         IDC_RIP_CPSI,
+         BST_UNCHECKED,
+         BST_CHECKED,
+         1},
+    };
+    PageSheet<CPropRIP> sheet(SheetMode_Printer, PageType_RIP, ddb::CPrintOption{});
+    ddb::CPrintOption defaults;
+    SetDefaultSettings(defaults, 13);
+    sheet.Run(
+        [&](CPropRIP&, HWND p) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                Values values = c.values;
+                values.emplace_back(key::BS_RIPMODE, "2");
+                sheet.Reload(WithValues(values));
+                sheet.Sheet().m_Defaults.m_Record = defaults.m_Record;
+                sheet.Sheet().m_ColourMode = Value(sheet.Sheet().m_WorkingOption, key::CL_CMODE);
+                ASSERT_EQ(Checked(p, IDC_RIP_CPSI), BST_UNCHECKED);
+                ASSERT_EQ(Checked(p, IDC_RIP_APPE), BST_UNCHECKED);
+                services.messageBoxes.clear();
+                services.AnswerMessageBox(IDCANCEL);
+                ClickButton(p, c.click);
+                EXPECT_EQ(services.messageBoxes.size(), 1u);
+                EXPECT_TRUE(services.AllAnswersUsed());
+                EXPECT_EQ(Checked(p, IDC_RIP_CPSI), c.cpsi);
+                EXPECT_EQ(Checked(p, IDC_RIP_APPE), c.appe);
+                ASSERT_TRUE(sheet.Confirm());
+                EXPECT_EQ(Value(sheet.Record(), key::BS_RIPMODE), c.stored);
+            }
+        },
+        PSBTN_CANCEL);
+}
+
 // The printer's own page information gives the parallel-RIP box the visibility cell 3, which leaves it as the
 // template has it: hidden. Hidden, it still follows the RIP kind in its enabled state, and BS_PRLRIP stays as
 // the record has it whichever kind is chosen.

@@ -44,12 +44,26 @@ TEST_F(SpecialPage, RecordShowsInTheControlsAndAnUntouchedVisitKeepsIt) {
         int back;
         int pages;
         const char* frontStock;
+        int coverBytes = -1; // both cover bytes as the record holds them (the text form writes only 0 and 1)
     };
     const std::vector<Case> cases = {
-        {{{key::BUILD_COVER_FRONT, "1"}, {key::BUILD_PFCS_TAG, "2"}, {key::ST_FCNAME, "Gloss"}}, 1, 0, 0, "Gloss"},
-        {{{key::BUILD_COVER_REVERSE, "1"}, {key::BUILD_PBCS_TAG, "3"}, {key::BUILD_EXPG, "1"}}, 0, 1, 1, "#属性指定"},
+        {{{key::BUILD_COVER_FRONT, "1"}, {key::BUILD_PFCS_TAG, "2"}, {key::ST_FCNAME, "Gloss"}},
+         1,
+         0,
+         0,
+         "Gloss"},
+        {{{key::BUILD_COVER_REVERSE, "1"}, {key::BUILD_PBCS_TAG, "3"}, {key::BUILD_EXPG, "1"}},
+         0,
+         1,
+         1,
+         "#属性指定"},
         {{{key::BUILD_PFCS_TAG, "-1"}, {key::BUILD_COVER_TRAY_F, "77"}}, 0, 0, 0, "#属性指定"},
-        {{{key::BUILD_PFCS_TAG, "9"}, {key::BUILD_EXPG, "2"}}, 0, 0, 0, "#属性指定"},
+        // The boxes show the value as the exchange hands it to them: a 2 ticked (as the two-state box shows
+        // it), a value outside 0..2 clear.
+        {{{key::BUILD_PFCS_TAG, "9"}, {key::BUILD_EXPG, "2"}}, 0, 0, 1, "#属性指定"},
+        {{}, 1, 1, 0, "#属性指定", 2},
+        {{{key::BUILD_EXPG, "7"}}, 0, 0, 0, "#属性指定", 3},
+        {{}, 0, 0, 0, "#属性指定", 255},
     };
     PageSheet<CPropSpecial> sheet(SheetMode_Printer, PageType_Special, WithValues({}));
     bool shown = false;
@@ -57,7 +71,12 @@ TEST_F(SpecialPage, RecordShowsInTheControlsAndAnUntouchedVisitKeepsIt) {
         [&](CPropSpecial&, HWND page) {
             shown = true;
             for (const Case& c : cases) {
-                const ddb::CPrintOption original = WithValues(c.values);
+                SCOPED_TRACE("case " + std::to_string(&c - cases.data()));
+                ddb::CPrintOption original = WithValues(c.values);
+                if (c.coverBytes >= 0) {
+                    original.m_Record.BUILD_COVER_FRONT = static_cast<std::uint8_t>(c.coverBytes);
+                    original.m_Record.BUILD_COVER_REVERSE = static_cast<std::uint8_t>(c.coverBytes);
+                }
                 sheet.Reload(original);
                 EXPECT_EQ(Checked(page, IDC_SPECIAL_FRONT_COVER), c.front);
                 // The print side is the list index; a value outside 0 to 3 shows no entry.

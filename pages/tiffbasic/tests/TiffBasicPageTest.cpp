@@ -380,7 +380,7 @@ TEST_F(TiffBasicPage, EveryStoreCollates) {
         [&](CProp1BitTiffBasic& page, HWND) {
             ddb::CPrintOption target = *page.GetRecord();
             ASSERT_EQ(target.m_Record.OUT_COLT, 0);
-            page.StoreToRecord(&target);
+            page.StoreToRecord(&target, sheet::StoreT::WhatChanged);
             EXPECT_EQ(target.m_Record.OUT_COLT, 1);
             ddb::CPrintOption scratch;
             page.CopyToScratchRecord(&scratch);
@@ -665,8 +665,8 @@ TEST_F(TiffBasicPage, OutputDestinationsMarkedByTheProfile) {
         std::optional<std::string> profile = {}; // the name chosen (default: a name of its own for the lines)
         int enabled = 1;                         // profile look-ups
     };
-    // The list is marked when it is built, and built again when the page is told of another profile (with
-    // look-ups on): the page is built under the first row's settings.
+    // The list is marked when it is built, with the page's window: each row's page is made under the row's
+    // profile. (The page's refill after a profile change leaves the list as it was built: ListsBuiltOnce.)
     const std::vector<Case> cases = {
         {"look-ups off", {}, stackers, std::string("type13"), 0},
         {"everything there",
@@ -691,44 +691,25 @@ TEST_F(TiffBasicPage, OutputDestinationsMarkedByTheProfile) {
          {"スタッカートレイ2", "スタッカー排出トレイ2"},
          std::string("type15.cps")},
     };
-    TiffSheet sheet;
-    sheet.Sheet().m_ProfileEnabled = cases.front().enabled;
-    sheet.Sheet().m_ProfileFolder = testsupport::TestTempDir();
-    sheet.Sheet().m_ProfileName = *cases.front().profile;
-    sheet.Run(
-        [&](Page& page, HWND window) {
-            int profiles = 0;
-            for (const Case& c : cases) {
-                SCOPED_TRACE(c.name);
-                const std::string name =
-                    c.profile.value_or("tiffbasic" + std::to_string(++profiles) + ".cps");
-                if (!c.lines.empty()) {
-                    std::string text;
-                    for (const char* line : c.lines)
-                        text += testsupport::Cp932(line) + "\r\n";
-                    ASSERT_TRUE(testsupport::WriteAll(testsupport::TestTempDir() + "\\" + name, text));
-                }
-                sheet.Sheet().m_ProfileEnabled = c.enabled;
-                sheet.Sheet().m_ProfileFolder = testsupport::TestTempDir();
-                sheet.Sheet().m_ProfileName = name;
-                if (c.enabled != 0)
-                    page.SendMessage(UM_PROFILECHANGED); // as the settings window tells the page
-                sheet.Reload(TiffRecord());
-                HWND combo = ::GetDlgItem(window, IDC_TIFF_OUTPUT_TRAY);
-                std::vector<std::string> marked;
-                const int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    int profiles = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.profile.value_or("tiffbasic" + std::to_string(++profiles) + ".cps");
+        if (!c.lines.empty()) {
+            std::string text;
+            for (const char* line : c.lines)
+                text += testsupport::Cp932(line) + "\r\n";
+            ASSERT_TRUE(testsupport::WriteAll(testsupport::TestTempDir() + "\\" + name, text));
+        }
+        TiffSheet sheet;
+        sheet.Sheet().m_ProfileEnabled = c.enabled;
+        sheet.Sheet().m_ProfileFolder = testsupport::TestTempDir();
+        sheet.Sheet().m_ProfileName = name;
+        sheet.Run(
+            [&](Page&, HWND window) {
+                const std::vector<IconEntry> entries = IconEntries(window, IDC_TIFF_OUTPUT_TRAY);
+                const int count = static_cast<int>(entries.size());
                 ASSERT_EQ(count, sheet::ChoiceMap(key::OUT_TRAY, kModel).Count());
-                for (int i = 0; i < count; ++i) {
-                    char text[256] = {};
-                    COMBOBOXEXITEMA item{};
-                    item.mask = CBEIF_TEXT | CBEIF_IMAGE;
-                    item.iItem = i;
-                    item.pszText = text;
-                    item.cchTextMax = sizeof text;
-                    ::SendMessageA(combo, CBEM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-                    if (item.iImage == 0)
-                        marked.push_back(text);
-                }
                 std::vector<std::string> expected;
                 for (int i = 0; i < count; ++i) {
                     const std::string text =
@@ -737,11 +718,11 @@ TEST_F(TiffBasicPage, OutputDestinationsMarkedByTheProfile) {
                         if (text == testsupport::Cp932(want))
                             expected.push_back(text);
                 }
-                EXPECT_EQ(marked, expected);
-            }
-            sheet.Sheet().m_ProfileEnabled = 0;
-        },
-        PSBTN_CANCEL);
+                EXPECT_EQ(MarkedTexts(entries), expected);
+                sheet.Sheet().m_ProfileEnabled = 0;
+            },
+            PSBTN_CANCEL);
+    }
 }
 
 // In the bulk-edit mode the check column's boxes are made once: showing the page again makes no second box.
@@ -792,12 +773,12 @@ TEST_F(TiffBasicPage, FailedReadStoresNothing) {
             page.failRead = true;
             const ddb::CPrintOption before = *page.GetRecord();
             ddb::CPrintOption target = before;
-            page.StoreToRecord(&target);
+            page.StoreToRecord(&target, sheet::StoreT::WhatChanged);
             EXPECT_TRUE(SameBytes(target, before));
             page.StoreCheckedToRecord(&target);
             EXPECT_TRUE(SameBytes(target, before));
             page.failRead = false;
-            page.StoreToRecord(&target);
+            page.StoreToRecord(&target, sheet::StoreT::WhatChanged);
             EXPECT_EQ(target.m_Record.PG_NUMBR, 42);
             EXPECT_EQ(target.m_Record.OUT_FACE, 1);
         },

@@ -50,6 +50,7 @@ TEST_F(WarningPage, RecordShowsInTheControls) {
         Values values;
         std::vector<std::pair<int, std::string>> texts;
         std::vector<std::pair<int, int>> selections; // combo: index; check box: state
+        std::vector<int> enabled = {};               // controls the rules enable over what the boxes show
     };
     const std::vector<Case> cases = {
         {"ink total below its range", {{key::OT_INKTA, "99"}}, {{IDC_WARNING_INK_EDIT, "300"}}, {}},
@@ -81,10 +82,17 @@ TEST_F(WarningPage, RecordShowsInTheControls) {
           {IDC_WARNING_QR, 1},
           {IDC_WARNING_COLOUR_QR, 1},
           {IDC_WARNING_QR_COUNT, 1}}},
-        {"a box shows 1 only",
+        // The data exchange after the load hands the value to the box: 0, 1 and 2 as they are (a 2 ticked, as
+        // the two-state box shows it), anything else clear; the rules enable what the ticked boxes govern.
+        {"a box shows a value outside 0..2 clear",
          {{key::OT_RGBIW, "7"}, {key::OT_QRW, "-1"}},
          {},
          {{IDC_WARNING_RGB_IMAGE, 0}, {IDC_WARNING_QR, 0}}},
+        {"a stored 2 shows the box ticked",
+         {{key::OT_INKTW, "2"}, {key::OT_QRW, "2"}, {key::OT_SPOTW, "2"}},
+         {},
+         {{IDC_WARNING_INK_TOTAL, 1}, {IDC_WARNING_QR, 1}, {IDC_WARNING_SPOT, 1}},
+         {IDC_WARNING_INK_EDIT, IDC_WARNING_QR_LEVEL, IDC_WARNING_COLOUR_QR, IDC_WARNING_QR_COUNT}},
     };
     PageSheet<CPropWarning> sheet(SheetMode_Printer, kWarning, WithValues({}));
     sheet.Run(
@@ -98,6 +106,8 @@ TEST_F(WarningPage, RecordShowsInTheControls) {
                     const bool isCombo = id == IDC_WARNING_OVERPRINT || id == IDC_WARNING_HAIRLINE;
                     EXPECT_EQ(isCombo ? ComboSel(window, id) : Checked(window, id), state) << id;
                 }
+                for (int id : c.enabled)
+                    EXPECT_TRUE(Enabled(window, id)) << id;
             }
         },
         PSBTN_CANCEL);
@@ -119,7 +129,14 @@ TEST_F(WarningPage, ControlsStoreIntoTheRecord) {
          {{key::OT_HRLNW, "10"}},
          [](HWND w) { SetEditText(w, IDC_WARNING_WIDTH_EDIT, ".25"); },
          {{key::OT_HRLNW, "250"}}},
-        {"an untouched negative width is kept", {{key::OT_HRLNW, "-5"}}, [](HWND) {}, {{key::OT_HRLNW, "-5"}}},
+        {"an untouched negative width is kept",
+         {{key::OT_HRLNW, "-5"}},
+         [](HWND) {},
+         {{key::OT_HRLNW, "-5"}}},
+        {"an untouched 2 is kept",
+         {{key::OT_INKTW, "2"}, {key::OT_QRW, "2"}},
+         [](HWND) {},
+         {{key::OT_INKTW, "2"}, {key::OT_QRW, "2"}}},
         {"ink total and QR level",
          {{key::OT_INKTW, "1"}, {key::OT_QRW, "1"}},
          [](HWND w) {
@@ -134,7 +151,10 @@ TEST_F(WarningPage, ControlsStoreIntoTheRecord) {
              SelectComboIndex(w, IDC_WARNING_OVERPRINT, 1);
          },
          {{key::OT_HAIRW, "2"}, {key::OT_OVPRW, "1"}}},
-        {"an unset hairline action stays unset", {{key::OT_HAIRW, "-1"}}, [](HWND) {}, {{key::OT_HAIRW, "-1"}}},
+        {"an unset hairline action stays unset",
+         {{key::OT_HAIRW, "-1"}},
+         [](HWND) {},
+         {{key::OT_HAIRW, "-1"}}},
         // Kept unless the user chooses: a visit writes nothing (the overprint list shows "しない" for it).
         {"an unlisted overprint value is kept", {{key::OT_OVPRW, "4"}}, [](HWND) {}, {{key::OT_OVPRW, "4"}}},
         {"an unlisted overprint value goes when another entry is chosen",

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <shlobj.h>
+
 namespace {
 
 using namespace platform::ui::test;
@@ -108,12 +110,17 @@ TEST(UiServices, ShellAndHelpCallsAreRecordedNotMade) {
     EXPECT_EQ(services.beeps, std::vector<UINT>{MB_ICONWARNING});
 }
 
-// The system's folder browser is the plain one (file-system folders only): no new-style dialog, which is a
-// resizable window of its own (and would need COM set up in the caller's thread). The dialog is looked at as
-// it is made, and cancelled through its message queue.
+// The system's folder browser is the plain one, file-system folders only: no new-style dialog, which is a
+// resizable window of its own (and would need COM set up in the caller's thread), and its OK button goes grey
+// while a folder outside the file system is selected (the recycle bin) and comes back for a file-system
+// folder (the Windows folder). The dialog is looked at as it is made and once it has initialised, then
+// cancelled through its message queue.
 HHOOK g_BrowserHook = nullptr;
+HHOOK g_BrowserReadyHook = nullptr;
 HWND g_Browser = nullptr;
 LONG g_BrowserStyle = 0;
+int g_OkOverBin = -1;    // IsWindowEnabled of OK with the recycle bin selected (-1: not looked at)
+int g_OkOverFolder = -1; // and with the Windows folder selected
 
 LRESULT CALLBACK CatchBrowser(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_CREATEWND && g_Browser == nullptr) {
@@ -121,22 +128,48 @@ LRESULT CALLBACK CatchBrowser(int code, WPARAM wParam, LPARAM lParam) {
         if (create->lpszClass == MAKEINTRESOURCEW(32770) && create->hwndParent == nullptr) {
             g_Browser = reinterpret_cast<HWND>(wParam);
             g_BrowserStyle = create->style;
-            ::PostMessageW(g_Browser, WM_COMMAND, IDCANCEL, 0);
         }
     }
     return ::CallNextHookEx(g_BrowserHook, code, wParam, lParam);
 }
 
+// Selects the folder of the special-folder id in the browser; whether OK is enabled then.
+int OkEnabledOver(int folder) {
+    PIDLIST_ABSOLUTE pidl = nullptr;
+    if (FAILED(::SHGetSpecialFolderLocation(nullptr, folder, &pidl)) || pidl == nullptr)
+        return -1;
+    ::SendMessageA(g_Browser, BFFM_SETSELECTIONA, FALSE, reinterpret_cast<LPARAM>(pidl));
+    ::CoTaskMemFree(pidl);
+    return ::IsWindowEnabled(::GetDlgItem(g_Browser, IDOK)) != FALSE ? 1 : 0;
+}
+
+LRESULT CALLBACK BrowserReady(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && g_Browser != nullptr && call->hwnd == g_Browser &&
+        call->message == WM_INITDIALOG && g_OkOverBin < 0) {
+        g_OkOverBin = OkEnabledOver(CSIDL_BITBUCKET);
+        g_OkOverFolder = OkEnabledOver(CSIDL_WINDOWS);
+        ::PostMessageW(g_Browser, WM_COMMAND, IDCANCEL, 0);
+    }
+    return ::CallNextHookEx(g_BrowserReadyHook, code, wParam, lParam);
+}
+
 TEST(UiServices, TheSystemsFolderBrowserIsThePlainOne) {
     g_BrowserHook = ::SetWindowsHookExW(WH_CBT, &CatchBrowser, nullptr, ::GetCurrentThreadId());
+    g_BrowserReadyHook =
+        ::SetWindowsHookExW(WH_CALLWNDPROCRET, &BrowserReady, nullptr, ::GetCurrentThreadId());
     ASSERT_NE(g_BrowserHook, nullptr);
+    ASSERT_NE(g_BrowserReadyHook, nullptr);
     platform::ui::FolderDialogCall call;
     call.title = "folder";
     const std::optional<std::string> chosen = platform::ui::Services().AskFolder(call);
+    ::UnhookWindowsHookEx(g_BrowserReadyHook);
     ::UnhookWindowsHookEx(g_BrowserHook);
     EXPECT_FALSE(chosen.has_value()) << "cancelled";
     ASSERT_NE(g_Browser, nullptr) << "the browser was shown";
     EXPECT_EQ(g_BrowserStyle & WS_THICKFRAME, 0) << "a resizable window is the new-style browser";
+    EXPECT_EQ(g_OkOverBin, 0) << "OK stays enabled over a folder outside the file system";
+    EXPECT_EQ(g_OkOverFolder, 1) << "OK is disabled over a file-system folder";
 }
 
 } // namespace

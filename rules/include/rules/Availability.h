@@ -35,6 +35,12 @@ std::span<const AvailabilityRule> GetAvailabilityRules(std::string_view key) noe
 
 } // namespace rules
 
+// Whether the option `key` is unavailable on `record` by the exclusion rules of `partner` alone: a rule of
+// `partner` holds it out, no rule of another option does, and its requirements (if any) hold. (A record that
+// holds both sides of a mutual exclusion has each side held out by the other alone.)
+bool IsHeldOutOnlyBy(const ddb::CPrintOption* record, std::string_view key, std::string_view partner,
+                     PrinterModelT printerModel);
+
 // 1 when the option `key` is available on `record`, else 0. A null record, and a key that no rule names,
 // give 1. The printer model type and the sheet mode take no part in the answer (callers pass the sheet's
 // mode, -1 or 0). Reads the record only; safe to call concurrently as long as nobody writes the record.

@@ -31,6 +31,14 @@ enum ConflictResultT : int {
 ConflictResultT CheckOptionConflict(ddb::CPrintOption* record, const ddb::CPrintOption* defaults,
                                     std::string_view keyA, std::string_view keyB, PrinterModelT model);
 
+// What CheckOptionConflict would do with the same arguments, told without asking or changing anything: no
+// check applies or the values do not conflict (None); the question offers key B a replacement that changes it
+// (Replacement); or the change is refused whatever the user answers (Refusal: a mixed-size warning, a
+// question whose replacement would leave key B as it is, a conflict without a defaults record).
+enum class ConflictOfferT { None, Replacement, Refusal };
+ConflictOfferT PeekOptionConflict(const ddb::CPrintOption* record, const ddb::CPrintOption* defaults,
+                                  std::string_view keyA, std::string_view keyB, PrinterModelT model);
+
 // 1 when the pair is to be checked in the open sheet: the sheet has not switched checks off; in the
 // bulk-edit modes both keys are ticked in the check column; in build-option mode neither key is governed by
 // a common-setting box that is off; and both options are available on the record. Else 0.

@@ -278,6 +278,8 @@ int CatalogFlagFor(const PageBinding& binding, const BindingEnv& env, const ddb:
 }
 
 bool IsBuiltOncePerWindow(const PageBinding& binding) noexcept {
+    if (binding.kind == BindingKindT::ValueList)
+        return binding.list.builtOnce;
     return binding.kind == BindingKindT::Choice &&
            (binding.choice.catalogFlag == kFlagWhileHeld || binding.choice.marks != MarksT::None);
 }
@@ -369,7 +371,9 @@ bool StoreChoice(const PageBinding& b, const ControlValue& value, ddb::CPrintOpt
 
 // -- Check: a check box's state (CheckParams)
 
-int CheckStateFrom(CheckLoadT load, int value) {
+} // namespace
+
+int CheckStateFrom(CheckLoadT load, int value) noexcept {
     switch (load) {
         case CheckLoadT::Raw:
             // The value handed to the box as it is, a value outside 0..2 as 0; the pages' boxes are two-state
@@ -386,6 +390,8 @@ int CheckStateFrom(CheckLoadT load, int value) {
     }
     return 0;
 }
+
+namespace {
 
 int CheckValueFrom(CheckStoreT store, int state) {
     switch (store) {

@@ -16,11 +16,11 @@
 //   - option questions and prompts (PageQuestions.cpp): the questions of rules/OptionQuestions.h, the
 //     conflict question, the unit and catalog helpers.
 //
-// Stores compare each control with the TARGET record (never with a copy taken at load time): a visit that
-// changes nothing writes nothing, and after "標準に戻す" the store writes exactly what the page shows. The
-// scratch record that the availability rules and every change and leave check read is no such store: every
-// row writes what its control shows there (CopyToScratchRecord), so the rules judge what the user sees, also
-// over a stored value that is unset or one the control cannot show.
+// A store runs in one of two modes, which every call names (sheet::StoreT): OK's store compares each control
+// with the TARGET record (never with a copy taken at load time) and writes only what the user changed, so a
+// visit that changes nothing writes nothing; the scratch record that the availability rules and every change
+// and leave check read (CopyToScratchRecord), and "標準に戻す", write every row as its control shows it, so
+// the rules judge what the user sees, also over a stored value that is unset or one the control cannot show.
 //
 // The page reaches the sheet through Sheet() (the open sheet, g_PrintOptionPropSheet); it holds no sheet
 // pointer. The record the page edits is the sheet's working record (m_Record, not owned). Ownership: the
@@ -39,6 +39,7 @@
 #include "sheet/PageBindings.h"
 #include "sheet/PrintOptionPropSheet.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -73,16 +74,34 @@ class CPrintOptionPropPage;
 
 namespace sheet {
 
+// Which rows a page's store writes into the record it is given (CPrintOptionPropPage::StoreToRecord).
+enum class StoreT : std::uint8_t {
+    // OK's store (the commit, the sheet's result): a row is written only where its control shows something
+    // else than the target record holds. A visit that changes nothing writes nothing, and a stored value the
+    // page shows otherwise (unset, outside its list or range) stays while the user leaves its control alone.
+    WhatChanged,
+    // Every row as its control shows it: the scratch record of the rules and checks (CopyToScratchRecord) and
+    // "標準に戻す" (ShowDefaults), which writes the defaults of every option of the page, a stored value that
+    // merely shows like the default included.
+    EveryRow,
+};
+
 // One step of a page's leave checks (CPrintOptionPropPage::GetLeaveChecks): the base runs the steps on every
 // leave, in the order the page's rules give them, whatever the page shows, and stops at the first that
 // refuses. A record that arrives with a pair of values a check refuses asks (or is refused) when the page is
-// left, whether or not the user touched the page; the answers decide. A row's step is left out while the
-// user cannot change the row's control (hidden or disabled): no locked value keeps the user on the page.
+// left, whether or not the user touched the page; the answers decide.
 //   - A row's step (RecheckRow, RecheckRowBy) checks the row while it stands for its control: the row's own
 //     checks (the conflict checks of its attributes, then CheckBindingChange) unless the step names another.
 //     The base settles a refusal (the control as RefusedOnLeave says, with the focus).
 //   - A page step (PageOperation) runs one of the page's operations; the operation settles its own refusal
 //     (its message, its focus, what it puts back).
+// The rule of a row's step over a row the user cannot change (its control hidden or disabled by the page
+// information, a page's own rule or the sheet mode), CPrintOptionPropPage::RecheckOnLeave: the row is checked
+// as its rules list it; only a row whose option the availability rules report unavailable on the scratch
+// record is left out. A question that offers a fix is asked and its answer adopted (Cancel keeps the page,
+// and the next leave asks again); a refusal the user cannot resolve on the page, a conflict only warned about
+// or a replacement that would change nothing, is skipped over the locked row, so that no locked value leaves
+// Cancel as the only way out.
 struct LeaveCheck {
     // `before`: the control value the row shows for the page record.
     using RowCheckFn = int (*)(CPrintOptionPropPage& page, const PageBinding& row,
@@ -228,9 +247,13 @@ public:
     // The model type of the sheet's current printer (0 without a sheet or model table).
     static PrinterModelT GetPrinterModel();
     virtual int Validate();
-    // Base: reads the controls (when the page has a window) and stores the binding table into the record.
-    virtual void StoreToRecord(ddb::CPrintOption* record);
-    virtual void StoreToOwnRecord();
+    // Base: reads the controls (when the page has a window) and stores the binding table into the record, the
+    // rows `store` says (a page that stores more writes it in both modes, unless it says otherwise). The
+    // Apply button's modified mark (OnCmdMsg) stores the page into a copy of its record with WhatChanged: the
+    // page is modified when OK would change the record, not when a row merely shows a stored value otherwise
+    // (an unset box shown clear would mark the page modified on a mere visit).
+    virtual void StoreToRecord(ddb::CPrintOption* record, sheet::StoreT store);
+    virtual void StoreToOwnRecord(sheet::StoreT store);
     virtual void StoreForceWriteFlags(ddb::CPrintOption* record);
     virtual void CommitForceWriteFlags();
     virtual void EnableByRules(CWnd* control, std::string_view key, const ddb::CPrintOption* record);
@@ -382,11 +405,11 @@ public:
     // profile (emptied without one). Only the settings overview keeps such lists; the sheet asks it through
     // ReloadOverviewLists. The base keeps none.
     virtual void ReloadValueLists() {}
-    // The page record (settings block and extension) with every row's shown value written over it (as
-    // "標準に戻す" writes them: a box shown clear is 0, a list its shown entry's value, an edit its text
-    // where it reads as a value), and the force-write flags where the page has force-write boxes. What the
-    // availability rules and the conflict and leave checks read; only OK's store keeps a stored value the
-    // page shows otherwise.
+    // The page record (settings block and extension) with every row's shown value written over it (the store
+    // with StoreT::EveryRow, as "標準に戻す" writes them: a box shown clear is 0, a list its shown entry's
+    // value, an edit its text where it reads as a value), and the force-write flags where the page has
+    // force-write boxes. What the availability rules and the conflict and leave checks read; only OK's store
+    // keeps a stored value the page shows otherwise.
     virtual void CopyToScratchRecord(ddb::CPrintOption* scratch);
     void UpdateGroupCaptionLabels();
     // Whether the page is a multi-mode page (its controls live in panes).
@@ -418,6 +441,12 @@ public:
     // base puts the control back). `before` is what the control showed before (on leaving: what the record
     // shows, see RecheckRowsOnLeave).
     virtual int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before);
+    // What a row's control shows once its change was refused (the questions, the conflict checks or the
+    // page's check): `before`, what it showed before the change, or the record's value where the row says so
+    // (ShowsRecordWhenRefused). `chosen` is the value the user gave it. A page whose rules put back another
+    // value overrides it.
+    virtual sheet::ControlValue ShownAfterRefusedChange(const sheet::PageBinding& row,
+                                                        const sheet::ControlValue& before, int chosen);
     // What the page does once a row's change stands (before the base's Refresh).
     virtual void OnBindingChanged(const sheet::PageBinding&) {}
     // What the page does after every change of a row, whether it stood or was refused (after the base's
@@ -425,7 +454,8 @@ public:
     virtual void OnRowChangeEnded(const sheet::PageBinding&, int /*chosen*/) {}
     // One conflict question, `changedKey` against `otherKey`, asked on `scratch` (the page's values over its
     // record, CopyToScratchRecord); when the user adopts the replacement, `otherKey`'s new value goes into
-    // the page's record (the scratch keeps it too, for the next question).
+    // the page's record (the scratch keeps it too, for the next question). While a leave check runs over a
+    // row the user cannot change, a conflict that offers no fix is skipped (CONFLICT_NONE, no box).
     ConflictResultT AskConflict(ddb::CPrintOption& scratch, OptionKey changedKey, OptionKey otherKey);
     // The conflict check of `changedKey` against each other key in turn on a scratch copy of the page; an
     // agreed change is adopted into the record and shown. 1 when the change stands, 0 when it was refused.
@@ -505,8 +535,6 @@ protected:
     LRESULT OnPrinterChanged(WPARAM, LPARAM);
     LRESULT OnSliderChanged(WPARAM controlId, LPARAM position);
 
-    // A scratch record: a fresh record with the page's record copied in, then the controls stored into it.
-    void BuildScratch(ddb::CPrintOption& scratch);
     void ClearGroupCaptionLabels();
     void EnableWithBox(CWnd* control, bool enable);
     CStatic* FindAnchorLabel(int controlId);
@@ -570,10 +598,10 @@ protected:
     bool IsListBuiltForWindow(const sheet::PageBinding& row);
     void MarkCatalogList(const sheet::PageBinding& row, sheet::ValueList& list);
     void LoadRow(const sheet::PageBinding& row, const ddb::CPrintOption& record);
-    void StoreRow(const sheet::PageBinding& row, ddb::CPrintOption& record);
+    void StoreRow(const sheet::PageBinding& row, ddb::CPrintOption& record, sheet::StoreT store);
     // Every loaded row that stands for its control, as the rows hold it now (StoreToRecord after reading the
     // controls).
-    void StoreRows(ddb::CPrintOption& record);
+    void StoreRows(ddb::CPrintOption& record, sheet::StoreT store);
     void ExchangeRow(CDataExchange* dx, const sheet::PageBinding& row);
     int ValidateRow(const sheet::PageBinding& row);
     // ShowsOtherThanRecord of the row itself.
@@ -581,9 +609,10 @@ protected:
     // Whether the user can change the row's control now: it is shown and enabled (a radio group: one of its
     // buttons; a group head: its caption label); true for a page without a window.
     bool IsRowUsable(const sheet::PageBinding& row);
-    // One row's step of the leave checks (the table order's too): 1 when the row does not stand for its
-    // control, when the user cannot change it (IsRowUsable), or when its check passes; a refusal is settled
-    // by RefuseOnLeave.
+    // One row's step of the leave checks (the table order's too), by the rule of sheet::LeaveCheck: 1 when
+    // the row does not stand for its control, when its option is unavailable by the availability rules on the
+    // scratch record, or when its check passes; over a row the user cannot change (IsRowUsable) a conflict
+    // the user could not resolve there is skipped. A refusal is settled by RefuseOnLeave.
     int RecheckOnLeave(const sheet::PageBinding& row, const sheet::LeaveCheck& step);
     // A row's check refused on leaving: the control shows what RefusedOnLeave says, takes the focus (an
     // edit's text selected) and the page refreshes; answers 0.
@@ -607,10 +636,9 @@ protected:
     int m_OverviewDirty = 0;
     int m_PendingFocus = 0;
     int m_RefusedWrites = 0;
-    // Set while ShowDefaults stores (every row is written as it shows the defaults) and while a scratch
-    // record is built (CopyToScratchRecord: every row as it shows now), not only the rows that show
-    // something else than the target.
-    bool m_StoringEveryRow = false;
+    // Set while a leave check runs over a row the user cannot change: AskConflict then skips a conflict the
+    // user could not resolve on the page (RecheckOnLeave).
+    bool m_CheckingLockedRow = false;
     std::vector<std::unique_ptr<CLumpCheckButton>> m_LumpButtons;
     std::vector<std::unique_ptr<CForceWriteCheckBoxManager>> m_ForceWriteBoxes;
     CBitmap m_CheckBitmaps[2];

@@ -197,10 +197,11 @@ std::string DescribeChange(const ddb::CPrintOption& before, const ddb::CPrintOpt
     return out.empty() ? "bytes outside the options" : out;
 }
 
-// What a refused leave may have written: nothing but the flag bits its commit writes from the check column
-// before the page's checks (the commit's second step, CommitForceWriteFlags), which stay. The record as the
-// leave found it, and whether the page's build-common flag was set then (the imposition page's second step
-// then presets the flags of every page).
+// What a refused leave may have written: in the build-option mode the flag bits the commit's second step
+// writes there before the page's checks, whatever the boxes show, which stay; in every other mode nothing
+// (the boxes' own flags, the only ones the step writes there, took their states from the record). The record
+// as the leave found it, and whether the page's build-common flag was set then (the imposition page's second
+// step then presets the flags of every page).
 struct BeforeLeave {
     ddb::CPrintOption record;
     bool buildCommon = false;
@@ -209,25 +210,13 @@ BeforeLeave TakenBeforeLeave(CPrintOptionPropPage& page, const CPrintOptionPropS
     return {sheet.m_WorkingOption, page.GetBuildCommonFlag() != 0};
 }
 
-// The options whose flags the commit's second step writes on the page: those of the boxes the page shows
-// (found by the page's own write of its box flags into a record with every flag clear and one with every
-// flag set: a flag written holds the same value in both), in the build-option mode OUT_PAGI and OUT_IMPG
-// (set by every page that writes box flags there), and with the imposition page's build-common flag the
-// options every page presets.
+// The options whose flags the commit's second step writes in the build-option mode whatever the boxes show,
+// as the commit lists them: on a page that writes box flags (one with force-write boxes, or the imposition
+// page) OUT_PAGI and OUT_IMPG, and with the imposition page's build-common flag the options every page
+// presets (preset flag 2 or 3). None in the other modes.
 std::vector<std::string> CommitFlagKeys(CPrintOptionPropPage& page, CPrintOptionPropSheet& sheet,
                                         bool buildCommon) {
-    ddb::CPrintOption clear;
-    ddb::CPrintOption set;
-    std::memset(&clear.m_Record.OptionFlagArray, 0, sizeof clear.m_Record.OptionFlagArray);
-    std::memset(&set.m_Record.OptionFlagArray, 0xFF, sizeof set.m_Record.OptionFlagArray);
-    page.StoreForceWriteFlags(&clear);
-    page.StoreForceWriteFlags(&set);
     std::vector<std::string> keys;
-    for (const optionmodel::OptionKeyInfo& info : optionmodel::GetOptionKeyTable()) {
-        const int flag = GetOptionFlag(&clear, info.key);
-        if (flag != 0 && flag == GetOptionFlag(&set, info.key))
-            keys.emplace_back(info.key);
-    }
     const bool writesFlags = page.HasForceWriteCheckBoxes() || page.GetPageType() == PageType_Imposition;
     if (sheet.GetSheetMode() != SheetMode_BuildOpt || !writesFlags)
         return keys;
@@ -243,7 +232,7 @@ std::vector<std::string> CommitFlagKeys(CPrintOptionPropPage& page, CPrintOption
 }
 
 // Whether the record after a refused leave holds what it held before but for the flags the commit's second
-// step writes.
+// step writes whatever the boxes show.
 bool StoredNothingButCommitFlags(CPrintOptionPropPage& page, CPrintOptionPropSheet& sheet,
                                  const ddb::CPrintOption& after, const BeforeLeave& before) {
     ddb::CPrintOption expected = before.record;
@@ -557,7 +546,7 @@ void ExpectBulkStore(const InvariantSubject& subject, const PageSlot& slot, cons
         run.Load(shown);
         ASSERT_TRUE(run.Show());
         ddb::CPrintOption everything = target;
-        page.StoreToRecord(&everything);
+        page.StoreToRecord(&everything, sheet::StoreT::WhatChanged);
         for (const bool ticked : {true, false}) {
             SCOPED_TRACE(ticked ? "every box ticked" : "every box clear");
             TickEveryBox(page, ticked);
@@ -729,7 +718,11 @@ public:
     // that refuses to be left with a message alone (a typed value its leave checks refuse) has that edit
     // disabled too (kept by page type, see DisabledEdits) and is left again; with `retryAnswered`, so is a
     // page that refused after questions (their answers, OK, went into the record; a later check may refuse).
-    std::string VisitEveryPage(const ScriptedServices* services = nullptr, bool retryAnswered = false) {
+    // Any other refusal is handed to `resolve` (with the index of the leave's first box), which resolves it
+    // on the page as the user does and answers true, and the page is left again; false leaves the page shown.
+    using Resolver = std::function<bool(CPrintOptionPropPage& page, std::size_t firstBox)>;
+    std::string VisitEveryPage(const ScriptedServices* services = nullptr, bool retryAnswered = false,
+                               const Resolver& resolve = {}) {
         std::string refused;
         for (int i = 0; i < Sheet().GetPageCount(); ++i) {
             bool shown = false;
@@ -745,9 +738,14 @@ public:
                     continue;
                 }
                 auto* page = dynamic_cast<CPrintOptionPropPage*>(Sheet().GetActivePage());
-                if (page == nullptr || RefusedEnabledEdit(*page) == nullptr)
+                if (page == nullptr)
                     break;
-                m_Disabled[page->GetPageType()].push_back(page->GetPendingFocus());
+                if (RefusedEnabledEdit(*page) != nullptr) {
+                    m_Disabled[page->GetPageType()].push_back(page->GetPendingFocus());
+                    continue;
+                }
+                if (!resolve || !resolve(*page, from))
+                    break;
             }
             if (!shown) {
                 refused += std::to_string(i) + " ";
@@ -1438,9 +1436,9 @@ struct UnreachedNumberEdit {
 };
 constexpr std::array<UnreachedNumberEdit, 0> kUnreachedNumberEdits{};
 
-// The invariants that leave out a record a page refuses whatever the answers (a warning that only a changed
-// choice resolves): the visit of one page (ExpectPageInvariants), the revisit of the whole sheet and its
-// random walks (ExpectRevisitKeepsRecord).
+// The invariants that meet a record a page refuses whatever the answers (a warning that only a changed choice
+// resolves): the visit of one page (ExpectPageInvariants), the revisit of the whole sheet and its random
+// walks (ExpectRevisitKeepsRecord).
 enum class SkippingT { PageVisit, Revisit, Walk };
 // What a refusal shows: a page's message (its text, UTF-8), or a warning that names two options (the first,
 // then the second, as NamesOptions reads it).
@@ -1451,13 +1449,14 @@ struct RefusalShown {
 };
 // What the user does on the refusing page to be let go: a choice made, a field filled.
 using ResolveFn = void (*)(CPrintOptionPropPage& page);
-// A record an invariant may leave out: the kind of record (the start of its name: "populated" and "odd" of
-// the page visit; "page type", "odd" and "the walk" of the revisit), the page type of the page that refuses
-// it, what the refusal shows, how the user resolves it on that page, and why. Any other record left out, and
-// any other page or reason, fails its invariant; the reset record, the defaults and the records made to hold
-// a conflicting pair are of no kind listed here, so they are never left out. The page visit resolves each
-// refusal it leaves out as named and leaves the page: no record keeps the user on a page with no way out
-// but Cancel.
+// A record an invariant may find refused so: the kind of record (the start of its name: "populated" and "odd"
+// of the page visit; "page type", "odd" and "the walk" of the revisit), the page type of the page that
+// refuses it, what the refusal shows, how the user resolves it on that page, and why. Any other refused
+// record, and any other page or reason, fails its invariant; the reset record, the defaults and the records
+// made to hold a conflicting pair are of no kind listed here, so they are never refused. Each invariant
+// resolves the refusal as named and goes on from that page (the page visit leaves it; the revisit shows the
+// next page, and its record is revisited once more; the walk's OK goes through): no record keeps the user on
+// a page with no way out but Cancel.
 struct ExpectedSkip {
     SkippingT invariant;
     std::string_view records;
@@ -1854,24 +1853,32 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         // A walk can leave a pair that a page refuses whatever the answers (a paper size beside mixed sizes
         // warns until one of them changes; its other half may already be in the record): its OK is then
         // refused, which is the pages' rule, not a fault, where the table names the refusing page and what
-        // the refusal shows (any other refusal fails). Such a walk is named and another walked from the next
-        // seed; a subject none of whose walks can be stored fails too.
-        constexpr int kWalkTries = 4;
-        bool stored = false;
-        std::string refusedWalks;
-        for (int attempt = 0; attempt < kWalkTries && !stored; ++attempt) {
-            const unsigned seed = subject.seed + static_cast<unsigned>(attempt) * 1000003u;
-            SheetRun walk(listed, defaults);
-            std::mt19937 random(seed);
+        // the refusal shows (any other refusal fails). The user resolves such a refusal on that page as the
+        // table says, and OK goes on from there.
+        constexpr int kRefusalsResolved = 4; // refusals of one OK resolved before it must be taken
+        // The random walk over the defaults; with `knownRefusal`, a walk to the paper page over a paper size
+        // beside mixed sizes too, whose OK the paper page refuses as the table names, so that its resolution
+        // runs in every such run.
+        struct Walk {
+            std::string name;
+            ddb::CPrintOption start;
+            bool random;
+        };
+        std::vector<Walk> walks = {{"the walk ", defaults, true}};
+        if (subject.knownRefusal)
+            walks.push_back({"the walk to the paper page over a paper size beside mixed sizes: ",
+                             With({{key::PG_PSIZE, "2"}, {key::OUT_SMX, "1"}}, defaults), false});
+        for (const Walk& plan : walks) {
+            SheetRun walk(listed, plan.start);
+            std::mt19937 random(subject.seed);
             std::string steps;
-            bool refused = false;
-            int refusingPage = -1;
-            std::vector<std::string> refusal; // the boxes the refused OK showed
+            std::string unresolved; // a refusal the table does not name, or that its resolution did not end
+            int resolved = 0;
             services.AnswerUnscriptedMessageBoxes(IDOK);
             ModalScript script;
             script.Then([&](CWnd&) {
                 const int pageCount = walk.Sheet().GetPageCount();
-                for (int step = 0; step < subject.walkSteps && pageCount > 0; ++step) {
+                for (int step = 0; plan.random && step < subject.walkSteps && pageCount > 0; ++step) {
                     const int index = std::uniform_int_distribution<int>(0, pageCount - 1)(random);
                     if (walk.Sheet().SelectPage(index) == 0)
                         continue;
@@ -1883,43 +1890,59 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
                         steps += "page " + std::to_string(index) + ": " + change + "; ";
                     PumpMessages();
                 }
+                for (int index = 0; !plan.random && index < pageCount; ++index)
+                    if (auto* page =
+                            dynamic_cast<CPrintOptionPropPage*>(walk.Sheet().CPropertySheet::GetPage(index));
+                        page != nullptr && page->GetPageType() == PageType_Page)
+                        walk.Sheet().SelectPage(index);
                 // A page that refuses what the walk left (a combination its own check forbids) shows the
                 // record's values again, and the walk ends on it.
-                if (auto* page = dynamic_cast<CPrintOptionPropPage*>(walk.Sheet().GetActivePage()))
-                    if (page->SendMessage(UM_COMMITPAGE) == 0)
-                        page->SendMessage(UM_RELOADPAGE);
-                const std::size_t pressed = services.messageBoxes.size();
-                walk.Sheet().PressButton(PSBTN_OK);
-                // The system sheet lets its pages go when OK went through; a refused OK leaves a page
-                // current, the one that refused.
-                if (walk.Sheet().SendMessage(PSM_GETCURRENTPAGEHWND) != 0) {
-                    refused = true;
+                if (plan.random)
+                    if (auto* page = dynamic_cast<CPrintOptionPropPage*>(walk.Sheet().GetActivePage()))
+                        if (page->SendMessage(UM_COMMITPAGE) == 0)
+                            page->SendMessage(UM_RELOADPAGE);
+                for (int round = 0; round <= kRefusalsResolved; ++round) {
+                    const std::size_t pressed = services.messageBoxes.size();
+                    walk.Sheet().PressButton(PSBTN_OK);
+                    // The system sheet lets its pages go when OK went through; a refused OK leaves a page
+                    // current, the one that refused.
+                    if (walk.Sheet().SendMessage(PSM_GETCURRENTPAGEHWND) == 0)
+                        return;
                     auto* page = dynamic_cast<CPrintOptionPropPage*>(walk.Sheet().GetActivePage());
-                    refusingPage = page != nullptr ? page->GetPageType() : -1;
-                    refusal = TextsSince(services, pressed);
-                    walk.Sheet().PressButton(PSBTN_CANCEL);
+                    const int refusingPage = page != nullptr ? page->GetPageType() : -1;
+                    const std::vector<std::string> refusal = TextsSince(services, pressed);
+                    std::string shown;
+                    for (const std::string& text : refusal)
+                        shown += "\"" + text + "\" ";
+                    const ExpectedSkip* skip =
+                        FindExpectedSkip(SkippingT::Walk, plan.name, refusingPage, refusal);
+                    if (skip == nullptr || page == nullptr || round == kRefusalsResolved) {
+                        unresolved =
+                            "page type " + std::to_string(refusingPage) + " refused the walk's OK (" + shown +
+                            (skip == nullptr ? "), as no table names" : "), resolved as named in vain");
+                        break;
+                    }
+                    std::cout << "note: " << plan.name << "(seed " << subject.seed
+                              << "): OK refused by page type " << refusingPage << " (" << shown
+                              << "); resolved as named (" << skip->reason << ") and OK pressed again\n";
+                    skip->resolve(*page);
+                    PumpMessages();
+                    ++resolved;
                 }
+                walk.Sheet().PressButton(PSBTN_CANCEL);
             });
             const INT_PTR result = walk.Sheet().DoModal();
-            stored = script.Finished() && result == IDOK && !refused;
             services.ClearUnscriptedAnswer();
-            if (refused) {
-                // Only a refusal the table names: the page and what it shows.
-                std::string shown;
-                for (const std::string& text : refusal)
-                    shown += "\"" + text + "\" ";
-                EXPECT_NE(FindExpectedSkip(SkippingT::Walk, "the walk", refusingPage, refusal), nullptr)
-                    << "page type " << refusingPage << " refused the walk's OK (seed " << seed
-                    << ") as no table names: " << shown << "after: " << steps;
-                std::cout << "note: a walk's OK was refused (seed " << seed << ") by page type "
-                          << refusingPage << " (" << shown << "), walked again: " << steps << "\n";
-                refusedWalks += "seed " + std::to_string(seed) + ": " + steps + "\n";
-                continue;
+            ASSERT_EQ(unresolved, "") << plan.name << steps;
+            ASSERT_TRUE(script.Finished() && result == IDOK)
+                << plan.name << "ended without its OK after: " << steps;
+            if (!plan.random) {
+                EXPECT_EQ(resolved, 1) << plan.name << "the paper page's refusal was not met";
+                EXPECT_EQ(GetOptionValue(&walk.Caller(), key::PG_PSIZE), "0")
+                    << "the resolution's paper size";
             }
-            ASSERT_TRUE(stored) << "the walk ended without its OK after: " << steps;
-            records.push_back({"the walk " + steps, walk.Caller()});
+            records.push_back({plan.name + steps, walk.Caller()});
         }
-        ASSERT_TRUE(stored) << "no walk's OK was taken; the walks:\n" << refusedWalks;
     } else if (which == RevisitRecordT::Reset) {
         // The reset record and the defaults, each with every colour mode of the model.
         const sheet::ChoiceMap modes(key::CL_CMODE, subject.model);
@@ -2023,22 +2046,45 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         // answered OK here (the user's choice, not a forced value), and a value refused with a message alone
         // has its edit disabled (as its governing control does); the record that window stores, every page
         // left, is then the one a further revisit keeps, asking nothing. A record that a page refuses
-        // whatever the answers (until the user changes a choice) is named and left out.
+        // whatever the answers (until the user changes a choice) is named, with how the user resolves it on
+        // that page: the revisit resolves it so and goes on from that page, and the record that window stores
+        // is the one a further revisit keeps, asking nothing.
         std::vector<int> refusedBy; // the page types of the pages that refused the last revisit
         std::vector<std::string> askedTexts; // the boxes of the last revisit, one by one
+        std::string resolvedText;            // the named refusals the last revisit resolved
+        const SheetRun::Resolver resolve = [&](CPrintOptionPropPage& page, std::size_t firstBox) {
+            const ExpectedSkip* skip = FindExpectedSkip(SkippingT::Revisit, name, page.GetPageType(),
+                                                        TextsSince(services, firstBox));
+            if (skip == nullptr)
+                return false;
+            resolvedText += "page type " + std::to_string(page.GetPageType()) + " (" + skip->reason + "); ";
+            skip->resolve(page);
+            PumpMessages();
+            return true;
+        };
         const auto revisit = [&](const ddb::CPrintOption& over, int answer,
                                  const std::map<int, std::vector<int>>& disabled, std::string& asked,
                                  ddb::CPrintOption& result) {
             SheetRun again(listed, over);
             again.DisabledEdits() = disabled;
             std::string refused;
+            resolvedText.clear();
             const std::size_t boxes = services.messageBoxes.size();
             services.AnswerUnscriptedMessageBoxes(answer);
-            const bool closed = again.Run(std::function<bool()>([&] {
-                                              refused = again.VisitEveryPage(&services, answer == IDOK);
-                                              return refused.empty();
-                                          }),
-                                          PSBTN_OK);
+            const bool closed =
+                again.Run(std::function<bool()>([&] {
+                              refused = again.VisitEveryPage(&services, answer == IDOK, resolve);
+                              // The page shown last is committed by OK: a named refusal of
+                              // it is resolved first.
+                              auto* last = dynamic_cast<CPrintOptionPropPage*>(again.Sheet().GetActivePage());
+                              for (int round = 0; refused.empty() && last != nullptr && round < 4; ++round) {
+                                  const std::size_t from = services.messageBoxes.size();
+                                  if (last->SendMessage(UM_COMMITPAGE) != 0 || !resolve(*last, from))
+                                      break;
+                              }
+                              return refused.empty();
+                          }),
+                          PSBTN_OK);
             services.ClearUnscriptedAnswer();
             asked = BoxTexts(services, boxes);
             askedTexts = TextsSince(services, boxes);
@@ -2058,20 +2104,24 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         ddb::CPrintOption revisited;
         const auto [closed, refused, disabled] = revisit(stored, IDOK, {}, asked, revisited);
         ++checkedRecords;
-        if (!refused.empty() || !closed) {
-            // Only a record the table names may be left out so (never the reset record, the defaults or a
-            // record made to hold a conflicting pair).
+        if (!resolvedText.empty()) {
+            // Only a record the table names is refused so (never the reset record, the defaults or a record
+            // made to hold a conflicting pair).
             ++skippedRecords;
             EXPECT_FALSE(withoutRefusedPairs || which == RevisitRecordT::ConflictingPairs)
-                << "pages " << refused << "refuse the record: " << asked;
+                << "pages refuse the record: " << asked;
+            std::cout << "note: " << name << ": refused until a choice changes (" << asked
+                      << "); resolved as named: " << resolvedText << "\n";
+        }
+        if (!refused.empty() || !closed) {
             if (refusedBy.empty())
                 refusedBy.push_back(-1); // the window's OK refused it
             for (int pageType : refusedBy)
-                EXPECT_NE(FindExpectedSkip(SkippingT::Revisit, name, pageType, askedTexts), nullptr)
-                    << "page type " << pageType << " refuses a record no table names: " << asked;
-            std::cout << "note: " << name << ": pages " << refused
-                      << "refuse the record until a choice changes (" << asked
-                      << "); the record is left out\n";
+                ADD_FAILURE() << "page type " << pageType << " refuses the record"
+                              << (FindExpectedSkip(SkippingT::Revisit, name, pageType, askedTexts) != nullptr
+                                      ? ", resolved as named in vain: "
+                                      : " as no table names: ")
+                              << asked;
             continue;
         }
         if (asked.empty()) {
@@ -2101,7 +2151,7 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
     EXPECT_TRUE(services.messageBoxes.empty() || which == RevisitRecordT::Walk)
         << "a box asked: " << services.messageBoxes.front().text;
     std::cout << "note: " << skippedRecords << " of " << checkedRecords
-              << " records left out of the revisit, refused until a choice changes\n";
+              << " records refused until a choice changes, resolved as named\n";
 }
 
 std::string PageInfoListing(const std::string& pageInfoPath, int pageType) {

@@ -4,6 +4,8 @@
 #include "rules/ConflictRules.h"
 #include "testsupport/TestData.h"
 
+#include <commctrl.h>
+
 namespace pagetest {
 
 PageInfoPage StandInPage() {
@@ -55,6 +57,38 @@ std::string PageInfoWithBulkBoxes(int pageType, const std::string& pageInfoPath)
     PageInfoEditor file = PageInfoEditor::Of(pageInfoPath.empty() ? PageInfoCopy() : pageInfoPath);
     file.GiveBulkBoxes(pageType);
     return file.Write("POptUI_PageInfo_Bulk" + std::to_string(pageType));
+}
+
+std::vector<IconEntry> IconEntries(HWND page, int id) {
+    HWND combo = ::GetDlgItem(page, id);
+    std::vector<IconEntry> entries;
+    const int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char text[256] = {};
+        COMBOBOXEXITEMA item{};
+        item.mask = CBEIF_TEXT | CBEIF_IMAGE;
+        item.iItem = i;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        const bool read = ::SendMessageA(combo, CBEM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)) != 0;
+        entries.push_back({text, read && item.iImage == 0});
+    }
+    return entries;
+}
+
+std::vector<std::string> EntryTexts(const std::vector<IconEntry>& entries) {
+    std::vector<std::string> texts;
+    for (const IconEntry& entry : entries)
+        texts.push_back(entry.text);
+    return texts;
+}
+
+std::vector<std::string> MarkedTexts(const std::vector<IconEntry>& entries) {
+    std::vector<std::string> texts;
+    for (const IconEntry& entry : entries)
+        if (entry.marked)
+            texts.push_back(entry.text);
+    return texts;
 }
 
 ::testing::AssertionResult NamesOptions(const std::string& text, OptionKey first, OptionKey second) {

@@ -189,6 +189,8 @@ enum class ChoicePolicyT : std::uint8_t {
 // 2 checked and reads it back as 1, so a 2 loads as checked), == 1, != 0, == 0 (the inverted options), != 1
 // (inverted options whose unset and odd values count as ticked).
 enum class CheckLoadT : std::uint8_t { Raw, EqualsOne, NotZero, EqualsZero, NotOne };
+// The state a check box shows for a value under a load rule (0 or 1: the state the box reads back).
+int CheckStateFrom(CheckLoadT load, int value) noexcept;
 // Storing: the state, 0/1 (1 for any tick), or inverted (1 when unticked).
 enum class CheckStoreT : std::uint8_t { State, ZeroOne, Inverted };
 
@@ -328,6 +330,10 @@ struct ListParams { // ValueList; a TrayList's absent rule; a Choice's profile n
     bool icons = false; // an icon list whose marked entries carry the warning mark
     ProfileNamesT profileNames = ProfileNamesT::None;
     const EntryImages* images = nullptr; // a list whose entries each show the image of their value
+    // A value list built once per page window (BuiltOncePerWindow), and whether a list built once per window
+    // is built again by the page's refill for another printer profile (RefilledForProfile).
+    bool builtOnce = false;
+    bool refilledForProfile = false;
 };
 
 struct TrayParams {         // TrayList
@@ -751,6 +757,19 @@ constexpr PageBinding WithEntryImages(PageBinding b, const EntryImages& images) 
 constexpr PageBinding MarkedWhenProfileLacks(PageBinding b, OptionKey hardware = {}) {
     return WithMarks(b, MarksT::ProfileLacks, hardware);
 }
+// A value list built when the page window is made and again only when its lists are refilled (the page's
+// refill, a printer change, or where the page builds it itself), not at every load.
+constexpr PageBinding BuiltOncePerWindow(PageBinding b) {
+    b.list.builtOnce = true;
+    return b;
+}
+// A list built once per page window (IsBuiltOncePerWindow) that the page's refill for another printer profile
+// builds again, as its page's refill names it (its marks then follow the new profile). The other lists built
+// once per window keep the entries and marks they were built with until the printer changes.
+constexpr PageBinding RefilledForProfile(PageBinding b) {
+    b.list.refilledForProfile = true;
+    return b;
+}
 constexpr PageBinding WithProfileNames(PageBinding b, ProfileNamesT names = ProfileNamesT::Numbered) {
     b.list.profileNames = names;
     return b;
@@ -875,11 +894,12 @@ ValueList CatalogChoices(const PageBinding& binding, const BindingEnv& env);
 // The flag a Choice row's list is made with for the page record: the row's own; for kFlagWhileHeld 1 while
 // the record holds a value only the flag's list has, else 0 (also without a record).
 int CatalogFlagFor(const PageBinding& binding, const BindingEnv& env, const ddb::CPrintOption* record);
-// Whether a Choice row's list is built once per page window (and again only when the lists are refilled for
-// another printer or profile): a list whose further values are offered while the record holds one
-// (kFlagWhileHeld: once offered, they stay offered for the window's life, and a held value arriving later
-// adds them), and a list whose entries the printer profile marks. A load shows the record's value in the list
-// as it stands.
+// Whether a row's list is built once per page window (and again only when the printer changes, when the
+// page's refill for another profile names it, RefilledForProfile, or where the page builds it itself): a
+// Choice row whose further values are offered while the record holds one (kFlagWhileHeld: once offered, they
+// stay offered for the window's life, and a held value arriving later adds them), a Choice row whose entries
+// the printer profile marks, and a value list marked BuiltOncePerWindow. A load shows the record's value in
+// the list as it stands.
 bool IsBuiltOncePerWindow(const PageBinding& binding) noexcept;
 // The key whose hardware the printer profile is asked about for a row's marks (MarksT::ProfileLacks): the
 // row's mark key, else its own key.

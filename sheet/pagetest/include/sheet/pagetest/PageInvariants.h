@@ -85,19 +85,20 @@ void ExpectRefusedNumbersStay(const InvariantSubject& subject);
 // left. Over a record with such a pair the pages ask on leaving and the answers (OK) decide; the record that
 // window stores is then revisited, every page shown, asking nothing and keeping every byte. A value refused
 // with a message alone has its edit disabled, as its governing control does; a record a page refuses whatever
-// the answers is named, with the refusing page and what it showed, and left out (never the reset record, the
-// defaults or the records made to hold a pair; a random walk whose OK is refused so is walked again from
-// another seed). The records: a reset record and the defaults with every colour mode of the model; each
-// page's record of the page invariants (every row at its last entry or top, or at a value it cannot show)
-// with the colour modes of its other panes; records that hold a pair a page's leave checks refuse and offer a
-// replacement for, each asked about; the record a random walk of changes (list entries, check boxes, radio
-// buttons of shown pages, questions answered OK) stores, from the subject's seed, which a failure names; or
-// the records that set off every rule that sets an option from another: for each rule of the sheet's
-// forced-value table a record that holds each value the rule follows, the pages' own rules
-// (CPrintOptionPropPage::ApplyForcedValues), and changes made in the window before the first OK (the option a
-// rule follows chosen in its page's control; a rule whose option follows a list of another's value is set off
-// only so), each checked to have stored what the rule sets. Every page class of the subject is listed in a
-// copy of the page-information file, as the page invariants list a page the file leaves out.
+// the answers is named, with the refusing page, what it showed and how the user resolves it there (never the
+// reset record, the defaults or the records made to hold a pair): the revisit resolves it so and goes on, and
+// a random walk whose OK is refused so has it resolved and presses OK again. The records: a reset record and
+// the defaults with every colour mode of the model; each page's record of the page invariants (every row at
+// its last entry or top, or at a value it cannot show) with the colour modes of its other panes; records that
+// hold a pair a page's leave checks refuse and offer a replacement for, each asked about; the record a random
+// walk of changes (list entries, check boxes, radio buttons of shown pages, questions answered OK) stores,
+// from the subject's seed, which a failure names; or the records that set off every rule that sets an option
+// from another: for each rule of the sheet's forced-value table a record that holds each value the rule
+// follows, the pages' own rules (CPrintOptionPropPage::ApplyForcedValues), and changes made in the window
+// before the first OK (the option a rule follows chosen in its page's control; a rule whose option follows a
+// list of another's value is set off only so), each checked to have stored what the rule sets. Every page
+// class of the subject is listed in a copy of the page-information file, as the page invariants list a page
+// the file leaves out.
 struct SheetSubject {
     std::vector<std::pair<int, PageFactory>> pages; // registry slot and factory of every page class
     std::string pageInfoPath;
@@ -105,6 +106,9 @@ struct SheetSubject {
     PrinterModelT model = 13;
     unsigned seed = 1;
     int walkSteps = 40;
+    // With the random walk, a walk to the paper page over a paper size beside mixed sizes, whose OK the page
+    // refuses as the table of known refusals names: its resolution runs.
+    bool knownRefusal = false;
     int part = 0; // the pages' own records: those of every fourth page from this one (0-3), one test each
 };
 enum class RevisitRecordT { Reset, Populated, Odd, Walk, Forced, ConflictingPairs };

@@ -335,6 +335,19 @@ void RunRefusalCases(PageSheet<Page>& sheet, std::span<const RefusalCase> cases,
     }
 }
 
+// One entry of an icon list (an extended combo box whose marked entries show the mark, image 0): its text and
+// whether it carries the mark.
+struct IconEntry {
+    std::string text;
+    bool marked;
+    bool operator==(const IconEntry&) const = default;
+};
+// The entries of the icon list `id` of the page or pane, in list order.
+std::vector<IconEntry> IconEntries(HWND page, int id);
+// The texts of the entries, and of those that carry the mark.
+std::vector<std::string> EntryTexts(const std::vector<IconEntry>& entries);
+std::vector<std::string> MarkedTexts(const std::vector<IconEntry>& entries);
+
 // What a choice control shows: a button's check state, else the selection of its list.
 inline int ChoiceState(HWND control) {
     char className[32] = {};
