@@ -7,6 +7,7 @@
 #include "../imagequality/PropExtra.h"
 #include "../othersettings/OtherSettingsResources.h"
 #include "../othersettings/PropOtherSettings.h"
+#include "WindowMeasures.h"
 #include "sheet/pagetest/PageHarness.h"
 #include "sheet/pagetest/PageSheet.h"
 
@@ -27,23 +28,6 @@
 namespace {
 
 using namespace pagetest;
-
-RECT ScreenRect(HWND window) {
-    RECT rect{};
-    ::GetWindowRect(window, &rect);
-    return rect;
-}
-
-// Width in pixels of the text in the control's font.
-int TextWidth(HWND control, const std::string& text) {
-    HDC dc = ::GetDC(control);
-    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(control, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(control, dc);
-    return size.cx;
-}
 
 class EnglishLayout : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 // page information with every page listed; the pages the printer mode never shows in the 1-bit TIFF mode,
 // over the basic page's rows), and every slider it made is measured on the real trackbar.
 #include "RegisteredPages.h"
+#include "WindowMeasures.h"
 
 #include "sheet/pagetest/PageSheet.h"
 
@@ -24,17 +25,6 @@ namespace {
 
 using namespace platform::ui::test;
 using namespace pagetest;
-
-// Width in pixels of the text in the control's font.
-int WidthOfText(HWND control, const std::string& text) {
-    HDC dc = ::GetDC(control);
-    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(control, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(control, dc);
-    return size.cx;
-}
 
 BOOL CALLBACK CollectSlider(HWND window, LPARAM sliders) {
     if (auto* slider = dynamic_cast<CUserSliderCtrl*>(CWnd::FromHandlePermanent(window)))
@@ -68,9 +58,7 @@ void ExpectZeroUnderTheThumb(CUserSliderCtrl& slider, const std::string& where) 
     ::MapWindowPoints(track.m_hWnd, nullptr, reinterpret_cast<POINT*>(&thumb), 2);
     slider.SetPos(shown);
     const int thumbCentre = (thumb.left + thumb.right) / 2;
-    RECT markRect{};
-    ::GetWindowRect(mark, &markRect);
-    const int markCentre = markRect.left + WidthOfText(mark, "0") / 2;
+    const int markCentre = ScreenRect(mark).left + TextWidth(mark, "0") / 2;
     EXPECT_NEAR(markCentre, thumbCentre, 3)
         << "the thumb at 0 is " << (thumbCentre - markCentre) << " pixels right of the mark's centre";
 }
