@@ -216,6 +216,21 @@ function(morvek_use_english_module target)
     endif()
 endfunction()
 
+# morvek_english_module_beside(<viewer>): a copy of the English module MorvekUIENU.dll beside a viewer program
+# of the windows build (made in the calling folder's build folder), which takes it, as the settings library
+# does, under an interface language other than Japanese (platform::ui::test::ScopedLibraryResources). Copied
+# again whenever the module is linked anew.
+function(morvek_english_module_beside target)
+    if(NOT TARGET ${target} OR NOT TARGET MorvekUIENU)
+        return()
+    endif()
+    add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/MorvekUIENU.dll
+        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:MorvekUIENU> ${CMAKE_CURRENT_BINARY_DIR}
+        DEPENDS MorvekUIENU $<TARGET_FILE:MorvekUIENU> VERBATIM)
+    add_custom_target(${target}_english_module DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/MorvekUIENU.dll)
+    add_dependencies(${target} ${target}_english_module)
+endfunction()
+
 # morvek_add_english_scripts(<target> <script>...): adds the scripts to an English resource module. A dialog script
 # (one with a DIALOGEX template) is replaced by its English form, written by scripts/gen_dialogs.py into the
 # build folder from the script and the English captions beside it (<Name>_en.captions); a missing or stray

@@ -20,8 +20,19 @@ with its English captions (<Name>.rc beside <Name>_en.captions), the printer's p
   - a word the glossary rejects, in any English text, and an English text whose Japanese text is a glossary
     term (no more than the term and a colon) that is not the glossary's English term for it (a page-information
     caption the glossary names "(X in the page-information file)" is the term's caption there);
-  - a range whose lower bound may be negative written with a hyphen ("%s-%s"), and a format whose colon has
-    no blank after it ("Sheets:%d") or whose word runs into its value ("Preprinted%s").
+  - a range whose lower bound may be negative written with a hyphen ("%s-%s"), a colon with no blank after it
+    before a value or a word ("Sheets:%d", "Cause:[%d]", "w:944"), a semicolon with no blank after it
+    ("Sheets: 1;Use Job Setting"), and a format whose word runs into its value ("Preprinted%s");
+  - a label that a program replaces at run time (the plug-in's page takes the settings library's keyword
+    captions, RUN_TIME_LABELS) whose English caption is not the text the page shows then; the checks below
+    read such a label as shown, in both languages;
+  - two controls of one dialog template that share an accelerator (the letter after "&"), in either language;
+  - a name quoted in a string-table text ("X", [X], "X : value", "X - Y: value") that the English screen does
+    not show: not a page name, a control's text or label, a caption or group of the English page-information
+    set, or a value; an option's display name passes only for an option that no page of the English set shows
+    (the settings tree and the pages name it by its label);
+  - a page template whose English caption (the page's tab) is not the English page list's name of its page
+    (the page a template belongs to: the one most of whose option lines it holds).
 
 Texts are compared without mnemonic ampersands, surrounding blanks and a trailing colon.
 
@@ -173,9 +184,10 @@ def dialog_controls(root, faults):
     return controls
 
 
-def string_tables(root):
+def string_tables(root, names=None):
+    """Both string tables by id; `names` (name -> (id, where, source stem)) gains the names of the ids."""
     folder = root / 'resources' / 'strings'
-    names = {}
+    names = {} if names is None else names
     japanese = gen_strings.collect(folder, 'ja', names)
     english = gen_strings.collect(folder, 'en', names)
     return japanese, english
@@ -371,7 +383,10 @@ def check_glossary_terms(glossary, texts, faults):
 
 RANGE_JAPANESE = re.compile(r'%s\s*～\s*%s')
 RANGE_HYPHEN = re.compile(r'%s\s*-\s*%s|-\d[\d.]*\s*(?:mm|%|pt)?\s*-\s*\d')
-COLON_RUN_ON = re.compile(r'[A-Za-z)]:%')
+# A colon after a word or a bracket that runs into what follows (a value, a word, a bracket); the "::" of
+# caption paths apart.
+COLON_RUN_ON = re.compile(r'(?<!:)[A-Za-z0-9)\]]:(?=[%A-Za-z0-9\[(<])')
+SEMICOLON_RUN_ON = re.compile(r';(?=[^\s"])')
 WORD_RUN_ON = re.compile(r'(?<![%l])[A-Za-z]%l*[dsux]')
 
 
@@ -383,8 +398,142 @@ def check_formats(texts, faults):
             faults.append(f'{where}: a range written with a hyphen ("to" reads with a negative bound): {english!r}')
         if COLON_RUN_ON.search(english):
             faults.append(f'{where}: no blank after the colon: {english!r}')
+        if SEMICOLON_RUN_ON.search(english):
+            faults.append(f'{where}: no blank after the semicolon: {english!r}')
         if WORD_RUN_ON.search(english):
             faults.append(f'{where}: a word runs into its value: {english!r}')
+
+
+# Labels that a program replaces at run time, by the captions file and template that hold them: control ->
+# (the string-table format that words the label with its accelerator, the text it words: a string or a display
+# name, the separator string after it or None). The plug-in's page takes the settings library's keyword
+# captions (its label of keyword 357, 5, 15 and 18).
+RUN_TIME_LABELS = {
+    'plugin_2000/driverui/res/DocumentProperties_en.captions [4003]': {
+        '1213': ('IDS_KW_CAPTION_PRESET', 'IDS_KW_LABEL_PRESET', None),
+        '1058': ('IDS_KW_CAPTION_COLORMODEL', 'IDS_NAME_CL_CMODE', 'IDS_DOCPROP_LABEL_SEPARATOR'),
+        '1059': ('IDS_KW_CAPTION_PRINTERMODE', 'IDS_NAME_CL_PMODE', 'IDS_DOCPROP_LABEL_SEPARATOR'),
+        '1079': ('IDS_KW_CAPTION_SPOOLOPTION', 'IDS_NAME_SP_SPOPT', None),
+    },
+}
+
+
+def run_time_label(tables, names, row):
+    """The label as the program words it from the first of the string tables that has each string (the English
+    table falls back to the Japanese text); None when a string is missing."""
+    texts = []
+    for name in row:
+        if name is None:
+            texts.append('')
+            continue
+        ident = names.get(name, (None,))[0]
+        text = next((table[ident] for table in tables if ident in table), None)
+        if text is None:
+            return None
+        texts.append(text)
+    form, text, separator = texts
+    return form.replace('%s', text, 1) + separator
+
+
+def check_run_time_labels(controls, names, japanese_strings, english_strings, faults):
+    """Each replaced label's English caption is the text shown; both texts of the control become the shown ones."""
+    for control in controls:
+        row = RUN_TIME_LABELS.get(control.template, {}).get(control.name)
+        if row is None:
+            continue
+        japanese = run_time_label([japanese_strings], names, row)
+        english = run_time_label([english_strings, japanese_strings], names, row)
+        if japanese is None or english is None:
+            faults.append(f'{control.template} {control.name}: the strings of its run-time label are missing: {row}')
+            continue
+        if control.english != english:
+            faults.append(f'{control.template} {control.name}: the page shows "{english}" at run time, its caption '
+                          f'is "{control.english}"')
+        control.japanese, control.english = japanese, english
+
+
+ACCELERATOR = re.compile(r'&([^&\s])')
+
+
+def check_accelerators(controls, faults):
+    by_template = {}
+    for control in controls:
+        if control.name != 'CAPTION':
+            by_template.setdefault(control.template, []).append(control)
+    for template, members in by_template.items():
+        for language in ('japanese', 'english'):
+            letters = {}
+            for control in members:
+                text = getattr(control, language) or ''
+                for m in ACCELERATOR.finditer(text.replace('&&', '')):
+                    letters.setdefault(m.group(1).lower(), []).append(f'{control.name} "{text}"')
+            for letter, holders in sorted(letters.items()):
+                if len(holders) > 1:
+                    faults.append(f'{template}: the {language} accelerator "{letter}" stands on '
+                                  f'{", ".join(holders)}')
+
+
+QUOTED = re.compile(r'"([^"\n]+)"|\[([^\]\n]+)\]')
+# Strings that quote a name no page shows, by id: the reason.
+QUOTED_ELSEWHERE = {
+    15231: 'the perfect binder\'s use and its value, settings of the printer profile (no page shows them)',
+}
+
+
+def quoted_name(quote):
+    """The option name a quote refers to: "X : value" (the settings tree's form) and "X - Y: value" name X."""
+    return re.split(r' : | - |: ', quote, 1)[0]
+
+
+def check_quoted_names(names, japanese_strings, english_strings, controls, english_info, faults):
+    shown = {normalized(c.english).lower() for c in controls if c.english}
+    listed_keys = set()
+    for row in english_info.rows:
+        shown.add(normalized(row[CELL_CAPTION]).lower())
+        shown.update(normalized(level).lower() for level in row[CELL_GROUP].split(SEPARATOR) if level)
+        listed_keys.add(row[CELL_KEY])
+    shown.update(normalized(row[CELL_NAME]).lower() for row in english_info.pages.values())
+    display = {}
+    for name, (ident, _, _) in names.items():
+        if name.startswith('IDS_NAME_') and ident in english_strings:
+            display[ident] = name[len('IDS_NAME_'):]
+    for ident, text in english_strings.items():
+        if ident in display:
+            if display[ident] not in listed_keys:
+                shown.add(normalized(text).lower())  # an option no page shows: named by its display name
+        elif len(text) <= 40 and not re.search(r'[.?!:]\s*$', text):
+            shown.add(normalized(text).lower())  # a value, a column or a list entry
+    for ident, text in sorted(english_strings.items()):
+        if ident in QUOTED_ELSEWHERE or text == japanese_strings.get(ident):
+            continue
+        for m in QUOTED.finditer(text):
+            quote = m.group(1) or m.group(2)
+            if '%' in quote or len(re.sub(r'[^A-Za-z]', '', quote)) < 2:
+                continue
+            name = quoted_name(quote)
+            if normalized(name).lower() not in shown:
+                faults.append(f'string {ident}: quotes "{name}", which no English page, list or value shows: {text!r}')
+
+
+def check_tab_captions(japanese_info, english_info, controls, faults):
+    """A page template's English caption is the English name of its page (the page's template: the one that
+    holds most of the page's option lines)."""
+    labels = labels_by_control(controls)
+    counts = {}
+    for ja in japanese_info.rows:
+        for template in {t for t, j, _ in labels.get(ja.control, []) if normalized(j) == normalized(ja[CELL_CAPTION])}:
+            counts.setdefault(ja.page_type, {}).setdefault(template, 0)
+            counts[ja.page_type][template] += 1
+    captions = {c.template: c for c in controls if c.name == 'CAPTION'}
+    for page_type, templates in sorted(counts.items()):
+        ranked = sorted(templates.items(), key=lambda t: -t[1])
+        caption = captions.get(ranked[0][0])
+        page = english_info.pages.get(page_type)
+        if caption is None or page is None or (len(ranked) > 1 and ranked[0][1] == ranked[1][1]):
+            continue
+        if normalized(caption.english) != normalized(page[CELL_NAME]):
+            faults.append(f'{ranked[0][0]}: the tab caption "{caption.english}" is not the page list\'s name '
+                          f'"{page[CELL_NAME]}" of page {page_type}')
 
 
 def english_texts(japanese_strings, english_strings, controls, japanese_info, english_info):
@@ -407,7 +556,9 @@ def check(root):
     japanese_info = PageInfo(root / PAGE_INFO)
     english_info = PageInfo(root / (PAGE_INFO + 'ENU'))
     controls = dialog_controls(root, faults)
-    japanese_strings, english_strings = string_tables(root)
+    names = {}
+    japanese_strings, english_strings = string_tables(root, names)
+    check_run_time_labels(controls, names, japanese_strings, english_strings, faults)
     glossary = read_glossary(root / GLOSSARY, faults)
     texts = english_texts(japanese_strings, english_strings, controls, japanese_info, english_info)
     check_page_names(japanese_info, faults)
@@ -417,6 +568,9 @@ def check(root):
     check_glossary(glossary, texts, faults)
     check_glossary_terms(glossary, texts, faults)
     check_formats(texts, faults)
+    check_accelerators(controls, faults)
+    check_quoted_names(names, japanese_strings, english_strings, controls, english_info, faults)
+    check_tab_captions(japanese_info, english_info, controls, faults)
     return faults
 
 

@@ -5,8 +5,8 @@
 #   scripts/document-properties.sh [--sheet-script FILE] [--printer NAME] [--input FILE.ps]
 #                                  [--job-options FILE] [--output FILE.ps]
 #
-# Without --sheet-script the sheet opens on your display ($DISPLAY; e.g. under a desktop, or `xvfb-run -a`)
-# and you act in it: the page "Quillon RS" with the favorites, the job name, colour mode, printer mode and
+# Without --sheet-script the sheet opens on your display ($DISPLAY, a desktop you can see) and you act in
+# it: the page "Quillon RS" with the favorites, the job name, colour mode, printer mode and
 # spool option, and "詳細設定..." for the settings window of MorvekUI.dll. OK prints the job with what you
 # chose; Cancel prints it with the document's settings as they were. With --sheet-script FILE the steps of the
 # file act in place of a person, with no display needed (the steps: host/src/win/DocumentSheet.h).
@@ -49,7 +49,7 @@ while [ $# -gt 0 ]; do
     shift 2
 done
 if [ -z "$script" ] && [ -z "${DISPLAY:-}" ]; then
-    echo "no display: set DISPLAY (or run under xvfb-run -a), or act by script with --sheet-script FILE" >&2
+    echo "no display: set DISPLAY to a desktop you can see and act on, or act by script with --sheet-script FILE" >&2
     exit 2
 fi
 

@@ -58,6 +58,12 @@ MORVEK_KEEP_DISPLAY=1
 # shellcheck source=wine-env.sh
 . "$here/wine-env.sh" "$build"
 export WINEPREFIX="$build/wineprefix-display"
+# A run under another code page (MORVEK_LOCALE) makes Wine set the font substitutes back to its own, and the
+# English dialogs' "MS Shell Dlg" would then end in a fixed-pitch face: the set-up puts the dialogs' faces back
+# when they are gone (morvek_wine_init), so every picture is drawn with the same faces.
+if [ -f "$WINEPREFIX/system.reg" ] && ! grep -qa '^"MS Shell Dlg"="IPAPGothic"' "$WINEPREFIX/system.reg"; then
+    rm -f "$WINEPREFIX/.morvek-fonts"
+fi
 morvek_wine_init
 morvek_wine_set_graphics x11
 # No window manager runs under Xvfb: Wine draws the caption and frame itself.
@@ -87,9 +93,15 @@ if [ "${args[0]}" = document-properties ]; then
     files="$build/document-properties"
     mkdir -p "$files"
     win() { winepath -w "$1" 2>/dev/null; }
+    # Under an English locale the page shows the sample job's name in ASCII, as an English user's would be.
+    job_options="$src/data/host/sample_job.txt"
+    if [ -n "${MORVEK_LOCALE:-}" ]; then
+        job_options="$files/sample_job_en.txt"
+        LC_ALL=C sed 's/^JobName=.*/JobName=Monthly report/' "$src/data/host/sample_job.txt" > "$job_options"
+    fi
     args=(print --install-printer --printer "${args[1]:-Morvek Document Properties}"
         --printer-options "$(win "$src/data/host/sample_printer.txt")"
-        --job-options "$(win "$src/data/host/sample_job.txt")"
+        --job-options "$(win "$job_options")"
         --ppd "$(win "$src/data/host/sample_printer.ppd")"
         --document-properties --sheet-only
         --page-information "$(win "$src/data/pageinfo")"

@@ -138,15 +138,31 @@ void CUserSliderCtrl::ApplyRange() {
 }
 
 void CUserSliderCtrl::PlaceZeroMark() {
-    // The tick of the value 0 among the inner ticks; -1 when 0 is not strictly inside the range.
-    const int x = trackbar.GetTicPos(-1 - rangeMin);
     CWnd* mark = GetDlgItem(IDC_USERSLIDER_ZERO_MARK);
     if (mark == nullptr)
         return;
     RECT markRect = ChildRect(*this, *mark);
     const RECT trackRect = ChildRect(*this, trackbar);
-    markRect.left = trackRect.left + x - 2;
+    markRect.left = trackRect.left + ZeroPixel() - 2;
     mark->MoveWindow(markRect, true);
+}
+
+int CUserSliderCtrl::ZeroPixel() {
+    // 0 at an end of the range (or outside it) has no inner tick: -1, which puts the mark just left of the
+    // trackbar.
+    if (rangeMin >= 0 || rangeMax <= 0)
+        return -1;
+    // The centre of the thumb standing at 0, asked of the trackbar itself. Its tick positions are no help:
+    // which tick an index names differs between trackbar implementations once the range holds negative
+    // values, and one of them answers with the tick of -1. The thumb is put at 0 and back before anything is
+    // painted (a trackbar may place its thumb only when told to redraw it); no notification is sent.
+    const int shown = trackbar.GetPos();
+    if (shown != 0)
+        trackbar.SetPos(0);
+    const RECT thumb = trackbar.GetThumbRect();
+    if (shown != 0)
+        trackbar.SetPos(shown);
+    return (thumb.left + thumb.right) / 2;
 }
 
 void CUserSliderCtrl::UpdateLabels() {

@@ -74,11 +74,23 @@ TEST_F(UserControls, SliderRangeLabelsAndTheMarkOfZero) {
     EXPECT_EQ(slider.GetDlgItemText(IDC_USERSLIDER_MAX_LABEL), "+5");
     EXPECT_EQ(slider.GetDlgItemText(IDC_USERSLIDER_CAPTION), "Brightness [-5~+5] :");
 
-    slider.SetRange(-100, 100, 0);
-    EXPECT_EQ(slider.GetPos(), 0);
-    const int middle = slider.GetTrackbar().GetTicPos(99);
-    ASSERT_GT(middle, 0);
-    EXPECT_EQ(ChildRect(slider, IDC_USERSLIDER_ZERO_MARK).left, track.left + middle - 2);
+    // The mark of 0 stands 2 pixels left of the thumb's centre at 0, on the ranges of the pages' sliders too,
+    // whatever position the thumb shows (the position is kept).
+    const struct {
+        int minimum, maximum, position;
+    } ranges[] = {{-100, 100, 0}, {-5, 5, 0}, {-3, 3, 0}, {-3, 6, 4}, {-2, 2, -1}};
+    for (const auto& range : ranges) {
+        SCOPED_TRACE(std::to_string(range.minimum) + ".." + std::to_string(range.maximum));
+        slider.SetRange(range.minimum, range.maximum, range.position);
+        EXPECT_EQ(slider.GetPos(), range.position);
+        const RECT thumbShown = slider.GetTrackbar().GetThumbRect();
+        slider.SetPos(0);
+        const RECT thumb = slider.GetTrackbar().GetThumbRect();
+        slider.SetPos(range.position);
+        EXPECT_EQ(slider.GetTrackbar().GetThumbRect().left, thumbShown.left) << "the thumb is back";
+        EXPECT_EQ(ChildRect(slider, IDC_USERSLIDER_ZERO_MARK).left,
+                  track.left + (thumb.left + thumb.right) / 2 - 2);
+    }
 
     slider.SetRange(-20, 20, 4);
     slider.SetPos(50);

@@ -9,6 +9,7 @@
 #include "platform/CodePage.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
+#include "rules/PageItemRules.h"
 
 #include <algorithm>
 #include <array>
@@ -293,7 +294,7 @@ void CPropColorDetailRGB::CreateSliders() {
     // The sliders are page-information items: a check column pushes them right, and they give up that much
     // of their width so as to stay clear of the preview beside them.
     const int width = std::min(kSliderWidth, PreviewLeft(*pane) - kMargin - kSliderLeft -
-                                                 static_cast<int>(CheckColumnPush().cx));
+                                                 static_cast<int>(ColumnPush().cx));
     for (const SliderLook& look : kSliders) {
         const PageBinding* row = FindBinding(kColorDetailRGBBindings, look.id);
         CUserSliderCtrl& slider = Slider(look.id);
@@ -317,7 +318,7 @@ void CPropColorDetailRGB::CreatePreview() {
         return;
     m_Preview.HideFrame();
     // A check column pushes the items down, the sliders beside the preview among them: it moves along.
-    m_Preview.CreateWithSize(RunTimeTop(*pane) + static_cast<int>(CheckColumnPush().cy), PreviewLeft(*pane),
+    m_Preview.CreateWithSize(RunTimeTop(*pane) + static_cast<int>(ColumnPush().cy), PreviewLeft(*pane),
                              kPreviewWidth, kPreviewHeight, pane, IDD_USER_PREVIEW);
     m_Preview.SetDlgCtrlID(IDC_RGB_PREVIEW);
     m_Preview.ClearImages();
@@ -404,8 +405,54 @@ void CPropColorDetailRGB::OnBindingChanged(const PageBinding& row) {
 // ---- Life cycle
 // ----------------------------------------------------------------------------------------------
 
+// ---- Check column
+// ------------------------------------------------------------------------------------------------
+
+// The bulk-edit, common-setting and template modes push every row right and down, to make room for a column
+// of boxes beside them. Only rows the page information gives a box get one; where none of the page's rows has
+// a box (the printer's set gives none) the column is never drawn, and the rows stay beside their labels and
+// inside their group boxes, as the templates place them.
+bool CPropColorDetailRGB::DrawsCheckColumn() const {
+    if (CheckColumnPush().cx == 0)
+        return false;
+    const bool lump = rules::UsesLumpColumn(SheetMode());
+    for (const PageInfoItem& item : PageInfo().Items)
+        if (lump ? item.LumpCheckRef == 1 && item.Visibility != 0
+                 : WantsForceWriteBox(item.TemplateCheckRef, item.CommonCheckRef) != 0)
+            return true;
+    return false;
+}
+
+SIZE CPropColorDetailRGB::ColumnPush() const {
+    return DrawsCheckColumn() ? CheckColumnPush() : SIZE{0, 0};
+}
+
+// The rows of a pane loaded for the first time go back by the push the column gave them, when it is never
+// drawn (the sliders among them; the preview was made where it belongs).
+void CPropColorDetailRGB::TakeBackColumnPush() {
+    const SIZE push = CheckColumnPush();
+    if (push.cx == 0 || DrawsCheckColumn())
+        return;
+    for (const PageInfoItem& item : PageInfo().Items) {
+        if (!MatchesColourModes(item.ColorModes))
+            continue;
+        if (CWnd* control = GetControl(item.ControlId))
+            MoveControlBy(control, -static_cast<int>(push.cx), -static_cast<int>(push.cy));
+    }
+    // A slider asked for its box when it was made (AddCheckForControl), which in the bulk-edit and
+    // common-setting modes dropped it once more.
+    if (rules::UsesLumpColumn(SheetMode()))
+        for (const SliderLook& look : kSliders)
+            if (CWnd* slider = GetControl(look.id))
+                MoveControlBy(slider, 0, -static_cast<int>(push.cy));
+}
+
 void CPropColorDetailRGB::Refresh() {
+    const CMultiModeDialog* pane = PaneObject(GetCurrentPane());
+    const bool firstLoad = pane != nullptr && pane->m_NeedsLoad != 0;
     CColourDetailPage::Refresh();
+    if (firstLoad)
+        TakeBackColumnPush();
     if (Sheet() != nullptr && Sheet()->m_ReadOnly != 0)
         if (CWnd* check = GetControl(IDC_RGB_PHOTO_CHECK))
             check->EnableWindow(false);

@@ -71,6 +71,11 @@ protected:
     void CreateSliders();
     void CreatePreview();
     void RecolourPreview();
+    // Whether any row of the page gets a box of the sheet mode's check column; the push the column gives the
+    // rows (none when it is never drawn), and taking it back from the current pane's rows.
+    bool DrawsCheckColumn() const;
+    SIZE ColumnPush() const;
+    void TakeBackColumnPush();
     // Whether pane 0's photo box is shown by the page information (its own style, whatever pane is current).
     bool IsPhotoCheckShown();
     bool IsPaneControlShown(int controlId);

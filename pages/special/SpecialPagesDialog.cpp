@@ -16,6 +16,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -529,7 +530,21 @@ void CPoSpecialDialog::RebuildRows() {
         m_List.SetItemData(index, row);
         SetRowText(index);
     }
+    FitSettingsColumn();
     UpdateToolBarButtons();
+}
+
+// The settings column reaches the list's right edge and is as wide as its longest text (the list then scrolls
+// sideways), never narrower than the string table gives it: a row is not cut off beside empty room.
+void CPoSpecialDialog::FitSettingsColumn() {
+    if (m_List.m_hWnd == nullptr)
+        return;
+    const int given = ddb::ReadPageNumber(ddb::PageListField(Load(IDS_SPECIAL_COLUMN_WIDTHS), 2, ','));
+    RECT client{};
+    m_List.GetClientRect(&client);
+    const int room = client.right - m_List.GetColumnWidth(0) - m_List.GetColumnWidth(1);
+    m_List.SetColumnWidth(2, LVSCW_AUTOSIZE);
+    m_List.SetColumnWidth(2, std::max({given, room, m_List.GetColumnWidth(2)}));
 }
 
 void CPoSpecialDialog::SetRowText(int row) {
@@ -701,6 +716,7 @@ void CPoSpecialDialog::EditSelected() {
     if (ref.kind == 0) {
         RunSlipSheetDialog(m_SlipSheets[static_cast<std::size_t>(ref.index)]);
         SetRowText(row);
+        FitSettingsColumn();
         return;
     }
     ddb::ExceptionPageEntry& entry = m_ExceptionPages[static_cast<std::size_t>(ref.index)];
@@ -712,6 +728,7 @@ void CPoSpecialDialog::EditSelected() {
         if (item.m_PageList == before.m_PageList || FindPageConflict(item, ref.index) < 0) {
             entry.m_Item = item;
             SetRowText(row);
+            FitSettingsColumn();
             RenumberExceptionIds();
             RebuildPageMap();
             return;

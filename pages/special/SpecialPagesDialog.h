@@ -132,6 +132,8 @@ public:
     void LoadLists();
     void RebuildRows();
     void SetRowText(int row);
+    // The settings column fitted to the list and to its longest text.
+    void FitSettingsColumn();
     std::string FormatSlipSheetPosition(const ddb::SlipSheetItem& item) const;
     std::string FormatSlipSheetSettings(const ddb::SlipSheetItem& item) const;
     std::string FormatExceptionSettings(const ddb::ExceptionPageItem& item) const;

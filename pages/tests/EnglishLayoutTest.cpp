@@ -12,6 +12,7 @@
 #include "../pagination/PaginationResources.h"
 #include "../pagination/PropPagination.h"
 #include "../paper/PropPage.h"
+#include "WindowMeasures.h"
 #include "sheet/pagetest/PageHarness.h"
 #include "sheet/pagetest/PageSheet.h"
 
@@ -27,28 +28,13 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace pagetest;
-
-RECT ScreenRect(HWND window) {
-    RECT rect{};
-    ::GetWindowRect(window, &rect);
-    return rect;
-}
-
-// Width in pixels of the text in the control's font.
-int TextWidth(HWND control, const std::string& text) {
-    HDC dc = ::GetDC(control);
-    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(control, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    ::GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(control, dc);
-    return size.cx;
-}
 
 class EnglishLayout : public ::testing::Test {
 protected:
@@ -92,6 +78,56 @@ TEST_F(EnglishLayout, TheRgbPageKeepsItsListsAndSlidersInsideTheirBoxes) {
                 }
             },
             PSBTN_CANCEL);
+    }
+}
+
+// The RGB colour detail page in the bulk edit of jobs, in both languages: over a page-information set that
+// gives its rows no box (the printer's) the check column is never drawn, and every row, label, slider and the
+// preview stand where they stand in the printer's window (the lists beside their labels and inside their
+// group boxes); over a set that gives every row a box, the rows make room for the column.
+TEST(RgbPageLayout, TheRowsMakeRoomOnlyForACheckColumnThePageDraws) {
+    const int controls[] = {IDC_RGB_CORRECTION, IDC_RGB_GAMMA_LABEL,   IDC_RGB_GAMMA,
+                            IDC_RGB_WHITE,      IDC_RGB_PHOTO_CHECK,   IDC_RGB_PHOTO_TYPE,
+                            IDC_RGB_SKIN_TONE,  IDC_RGB_BRIGHTNESS,    IDC_RGB_VIVIDNESS,
+                            IDC_RGB_PREVIEW,    IDC_RGB_OUTPUT_PROFILE};
+    const std::string withBoxes = PageInfoWithBulkBoxes(PageType_ColorDetailRGB);
+    ASSERT_FALSE(withBoxes.empty());
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        std::optional<testsupport::EnglishModule> module;
+        if (english)
+            module.emplace();
+        // The controls' rectangles in the pane, in a sheet of the mode over the page-information set.
+        auto placesIn = [&](SheetModeT mode, const std::string& pageInfo) {
+            std::vector<RECT> places;
+            PageSheet<CPropColorDetailRGB> sheet(mode, PageType_ColorDetailRGB, WithValues(Values{}),
+                                                 kDefaultModel, pageInfo);
+            sheet.Run(
+                [&](CPropColorDetailRGB& page, HWND) {
+                    ASSERT_EQ(page.GetCurrentPane(), 0);
+                    HWND pane = page.GetPane(0)->m_hWnd;
+                    for (int id : controls) {
+                        RECT rect = ScreenRect(::GetDlgItem(pane, id));
+                        ::MapWindowPoints(nullptr, pane, reinterpret_cast<POINT*>(&rect), 2);
+                        places.push_back(rect);
+                    }
+                },
+                PSBTN_CANCEL);
+            return places;
+        };
+        const std::vector<RECT> printer = placesIn(SheetMode_Printer, {});
+        const std::vector<RECT> bulk = placesIn(SheetMode_JobBulkEdit, {});
+        const std::vector<RECT> bulkWithBoxes = placesIn(SheetMode_JobBulkEdit, withBoxes);
+        ASSERT_EQ(printer.size(), std::size(controls));
+        ASSERT_EQ(bulk.size(), std::size(controls));
+        ASSERT_EQ(bulkWithBoxes.size(), std::size(controls));
+        for (std::size_t i = 0; i < std::size(controls); ++i) {
+            EXPECT_EQ(bulk[i].left, printer[i].left) << controls[i];
+            EXPECT_EQ(bulk[i].top, printer[i].top) << controls[i];
+            EXPECT_EQ(bulk[i].right, printer[i].right) << controls[i];
+        }
+        // With boxes the correction list stands right of where it stood.
+        EXPECT_GT(bulkWithBoxes[0].left, printer[0].left);
     }
 }
 

@@ -59,16 +59,18 @@ public:
         : CPrintOptionPropSheet(mode, pageInfo, nullptr) {}
 };
 
-// A job as a print server might hold it: a named, partly output PDF of 12 pages with a few status marks.
-void FillSampleJob(ddb::CJobInfo& job, const ddb::CPrintOption& record) {
+// A job as a print server might hold it: a named, partly output PDF of 12 pages with a few status marks; its
+// names in ASCII for an English user.
+void FillSampleJob(ddb::CJobInfo& job, const ddb::CPrintOption& record, bool english) {
     job.m_Head.m_PrinterIndex = 0;
     job.m_Head.m_JobId = 1024;
-    job.m_Head.m_JobName.AssignBytes("\x8C\x8E\x8E\x9F\x95\xF1\x8D\x90\x8F\x91"); // 月次報告書
+    job.m_Head.m_JobName.AssignBytes(english ? "Monthly report"
+                                             : "\x8C\x8E\x8E\x9F\x95\xF1\x8D\x90\x8F\x91"); // 月次報告書
     job.m_Head.m_DocumentFormat = 2;
     job.m_Head.m_FileSize = 3'355'443;
     job.m_Head.m_PageCount = 12;
     job.m_Head.m_PaperSize = 4;
-    job.m_Head.m_TemplateName.AssignBytes("\x95\x57\x8F\x80"); // 標準
+    job.m_Head.m_TemplateName.AssignBytes(english ? "Standard" : "\x95\x57\x8F\x80"); // 標準
     job.m_Head.m_QueueName.AssignBytes("Office");
     job.m_Head.m_PartlyOutput = 1;
     job.m_Head.m_SheetReached = 5;
@@ -225,7 +227,7 @@ int main(int argc, char** argv) {
     const int models[] = {args.size() > 5 ? std::atoi(args[5].c_str()) : 13};
     ddb::CJobInfo job;
     if (withJob || withSpecialPages)
-        FillSampleJob(job, record);
+        FillSampleJob(job, record, resources.English());
     if (withSpecialPages)
         job.m_Head.m_ControlsLockedFlag = 0; // not edited: its special pages can be edited
     std::vector<ddb::SlipSheetItem> slipSheets;

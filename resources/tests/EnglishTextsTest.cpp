@@ -110,6 +110,22 @@ protected:
             {"Output/Finishing/Duplex", "Output/Finishing/Duplex", 17061, "Fold:", "", "OUT_FOLD"},
             {"Output/Finishing/Duplex", "Output/Finishing/Duplex", 17063, "Sheets:", "Fold::", "OUT_FLDN"}};
         m_Glossary = "# Japanese\tEnglish\tWhere\tNot\n両面\tDuplex\tthe output page\t2-sided / two-sided\n";
+        // The plug-in's page, whose spool option group takes the settings library's keyword caption at run
+        // time.
+        fs::create_directories(m_Root / "plugin_2000" / "driverui" / "res");
+        std::ofstream(m_Root / "plugin_2000" / "driverui" / "res" / "DocumentProperties.rc")
+            << "#pragma code_page(65001)\n4003 DIALOGEX 0, 0, 200, 100\nSTYLE DS_SETFONT | WS_CHILD | "
+               "WS_CAPTION\n"
+               "CAPTION \"Quillon RS\"\nFONT 9, \"ＭＳ Ｐゴシック\", 400, 0, 0x80\nBEGIN\n"
+               "    PUSHBUTTON \"保存(&V)...\", 1214, 7, 7, 40, 14\n"
+               "    GROUPBOX \"スプールオプション\", 1079, 7, 27, 100, 40\nEND\n";
+        m_PluginCaptions = "[4003]\n1214 \"Sa&ve...\"\n1079 \"Spool &option\"\n";
+        m_JapaneseStrings += "    IDS_NAME_OUT_FOLD = 14430, \"紙折り\"\n"
+                             "    IDS_NAME_SP_SPOPT = 14498, \"スプールオプション\"\n"
+                             "    IDS_KW_CAPTION_SPOOLOPTION = 4217, \"%s(&S)\"\n";
+        m_EnglishStrings += "    IDS_NAME_OUT_FOLD, \"Folding Output\"\n"
+                            "    IDS_NAME_SP_SPOPT, \"Spool Option\"\n"
+                            "    IDS_KW_CAPTION_SPOOLOPTION, \"Spool &option\"\n";
     }
     void TearDown() override {
         std::error_code ignored;
@@ -118,6 +134,8 @@ protected:
 
     bool Check() {
         std::ofstream(m_Root / "pages" / "output" / "Output_en.captions") << m_Captions;
+        std::ofstream(m_Root / "plugin_2000" / "driverui" / "res" / "DocumentProperties_en.captions")
+            << m_PluginCaptions;
         std::ofstream(m_Root / "resources" / "strings" / "a_ja.rc") << "STRINGTABLE\nBEGIN\n"
                                                                     << m_JapaneseStrings << "END\n";
         std::ofstream(m_Root / "resources" / "strings" / "a_en.rc") << "STRINGTABLE\nBEGIN\n"
@@ -140,6 +158,7 @@ protected:
 public: // the texts, reached by pointer to member in the case tables
     fs::path m_Root;
     std::string m_Captions;
+    std::string m_PluginCaptions;
     std::string m_JapaneseStrings;
     std::string m_EnglishStrings;
     std::vector<PageRow> m_JapanesePage;
@@ -177,6 +196,32 @@ TEST_F(EnglishTextsCheck, RefusesEachFaultWithItsRule) {
          "\"Output/Finishing/2-Sided\"", "\"2-sided\" where the glossary (line 2) has \"Duplex\""},
         {"a glossary term named otherwise", &EnglishTextsCheck::m_EnglishStrings, "102, \"Duplex\"",
          "102, \"Both Sides\"", "\"Both Sides\" where the glossary (line 2) has \"Duplex\" for 両面"},
+        {"a colon run into a word", &EnglishTextsCheck::m_EnglishStrings, "Sheets: %d; %s",
+         "Sheets: %d; Tray:%s", "no blank after the colon"},
+        {"a colon run into a bracket", &EnglishTextsCheck::m_EnglishStrings, "Sheets: %d; %s",
+         "Sheets:[%d] %s", "no blank after the colon"},
+        {"a semicolon without its blank", &EnglishTextsCheck::m_EnglishStrings, "Sheets: %d; %s",
+         "Sheets: %d;%s", "no blank after the semicolon"},
+        {"a quoted option name no page shows", &EnglishTextsCheck::m_EnglishStrings, "Change \"\"Fold\"\"",
+         "Change \"\"Folding\"\"", "quotes \"Folding\", which no English page, list or value shows"},
+        {"an option quoted by its display name where a page labels it", &EnglishTextsCheck::m_EnglishStrings,
+         "Change \"\"Fold\"\"", "Change \"\"Folding Output\"\"", "quotes \"Folding Output\""},
+        {"a tab caption that is not the page's name", &EnglishTextsCheck::m_Captions,
+         "CAPTION \"Output/Finishing/Duplex\"", "CAPTION \"Finishing\"",
+         "the tab caption \"Finishing\" is not the page list's name \"Output/Finishing/Duplex\" of page 8"},
+        {"two labels share an accelerator", &EnglishTextsCheck::m_Captions,
+         "IDC_OUT_FOLD_LABEL \"Fold:\"\nIDC_OUT_SHEETS_LABEL \"Sheets:\"",
+         "IDC_OUT_FOLD_LABEL \"Fold (&s):\"\nIDC_OUT_SHEETS_LABEL \"&Sheets:\"",
+         "the english accelerator \"s\" stands on IDC_OUT_FOLD_LABEL \"Fold (&s):\", IDC_OUT_SHEETS_LABEL"},
+        {"a run-time label whose caption reads otherwise", &EnglishTextsCheck::m_PluginCaptions,
+         "1079 \"Spool &option\"", "1079 \"Spool option\"",
+         "1079: the page shows \"Spool &option\" at run time, its caption is \"Spool option\""},
+        {"a run-time label that clashes with a button", &EnglishTextsCheck::m_PluginCaptions,
+         "1214 \"Sa&ve...\"", "1214 \"Save &Options...\"",
+         "the english accelerator \"o\" stands on 1214 \"Save &Options...\", 1079 \"Spool &option\""},
+        {"a Japanese run-time label that clashes with a button", &EnglishTextsCheck::m_JapaneseStrings,
+         "4217, \"%s(&S)\"", "4217, \"%s(&V)\"",
+         "the japanese accelerator \"v\" stands on 1214 \"保存(&V)...\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -189,6 +234,16 @@ TEST_F(EnglishTextsCheck, RefusesEachFaultWithItsRule) {
         EXPECT_NE(Log().find(c.message), std::string::npos) << Log();
         text = kept;
     }
+}
+
+// A message may name an option that no page shows by its display name, in the settings tree's "name : value"
+// form too.
+TEST_F(EnglishTextsCheck, TakesTheDisplayNameOfAnOptionNoPageShows) {
+    const std::string quoted = "Change \"\"Fold\"\"";
+    const auto at = m_EnglishStrings.find(quoted);
+    ASSERT_NE(at, std::string::npos);
+    m_EnglishStrings.replace(at, quoted.size(), "Change \"\"Spool Option : Do not save\"\"");
+    EXPECT_TRUE(Check()) << Log();
 }
 
 TEST_F(EnglishTextsCheck, RefusesPageInformationThatNamesThingsOtherwise) {

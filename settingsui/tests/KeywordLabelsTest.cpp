@@ -5,6 +5,7 @@
 #include "catalog/DisplayNames.h"
 #include "platform/Format.h"
 #include "platform/Strings.h"
+#include "testsupport/EnglishModule.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,28 @@ TEST(KeywordLabels, Captions) {
     int id = 7;
     EXPECT_EQ(RunGetPrintOptionString(&id, buffer.data(), buffer.size()), 0);
     EXPECT_TRUE(std::all_of(buffer.begin(), buffer.end(), [](char c) { return c == 0; }));
+}
+
+// The English module words each control label with its accelerator inside a word, as the plug-in's page and
+// the driver's pages label their other controls; the Japanese captions take the accelerator in brackets.
+TEST(KeywordLabels, EnglishLabelsCarryTheirAcceleratorInsideAWord) {
+    testsupport::EnglishModule english;
+    ASSERT_TRUE(english.Loaded());
+    const struct {
+        int id;
+        std::string caption;
+    } cases[] = {
+        {357, "&Favorites"},    {5, "Color &mode"},     {15, "&Printer mode"},      {18, "Spool &option"},
+        {181, "Paper &weight"}, {191, "Paper &weight"}, {172, "Booklet - Bi-Fold"}, {126, "Insert Watermark"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Caption(c.id), c.caption) << c.id;
+    EXPECT_EQ(Choice(248, 0), "&Portrait");
+    EXPECT_EQ(Choice(355, 1), "&Enter a job name");
+    for (int id = 0; id <= 360; ++id) {
+        const std::string caption = Caption(id);
+        EXPECT_EQ(caption.find("(&"), std::string::npos) << id << ": " << caption;
+    }
 }
 
 TEST(KeywordLabels, TextsAreCutAtACharacterBoundaryAndTerminated) {

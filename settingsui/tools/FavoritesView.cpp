@@ -1,5 +1,8 @@
 // Shows the favorites summary over two sample favorites, the second one selected, for pictures
-// (scripts/screenshot.sh OUT.png tool favoritesview PAGEINFO [PROFILE]). Not part of the deliverables.
+// (scripts/screenshot.sh OUT.png tool favoritesview PAGEINFO [PROFILE]). Not part of the deliverables. It
+// takes its resources as the settings library does, by the user's interface language (the English module
+// copied beside it for any language but Japanese), standing in for the library under its name, so that the
+// summary reads PAGEINFO (the name of the Japanese set) with the English module's suffix ("ENU").
 #include "device/PageInfo.h"
 #include "optionmodel/OptionAccess.h"
 #include "platform/ui/test/ViewerSupport.h"
@@ -49,6 +52,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     platform::ui::EnsureCommonControls();
+    const platform::ui::test::ScopedLibraryResources resources(
+        platform::ui::test::BesideViewer("MorvekUI.dll"));
     const ddb::CPrintOption defaults;
     ddb::CPrintOption current = defaults;
     std::string copies = "2";

@@ -171,8 +171,8 @@ void CPrintOptionPropPage::CreateLumpCheckButton(const PageInfoItem& item, RECT 
     if (parent == nullptr || parent->GetDlgItem(item.ControlId + rules::CheckBoxIdOffset) != nullptr)
         return;
     auto button = std::make_unique<CLumpCheckButton>();
-    if (!button->Create(platform::LoadResString(IDS_YES), 0x50010003, BoxRect(rect.top), parent,
-                        item.ControlId + rules::CheckBoxIdOffset))
+    if (!button->Create(platform::LoadResString(IDS_CHECK_COLUMN_APPLY), 0x50010003, BoxRect(rect.top),
+                        parent, item.ControlId + rules::CheckBoxIdOffset))
         return;
     button->SetFont(SheetFontOr(this));
     m_LumpCreated = 1;

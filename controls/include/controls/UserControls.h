@@ -73,7 +73,11 @@ public:
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     void ApplyRange();
+    // Puts the mark of 0 under the thumb's place at 0.
     void PlaceZeroMark();
+    // x of the thumb's centre at the value 0 in the trackbar's client pixels; -1 when 0 is not strictly
+    // inside the range.
+    int ZeroPixel();
     void UpdateLabels();
     void ShowPicture();
     void SetIcon(CPngStatic& icon, UINT iconId);

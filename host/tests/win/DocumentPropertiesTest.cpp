@@ -117,9 +117,16 @@ protected:
 // information page (by its title), types a comment there, confirms it, saves a second favorite; the favorites
 // summary shows the first favorite's name and comment when its entry is chosen; a colour mode other than the
 // favorite's marks it changed, the favorite's own takes the mark away again; then the third colour mode, the
-// second printer mode and the third spool option, each read back as shown, and confirms the sheet.
+// second printer mode and the third spool option, each read back as shown, and confirms the sheet. The labels
+// the page takes from the settings library carry their accelerators, which no button of the page shares.
 std::string ConfirmedScript() {
-    return Cp932(R"(expect 1036 フルカラー1(RGB/CMYK)
+    return Cp932(R"(expect 1213 お気に入り(&J)
+expect 1058 カラーモード(&M):
+expect 1059 プリンタモード(&P):
+expect 1079 スプールオプション(&S)
+expect 1214 保存(&V)...
+expect 1035 詳細設定(&A)...
+expect 1036 フルカラー1(RGB/CMYK)
 expect 8002 連続階調(標準)
 expect-check 1080 checked
 expect-check 1082 unchecked
@@ -219,7 +226,7 @@ TEST_F(DocumentProperties, ConfirmedSheetTravelsIntoThePostScript) {
     EXPECT_NE(Report().find("took the sheet's result 1 as its result 1"), std::string::npos) << Report();
     // Every control showed what was expected: the preset's changed mark came and went with the colour mode.
     EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
-    EXPECT_EQ(StepsDone(Report(), "expect"), 23u) << Report();
+    EXPECT_EQ(StepsDone(Report(), "expect"), 29u) << Report();
     EXPECT_EQ(StepsDone(Report(), "expect 1057"), 4u);
     // The three common settings of the page reached the driver's feature choices: the chosen options' code of
     // the printer description stands in the set-up (options V4, V4 and V2 of the three features).
@@ -588,7 +595,13 @@ using EnglishUser = DocumentProperties;
 TEST_F(EnglishUser, ThePageAndItsDialogsReadInEnglish) {
     if (::GetACP() == 932)
         GTEST_SKIP() << "runs under an English locale (host_english_tests)";
+    // The labels the page takes from the settings library read like its other labels, each accelerator inside
+    // a word and none shared with a button.
     const std::string script = "expect-ascii\n"
+                               "expect 1213 &Favorites\n"
+                               "expect 1058 Color &mode:\n"
+                               "expect 1059 &Printer mode:\n"
+                               "expect 1079 Spool &option\n"
                                "expect 1214 &Save...\n"
                                "expect 1035 Ad&vanced...\n"
                                "expect 1012 Restore &Defaults\n"

@@ -878,10 +878,20 @@ TEST_F(SpecialPage, EditorAddsEditsDeletesAndWritesBackOnlyOnOk) {
             open(
                 [&](CPoSpecialDialog& editor, HWND) {
                     ASSERT_EQ(editor.m_List.GetItemCount(), 3);
-                    // The column widths are those of the string table, whatever the list's width.
+                    // The page and type columns are as wide as the string table says; the settings column at
+                    // least so, and it reaches the list's right edge: no row is cut beside empty room.
                     EXPECT_EQ(editor.m_List.GetColumnWidth(0), 50);
                     EXPECT_EQ(editor.m_List.GetColumnWidth(1), 100);
-                    EXPECT_EQ(editor.m_List.GetColumnWidth(2), 380);
+                    RECT client{};
+                    editor.m_List.GetClientRect(&client);
+                    EXPECT_GE(editor.m_List.GetColumnWidth(2), std::max<int>(380, client.right - 150));
+                    for (int row = 0; row < editor.m_List.GetItemCount(); ++row) {
+                        const std::string text = editor.m_List.GetItemText(row, 2);
+                        EXPECT_GE(editor.m_List.GetColumnWidth(2),
+                                  editor.m_List.SendMessage(LVM_GETSTRINGWIDTHA, 0,
+                                                            reinterpret_cast<LPARAM>(text.c_str())))
+                            << text;
+                    }
                     EXPECT_EQ(editor.m_List.GetItemText(0, 0), Cp932("先頭"));
                     EXPECT_EQ(editor.m_List.GetItemText(0, 1), Cp932("合紙"));
                     EXPECT_EQ(editor.m_List.GetItemText(0, 2), Cp932("合紙枚数:2枚;ジョブ設定を使用"));

@@ -19,51 +19,53 @@ namespace {
 
 constexpr PrinterModelT kModel = 15;
 
-// One caption: from the display name of an option key, or from a string; then the accelerator.
+// One caption: from the display name of an option key, or from a string; a control label is then worded with
+// its accelerator by a format of the string table ("%s(&M)": the caption and its accelerator; an English
+// module words the whole label there, the accelerator inside a word).
 struct CaptionRow {
     int id;
     std::string_view key; // empty: the string
     unsigned stringId;
-    std::string_view accelerator;
+    unsigned accelerated; // the format, 0: the caption as it is
 };
 
 constexpr CaptionRow kCaptions[] = {
-    {5, "CL_CMODE", 0, "(&M)"},
-    {6, "OUT_BOTH", 0, "(&R)"},
-    {8, "PG_DUPBF", 0, "(&A)"},
-    {9, "OUT_COLT", 0, "(&S)"},
-    {11, "OUT_OFST", 0, "(&E)"},
-    {14, "OUT_STPL", 0, "(&H)"},
-    {15, "CL_PMODE", 0, "(&P)"},
-    {18, "SP_SPOPT", 0, "(&S)"},
-    {63, "OUT_PNCH", 0, "(&U)"},
-    {109, "OUT_TRAY", 0, "(&O)"},
+    {5, "CL_CMODE", 0, IDS_KW_CAPTION_COLORMODEL},
+    {6, "OUT_BOTH", 0, IDS_KW_CAPTION_DUPLEX},
+    {8, "PG_DUPBF", 0, IDS_KW_CAPTION_MANUALFEEDDUPLEX},
+    {9, "OUT_COLT", 0, IDS_KW_CAPTION_COLLATE},
+    {11, "OUT_OFST", 0, IDS_KW_CAPTION_JOG},
+    {14, "OUT_STPL", 0, IDS_KW_CAPTION_STAPLE},
+    {15, "CL_PMODE", 0, IDS_KW_CAPTION_PRINTERMODE},
+    {18, "SP_SPOPT", 0, IDS_KW_CAPTION_SPOOLOPTION},
+    {63, "OUT_PNCH", 0, IDS_KW_CAPTION_PUNCH},
+    {109, "OUT_TRAY", 0, IDS_KW_CAPTION_OUTPUTTRAY},
     {126, {}, IDS_KW_WATERMARK, {}},
     {127, {}, IDS_KW_WMSELECTION, {}},
     {128, {}, IDS_KW_WMORDER, {}},
     {129, {}, IDS_KW_WMPOSITION, {}},
     {172, "OUT_BKLI", 0, {}},
-    {180, "PG_PTYPE", 0, "(&T)"},
-    {190, "PG_PTYPE", 0, "(&T)"},
-    {181, "PG_MTWT", 0, "(&W)"},
-    {191, "PG_MTWT", 0, "(&W)"},
-    {182, "PG_PPCL", 0, "(&C)"},
-    {192, "PG_PPCL", 0, "(&C)"},
-    {189, {}, IDS_KW_AUTOTRAY_TO_BYPASS, "(&S)"},
-    {238, {}, IDS_KW_OUTPUTPAPERSIZE, "(&P)"},
-    {239, {}, IDS_KW_ONCENTER, "(&F)"},
-    {240, "PG_FITTN", 0, "(&U)"},
+    {180, "PG_PTYPE", 0, IDS_KW_CAPTION_MEDIATYPE},
+    {190, "PG_PTYPE", 0, IDS_KW_CAPTION_MEDIATYPE},
+    {181, "PG_MTWT", 0, IDS_KW_CAPTION_MEDIATYPEWEIGHT},
+    {191, "PG_MTWT", 0, IDS_KW_CAPTION_MEDIATYPEWEIGHT},
+    {182, "PG_PPCL", 0, IDS_KW_CAPTION_PAPERCOLOR},
+    {192, "PG_PPCL", 0, IDS_KW_CAPTION_PAPERCOLOR},
+    {189, {}, IDS_KW_AUTOTRAY_TO_BYPASS, IDS_KW_CAPTION_AUTOTRAY_TO_BYPASS},
+    {238, {}, IDS_KW_OUTPUTPAPERSIZE, IDS_KW_CAPTION_OUTPUTPAPERSIZE},
+    {239, {}, IDS_KW_ONCENTER, IDS_KW_CAPTION_ONCENTER},
+    {240, "PG_FITTN", 0, IDS_KW_CAPTION_FITSIZE},
     {241, {}, IDS_KW_RESOLUTION, {}},
-    {247, {}, IDS_KW_COPIES, "(&C)"},
+    {247, {}, IDS_KW_COPIES, IDS_KW_CAPTION_COPIES},
     {248, "DOCOR_TAG", 0, {}},
     {249, {}, IDS_KW_SCALE, {}},
-    {250, {}, IDS_KW_NUP, "(&N)"},
-    {251, "PG_PTRAY", 0, "(&F)"},
+    {250, {}, IDS_KW_NUP, IDS_KW_CAPTION_NUP},
+    {251, "PG_PTRAY", 0, IDS_KW_CAPTION_SOURCE},
     {252, {}, IDS_KW_ICMINTENT, {}},
     {253, {}, IDS_KW_ICMMETHOD, {}},
     {254, {}, IDS_KW_TTOPTION, {}},
     {255, {}, IDS_KW_PAGEORDER, {}},
-    {256, {}, IDS_KW_PAGESIZE, "(&S)"},
+    {256, {}, IDS_KW_PAGESIZE, IDS_KW_CAPTION_PAGESIZE},
     {257, {}, IDS_KW_PS_OUTPUT, {}},
     {258, {}, IDS_KW_PS_TTDOWNLOAD, {}},
     {259, {}, IDS_KW_PS_LANGLEVEL, {}},
@@ -84,21 +86,26 @@ constexpr CaptionRow kCaptions[] = {
     {350, {}, IDS_KW_LABEL_IMAGECOLOR, {}},
     {351, {}, IDS_KW_LABEL_DOCUMENT, {}},
     {352, {}, IDS_KW_LABEL_PS, {}},
-    {353, {}, IDS_KW_JOBNAME, "(&N)"},
+    {353, {}, IDS_KW_JOBNAME, IDS_KW_CAPTION_JOBNAME},
     {354, {}, IDS_KW_JOBNAME_TITLE, {}},
     {356, {}, IDS_KW_BYPASS, {}},
-    {357, {}, IDS_KW_LABEL_PRESET, "(&J)"},
-    {358, {}, IDS_KW_LABEL_MEDIATYPE, "(&T)"},
-    {359, {}, IDS_KW_LABEL_MEDIAWEIGHT, "(&W)"},
-    {360, {}, IDS_KW_LABEL_PAPERCOLOR, "(&C)"},
+    {357, {}, IDS_KW_LABEL_PRESET, IDS_KW_CAPTION_PRESET},
+    {358, {}, IDS_KW_LABEL_MEDIATYPE, IDS_KW_CAPTION_LABEL_MEDIATYPE},
+    {359, {}, IDS_KW_LABEL_MEDIAWEIGHT, IDS_KW_CAPTION_LABEL_MEDIAWEIGHT},
+    {360, {}, IDS_KW_LABEL_PAPERCOLOR, IDS_KW_CAPTION_LABEL_PAPERCOLOR},
 };
 static_assert(std::size(kCaptions) == 63, "one row per caption id (180-182 and 190-192 each have one)");
 
-// One string choice: its string and accelerator.
+// One string choice: its string and, for a radio button, the format that words it with its accelerator.
 struct StringChoice {
     unsigned stringId;
-    std::string_view accelerator;
+    unsigned accelerated;
 };
+
+// The text worded with its accelerator by the format (0: as it is).
+std::string WithAccelerator(std::string text, unsigned format) {
+    return format == 0 ? text : platform::FormatPrintf(platform::LoadResString(format), {text});
+}
 
 using Choices = std::vector<std::string>;
 using ChoiceFill = void (*)(Choices& out);
@@ -114,7 +121,7 @@ template <auto Codes, auto Text> void CodesWithTexts(Choices& out) {
 
 template <std::size_t N> void StringChoices(Choices& out, const std::array<StringChoice, N>& rows) {
     for (const StringChoice& row : rows) {
-        out.push_back(platform::LoadResString(row.stringId) + std::string(row.accelerator));
+        out.push_back(WithAccelerator(platform::LoadResString(row.stringId), row.accelerated));
     }
 }
 
@@ -162,7 +169,9 @@ const ChoiceRow kChoices[] = {
     {240,
      CodesWithTexts<&GetAllowedValues_PG_FITTN, [](std::int32_t v) { return GetValueText_PG_FITTN(v); }>},
     {241, STRING_CHOICES({IDS_KW_RESOLUTION_600, {}}, {IDS_KW_RESOLUTION_1200, {}})},
-    {248, STRING_CHOICES({IDS_KW_PORTRAIT, "(&O)"}, {IDS_KW_LANDSCAPE, "(&L)"}, {IDS_KW_ROTATED, "(&T)"})},
+    {248,
+     STRING_CHOICES({IDS_KW_PORTRAIT, IDS_KW_CHOICE_PORTRAIT}, {IDS_KW_LANDSCAPE, IDS_KW_CHOICE_LANDSCAPE},
+                    {IDS_KW_ROTATED, IDS_KW_CHOICE_ROTATED})},
     {250, STRING_CHOICES({IDS_KW_NUP_1, {}}, {IDS_KW_NUP_2, {}}, {IDS_KW_NUP_4, {}}, {IDS_KW_NUP_6, {}},
                          {IDS_KW_NUP_9, {}}, {IDS_KW_NUP_16, {}})},
     {251, STRING_CHOICES({IDS_KW_SOURCE_AUTO, {}}, {IDS_KW_SOURCE_TRAY1, {}}, {IDS_KW_SOURCE_TRAY2, {}},
@@ -173,7 +182,8 @@ const ChoiceRow kChoices[] = {
     {253, STRING_CHOICES({IDS_KW_ICM_OFF, {}}, {IDS_KW_ICM_HOST, {}}, {IDS_KW_ICM_PRINTER, {}},
                          {IDS_KW_ICM_CALIBRATION, {}})},
     {254, STRING_CHOICES({IDS_KW_TT_SUBSTITUTE, {}}, {IDS_KW_TT_DOWNLOAD, {}})},
-    {255, STRING_CHOICES({IDS_KW_PAGEORDER_FRONT, "(&N)"}, {IDS_KW_PAGEORDER_BACK, "(&R)"})},
+    {255, STRING_CHOICES({IDS_KW_PAGEORDER_FRONT, IDS_KW_CHOICE_PAGEORDER_FRONT},
+                         {IDS_KW_PAGEORDER_BACK, IDS_KW_CHOICE_PAGEORDER_BACK})},
     {257, STRING_CHOICES({IDS_KW_PSOUT_SPEED, {}}, {IDS_KW_PSOUT_PORTABLE, {}}, {IDS_KW_PSOUT_EPS, {}},
                          {IDS_KW_PSOUT_ARCHIVE, {}})},
     {258, STRING_CHOICES({IDS_KW_TTDL_AUTO, {}}, {IDS_KW_TTDL_OUTLINE, {}}, {IDS_KW_TTDL_BITMAP, {}},
@@ -182,7 +192,8 @@ const ChoiceRow kChoices[] = {
     {261, STRING_CHOICES({IDS_KW_NO, {}}, {IDS_KW_YES, {}})},
     {264, STRING_CHOICES({IDS_KW_FEED_LONG, {}}, {IDS_KW_FEED_SHORT, {}}, {IDS_KW_FEED_LONG_BOUND, {}},
                          {IDS_KW_FEED_SHORT_BOUND, {}})},
-    {355, STRING_CHOICES({IDS_KW_JOBNAME_AUTO, "(&A)"}, {IDS_KW_JOBNAME_ENTER, "(&E)"})},
+    {355, STRING_CHOICES({IDS_KW_JOBNAME_AUTO, IDS_KW_CHOICE_JOBNAME_AUTO},
+                         {IDS_KW_JOBNAME_ENTER, IDS_KW_CHOICE_JOBNAME_ENTER})},
 };
 
 // Ids that share another id's list.
@@ -215,9 +226,9 @@ bool GetKeywordCaption(int id, std::string* caption) {
     if (row == std::end(kCaptions)) {
         return false;
     }
-    std::string text =
-        row->key.empty() ? platform::LoadResString(row->stringId) : GetPrintOptionDisplayName(row->key);
-    text += row->accelerator;
+    std::string text = WithAccelerator(row->key.empty() ? platform::LoadResString(row->stringId)
+                                                        : GetPrintOptionDisplayName(row->key),
+                                       row->accelerated);
     if (caption != nullptr) {
         *caption = std::move(text);
     }

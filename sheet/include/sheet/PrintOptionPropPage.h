@@ -259,8 +259,8 @@ public:
     virtual void EnableByRules(CWnd* control, std::string_view key, const ddb::CPrintOption* record);
     virtual int HasChanges(const ddb::CPrintOption* other);
     virtual void CopyCheckedOptions(ddb::CPrintOption* destination);
-    // The bulk-edit store: every row by its bulk attribute (see sheet::BulkT); a page adds what its Part
-    // adds.
+    // The bulk-edit store: every row by its bulk attribute (see sheet::BulkT); a page overrides it for the
+    // options it stores beyond its rows.
     virtual void StoreCheckedToRecord(ddb::CPrintOption* record);
     virtual void CopyGroupCheckedOptions(ddb::CPrintOption* destination, const ddb::CPrintOption* source);
     virtual void Refresh();

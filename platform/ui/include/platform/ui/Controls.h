@@ -173,6 +173,12 @@ public:
     // x of the tick in client pixels, -1 for a tick that does not exist.
     int GetTicPos(int tick) const { return static_cast<int>(SendMessage(TBM_GETTICPOS, tick)); }
     int GetNumTics() const { return static_cast<int>(SendMessage(TBM_GETNUMTICS)); }
+    // The thumb's bounding rectangle in client pixels.
+    RECT GetThumbRect() const {
+        RECT rect{};
+        SendMessage(TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&rect));
+        return rect;
+    }
     void ClearTics(bool redraw = false) { SendMessage(TBM_CLEARTICS, redraw); }
 };
 

@@ -40,6 +40,10 @@ public:
     ScopedLibraryResources(const ScopedLibraryResources&) = delete;
     ScopedLibraryResources& operator=(const ScopedLibraryResources&) = delete;
 
+    // Whether the English module was taken: a viewer then shows its sample texts in ASCII, as an English
+    // user's data would be.
+    bool English() const { return m_Module != platform::GetOwnResourceModule(); }
+
 private:
     platform::ScopedOwnModulePath m_OwnPath;
     platform::ResourceModule m_Module;
