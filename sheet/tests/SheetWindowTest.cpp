@@ -245,6 +245,70 @@ TEST_F(SheetWindow, CtrlTabStepsToTheNextPageAndWraps) {
     sheet.DoModal();
 }
 
+// A page that refuses to be left keeps the list on its row, however the switch is asked for: a click, the
+// keys that step through the rows, a page named by its key, and the system sheet's own key handling and tab
+// control. The sheet's current page stays the page shown (a refused click left it on the refused row's page,
+// and the next Ctrl+Tab stepped on from there).
+TEST_F(SheetWindow, ARefusingPageKeepsTheListOnItsRowWhateverAsksToLeaveIt) {
+    SheetFixture fixture;
+    CTestPropSheet& sheet = fixture.Sheet();
+    ModalScript script;
+    script.Then([&](CWnd&) {
+        CPageListCtrl& list = *sheet.GetPageList();
+        ClickRowOfPage(sheet, 2);
+        ASSERT_EQ(SelectedRow(sheet), 2);
+        const int type = ActiveType(sheet);
+        fixture.Page(type)->m_RefuseLeave = true;
+        BYTE keys[256] = {};
+        ::GetKeyboardState(keys);
+        const auto press = [&](WPARAM key, bool shift, bool direct) {
+            keys[VK_CONTROL] = 0x80;
+            keys[VK_SHIFT] = shift ? 0x80 : 0;
+            ::SetKeyboardState(keys);
+            MSG msg{list.m_hWnd, WM_KEYDOWN, key, 0, 0, {}};
+            if (direct) // the system sheet's own key handling, as a host's message loop reaches it
+                sheet.SendMessage(PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(&msg));
+            else
+                EXPECT_TRUE(sheet.PreTranslateMessage(&msg));
+            keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
+            ::SetKeyboardState(keys);
+        };
+        const auto expectKept = [&](const char* how) {
+            EXPECT_EQ(ActiveType(sheet), type) << how;
+            EXPECT_EQ(SelectedRow(sheet), 2) << how;
+            EXPECT_EQ(sheet.m_CurrentPage, 2) << how;
+        };
+        ListView_SetItemState(list.m_hWnd, 5, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        expectKept("a click on another row");
+        press(VK_TAB, false, false);
+        expectKept("Ctrl+Tab");
+        press(VK_NEXT, false, false);
+        expectKept("Ctrl+Page Down");
+        press(VK_TAB, true, false);
+        expectKept("Ctrl+Shift+Tab");
+        press(VK_PRIOR, false, false);
+        expectKept("Ctrl+Page Up");
+        press(VK_TAB, false, true);
+        expectKept("the system's Ctrl+Tab");
+        sheet.SendMessage(UM_SHOWOPTIONPAGE, 5, 0);
+        expectKept("a page named by its key");
+        // What the tab control sends when a tab is clicked: the sheet refuses the change.
+        NMHDR changing{sheet.GetTabControl()->m_hWnd, static_cast<UINT_PTR>(IDC_SHEET_TABCONTROL),
+                       static_cast<UINT>(TCN_SELCHANGING)};
+        EXPECT_NE(sheet.SendMessage(WM_NOTIFY, IDC_SHEET_TABCONTROL, reinterpret_cast<LPARAM>(&changing)), 0);
+        expectKept("the tab control");
+        // Allowed again, the next row is the one after the page shown.
+        fixture.Page(type)->m_RefuseLeave = false;
+        press(VK_TAB, false, false);
+        EXPECT_EQ(SelectedRow(sheet), 3);
+        EXPECT_EQ(sheet.m_CurrentPage, 3);
+        EXPECT_EQ(ActiveType(sheet), sheet.GetPageInfoStore()->GetPageType(3));
+        sheet.PressButton(PSBTN_CANCEL);
+    });
+    sheet.DoModal();
+    EXPECT_TRUE(script.Finished());
+}
+
 TEST_F(SheetWindow, HelpOpensTheManualOrSaysItIsMissing) {
     const std::string folder = testsupport::TestTempDir() + "\\lib";
     ::CreateDirectoryA(folder.c_str(), nullptr);
