@@ -5,6 +5,7 @@
 #include "sheet/test/SheetFixture.h"
 
 #include "controls/PageListCtrl.h"
+#include "device/LayoutMode.h"
 #include "device/PageInfo.h"
 #include "optionmodel/OptionValues.h"
 #include "platform/Process.h"
@@ -243,6 +244,66 @@ TEST_F(SheetWindow, CtrlTabStepsToTheNextPageAndWraps) {
         sheet.PressButton(PSBTN_CANCEL);
     });
     sheet.DoModal();
+}
+
+// The keys with which the system sheet steps through its tabs (Ctrl+Shift+Tab, Ctrl+Page Down, Ctrl+Page Up)
+// step through the list's rows, and a switch the system sheet still makes by itself (its key handling
+// reached directly, as a host's message loop reaches it, or its tab control) is followed: a layout tab gives
+// way to the page of the record's layout mode, and the list selects the row of the page shown (the system
+// switched behind the list, which kept its old row).
+TEST_F(SheetWindow, TheSystemSheetsOwnSwitchesKeepTheListInStep) {
+    SheetFixture fixture;
+    CTestPropSheet& sheet = fixture.Sheet();
+    CLayoutMode::SetLayoutMode(LAYOUT_BOOKLET, &sheet.m_WorkingOption);
+    ModalScript script;
+    script.Then([&](CWnd&) {
+        CPageListCtrl& list = *sheet.GetPageList();
+        const CPageInfo& store = *sheet.GetPageInfoStore();
+        const int layoutRow = store.FindPageByType(PageType_Layout);
+        ASSERT_GT(layoutRow, 2) << "the pages before the layout pages are rows of their own";
+        BYTE keys[256] = {};
+        ::GetKeyboardState(keys);
+        const auto press = [&](WPARAM key, bool shift, bool direct) {
+            keys[VK_CONTROL] = 0x80;
+            keys[VK_SHIFT] = shift ? 0x80 : 0;
+            ::SetKeyboardState(keys);
+            MSG msg{list.m_hWnd, WM_KEYDOWN, key, 0, 0, {}};
+            if (direct)
+                sheet.SendMessage(PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(&msg));
+            else
+                EXPECT_TRUE(sheet.PreTranslateMessage(&msg));
+            keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
+            ::SetKeyboardState(keys);
+        };
+        const auto expectOn = [&](int row, int type, const char* how) {
+            EXPECT_EQ(ActiveType(sheet), type) << how;
+            EXPECT_EQ(SelectedRow(sheet), row) << how;
+            EXPECT_EQ(sheet.m_CurrentPage, sheet.GetActiveIndex()) << how;
+        };
+        ClickRowOfPage(sheet, 2);
+        press(VK_TAB, true, false);
+        expectOn(1, store.GetPageType(1), "Ctrl+Shift+Tab");
+        press(VK_NEXT, false, false);
+        expectOn(2, store.GetPageType(2), "Ctrl+Page Down");
+        press(VK_PRIOR, false, false);
+        expectOn(1, store.GetPageType(1), "Ctrl+Page Up");
+        press(VK_TAB, false, true);
+        expectOn(2, store.GetPageType(2), "the system's Ctrl+Tab");
+        ClickRowOfPage(sheet, layoutRow - 1);
+        press(VK_TAB, false, true);
+        expectOn(layoutRow, PageType_Booklet, "the system's Ctrl+Tab onto the layout page");
+        ClickRowOfPage(sheet, 0);
+        NMHDR change{sheet.GetTabControl()->m_hWnd, static_cast<UINT_PTR>(IDC_SHEET_TABCONTROL),
+                     static_cast<UINT>(TCN_SELCHANGING)};
+        ASSERT_EQ(sheet.SendMessage(WM_NOTIFY, IDC_SHEET_TABCONTROL, reinterpret_cast<LPARAM>(&change)), 0);
+        TabCtrl_SetCurSel(change.hwndFrom, store.FindPageByType(PageType_Imposition));
+        change.code = static_cast<UINT>(TCN_SELCHANGE);
+        sheet.SendMessage(WM_NOTIFY, IDC_SHEET_TABCONTROL, reinterpret_cast<LPARAM>(&change));
+        expectOn(layoutRow, PageType_Booklet, "the tab control to the imposition tab");
+        sheet.PressButton(PSBTN_CANCEL);
+    });
+    sheet.DoModal();
+    EXPECT_TRUE(script.Finished());
 }
 
 // A page that refuses to be left keeps the list on its row, however the switch is asked for: a click, the
