@@ -9,8 +9,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/test/SampleIds.h"
 #include "testsupport/Cp932.h"
-#include "testsupport/EnglishModule.h"
-#include "StagedPageInfo.h"
+#include "PrinterFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -305,18 +304,8 @@ TEST_F(PageList, SteppingReachesEveryPageWhileGroupsAreClosed) {
 // ("Layout" in English), whose page key is the first layout page's tab (the files title them レイアウト,
 // 面付け, 小冊子 and リピート, which were four rows).
 TEST_F(PageList, EveryPageOfBothPrinterFilesIsListedUnderItsNameAndTheLayoutPagesAsOne) {
-    for (const std::string& file :
-         {StagedPrinterPageInfo(), StagedDataFile("pageinfo/POptUI_PageInfo_PrinterENU")}) {
-        SCOPED_TRACE(file);
-        // Each set is read with its module's texts, as the library reads it.
-        std::optional<testsupport::EnglishModule> english;
-        if (file.ends_with("ENU")) {
-            english.emplace();
-            ASSERT_TRUE(english->Loaded());
-        }
-        CPageInfo::DeleteInstance();
-        store = CPageInfo::GetInstance(file);
-        ASSERT_NE(store, nullptr);
+    ForEachPrinterFile([&](const std::string&, CPageInfo& read) {
+        store = &read;
         ::SendMessageA(tabs.m_hWnd, TCM_DELETEALLITEMS, 0, 0);
         std::vector<std::string> texts;
         std::vector<std::string> names;
@@ -340,7 +329,7 @@ TEST_F(PageList, EveryPageOfBothPrinterFilesIsListedUnderItsNameAndTheLayoutPage
         EXPECT_EQ(layout.pageKey, layoutTab);
         for (int mode = LAYOUT_IMPOSITION; mode <= LAYOUT_REPEAT; ++mode)
             EXPECT_EQ(std::count(names.begin(), names.end(), CLayoutMode::GetLayoutModeText(mode)), 0);
-    }
+    });
 }
 
 TEST_F(PageList, PagesGetTheIconOfTheirPageType) {

@@ -11,7 +11,7 @@
 #include "platform/ui/test/SampleIds.h"
 #include "testsupport/Cp932.h"
 #include "testsupport/EnglishModule.h"
-#include "StagedPageInfo.h"
+#include "PrinterFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -151,19 +151,10 @@ TEST_F(TreeCtrl, EveryPageOfBothPrinterFilesShowsItsLinesUnderItsNode) {
     Set(record, "OUT_BKLP", "1");
     Set(record, "OUT_BKLS", "1");
     std::vector<std::string> shapes;
-    for (const std::string& file :
-         {StagedPrinterPageInfo(), StagedDataFile("pageinfo/POptUI_PageInfo_PrinterENU")}) {
-        SCOPED_TRACE(file);
-        // The English set is read with the English module's texts, as the library reads it (the colon a
-        // caption loses in its line is the module's).
-        std::optional<testsupport::EnglishModule> english;
-        if (file.ends_with("ENU")) {
-            english.emplace();
-            ASSERT_TRUE(english->Loaded());
-        }
-        CPageInfo::DeleteInstance();
-        store = CPageInfo::GetInstance(file);
-        ASSERT_NE(store, nullptr);
+    // The English set is read with the English module's texts, as the library reads it (the colon a caption
+    // loses in its line is the module's).
+    ForEachPrinterFile([&](const std::string& file, CPageInfo& read) {
+        store = &read;
         CCommonPageTreeCtrl tree(file);
         Create(tree);
         tree.SetPrinterModel(15);
@@ -204,7 +195,7 @@ TEST_F(TreeCtrl, EveryPageOfBothPrinterFilesShowsItsLinesUnderItsNode) {
                 << CLayoutMode::GetLayoutModeText(mode);
         shapes.push_back(Shape(tree));
         tree.DestroyWindow();
-    }
+    });
     ASSERT_EQ(shapes.size(), 2u);
     EXPECT_EQ(shapes[0], shapes[1]) << "the Japanese and the English tree nest their lines alike";
 }
@@ -334,16 +325,8 @@ TEST_F(TreeCtrl, NoStoreEmptiesTheView) {
 // layout pages: the tabs are then no store positions (the layout data, taken from the store's page at each
 // tab's place, landed on the node before the layout pages and on the one after them).
 TEST_F(TreeCtrl, StateTreeNodesComeFromTheSheetTabsAndLayoutTabsAreOneNode) {
-    for (const std::string& file :
-         {StagedPrinterPageInfo(), StagedDataFile("pageinfo/POptUI_PageInfo_PrinterENU")}) {
-        std::optional<testsupport::EnglishModule> english;
-        if (file.ends_with("ENU")) {
-            english.emplace();
-            ASSERT_TRUE(english->Loaded());
-        }
-        CPageInfo::DeleteInstance();
-        store = CPageInfo::GetInstance(file);
-        ASSERT_NE(store, nullptr);
+    ForEachPrinterFile([&](const std::string& file, CPageInfo& read) {
+        store = &read;
         const int firstLayout = store->FindPageByType(PageType_Layout);
         ASSERT_GT(firstLayout, 1);
         for (const int leftOut : {-1, firstLayout - 1}) {
@@ -382,7 +365,7 @@ TEST_F(TreeCtrl, StateTreeNodesComeFromTheSheetTabsAndLayoutTabsAreOneNode) {
             tree.DestroyWindow();
             tabs.DestroyWindow();
         }
-    }
+    });
     CPageTreeCtrl tree(store->GetFilePath());
     Create(tree);
     EXPECT_EQ(tree.BuildFromSheetTabs(nullptr, -1), 0);

@@ -13,7 +13,7 @@
 #include "platform/Strings.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
-#include "testsupport/EnglishModule.h"
+#include "sheet/test/PrinterLanguages.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -100,15 +100,7 @@ TEST(StartPage, TheWindowOpensOnTheOverviewOrOnTheLayoutPageNamed) {
 TEST(StartPage, TheOverviewShowsTheLayoutPagesAsOneNodeAndOpensThePageOfEachLine) {
     pages::RegisterOptionPages();
     ScriptedServices services;
-    const std::string japanese = sheettest::PrinterPageInfoPath();
-    ASSERT_FALSE(sheettest::EnglishPrinterPageInfoPath().empty()); // beside it, under the English suffix
-    for (const bool english : {false, true}) {
-        SCOPED_TRACE(english ? "English" : "Japanese");
-        std::optional<testsupport::EnglishLibrary> library;
-        if (english) {
-            library.emplace();
-            ASSERT_TRUE(library->Loaded());
-        }
+    sheettest::ForBothPrinterLanguages([&](const std::string& pageInfoName) {
         const std::string layoutTitle = platform::LoadResString(IDS_LAYOUT_TITLE);
         ddb::CPrintOption record;
         SetDefaultSettings(record, kModel);
@@ -116,7 +108,7 @@ TEST(StartPage, TheOverviewShowsTheLayoutPagesAsOneNodeAndOpensThePageOfEachLine
         defaults.m_Record = record.m_Record;
         CLayoutMode::SetLayoutMode(LAYOUT_BOOKLET, &record);
         int models[1] = {kModel};
-        sheettest::CTestPropSheet sheet(SheetMode_Printer, japanese);
+        sheettest::CTestPropSheet sheet(SheetMode_Printer, pageInfoName);
         sheet.SetOptionData(0, &record, &defaults, nullptr, 1, models, 0, nullptr, nullptr, 1, 0);
         int opened = 0;
         ModalScript script;
@@ -167,7 +159,7 @@ TEST(StartPage, TheOverviewShowsTheLayoutPagesAsOneNodeAndOpensThePageOfEachLine
         EXPECT_EQ(sheet.DoModal(), IDCANCEL);
         EXPECT_TRUE(script.Finished()) << "the window opened";
         EXPECT_GT(opened, 25) << "the pages with lines";
-    }
+    });
     EXPECT_TRUE(services.messageBoxes.empty()) << services.messageBoxes.front().text;
 }
 

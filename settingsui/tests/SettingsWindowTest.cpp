@@ -11,6 +11,7 @@
 #include "platform/Strings.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
+#include "sheet/test/PrinterLanguages.h"
 #include "sheet/test/SheetFixture.h"
 #include "testsupport/EnglishModule.h"
 #include "testsupport/TestData.h"
@@ -178,18 +179,10 @@ void PressWithCtrl(CPrintOptionPropSheet& sheet, WPARAM key, bool shift = false)
 // sheet made by itself (its keys, its tab control) went on behind the list. Now the layout pages are one row,
 // and however a page is switched the list's rules hold and its selection stays on the page shown.
 TEST_F(SettingsSheet, EveryWayOfSwitchingPagesKeepsThePageListInStepOverTheDeliveredFiles) {
-    const std::string japanese = sheettest::PrinterPageInfoPath();
-    ASSERT_FALSE(sheettest::EnglishPrinterPageInfoPath().empty()); // beside it, under the English suffix
-    for (const bool english : {false, true}) {
-        SCOPED_TRACE(english ? "English" : "Japanese");
-        std::optional<testsupport::EnglishLibrary> library;
-        if (english) {
-            library.emplace();
-            ASSERT_TRUE(library->Loaded());
-        }
+    sheettest::ForBothPrinterLanguages([&](const std::string& pageInfoName) {
         const std::string layoutTitle = platform::LoadResString(IDS_LAYOUT_TITLE);
         // The window opens on its first selection; the host names a page after the layout entry.
-        CPrintOptionSettingSheet sheet(japanese, "", "C:\\none", "C:\\Spot", nullptr);
+        CPrintOptionSettingSheet sheet(pageInfoName, "", "C:\\none", "C:\\Spot", nullptr);
         const int startTab = sheet.GetPageCount() - 2;
         ASSERT_GT(startTab, TabOfType(sheet, PageType_RepeatPrint));
         sheet.m_CurrentPage = startTab;
@@ -319,7 +312,7 @@ TEST_F(SettingsSheet, EveryWayOfSwitchingPagesKeepsThePageListInStepOverTheDeliv
         });
         sheet.DoModal();
         EXPECT_TRUE(script.Finished()) << "the window did not open";
-    }
+    });
     EXPECT_TRUE(services.messageBoxes.empty());
 }
 

@@ -52,6 +52,25 @@ int SelectedRow(CPrintOptionPropSheet& sheet) {
     return ListView_GetNextItem(sheet.GetPageList()->m_hWnd, -1, LVNI_SELECTED);
 }
 
+// Where a key pressed with Ctrl goes: the sheet's own message filter (the window's message loop), or the
+// system sheet's key handling reached directly (as a host's message loop reaches it).
+enum class KeyPath { Sheet, SystemSheet };
+
+void PressWithCtrl(CPrintOptionPropSheet& sheet, WPARAM key, bool shift, KeyPath path) {
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+    MSG msg{sheet.GetPageList()->m_hWnd, WM_KEYDOWN, key, 0, 0, {}};
+    if (path == KeyPath::SystemSheet)
+        sheet.SendMessage(PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(&msg));
+    else
+        EXPECT_TRUE(sheet.PreTranslateMessage(&msg));
+    keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
+    ::SetKeyboardState(keys);
+}
+
 class SheetWindow : public ::testing::Test {
 protected:
     ScriptedServices services;
@@ -257,40 +276,25 @@ TEST_F(SheetWindow, TheSystemSheetsOwnSwitchesKeepTheListInStep) {
     CLayoutMode::SetLayoutMode(LAYOUT_BOOKLET, &sheet.m_WorkingOption);
     ModalScript script;
     script.Then([&](CWnd&) {
-        CPageListCtrl& list = *sheet.GetPageList();
         const CPageInfo& store = *sheet.GetPageInfoStore();
         const int layoutRow = store.FindPageByType(PageType_Layout);
         ASSERT_GT(layoutRow, 2) << "the pages before the layout pages are rows of their own";
-        BYTE keys[256] = {};
-        ::GetKeyboardState(keys);
-        const auto press = [&](WPARAM key, bool shift, bool direct) {
-            keys[VK_CONTROL] = 0x80;
-            keys[VK_SHIFT] = shift ? 0x80 : 0;
-            ::SetKeyboardState(keys);
-            MSG msg{list.m_hWnd, WM_KEYDOWN, key, 0, 0, {}};
-            if (direct)
-                sheet.SendMessage(PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(&msg));
-            else
-                EXPECT_TRUE(sheet.PreTranslateMessage(&msg));
-            keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
-            ::SetKeyboardState(keys);
-        };
         const auto expectOn = [&](int row, int type, const char* how) {
             EXPECT_EQ(ActiveType(sheet), type) << how;
             EXPECT_EQ(SelectedRow(sheet), row) << how;
             EXPECT_EQ(sheet.m_CurrentPage, sheet.GetActiveIndex()) << how;
         };
         ClickRowOfPage(sheet, 2);
-        press(VK_TAB, true, false);
+        PressWithCtrl(sheet, VK_TAB, true, KeyPath::Sheet);
         expectOn(1, store.GetPageType(1), "Ctrl+Shift+Tab");
-        press(VK_NEXT, false, false);
+        PressWithCtrl(sheet, VK_NEXT, false, KeyPath::Sheet);
         expectOn(2, store.GetPageType(2), "Ctrl+Page Down");
-        press(VK_PRIOR, false, false);
+        PressWithCtrl(sheet, VK_PRIOR, false, KeyPath::Sheet);
         expectOn(1, store.GetPageType(1), "Ctrl+Page Up");
-        press(VK_TAB, false, true);
+        PressWithCtrl(sheet, VK_TAB, false, KeyPath::SystemSheet);
         expectOn(2, store.GetPageType(2), "the system's Ctrl+Tab");
         ClickRowOfPage(sheet, layoutRow - 1);
-        press(VK_TAB, false, true);
+        PressWithCtrl(sheet, VK_TAB, false, KeyPath::SystemSheet);
         expectOn(layoutRow, PageType_Booklet, "the system's Ctrl+Tab onto the layout page");
         ClickRowOfPage(sheet, 0);
         NMHDR change{sheet.GetTabControl()->m_hWnd, static_cast<UINT_PTR>(IDC_SHEET_TABCONTROL),
@@ -320,20 +324,6 @@ TEST_F(SheetWindow, ARefusingPageKeepsTheListOnItsRowWhateverAsksToLeaveIt) {
         ASSERT_EQ(SelectedRow(sheet), 2);
         const int type = ActiveType(sheet);
         fixture.Page(type)->m_RefuseLeave = true;
-        BYTE keys[256] = {};
-        ::GetKeyboardState(keys);
-        const auto press = [&](WPARAM key, bool shift, bool direct) {
-            keys[VK_CONTROL] = 0x80;
-            keys[VK_SHIFT] = shift ? 0x80 : 0;
-            ::SetKeyboardState(keys);
-            MSG msg{list.m_hWnd, WM_KEYDOWN, key, 0, 0, {}};
-            if (direct) // the system sheet's own key handling, as a host's message loop reaches it
-                sheet.SendMessage(PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(&msg));
-            else
-                EXPECT_TRUE(sheet.PreTranslateMessage(&msg));
-            keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
-            ::SetKeyboardState(keys);
-        };
         const auto expectKept = [&](const char* how) {
             EXPECT_EQ(ActiveType(sheet), type) << how;
             EXPECT_EQ(SelectedRow(sheet), 2) << how;
@@ -341,15 +331,15 @@ TEST_F(SheetWindow, ARefusingPageKeepsTheListOnItsRowWhateverAsksToLeaveIt) {
         };
         ListView_SetItemState(list.m_hWnd, 5, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         expectKept("a click on another row");
-        press(VK_TAB, false, false);
+        PressWithCtrl(sheet, VK_TAB, false, KeyPath::Sheet);
         expectKept("Ctrl+Tab");
-        press(VK_NEXT, false, false);
+        PressWithCtrl(sheet, VK_NEXT, false, KeyPath::Sheet);
         expectKept("Ctrl+Page Down");
-        press(VK_TAB, true, false);
+        PressWithCtrl(sheet, VK_TAB, true, KeyPath::Sheet);
         expectKept("Ctrl+Shift+Tab");
-        press(VK_PRIOR, false, false);
+        PressWithCtrl(sheet, VK_PRIOR, false, KeyPath::Sheet);
         expectKept("Ctrl+Page Up");
-        press(VK_TAB, false, true);
+        PressWithCtrl(sheet, VK_TAB, false, KeyPath::SystemSheet);
         expectKept("the system's Ctrl+Tab");
         sheet.SendMessage(UM_SHOWOPTIONPAGE, 5, 0);
         expectKept("a page named by its key");
@@ -360,7 +350,7 @@ TEST_F(SheetWindow, ARefusingPageKeepsTheListOnItsRowWhateverAsksToLeaveIt) {
         expectKept("the tab control");
         // Allowed again, the next row is the one after the page shown.
         fixture.Page(type)->m_RefuseLeave = false;
-        press(VK_TAB, false, false);
+        PressWithCtrl(sheet, VK_TAB, false, KeyPath::Sheet);
         EXPECT_EQ(SelectedRow(sheet), 3);
         EXPECT_EQ(sheet.m_CurrentPage, 3);
         EXPECT_EQ(ActiveType(sheet), sheet.GetPageInfoStore()->GetPageType(3));
