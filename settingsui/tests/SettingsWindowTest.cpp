@@ -157,20 +157,6 @@ void ClickRow(CPrintOptionPropSheet& sheet, int row) {
                           LVIS_SELECTED | LVIS_FOCUSED);
 }
 
-// A key pressed with Ctrl (and Shift) held, as the window's message loop hands it to the sheet.
-void PressWithCtrl(CPrintOptionPropSheet& sheet, WPARAM key, bool shift = false) {
-    BYTE keys[256] = {};
-    ::GetKeyboardState(keys);
-    keys[VK_CONTROL] = 0x80;
-    keys[VK_SHIFT] = shift ? 0x80 : 0;
-    ::SetKeyboardState(keys);
-    MSG msg{sheet.GetPageList()->m_hWnd, WM_KEYDOWN, key, 0, 0, {}};
-    EXPECT_TRUE(sheet.PreTranslateMessage(&msg));
-    keys[VK_CONTROL] = 0;
-    keys[VK_SHIFT] = 0;
-    ::SetKeyboardState(keys);
-}
-
 // The settings window over the delivered page-information files, in Japanese and in English (a test page for
 // every page type). The files title the four layout pages レイアウト, 面付け, 小冊子 and リピート: the page
 // list showed four rows, a click on 小冊子 opened the layout page of the record's mode while 小冊子 stayed
@@ -235,23 +221,23 @@ TEST_F(SettingsSheet, EveryWayOfSwitchingPagesKeepsThePageListInStepOverTheDeliv
                      {PageType_Layout, PageType_Imposition, PageType_Booklet, PageType_RepeatPrint}) {
                     ASSERT_EQ(sheet.SelectPage(TabOfType(sheet, layoutType)), 1);
                     EXPECT_EQ(SelectedRow(sheet), layoutRow) << "the list follows the sheet";
-                    PressWithCtrl(sheet, VK_TAB);
+                    EXPECT_TRUE(sheettest::PressWithCtrl(sheet, VK_TAB));
                     expectOnRow(layoutRow + 1, "Ctrl+Tab from page type " + std::to_string(layoutType));
                     ASSERT_EQ(sheet.SelectPage(TabOfType(sheet, layoutType)), 1);
-                    PressWithCtrl(sheet, VK_TAB, true);
+                    EXPECT_TRUE(sheettest::PressWithCtrl(sheet, VK_TAB, true));
                     expectOnRow(layoutRow - 1, "Ctrl+Shift+Tab from page type " + std::to_string(layoutType));
                 }
                 // Ctrl+Page Down and Ctrl+Page Up step over the layout entry as Ctrl+Tab does, and wrap.
                 for (const auto& [key, row] :
                      {std::pair{VK_NEXT, layoutRow}, std::pair{VK_NEXT, layoutRow + 1},
                       std::pair{VK_PRIOR, layoutRow}, std::pair{VK_PRIOR, layoutRow - 1}}) {
-                    PressWithCtrl(sheet, static_cast<WPARAM>(key));
+                    EXPECT_TRUE(sheettest::PressWithCtrl(sheet, static_cast<WPARAM>(key)));
                     expectOnRow(row, "Ctrl+" + std::string(key == VK_NEXT ? "Page Down" : "Page Up"));
                 }
                 ClickRow(sheet, 0);
-                PressWithCtrl(sheet, VK_PRIOR);
+                EXPECT_TRUE(sheettest::PressWithCtrl(sheet, VK_PRIOR));
                 expectOnRow(rows - 1, "Ctrl+Page Up from the first row");
-                PressWithCtrl(sheet, VK_NEXT);
+                EXPECT_TRUE(sheettest::PressWithCtrl(sheet, VK_NEXT));
                 expectOnRow(0, "Ctrl+Page Down from the last row");
                 if (mode == LAYOUT_BOOKLET) {
                     // A click on each row shows its page, and the row stays selected.
@@ -264,7 +250,7 @@ TEST_F(SettingsSheet, EveryWayOfSwitchingPagesKeepsThePageListInStepOverTheDeliv
                     for (const auto& [shift, step] : {std::pair{false, 1}, std::pair{true, -1}}) {
                         ClickRow(sheet, 0);
                         for (int press = 1; press <= rows; ++press) {
-                            PressWithCtrl(sheet, VK_TAB, shift);
+                            EXPECT_TRUE(sheettest::PressWithCtrl(sheet, VK_TAB, shift));
                             expectOnRow(((step * press) % rows + rows) % rows,
                                         shift ? "Ctrl+Shift+Tab" : "Ctrl+Tab");
                         }
@@ -284,14 +270,7 @@ TEST_F(SettingsSheet, EveryWayOfSwitchingPagesKeepsThePageListInStepOverTheDeliv
                 // loop reaches it), and its tab control's notification. The row before the layout entry steps
                 // onto it, and a layout tab gives way to the page of the record's mode.
                 ClickRow(sheet, layoutRow - 1);
-                MSG ctrlTab{sheet.GetPageList()->m_hWnd, WM_KEYDOWN, VK_TAB, 0, 0, {}};
-                BYTE state[256] = {};
-                ::GetKeyboardState(state);
-                state[VK_CONTROL] = 0x80;
-                ::SetKeyboardState(state);
-                sheet.SendMessage(PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(&ctrlTab));
-                state[VK_CONTROL] = 0;
-                ::SetKeyboardState(state);
+                sheettest::PressWithCtrl(sheet, VK_TAB, false, sheettest::KeyPath::SystemSheet);
                 expectOnRow(layoutRow, "the system's Ctrl+Tab");
                 for (const int tab : {TabOfType(sheet, PageType_Imposition), keys.back()}) {
                     // What the tab control sends when a tab is clicked.

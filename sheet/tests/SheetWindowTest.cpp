@@ -52,25 +52,6 @@ int SelectedRow(CPrintOptionPropSheet& sheet) {
     return ListView_GetNextItem(sheet.GetPageList()->m_hWnd, -1, LVNI_SELECTED);
 }
 
-// Where a key pressed with Ctrl goes: the sheet's own message filter (the window's message loop), or the
-// system sheet's key handling reached directly (as a host's message loop reaches it).
-enum class KeyPath { Sheet, SystemSheet };
-
-void PressWithCtrl(CPrintOptionPropSheet& sheet, WPARAM key, bool shift, KeyPath path) {
-    BYTE keys[256] = {};
-    ::GetKeyboardState(keys);
-    keys[VK_CONTROL] = 0x80;
-    keys[VK_SHIFT] = shift ? 0x80 : 0;
-    ::SetKeyboardState(keys);
-    MSG msg{sheet.GetPageList()->m_hWnd, WM_KEYDOWN, key, 0, 0, {}};
-    if (path == KeyPath::SystemSheet)
-        sheet.SendMessage(PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(&msg));
-    else
-        EXPECT_TRUE(sheet.PreTranslateMessage(&msg));
-    keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
-    ::SetKeyboardState(keys);
-}
-
 class SheetWindow : public ::testing::Test {
 protected:
     ScriptedServices services;
@@ -285,11 +266,11 @@ TEST_F(SheetWindow, TheSystemSheetsOwnSwitchesKeepTheListInStep) {
             EXPECT_EQ(sheet.m_CurrentPage, sheet.GetActiveIndex()) << how;
         };
         ClickRowOfPage(sheet, 2);
-        PressWithCtrl(sheet, VK_TAB, true, KeyPath::Sheet);
+        EXPECT_TRUE(PressWithCtrl(sheet, VK_TAB, true));
         expectOn(1, store.GetPageType(1), "Ctrl+Shift+Tab");
-        PressWithCtrl(sheet, VK_NEXT, false, KeyPath::Sheet);
+        EXPECT_TRUE(PressWithCtrl(sheet, VK_NEXT, false));
         expectOn(2, store.GetPageType(2), "Ctrl+Page Down");
-        PressWithCtrl(sheet, VK_PRIOR, false, KeyPath::Sheet);
+        EXPECT_TRUE(PressWithCtrl(sheet, VK_PRIOR, false));
         expectOn(1, store.GetPageType(1), "Ctrl+Page Up");
         PressWithCtrl(sheet, VK_TAB, false, KeyPath::SystemSheet);
         expectOn(2, store.GetPageType(2), "the system's Ctrl+Tab");
@@ -331,13 +312,13 @@ TEST_F(SheetWindow, ARefusingPageKeepsTheListOnItsRowWhateverAsksToLeaveIt) {
         };
         ListView_SetItemState(list.m_hWnd, 5, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         expectKept("a click on another row");
-        PressWithCtrl(sheet, VK_TAB, false, KeyPath::Sheet);
+        EXPECT_TRUE(PressWithCtrl(sheet, VK_TAB, false));
         expectKept("Ctrl+Tab");
-        PressWithCtrl(sheet, VK_NEXT, false, KeyPath::Sheet);
+        EXPECT_TRUE(PressWithCtrl(sheet, VK_NEXT, false));
         expectKept("Ctrl+Page Down");
-        PressWithCtrl(sheet, VK_TAB, true, KeyPath::Sheet);
+        EXPECT_TRUE(PressWithCtrl(sheet, VK_TAB, true));
         expectKept("Ctrl+Shift+Tab");
-        PressWithCtrl(sheet, VK_PRIOR, false, KeyPath::Sheet);
+        EXPECT_TRUE(PressWithCtrl(sheet, VK_PRIOR, false));
         expectKept("Ctrl+Page Up");
         PressWithCtrl(sheet, VK_TAB, false, KeyPath::SystemSheet);
         expectKept("the system's Ctrl+Tab");
@@ -350,7 +331,7 @@ TEST_F(SheetWindow, ARefusingPageKeepsTheListOnItsRowWhateverAsksToLeaveIt) {
         expectKept("the tab control");
         // Allowed again, the next row is the one after the page shown.
         fixture.Page(type)->m_RefuseLeave = false;
-        PressWithCtrl(sheet, VK_TAB, false, KeyPath::Sheet);
+        EXPECT_TRUE(PressWithCtrl(sheet, VK_TAB, false));
         EXPECT_EQ(SelectedRow(sheet), 3);
         EXPECT_EQ(sheet.m_CurrentPage, 3);
         EXPECT_EQ(ActiveType(sheet), sheet.GetPageInfoStore()->GetPageType(3));

@@ -69,6 +69,14 @@ std::string PrinterPageInfoPath();
 // The same of the English set (the file the English resource module's suffix names).
 std::string EnglishPrinterPageInfoPath();
 
+// Where a key pressed with Ctrl goes: the sheet's message filter (as the window's message loop hands it on),
+// or the system sheet's own key handling reached directly (as a host's message loop reaches it).
+enum class KeyPath { Sheet, SystemSheet };
+// Presses key with Ctrl (and Shift) held, as a message to the sheet's page list; the keyboard state is set
+// for the press and cleared after it. Answers whether the key was taken.
+bool PressWithCtrl(CPrintOptionPropSheet& sheet, WPARAM key, bool shift = false,
+                   KeyPath path = KeyPath::Sheet);
+
 class SheetFixture {
 public:
     struct Options {
