@@ -415,11 +415,11 @@ private:
     bool IsKeyAvailable(const ddb::CPrintOption* record, std::string_view key) const;
 
     bool m_Refused = false;
-    int m_RefusedRow = -1; // the list row whose selection was last refused
-    bool m_PageListInStep =
-        false;                    // from the window's first selection on, every switch keeps the list in step
-    bool m_FollowingPage = false; // FollowShownPage is under way
-    mutable ddb::CPrintOption m_DefaultsAsOption;              // m_Defaults as the rules read it
+    int m_RefusedRow = -1;                        // the list row whose selection was last refused
+    mutable ddb::CPrintOption m_DefaultsAsOption; // m_Defaults as the rules read it
+    // From the window's first selection on, every switch keeps the list in step (WindowProc).
+    bool m_PageListInStep = false;
+    bool m_FollowingPage = false;                              // FollowShownPage is under way
     std::vector<std::unique_ptr<CPropertyPage>> m_PageObjects; // member order
     std::vector<int> m_PageObjectSlots;                        // registry slot of each object
     std::unique_ptr<CPageListCtrl> m_PageList; // the window exists while the sheet window does
