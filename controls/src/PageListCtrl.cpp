@@ -3,6 +3,7 @@
 #include "controls/ControlImages.h"
 #include "controls/PageIcons.h"
 #include "controls/PageTree.h"
+#include "device/LayoutMode.h"
 #include "device/PageInfo.h"
 #include "optionmodel/TextChecks.h"
 #include "optionmodel/TextUtilities.h"
@@ -184,6 +185,11 @@ void CCommonPageListCtrl::UpdateRowIndexes() {
     }
 }
 
+// A group's own members are the member items of its group that follow its head in the item vector. A member
+// listed before its group's head (AddItem appends it at the end while the head is not yet there) is no member
+// of the head: its row stays whether the group is open or not. The rows always show their items in vector
+// order, so an own member's row is found by its item data, and goes back in front of the first row that shows
+// a later item.
 void CCommonPageListCtrl::ToggleGroup(int row, bool lockWindow) {
     const auto headIndex = static_cast<std::size_t>(GetItemData(row));
     if (headIndex >= m_Items.size())
@@ -195,13 +201,17 @@ void CCommonPageListCtrl::ToggleGroup(int row, bool lockWindow) {
     {
         CRedrawLock lock(*this, lockWindow);
         int next = row + 1;
-        for (const PageListItem& item : m_Items) {
+        for (std::size_t index = headIndex + 1; index < m_Items.size(); ++index) {
+            const PageListItem& item = m_Items[index];
             if (item.topLevel != 0 || item.group != head.group)
                 continue;
+            const auto data = static_cast<DWORD_PTR>(item.itemIndex);
+            while (next < CListCtrl::GetItemCount() && GetItemData(next) < data)
+                ++next;
             if (head.expanded != 0)
                 InsertPlainRow(next++, item.itemIndex, item.text);
-            else
-                DeleteItem(row + 1);
+            else if (next < CListCtrl::GetItemCount() && GetItemData(next) == data)
+                DeleteItem(next);
         }
         UpdateRowIndexes();
     }
@@ -226,10 +236,10 @@ void CCommonPageListCtrl::ExpandAllGroups(int expand) {
 }
 
 void CCommonPageListCtrl::SelectPage(int pageKey) {
-    const auto it = std::find_if(m_Items.begin(), m_Items.end(),
-                                 [&](const PageListItem& item) { return item.pageKey == pageKey; });
-    if (it == m_Items.end())
+    const int index = FindPageItem(pageKey);
+    if (index < 0)
         return;
+    const auto it = m_Items.begin() + index;
     if (it->topLevel == 0) {
         for (auto back = it; back != m_Items.begin();) {
             --back;
@@ -244,13 +254,27 @@ void CCommonPageListCtrl::SelectPage(int pageKey) {
 }
 
 int CCommonPageListCtrl::GetNextPageKey(int pageKey) const {
+    return StepPageKey(pageKey, 1);
+}
+
+int CCommonPageListCtrl::GetPreviousPageKey(int pageKey) const {
+    return StepPageKey(pageKey, -1);
+}
+
+int CCommonPageListCtrl::StepPageKey(int pageKey, int step) const {
     // Every item counts, listed or not: the sheet hands the answer to SelectPage, which opens the group of a
     // member, so stepping reaches every page while groups are closed.
-    const std::size_t count = m_Items.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (m_Items[i].pageKey == pageKey)
-            return m_Items[(i + 1) % count].pageKey;
-    return 0;
+    const auto count = static_cast<std::ptrdiff_t>(m_Items.size());
+    const std::ptrdiff_t at = FindPageItem(pageKey);
+    if (at < 0)
+        return 0;
+    return m_Items[static_cast<std::size_t>(((at + step) % count + count) % count)].pageKey;
+}
+
+int CCommonPageListCtrl::FindPageItem(int pageKey) const {
+    const auto it = std::find_if(m_Items.begin(), m_Items.end(),
+                                 [&](const PageListItem& item) { return item.pageKey == pageKey; });
+    return it == m_Items.end() ? -1 : static_cast<int>(it - m_Items.begin());
 }
 
 namespace {
@@ -457,6 +481,11 @@ int CPageListCtrl::Rebuild(HWND tabControl, int listMode) {
                 item.topLevel = 1;
             }
         }
+        // The four layout pages, whatever their captions call them, are one entry "レイアウト": a layout
+        // page's title is listed as the entry's, and a second one is left out as a duplicate.
+        item.text = CLayoutMode::NormalizeLayoutTitle(item.text);
+        if (item.topLevel != 0)
+            item.group = item.text;
         item.expanded = 0;
         item.hasMembers = 0;
         item.pageKey = i;

@@ -120,6 +120,13 @@ CPageInfo* FindPageInfoStore(const std::string& pageInfoName) {
     return pageInfoName.empty() ? nullptr : CPageInfo::GetInstance(pageInfoName);
 }
 
+std::string FoldLayoutCaptionPath(const std::string& captionPath) {
+    const std::string separator = platform::LoadResString(IDS_CAPTION_SEPARATOR);
+    const std::string_view last = controls::LastCaptionLevel(captionPath, separator);
+    const std::string folded = CLayoutMode::NormalizeLayoutTitle(std::string(last));
+    return captionPath.substr(0, captionPath.size() - last.size()) + folded;
+}
+
 CCommonPageTree::CCommonPageTree(const std::string& pageInfoName) : m_PageInfoName(pageInfoName) {
     FindPageInfoStore(m_PageInfoName);
     InitDefaults();
@@ -215,8 +222,8 @@ int CCommonPageTree::BuildPageNodes(CTreeModel& model, int mode) {
     if (store == nullptr)
         return 0;
     for (int i = 0; i < store->GetPageCount(); ++i) {
-        TreeItem node =
-            InsertPageNode(model, store->GetPageCaptionPath(i), TreeItemRoot, 0, 0, 0, TreeItemLast, 0);
+        TreeItem node = InsertPageNode(model, FoldLayoutCaptionPath(store->GetPageCaptionPath(i)),
+                                       TreeItemRoot, 0, 0, 0, TreeItemLast, 0);
         if (CTreeModel::IsNode(node))
             model.SetItemData(node, i);
     }

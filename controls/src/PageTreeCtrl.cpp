@@ -277,14 +277,16 @@ int CPageTreeCtrl::BuildFromSheetTabs(HWND tabControl, int mode) {
         return 0;
     CTabCtrl* tabs = CWnd::FromHandleAs<CTabCtrl>(tabControl);
     const int count = tabs->GetItemCount();
-    const CPageInfo* store = CPageInfo::GetInstance(std::string());
+    // A node carries the position of the first tab it stands for, the page the page list lists for it: the
+    // four layout tabs make one node "レイアウト" (its data the first layout tab's position, the layout
+    // entry's page key), and a tab whose text another tab had comes to that tab's node. The tabs are the
+    // page-information store's pages less those the sheet does not build, so nothing here is a store
+    // position.
     for (int i = 0; i < count; ++i) {
-        int data = i;
-        if (store != nullptr && CLayoutMode::IsLayoutPage(store->GetPageType(i)))
-            data = store->FindPageIndex(store->GetPageType(i), true);
-        TreeItem node = InsertSheetPageNode(model, tabs->GetItemText(i), TreeItemRoot, 0, TreeItemLast);
-        if (CTreeModel::IsNode(node))
-            model.SetItemData(node, data);
+        TreeItem node = InsertSheetPageNode(model, FoldLayoutCaptionPath(tabs->GetItemText(i)), TreeItemRoot,
+                                            0, TreeItemLast);
+        if (CTreeModel::IsNode(node) && !IsPageNodeData(model.GetItemData(node)))
+            model.SetItemData(node, i);
     }
     WriteToTree(model);
     return 1;

@@ -3,14 +3,18 @@
 #include "controls/ControlImages.h"
 #include "controls/PageIcons.h"
 #include "controls/PageListCtrl.h"
+#include "device/LayoutMode.h"
 #include "device/PageInfo.h"
+#include "platform/Strings.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/test/SampleIds.h"
 #include "testsupport/Cp932.h"
-#include "StagedPageInfo.h"
+#include "PrinterFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -192,6 +196,59 @@ TEST_F(PageList, ClosingAndOpeningAGroupRemovesAndRestoresExactlyItsMembers) {
     EXPECT_EQ(list.GetItemCount(), 6);
 }
 
+// A group closes and opens only its own members, the member rows after its head: a member listed before its
+// head (its head's tab comes later) and another group's member between them keep their rows, and no row is
+// listed twice (closing took the row below the head whatever it showed, and opening listed every member of
+// the group's name again below the head).
+TEST_F(PageList, AGroupClosesAndOpensOnlyItsOwnMembers) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> tabs;
+        std::vector<std::string> rows;   // every group open
+        int head;                        // the row of the group's head
+        std::vector<std::string> closed; // rows while that group is closed
+        int memberKey;                   // the page key (tab) of a member of the group
+    };
+    const Case cases[] = {
+        {"a member listed before its head",
+         {"A::G::m1", "A::X", "A::G", "A::G::m2", "A::Y"},
+         {"m1", "X", "G", "m2", "Y"},
+         2,
+         {"m1", "X", "G", "Y"},
+         3},
+        {"another group's member between the members",
+         {"A::G", "A::H::x", "A::G::m2", "A::Z", "A::G::m3"},
+         {"G", "x", "m2", "m3", "Z"},
+         0,
+         {"G", "x", "Z"},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::SendMessageA(tabs.m_hWnd, TCM_DELETEALLITEMS, 0, 0);
+        Build(c.tabs);
+        ASSERT_EQ(RowTexts(), c.rows);
+        list.ToggleGroup(c.head, true);
+        EXPECT_EQ(RowTexts(), c.closed);
+        EXPECT_EQ(Rows()[static_cast<std::size_t>(c.head)].stateImage, 1);
+        list.ToggleGroup(c.head, true);
+        EXPECT_EQ(RowTexts(), c.rows);
+        for (int row = 0; row < list.GetItemCount(); ++row) {
+            PageListItem item;
+            ASSERT_EQ(list.GetItem(item, static_cast<int>(list.GetItemData(row))), 1);
+            EXPECT_EQ(item.row, row) << item.text;
+        }
+        // Closed again, a member's page is reached through its key, which opens its group.
+        list.ToggleGroup(c.head, true);
+        list.SelectPage(c.memberKey);
+        EXPECT_EQ(RowTexts(), c.rows);
+        list.ExpandAllGroups(0);
+        EXPECT_EQ(RowTexts(), c.closed);
+        list.ExpandAllGroups(1);
+        EXPECT_EQ(RowTexts(), c.rows);
+    }
+}
+
 TEST_F(PageList, SelectingAPageInAClosedGroupOpensItAndNotifiesTheSheet) {
     Build(kGroupedTabs);
     list.ToggleGroup(0, true);
@@ -228,28 +285,51 @@ TEST_F(PageList, SteppingReachesEveryPageWhileGroupsAreClosed) {
     EXPECT_EQ(reached, (std::set<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(list.GetNextPageKey(5), 0) << "wraps to the first item";
     EXPECT_EQ(list.GetNextPageKey(6), 0) << "a key that is not listed";
+    // Backwards the same items in the reverse order, wrapping to the last.
+    std::vector<int> back;
+    key = 0;
+    for (int step = 0; step < list.GetListItemCount(); ++step) {
+        key = list.GetPreviousPageKey(key);
+        back.push_back(key);
+    }
+    EXPECT_EQ(back, (std::vector<int>{5, 4, 1, 3, 2, 0})) << "item order: Head, M1, M2, Other, M3, Late";
+    EXPECT_EQ(list.GetPreviousPageKey(6), 0) << "a key that is not listed";
+    EXPECT_EQ(list.FindPageItem(4), 4);
+    EXPECT_EQ(list.FindPageItem(6), -1);
 }
 
 // In both printer files each page is listed under its own name, the name the settings tree and the messages
 // give it (the colour detail and image quality detail pages were listed by the last level of a two-level
-// path, "全般" or "RGB", without their group).
-TEST_F(PageList, EveryPageOfBothPrinterFilesIsListedUnderItsName) {
-    for (const std::string& file :
-         {StagedPrinterPageInfo(), StagedDataFile("pageinfo/POptUI_PageInfo_PrinterENU")}) {
-        SCOPED_TRACE(file);
-        CPageInfo::DeleteInstance();
-        store = CPageInfo::GetInstance(file);
-        ASSERT_NE(store, nullptr);
+// path, "全般" or "RGB", without their group), except the four layout pages: they are one row "レイアウト"
+// ("Layout" in English), whose page key is the first layout page's tab (the files title them レイアウト,
+// 面付け, 小冊子 and リピート, which were four rows).
+TEST_F(PageList, EveryPageOfBothPrinterFilesIsListedUnderItsNameAndTheLayoutPagesAsOne) {
+    ForEachPrinterFile([&](const std::string&, CPageInfo& read) {
+        store = &read;
         ::SendMessageA(tabs.m_hWnd, TCM_DELETEALLITEMS, 0, 0);
         std::vector<std::string> texts;
         std::vector<std::string> names;
+        int layoutTab = -1;
         for (int i = 0; i < store->GetPageCount(); ++i) {
             texts.push_back(store->GetPageCaptionPath(i)); // the tab titles of the sheet
-            names.push_back(store->GetPageName(i));
+            if (!CLayoutMode::IsLayoutPage(store->GetPageType(i)))
+                names.push_back(store->GetPageName(i));
+            else if (layoutTab < 0) {
+                layoutTab = i;
+                names.push_back(platform::LoadResString(IDS_LAYOUT_TITLE));
+            }
         }
+        ASSERT_GE(layoutTab, 0);
         Build(texts);
         EXPECT_EQ(RowTexts(), names);
-    }
+        const auto layoutRow = static_cast<int>(
+            std::find(names.begin(), names.end(), platform::LoadResString(IDS_LAYOUT_TITLE)) - names.begin());
+        PageListItem layout;
+        ASSERT_EQ(list.GetItem(layout, static_cast<int>(list.GetItemData(layoutRow))), 1);
+        EXPECT_EQ(layout.pageKey, layoutTab);
+        for (int mode = LAYOUT_IMPOSITION; mode <= LAYOUT_REPEAT; ++mode)
+            EXPECT_EQ(std::count(names.begin(), names.end(), CLayoutMode::GetLayoutModeText(mode)), 0);
+    });
 }
 
 TEST_F(PageList, PagesGetTheIconOfTheirPageType) {

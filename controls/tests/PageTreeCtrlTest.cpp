@@ -6,11 +6,12 @@
 #include "device/PageInfo.h"
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionAccess.h"
+#include "platform/Strings.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/test/SampleIds.h"
 #include "testsupport/Cp932.h"
 #include "testsupport/EnglishModule.h"
-#include "StagedPageInfo.h"
+#include "PrinterFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,21 @@ protected:
         }
         return nullptr;
     }
+    // The root item with the text, or null.
+    HTREEITEM RootNode(CTreeCtrl& tree, const std::string& text) {
+        for (HTREEITEM item = tree.GetRootItem(); item != nullptr; item = tree.GetNextSiblingItem(item))
+            if (tree.GetItemText(item) == text)
+                return item;
+        return nullptr;
+    }
+    // The texts of every item below start, depth first, one a line.
+    std::string Texts(CTreeCtrl& tree, HTREEITEM start) {
+        std::string texts;
+        for (HTREEITEM item = tree.GetNextItem(start, TVGN_CHILD); item != nullptr;
+             item = tree.GetNextSiblingItem(item))
+            texts += tree.GetItemText(item) + "\n" + Texts(tree, item);
+        return texts;
+    }
     // The tree's shape: each item's children in brackets, depth first ("[[][[][]]]").
     std::string Shape(CTreeCtrl& tree, HTREEITEM start = TVI_ROOT) {
         std::string shape = "[";
@@ -135,19 +151,10 @@ TEST_F(TreeCtrl, EveryPageOfBothPrinterFilesShowsItsLinesUnderItsNode) {
     Set(record, "OUT_BKLP", "1");
     Set(record, "OUT_BKLS", "1");
     std::vector<std::string> shapes;
-    for (const std::string& file :
-         {StagedPrinterPageInfo(), StagedDataFile("pageinfo/POptUI_PageInfo_PrinterENU")}) {
-        SCOPED_TRACE(file);
-        // The English set is read with the English module's texts, as the library reads it (the colon a
-        // caption loses in its line is the module's).
-        std::optional<testsupport::EnglishModule> english;
-        if (file.ends_with("ENU")) {
-            english.emplace();
-            ASSERT_TRUE(english->Loaded());
-        }
-        CPageInfo::DeleteInstance();
-        store = CPageInfo::GetInstance(file);
-        ASSERT_NE(store, nullptr);
+    // The English set is read with the English module's texts, as the library reads it (the colon a caption
+    // loses in its line is the module's).
+    ForEachPrinterFile([&](const std::string& file, CPageInfo& read) {
+        store = &read;
         CCommonPageTreeCtrl tree(file);
         Create(tree);
         tree.SetPrinterModel(15);
@@ -166,9 +173,29 @@ TEST_F(TreeCtrl, EveryPageOfBothPrinterFilesShowsItsLinesUnderItsNode) {
             EXPECT_NE(tree.GetNextItem(node, TVGN_CHILD), nullptr) << "no lines under " << name;
         }
         EXPECT_GT(withLines, 30);
+        // The layout pages are one node "レイアウト" holding the lines of the record's layout mode (booklet);
+        // no node stands for the other layout titles (they were nodes that never got a line).
+        HTREEITEM layout = FindText(tree, platform::LoadResString(IDS_LAYOUT_TITLE));
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(tree.GetParentItem(layout), nullptr);
+        std::vector<PageTreeLine> booklet;
+        ASSERT_EQ(tree.GetPageLines(store->GetPageName(store->FindPageByType(PageType_Booklet)), &booklet),
+                  1);
+        ASSERT_FALSE(booklet.empty());
+        const std::string under = Texts(tree, layout);
+        for (const PageTreeLine& line : booklet) {
+            // A line's node shows its text after the group levels.
+            std::string text = line.Text;
+            if (const std::size_t group = text.rfind("::", text.find(" : ")); group != std::string::npos)
+                text = text.substr(group + 2);
+            EXPECT_NE(under.find(text), std::string::npos) << text;
+        }
+        for (int mode = LAYOUT_IMPOSITION; mode <= LAYOUT_REPEAT; ++mode)
+            EXPECT_EQ(RootNode(tree, CLayoutMode::GetLayoutModeText(mode)), nullptr)
+                << CLayoutMode::GetLayoutModeText(mode);
         shapes.push_back(Shape(tree));
         tree.DestroyWindow();
-    }
+    });
     ASSERT_EQ(shapes.size(), 2u);
     EXPECT_EQ(shapes[0], shapes[1]) << "the Japanese and the English tree nest their lines alike";
 }
@@ -291,23 +318,56 @@ TEST_F(TreeCtrl, NoStoreEmptiesTheView) {
 
 // --- settings-state tree
 
-TEST_F(TreeCtrl, StateTreeNodesComeFromTheSheetTabsAndLayoutTabsShareOnePosition) {
-    CTabCtrl tabs;
-    ASSERT_TRUE(tabs.CreateEx(0, WC_TABCONTROLA, "", WS_CHILD, RECT{0, 0, 10, 10}, &parent, 100));
-    for (int i = 0; i < store->GetPageCount(); ++i)
-        tabs.InsertItem(i, store->GetPageCaptionPath(i));
+// The state tree's page nodes come from the sheet's tabs, over both printer files: the four layout tabs are
+// one node "レイアウト" ("Layout"; the files title them レイアウト, 面付け, 小冊子 and リピート, which were
+// four nodes, three of them never given a line), and every node carries the position of its first tab, the
+// page key of its row in the page list. Also when the sheet does not build a page the file lists before the
+// layout pages: the tabs are then no store positions (the layout data, taken from the store's page at each
+// tab's place, landed on the node before the layout pages and on the one after them).
+TEST_F(TreeCtrl, StateTreeNodesComeFromTheSheetTabsAndLayoutTabsAreOneNode) {
+    ForEachPrinterFile([&](const std::string& file, CPageInfo& read) {
+        store = &read;
+        const int firstLayout = store->FindPageByType(PageType_Layout);
+        ASSERT_GT(firstLayout, 1);
+        for (const int leftOut : {-1, firstLayout - 1}) {
+            SCOPED_TRACE(file + (leftOut < 0 ? ", every page" : ", a page before the layout pages left out"));
+            CTabCtrl tabs;
+            ASSERT_TRUE(tabs.CreateEx(0, WC_TABCONTROLA, "", WS_CHILD, RECT{0, 0, 10, 10}, &parent, 100));
+            std::vector<int> storeOfTab;
+            for (int i = 0; i < store->GetPageCount(); ++i) {
+                if (i == leftOut)
+                    continue;
+                tabs.InsertItem(tabs.GetItemCount(), "xxx::" + store->GetPageCaptionPath(i));
+                storeOfTab.push_back(i);
+            }
+            CPageTreeCtrl tree(store->GetFilePath());
+            Create(tree);
+            ASSERT_EQ(tree.BuildFromSheetTabs(tabs.m_hWnd, -1), 1);
+            int layoutTab = -1;
+            for (int tab = 0; tab < static_cast<int>(storeOfTab.size()); ++tab) {
+                const int page = storeOfTab[static_cast<std::size_t>(tab)];
+                if (CLayoutMode::IsLayoutPage(store->GetPageType(page))) {
+                    layoutTab = layoutTab < 0 ? tab : layoutTab;
+                    continue;
+                }
+                HTREEITEM node = FindText(tree, store->GetPageName(page));
+                ASSERT_NE(node, nullptr) << store->GetPageName(page);
+                EXPECT_EQ(static_cast<int>(tree.GetItemData(node)), tab) << store->GetPageName(page);
+            }
+            HTREEITEM layout = FindText(tree, platform::LoadResString(IDS_LAYOUT_TITLE));
+            ASSERT_NE(layout, nullptr);
+            EXPECT_EQ(static_cast<int>(tree.GetItemData(layout)), layoutTab);
+            for (int mode = LAYOUT_IMPOSITION; mode <= LAYOUT_REPEAT; ++mode)
+                EXPECT_EQ(RootNode(tree, CLayoutMode::GetLayoutModeText(mode)), nullptr)
+                    << CLayoutMode::GetLayoutModeText(mode);
+            EXPECT_EQ(static_cast<int>(tree.GetCount()), static_cast<int>(storeOfTab.size()) - 3)
+                << "one node a tab, the layout tabs one";
+            tree.DestroyWindow();
+            tabs.DestroyWindow();
+        }
+    });
     CPageTreeCtrl tree(store->GetFilePath());
     Create(tree);
-    ASSERT_EQ(tree.BuildFromSheetTabs(tabs.m_hWnd, -1), 1);
-    const int layoutTab = store->FindPageIndex(PageType_Layout, true);
-    for (const char* title : {"レイアウト", "面付け", "小冊子", "リピート"}) {
-        HTREEITEM item = FindText(tree, Cp932(title));
-        ASSERT_NE(item, nullptr) << title;
-        EXPECT_EQ(static_cast<int>(tree.GetItemData(item)), layoutTab) << title;
-    }
-    HTREEITEM rgb = FindText(tree, Cp932("カラー詳細(RGB)"));
-    ASSERT_NE(rgb, nullptr);
-    EXPECT_EQ(tree.GetParentItem(rgb), nullptr) << "a page of one level";
     EXPECT_EQ(tree.BuildFromSheetTabs(nullptr, -1), 0);
 }
 

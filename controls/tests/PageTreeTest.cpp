@@ -530,7 +530,8 @@ TEST(PageTreeNodes, OnlyTheLayoutPageOfTheRecordsLayoutModeIsFilled) {
     tree.DisableCompare();
     CTreeModel model;
     ASSERT_EQ(tree.BuildModel(model, -1), 1);
-    EXPECT_EQ(TreeShape(model), Cp932("レイアウト(面付け(B : 1)),面付け,小冊子"));
+    // The four layout pages are one node, whatever their captions: no node of its own for 面付け or 小冊子.
+    EXPECT_EQ(TreeShape(model), Cp932("レイアウト(面付け(B : 1))"));
 }
 
 TEST(PageTreeNodes, AllLayoutPagesFillTheLayoutNodeInModeOrder) {

@@ -5,14 +5,18 @@
 #include "settingsui/PrintOptionSettingSheet.h"
 
 #include "controls/PageListCtrl.h"
+#include "device/LayoutMode.h"
+#include "device/PageInfo.h"
 #include "platform/Process.h"
 #include "platform/Strings.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
+#include "sheet/test/PrinterLanguages.h"
 #include "sheet/test/SheetFixture.h"
 #include "testsupport/EnglishModule.h"
 #include "testsupport/TestData.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,6 +101,184 @@ TEST_F(SettingsSheet, TheCurrentProfileIsSelectedByItsNameWithLetterCaseIgnored)
         });
         sheet.DoModal();
     }
+}
+
+// ---- Switching pages over the delivered page-information files
+
+int TypeOfTab(CPrintOptionPropSheet& sheet, int tab) {
+    auto* page = dynamic_cast<sheettest::CTestSheetPage*>(sheet.CPropertySheet::GetPage(tab));
+    return page != nullptr ? page->m_PageType : -1;
+}
+
+int TabOfType(CPrintOptionPropSheet& sheet, int pageType) {
+    for (int tab = 0; tab < sheet.GetPageCount(); ++tab)
+        if (TypeOfTab(sheet, tab) == pageType)
+            return tab;
+    return -1;
+}
+
+int ActiveType(CPrintOptionPropSheet& sheet) {
+    return TypeOfTab(sheet, sheet.GetActiveIndex());
+}
+
+int SelectedRow(CPrintOptionPropSheet& sheet) {
+    return ListView_GetNextItem(sheet.GetPageList()->m_hWnd, -1, LVNI_SELECTED);
+}
+
+// The page key (tab) of each row of the page list, in row order.
+std::vector<int> RowKeys(CPrintOptionPropSheet& sheet) {
+    CPageListCtrl& list = *sheet.GetPageList();
+    std::vector<int> keys;
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        PageListItem item;
+        list.GetItem(item, static_cast<int>(list.GetItemData(row)));
+        keys.push_back(item.pageKey);
+    }
+    return keys;
+}
+
+// A click on a row: the row selected as the user selects it (the list notifies the sheet).
+void ClickRow(CPrintOptionPropSheet& sheet, int row) {
+    ListView_SetItemState(sheet.GetPageList()->m_hWnd, row, LVIS_SELECTED | LVIS_FOCUSED,
+                          LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+// The settings window over the delivered page-information files, in Japanese and in English (a test page for
+// every page type). The files title the four layout pages レイアウト, 面付け, 小冊子 and リピート: the page
+// list showed four rows, a click on 小冊子 opened the layout page of the record's mode while 小冊子 stayed
+// selected, the window's first selection, UM_SHOWOPTIONPAGE and a refused switch took rows for tab positions,
+// Ctrl+Tab from a layout page went to the imposition page and then no further, and the switches the system
+// sheet made by itself (its keys, its tab control) went on behind the list. Now the layout pages are one row,
+// and however a page is switched the list's rules hold and its selection stays on the page shown.
+TEST_F(SettingsSheet, EveryWayOfSwitchingPagesKeepsThePageListInStepOverTheDeliveredFiles) {
+    sheettest::ForBothPrinterLanguages([&](const std::string& pageInfoName) {
+        const std::string layoutTitle = platform::LoadResString(IDS_LAYOUT_TITLE);
+        // The window opens on its first selection; the host names a page after the layout entry.
+        CPrintOptionSettingSheet sheet(pageInfoName, "", "C:\\none", "C:\\Spot", nullptr);
+        const int startTab = sheet.GetPageCount() - 2;
+        ASSERT_GT(startTab, TabOfType(sheet, PageType_RepeatPrint));
+        sheet.m_CurrentPage = startTab;
+        ModalScript script;
+        script.Then([&](CWnd&) {
+            const CPageInfo& store = *sheet.GetPageInfoStore();
+            EXPECT_EQ(sheet.GetActiveIndex(), startTab) << "the window opens on the host's page";
+            const std::vector<int> keys = RowKeys(sheet);
+            const int rows = static_cast<int>(keys.size());
+            ASSERT_EQ(SelectedRow(sheet),
+                      static_cast<int>(std::find(keys.begin(), keys.end(), startTab) - keys.begin()));
+
+            // One row for the four layout pages, each other page a row of its name, in tab order.
+            std::vector<std::string> expectedTexts;
+            int layoutRow = -1;
+            for (int tab = 0; tab < sheet.GetPageCount(); ++tab) {
+                const int type = TypeOfTab(sheet, tab);
+                if (!CLayoutMode::IsLayoutPage(type)) {
+                    expectedTexts.push_back(store.GetPageName(store.FindPageByType(type)));
+                } else if (layoutRow < 0) {
+                    layoutRow = static_cast<int>(expectedTexts.size());
+                    expectedTexts.push_back(layoutTitle);
+                }
+            }
+            ASSERT_EQ(rows, sheet.GetPageCount() - 3);
+            std::vector<std::string> texts;
+            for (int row = 0; row < rows; ++row)
+                texts.push_back(sheet.GetPageList()->GetItemText(row, 0));
+            EXPECT_EQ(texts, expectedTexts);
+            ASSERT_GE(layoutRow, 0);
+
+            for (const int mode : {LAYOUT_NONE, LAYOUT_IMPOSITION, LAYOUT_BOOKLET, LAYOUT_REPEAT}) {
+                SCOPED_TRACE("layout mode " + std::to_string(mode));
+                CLayoutMode::SetLayoutMode(mode, &sheet.m_WorkingOption);
+                const auto pageOfRow = [&](int row) {
+                    const int type = TypeOfTab(sheet, keys[static_cast<std::size_t>(row)]);
+                    return CLayoutMode::IsLayoutPage(type) ? CLayoutMode::LayoutModeToPage(mode) : type;
+                };
+                const auto expectOnRow = [&](int row, const std::string& how) {
+                    EXPECT_EQ(ActiveType(sheet), pageOfRow(row)) << how << ", row " << row;
+                    EXPECT_EQ(SelectedRow(sheet), row) << how;
+                    EXPECT_EQ(sheet.m_CurrentPage, sheet.GetActiveIndex()) << how << ", row " << row;
+                };
+                // The layout row shows the page of the record's mode, and from any layout page Ctrl+Tab goes
+                // to the row after the layout entry, Ctrl+Shift+Tab back to the one before it.
+                ClickRow(sheet, 0);
+                ClickRow(sheet, layoutRow);
+                expectOnRow(layoutRow, "the layout row clicked");
+                for (const int layoutType :
+                     {PageType_Layout, PageType_Imposition, PageType_Booklet, PageType_RepeatPrint}) {
+                    ASSERT_EQ(sheet.SelectPage(TabOfType(sheet, layoutType)), 1);
+                    EXPECT_EQ(SelectedRow(sheet), layoutRow) << "the list follows the sheet";
+                    EXPECT_TRUE(sheettest::PressWithCtrl(sheet, VK_TAB));
+                    expectOnRow(layoutRow + 1, "Ctrl+Tab from page type " + std::to_string(layoutType));
+                    ASSERT_EQ(sheet.SelectPage(TabOfType(sheet, layoutType)), 1);
+                    EXPECT_TRUE(sheettest::PressWithCtrl(sheet, VK_TAB, true));
+                    expectOnRow(layoutRow - 1, "Ctrl+Shift+Tab from page type " + std::to_string(layoutType));
+                }
+                // Ctrl+Page Down and Ctrl+Page Up step over the layout entry as Ctrl+Tab does, and wrap.
+                for (const auto& [key, row] :
+                     {std::pair{VK_NEXT, layoutRow}, std::pair{VK_NEXT, layoutRow + 1},
+                      std::pair{VK_PRIOR, layoutRow}, std::pair{VK_PRIOR, layoutRow - 1}}) {
+                    EXPECT_TRUE(sheettest::PressWithCtrl(sheet, static_cast<WPARAM>(key)));
+                    expectOnRow(row, "Ctrl+" + std::string(key == VK_NEXT ? "Page Down" : "Page Up"));
+                }
+                ClickRow(sheet, 0);
+                EXPECT_TRUE(sheettest::PressWithCtrl(sheet, VK_PRIOR));
+                expectOnRow(rows - 1, "Ctrl+Page Up from the first row");
+                EXPECT_TRUE(sheettest::PressWithCtrl(sheet, VK_NEXT));
+                expectOnRow(0, "Ctrl+Page Down from the last row");
+                if (mode == LAYOUT_BOOKLET) {
+                    // A click on each row shows its page, and the row stays selected.
+                    for (int row = 0; row < rows; ++row) {
+                        ClickRow(sheet, row);
+                        expectOnRow(row, "clicked");
+                    }
+                    // As many presses as there are rows visit every row once, in row order, back to the
+                    // first; with Shift the other way.
+                    for (const auto& [shift, step] : {std::pair{false, 1}, std::pair{true, -1}}) {
+                        ClickRow(sheet, 0);
+                        for (int press = 1; press <= rows; ++press) {
+                            EXPECT_TRUE(sheettest::PressWithCtrl(sheet, VK_TAB, shift));
+                            expectOnRow(((step * press) % rows + rows) % rows,
+                                        shift ? "Ctrl+Shift+Tab" : "Ctrl+Tab");
+                        }
+                    }
+                    // A page named by its key (a double click in the settings overview) is shown with its
+                    // row.
+                    for (int tab = 0; tab < sheet.GetPageCount(); ++tab) {
+                        sheet.SendMessage(UM_SHOWOPTIONPAGE, static_cast<WPARAM>(tab), 0);
+                        const int row =
+                            CLayoutMode::IsLayoutPage(TypeOfTab(sheet, tab))
+                                ? layoutRow
+                                : static_cast<int>(std::find(keys.begin(), keys.end(), tab) - keys.begin());
+                        expectOnRow(row, "shown by its key " + std::to_string(tab));
+                    }
+                }
+                // The system sheet's own switches: its key handling reached directly (as a host's message
+                // loop reaches it), and its tab control's notification. The row before the layout entry steps
+                // onto it, and a layout tab gives way to the page of the record's mode.
+                ClickRow(sheet, layoutRow - 1);
+                sheettest::PressWithCtrl(sheet, VK_TAB, false, sheettest::KeyPath::SystemSheet);
+                expectOnRow(layoutRow, "the system's Ctrl+Tab");
+                for (const int tab : {TabOfType(sheet, PageType_Imposition), keys.back()}) {
+                    // What the tab control sends when a tab is clicked.
+                    CTabCtrl* tabs = sheet.GetTabControl();
+                    NMHDR change{tabs->m_hWnd, static_cast<UINT_PTR>(IDC_SHEET_TABCONTROL),
+                                 static_cast<UINT>(TCN_SELCHANGING)};
+                    ASSERT_EQ(
+                        sheet.SendMessage(WM_NOTIFY, IDC_SHEET_TABCONTROL, reinterpret_cast<LPARAM>(&change)),
+                        0);
+                    TabCtrl_SetCurSel(tabs->m_hWnd, tab);
+                    change.code = static_cast<UINT>(TCN_SELCHANGE);
+                    sheet.SendMessage(WM_NOTIFY, IDC_SHEET_TABCONTROL, reinterpret_cast<LPARAM>(&change));
+                    expectOnRow(tab == keys.back() ? rows - 1 : layoutRow,
+                                "the tab control to " + std::to_string(tab));
+                }
+            }
+            sheet.PressButton(PSBTN_CANCEL);
+        });
+        sheet.DoModal();
+        EXPECT_TRUE(script.Finished()) << "the window did not open";
+    });
+    EXPECT_TRUE(services.messageBoxes.empty());
 }
 
 class SettingsEntry : public ::testing::Test {

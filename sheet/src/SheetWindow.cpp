@@ -252,6 +252,7 @@ bool CPrintOptionPropSheet::OnCmdMsg(UINT id, int code) {
 
 BOOL CPrintOptionPropSheet::OnInitDialog() {
     MORVEK_SPAN("sheet: window init");
+    m_PageListInStep = false;
     BuildRegisteredWatermarkList();
     EnableStackedTabs(false);
     sheetpages::InitLumpCheckState();
@@ -288,7 +289,10 @@ BOOL CPrintOptionPropSheet::OnInitDialog() {
         return FALSE;
     }
     m_PageList->SetFocus();
-    m_PageList->SetItemState(m_CurrentPage, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    // The row of the page (a layout page's is the layout entry): selecting it goes through the list's rules,
+    // so the layout entry turns to the page of the record's layout mode.
+    m_PageList->SelectPage(ListKeyOf(m_CurrentPage));
+    m_PageListInStep = true;
     SettlePageListBeforeShow();
     return result;
 }
@@ -535,13 +539,18 @@ void CPrintOptionPropSheet::ShiftChildrenAndPlace(int dy, bool ontoScreen) {
 // ---- Page switching ----
 
 // The page shown already is not activated again (the system sheet would have it leave and come back: a
-// commit and a reload of what it shows, for one user action).
+// commit and a reload of what it shows, for one user action). A refused switch leaves m_CurrentPage on the
+// page still shown, so that the next step (Ctrl+Tab, the list's rules) starts from there.
 int CPrintOptionPropSheet::SelectPage(int pageIndex) {
     MORVEK_SPAN("sheet: select page");
+    const int previous = m_CurrentPage;
     m_CurrentPage = pageIndex;
     if (m_hWnd != nullptr && pageIndex >= 0 && pageIndex == GetActiveIndex())
         return 1;
-    return SetActivePage(pageIndex) ? 1 : 0;
+    if (SetActivePage(pageIndex))
+        return 1;
+    m_CurrentPage = previous;
+    return 0;
 }
 
 int CPrintOptionPropSheet::DeactivateCurrentPage() {
@@ -561,7 +570,24 @@ int CPrintOptionPropSheet::DeactivateCurrentPage() {
 }
 
 int CPrintOptionPropSheet::FoldedLayoutIndex(int pageType) const {
-    return TabIndexOfType(CLayoutMode::IsLayoutPage(pageType) ? static_cast<int>(PageType_Layout) : pageType);
+    return CLayoutMode::IsLayoutPage(pageType) ? LayoutEntryKey() : TabIndexOfType(pageType);
+}
+
+int CPrintOptionPropSheet::LayoutEntryKey() const {
+    int first = -1;
+    for (int i = 0; i < GetPageCount(); ++i) {
+        if (!CLayoutMode::IsLayoutPage(PageTypeAt(i)))
+            continue;
+        if (m_PageList == nullptr || m_PageList->FindPageItem(i) >= 0)
+            return i;
+        if (first < 0)
+            first = i;
+    }
+    return first;
+}
+
+int CPrintOptionPropSheet::ListKeyOf(int tab) const {
+    return CLayoutMode::IsLayoutPage(PageTypeAt(tab)) ? LayoutEntryKey() : tab;
 }
 
 int CPrintOptionPropSheet::TabIndexOfType(int pageType) const {
@@ -629,12 +655,7 @@ void CPrintOptionPropSheet::OnPageListItemChanging(NMHDR* header, LRESULT* resul
                 m_ChangeRefused = 0;
             }
             if (m_PageList != nullptr) {
-                int row = m_LastListPage;
-                const int lastType = PageTypeAt(m_LastListPage);
-                if (CLayoutMode::IsLayoutPage(lastType)) {
-                    row = FoldedLayoutIndex(lastType);
-                }
-                m_PageList->SelectPage(row);
+                m_PageList->SelectPage(ListKeyOf(m_LastListPage));
                 m_PageList->SetFocus();
             }
         }
@@ -644,21 +665,27 @@ void CPrintOptionPropSheet::OnPageListItemChanging(NMHDR* header, LRESULT* resul
     m_InPageListChange = 0;
     if (ok == 0) {
         *result = 1;
-        CPropertyPage* active = GetActivePage();
-        const int focus = sheetpages::GetPendingFocus(active);
-        if (active != nullptr && active->m_hWnd != nullptr && focus != 0) {
-            active->PostMessage(UM_FOCUSOPTION, static_cast<WPARAM>(focus), 0);
-            sheetpages::ClearPendingFocus(active);
-        }
+        FocusPendingControl();
         return;
     }
     m_LastListPage = target;
     *result = 0;
 }
 
+void CPrintOptionPropSheet::FocusPendingControl() {
+    CPropertyPage* active = GetActivePage();
+    const int focus = sheetpages::GetPendingFocus(active);
+    if (active != nullptr && active->m_hWnd != nullptr && focus != 0) {
+        active->PostMessage(UM_FOCUSOPTION, static_cast<WPARAM>(focus), 0);
+        sheetpages::ClearPendingFocus(active);
+    }
+}
+
+// The key's row (a layout page's: the layout entry) is selected, and the switch runs through the list's
+// rules.
 LRESULT CPrintOptionPropSheet::OnShowOptionPage(WPARAM pageKey, LPARAM controlId) {
     if (m_PageList != nullptr) {
-        m_PageList->SelectPage(static_cast<int>(pageKey));
+        m_PageList->SelectPage(ListKeyOf(static_cast<int>(pageKey)));
     }
     sheetpages::FocusOptionControl(GetActivePage(), static_cast<int>(controlId));
     return 0;
@@ -676,23 +703,79 @@ void CPrintOptionPropSheet::OnCollapseAll() {
     }
 }
 
+// The keys with which the system sheet would step through its tabs behind the page list step through the
+// list's rows instead: Ctrl+Tab and Ctrl+Page Down to the next row, Ctrl+Shift+Tab and Ctrl+Page Up to the
+// one before, wrapping at either end.
 bool CPrintOptionPropSheet::PreTranslateMessage(MSG* msg) {
-    if (msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && (::GetKeyState(VK_CONTROL) & 0x8000) != 0 &&
-        m_PageList != nullptr) {
-        const int saved = m_CurrentPage;
-        int from = saved;
-        if (CLayoutMode::IsLayoutPage(PageTypeAt(saved))) {
-            from = FoldedLayoutIndex(PageType_Layout);
+    if (msg->message == WM_KEYDOWN && (::GetKeyState(VK_CONTROL) & 0x8000) != 0 && m_PageList != nullptr) {
+        int step = 0;
+        if (msg->wParam == VK_TAB) {
+            step = (::GetKeyState(VK_SHIFT) & 0x8000) != 0 ? -1 : 1;
+        } else if (msg->wParam == VK_NEXT) {
+            step = 1;
+        } else if (msg->wParam == VK_PRIOR) {
+            step = -1;
         }
-        const int next = m_PageList->GetNextPageKey(from);
-        if (SelectPage(next) != 0) {
-            m_PageList->SelectPage(next);
-        } else {
-            m_CurrentPage = saved;
+        if (step != 0) {
+            StepPage(step);
+            return true;
         }
-        return true;
     }
     return CPropertySheet::PreTranslateMessage(msg);
+}
+
+// From the row of the page shown (a layout page's: the layout entry) to the next or previous row, selected as
+// a click selects it: the switch runs through the list's rules, and a page that refuses to be left keeps the
+// list on its row.
+void CPrintOptionPropSheet::StepPage(int step) {
+    if (m_PageList == nullptr || m_PageList->m_hWnd == nullptr) {
+        return;
+    }
+    const int from = ListKeyOf(m_CurrentPage);
+    m_PageList->SelectPage(step > 0 ? m_PageList->GetNextPageKey(from)
+                                    : m_PageList->GetPreviousPageKey(from));
+}
+
+// Switches the system sheet makes by itself (a key it handles, a notification of its tab control) did not
+// come through the list: the page shown then takes the list's rules afterwards. A switch that a program asks
+// for by name (PSM_SETCURSEL, also the sheet's own SelectPage) shows that page; the list only follows.
+LRESULT CPrintOptionPropSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const bool named = message == PSM_SETCURSEL || message == PSM_SETCURSELID;
+    const bool bySystem = message == PSM_ISDIALOGMESSAGE || (message == WM_NOTIFY && lParam != 0 &&
+                                                             reinterpret_cast<const NMHDR*>(lParam)->idFrom ==
+                                                                 static_cast<UINT_PTR>(IDC_SHEET_TABCONTROL));
+    if ((!named && !bySystem) || !m_PageListInStep || m_FollowingPage || m_InPageListChange != 0) {
+        return CPropertySheet::WindowProc(message, wParam, lParam);
+    }
+    const LRESULT result = CPropertySheet::WindowProc(message, wParam, lParam);
+    if (m_hWnd != nullptr && (named || GetActiveIndex() != m_CurrentPage)) {
+        FollowShownPage(bySystem);
+    }
+    return result;
+}
+
+// The list's rules for a page the sheet shows already: a layout page the system turned to gives way to the
+// page of the record's layout mode (unless it refuses to be left), and the list's selection goes to the row
+// of the page shown without switching again.
+void CPrintOptionPropSheet::FollowShownPage(bool withLayoutRule) {
+    const int shown = GetActiveIndex();
+    if (shown < 0 || m_PageList == nullptr || m_PageList->m_hWnd == nullptr) {
+        return;
+    }
+    m_FollowingPage = true;
+    m_CurrentPage = shown;
+    if (withLayoutRule && CLayoutMode::IsLayoutPage(PageTypeAt(shown))) {
+        const int target = LayoutModeTabIndex(CLayoutMode::GetLayoutMode(&m_WorkingOption));
+        if (target >= 0 && target != shown && SelectPage(target) == 0) {
+            FocusPendingControl();
+        }
+    }
+    m_LastListPage = m_CurrentPage;
+    m_ChangeRefused = 0;
+    m_InPageListChange = 1;
+    m_PageList->SelectPage(ListKeyOf(m_CurrentPage));
+    m_InPageListChange = 0;
+    m_FollowingPage = false;
 }
 
 // ---- Window messages ----
@@ -706,6 +789,7 @@ LRESULT CPrintOptionPropSheet::OnSysCommandMessage(WPARAM command, LPARAM) {
 }
 
 LRESULT CPrintOptionPropSheet::OnDestroyMessage(WPARAM, LPARAM) {
+    m_PageListInStep = false;
     const LRESULT result = Default();
     if (m_StatusDialog != nullptr) {
         if (m_StatusDialog->m_hWnd != nullptr) {

@@ -5,6 +5,7 @@
 #include "sheet/test/SheetFixture.h"
 
 #include "controls/PageListCtrl.h"
+#include "device/LayoutMode.h"
 #include "device/PageInfo.h"
 #include "optionmodel/OptionValues.h"
 #include "platform/Process.h"
@@ -243,6 +244,101 @@ TEST_F(SheetWindow, CtrlTabStepsToTheNextPageAndWraps) {
         sheet.PressButton(PSBTN_CANCEL);
     });
     sheet.DoModal();
+}
+
+// The keys with which the system sheet steps through its tabs (Ctrl+Shift+Tab, Ctrl+Page Down, Ctrl+Page Up)
+// step through the list's rows, and a switch the system sheet still makes by itself (its key handling
+// reached directly, as a host's message loop reaches it, or its tab control) is followed: a layout tab gives
+// way to the page of the record's layout mode, and the list selects the row of the page shown (the system
+// switched behind the list, which kept its old row).
+TEST_F(SheetWindow, TheSystemSheetsOwnSwitchesKeepTheListInStep) {
+    SheetFixture fixture;
+    CTestPropSheet& sheet = fixture.Sheet();
+    CLayoutMode::SetLayoutMode(LAYOUT_BOOKLET, &sheet.m_WorkingOption);
+    ModalScript script;
+    script.Then([&](CWnd&) {
+        const CPageInfo& store = *sheet.GetPageInfoStore();
+        const int layoutRow = store.FindPageByType(PageType_Layout);
+        ASSERT_GT(layoutRow, 2) << "the pages before the layout pages are rows of their own";
+        const auto expectOn = [&](int row, int type, const char* how) {
+            EXPECT_EQ(ActiveType(sheet), type) << how;
+            EXPECT_EQ(SelectedRow(sheet), row) << how;
+            EXPECT_EQ(sheet.m_CurrentPage, sheet.GetActiveIndex()) << how;
+        };
+        ClickRowOfPage(sheet, 2);
+        EXPECT_TRUE(PressWithCtrl(sheet, VK_TAB, true));
+        expectOn(1, store.GetPageType(1), "Ctrl+Shift+Tab");
+        EXPECT_TRUE(PressWithCtrl(sheet, VK_NEXT, false));
+        expectOn(2, store.GetPageType(2), "Ctrl+Page Down");
+        EXPECT_TRUE(PressWithCtrl(sheet, VK_PRIOR, false));
+        expectOn(1, store.GetPageType(1), "Ctrl+Page Up");
+        PressWithCtrl(sheet, VK_TAB, false, KeyPath::SystemSheet);
+        expectOn(2, store.GetPageType(2), "the system's Ctrl+Tab");
+        ClickRowOfPage(sheet, layoutRow - 1);
+        PressWithCtrl(sheet, VK_TAB, false, KeyPath::SystemSheet);
+        expectOn(layoutRow, PageType_Booklet, "the system's Ctrl+Tab onto the layout page");
+        ClickRowOfPage(sheet, 0);
+        NMHDR change{sheet.GetTabControl()->m_hWnd, static_cast<UINT_PTR>(IDC_SHEET_TABCONTROL),
+                     static_cast<UINT>(TCN_SELCHANGING)};
+        ASSERT_EQ(sheet.SendMessage(WM_NOTIFY, IDC_SHEET_TABCONTROL, reinterpret_cast<LPARAM>(&change)), 0);
+        TabCtrl_SetCurSel(change.hwndFrom, store.FindPageByType(PageType_Imposition));
+        change.code = static_cast<UINT>(TCN_SELCHANGE);
+        sheet.SendMessage(WM_NOTIFY, IDC_SHEET_TABCONTROL, reinterpret_cast<LPARAM>(&change));
+        expectOn(layoutRow, PageType_Booklet, "the tab control to the imposition tab");
+        sheet.PressButton(PSBTN_CANCEL);
+    });
+    sheet.DoModal();
+    EXPECT_TRUE(script.Finished());
+}
+
+// A page that refuses to be left keeps the list on its row, however the switch is asked for: a click, the
+// keys that step through the rows, a page named by its key, and the system sheet's own key handling and tab
+// control. The sheet's current page stays the page shown (a refused click left it on the refused row's page,
+// and the next Ctrl+Tab stepped on from there).
+TEST_F(SheetWindow, ARefusingPageKeepsTheListOnItsRowWhateverAsksToLeaveIt) {
+    SheetFixture fixture;
+    CTestPropSheet& sheet = fixture.Sheet();
+    ModalScript script;
+    script.Then([&](CWnd&) {
+        CPageListCtrl& list = *sheet.GetPageList();
+        ClickRowOfPage(sheet, 2);
+        ASSERT_EQ(SelectedRow(sheet), 2);
+        const int type = ActiveType(sheet);
+        fixture.Page(type)->m_RefuseLeave = true;
+        const auto expectKept = [&](const char* how) {
+            EXPECT_EQ(ActiveType(sheet), type) << how;
+            EXPECT_EQ(SelectedRow(sheet), 2) << how;
+            EXPECT_EQ(sheet.m_CurrentPage, 2) << how;
+        };
+        ListView_SetItemState(list.m_hWnd, 5, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        expectKept("a click on another row");
+        EXPECT_TRUE(PressWithCtrl(sheet, VK_TAB, false));
+        expectKept("Ctrl+Tab");
+        EXPECT_TRUE(PressWithCtrl(sheet, VK_NEXT, false));
+        expectKept("Ctrl+Page Down");
+        EXPECT_TRUE(PressWithCtrl(sheet, VK_TAB, true));
+        expectKept("Ctrl+Shift+Tab");
+        EXPECT_TRUE(PressWithCtrl(sheet, VK_PRIOR, false));
+        expectKept("Ctrl+Page Up");
+        PressWithCtrl(sheet, VK_TAB, false, KeyPath::SystemSheet);
+        expectKept("the system's Ctrl+Tab");
+        sheet.SendMessage(UM_SHOWOPTIONPAGE, 5, 0);
+        expectKept("a page named by its key");
+        // What the tab control sends when a tab is clicked: the sheet refuses the change.
+        NMHDR changing{sheet.GetTabControl()->m_hWnd, static_cast<UINT_PTR>(IDC_SHEET_TABCONTROL),
+                       static_cast<UINT>(TCN_SELCHANGING)};
+        EXPECT_NE(sheet.SendMessage(WM_NOTIFY, IDC_SHEET_TABCONTROL, reinterpret_cast<LPARAM>(&changing)), 0);
+        expectKept("the tab control");
+        // Allowed again, the next row is the one after the page shown.
+        fixture.Page(type)->m_RefuseLeave = false;
+        EXPECT_TRUE(PressWithCtrl(sheet, VK_TAB, false));
+        EXPECT_EQ(SelectedRow(sheet), 3);
+        EXPECT_EQ(sheet.m_CurrentPage, 3);
+        EXPECT_EQ(ActiveType(sheet), sheet.GetPageInfoStore()->GetPageType(3));
+        sheet.PressButton(PSBTN_CANCEL);
+    });
+    sheet.DoModal();
+    EXPECT_TRUE(script.Finished());
 }
 
 TEST_F(SheetWindow, HelpOpensTheManualOrSaysItIsMissing) {

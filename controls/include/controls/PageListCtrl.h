@@ -7,8 +7,10 @@
 // The sheet creates the window ("SysListView32", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
 // LVS_OWNERDRAWFIXED | LVS_NOSORTHEADER) and calls Rebuild once with its (hidden) tab control. Every row's
 // item data is the index of its PageListItem; an item's pageKey is the position of its page's tab, which the
-// sheet uses as the page index. Selecting a row (also through SelectPage) makes the list send the usual
-// item-change notifications to the sheet.
+// sheet uses as the page index. A tab whose text is listed already has no row, and the four layout pages are
+// one row "レイアウト" (the first of their tabs): rows are not tab positions, and a page's row is found by
+// its key. Selecting a row (also through SelectPage) makes the list send the usual item-change notifications
+// to the sheet.
 //
 // Images: the small image list holds one image per id of GetIconIds, in that order; an icon that cannot be
 // loaded is held by a transparent placeholder, so image positions always match the ids.
@@ -77,7 +79,13 @@ public:
     // The key of the item after the item with pageKey, over every item whether its group is open or not,
     // wrapping to the first; 0 when no item has the key.
     int GetNextPageKey(int pageKey) const;
-    // Opens or closes the group of the top-level row `row`; lockWindow: no repainting until done.
+    // The same backwards: the key of the item before, wrapping to the last.
+    int GetPreviousPageKey(int pageKey) const;
+    // The index of the first item with the key, or -1.
+    int FindPageItem(int pageKey) const;
+    // Opens or closes the group of the top-level row `row`: the rows of the group's own members (those after
+    // its head; a member listed before its head keeps its row) go or come back; lockWindow: no repainting
+    // until done.
     void ToggleGroup(int row, bool lockWindow);
     void UpdateRowIndexes();
 
@@ -105,6 +113,7 @@ protected:
     // draws (under Wine each time asks the server).
     LRESULT OnPaintMessage(WPARAM wParam, LPARAM lParam);
     bool HasFocusForRow() const;
+    int StepPageKey(int pageKey, int step) const;
 
     std::vector<PageListItem> m_Items;
     std::vector<int> m_IconIds; // icon ids in image-list order

@@ -5,7 +5,7 @@
 // optionally with a check box), possibly under colour-mode and layout-mode group nodes.
 //
 // Node data: a page node carries its page index in the page-information store (below 46; the settings-state
-// tree: a tab position), a group node -1, a line node its item's ControlId.
+// tree: the tab position of the first tab it stands for), a group node -1, a line node its item's ControlId.
 //
 // Records are referenced, not owned: the owner keeps them alive while the tree is used. Which lines appear
 // is decided by the page-information item rules (rules/PageItemRules.h, the evaluator the pages use too),
@@ -66,6 +66,11 @@ enum PageTreeValueListT : int {
 // store read from the file of `pageInfoName` (none for an empty name). A name never replaces the content of
 // an existing store, so a tree or list never swaps the pages of the window it lives in.
 CPageInfo* FindPageInfoStore(const std::string& pageInfoName);
+
+// A page's caption path as the trees show it: the four layout pages are one node "レイアウト" whatever their
+// captions call them, so a last level that is a layout title (CLayoutMode::NormalizeLayoutTitle) becomes the
+// layout entry's title; any other path is returned as it is.
+std::string FoldLayoutCaptionPath(const std::string& captionPath);
 
 class CCommonPageTree : public catalog::CServerNameListTarget {
 public:

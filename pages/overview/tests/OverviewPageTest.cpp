@@ -11,10 +11,14 @@
 
 #include "catalog/OptionDisplayText.h"
 #include "controls/PageListCtrl.h"
+#include "device/LayoutMode.h"
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionValues.h"
+#include "platform/Strings.h"
 #include "platform/ui/test/ScriptedServices.h"
 #include "sheet/PageBindings.h"
+
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +205,65 @@ TEST(OverviewPageTest, DoubleClickOpensThePageOfTheItem) {
                      // A null item does nothing.
                      Overview(harness)->SendMessage(UM_TREEITEMDBLCLK, 0);
                      EXPECT_EQ(sheet.GetActivePage(), copies);
+                 },
+                 PageHarness::PressCancel()});
+    EXPECT_TRUE(services.messageBoxes.empty());
+}
+
+// A file that lists a page the sheet does not build before the layout pages: the tabs are then no store
+// positions. A double click on a line opens the page the line belongs to: the layout pages' line the page of
+// the record's layout mode, and a line of the page after them that page (its node carried the layout
+// position, taken from the store's page at the tab's place, and the double click opened the layout page).
+TEST(OverviewPageTest, DoubleClickOpensThePageOfTheLineWhenTheSheetLeavesAPageOut) {
+    ScriptedServices services;
+    PageHarness::Options options =
+        OverviewSheet(WithValues({{key::PG_NUMBR, "3"}, {key::OUT_COLT, "1"}}, kModel));
+    const std::string layout = platform::LoadResString(IDS_LAYOUT_TITLE);
+    const std::string imposition = CLayoutMode::GetLayoutModeText(LAYOUT_IMPOSITION);
+    PageInfoPage layoutPage = Page(PageType_Layout, "", {Line(IDC_SAMPLE_COLLATE, key::OUT_COLT, "Collate")});
+    layoutPage.Name = layoutPage.CaptionPath = layout;
+    PageInfoPage impositionPage =
+        Page(PageType_Imposition, "", {Line(IDC_SAMPLE_COLLATE, key::OUT_COLT, "Sort")});
+    impositionPage.Name = impositionPage.CaptionPath = imposition;
+    options.pages = {options.pages[0],
+                     Page(PageType_InsertPaper, "Left out", {Line(16610, key::PG_NUMBR, "X")}), layoutPage,
+                     impositionPage, options.pages[1]};
+    options.factories.emplace_back(PageType_Layout,
+                                   [](const PageSlot&) { return std::make_unique<CSampleOptionsPage>(); });
+    options.factories.emplace_back(PageType_Imposition,
+                                   [](const PageSlot&) { return std::make_unique<CSampleOptionsPage>(); });
+    PageHarness harness(options);
+    const auto doubleClick = [&](const std::string& text) {
+        CPageTreeCtrl& tree = *Overview(harness)->GetTree();
+        HTREEITEM line = FindItem(tree, text);
+        ASSERT_NE(line, nullptr) << text << " in " << Shape(tree);
+        Overview(harness)->SendMessage(UM_TREEITEMDBLCLK, reinterpret_cast<WPARAM>(line));
+    };
+    harness.Run({[&](auto& sheet) {
+                     ASSERT_EQ(sheet.GetPageCount(), 4) << "the page the file lists first has no class";
+                     ASSERT_TRUE(harness.ShowPage(kOverview));
+                     const std::string shape = Shape(*Overview(harness)->GetTree());
+                     EXPECT_NE(shape.find(layout + "(Collate : "), std::string::npos) << shape;
+                     EXPECT_EQ(shape.find(imposition), std::string::npos) << "one layout node: " << shape;
+                 },
+                 [&](auto& sheet) {
+                     doubleClick("Copies : ");
+                     CPropertyPage* copies = harness.Page<CPropertyPage>(kCopiesPage);
+                     EXPECT_EQ(sheet.GetActivePage(), copies);
+                     EXPECT_EQ(::GetFocus(), ::GetDlgItem(copies->m_hWnd, IDC_SAMPLE_COPIES));
+                     EXPECT_EQ(sheet.GetPageList()->GetItemText(
+                                   ListView_GetNextItem(sheet.GetPageList()->m_hWnd, -1, LVNI_SELECTED), 0),
+                               "Copies");
+                 },
+                 [&](auto&) { ASSERT_TRUE(harness.ShowPage(kOverview)); },
+                 [&](auto& sheet) {
+                     doubleClick("Collate : ");
+                     CPropertyPage* layoutShown = harness.Page<CPropertyPage>(PageType_Layout);
+                     EXPECT_EQ(sheet.GetActivePage(), layoutShown);
+                     EXPECT_EQ(::GetFocus(), ::GetDlgItem(layoutShown->m_hWnd, IDC_SAMPLE_COLLATE));
+                     EXPECT_EQ(sheet.GetPageList()->GetItemText(
+                                   ListView_GetNextItem(sheet.GetPageList()->m_hWnd, -1, LVNI_SELECTED), 0),
+                               layout);
                  },
                  PageHarness::PressCancel()});
     EXPECT_TRUE(services.messageBoxes.empty());

@@ -122,6 +122,7 @@ public:
     BOOL OnInitDialog() override;
     bool OnCmdMsg(UINT id, int code) override;
     bool PreTranslateMessage(MSG* msg) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     virtual int HideTabControl();
     virtual void ResizeForPageList();
     virtual int CreatePageList();
@@ -383,11 +384,25 @@ private:
     void Construct();
     void CopyJobInfo(const ddb::CJobInfo& job);
     // Tab indexes (the page list's page keys). The tabs are the store's pages less those whose class is not
-    // built, so a store index is never used as a tab index.
-    int FoldedLayoutIndex(int pageType) const;    // a layout page type: the layout page's tab
+    // built, so a store index is never used as a tab index; nor is a tab index a row of the list (the layout
+    // pages are one row, a tab whose text is listed has none, groups close): a page's row is found by its
+    // key.
+    int FoldedLayoutIndex(int pageType) const;    // a layout page type: the layout entry's key; else its tab
     int TabIndexOfType(int pageType) const;       // -1 when the sheet shows no page of that type
     int LayoutModeTabIndex(int layoutMode) const; // the mode's page, or the layout page without one
     int PageTypeAt(int index) const;
+    // The key of the layout entry's row: the first layout tab that the page list lists (without a list, the
+    // first layout tab); -1 when the sheet has no layout page.
+    int LayoutEntryKey() const;
+    // The key of the row that stands for a tab: the layout entry for a layout page, else the tab itself.
+    int ListKeyOf(int tab) const;
+    // Ctrl+Tab and the keys like it: one row forward (step 1) or back (-1) through the list.
+    void StepPage(int step);
+    // After a switch that did not come through the list: the list's rules for the page shown (the layout
+    // rule only when withLayoutRule), and the list's selection on its row.
+    void FollowShownPage(bool withLayoutRule);
+    // Posts UM_FOCUSOPTION for the active page's pending focus control, when it has one.
+    void FocusPendingControl();
     void FitTabControlToActivePage();
     void ShiftChildrenAndPlace(int dy, bool ontoScreen);
     // The page of a type that the sheet shows (listed by the store and added), or null.
@@ -406,6 +421,9 @@ private:
     bool m_Refused = false;
     int m_RefusedRow = -1;                        // the list row whose selection was last refused
     mutable ddb::CPrintOption m_DefaultsAsOption; // m_Defaults as the rules read it
+    // From the window's first selection on, every switch keeps the list in step (WindowProc).
+    bool m_PageListInStep = false;
+    bool m_FollowingPage = false;                              // FollowShownPage is under way
     std::vector<std::unique_ptr<CPropertyPage>> m_PageObjects; // member order
     std::vector<int> m_PageObjectSlots;                        // registry slot of each object
     std::unique_ptr<CPageListCtrl> m_PageList; // the window exists while the sheet window does

@@ -1,5 +1,6 @@
 #include "sheet/test/SheetFixture.h"
 
+#include "controls/PageListCtrl.h"
 #include "platform/ui/Resources.h"
 #include "testsupport/TestData.h"
 
@@ -123,6 +124,26 @@ TestPagesRegistered::TestPagesRegistered() {
                 return std::make_unique<CTestSheetPage>(s);
             }));
     }
+}
+
+bool PressWithCtrl(CPrintOptionPropSheet& sheet, WPARAM key, bool shift, KeyPath path) {
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+    MSG msg{sheet.GetPageList() != nullptr ? sheet.GetPageList()->m_hWnd : sheet.m_hWnd,
+            WM_KEYDOWN,
+            key,
+            0,
+            0,
+            {}};
+    const bool taken = path == KeyPath::SystemSheet
+                           ? sheet.SendMessage(PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(&msg)) != 0
+                           : sheet.PreTranslateMessage(&msg);
+    keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
+    ::SetKeyboardState(keys);
+    return taken;
 }
 
 SheetFixture::SheetFixture(Options options) {

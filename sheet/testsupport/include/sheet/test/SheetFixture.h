@@ -78,6 +78,14 @@ private:
     std::vector<std::unique_ptr<ScopedPageRegistration>> m_Registrations;
 };
 
+// Where a key pressed with Ctrl goes: the sheet's message filter (as the window's message loop hands it on),
+// or the system sheet's own key handling reached directly (as a host's message loop reaches it).
+enum class KeyPath { Sheet, SystemSheet };
+// Presses key with Ctrl (and Shift) held, as a message to the sheet's page list; the keyboard state is set
+// for the press and cleared after it. Answers whether the key was taken.
+bool PressWithCtrl(CPrintOptionPropSheet& sheet, WPARAM key, bool shift = false,
+                   KeyPath path = KeyPath::Sheet);
+
 class SheetFixture {
 public:
     struct Options {
