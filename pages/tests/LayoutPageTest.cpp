@@ -153,8 +153,9 @@ TEST_F(LayoutPage, ImpositionForBuildOptionsAsksOnceBothAnswers) {
             EXPECT_EQ(Checked(page, IDC_LAYOUT_RADIO_IMPOSITION),
                       answer == IDOK ? BST_CHECKED : BST_UNCHECKED);
             EXPECT_EQ(sheet.Sheet().m_ImpositionForBuild, answer == IDOK ? 0 : 1) << "Cancel keeps the flag";
-            if (answer != IDOK)
+            if (answer != IDOK) {
                 ASSERT_TRUE(sheet.Confirm()) << "no layout leaves without a question";
+            }
             EXPECT_EQ(services.messageBoxes.size(), 1u) << "leaving again does not ask again";
             EXPECT_EQ(sheet.Record().m_Record.OUT_IMPO, answer == IDOK ? 1 : 0);
         }
