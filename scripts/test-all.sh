@@ -2,7 +2,7 @@
 # Every test of both builds: installs what is missing, builds, and runs
 #   1. the windows build's tests under Wine (one wineserver per test slot),
 #   2. the native build's tests (AddressSanitizer + UndefinedBehaviorSanitizer),
-#   3. the i686 compile of the rendering plug-in (layout checks are compile-time),
+#   3. the i686 compile of the rendering plug-in and what it links (layout checks are compile-time),
 #   4. a short run of every fuzzer.
 # The benchmark programs are compiled in the native build (run them from `build.sh bench`, optimised).
 # Tests run in a shuffled order (GoogleTest's shuffle, a new seed each run, printed by each program), so a test
@@ -105,7 +105,7 @@ fuzz_chain() {
     nice -n 10 "$here/run-fuzzers.sh" "$root/fuzz" "${MORVEK_FUZZ_SECONDS:-20}"
 }
 start_step "native build and tests" native_chain
-start_step "i686 compile" env MORVEK_JOBS="$half_jobs" nice -n 10 "$here/build.sh" win32
+start_step "i686 compile" env MORVEK_JOBS="$half_jobs" nice -n 10 "$here/build.sh" win32 --target Morvekps
 start_step "fuzz build and fuzzers" fuzz_chain
 finish_step "i686 compile"
 finish_step "native build and tests"
