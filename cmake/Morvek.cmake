@@ -24,6 +24,16 @@ if(WIN32)
     endif()
 else()
     set(MORVEK_WINDOWS OFF)
+    # The native and fuzz programs are linked by LLD too where it is installed: with the sanitizers' runtimes a
+    # test program's link took GNU ld about 2.6 s of processor time, LLD about 1.5 (and a third of the wait),
+    # and the links are the end of the native build, where few other steps are left to overlap them.
+    # MORVEK_LLD=OFF links with the compiler's default linker.
+    find_program(MORVEK_LLD_PROGRAM ld.lld)
+    include(CMakeDependentOption)
+    cmake_dependent_option(MORVEK_LLD "Link the programs with LLD" ON "MORVEK_LLD_PROGRAM" OFF)
+    if(MORVEK_LLD)
+        add_link_options(-fuse-ld=lld)
+    endif()
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

@@ -16,7 +16,7 @@ packages=(cmake ninja-build g++ ccache python3 locales
           wine wine64 fonts-wine fonts-ipafont-gothic
           googletest libgtest-dev libgmock-dev libbenchmark-dev clang libfuzzer-14-dev
           liblcms2-dev pkg-config libcups2-dev # lcms2, cups: benchmarks measure beside them
-          lld # links the windows test programs (cmake/Morvek.cmake)
+          lld # links the test programs of every build (cmake/Morvek.cmake)
           xvfb xauth) # the virtual display of the tests that need Wine's X11 driver (the input method)
 if [ "${MORVEK_WITH_DISPLAY:-0}" = 1 ]; then
     packages+=(imagemagick)
