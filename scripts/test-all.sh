@@ -90,7 +90,9 @@ start_step "windows tests" "$here/wine-ctest.sh" "$root/windows" -j "$jobs"
 
 # The rest runs beside the windows tests and yields the processor to them: the native build and its tests, the
 # i686 compile, and the fuzz build and its fuzzers, three chains side by side (the two smaller builds with half
-# the jobs), so that the end of one build's compiles, where few jobs are left, overlaps the others.
+# the jobs), so that the end of one build's compiles, where few jobs are left, overlaps the others. The native
+# chain is the longest of the three and ends the run, so the other two builds yield to it in turn (a higher
+# nice); the fuzzers run at the native chain's priority, as each runs for a fixed time.
 half_jobs=$(( jobs > 1 ? jobs / 2 : 1 ))
 native_chain() {
     local start=$SECONDS
@@ -100,12 +102,12 @@ native_chain() {
 }
 fuzz_chain() {
     local start=$SECONDS
-    MORVEK_JOBS=$half_jobs nice -n 10 "$here/build.sh" fuzz || { echo "the fuzz build failed"; return 1; }
+    MORVEK_JOBS=$half_jobs nice -n 15 "$here/build.sh" fuzz || { echo "the fuzz build failed"; return 1; }
     echo "-- fuzz build: $((SECONDS - start)) s"
     nice -n 10 "$here/run-fuzzers.sh" "$root/fuzz" "${MORVEK_FUZZ_SECONDS:-20}"
 }
 start_step "native build and tests" native_chain
-start_step "i686 compile" env MORVEK_JOBS="$half_jobs" nice -n 10 "$here/build.sh" win32 --target Morvekps
+start_step "i686 compile" env MORVEK_JOBS="$half_jobs" nice -n 15 "$here/build.sh" win32 --target Morvekps
 start_step "fuzz build and fuzzers" fuzz_chain
 finish_step "i686 compile"
 finish_step "native build and tests"
