@@ -6,17 +6,42 @@
 
 #include "sheet/PageRegistry.h"
 #include "sheet/pagetest/PageInvariants.h"
+#include "testsupport/EnglishModule.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using pagetest::RegisteredPage;
 using pagetest::RegisteredPages;
+
+// MORVEK_TEST_LANGUAGE=en runs the whole table as an English user meets the pages: the English module current
+// and the English set of the page information read. The run is not one of CTest's entries (it would double
+// the suite's longest program); docs/building-and-testing.md says when to run it.
+class EnglishRun : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const char* language = std::getenv("MORVEK_TEST_LANGUAGE");
+        if (language == nullptr || std::string_view(language) != "en")
+            return;
+        m_Module.emplace();
+        ASSERT_TRUE(m_Module->Loaded()) << testsupport::EnglishModulePath();
+        pagetest::CopyEnglishPageInfo();
+    }
+    void TearDown() override { m_Module.reset(); }
+
+private:
+    std::optional<testsupport::EnglishModule> m_Module;
+};
+// GoogleTest owns the environment.
+::testing::Environment* const g_EnglishRun = ::testing::AddGlobalTestEnvironment(new EnglishRun);
 
 class PageInvariants : public ::testing::TestWithParam<int> {};
 

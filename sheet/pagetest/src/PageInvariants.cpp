@@ -15,6 +15,7 @@
 #include "optionmodel/OptionKeyTable.h"
 #include "optionmodel/OptionValues.h"
 #include "optionmodel/Scrambler.h"
+#include "platform/Strings.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
 #include "rules/Availability.h"
@@ -22,6 +23,7 @@
 #include "sheet/PrintOptionPropPage.h"
 #include "sheet/PropMultiModePage.h"
 #include "sheet/SheetRules.h"
+#include "resources/StringIds.h"
 #include "sheet/test/SheetFixture.h"
 #include "testsupport/Cp932.h"
 #include "testsupport/TestData.h"
@@ -1440,12 +1442,13 @@ constexpr std::array<UnreachedNumberEdit, 0> kUnreachedNumberEdits{};
 // resolves): the visit of one page (ExpectPageInvariants), the revisit of the whole sheet and its random
 // walks (ExpectRevisitKeepsRecord).
 enum class SkippingT { PageVisit, Revisit, Walk };
-// What a refusal shows: a page's message (its text, UTF-8), or a warning that names two options (the first,
-// then the second, as NamesOptions reads it).
+// What a refusal shows: a page's message (its string id, the text as the current resource module holds it, so
+// in the language of the run), or a warning that names two options (the first, then the second, as
+// NamesOptions reads it).
 struct RefusalShown {
     OptionKey first;
     OptionKey second;
-    const char* message = nullptr;
+    unsigned message = 0;
 };
 // What the user does on the refusing page to be let go: a choice made, a field filled.
 using ResolveFn = void (*)(CPrintOptionPropPage& page);
@@ -1489,14 +1492,14 @@ constexpr auto kExpectedSkips = std::to_array<ExpectedSkip>({
     {SkippingT::PageVisit,
      "populated",
      PageType_OutPut,
-     {{}, {}, "選択した設定はサイズ混在原稿をプリントするが有効の場合のみ指定可能です。"},
+     {{}, {}, IDS_CONFLICT_MIXED_ONLY},
      &ChooseFirstEntries<key::OUT_STPL, key::OUT_PNCH, key::OUT_FOLD>,
      "the finishing lists' last entries are the values for mixed-size documents, which the page takes only "
      "with mixed-size printing on: a warning, until the user changes a finishing choice"},
     {SkippingT::PageVisit,
      "populated",
      PageType_SoftProof,
-     {{}, {}, "保存先を指定してください。（保存先は、保存・接続先設定の管理から登録できます。）"},
+     {{}, {}, IDS_PREFLIGHT_DESTINATION_REQUIRED},
      &ClickBox<key::PR_SPPDFX>,
      "the preflight page's rows export to a save destination the populated record names none of: the page's "
      "message, until the user chooses one in its list or turns the export off (no edit to take out of the "
@@ -1504,7 +1507,7 @@ constexpr auto kExpectedSkips = std::to_array<ExpectedSkip>({
     {SkippingT::Revisit,
      "page type 18 ",
      PageType_SoftProof,
-     {{}, {}, "保存先を指定してください。（保存先は、保存・接続先設定の管理から登録できます。）"},
+     {{}, {}, IDS_PREFLIGHT_DESTINATION_REQUIRED},
      &ClickBox<key::PR_SPPDFX>,
      "the preflight page's rows export to a save destination that the whole sheet's record names none of: "
      "the page's message, until the user chooses one in its list or turns the export off (no edit to take "
@@ -1521,8 +1524,8 @@ constexpr auto kExpectedSkips = std::to_array<ExpectedSkip>({
 // Whether one of the texts shows the refusal.
 bool ShowsRefusal(const RefusalShown& shown, const std::vector<std::string>& texts) {
     return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
-        return shown.message != nullptr ? text == testsupport::Cp932(shown.message)
-                                        : static_cast<bool>(NamesOptions(text, shown.first, shown.second));
+        return shown.message != 0 ? text == platform::LoadResString(shown.message)
+                                  : static_cast<bool>(NamesOptions(text, shown.first, shown.second));
     });
 }
 
@@ -1548,16 +1551,20 @@ std::vector<std::string> TextsSince(const ScriptedServices& services, std::size_
 // The questions the pages ask over the reset record (every option unset) as they show it: a page that shows
 // two boxes clear whose options the conflict rules refuse off together asks when it is left, as over any
 // record that shows such a pair, and the answer decides. The defaults ask nothing, and the reset record
-// nothing but these (each by its text, UTF-8).
+// nothing but these (each by its whole text in the language of the run: Japanese as UTF-8, English as the
+// English module words it).
 struct ResetRecordQuestion {
     int pageType;
     const char* text;
+    const char* english;
     const char* reason;
 };
 constexpr auto kResetRecordQuestions = std::to_array<ResetRecordQuestion>({
     {PageType_ColorSpot,
      "\"特色にCMYK色調整を適用-しない\"と\"コンポジット特色補正-しない\"は同時に指定できません。"
      "\"コンポジット特色補正\"をするに変更しますか？",
+     "\"Apply CMYK color adjustment to spot colors-Off\" and \"Composite spot color correction-Off\" "
+     "cannot be set together. Change \"Composite spot color correction\" to On?",
      "the spot colour page shows both of its boxes clear over their unset values, a pair the conflict rules "
      "refuse: leaving asks to tick the composite correction"},
 });
@@ -1568,7 +1575,8 @@ bool AreResetRecordQuestions(int pageType, const std::vector<std::string>& texts
         return std::any_of(kResetRecordQuestions.begin(), kResetRecordQuestions.end(),
                            [&](const ResetRecordQuestion& question) {
                                return (pageType == -1 || question.pageType == pageType) &&
-                                      text == testsupport::Cp932(question.text);
+                                      text == (IsEnglishRun() ? std::string(question.english)
+                                                              : testsupport::Cp932(question.text));
                            });
     });
 }

@@ -17,25 +17,46 @@ PageInfoPage StandInPage() {
     return standIn;
 }
 
+namespace {
+
+// `source` (the printer's Japanese or English set) with every page listed, written as `name`.
+std::string WriteEveryPageCopy(const std::string& source, const std::string& name) {
+    // ReadAll waits while another program holds the file.
+    PageInfoEditor file = PageInfoEditor::Of(source);
+    int lastPage = -1;
+    int itemOrder = 0;
+    for (PageInfoEditor::Row& row : file.Rows()) {
+        if (!PageInfoEditor::IsItemRow(row) || row[0] != "P" ||
+            PageInfoEditor::IntCell(row, PageInfoCell::PageOrder) != 0)
+            continue;
+        const int pageType = PageInfoEditor::IntCell(row, PageInfoCell::PageType);
+        itemOrder = pageType == lastPage ? itemOrder + 1 : 1;
+        lastPage = pageType;
+        PageInfoEditor::Cell(row, PageInfoCell::PageOrder) = std::to_string(900 + pageType);
+        if (PageInfoEditor::IntCell(row, PageInfoCell::ItemOrder) == 0)
+            PageInfoEditor::Cell(row, PageInfoCell::ItemOrder) = std::to_string(itemOrder);
+    }
+    return file.Write(name);
+}
+
+bool& CopiesEnglish() {
+    static bool english = false;
+    return english;
+}
+
+} // namespace
+
+void CopyEnglishPageInfo() {
+    CopiesEnglish() = true;
+}
+bool IsEnglishRun() {
+    return CopiesEnglish();
+}
+
 const std::string& PageInfoCopy() {
-    static const std::string path = [] {
-        // ReadAll waits while another program holds the file.
-        PageInfoEditor file = PageInfoEditor::Of(sheettest::PrinterPageInfoPath());
-        int lastPage = -1;
-        int itemOrder = 0;
-        for (PageInfoEditor::Row& row : file.Rows()) {
-            if (!PageInfoEditor::IsItemRow(row) || row[0] != "P" ||
-                PageInfoEditor::IntCell(row, PageInfoCell::PageOrder) != 0)
-                continue;
-            const int pageType = PageInfoEditor::IntCell(row, PageInfoCell::PageType);
-            itemOrder = pageType == lastPage ? itemOrder + 1 : 1;
-            lastPage = pageType;
-            PageInfoEditor::Cell(row, PageInfoCell::PageOrder) = std::to_string(900 + pageType);
-            if (PageInfoEditor::IntCell(row, PageInfoCell::ItemOrder) == 0)
-                PageInfoEditor::Cell(row, PageInfoCell::ItemOrder) = std::to_string(itemOrder);
-        }
-        return file.Write("POptUI_PageInfo_Printer");
-    }();
+    static const std::string path = WriteEveryPageCopy(
+        CopiesEnglish() ? sheettest::EnglishPrinterPageInfoPath() : sheettest::PrinterPageInfoPath(),
+        "POptUI_PageInfo_Printer");
     return path;
 }
 

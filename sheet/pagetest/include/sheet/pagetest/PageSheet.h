@@ -65,6 +65,12 @@ PageInfoPage StandInPage();
 // file without sharing, so test programs running side by side must not open the one data file at the same
 // time.
 const std::string& PageInfoCopy();
+// Makes PageInfoCopy copy the printer's English set in place of the Japanese one, under the same name (call
+// it before the first PageInfoCopy): for a run of a table as an English user meets the pages, with the
+// English module current. The files the cases make from the copy then hold the English captions too.
+void CopyEnglishPageInfo();
+// Whether CopyEnglishPageInfo was called: the run's tables expect the English texts.
+bool IsEnglishRun();
 
 // A copy of PageInfoCopy (written into the program's temporary folder under the name given; empty when an
 // item is missing) in which the items of the page type have the cells changed: for the cases that need an
