@@ -501,9 +501,11 @@ TEST_F(DocumentProperties, TheDriversWindowOffersOnlyWhatReachesTheJob) {
     EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
     EXPECT_EQ(StepsDone(Report(), "expect"), reads) << Report();
     const std::string printed = testsupport::ReadAll(output);
-    for (const Row& row : rows)
-        if (*row.printed)
+    for (const Row& row : rows) {
+        if (*row.printed) {
             EXPECT_NE(printed.find(row.printed), std::string::npos) << row.printed;
+        }
+    }
 }
 
 // The page opens on a document with the printer's default settings (the sample printer's, IC-card

@@ -81,8 +81,9 @@ TEST(DriverPageInfo, CarriedKeysAreTheExchangeTablesKeys) {
         EXPECT_TRUE(IsCarriedOptionKey(row.OptionKey)) << row.OptionKey;
     for (const SessionItemRow& row : SessionItemTable) {
         EXPECT_TRUE(IsCarriedOptionKey(row.OptionKey)) << row.OptionKey;
-        if (!row.OptionKey2.empty())
+        if (!row.OptionKey2.empty()) {
             EXPECT_TRUE(IsCarriedOptionKey(row.OptionKey2)) << row.OptionKey2;
+        }
     }
     for (const char* key : {"PG_NUMBR", "OUT_BOTH", "PR_PDFX", "GR_DIRCT", "NR_TEMPL", "PP_PRERP",
                             "OUT_IDXPRN", "BS_RIPMODE", "", "CL_CMOD"})
