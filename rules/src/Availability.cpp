@@ -94,11 +94,18 @@ std::span<const AvailabilityRule> GetAvailabilityRules(std::string_view key) noe
 
 } // namespace rules
 
-int IsOptionAvailable(const ddb::CPrintOption* record, std::string_view key, PrinterModelT printerModel,
-                      int /*sheetMode*/) {
-    if (record == nullptr)
-        return 1;
-    bool excluded = false;
+namespace {
+
+// How the rules of `key` judge the record: whether an exclusion rule of `partner` holds the option out,
+// whether one of another option does, and whether its requirements (if any) hold.
+struct RulesVerdict {
+    bool heldOutByPartner = false;
+    bool heldOutByOther = false;
+    bool requirementsHeld = true;
+};
+RulesVerdict JudgeRules(const ddb::CPrintOption& record, std::string_view key, std::string_view partner,
+                        PrinterModelT printerModel) {
+    RulesVerdict verdict;
     bool hasRequirement = false;
     bool requirementHeld = false;
     // Rules of one dependency stand together, so each dependency is read once per run of its rules.
@@ -106,39 +113,36 @@ int IsOptionAvailable(const ddb::CPrintOption* record, std::string_view key, Pri
     std::string value;
     for (const rules::AvailabilityRule& rule : rules::GetAvailabilityRules(key)) {
         if (readKey.data() == nullptr || rule.dependency != readKey) {
-            value = GetOptionValue(record, rule.dependency, printerModel);
+            value = GetOptionValue(&record, rule.dependency, printerModel);
             readKey = rule.dependency;
         }
         const bool equal = value == rule.value;
         if (rule.kind == rules::AvailabilityRuleKindT::RuleKind_Exclude) {
-            excluded = excluded || equal;
+            bool& heldOut = rule.dependency == partner ? verdict.heldOutByPartner : verdict.heldOutByOther;
+            heldOut = heldOut || equal;
         } else {
             hasRequirement = true;
             requirementHeld = requirementHeld || equal;
         }
     }
-    if (excluded)
-        return 0;
-    return !hasRequirement || requirementHeld ? 1 : 0;
+    verdict.requirementsHeld = !hasRequirement || requirementHeld;
+    return verdict;
+}
+
+} // namespace
+
+int IsOptionAvailable(const ddb::CPrintOption* record, std::string_view key, PrinterModelT printerModel,
+                      int /*sheetMode*/) {
+    if (record == nullptr)
+        return 1;
+    const RulesVerdict verdict = JudgeRules(*record, key, {}, printerModel);
+    return !verdict.heldOutByPartner && !verdict.heldOutByOther && verdict.requirementsHeld ? 1 : 0;
 }
 
 bool IsHeldOutOnlyBy(const ddb::CPrintOption* record, std::string_view key, std::string_view partner,
                      PrinterModelT printerModel) {
     if (record == nullptr)
         return false;
-    bool byPartner = false;
-    bool hasRequirement = false;
-    bool requirementHeld = false;
-    for (const rules::AvailabilityRule& rule : rules::GetAvailabilityRules(key)) {
-        const bool equal = GetOptionValue(record, rule.dependency, printerModel) == rule.value;
-        if (rule.kind == rules::AvailabilityRuleKindT::RuleKind_Exclude) {
-            if (equal && rule.dependency != partner)
-                return false;
-            byPartner = byPartner || equal;
-        } else {
-            hasRequirement = true;
-            requirementHeld = requirementHeld || equal;
-        }
-    }
-    return byPartner && (!hasRequirement || requirementHeld);
+    const RulesVerdict verdict = JudgeRules(*record, key, partner, printerModel);
+    return verdict.heldOutByPartner && !verdict.heldOutByOther && verdict.requirementsHeld;
 }

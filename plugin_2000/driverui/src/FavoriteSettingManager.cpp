@@ -9,7 +9,6 @@
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 
-#include <algorithm>
 #include <cctype>
 #include <new>
 #include <stdexcept>
@@ -47,11 +46,6 @@ void CopyOptionObject(ddb::CPrintOption& to, const ddb::CPrintOption& from) {
     to.m_Extension = from.m_Extension;
 }
 
-bool IsAuthenticationKey(std::string_view key) {
-    return std::find(std::begin(favorites::AuthenticationKeys), std::end(favorites::AuthenticationKeys),
-                     key) != std::end(favorites::AuthenticationKeys);
-}
-
 // The favorites text form over keys, the authentication settings and the passwords left out: every preset
 // keeps the session's authentication settings (a favorites file never carries them), and no preset holds a
 // password (a favorites file never carries one, and choosing a favorite keeps the user's), so neither is a
@@ -60,7 +54,7 @@ std::string ComparisonText(const ddb::CPrintOption& option, const std::vector<st
     std::vector<std::string> compared;
     compared.reserve(keys.size());
     for (const std::string& key : keys) {
-        if (!favorites::IsPasswordKey(key) && !IsAuthenticationKey(key))
+        if (!favorites::IsKeptOutOfFiles(key))
             compared.push_back(key);
     }
     return favorites::BuildFavoriteOptionText(option, compared, true);
@@ -229,6 +223,13 @@ morvek::CFavoriteSetting* CFavoriteSettingManager::FindFavoriteSetting(std::stri
 int CFavoriteSettingManager::FindFavoriteSettingIndex(std::string_view name) const {
     for (std::size_t i = 0; i < m_Favorites.size(); ++i)
         if (m_Favorites[i].m_Name.View() == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int CFavoriteSettingManager::FindFavoriteFileIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < m_Favorites.size(); ++i)
+        if (favorites::IsSameFavoriteName(m_Favorites[i].m_Name.View(), name))
             return static_cast<int>(i);
     return -1;
 }

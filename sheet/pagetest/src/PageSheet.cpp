@@ -39,23 +39,20 @@ std::string WriteEveryPageCopy(const std::string& source, const std::string& nam
     return file.Write(name);
 }
 
-bool& CopiesEnglish() {
-    static bool english = false;
-    return english;
-}
+bool g_CopiesEnglish = false; // CopyEnglishPageInfo was called
 
 } // namespace
 
 void CopyEnglishPageInfo() {
-    CopiesEnglish() = true;
+    g_CopiesEnglish = true;
 }
 bool IsEnglishRun() {
-    return CopiesEnglish();
+    return g_CopiesEnglish;
 }
 
 const std::string& PageInfoCopy() {
     static const std::string path = WriteEveryPageCopy(
-        CopiesEnglish() ? sheettest::EnglishPrinterPageInfoPath() : sheettest::PrinterPageInfoPath(),
+        g_CopiesEnglish ? sheettest::EnglishPrinterPageInfoPath() : sheettest::PrinterPageInfoPath(),
         "POptUI_PageInfo_Printer");
     return path;
 }

@@ -61,6 +61,9 @@ public:
     morvek::CFavoriteSetting& GetFavoriteSetting(int index);
     morvek::CFavoriteSetting* FindFavoriteSetting(std::string_view name);
     int FindFavoriteSettingIndex(std::string_view name) const;
+    // The index of the favorite whose file `name` names (equal but for letter case, as the file system
+    // compares names), or -1.
+    int FindFavoriteFileIndex(std::string_view name) const;
     int AddFavoriteSetting(const ::CFavoriteSetting& favorite);
     void SetFavoriteSettingList(const ::CFavoriteSetting* favorites, std::size_t count);
     // Writes favorite number index (std::out_of_range outside the list); 1 whatever the write gave.

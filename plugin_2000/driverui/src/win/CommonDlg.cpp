@@ -377,10 +377,9 @@ void CCommonDlg::OnSavePreset() {
         // A favorite's name is its file's, and the file system does not tell letter case apart: a name equal
         // to a favorite's in any letters is that favorite (the proposed one first), which keeps its name.
         // Only another name makes a new favorite, so no two entries stand for one file.
-        int index = existing >= 0 && favorites::IsSameFavoriteName(proposed, name) ? existing : -1;
-        for (int i = 0; index < 0 && i < manager->GetFavoriteSettingListCount(); ++i)
-            if (favorites::IsSameFavoriteName(manager->GetFavoriteSetting(i).m_Name.View(), name))
-                index = i;
+        int index = existing >= 0 && favorites::IsSameFavoriteName(proposed, name)
+                        ? existing
+                        : manager->FindFavoriteFileIndex(name);
         if (index >= 0) {
             morvek::CFavoriteSetting& favorite = manager->GetFavoriteSetting(index);
             SetText(name, sizeof name, favorite.m_Name.View());
