@@ -1488,6 +1488,14 @@ template <const OptionKey& Key> void ClickBox(CPrintOptionPropPage& page) {
         ClickButton(::GetParent(box), ::GetDlgCtrlID(box));
 }
 
+// The ticked boxes of the options cleared, as the user clicks them off.
+template <const OptionKey&... Keys> void ClearTickedBoxes(CPrintOptionPropPage& page) {
+    for (OptionKey key : {OptionKey(Keys)...})
+        if (const HWND box = ControlOfRow(page, key);
+            box != nullptr && ::IsWindowEnabled(box) && ::SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED)
+            ClickButton(::GetParent(box), ::GetDlgCtrlID(box));
+}
+
 constexpr auto kExpectedSkips = std::to_array<ExpectedSkip>({
     {SkippingT::PageVisit,
      "populated",
@@ -1519,6 +1527,26 @@ constexpr auto kExpectedSkips = std::to_array<ExpectedSkip>({
      &ChooseFirstEntries<key::PG_PSIZE>,
      "a walk can choose a paper size beside mixed sizes (the other half may already be in the record): the "
      "paper page warns on every leave until the user chooses another size"},
+    {SkippingT::Walk,
+     "the walk",
+     PageType_Special,
+     {key::BUILD_COVER_REVERSE, key::OUT_SMX},
+     &ClearTickedBoxes<key::BUILD_COVER_REVERSE>,
+     "a walk can leave a cover, or the special-pages box, ticked beside mixed sizes (the pair is judged only "
+     "where both options are in use, which a later change elsewhere can bring about): the special pages "
+     "page warns on every leave until the user clears the box"},
+    {SkippingT::Walk,
+     "the walk",
+     PageType_Special,
+     {key::BUILD_COVER_FRONT, key::OUT_SMX},
+     &ClearTickedBoxes<key::BUILD_COVER_FRONT>,
+     "the same for the front cover"},
+    {SkippingT::Walk,
+     "the walk",
+     PageType_Special,
+     {key::BUILD_EXPG, key::OUT_SMX},
+     &ClearTickedBoxes<key::BUILD_EXPG>,
+     "the same for the special pages box"},
 });
 
 // Whether one of the texts shows the refusal.
@@ -1864,18 +1892,27 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         // the refusal shows (any other refusal fails). The user resolves such a refusal on that page as the
         // table says, and OK goes on from there.
         constexpr int kRefusalsResolved = 4; // refusals of one OK resolved before it must be taken
-        // The random walk over the defaults; with `knownRefusal`, a walk to the paper page over a paper size
-        // beside mixed sizes too, whose OK the paper page refuses as the table names, so that its resolution
-        // runs in every such run.
+        // The random walk over the defaults; with `knownRefusal`, walks to a page over a pair the table
+        // names too (a paper size beside mixed sizes, the back cover beside mixed sizes), whose OK that page
+        // refuses as the table names, so that their resolutions run in every such run: the option the
+        // resolution changes and the value it leaves.
         struct Walk {
             std::string name;
             ddb::CPrintOption start;
             bool random;
+            int pageType = 0;
+            OptionKey resolvedKey{};
+            const char* resolvedValue = "";
         };
         std::vector<Walk> walks = {{"the walk ", defaults, true}};
-        if (subject.knownRefusal)
+        if (subject.knownRefusal) {
             walks.push_back({"the walk to the paper page over a paper size beside mixed sizes: ",
-                             With({{key::PG_PSIZE, "2"}, {key::OUT_SMX, "1"}}, defaults), false});
+                             With({{key::PG_PSIZE, "2"}, {key::OUT_SMX, "1"}}, defaults), false,
+                             PageType_Page, key::PG_PSIZE, "0"});
+            walks.push_back({"the walk to the special pages page over the back cover beside mixed sizes: ",
+                             With({{key::BUILD_COVER_REVERSE, "1"}, {key::OUT_SMX, "1"}}, defaults), false,
+                             PageType_Special, key::BUILD_COVER_REVERSE, "0"});
+        }
         for (const Walk& plan : walks) {
             SheetRun walk(listed, plan.start);
             std::mt19937 random(subject.seed);
@@ -1901,7 +1938,7 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
                 for (int index = 0; !plan.random && index < pageCount; ++index)
                     if (auto* page =
                             dynamic_cast<CPrintOptionPropPage*>(walk.Sheet().CPropertySheet::GetPage(index));
-                        page != nullptr && page->GetPageType() == PageType_Page)
+                        page != nullptr && page->GetPageType() == plan.pageType)
                         walk.Sheet().SelectPage(index);
                 // A page that refuses what the walk left (a combination its own check forbids) shows the
                 // record's values again, and the walk ends on it.
@@ -1945,9 +1982,9 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
             ASSERT_TRUE(script.Finished() && result == IDOK)
                 << plan.name << "ended without its OK after: " << steps;
             if (!plan.random) {
-                EXPECT_EQ(resolved, 1) << plan.name << "the paper page's refusal was not met";
-                EXPECT_EQ(GetOptionValue(&walk.Caller(), key::PG_PSIZE), "0")
-                    << "the resolution's paper size";
+                EXPECT_EQ(resolved, 1) << plan.name << "the page's refusal was not met";
+                EXPECT_EQ(GetOptionValue(&walk.Caller(), plan.resolvedKey), plan.resolvedValue)
+                    << plan.name << "the resolution's value";
             }
             records.push_back({plan.name + steps, walk.Caller()});
         }
@@ -2057,7 +2094,7 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         // whatever the answers (until the user changes a choice) is named, with how the user resolves it on
         // that page: the revisit resolves it so and goes on from that page, and the record that window stores
         // is the one a further revisit keeps, asking nothing.
-        std::vector<int> refusedBy; // the page types of the pages that refused the last revisit
+        std::vector<int> refusedBy;          // the page types of the pages that refused the last revisit
         std::vector<std::string> askedTexts; // the boxes of the last revisit, one by one
         std::string resolvedText;            // the named refusals the last revisit resolved
         const SheetRun::Resolver resolve = [&](CPrintOptionPropPage& page, std::size_t firstBox) {

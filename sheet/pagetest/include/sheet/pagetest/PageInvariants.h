@@ -106,8 +106,9 @@ struct SheetSubject {
     PrinterModelT model = 13;
     unsigned seed = 1;
     int walkSteps = 40;
-    // With the random walk, a walk to the paper page over a paper size beside mixed sizes, whose OK the page
-    // refuses as the table of known refusals names: its resolution runs.
+    // With the random walk, walks to the paper page over a paper size beside mixed sizes and to the special
+    // pages page over the back cover beside mixed sizes, whose OK the page refuses as the table of known
+    // refusals names: their resolutions run.
     bool knownRefusal = false;
     int part = 0; // the pages' own records: those of every fourth page from this one (0-3), one test each
 };
