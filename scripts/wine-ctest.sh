@@ -27,8 +27,18 @@ stop_all() {
     done
 }
 trap stop_all EXIT
+slot=0
 for prefix in "${prefixes[@]}"; do
-    WINEPREFIX="$prefix" morvek_wine_start &
+    slot=$((slot + 1))
+    (
+        # A slot's wineserver and Wine's own programs in it run on the slot's processor, as its test programs
+        # do (scripts/wine-run.sh; morvek_wine_slot_cpu).
+        if [ "$slots" -gt 0 ]; then
+            cpu="$(morvek_wine_slot_cpu "$slot")"
+            [ -z "$cpu" ] || taskset -cp "$cpu" "$BASHPID" >/dev/null
+        fi
+        WINEPREFIX="$prefix" morvek_wine_start
+    ) &
 done
 wait
 args=()

@@ -80,6 +80,27 @@ morvek_wine_start() {
     fi
 }
 
+# The processor of CTest's slot N ($1): the slots take the processors this shell may run on in turn. A slot's
+# programs and its wineserver all run on it (MORVEK_WINE_PIN=0: anywhere). Nearly every call a Windows program
+# makes under Wine is a request to its wineserver and a wait for the answer; with both on one processor the
+# answer needs no wake-up across processors, which in a virtual machine costs more than the request itself
+# (one program of the invariant table took a fifth less processor time, and less time too, pinned so). Prints
+# nothing when pinning is off.
+morvek_wine_slot_cpu() {
+    [ "${MORVEK_WINE_PIN:-1}" = 1 ] && command -v taskset >/dev/null || return 0
+    local list range ranges cpus=()
+    list="$(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status)"
+    IFS=, read -ra ranges <<<"$list"
+    for range in "${ranges[@]}"; do
+        if [[ "$range" == *-* ]]; then
+            mapfile -t -O ${#cpus[@]} cpus < <(seq "${range%-*}" "${range#*-}")
+        else
+            cpus+=("$range")
+        fi
+    done
+    [ ${#cpus[@]} -gt 0 ] && echo "${cpus[$((($1 - 1) % ${#cpus[@]}))]}"
+}
+
 # The prefix of CTest's slot N ($1) beside the build's prefix: a copy of the prepared prefix, made when missing
 # or older than it. Test programs running side by side each get a slot, so they do not queue on one wineserver
 # and do not share one desktop (focus, activation, broadcast messages). The program and library files are
