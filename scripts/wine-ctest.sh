@@ -35,7 +35,7 @@ for prefix in "${prefixes[@]}"; do
         # do (scripts/wine-run.sh; morvek_wine_slot_cpu).
         if [ "$slots" -gt 0 ]; then
             cpu="$(morvek_wine_slot_cpu "$slot")"
-            [ -z "$cpu" ] || taskset -cp "$cpu" "$BASHPID" >/dev/null
+            [ -z "$cpu" ] || taskset -cp "$cpu" "$BASHPID" >/dev/null 2>&1 || true
         fi
         WINEPREFIX="$prefix" morvek_wine_start
     ) &

@@ -98,7 +98,7 @@ morvek_wine_slot_cpu() {
             cpus+=("$range")
         fi
     done
-    [ ${#cpus[@]} -gt 0 ] && echo "${cpus[$((($1 - 1) % ${#cpus[@]}))]}"
+    [ ${#cpus[@]} -eq 0 ] || echo "${cpus[$((($1 - 1) % ${#cpus[@]}))]}"
 }
 
 # The prefix of CTest's slot N ($1) beside the build's prefix: a copy of the prepared prefix, made when missing

@@ -14,7 +14,7 @@ if [ -n "${CTEST_RESOURCE_GROUP_0_WINEPREFIX:-}" ]; then
     export WINEPREFIX="$dir/wineprefix-slot$slot"
     # On the processor of the slot's wineserver (morvek_wine_slot_cpu).
     cpu="$(morvek_wine_slot_cpu "$slot")"
-    [ -z "$cpu" ] || taskset -cp "$cpu" $$ >/dev/null
+    [ -z "$cpu" ] || taskset -cp "$cpu" $$ >/dev/null 2>&1 || true # where affinity cannot be set: anywhere
 elif [ -z "${WINEPREFIX:-}" ]; then
     dir="$(cd "$(dirname "$exe")" && pwd)"
     while [ "$dir" != / ] && [ ! -f "$dir/CMakeCache.txt" ]; do dir="$(dirname "$dir")"; done
