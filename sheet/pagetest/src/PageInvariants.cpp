@@ -1488,12 +1488,11 @@ template <const OptionKey& Key> void ClickBox(CPrintOptionPropPage& page) {
         ClickButton(::GetParent(box), ::GetDlgCtrlID(box));
 }
 
-// The ticked boxes of the options cleared, as the user clicks them off.
-template <const OptionKey&... Keys> void ClearTickedBoxes(CPrintOptionPropPage& page) {
-    for (OptionKey key : {OptionKey(Keys)...})
-        if (const HWND box = ControlOfRow(page, key);
-            box != nullptr && ::IsWindowEnabled(box) && ::SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED)
-            ClickButton(::GetParent(box), ::GetDlgCtrlID(box));
+// The box of the option cleared when it shows ticked, as the user clicks it off.
+template <const OptionKey& Key> void ClearTickedBox(CPrintOptionPropPage& page) {
+    if (const HWND box = ControlOfRow(page, Key);
+        box != nullptr && ::IsWindowEnabled(box) && ::SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED)
+        ClickButton(::GetParent(box), ::GetDlgCtrlID(box));
 }
 
 constexpr auto kExpectedSkips = std::to_array<ExpectedSkip>({
@@ -1531,7 +1530,7 @@ constexpr auto kExpectedSkips = std::to_array<ExpectedSkip>({
      "the walk",
      PageType_Special,
      {key::BUILD_COVER_REVERSE, key::OUT_SMX},
-     &ClearTickedBoxes<key::BUILD_COVER_REVERSE>,
+     &ClearTickedBox<key::BUILD_COVER_REVERSE>,
      "a walk can leave a cover, or the special-pages box, ticked beside mixed sizes (the pair is judged only "
      "where both options are in use, which a later change elsewhere can bring about): the special pages "
      "page warns on every leave until the user clears the box"},
@@ -1539,13 +1538,13 @@ constexpr auto kExpectedSkips = std::to_array<ExpectedSkip>({
      "the walk",
      PageType_Special,
      {key::BUILD_COVER_FRONT, key::OUT_SMX},
-     &ClearTickedBoxes<key::BUILD_COVER_FRONT>,
+     &ClearTickedBox<key::BUILD_COVER_FRONT>,
      "the same for the front cover"},
     {SkippingT::Walk,
      "the walk",
      PageType_Special,
      {key::BUILD_EXPG, key::OUT_SMX},
-     &ClearTickedBoxes<key::BUILD_EXPG>,
+     &ClearTickedBox<key::BUILD_EXPG>,
      "the same for the special pages box"},
 });
 
