@@ -14,7 +14,8 @@ group="${1:-all}"
 packages=(cmake ninja-build g++ ccache python3 locales
           g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64
           wine wine64 fonts-wine fonts-ipafont-gothic
-          googletest libgtest-dev libgmock-dev libbenchmark-dev clang libfuzzer-14-dev
+          googletest libgtest-dev libgmock-dev libbenchmark-dev
+          clang libfuzzer-14-dev libclang-rt-14-dev # the last: clang's sanitizer runtimes, for the fuzzers
           liblcms2-dev pkg-config libcups2-dev # lcms2, cups: benchmarks measure beside them
           lld # links the test programs of every build (cmake/Morvek.cmake)
           xvfb xauth) # the virtual display of the tests that need Wine's X11 driver (the input method)
