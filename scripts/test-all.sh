@@ -11,9 +11,9 @@
 # The longest chain of the run is the windows build and then its tests under Wine, so that build starts first,
 # as soon as its compilers are installed; the other packages (Wine above all) are installed, and the Wine
 # prefixes prepared (Wine's first start in a new prefix takes a minute and uses little processor time), while
-# it compiles. The native build and its tests, the i686 compile, and the fuzz build and the fuzzers then run
-# beside the windows tests, three chains at once at a lower priority (nice), so they take the processor time
-# the windows tests leave.
+# it compiles. The native build and its tests, the i686 compile, and the fuzz build then run beside the windows
+# tests, three chains at once at a lower priority (nice), so they take the processor time the windows tests
+# leave; the fuzzers run when the windows tests have ended (see fuzz_chain).
 # Each step's time is printed when it ends, and a table of all of them at the end, so a slow run shows where its
 # time went.
 # MORVEK_BUILD_DIR (default build/) holds the build folders. MORVEK_FUZZ_SECONDS (default 20) per fuzzer.
@@ -91,8 +91,11 @@ start_step "windows tests" "$here/wine-ctest.sh" "$root/windows" -j "$jobs"
 # The rest runs beside the windows tests and yields the processor to them: the native build and its tests, the
 # i686 compile, and the fuzz build and its fuzzers, three chains side by side (the two smaller builds with half
 # the jobs), so that the end of one build's compiles, where few jobs are left, overlaps the others. The native
-# chain is the longest of the three and ends the run, so the other two builds yield to it in turn (a higher
-# nice); the fuzzers run at the native chain's priority, as each runs for a fixed time.
+# chain is the longest of the three and ends the run; the fuzz build shares its priority (with half the jobs, it
+# ends first) and the i686 compile yields to both (a higher nice).
+# Each fuzzer runs for a fixed time, so what it does in that time depends on the processor it gets: the fuzzers
+# wait for the windows tests to end and then run at the run's own priority, ahead of the native chain, which
+# takes what they leave (their last round leaves most of the machine to it, so the run ends with both).
 half_jobs=$(( jobs > 1 ? jobs / 2 : 1 ))
 native_chain() {
     local start=$SECONDS
@@ -102,9 +105,14 @@ native_chain() {
 }
 fuzz_chain() {
     local start=$SECONDS
-    MORVEK_JOBS=$half_jobs nice -n 15 "$here/build.sh" fuzz || { echo "the fuzz build failed"; return 1; }
+    # Only the fuzzer programs and what they link (the target `fuzzers`).
+    MORVEK_JOBS=$half_jobs nice -n 10 "$here/build.sh" fuzz --target fuzzers ||
+        { echo "the fuzz build failed"; return 1; }
     echo "-- fuzz build: $((SECONDS - start)) s"
-    nice -n 10 "$here/run-fuzzers.sh" "$root/fuzz" "${MORVEK_FUZZ_SECONDS:-20}"
+    start=$SECONDS
+    while [ ! -f "$logs/windows tests.status" ]; do sleep 1; done
+    echo "-- the fuzzers waited $((SECONDS - start)) s for the windows tests to end"
+    "$here/run-fuzzers.sh" "$root/fuzz" "${MORVEK_FUZZ_SECONDS:-20}"
 }
 start_step "native build and tests" native_chain
 start_step "i686 compile" env MORVEK_JOBS="$half_jobs" nice -n 15 "$here/build.sh" win32 --target Morvekps
