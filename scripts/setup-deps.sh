@@ -24,7 +24,9 @@ if [ "${MORVEK_WITH_DISPLAY:-0}" = 1 ]; then
 fi
 case "$group" in
     all) ;;
-    windows-build) packages=(cmake ninja-build ccache python3 googletest lld
+    # Without ccache: on a machine that has nothing yet, its cache is empty and would only add its own work to
+    # every compile of this first build.
+    windows-build) packages=(cmake ninja-build python3 googletest lld
                              g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64) ;;
     *) echo "setup-deps: unknown group: $group" >&2; exit 2 ;;
 esac

@@ -76,7 +76,10 @@ install_rest_and_prepare_wine() {
     "$here/setup-deps.sh" || { echo "the packages could not be installed"; return 1; }
     echo "-- install (the rest): $((SECONDS - start)) s"
     start=$SECONDS
-    prepare_wine || { echo "the Wine prefixes could not be prepared"; return 1; }
+    # In a shell of its own: this one read the system's locales before the Japanese one was made (on a machine
+    # that had none), and would warn that it cannot set it.
+    here="$here" root="$root" jobs="$jobs" bash -c "$(declare -f prepare_wine); prepare_wine" ||
+        { echo "the Wine prefixes could not be prepared"; return 1; }
     echo "-- Wine prefixes: $((SECONDS - start)) s"
 }
 start_step "install, Wine prefixes" install_rest_and_prepare_wine
