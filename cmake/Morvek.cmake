@@ -198,7 +198,6 @@ function(morvek_add_fuzzer name)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_libraries(${name} PRIVATE ${F_LIBS})
-    set_property(GLOBAL APPEND PROPERTY MORVEK_FUZZERS ${name})
     # `fuzzers`: every fuzzer program and only what they link (the test run builds this, not the libraries
     # that no fuzzer takes).
     if(NOT TARGET fuzzers)
