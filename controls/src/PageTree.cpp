@@ -327,19 +327,34 @@ int CCommonPageTree::AddAllPageLines(CTreeModel& model) {
     if (store == nullptr)
         return 1;
     const SharedRecordTexts shared(*this);
+    const int layoutMode = CLayoutMode::GetLayoutMode(m_RuleRecord);
     std::vector<PageTreeLine> lines;
+    auto fill = [&](int page) {
+        const std::string name = store->GetPageName(page);
+        if (GetPageLines(name, &lines) != 0 && !lines.empty())
+            UpdatePageNode(model, name, &lines);
+    };
+    // The layout pages share one node. Only the page of the record's layout mode gives lines; with every item
+    // shown the layout page gives its own too (which mode is on), and the mode's page is filled after it, as
+    // the layout page's update clears the node.
+    int modePage = -1;
     for (int i = 0; i < store->GetPageCount(); ++i) {
-        const std::string name = store->GetPageName(i);
-        if (GetPageLines(name, &lines) == 0)
-            continue;
         const int pageType = store->GetPageType(i);
-        if (m_ShowAll == 0 && CLayoutMode::IsLayoutPage(pageType) &&
-            CLayoutMode::GetLayoutMode(m_RuleRecord) != CLayoutMode::PageToLayoutMode(pageType))
-            continue; // only the layout page of the record's layout mode is filled
-        if (lines.empty())
-            continue;
-        UpdatePageNode(model, name, &lines);
+        if (CLayoutMode::IsLayoutPage(pageType)) {
+            const int pageMode = CLayoutMode::PageToLayoutMode(pageType);
+            const bool modeLines = m_ShowAll != 0 && pageMode == LAYOUT_NONE;
+            if (!modeLines && pageMode != layoutMode)
+                continue;
+            if (!modeLines && m_ShowAll != 0) {
+                if (modePage < 0)
+                    modePage = i;
+                continue;
+            }
+        }
+        fill(i);
     }
+    if (modePage >= 0)
+        fill(modePage);
     SortAllPages(model);
     SortLayoutPage(model);
     return 1;
@@ -353,9 +368,11 @@ int CCommonPageTree::UpdatePageNode(CTreeModel& model, const std::string& pageNa
     TreeItem pageNode = FindPageNode(model, title, nullptr);
     if (pageNode == nullptr)
         return 0;
-    if (m_ShowAll != 0 && CLayoutMode::IsLayoutTitle(pageName)) {
-        if (TreeItem sub = FindLineNode(model, pageName, pageNode))
-            RemoveLineNodes(model, sub, pageName != title ? 1 : 0);
+    if (m_ShowAll != 0 && CLayoutMode::IsLayoutTitle(pageName) && pageName != title) {
+        // The layout pages share one node: a mode's page replaces only the group of its name, never a line of
+        // the layout page that bears that name (the mode's own line, "小冊子 : する").
+        if (TreeItem group = FindChildByText(model, pageNode, pageName))
+            RemoveLineNodes(model, group, 1);
     } else {
         RemoveLineNodes(model, pageNode, 0);
     }

@@ -13,12 +13,17 @@
 #include "optionmodel/OptionFlags.h"
 #include "testsupport/Cp932.h"
 #include "testsupport/TestData.h"
+#include "device/LayoutMode.h"
+#include "platform/Strings.h"
+#include "resources/StringIds.h"
 
+#include "PrinterFiles.h"
 #include "StagedPageInfo.h"
 #include "TreeShape.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -513,11 +518,19 @@ TEST(PageTreeNodes, ColourModeGroupsFollowTheModelsColourModeOrder) {
                                     "(A : )," + GetValueText_CL_CMODE(4) + "(A : ),Z : )");
 }
 
-// The four layout pages of a store, each with one line.
+// Three of the layout pages of a store, as the printer files make them: the layout page with a line of its
+// own and one line per layout mode under its group "レイアウト" (which mode is on), the imposition page with
+// its line in a group named as the page, the booklet page with its line outside any group.
 std::string LayoutPages() {
-    return Row(Cp932("レイアウト"), 40, Cp932("レイアウト"), 1, {.caption = "A"}, 10) +
+    const std::string layout = Cp932("レイアウト");
+    auto modeLine = [&](int order, int controlId, const std::string& mode, const char* key) {
+        return Row(layout, 40, layout, order,
+                   {.controlId = controlId, .caption = mode, .group = layout + "::", .key = key}, 10);
+    };
+    return Row(layout, 40, layout, 1, {.caption = "A"}, 10) +
+           modeLine(2, 17190, Cp932("面付け"), "OUT_IMPO") + modeLine(3, 17191, Cp932("小冊子"), "OUT_BKLP") +
            Row(Cp932("面付け"), 29, Cp932("面付け"), 1, {.caption = "B", .group = Cp932("面付け::")}, 20) +
-           Row(Cp932("小冊子"), 11, Cp932("小冊子"), 1, {.caption = "C", .group = Cp932("小冊子::")}, 30);
+           Row(Cp932("小冊子"), 11, Cp932("小冊子"), 1, {.caption = "C"}, 30);
 }
 
 TEST(PageTreeNodes, OnlyTheLayoutPageOfTheRecordsLayoutModeIsFilled) {
@@ -534,23 +547,68 @@ TEST(PageTreeNodes, OnlyTheLayoutPageOfTheRecordsLayoutModeIsFilled) {
     EXPECT_EQ(TreeShape(model), Cp932("レイアウト(面付け(B : 1))"));
 }
 
-TEST(PageTreeNodes, AllLayoutPagesFillTheLayoutNodeInModeOrder) {
-    PageFile file(LayoutPages());
+// The tree of a record with one copy in a layout mode, every item shown, without change marks.
+struct EveryItemTree {
+    explicit EveryItemTree(int mode) {
+        Set(record, "PG_NUMBR", "1");
+        CLayoutMode::SetLayoutMode(mode, &record);
+        tree.SetPrintOption(&record);
+        tree.DisableCompare();
+        tree.SetShowAllItems(1, 0);
+        built = tree.BuildModel(model, -1);
+    }
     ddb::CPrintOption record;
-    Set(record, "PG_NUMBR", "1");
     CCommonPageTree tree;
-    tree.SetPrintOption(&record);
-    tree.DisableCompare();
-    tree.SetShowAllItems(1, 0);
     CTreeModel model;
-    ASSERT_EQ(tree.BuildModel(model, -1), 1);
-    // The other layout pages are shown inside the layout page; their own nodes go.
-    EXPECT_EQ(TreeShape(model), Cp932("レイアウト(面付け(B : 1),小冊子(C : 1),A : 1)"));
+    int built = 0;
+};
+
+// With every item shown (the favorites summary) the layout node tells the layout modes apart: it holds the
+// layout page's own lines, whose mode lines say which mode is on, and the lines of that mode's page only. The
+// booklet page's update once took the layout page's line "小冊子 : ..." for its own group and removed it, so
+// that every mode showed the same lines and an empty group "レイアウト".
+TEST(PageTreeNodes, EveryItemShownGivesTheLayoutPageAndThePageOfTheMode) {
+    PageFile file(LayoutPages());
+    const std::string off = GetValueText_OnOff(0);
+    const std::string on = GetValueText_OnOff(1);
+    struct Case {
+        int mode;
+        std::string shape;
+    };
+    const Case cases[] = {
+        {LAYOUT_NONE,
+         Cp932("レイアウト(A : 1,レイアウト(面付け : ") + off + Cp932(",小冊子 : ") + off + "))"},
+        {LAYOUT_IMPOSITION, Cp932("レイアウト(面付け(B : 1),A : 1,レイアウト(面付け : ") + on +
+                                Cp932(",小冊子 : ") + off + "))"},
+        {LAYOUT_BOOKLET,
+         Cp932("レイアウト(C : 1,A : 1,レイアウト(面付け : ") + off + Cp932(",小冊子 : ") + on + "))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const EveryItemTree whole(c.mode);
+        ASSERT_EQ(whole.built, 1);
+        EXPECT_EQ(TreeShape(whole.model), c.shape);
+    }
+}
+
+TEST(PageTreeNodes, ALayoutPagesUpdateReplacesItsOwnLines) {
+    PageFile file(LayoutPages());
+    EveryItemTree whole(LAYOUT_IMPOSITION);
+    ASSERT_EQ(whole.built, 1);
+    CCommonPageTree& tree = whole.tree;
+    CTreeModel& model = whole.model;
+    const std::string modeLines = Cp932("レイアウト(面付け : ") + GetValueText_OnOff(1) +
+                                  Cp932(",小冊子 : ") + GetValueText_OnOff(0) + ")";
+    ASSERT_EQ(TreeShape(model), Cp932("レイアウト(面付け(B : 1),A : 1,") + modeLines + ")");
     tree.ExpandAll(model);
     EXPECT_TRUE(model.IsVisible(model.GetChildItem(model.GetChildItem(model.GetRootItem()))));
 
-    // Lines of one page are replaced, and removed, by page name.
-    std::vector<PageTreeLine> lines = {{"Z : 9", 0, 16650}};
+    // The imposition page replaces its group; the layout page's line named as the page stays.
+    std::vector<PageTreeLine> lines = {{Cp932("面付け::Z : 9"), 0, 16650}};
+    EXPECT_EQ(tree.UpdatePageNode(model, Cp932("面付け"), &lines), 1);
+    EXPECT_EQ(TreeShape(model), Cp932("レイアウト(面付け(Z : 9),A : 1,") + modeLines + ")");
+    // The layout page's own update clears the node; lines are removed by page name.
+    lines = {{"Z : 9", 0, 16650}};
     EXPECT_EQ(tree.UpdatePageNode(model, Cp932("レイアウト"), &lines), 1);
     EXPECT_EQ(TreeShape(model), Cp932("レイアウト(Z : 9)"));
     EXPECT_EQ(tree.UpdatePageNode(model, "Nope", &lines), 0);
@@ -655,6 +713,82 @@ TEST_F(WholeRecord, TextsWrittenOnceGiveTheSameValuesAndChangesAsPerKeyLookups) 
         }
     }
     EXPECT_GT(keys, 300);
+}
+
+// The last level of a line's text: what its node shows under the groups of the line.
+std::string LeafText(const std::string& line) {
+    const std::size_t group = line.rfind("::", line.find(platform::LoadResString(IDS_ITEM_SEPARATOR)));
+    return group == std::string::npos ? line : line.substr(group + 2);
+}
+
+// The texts of the line nodes under parent (a line may head the group of its members), depth first; fails on
+// a group node (-1) that holds no line.
+void AppendLines(const CTreeModel& model, TreeItem parent, std::vector<std::string>& lines) {
+    const std::string separator = platform::LoadResString(IDS_ITEM_SEPARATOR);
+    for (TreeItem node = model.GetChildItem(parent); node != nullptr; node = model.GetNextSiblingItem(node)) {
+        if (node->Text.find(separator) != std::string::npos)
+            lines.push_back(node->Text);
+        else
+            EXPECT_TRUE(node->Data != -1 || node->FirstChild != nullptr) << "an empty group " << node->Text;
+        AppendLines(model, node, lines);
+    }
+}
+
+// The favorites summary's tree (every item shown, the collate rule, printer model 15) over the delivered
+// printer files of both languages: the layout node holds the layout page's lines, whose mode lines say which
+// layout mode the record holds, and the lines of that mode's page, and no group stands empty. The four modes
+// once showed the same lines: every layout page was filled, and each mode's page removed the layout page's
+// mode line named as the page, leaving the group of the mode lines empty.
+TEST(PageTreeLayout, EveryItemShownTellsTheLayoutModesApartInBothPrinterFiles) {
+    ForEachPrinterFile([&](const std::string& file, CPageInfo& store) {
+        const std::string separator = platform::LoadResString(IDS_ITEM_SEPARATOR);
+        std::vector<std::vector<std::string>> layouts;
+        for (int mode = LAYOUT_NONE; mode <= LAYOUT_REPEAT; ++mode) {
+            SCOPED_TRACE(mode);
+            ddb::CPrintOption record;
+            SetDefaultSettings(record, 15);
+            CLayoutMode::SetLayoutMode(mode, &record);
+            CCommonPageTree tree(file);
+            tree.SetPrinterModel(15);
+            tree.SetShowAllItems(1, 0);
+            tree.SetCollateSpecial(1);
+            tree.DisableCompare();
+            tree.SetPrintOption(&record);
+            CTreeModel model;
+            ASSERT_EQ(tree.BuildModel(model, -1), 1);
+            std::vector<std::string> everyLine;
+            AppendLines(model, TreeItemRoot, everyLine);
+            TreeItem layout = tree.FindPageNode(model, platform::LoadResString(IDS_LAYOUT_TITLE), nullptr);
+            ASSERT_NE(layout, nullptr);
+            std::vector<std::string> shown;
+            AppendLines(model, layout, shown);
+
+            std::vector<std::string> expected;
+            std::vector<int> pages = {PageType_Layout};
+            if (mode != LAYOUT_NONE)
+                pages.push_back(CLayoutMode::LayoutModeToPage(mode));
+            for (const int type : pages) {
+                std::vector<PageTreeLine> lines;
+                ASSERT_EQ(tree.GetPageLines(store.GetPageName(store.FindPageByType(type)), &lines), 1);
+                EXPECT_FALSE(lines.empty()) << type;
+                for (const PageTreeLine& line : lines)
+                    expected.push_back(LeafText(line.Text));
+            }
+            std::sort(expected.begin(), expected.end());
+            std::vector<std::string> sorted = shown;
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(sorted, expected);
+            for (int other = LAYOUT_IMPOSITION; other <= LAYOUT_REPEAT; ++other) {
+                const std::string modeLine = CLayoutMode::GetLayoutModeText(other) + separator +
+                                             GetValueText_OnOff(other == mode ? 1 : 0);
+                EXPECT_EQ(std::count(shown.begin(), shown.end(), modeLine), 1) << modeLine;
+            }
+            layouts.push_back(shown);
+        }
+        for (std::size_t a = 0; a < layouts.size(); ++a)
+            for (std::size_t b = a + 1; b < layouts.size(); ++b)
+                EXPECT_NE(layouts[a], layouts[b]) << a << " " << b;
+    });
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "settingsui/FavoriteSummaryDialog.h"
 #include "settingsui/FavoriteSummaryIds.h"
 
+#include "catalog/ValueTexts.h"
+#include "device/LayoutMode.h"
 #include "device/PageInfo.h"
 #include "favorites/FavoriteFile.h"
 #include "optionmodel/OptionAccess.h"
@@ -187,6 +189,109 @@ TEST_F(FavoriteSummary, TheEnglishModuleShowsThePagesOfTheEnglishSet) {
     EXPECT_EQ(roots[0].size(), roots[1].size());
     EXPECT_NE(std::find(roots[0].begin(), roots[0].end(), Cp932("基本")), roots[0].end());
     EXPECT_NE(std::find(roots[1].begin(), roots[1].end(), "Basic"), roots[1].end());
+}
+
+// What the settings tree shows under the root node of one page: the text of every item below it, depth first,
+// without the change mark, and the item's data.
+struct ShownNode {
+    std::vector<std::string> texts;
+    std::vector<INT_PTR> data;
+};
+
+void AppendItems(const CCommonPageTreeCtrl& tree, HTREEITEM parent, ShownNode& shown) {
+    const std::string mark = platform::LoadResString(IDS_CHANGE_MARK);
+    for (HTREEITEM item = tree.GetChildItem(parent); item != nullptr; item = tree.GetNextSiblingItem(item)) {
+        std::string text = tree.GetItemText(item);
+        if (text.starts_with(mark))
+            text.erase(0, mark.size());
+        shown.texts.push_back(text);
+        shown.data.push_back(static_cast<INT_PTR>(tree.GetItemData(item)));
+        AppendItems(tree, item, shown);
+    }
+}
+
+ShownNode ShownUnderPage(const CCommonPageTreeCtrl& tree, const std::string& page) {
+    ShownNode shown;
+    for (HTREEITEM root = tree.GetRootItem(); root != nullptr; root = tree.GetNextSiblingItem(root))
+        if (tree.GetItemText(root) == page)
+            AppendItems(tree, root, shown);
+    return shown;
+}
+
+// The groups (data -1) of the whole tree that have no item under them.
+int EmptyGroups(const CCommonPageTreeCtrl& tree, HTREEITEM parent) {
+    int empty = 0;
+    for (HTREEITEM item = parent == nullptr ? tree.GetRootItem() : tree.GetChildItem(parent); item != nullptr;
+         item = tree.GetNextSiblingItem(item)) {
+        if (tree.GetChildItem(item) != nullptr)
+            empty += EmptyGroups(tree, item);
+        else if (static_cast<INT_PTR>(tree.GetItemData(item)) == -1)
+            ++empty;
+    }
+    return empty;
+}
+
+// The summary tells a booklet favorite from an imposition one and from a plain one: under the layout node
+// stand the layout page's lines, the one of the favorite's layout mode on, and the lines of that mode's page
+// only; no group stands empty. Over the delivered printer file, in Japanese and with the English module. All
+// three once showed the same lines, without any mode line, and an empty group "レイアウト" at the end of the
+// node.
+TEST_F(FavoriteSummary, TheTreeShowsTheLayoutModeOfEachFavorite) {
+    // Control ids of a line of the booklet page (binding) and of the imposition page (settings file).
+    constexpr INT_PTR kBookletLine = 16636;
+    constexpr INT_PTR kImpositionLine = 17013;
+    const int modes[] = {LAYOUT_BOOKLET, LAYOUT_IMPOSITION, LAYOUT_NONE};
+    for (const bool inEnglish : {false, true}) {
+        SCOPED_TRACE(inEnglish ? "English" : "Japanese");
+        CPageInfo::DeleteInstance();
+        std::optional<testsupport::EnglishLibrary> english;
+        if (inEnglish) {
+            english.emplace();
+            ASSERT_TRUE(english->Loaded());
+        }
+        std::vector<CFavoriteSetting> input;
+        for (const int mode : modes) {
+            input.push_back(Favorite("Mode " + std::to_string(mode)));
+            CLayoutMode::SetLayoutMode(mode, &input.back().m_PrintOption);
+        }
+        std::vector<ShownNode> layouts;
+        auto read = [&](CFavoriteSummaryDialog& d) {
+            layouts.push_back(ShownUnderPage(*d.m_Tree, platform::LoadResString(IDS_LAYOUT_TITLE)));
+            EXPECT_EQ(EmptyGroups(*d.m_Tree, nullptr), 0) << "favorite " << layouts.size();
+        };
+        EXPECT_EQ(Run(input, {[&](CFavoriteSummaryDialog& d) { Select(d, 2); },
+                              [&](CFavoriteSummaryDialog& d) {
+                                  read(d);
+                                  Select(d, 3);
+                              },
+                              [&](CFavoriteSummaryDialog& d) {
+                                  read(d);
+                                  Select(d, 4);
+                              },
+                              [&](CFavoriteSummaryDialog& d) {
+                                  read(d);
+                                  ClickButton(d.m_hWnd, IDCANCEL);
+                              }}),
+                  0);
+        ASSERT_EQ(layouts.size(), 3u);
+        const std::string separator = platform::LoadResString(IDS_ITEM_SEPARATOR);
+        for (std::size_t i = 0; i < layouts.size(); ++i) {
+            SCOPED_TRACE(modes[i]);
+            const ShownNode& shown = layouts[i];
+            for (int mode = LAYOUT_IMPOSITION; mode <= LAYOUT_REPEAT; ++mode) {
+                const std::string line = CLayoutMode::GetLayoutModeText(mode) + separator +
+                                         GetValueText_OnOff(mode == modes[i] ? 1 : 0);
+                EXPECT_EQ(std::count(shown.texts.begin(), shown.texts.end(), line), 1) << line;
+            }
+            EXPECT_EQ(std::count(shown.data.begin(), shown.data.end(), kBookletLine),
+                      modes[i] == LAYOUT_BOOKLET ? 1 : 0);
+            EXPECT_EQ(std::count(shown.data.begin(), shown.data.end(), kImpositionLine),
+                      modes[i] == LAYOUT_IMPOSITION ? 1 : 0);
+        }
+        EXPECT_NE(layouts[0].texts, layouts[1].texts);
+        EXPECT_NE(layouts[0].texts, layouts[2].texts);
+        EXPECT_NE(layouts[1].texts, layouts[2].texts);
+    }
 }
 
 TEST_F(FavoriteSummary, RenameRulesAndTheDeletedCopyUnderTheOldName) {

@@ -130,7 +130,13 @@ public:
     virtual int BuildPageNodes(CTreeModel& model, int mode);
     virtual TreeItem InsertPageNode(CTreeModel& model, const std::string& path, TreeItem parent, int changed,
                                     int hasCheckState, int checked, TreeItem insertAfter, int expandParent);
+    // Fills every page node with its lines. Of the layout pages (one node) only the page of the rule record's
+    // layout mode gives lines; with every item shown the layout page's own lines (which mode is on) stand
+    // beside them.
     virtual int AddAllPageLines(CTreeModel& model);
+    // Replaces the page's lines under its node: 1, or 0 for an empty name, no lines or a page without a node.
+    // With every item shown, a layout page other than the layout page itself replaces only the group named
+    // as the page (the layout pages share their node); the layout page's update clears the node.
     virtual int UpdatePageNode(CTreeModel& model, const std::string& pageName,
                                const std::vector<PageTreeLine>* lines);
     virtual void RemoveLineNodes(CTreeModel& model, TreeItem node, int removeNodeToo);
