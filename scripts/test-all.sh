@@ -51,25 +51,22 @@ step_command() { # stub name, command...: the command, or its stub (MORVEK_TEST_
 run_start=$SECONDS
 run_pid=$$
 timings=()
-timed() { # name command...: runs a step in the foreground and notes its time; a failed one ends the run
-    local name="$1" start=$SECONDS status=0
-    shift
-    "$@" || status=$?
-    timings+=("$(printf '%-28s %5d s' "$name" $((SECONDS - start)))")
-    echo "-- $name: $((SECONDS - start)) s"
-    if [ "$status" -ne 0 ]; then
-        echo "test-all: the step \"$name\" failed (exit code $status); the run ends here" >&2
-        exit 1
-    fi
-}
-
 logs="$(mktemp -d)"
 
-# Background steps: start_step runs one in a process group of its own with its output in a file, and writes
-# its exit code and time however it ends (the status file is written last: its presence says the step ended);
-# finish_step waits for it, notes its time and how long the run waited for it, and shows its output in one piece.
+# Every step runs in a process group of its own, so the run can end it with all it started (end_steps), and
+# writes its exit code and time however it ends (the status file last: its presence says the step ended).
+# The run itself only waits for its steps (the shell's `wait`, which a signal interrupts: a command run in the
+# foreground would hold the run's traps until it ended).
+# start_step runs a step in the background with its output in a file; finish_step waits for it, notes its time
+# and how long the run waited for it, and shows its output in one piece. timed runs a step in the foreground,
+# its output shown as it comes, and ends the run when it fails.
 declare -A step_pids
-start_step() { # name command...
+start_step() { # [--live] name command...
+    local live=0
+    if [ "$1" = --live ]; then
+        live=1
+        shift
+    fi
     local name="$1"
     shift
     set -m
@@ -77,7 +74,11 @@ start_step() { # name command...
         set +m +e
         start=$SECONDS
         # errexit holds inside the step (its functions are written for it) but not here, where its end is noted.
-        (set -e && "$@") </dev/null >"$logs/$name.log" 2>&1
+        if [ "$live" = 1 ]; then
+            (set -e && "$@") </dev/null
+        else
+            (set -e && "$@") </dev/null >"$logs/$name.log" 2>&1
+        fi
         status=$?
         echo $((SECONDS - start)) >"$logs/$name.seconds"
         echo "$status" >"$logs/$name.status.new" && mv "$logs/$name.status.new" "$logs/$name.status"
@@ -85,13 +86,27 @@ start_step() { # name command...
     step_pids[$name]=$!
     set +m
 }
+step_seconds() { # name
+    cat "$logs/$1.seconds" 2>/dev/null || echo 0
+}
 finish_step() { # name
     local start=$SECONDS
     wait "${step_pids[$1]}" || true
-    timings+=("$(printf '%-28s %5d s (%d s waited for)' "$1" "$(cat "$logs/$1.seconds" 2>/dev/null || echo 0)" \
-        $((SECONDS - start)))")
+    timings+=("$(printf '%-28s %5d s (%d s waited for)' "$1" "$(step_seconds "$1")" $((SECONDS - start)))")
     echo "== $1 (output)"
     cat "$logs/$1.log"
+}
+timed() { # name command...
+    local name="$1"
+    shift
+    start_step --live "$name" "$@"
+    wait "${step_pids[$name]}" || true
+    timings+=("$(printf '%-28s %5d s' "$name" "$(step_seconds "$name")")")
+    echo "-- $name: $(step_seconds "$name") s"
+    if [ "$(step_status "$name")" != 0 ]; then
+        echo "test-all: the step \"$name\" failed (exit code $(step_status "$name")); the run ends here" >&2
+        exit 1
+    fi
 }
 step_status() { # name: the step's exit code, or "none" when it did not end
     cat "$logs/$1.status" 2>/dev/null || echo none

@@ -59,11 +59,12 @@ leftovers() { # fixture
     grep -lzx "MORVEK_TEST_ALL_STUBS=$1/stubs" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3
 }
 # Runs a case in the background: its fixture made and changed by the case's function, test-all run over it
-# (in a process group of its own, as from a terminal), and, when the case gives the name of a mark, Ctrl+C to the
-# run (SIGINT to its group) once that mark is there. Its output, exit code, time and leftovers go to files
+# (in a process group of its own, as from a terminal), and, when the case gives the name of a mark, once that
+# mark is there: Ctrl+C (SIGINT to the run's process group), or with TERM, SIGTERM to the run's process alone
+# (as `kill PID` or a CI runner that stops the job). Its output, exit code, time and leftovers go to files
 # beside the fixture.
 cases=()
-start_case() { # name, set-up function, [mark to interrupt at]
+start_case() { # name, set-up function, [mark to interrupt at, [TERM]]
     local name="$1" f="$check_work/$1"
     cases+=("$name")
     (
@@ -82,7 +83,11 @@ start_case() { # name, set-up function, [mark to interrupt at]
                 kill -0 "$run" 2>/dev/null || break
                 sleep 0.1
             done
-            kill -INT -- "-$run" 2>/dev/null
+            if [ "${4:-}" = TERM ]; then
+                kill -TERM "$(ps -o pid= --ppid "$run")" 2>/dev/null # test-all, below timeout
+            else
+                kill -INT -- "-$run" 2>/dev/null
+            fi
         fi
         wait "$run"
         echo $? >"$f.status"
@@ -153,6 +158,7 @@ interrupted_in_windows_build() {
 '"$(linger build)"
 }
 start_case interrupted-in-windows-build interrupted_in_windows_build build
+start_case terminated-in-windows-build interrupted_in_windows_build build TERM
 
 interrupted_in_windows_tests() {
     printf 'add_test(windows_a /bin/true)\nadd_test(windows_b /bin/bash -c "%s")\n' "$(linger windows-test | sed 's/"/\\"/g')" \
@@ -227,6 +233,12 @@ expect_text windows-build-fails "$(out windows-build-fails)" "ending the step \"
 for name in interrupted-in-windows-build interrupted-in-windows-tests; do
     expect_status "$name" "$(status "$name")" 130
     expect_text "$name" "$(out "$name")" "test-all: interrupted"
+done
+expect_status terminated-in-windows-build "$(status terminated-in-windows-build)" 143
+expect_text terminated-in-windows-build "$(out terminated-in-windows-build)" "test-all: ended by a signal"
+for name in interrupted-in-windows-build terminated-in-windows-build; do
+    expect_text "$name" "$(out "$name")" "ending the step \"install, Wine prefixes\""
+    expect_text "$name" "$(out "$name")" "ending the step \"windows build\""
 done
 expect_text interrupted-in-windows-tests "$(out interrupted-in-windows-tests)" "ending the step \"windows tests\""
 expect_text interrupted-in-windows-tests "$(out interrupted-in-windows-tests)" \
