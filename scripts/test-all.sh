@@ -116,9 +116,9 @@ step_status() { # name: the step's exit code, or "none" when it did not end
 group_alive() { # process group id
     ps -e -o pgid=,stat= | awk -v g="$1" '$1 == g && $2 !~ /^Z/ { found = 1 } END { exit !found }'
 }
-# Ends every background step that has not ended, each with all it started: its process group, and the Wine
-# servers of the build's prefixes with their programs (a wineserver leaves the group of the program that
-# started it, and Wine's own services go with it).
+# Ends every step that has not ended, each with all it started: its process group, and the Wine servers of the
+# run's prefixes (the build's, its slots', the display tests') with their programs (a wineserver leaves the
+# group of the program that started it, and Wine's own services go with it).
 end_steps() {
     local name pid ended=()
     for name in "${!step_pids[@]}"; do
@@ -140,9 +140,9 @@ end_steps() {
     done
     if command -v wineserver >/dev/null; then
         local prefix
-        for prefix in "$root/windows"/wineprefix*/; do
+        for prefix in "$root/windows"/wineprefix{,-slot*,-display-test}{,.new}; do
             [ -d "$prefix" ] || continue
-            WINEPREFIX="${prefix%/}" wineserver -k 2>/dev/null || true
+            WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
         done
     fi
     wait 2>/dev/null || true
