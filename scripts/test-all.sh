@@ -20,9 +20,8 @@
 # Each step's time is printed when it ends, and a table of all of them at the end, so a slow run shows where its
 # time went.
 # A step that fails before the windows tests start (an installation, the windows build, the Wine prefixes)
-# ends the run with its name. However the run ends (that, Ctrl+C, a signal), it ends the steps still running in
-# the background with everything they started (apt, the compilers, CTest, Wine and the Wine servers of the
-# build's prefixes).
+# ends the run with its name. However the run ends (that, Ctrl+C, a signal), it ends the steps still running
+# with everything they started (apt, the compilers, CTest, Wine and the Wine servers of the run's prefixes).
 # MORVEK_BUILD_DIR (default build/) holds the build folders. MORVEK_FUZZ_SECONDS (default 20) per fuzzer.
 # MORVEK_TEST_ALL_STUBS=FOLDER runs, in place of a step's command, the program of the step's stub name in that
 # folder when there is one, with the command as its arguments (the run's own check, scripts/tests/test-all-check.sh,
@@ -130,11 +129,10 @@ end_steps() {
     done
     [ ${#ended[@]} -gt 0 ] || return 0
     # Ten seconds to end, then no more.
-    local tries=0
+    local deadline=$((SECONDS + 10))
     for pid in "${ended[@]}"; do
-        while group_alive "$pid" && [ "$tries" -lt 100 ]; do
+        while group_alive "$pid" && [ "$SECONDS" -lt "$deadline" ]; do
             sleep 0.1
-            tries=$((tries + 1))
         done
         kill -KILL -- "-$pid" 2>/dev/null || true
     done
@@ -148,6 +146,8 @@ end_steps() {
     wait 2>/dev/null || true
 }
 at_exit() {
+    # A second Ctrl+C (or a signal sent to the run and to its group, as timeout does) must not cut this short.
+    trap '' INT TERM HUP
     end_steps
     rm -rf "$logs"
 }
@@ -246,8 +246,8 @@ passed=0
 failed=0
 skipped=0
 report=()
-ctest_list() { # log, heading: the entries of one of CTest's lists
-    sed -n "/^$2/,/^\$/{/^$2/d;/^\$/d;p}" "$1"
+ctest_list() { # log, heading: the entries of one of CTest's lists ("<tab>  3 - name (Failed)")
+    sed -n "/^$2/,/^\$/p" "$1" | grep -E '^[[:space:]]+[0-9]+ - ' || true
 }
 for step in "windows tests" "native build and tests"; do
     log="$logs/$step.log"

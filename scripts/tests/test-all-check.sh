@@ -60,11 +60,11 @@ leftovers() { # fixture
 }
 # Runs a case in the background: its fixture made and changed by the case's function, test-all run over it
 # (in a process group of its own, as from a terminal), and, when the case gives the name of a mark, once that
-# mark is there: Ctrl+C (SIGINT to the run's process group), or with TERM, SIGTERM to the run's process alone
-# (as `kill PID` or a CI runner that stops the job). Its output, exit code, time and leftovers go to files
-# beside the fixture.
+# mark is there: Ctrl+C (SIGINT to the run's process group), with INT-twice Ctrl+C again a second later, or with
+# TERM, SIGTERM to the run's process alone (as `kill PID` or a CI runner that stops the job). Its output, exit
+# code, time and leftovers go to files beside the fixture.
 cases=()
-start_case() { # name, set-up function, [mark to interrupt at, [TERM]]
+start_case() { # name, set-up function, [mark to interrupt at, [INT-twice|TERM]]
     local name="$1" f="$check_work/$1"
     cases+=("$name")
     (
@@ -83,11 +83,11 @@ start_case() { # name, set-up function, [mark to interrupt at, [TERM]]
                 kill -0 "$run" 2>/dev/null || break
                 sleep 0.1
             done
-            if [ "${4:-}" = TERM ]; then
-                kill -TERM "$(ps -o pid= --ppid "$run")" 2>/dev/null # test-all, below timeout
-            else
-                kill -INT -- "-$run" 2>/dev/null
-            fi
+            case "${4:-}" in
+            TERM) kill -TERM "$(ps -o pid= --ppid "$run")" 2>/dev/null ;; # test-all, below timeout
+            INT-twice) kill -INT -- "-$run" 2>/dev/null && sleep 1 && kill -INT -- "-$run" 2>/dev/null ;;
+            *) kill -INT -- "-$run" 2>/dev/null ;;
+            esac
         fi
         wait "$run"
         echo $? >"$f.status"
@@ -152,12 +152,14 @@ windows_build_fails_beside_install() {
 }
 start_case windows-build-fails windows_build_fails_beside_install
 
+# The install ignores SIGTERM (the run then waits ten seconds for it and kills it), so a second Ctrl+C comes
+# while the run is ending its steps.
 interrupted_in_windows_build() {
-    fake "$1/stubs/install-rest" "$(linger install)"
+    fake "$1/stubs/install-rest" "trap '' TERM; $(linger install)"
     fake "$1/stubs/windows-build" 'for _ in $(seq 1 3000); do [ ! -e "$CHECK_FIXTURE/marks/install" ] || break; sleep 0.1; done
 '"$(linger build)"
 }
-start_case interrupted-in-windows-build interrupted_in_windows_build build
+start_case interrupted-in-windows-build interrupted_in_windows_build build INT-twice
 start_case terminated-in-windows-build interrupted_in_windows_build build TERM
 
 interrupted_in_windows_tests() {
