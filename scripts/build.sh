@@ -49,8 +49,10 @@ case "$kind" in
                     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
     *) echo "unknown build: $kind" >&2; exit 2 ;;
 esac
+# Configure, then build; a failed configure fails the build, however it is called (`if ! run` below runs it where
+# errexit does not reach, and an older configuration could still build).
 run() {
-    cmake "${args[@]}" >/dev/null
+    cmake "${args[@]}" >/dev/null || { echo "build.sh: the $kind build could not be configured" >&2; return 1; }
     cmake --build "$out" -j "${MORVEK_JOBS:-$(nproc)}" "$@"
 }
 if [ "${MORVEK_QUIET:-0}" = 1 ]; then

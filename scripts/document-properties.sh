@@ -34,16 +34,24 @@ usage() {
     sed -n '5,6p' "$0" | sed 's/^# *//' >&2
     exit 2
 }
+# The absolute path of an argument's file ($2), in a folder that is there; an input ($3 = input) must be there too.
+absolute() { # option, path, input|output
+    local folder
+    folder="$(cd "$(dirname "$2")" 2>/dev/null && pwd)" ||
+        { echo "document-properties: $1 $2: no folder $(dirname "$2")" >&2; exit 2; }
+    [ "$3" = output ] || [ -f "$2" ] || { echo "document-properties: $1 $2: no such file" >&2; exit 2; }
+    echo "$folder/$(basename "$2")"
+}
 script="" printer="Morvek Document Properties" output=""
 input="$src/data/host/sample_input.ps" job_options="$src/data/host/sample_job.txt"
 while [ $# -gt 0 ]; do
     [ $# -ge 2 ] || usage
     case "$1" in
-    --sheet-script) script="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")" ;;
+    --sheet-script) script="$(absolute --sheet-script "$2" input)" ;;
     --printer) printer="$2" ;;
-    --input) input="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")" ;;
-    --job-options) job_options="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")" ;;
-    --output) output="$2" ;;
+    --input) input="$(absolute --input "$2" input)" ;;
+    --job-options) job_options="$(absolute --job-options "$2" input)" ;;
+    --output) output="$(absolute --output "$2" output)" ;;
     *) usage ;;
     esac
     shift 2
@@ -65,7 +73,6 @@ build="$root/windows"
 work="$root/document-properties"
 mkdir -p "$work"
 [ -n "$output" ] || output="$work/job.ps"
-output="$(cd "$(dirname "$output")" && pwd)/$(basename "$output")"
 rm -f "$output"
 
 if [ -z "$script" ]; then
@@ -116,8 +123,12 @@ if [ ! -s "$output" ]; then
 fi
 echo
 echo "== the page's three settings as the driver wrote them, and the job options (texts are CP932)"
-grep -a -E '^(%%BeginFeature: \*(ColorModel|QVPrinterMode|QVSpoolOption) |%QV_PrintOption: (JobName|SpecificJobName) |%%PrintOption: Comment )' \
-    "$output" | { iconv -f CP932 -t UTF-8 2>/dev/null || cat; }
+if ! grep -a -E '^(%%BeginFeature: \*(ColorModel|QVPrinterMode|QVSpoolOption) |%QV_PrintOption: (JobName|SpecificJobName) |%%PrintOption: Comment )' \
+    "$output" | { iconv -f CP932 -t UTF-8 2>/dev/null || cat; }; then
+    echo "document-properties: the output holds neither the page's settings nor the job options (no such line" \
+        "in $output)" >&2
+    exit 1
+fi
 echo
 echo "Output file: $output"
 exit "$status"

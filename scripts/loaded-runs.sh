@@ -18,19 +18,33 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir -p "$work/src" && git -C "$here/.." archive HEAD | tar -x -C "$work/src"
-# The load: as many compilers as cores, rebuilt from nothing until the runs end.
+programs="$(ctest --test-dir "$build" -N 2>/dev/null | awk '/Total Tests/{print $3}')"
+if [ -z "$programs" ] || [ "$programs" -eq 0 ]; then
+    echo "loaded-runs: no tests in $build (build it first: scripts/build.sh windows)" >&2
+    exit 1
+fi
+# The load: as many compilers as cores, rebuilt from nothing until the runs end. A load build that fails is no
+# load: it stops, leaves its output in load.log, and the runs end unproven.
 set -m
 (
     while [ ! -e "$stop" ]; do
         rm -rf "$work/load"
-        CCACHE_DISABLE=1 cmake -S "$work/src" -B "$work/load" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null 2>&1 &&
-            CCACHE_DISABLE=1 cmake --build "$work/load" -j "$(nproc)" >/dev/null 2>&1
+        if ! { CCACHE_DISABLE=1 cmake -S "$work/src" -B "$work/load" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
+            CCACHE_DISABLE=1 cmake --build "$work/load" -j "$(nproc)"; } >"$work/load.log" 2>&1; then
+            [ -e "$stop" ] || touch "$work/load-failed"
+            break
+        fi
     done
 ) &
 load=$!
 set +m
+load_failed() {
+    [ -e "$work/load-failed" ] || return 1
+    echo "loaded-runs: the load build failed, so the runs were not under load; the end of its output:" >&2
+    tail -n 20 "$work/load.log" >&2
+}
 sleep 60
-programs="$(ctest --test-dir "$build" -N | awk '/Total Tests/{print $3}')"
+load_failed && exit 1
 failed=0
 for run in $(seq 1 "$runs"); do
     start=$(date +%s)
@@ -39,8 +53,17 @@ for run in $(seq 1 "$runs"); do
     rc=$?
     after="$(cut -d' ' -f1-3 /proc/loadavg)"
     [ "$rc" -eq 0 ] || failed=1
-    echo "run $run: exit $rc, $(grep -E 'tests passed' "$work/run-$run.log"), $(($(date +%s) - start)) s," \
+    summary="$(grep -E 'tests passed' "$work/run-$run.log")"
+    echo "run $run: exit $rc, ${summary:-no test summary}, $(($(date +%s) - start)) s," \
         "-j $programs; load average at start $before, at end $after"
-    [ "$rc" -eq 0 ] || grep -E 'Failed|\*\*\*' "$work/run-$run.log"
+    if [ "$rc" -ne 0 ]; then
+        if [ -n "$summary" ]; then
+            grep -E 'Failed|\*\*\*' "$work/run-$run.log"
+        else
+            # It ended before CTest did (the Wine prefixes, the slots): the end of its output says why.
+            tail -n 20 "$work/run-$run.log"
+        fi
+    fi
+    load_failed && exit 1
 done
 exit "$failed"

@@ -46,8 +46,11 @@ if [ ! -s "$output" ]; then
 fi
 echo
 echo "== the job options in the document set-up (feature values and option comments; texts are CP932)"
-grep -a -E '^(%QV_CharSet: |%QV_BeginInjectOptions|%QV_EndInjectOptions|%%BeginFeature: |%%PrintOption: |%QV_PrintOption: [^ ]+ )' \
-    "$output" | { iconv -f CP932 -t UTF-8 2>/dev/null || cat; }
+if ! grep -a -E '^(%QV_CharSet: |%QV_BeginInjectOptions|%QV_EndInjectOptions|%%BeginFeature: |%%PrintOption: |%QV_PrintOption: [^ ]+ )' \
+    "$output" | { iconv -f CP932 -t UTF-8 2>/dev/null || cat; }; then
+    echo "run-main: the output holds no job options (no such line in $output)" >&2
+    exit 1
+fi
 echo
 echo "Output file: $output"
 exit "$status"

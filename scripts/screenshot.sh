@@ -73,7 +73,7 @@ wineserver -w
 args=("$@")
 if [ "${args[0]}" = sheet ] || [ "${args[0]}" = settings ]; then
     [ ${#args[@]} -ge 2 ] || { echo "usage: screenshot.sh OUT.png ${args[0]} PAGEINFO ..." >&2; exit 2; }
-    cmake --build "$build" --target settingsview >/dev/null
+    MORVEK_QUIET=1 "$here/build.sh" windows --target settingsview
     viewer="$build/settingsui/settingsview.exe"
     args[1]="$(winepath -w "$(cd "$(dirname "${args[1]}")" && pwd)/$(basename "${args[1]}")")"
     if [ "${args[0]}" = settings ] && [ ${#args[@]} -ge 3 ]; then
@@ -132,13 +132,21 @@ for attempt in 1 2 3 4; do
     "${language[@]}" wine "$viewer" --ready "$(winepath -w "$ready")" --seconds 600 "$@" &
     pid=$!
     # The viewer writes the file once its window is drawn; the count only guards against a viewer that hangs
-    # (five minutes, far beyond what a loaded machine takes).
+    # (five minutes, far beyond what a loaded machine takes). A viewer still running then is ended: its own
+    # guard is a timer of its message loop, which a hung viewer never reaches.
     for _ in $(seq 1 3000); do
         [ -s "$ready" ] && break
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
     [ -s "$ready" ] && break
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "screenshot: the viewer showed no window in five minutes; ending it" >&2
+        kill "$pid" 2>/dev/null
+        wineserver -k 2>/dev/null
+        wait "$pid" 2>/dev/null
+        break
+    fi
     wait "$pid" 2>/dev/null
     sleep 2
 done

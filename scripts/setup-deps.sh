@@ -43,9 +43,20 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
-    # Unpacked without a sync after each file: a machine that loses power mid-install installs again.
-    apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-unsafe-io "${missing[@]}" \
-        >/dev/null
+    # Unpacked without a sync after each file: a machine that loses power mid-install installs again. Nothing
+    # may wait for an answer: a configuration file changed on this machine is kept (dpkg's question answered by
+    # option, its default where it has one), and no question reads the terminal. apt's output is shown when
+    # the install fails.
+    log="$(mktemp)"
+    if ! apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-unsafe-io \
+        -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold "${missing[@]}" </dev/null \
+        >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        echo "setup-deps: the packages could not be installed: ${missing[*]}" >&2
+        exit 1
+    fi
+    rm -f "$log"
 fi
 [ "$group" = all ] || exit 0
 

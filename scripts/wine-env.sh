@@ -11,21 +11,27 @@ if [ -z "${MORVEK_KEEP_DISPLAY:-}" ]; then
     unset DISPLAY WAYLAND_DISPLAY
 fi
 
-# Creates the prefix once and selects the null graphics driver, so windows work with no display.
+# Creates the prefix once and selects the null graphics driver, so windows work with no display. Every step is
+# checked (a caller may run this where errexit does not reach): a failed one says what failed and returns 1,
+# and what it was to make is not marked ready, so the next run makes it again.
 morvek_wine_init() {
     if [ ! -f "$WINEPREFIX/.morvek-ready" ]; then
-        mkdir -p "$WINEPREFIX"
-        # The prefix is marked ready only when it was made: a failed start is tried again the next time.
+        if ! mkdir -p "$WINEPREFIX"; then
+            echo "wine-env: the prefix $WINEPREFIX could not be made" >&2
+            return 1
+        fi
         if ! wineboot -i >/dev/null 2>&1; then
             echo "wine-env: wineboot failed in $WINEPREFIX" >&2
             return 1
         fi
-        if ! wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1; then
+        if ! morvek_wine_set_graphics null; then
             echo "wine-env: the null graphics driver could not be set in $WINEPREFIX" >&2
             return 1
         fi
-        wineserver -w
-        touch "$WINEPREFIX/.morvek-ready"
+        if ! wineserver -w || ! touch "$WINEPREFIX/.morvek-ready"; then
+            echo "wine-env: the prefix $WINEPREFIX could not be marked ready" >&2
+            return 1
+        fi
     fi
     # The dialogs' Japanese font "ＭＳ Ｐゴシック" (and "MS UI Gothic", Wine's stand-in for "MS Shell Dlg" under a
     # Japanese locale) drawn with the system's IPA P Gothic (Debian fonts-ipafont-gothic). "MS Shell Dlg" (the
@@ -35,19 +41,27 @@ morvek_wine_init() {
     # Wine's own TrueType fonts (Debian fonts-wine) go into the prefix's font folder: Wine does not pick up
     # the TrueType ones where the package puts them, and without Marlett the caption's buttons show letters ("r" for the
     # close box).
-    local wine_fonts=/usr/share/wine/fonts
+    local wine_fonts=/usr/share/wine/fonts face
     if [ "$(cat "$WINEPREFIX/.morvek-fonts" 2>/dev/null)" != 2 ] ||
         { [ -f "$wine_fonts/marlett.ttf" ] && [ ! -f "$WINEPREFIX/drive_c/windows/Fonts/marlett.ttf" ]; }; then
         for face in 'ＭＳ Ｐゴシック' 'MS UI Gothic' 'MS Shell Dlg'; do
-            wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "$face" \
-                /d IPAPGothic /f >/dev/null 2>&1
+            if ! wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "$face" \
+                /d IPAPGothic /f >/dev/null 2>&1; then
+                echo "wine-env: the font substitute of \"$face\" could not be set in $WINEPREFIX" >&2
+                return 1
+            fi
         done
-        if [ -d "$wine_fonts" ]; then
-            mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-            cp "$wine_fonts"/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+        if compgen -G "$wine_fonts/*.ttf" >/dev/null; then
+            if ! mkdir -p "$WINEPREFIX/drive_c/windows/Fonts" ||
+                ! cp "$wine_fonts"/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"; then
+                echo "wine-env: Wine's fonts could not be copied into $WINEPREFIX" >&2
+                return 1
+            fi
         fi
-        wineserver -w
-        echo 2 > "$WINEPREFIX/.morvek-fonts"
+        if ! wineserver -w || ! echo 2 >"$WINEPREFIX/.morvek-fonts"; then
+            echo "wine-env: the fonts of $WINEPREFIX could not be marked set" >&2
+            return 1
+        fi
     fi
 }
 
@@ -110,33 +124,55 @@ morvek_wine_slot_prefix() {
 }
 
 # A copy of the prepared prefix named $1 beside it, made when missing or older than it (as a slot's); a
-# function $2, when given, runs once in the new copy (WINEPREFIX set to it) before it is marked ready.
+# function $2, when given, runs once in the new copy (WINEPREFIX set to it) before it is marked ready. Prints the
+# copy's path; a copy that could not be made whole (a full disk, a failed setting) says so, is removed and
+# returns 1, so no run takes it for ready.
 morvek_wine_copy_prefix() {
     local base="$_morvek_build/wineprefix" slot="$_morvek_build/$1"
     if [ ! -f "$slot/.morvek-ready" ] || [ "$base/.morvek-fonts" -nt "$slot/.morvek-ready" ]; then
         rm -rf "$slot" "$slot.new"
-        cp -a -l "$base" "$slot.new"
-        # The files that are not programs or libraries again as copies of their own (tar unlinks each link
-        # before it writes the file), in one pass.
-        (cd "$base" && find . -type f ! -iname '*.dll' ! -iname '*.exe' ! -iname '*.drv' ! -iname '*.sys' \
-            ! -iname '*.acm' ! -iname '*.ocx' ! -iname '*.cpl' ! -iname '*.tlb' ! -iname '*.nls' -print0 |
-            tar --null -T - --warning=no-file-changed -cf -) | (cd "$slot.new" && tar -xf - --unlink-first) ||
-            true # unlinking changes the status of the file tar reads, which it reports and counts as a change
-        if [ -n "${2:-}" ]; then
-            (export WINEPREFIX="$slot.new" && "$2" && wineserver -w) >/dev/null 2>&1
+        if ! _morvek_wine_copy "$base" "$slot.new"; then
+            echo "wine-env: the prefix $base could not be copied to $slot" >&2
+            rm -rf "$slot.new"
+            return 1
         fi
-        mv "$slot.new" "$slot"
-        touch "$slot/.morvek-ready"
+        if [ -n "${2:-}" ] && ! (export WINEPREFIX="$slot.new" && "$2" && wineserver -w) >/dev/null 2>&1; then
+            echo "wine-env: the settings of $slot ($2) could not be made" >&2
+            rm -rf "$slot.new"
+            return 1
+        fi
+        if ! mv "$slot.new" "$slot" || ! touch "$slot/.morvek-ready"; then
+            echo "wine-env: the prefix $slot could not be marked ready" >&2
+            return 1
+        fi
     fi
     echo "$slot"
+}
+# The copy of a prefix: the program and library files are hard links (Wine only reads them); the rest again as
+# copies of their own (tar unlinks each link before it writes the file), in one pass. The reading tar may end
+# with 1, "a file changed as it was read": unlinking changes the status of the file it reads. Anything else, on
+# either side, is a failed copy.
+_morvek_wine_copy() { # from, to
+    cp -a -l "$1" "$2" || return 1
+    (
+        set +e # the reading tar's 1 is no failure (below)
+        cd "$1" || exit 2
+        find . -type f ! -iname '*.dll' ! -iname '*.exe' ! -iname '*.drv' ! -iname '*.sys' ! -iname '*.acm' \
+            ! -iname '*.ocx' ! -iname '*.cpl' ! -iname '*.tlb' ! -iname '*.nls' -print0 |
+            tar --null -T - --warning=no-file-changed -cf -
+        statuses=("${PIPESTATUS[@]}")
+        [ "${statuses[0]}" -eq 0 ] && [ "${statuses[1]}" -le 1 ]
+    ) | (cd "$2" && tar -xf - --unlink-first)
+    local statuses=("${PIPESTATUS[@]}")
+    [ "${statuses[0]}" -eq 0 ] && [ "${statuses[1]}" -eq 0 ]
 }
 
 # The display prefix of the tests (wineprefix-display-test): a copy of the prepared prefix with Wine's X11
 # driver, for the tests that need what only a display driver gives (the input method); they run in it on a
 # virtual display (scripts/wine-display-run.sh). No window manager runs there: Wine draws the frames itself.
 _morvek_wine_display_settings() {
-    morvek_wine_set_graphics x11
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    morvek_wine_set_graphics x11 &&
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 }
 morvek_wine_display_test_prefix() {
     morvek_wine_copy_prefix wineprefix-display-test _morvek_wine_display_settings
