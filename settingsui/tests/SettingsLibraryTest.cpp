@@ -290,6 +290,14 @@ protected:
         return result;
     }
 
+    // Load, with the factory defaults of the sample printer's type as the record the window edits (every page
+    // can be left with it).
+    void LoadOverDefaults(const Language& language) {
+        ASSERT_NO_FATAL_FAILURE(Load(language));
+        current = ddb::CPrintOption{};
+        SetDefaultSettings(current, 15);
+    }
+
     // The driver folder's page-information sets (both languages) made from the delivered files less every
     // row of the given page types, as the set of a printer that offers no such page reads.
     void DropPages(std::initializer_list<int> pageTypes) {
@@ -771,9 +779,7 @@ TEST_F(SettingsLibraryWindow, WithoutTheBookletPageTheLayoutPageKeepsTheBookletM
     ASSERT_NO_FATAL_FAILURE(DropPages({11}));
     for (const Language& language : kLanguages) {
         SCOPED_TRACE(language.name);
-        ASSERT_NO_FATAL_FAILURE(Load(language));
-        current = ddb::CPrintOption{};
-        SetDefaultSettings(current, 15);
+        ASSERT_NO_FATAL_FAILURE(LoadOverDefaults(language));
         ASSERT_EQ(current.m_Record.OUT_BKLP, 0);
         const std::string layoutRow = ExpectedText(language, IDS_LAYOUT_TITLE);
         HWND layout = nullptr;
@@ -822,9 +828,7 @@ TEST_F(SettingsLibraryWindow, WithoutTheLayoutPageTheLayoutRowShowsTheFirstLayou
     ASSERT_NO_FATAL_FAILURE(DropPages({40}));
     for (const Language& language : kLanguages) {
         SCOPED_TRACE(language.name);
-        ASSERT_NO_FATAL_FAILURE(Load(language));
-        current = ddb::CPrintOption{};
-        SetDefaultSettings(current, 15);
+        ASSERT_NO_FATAL_FAILURE(LoadOverDefaults(language));
         ASSERT_EQ(current.m_Record.OUT_IMPO, 0);
         const std::string layoutRow = ExpectedText(language, IDS_LAYOUT_TITLE);
         struct Shown {
