@@ -117,6 +117,18 @@ int CLayoutMode::GetLayoutTabIndex(int layoutMode) {
     return store->FindPageIndex(PageType_Layout, true) + offset;
 }
 
+int CLayoutMode::FindLayoutModePage(std::span<const int> pageTypes, int layoutMode) {
+    const int modePage = LayoutModeToPage(layoutMode);
+    int first = -1;
+    for (std::size_t i = 0; i < pageTypes.size(); ++i) {
+        if (modePage >= 0 && pageTypes[i] == modePage)
+            return static_cast<int>(i);
+        if (first < 0 && IsLayoutPage(pageTypes[i]))
+            first = static_cast<int>(i);
+    }
+    return first;
+}
+
 int CLayoutMode::GetRecordLayoutTabIndex(const ddb::CPrintOptionBase* record) {
     return record == nullptr ? 0 : GetLayoutTabIndex(GetLayoutMode(record));
 }

@@ -158,6 +158,36 @@ TEST_F(LayoutTabs, EveryModeFindsItsPage) {
     EXPECT_EQ(CLayoutMode::GetRecordLayoutTabIndex(nullptr), 0);
 }
 
+// The page a sheet shows a mode on: its own page, else the first layout page the sheet has. A set without the
+// booklet page keeps the booklet mode on the layout page; a set without the layout page shows no layout on
+// its first feature page (the sheet once took no page at all for it). A mode outside 0-3 has no page of its
+// own, also beside a tab of no known type (-1).
+TEST(LayoutModePage, TheModesPageElseTheFirstLayoutPageOfTheSheet) {
+    struct Case {
+        const char* name;
+        std::vector<int> pageTypes;
+        int expected[4]; // for modes 0 to 3
+        int otherMode;   // for the modes -1 and 4
+    };
+    const Case cases[] = {
+        {"every layout page", {3, 40, 29, 11, 17, 8}, {1, 2, 3, 4}, 1},
+        {"no booklet page", {3, 40, 29, 17, 8}, {1, 2, 1, 3}, 1},
+        {"no layout page", {3, 29, 11, 17}, {1, 1, 2, 3}, 1},
+        {"only the repeat page", {-1, 3, 17, 8}, {2, 2, 2, 2}, 2},
+        {"layout pages apart, out of order", {11, 3, 40, 8, 29}, {2, 4, 0, 0}, 0},
+        {"no layout pages", {3, -1, 8}, {-1, -1, -1, -1}, -1},
+        {"no pages", {}, {-1, -1, -1, -1}, -1},
+    };
+    for (const Case& c : cases) {
+        for (int mode = LAYOUT_NONE; mode <= LAYOUT_REPEAT; ++mode)
+            EXPECT_EQ(CLayoutMode::FindLayoutModePage(c.pageTypes, mode), c.expected[mode])
+                << c.name << ", mode " << mode;
+        for (int mode : {-1, 4})
+            EXPECT_EQ(CLayoutMode::FindLayoutModePage(c.pageTypes, mode), c.otherMode)
+                << c.name << ", mode " << mode;
+    }
+}
+
 TEST_F(LayoutTabs, AStoreWithoutLayoutPagesHasNoLayoutTab) {
     MakeStore({3, 8});
     EXPECT_EQ(CLayoutMode::GetLayoutTabIndex(0), -1);

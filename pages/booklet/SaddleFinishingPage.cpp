@@ -44,10 +44,8 @@ void CSaddleFinishingPage::ShowFinishingIcons() {
 
 void CSaddleFinishingPage::EnableByRules(CWnd* control, std::string_view key,
                                          const ddb::CPrintOption* record) {
-    const PrinterModelT model = GetPrinterModel();
     if (KeyIs(key, m_Controls.offsetKey) &&
-        IsHeldOutOnlyBy(record, m_Controls.offsetKey, m_Controls.key, model) &&
-        IsHeldOutOnlyBy(record, m_Controls.key, m_Controls.offsetKey, model)) {
+        IsHeldOutOnlyBy(record, m_Controls.key, m_Controls.offsetKey, GetPrinterModel())) {
         EnableWithBox(control, true);
         return;
     }

@@ -23,9 +23,9 @@ public:
     static constexpr int FinishedSizeFallback = 20200;
 
     struct Controls {
-        int saddle;            // the saddle list
-        OptionKey key;  // its option
-        OptionKey offsetKey;   // the offset output, which the saddle choice holds out and which holds it out
+        int saddle;          // the saddle list
+        OptionKey key;       // its option
+        OptionKey offsetKey; // the offset output, which holds the saddle choice out (and which it holds out)
         int finishedSizeRange; // the label under the finished-size edit
         int trimIcon;
         int squareFoldIcon;
@@ -45,9 +45,10 @@ public:
     // The layout page's checks, then the rows' checks on leaving (RecheckRowsOnLeave).
     int Validate() override;
     int CheckBindingChange(const sheet::PageBinding& row, const sheet::ControlValue& before) override;
-    // The rules' state of a control; the offset output held out by the saddle choice alone while it holds the
-    // saddle choice out in turn (a record that holds both would lock both controls) stays open, so that the
-    // user can clear it and the rules then judge the saddle choice again.
+    // The rules' state of a control; the offset output box stays open while it alone holds the saddle choice
+    // out, whatever holds the box out in turn (the saddle choice itself, or the booklet's sub-booklets set to
+    // none), so that no record locks both: the user clears the box, the saddle choice opens, and the rules
+    // then judge the box again.
     void EnableByRules(CWnd* control, std::string_view key, const ddb::CPrintOption* record) override;
 
     // ---- Shared operations ----

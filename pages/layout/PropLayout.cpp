@@ -293,19 +293,10 @@ int CPropLayout::ShowLayoutModePage(int mode) {
         return 0;
     if (auto* active = dynamic_cast<CPropLayout*>(sheet->GetActivePage()))
         active->SetModeRadios(mode, 0);
-    // The page of the mode (the layout page itself while the sheet has no page of that mode); a page that
-    // is active already needs no change.
-    CPrintOptionPropPage* target = sheet->GetPage(CLayoutMode::LayoutModeToPage(mode));
-    if (target == nullptr)
-        target = sheet->GetPage(CLayoutMode::LayoutModeToPage(LAYOUT_NONE));
-    int answer = 0;
-    if (target != nullptr && target == sheet->GetActivePage()) {
-        answer = 1;
-    } else {
-        for (int i = 0; i < sheet->GetPageCount(); ++i)
-            if (sheet->CPropertySheet::GetPage(i) == target)
-                answer = sheet->SelectPage(i);
-    }
+    // The sheet's page of the mode; where the page-information file gives the sheet no page of that mode, its
+    // first layout page, which then shows the mode (a page that is active already needs no change).
+    const int position = sheet->LayoutModeTabIndex(mode);
+    const int answer = position >= 0 ? sheet->SelectPage(position) : 0;
     if (answer != 0)
         if (auto* active = dynamic_cast<CPropLayout*>(sheet->GetActivePage()))
             active->SetModeRadios(mode, 0);

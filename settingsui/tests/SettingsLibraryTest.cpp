@@ -22,10 +22,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,6 +37,33 @@ constexpr int kCopiesEdit = 16579; // the basic page's copies (PG_NUMBR)
 constexpr int kCopiesBox = 16581;  // "部数を指定する": copies given (left clear, OK gives PG_NUMBR -1)
 constexpr int kOverviewTree = 16743; // the settings overview's tree
 constexpr int kBasicPage = 1;        // the page after the settings overview
+constexpr int kPageList = 16529;     // the window's page list
+// The layout mode radios of every layout page, and one control each of the imposition, booklet and repeat
+// print pages has and no other layout page.
+constexpr int kNoLayoutRadio = 17189;
+constexpr int kImpositionRadio = 17190;
+constexpr int kBookletRadio = 17191;
+constexpr int kImpositionSettingsFile = 17013;
+constexpr int kBookletSubBooklets = 16650;
+constexpr int kRepeatRipPrintable = 16940;
+
+// Which layout page a page window is, by its controls: the page type (40 the layout page, 29 imposition,
+// 11 booklet, 17 repeat print), -1 for a page that is none of them (or none at all).
+int LayoutPageType(HWND page) {
+    if (page == nullptr || ::GetDlgItem(page, kNoLayoutRadio) == nullptr)
+        return -1;
+    if (::GetDlgItem(page, kImpositionSettingsFile) != nullptr)
+        return 29;
+    if (::GetDlgItem(page, kBookletSubBooklets) != nullptr)
+        return 11;
+    if (::GetDlgItem(page, kRepeatRipPrintable) != nullptr)
+        return 17;
+    return 40;
+}
+
+bool IsChecked(HWND page, int id) {
+    return ::SendMessageA(::GetDlgItem(page, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
 
 using Entry = int (*)(ddb::CPrintOption*, ddb::CPrintOption*, char*, char*, char*, char*, HWND);
 
@@ -258,6 +288,73 @@ protected:
         EXPECT_FALSE(script.timedOut) << "the window did not end by the script";
         EXPECT_EQ(script.next, script.steps.size()) << "steps left over";
         return result;
+    }
+
+    // Load, with the factory defaults of the sample printer's type as the record the window edits (every page
+    // can be left with it).
+    void LoadOverDefaults(const Language& language) {
+        ASSERT_NO_FATAL_FAILURE(Load(language));
+        current = ddb::CPrintOption{};
+        SetDefaultSettings(current, 15);
+    }
+
+    // The driver folder's page-information sets (both languages) made from the delivered files less every
+    // row of the given page types, as the set of a printer that offers no such page reads.
+    void DropPages(std::initializer_list<int> pageTypes) {
+        for (const auto& [source, suffix] : {std::pair{sheettest::PrinterPageInfoPath(), ""},
+                                             std::pair{sheettest::EnglishPrinterPageInfoPath(), "ENU"}}) {
+            const std::string text = WithoutPageRows(testsupport::ReadAll(source), pageTypes);
+            for (const char* variant : {"_Morvek", "_Morvek_W8", "_Morvek_disable", "_Morvek_W8_disable"})
+                ASSERT_TRUE(
+                    testsupport::WriteAll(driverDir + "POptUI_PageInfo_Printer" + variant + suffix, text));
+        }
+    }
+    // A page-information text less the rows whose page type (third cell) is one of the given; comment lines
+    // and the other rows as they stand.
+    static std::string WithoutPageRows(const std::string& text, std::initializer_list<int> pageTypes) {
+        std::string kept;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const std::size_t end = std::min(text.find('\n', at), text.size() - 1);
+            const std::string line = text.substr(at, end + 1 - at);
+            at = end + 1;
+            const std::size_t first = line.find('\t');
+            const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
+            if (line[0] != '#' && second != std::string::npos) {
+                const int type = std::atoi(line.c_str() + second + 1);
+                if (std::find(pageTypes.begin(), pageTypes.end(), type) != pageTypes.end())
+                    continue;
+            }
+            kept += line;
+        }
+        return kept;
+    }
+
+    static HWND CurrentPage(HWND sheet) {
+        return reinterpret_cast<HWND>(::SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    }
+    // A click on the page list's row of this text (the first row for an empty text), as the user clicks it:
+    // the list tells the sheet, which switches the page by the list's rules.
+    static void ClickRow(HWND sheet, const std::string& text) {
+        HWND list = ::GetDlgItem(sheet, kPageList);
+        ASSERT_NE(list, nullptr);
+        const int rows = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+        for (int row = 0; row < rows; ++row) {
+            char shown[260] = {};
+            LVITEMA item{};
+            item.pszText = shown;
+            item.cchTextMax = sizeof shown;
+            ::SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+            if (text.empty() || text == shown) {
+                LVITEMA state{};
+                state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+                state.state = LVIS_SELECTED | LVIS_FOCUSED;
+                ::SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+                               reinterpret_cast<LPARAM>(&state));
+                return;
+            }
+        }
+        ADD_FAILURE() << "the page list has no row " << text;
     }
 
     // Types into a control of the current page and tells the page, as the user's typing does.
@@ -673,6 +770,109 @@ TEST_F(SettingsLibraryWindow, EveryPageOfTheEnglishWindowShowsNoJapaneseText) {
     for (const std::string& text : found)
         list += text + "\n";
     EXPECT_TRUE(found.empty()) << found.size() << " Japanese texts:\n" << list;
+}
+
+// A printer's set without the booklet page: the layout row shows the layout page, a click on "小冊子" there
+// keeps the page with the booklet radio checked, leaving the page stores the booklet mode, and the layout row
+// shows the layout page again with the mode. (The radio once went back to the mode before without a word.)
+TEST_F(SettingsLibraryWindow, WithoutTheBookletPageTheLayoutPageKeepsTheBookletMode) {
+    ASSERT_NO_FATAL_FAILURE(DropPages({11}));
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        ASSERT_NO_FATAL_FAILURE(LoadOverDefaults(language));
+        ASSERT_EQ(current.m_Record.OUT_BKLP, 0);
+        const std::string layoutRow = ExpectedText(language, IDS_LAYOUT_TITLE);
+        HWND layout = nullptr;
+        HWND afterClick = nullptr;
+        bool bookletShown = false;
+        int typeShown = -1;
+        int typeAgain = -1;
+        bool bookletAgain = false;
+        EXPECT_EQ(Run({
+                      [&](HWND sheet) {
+                          ClickRow(sheet, layoutRow);
+                          layout = CurrentPage(sheet);
+                          typeShown = LayoutPageType(layout);
+                      },
+                      [&](HWND sheet) {
+                          ClickOnPage(sheet, kBookletRadio);
+                          afterClick = CurrentPage(sheet);
+                          bookletShown =
+                              IsChecked(afterClick, kBookletRadio) && !IsChecked(afterClick, kNoLayoutRadio);
+                      },
+                      [](HWND sheet) { ClickRow(sheet, ""); },
+                      [&](HWND sheet) {
+                          ClickRow(sheet, layoutRow);
+                          typeAgain = LayoutPageType(CurrentPage(sheet));
+                          bookletAgain = IsChecked(CurrentPage(sheet), kBookletRadio);
+                      },
+                      [](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0); },
+                  }),
+                  1);
+        EXPECT_EQ(typeShown, 40) << "the layout row shows the layout page";
+        EXPECT_EQ(afterClick, layout) << "the layout page stays";
+        EXPECT_TRUE(bookletShown) << "the booklet radio stays checked";
+        EXPECT_EQ(typeAgain, 40);
+        EXPECT_TRUE(bookletAgain) << "the layout page shows the mode stored";
+        EXPECT_EQ(current.m_Record.OUT_BKLP, 1);
+        EXPECT_EQ(current.m_Record.OUT_IMPO, 0);
+        EXPECT_EQ(current.m_Record.RPT_RPTP, 0);
+    }
+}
+
+// A printer's set without the layout page, over a record with no layout mode: the layout row shows the first
+// layout page the set has (imposition) with "しない" checked, every time it is clicked; a mode chosen there
+// whose page it is keeps the page. (The row once hid the page shown and showed none, and a second click did
+// nothing.)
+TEST_F(SettingsLibraryWindow, WithoutTheLayoutPageTheLayoutRowShowsTheFirstLayoutPage) {
+    ASSERT_NO_FATAL_FAILURE(DropPages({40}));
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        ASSERT_NO_FATAL_FAILURE(LoadOverDefaults(language));
+        ASSERT_EQ(current.m_Record.OUT_IMPO, 0);
+        const std::string layoutRow = ExpectedText(language, IDS_LAYOUT_TITLE);
+        struct Shown {
+            HWND page = nullptr;
+            int type = -1;
+            bool visible = false;
+            bool none = false;
+        };
+        const auto look = [](HWND sheet) {
+            HWND page = CurrentPage(sheet);
+            return Shown{page, LayoutPageType(page), page != nullptr && ::IsWindowVisible(page) != FALSE,
+                         page != nullptr && IsChecked(page, kNoLayoutRadio)};
+        };
+        Shown first, second;
+        HWND afterClick = nullptr;
+        bool impositionShown = false;
+        EXPECT_EQ(Run({
+                      [&](HWND sheet) {
+                          ClickRow(sheet, layoutRow);
+                          first = look(sheet);
+                      },
+                      [](HWND sheet) { ClickRow(sheet, ""); },
+                      [&](HWND sheet) {
+                          ClickRow(sheet, layoutRow);
+                          second = look(sheet);
+                      },
+                      [&](HWND sheet) {
+                          ClickOnPage(sheet, kImpositionRadio);
+                          afterClick = CurrentPage(sheet);
+                          impositionShown = IsChecked(afterClick, kImpositionRadio);
+                      },
+                      [](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0); },
+                  }),
+                  1);
+        for (const Shown& shown : {first, second}) {
+            EXPECT_EQ(shown.type, 29) << "the layout row shows the imposition page";
+            EXPECT_TRUE(shown.visible);
+            EXPECT_TRUE(shown.none) << "with no layout chosen";
+        }
+        EXPECT_EQ(afterClick, second.page) << "the imposition page stays for its mode";
+        EXPECT_TRUE(impositionShown);
+        EXPECT_EQ(current.m_Record.OUT_IMPO, 1);
+        EXPECT_EQ(current.m_Record.OUT_BKLP, 0);
+    }
 }
 
 } // namespace

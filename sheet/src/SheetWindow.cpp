@@ -26,6 +26,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -598,8 +599,11 @@ int CPrintOptionPropSheet::TabIndexOfType(int pageType) const {
 }
 
 int CPrintOptionPropSheet::LayoutModeTabIndex(int layoutMode) const {
-    const int tab = TabIndexOfType(CLayoutMode::LayoutModeToPage(layoutMode));
-    return tab >= 0 ? tab : TabIndexOfType(PageType_Layout);
+    std::vector<int> pageTypes;
+    pageTypes.reserve(static_cast<std::size_t>(std::max(GetPageCount(), 0)));
+    for (int i = 0; i < GetPageCount(); ++i)
+        pageTypes.push_back(PageTypeAt(i));
+    return CLayoutMode::FindLayoutModePage(pageTypes, layoutMode);
 }
 
 int CPrintOptionPropSheet::PageTypeAt(int index) const {

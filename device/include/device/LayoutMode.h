@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,12 @@ public:
     // without a store; -1 when the store has no layout page.
     static int GetLayoutTabIndex(int layoutMode);
     static int GetRecordLayoutTabIndex(const ddb::CPrintOptionBase* record); // 0 for a null record
+    // The same rule over the pages a sheet shows (their page types in tab order): the position of the mode's
+    // layout page; where the sheet has no page of that mode, the position of its first layout page, which
+    // then shows the mode (a set without the booklet page keeps the booklet mode on the layout page, a set
+    // without the layout page shows no layout on the first feature page it has). -1 when no page is a layout
+    // page, and for a mode outside 0-3 the first layout page.
+    static int FindLayoutModePage(std::span<const int> pageTypes, int layoutMode);
     static bool IsNoLayoutCommand(int controlId) { return controlId == IDC_LAYOUT_NONE; }
     // The open sheet's layout check value (the identifier is handed on; the sheet does not use it). 0 while
     // no sheet has registered its source.

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -415,16 +416,17 @@ TEST_F(BookletPage, SheetCountOutsideTheRangeIsRefused) {
         PSBTN_CANCEL);
 }
 
-// Saddle stitching beside a staple setting asks; Cancel returns the list to its choice before, OK changes
-// the staple setting in the record and marks the output page for the overview.
-// A stored record that holds both sides of a mutual exclusion of the availability rules (the booklet's offset
-// output by sub-booklet with its saddle stitching; the imposition's offset output with its saddle stitching)
-// does not lock both controls: the offset box stays open, the user clears it, and the saddle choice is open
-// again; OK stores the box cleared and the saddle choice kept.
+// The offset output box and the saddle choice hold each other out by the availability rules, and the
+// booklet's sub-booklets set to none hold the box out too; no record locks both controls. While the ticked
+// box alone holds the saddle choice out it stays open: the user clears it, the saddle choice opens, and the
+// rules judge the clear box again (held out then by the saddle choice or the sub-booklets). OK stores the box
+// cleared and the saddle choice as it was. The clicks, when given, run first on the page as the record shows.
 template <typename Page>
-void ExpectOffsetOpenBesideSaddle(int pageType, const Values& values, OptionKey offset, OptionKey saddle) {
+void ExpectOffsetOpenBesideSaddle(int pageType, const Values& values, OptionKey offset, OptionKey saddle,
+                                  const std::function<void(HWND page)>& clicks = {}) {
+    const int saddleBefore = Value(WithValues(values), saddle);
     PageSheet<Page> sheet(SheetMode_Printer, pageType, WithValues(values));
-    sheet.Run([&](Page& page, HWND) {
+    sheet.Run([&](Page& page, HWND pageWindow) {
         const auto control = [&](OptionKey key) {
             const sheet::PageBinding* row = nullptr;
             for (const sheet::PageBinding& candidate : page.GetBindings())
@@ -436,32 +438,58 @@ void ExpectOffsetOpenBesideSaddle(int pageType, const Values& values, OptionKey 
         const HWND saddleList = control(saddle);
         ASSERT_NE(offsetBox, nullptr);
         ASSERT_NE(saddleList, nullptr);
+        if (clicks)
+            clicks(pageWindow);
+        EXPECT_EQ(::SendMessageA(offsetBox, BM_GETCHECK, 0, 0), BST_CHECKED);
         EXPECT_TRUE(::IsWindowEnabled(offsetBox)) << "the offset box is open to the user";
         EXPECT_FALSE(::IsWindowEnabled(saddleList)) << "the saddle choice is held out by the offset";
         ClickButton(::GetParent(offsetBox), ::GetDlgCtrlID(offsetBox));
         EXPECT_EQ(::SendMessageA(offsetBox, BM_GETCHECK, 0, 0), BST_UNCHECKED);
         EXPECT_TRUE(::IsWindowEnabled(saddleList)) << "the saddle choice is open once the box is clear";
+        EXPECT_FALSE(::IsWindowEnabled(offsetBox)) << "the rules hold the clear box out";
     });
     EXPECT_EQ(Value(sheet.Record(), offset), 0);
-    EXPECT_EQ(Value(sheet.Record(), saddle), 1);
+    EXPECT_EQ(Value(sheet.Record(), saddle), saddleBefore);
 }
 
-TEST_F(BookletPage, BothSidesOfAMutualExclusionLeaveOneOpen) {
+TEST_F(BookletPage, NoRecordLocksBothTheOffsetBoxAndTheSaddleChoice) {
     {
-        SCOPED_TRACE("booklet");
+        SCOPED_TRACE("booklet: both sides stored, sub-booklets on");
         ExpectOffsetOpenBesideSaddle<CPropBooklet>(
             kBooklet,
             {{key::OUT_BKLP, "1"}, {key::OUT_BKLS, "1"}, {key::OUT_BKLO, "1"}, {key::OUT_BKLT, "1"}},
             key::OUT_BKLO, key::OUT_BKLT);
     }
     {
-        SCOPED_TRACE("imposition");
+        SCOPED_TRACE("booklet: both sides stored, sub-booklets none");
+        ExpectOffsetOpenBesideSaddle<CPropBooklet>(
+            kBooklet,
+            {{key::OUT_BKLP, "1"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLO, "1"}, {key::OUT_BKLT, "1"}},
+            key::OUT_BKLO, key::OUT_BKLT);
+    }
+    {
+        SCOPED_TRACE("booklet: sub-booklets on, the offset ticked, sub-booklets back to none");
+        ExpectOffsetOpenBesideSaddle<CPropBooklet>(
+            kBooklet,
+            {{key::OUT_BKLP, "1"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLO, "0"}, {key::OUT_BKLT, "0"}},
+            key::OUT_BKLO, key::OUT_BKLT, [](HWND page) {
+                SelectComboIndex(page, IDC_BKL_SUB, 1);
+                ASSERT_TRUE(Enabled(page, IDC_BKL_SUB_OFFSET));
+                ClickButton(page, IDC_BKL_SUB_OFFSET);
+                EXPECT_FALSE(Enabled(page, IDC_BKL_SADDLE));
+                SelectComboIndex(page, IDC_BKL_SUB, 0);
+            });
+    }
+    {
+        SCOPED_TRACE("imposition: both sides stored");
         ExpectOffsetOpenBesideSaddle<CPropImposition>(
             PageType_Imposition, {{key::OUT_IMPO, "1"}, {key::OUT_IMOF, "1"}, {key::OUT_IMFN, "1"}},
             key::OUT_IMOF, key::OUT_IMFN);
     }
 }
 
+// Saddle stitching beside a staple setting asks; Cancel returns the list to its choice before, OK changes
+// the staple setting in the record and marks the output page for the overview.
 TEST_F(BookletPage, SaddleChoiceAgainstStapleBothAnswers) {
     for (int answer : {IDCANCEL, IDOK}) {
         SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
@@ -494,10 +522,14 @@ TEST_F(BookletPage, PreviewShowsThePictureOfTheChoices) {
         std::vector<int> layers;
     };
     const std::vector<Case> cases = {
-        {{{key::OUT_BKLB, "1"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLT, "0"}, {key::OUT_BKLC, "0"}}, {16080, 16095}},
-        {{{key::OUT_BKLB, "2"}, {key::OUT_BKLS, "2"}, {key::OUT_BKLT, "2"}, {key::OUT_BKLC, "1"}}, {16080, 16088}},
-        {{{key::OUT_BKLB, "1"}, {key::OUT_BKLS, "1"}, {key::OUT_BKLT, "1"}, {key::OUT_BKLC, "1"}}, {16080, 16104}},
-        {{{key::OUT_BKLB, "2"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLT, "1"}, {key::OUT_BKLC, "0"}}, {16080, 16085}},
+        {{{key::OUT_BKLB, "1"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLT, "0"}, {key::OUT_BKLC, "0"}},
+         {16080, 16095}},
+        {{{key::OUT_BKLB, "2"}, {key::OUT_BKLS, "2"}, {key::OUT_BKLT, "2"}, {key::OUT_BKLC, "1"}},
+         {16080, 16088}},
+        {{{key::OUT_BKLB, "1"}, {key::OUT_BKLS, "1"}, {key::OUT_BKLT, "1"}, {key::OUT_BKLC, "1"}},
+         {16080, 16104}},
+        {{{key::OUT_BKLB, "2"}, {key::OUT_BKLS, "0"}, {key::OUT_BKLT, "1"}, {key::OUT_BKLC, "0"}},
+         {16080, 16085}},
         {{{key::OUT_BKLS, "-1"}}, {16080}},
     };
     PageSheet<CPropBooklet> sheet(SheetMode_Printer, kBooklet, BookletRecord({}));

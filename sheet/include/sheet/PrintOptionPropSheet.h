@@ -136,6 +136,9 @@ public:
     virtual void SetPageListSize(int first, int width);
     // Stores the index in m_CurrentPage and activates that page; 0 when the current page refused.
     virtual int SelectPage(int pageIndex);
+    // The tab that shows a layout mode: the mode's own layout page, else the first layout page of the sheet
+    // (which then shows the mode); -1 when the sheet has no layout page.
+    int LayoutModeTabIndex(int layoutMode) const;
     // 1 when the current page agrees to be left (or none is shown), 0 when it refuses.
     virtual int DeactivateCurrentPage();
     virtual void ShiftChildren(int dy);
@@ -387,9 +390,8 @@ private:
     // built, so a store index is never used as a tab index; nor is a tab index a row of the list (the layout
     // pages are one row, a tab whose text is listed has none, groups close): a page's row is found by its
     // key.
-    int FoldedLayoutIndex(int pageType) const;    // a layout page type: the layout entry's key; else its tab
-    int TabIndexOfType(int pageType) const;       // -1 when the sheet shows no page of that type
-    int LayoutModeTabIndex(int layoutMode) const; // the mode's page, or the layout page without one
+    int FoldedLayoutIndex(int pageType) const; // a layout page type: the layout entry's key; else its tab
+    int TabIndexOfType(int pageType) const;    // -1 when the sheet shows no page of that type
     int PageTypeAt(int index) const;
     // The key of the layout entry's row: the first layout tab that the page list lists (without a list, the
     // first layout tab); -1 when the sheet has no layout page.
