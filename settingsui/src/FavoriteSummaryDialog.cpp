@@ -206,10 +206,30 @@ int CFavoriteSummaryDialog::OnSelChangeList() {
     return 0;
 }
 
+bool CFavoriteSummaryDialog::IsNameTaken(const std::string& name, int index) const {
+    // A favorite keeps the name its file bears, also a name of the standard entry (saved where the plug-in
+    // spoke another language than this window): only another favorite's entry takes it from it.
+    const auto value = index < 0 ? LB_ERR : static_cast<INT_PTR>(m_List.GetItemData(index));
+    const bool kept = value >= 0 && static_cast<std::size_t>(value) < m_Favorites->size() &&
+                      (*m_Favorites)[static_cast<std::size_t>(value)].m_Name.View() == name;
+    // The standard entry bears another name in the plug-in's page when it speaks another language.
+    if (!kept && !favorites::StandardEntryNameOf(name).empty())
+        return true;
+    // Every entry of that name, by the list's own search (which ignores letter case).
+    const int first = name.empty() ? LB_ERR : m_List.FindStringExact(-1, name);
+    for (int found = first; found != LB_ERR;) {
+        if (found != index && !(kept && static_cast<INT_PTR>(m_List.GetItemData(found)) < 0))
+            return true;
+        found = m_List.FindStringExact(found, name);
+        if (found == first)
+            break;
+    }
+    return false;
+}
+
 std::string CFavoriteSummaryDialog::CheckNewName(const std::string& name, int index) const {
     // A name the list holds is taken before it is anything else: "<現在の設定>" is refused as taken.
-    const int found = name.empty() ? LB_ERR : m_List.FindStringExact(-1, name);
-    if (found != LB_ERR && found != index)
+    if (IsNameTaken(name, index))
         return platform::FormatPrintf(Text(IDS_FAVORITE_NAME_TAKEN), {name});
     if (!IsValidFavoriteName(name))
         return Text(IDS_FAVORITE_NAME_INVALID);
@@ -282,7 +302,7 @@ void CFavoriteSummaryDialog::OnLoadFile() {
         folder = platform::DirectoryOf(answer->path);
         if (!IsValidFavoriteName(title)) {
             ShowMessage(Text(IDS_FAVORITE_FILE_NAME_INVALID), IDS_WARNING_CAPTION, MB_ICONWARNING);
-        } else if (m_List.FindStringExact(-1, title) != LB_ERR) {
+        } else if (IsNameTaken(title, -1)) {
             ShowMessage(platform::FormatPrintf(Text(IDS_FAVORITE_NAME_TAKEN), {title}), IDS_WARNING_CAPTION,
                         MB_ICONWARNING);
         } else {
