@@ -19,6 +19,8 @@
 
 #include <commdlg.h>
 
+#include <optional>
+
 namespace {
 
 using platform::ui::FileDialogCall;
@@ -337,10 +339,20 @@ void CFavoriteSummaryDialog::OnSaveFile() {
     call.flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     call.filterIndex = 0;
     call.fileName = std::string(copy.m_Name.View()) + favorites::GetFavoriteExtension();
-    const auto answer = Services().AskFileName(call);
-    if (!answer)
-        return;
-    const std::string title = platform::ui::FileTitleOf(answer->path);
+    std::optional<platform::ui::FileDialogAnswer> answer;
+    std::string title;
+    for (;;) {
+        answer = Services().AskFileName(call);
+        if (!answer)
+            return;
+        title = platform::ui::FileTitleOf(answer->path);
+        // The file is a favorite of that name where it is read (the page's favorites folder, an import): a
+        // name of the standard entry is taken there as it is here, unless it is the favorite's own.
+        if (title == copy.m_Name.View() || favorites::StandardEntryNameOf(title).empty())
+            break;
+        ShowMessage(platform::FormatPrintf(Text(IDS_FAVORITE_NAME_TAKEN), {title}), IDS_WARNING_CAPTION,
+                    MB_ICONWARNING);
+    }
     const std::string folder = platform::DirectoryOf(answer->path);
     copy.m_Name.AssignBytes(title);
     copy.m_Folder.AssignBytes(folder);
