@@ -12,7 +12,8 @@ Names are IDS_ followed by capitals, digits and underscores, each defined once a
 (--header) declares every name as `inline constexpr unsigned` in the global namespace, and for each source
 file that defines names an X-macro of them in file order: catalog_names_ja.rc gives
 MORVEK_STRINGS_CATALOG_NAMES(X), which expands to X(IDS_NAME, 12345) for each named entry, so a table that
-follows a string file is generated from it.
+follows a string file is generated from it. The few strings whose text code compares in every language
+(EVERY_LANGUAGE_STRINGS below) stand there with both texts, as CP932 bytes.
 
   gen_strings.py --lang ja --rc OUT.rc       one .rc for windres (all entries in one place, so the
                                              16-entry string blocks never clash between files)
@@ -32,6 +33,13 @@ import sys
 # Strings of the English table that keep a Japanese text, by id: the reason each is data (compared with the
 # printer's files or profiles, or written into the job). Every other text of the English table is English.
 DATA_STRINGS = {
+}
+
+# Strings whose text code compares in every language the system ships, by name: why. The header gives their
+# texts as CP932 bytes in MORVEK_STRINGS_IN_EVERY_LANGUAGE(X), X(IDS_NAME, "Japanese", "English").
+EVERY_LANGUAGE_STRINGS = {
+    'IDS_FAVORITE_STANDARD': 'the standard entry of the presets: the plug-in and the settings library may speak '
+                             'different languages, and no favorite may bear the name either of them shows',
 }
 
 ENTRY = re.compile(r'^\s*(?:(?P<name>IDS_[A-Z0-9_]+)\s*(?:=\s*(?P<number>\d+))?|(?P<bare>\d+))\s*,?\s*'
@@ -191,6 +199,19 @@ def main():
             lines += ['', f'// The named entries of {stem}.rc in file order.', f'#define {macro}(X) \\']
             lines += [f'    X({name}, {ident}u) \\' for name, ident in entries]
             lines.append('    /* end */')
+        lines += ['', '// The texts of strings that code compares in every language (CP932 bytes): X(IDS_NAME, '
+                  'Japanese, English).', '#define MORVEK_STRINGS_IN_EVERY_LANGUAGE(X) \\']
+        for name in sorted(EVERY_LANGUAGE_STRINGS):
+            if name not in names:
+                continue
+            ident = names[name][0]
+            texts = [table[ident], english.get(ident, table[ident])]
+            try:
+                literals = [cpp_literal(text.encode('cp932')) for text in texts]
+            except UnicodeEncodeError as error:
+                sys.exit(f'string {ident}: not representable in code page 932: {error}')
+            lines.append(f'    X({name}, {literals[0]}, {literals[1]}) \\')
+        lines.append('    /* end */')
         lines += ['', '// The strings that keep a Japanese text in the English table (data, not words for the user).',
                   '#define MORVEK_DATA_STRINGS(X) \\']
         lines += [f'    X({ident}u) \\' for ident in sorted(DATA_STRINGS)]

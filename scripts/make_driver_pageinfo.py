@@ -57,10 +57,14 @@ SHOW_DISABLED, LEAVE_OUT = "disabled", "left out"
 DECISION_GROUPS = [
     (SHOW_DISABLED, SHOW_DISABLED,
      "the driver's own setting: the application's print dialog and the driver's own pages set it, and the "
-     "driver writes it into the job as its own feature (copies, collate, duplex, paper source and size, pages "
-     "to print); its labels and notes, which no row names, stay on the page",
-     ("PG_NUMBR", "OUT_COLT", "OUT_BOTH", "PG_PTRAY", "PG_PSIZE", "PG_CSIZX", "PG_CSIZY", "PG_FITTN", "PG_CENTR",
-      "PG_RANGE", "PG_RTEXT")),
+     "driver writes it into the job as its own feature (copies, collate, duplex, paper source, pages to "
+     "print); its labels and notes, which no row names, stay on the page",
+     ("PG_NUMBR", "OUT_COLT", "OUT_BOTH", "PG_PTRAY", "PG_RANGE", "PG_RTEXT")),
+    (SHOW_DISABLED, SHOW_DISABLED,
+     "no path to the job: the printer features of the paper size change (QVChgPageSize, QVPageFitSize, "
+     "QVPagePrintOnCenter) stand in the driver's group of printer features, which the plug-in hides, and no "
+     "standard setting of the driver sets them; the job carries what the driver holds for them",
+     ("PG_PSIZE", "PG_CSIZX", "PG_CSIZY", "PG_FITTN", "PG_CENTR")),
     (LEAVE_OUT, LEAVE_OUT, "applies to jobs that never come from the driver (PDF files, e-mail printing)",
      ("PG_PDFTS", "OUT_PMLI")),
 ]

@@ -67,18 +67,14 @@ int PutPair(std::string& text, std::string_view key, std::string_view value, std
     return 1;
 }
 
-// The pairs of a file that ends inside its last entry (cut off, no tab after it) as whole entries: an entry
-// with its "=" gets the two tabs it lacks, so that a pair appended after it starts an entry of its own
-// instead of running on in its value; a last piece without "=" is no entry (no reader takes it) and goes, so
-// that its bytes cannot run into the key of the pair appended after it.
-void CloseCutEntry(std::string& pairs) {
-    if (pairs.empty() || pairs.back() == '\t')
-        return;
-    const std::size_t start = pairs.find_last_of('\t') + 1; // 0 when the text holds no tab
-    if (pairs.find('=', start) == std::string::npos)
-        pairs.erase(start);
-    else
-        pairs.append("\t\t");
+// The pairs of a file that ends inside its last entry (cut off before the tab that ends it) without that
+// entry: the reader takes an entry only up to its tab and drops a cut one, so the rewrite drops it too, with
+// or without its "=" and wherever it was cut (inside a double-byte character too). Closing it instead would
+// make its shortened value an entry read from then on, and leaving it open would run the pair appended after
+// it into its value.
+void DropCutEntry(std::string& pairs) {
+    const std::size_t lastTab = pairs.find_last_of('\t');
+    pairs.erase(lastTab == std::string::npos ? 0 : lastTab + 1);
 }
 
 // The value text of key in option (favorites-file form); nullopt when the key gives none.
@@ -318,7 +314,7 @@ int CFavoriteFile::ReadRest(const std::string& path) {
     old.ReadDigitLine(skipped);
     old.ReadCommentLine(skipped);
     m_PairText.assign(old.m_Bytes, old.m_Pos);
-    CloseCutEntry(m_PairText);
+    DropCutEntry(m_PairText);
     for (const auto& keys : {std::span<const std::string_view>(AuthenticationKeys),
                              std::span<const std::string_view>(PasswordKeys)})
         for (const std::string_view key : keys) {

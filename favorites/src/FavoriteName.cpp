@@ -3,6 +3,7 @@
 #include "optionmodel/TextChecks.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystemCase.h"
+#include "resources/StringIds.h"
 
 #include <algorithm>
 #include <array>
@@ -35,6 +36,30 @@ bool IsDeviceName(std::string_view name) {
                                                           [](char a, char b) { return AsciiUpper(a) == b; });
     });
 }
+
+// The texts of the strings that code compares in every language, from the string tables.
+struct EveryLanguageText {
+    unsigned Id;
+    std::string_view Japanese;
+    std::string_view English;
+};
+constexpr EveryLanguageText kEveryLanguage[] = {
+#define MORVEK_EVERY_LANGUAGE_TEXT(name, japanese, english) {name, japanese, english},
+    MORVEK_STRINGS_IN_EVERY_LANGUAGE(MORVEK_EVERY_LANGUAGE_TEXT)
+#undef MORVEK_EVERY_LANGUAGE_TEXT
+};
+
+constexpr std::array<std::string_view, 2> TextsInEveryLanguage(unsigned id) {
+    for (const EveryLanguageText& text : kEveryLanguage) {
+        if (text.Id == id)
+            return {text.Japanese, text.English};
+    }
+    return {};
+}
+
+constexpr std::array<std::string_view, 2> kStandardEntryNames = TextsInEveryLanguage(IDS_FAVORITE_STANDARD);
+static_assert(!kStandardEntryNames[0].empty() && !kStandardEntryNames[1].empty(),
+              "the standard entry's names come from the string tables");
 
 } // namespace
 
@@ -77,6 +102,18 @@ bool IsListedBefore(std::string_view a, std::string_view b) {
         return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
     };
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), unsignedLess);
+}
+
+std::span<const std::string_view> StandardEntryNames() noexcept {
+    return kStandardEntryNames;
+}
+
+std::string_view StandardEntryNameOf(std::string_view name) {
+    for (const std::string_view standard : kStandardEntryNames) {
+        if (IsSameFavoriteName(name, standard))
+            return standard;
+    }
+    return {};
 }
 
 } // namespace favorites

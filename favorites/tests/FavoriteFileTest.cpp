@@ -406,23 +406,27 @@ TEST(FavoriteFileTest, RewriteOfAFileThatIsNoFavoriteKeepsNothingOfIt) {
     EXPECT_EQ(testsupport::ReadAll(path), "0\n0\n0\nComment=\nPG_NUMBR=0\t\t");
 }
 
-// A file that ends inside its last entry (cut off before the entry's tabs) is rewritten whole: the cut entry
-// is closed before pairs are appended, so no key runs on in another's value (before, "USR_NAME=ab" of the old
-// file took "PG_NUMBR=3" into its value, and every further rewrite glued on more); a last piece without "="
-// is no entry and goes. A second rewrite writes the same file.
-TEST(FavoriteFileTest, ARewriteClosesTheEntryAFileWasCutOffIn) {
+// A file that ends inside its last entry (cut off before the tab that ends it) is rewritten without that
+// entry, as the reader drops it: before, the rewrite closed it, and its shortened value ("USR_NAME=ab" of
+// "abcdef") was read from then on. So does a cut inside a double-byte character, or inside a key. No key of
+// the cut piece runs on into the pair appended after it, and a second rewrite writes the same file.
+TEST(FavoriteFileTest, ARewriteDropsTheEntryAFileWasCutOffIn) {
     struct Case {
-        const char* oldPairs;
-        const char* pairs;    // written after the header and comment lines
-        const char* userName; // USR_NAME read back
+        std::string oldPairs;
+        std::string pairs; // written after the header and comment lines
     };
+    const std::string cutInsideCharacter =
+        testsupport::Cp932("USR_NAME=あい").substr(0, 12); // い's lead byte
     const Case cases[] = {
-        {"PG_RANGE=1\t\tUSR_NAME=ab", "PG_RANGE=1\t\tUSR_NAME=ab\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t", "ab"},
-        {"PG_NUMBR=9", "PG_NUMBR=3\t\tUSR_COMT=x\t\t", ""},
-        {"USR_COMT=a=", "USR_COMT=x\t\tPG_NUMBR=3\t\t", ""},
-        {"PG_RANGE=1\t\tUSR_NA", "PG_RANGE=1\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t", ""},
-        {"USR_NA", "PG_NUMBR=3\t\tUSR_COMT=x\t\t", ""},
-        {"PG_RANGE=1\t", "PG_RANGE=1\tPG_NUMBR=3\t\tUSR_COMT=x\t\t", ""},
+        {"PG_RANGE=1\t\tUSR_NAME=ab", "PG_RANGE=1\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"PG_RANGE=1\t\t" + cutInsideCharacter, "PG_RANGE=1\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {cutInsideCharacter, "PG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"PG_NUMBR=9", "PG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"USR_COMT=a=", "PG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"PG_RANGE=1\t\tUSR_NA", "PG_RANGE=1\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"USR_NA", "PG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"PG_RANGE=1\t", "PG_RANGE=1\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"PG_RANGE=1\tUSR_NAME=ab", "PG_RANGE=1\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
     };
     const std::string path = TempPath("cutoff.pfj");
     const std::vector<std::string> keys = {"PG_NUMBR", "USR_COMT"};
@@ -433,8 +437,12 @@ TEST(FavoriteFileTest, ARewriteClosesTheEntryAFileWasCutOffIn) {
     Set(favorite, "USR_COMT", "x");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.oldPairs);
-        ASSERT_TRUE(testsupport::WriteAll(path, std::string("2\n15\n0\nComment=\n") + c.oldPairs));
-        const std::string expected = std::string("2\n15\n0\nComment=\n") + c.pairs;
+        const std::string old = "2\n15\n0\nComment=\n" + c.oldPairs;
+        CFavoriteSetting before;
+        ASSERT_EQ(ReadBytes(old, before), 1);
+        ASSERT_EQ(Value(before, "USR_NAME"), "") << "the reader drops the cut entry";
+        ASSERT_TRUE(testsupport::WriteAll(path, old));
+        const std::string expected = "2\n15\n0\nComment=\n" + c.pairs;
         for (int rewrite = 0; rewrite < 2; ++rewrite) {
             CFavoriteFile file;
             file.SetKeyList(keys);
@@ -447,7 +455,7 @@ TEST(FavoriteFileTest, ARewriteClosesTheEntryAFileWasCutOffIn) {
         ASSERT_EQ(reader.Read(&back), 1);
         EXPECT_EQ(Value(back, "PG_NUMBR"), "3");
         EXPECT_EQ(Value(back, "USR_COMT"), "x");
-        EXPECT_EQ(Value(back, "USR_NAME"), c.userName);
+        EXPECT_EQ(Value(back, "USR_NAME"), "") << "the cut entry stays dropped";
     }
 }
 

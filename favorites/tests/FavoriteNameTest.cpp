@@ -1,6 +1,8 @@
 #include "favorites/FavoriteName.h"
 
 #include "platform/CodePage.h"
+#include "platform/Strings.h"
+#include "resources/StringIds.h"
 #include "testsupport/Cp932.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +128,38 @@ TEST_F(FavoriteName, NamesThatDifferOnlyInLetterCaseAreOneName) {
         EXPECT_EQ(favorites::IsSameFavoriteName(c.a, c.b), c.same) << c.a << " / " << c.b;
         EXPECT_EQ(favorites::IsSameFavoriteName(c.b, c.a), c.same) << c.b << " / " << c.a;
     }
+}
+
+// The standard entry's names of both languages, from the string tables: the plug-in's page and the settings
+// library may speak different languages, and a favorite named as either side's standard entry stood for it
+// there (the English summary refused to leave "Standard"; the Japanese page applied the standard settings for
+// a favorite "標準"). Each stands for itself in any letter case, as a file name does.
+TEST_F(FavoriteName, TheStandardEntrysNamesOfBothLanguages) {
+    const auto names = favorites::StandardEntryNames();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], Cp932("標準"));
+    EXPECT_EQ(names[0], platform::LoadResString(IDS_FAVORITE_STANDARD)) << "the module's own text";
+    EXPECT_EQ(names[1], "Standard");
+    struct Case {
+        std::string name;
+        std::string standard; // the standard entry's name it stands for, empty for none
+    };
+    const Case cases[] = {
+        {Cp932("標準"), Cp932("標準")},
+        {"Standard", "Standard"},
+        {"standard", "Standard"},
+        {"STANDARD", "Standard"},
+        {"sTaNdArD", "Standard"},
+        {"Standard2", ""},
+        {"Standar", ""},
+        {" Standard", ""},
+        {Cp932("標準2"), ""},
+        {Cp932("ｓｔａｎｄａｒｄ"), ""}, // full-width letters: another file name
+        {Cp932("<現在の設定>"), ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(favorites::StandardEntryNameOf(c.name), c.standard) << c.name;
 }
 
 // The favorites come in the order the Windows file system lists a folder: letter case ignored.

@@ -62,6 +62,31 @@ TEST_F(GenStrings, NamesTheIdsOfTheJapaneseSourcesInTheHeader) {
     EXPECT_NE(english.find("102, \"three\""), std::string::npos) << english;
 }
 
+// The standard entry's name in both languages stands in the header as CP932 bytes (octal escapes), the
+// Japanese text first, so that code refuses the name either module shows; an id without an English entry
+// gives its Japanese text twice.
+TEST_F(GenStrings, TheHeaderGivesTheTextsComparedInEveryLanguage) {
+    struct Case {
+        const char* en;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"    IDS_FAVORITE_STANDARD, \"Standard\"\n",
+         "X(IDS_FAVORITE_STANDARD, \"\\225W\\217\\200\", \"Standard\")"},
+        {"", "X(IDS_FAVORITE_STANDARD, \"\\225W\\217\\200\", \"\\225W\\217\\200\")"},
+    };
+    Write("a_ja.rc", "    IDS_OTHER = 100, \"other\"\n    IDS_FAVORITE_STANDARD = 6020, \"標準\"\n");
+    for (const Case& c : cases) {
+        Write("a_en.rc", c.en);
+        ASSERT_TRUE(Run("--header " + (m_Dir / "Ids.h").string())) << Read("log");
+        const std::string header = Read("Ids.h");
+        const std::size_t macro = header.find("#define MORVEK_STRINGS_IN_EVERY_LANGUAGE(X)");
+        ASSERT_NE(macro, std::string::npos) << header;
+        EXPECT_NE(header.find(c.expected, macro), std::string::npos) << header;
+        EXPECT_EQ(header.find("X(IDS_OTHER", macro), std::string::npos) << "only the strings compared so";
+    }
+}
+
 TEST_F(GenStrings, StopsOnANameWithoutANumberOrNamedTwice) {
     struct Case {
         const char* ja;
@@ -92,7 +117,8 @@ TEST_F(GenStrings, TheEnglishBuildStopsOnAJapaneseTextLeftInIt) {
     const Case cases[] = {
         {"    100, \"Yes\"\n", true, ""},
         {"", false, "a_ja.rc: string 100 has no English entry"},
-        {"    100, \"Yes\"\n    101, \"No ～\"\n", false, "a_en.rc: the English entry of string 101 holds Japanese"},
+        {"    100, \"Yes\"\n    101, \"No ～\"\n", false,
+         "a_en.rc: the English entry of string 101 holds Japanese"},
         {"    100, \"はい\"\n", false, "a_en.rc: the English entry of string 100 holds Japanese"},
     };
     Write("a_ja.rc", "    100, \"はい\"\n    101, \"OK\"\n");

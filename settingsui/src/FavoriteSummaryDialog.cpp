@@ -19,6 +19,8 @@
 
 #include <commdlg.h>
 
+#include <optional>
+
 namespace {
 
 using platform::ui::FileDialogCall;
@@ -206,10 +208,30 @@ int CFavoriteSummaryDialog::OnSelChangeList() {
     return 0;
 }
 
+bool CFavoriteSummaryDialog::IsNameTaken(const std::string& name, int index) const {
+    // A favorite keeps the name its file bears, also a name of the standard entry (saved where the plug-in
+    // spoke another language than this window): only another favorite's entry takes it from it.
+    const auto value = index < 0 ? LB_ERR : static_cast<INT_PTR>(m_List.GetItemData(index));
+    const bool kept = value >= 0 && static_cast<std::size_t>(value) < m_Favorites->size() &&
+                      (*m_Favorites)[static_cast<std::size_t>(value)].m_Name.View() == name;
+    // The standard entry bears another name in the plug-in's page when it speaks another language.
+    if (!kept && !favorites::StandardEntryNameOf(name).empty())
+        return true;
+    // Every entry of that name, by the list's own search (which ignores letter case).
+    const int first = name.empty() ? LB_ERR : m_List.FindStringExact(-1, name);
+    for (int found = first; found != LB_ERR;) {
+        if (found != index && !(kept && static_cast<INT_PTR>(m_List.GetItemData(found)) < 0))
+            return true;
+        found = m_List.FindStringExact(found, name);
+        if (found == first)
+            break;
+    }
+    return false;
+}
+
 std::string CFavoriteSummaryDialog::CheckNewName(const std::string& name, int index) const {
     // A name the list holds is taken before it is anything else: "<現在の設定>" is refused as taken.
-    const int found = name.empty() ? LB_ERR : m_List.FindStringExact(-1, name);
-    if (found != LB_ERR && found != index)
+    if (IsNameTaken(name, index))
         return platform::FormatPrintf(Text(IDS_FAVORITE_NAME_TAKEN), {name});
     if (!IsValidFavoriteName(name))
         return Text(IDS_FAVORITE_NAME_INVALID);
@@ -282,7 +304,7 @@ void CFavoriteSummaryDialog::OnLoadFile() {
         folder = platform::DirectoryOf(answer->path);
         if (!IsValidFavoriteName(title)) {
             ShowMessage(Text(IDS_FAVORITE_FILE_NAME_INVALID), IDS_WARNING_CAPTION, MB_ICONWARNING);
-        } else if (m_List.FindStringExact(-1, title) != LB_ERR) {
+        } else if (IsNameTaken(title, -1)) {
             ShowMessage(platform::FormatPrintf(Text(IDS_FAVORITE_NAME_TAKEN), {title}), IDS_WARNING_CAPTION,
                         MB_ICONWARNING);
         } else {
@@ -317,10 +339,20 @@ void CFavoriteSummaryDialog::OnSaveFile() {
     call.flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     call.filterIndex = 0;
     call.fileName = std::string(copy.m_Name.View()) + favorites::GetFavoriteExtension();
-    const auto answer = Services().AskFileName(call);
-    if (!answer)
-        return;
-    const std::string title = platform::ui::FileTitleOf(answer->path);
+    std::optional<platform::ui::FileDialogAnswer> answer;
+    std::string title;
+    for (;;) {
+        answer = Services().AskFileName(call);
+        if (!answer)
+            return;
+        title = platform::ui::FileTitleOf(answer->path);
+        // The file is a favorite of that name where it is read (the page's favorites folder, an import): a
+        // name of the standard entry is taken there as it is here, unless it is the favorite's own.
+        if (title == copy.m_Name.View() || favorites::StandardEntryNameOf(title).empty())
+            break;
+        ShowMessage(platform::FormatPrintf(Text(IDS_FAVORITE_NAME_TAKEN), {title}), IDS_WARNING_CAPTION,
+                    MB_ICONWARNING);
+    }
     const std::string folder = platform::DirectoryOf(answer->path);
     copy.m_Name.AssignBytes(title);
     copy.m_Folder.AssignBytes(folder);

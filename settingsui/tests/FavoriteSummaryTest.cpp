@@ -344,6 +344,115 @@ TEST_F(FavoriteSummary, RenameRulesAndTheDeletedCopyUnderTheOldName) {
     EXPECT_EQ(Numbr(arrays.deleted[0].m_PrintOption), "2");
 }
 
+// The plug-in's page and this window may speak different languages (the page in Japanese, the window in
+// English for a user whose interface language is English): in either language the window's rename, import
+// and export take neither module's name of the standard entry, in any letter case, as a new name (before, the
+// English window renamed a favorite to "標準" without a word, and the page then applied the standard settings
+// for it). A favorite whose file bears such a name already stays reachable: it is listed once, apart from the
+// standard entry, shows its own settings and is left without a word (before, "Standard" in English and "標準"
+// in Japanese could not be left: the window found the standard entry under its name). One window a language.
+TEST_F(FavoriteSummary, BothModulesStandardNamesInEitherLanguage) {
+    const std::string japanese = Cp932("標準");
+    for (const bool inEnglish : {false, true}) {
+        SCOPED_TRACE(inEnglish ? "English" : "Japanese");
+        CPageInfo::DeleteInstance();
+        std::optional<testsupport::EnglishLibrary> english;
+        if (inEnglish) {
+            english.emplace();
+            ASSERT_TRUE(english->Loaded());
+        }
+        const std::string own = platform::LoadResString(IDS_FAVORITE_STANDARD);
+        const std::string other = inEnglish ? japanese : "Standard";
+        ASSERT_EQ(own, inEnglish ? "Standard" : japanese);
+        const std::string taken = platform::LoadResString(IDS_FAVORITE_NAME_TAKEN);
+        // The file of the import, and the export of the favorite of the window's own name (one file in
+        // English, as the file system does not tell letter case apart).
+        const std::string ownExport = platform::JoinPath(folder, own + ".pfj");
+        platform::RemoveFile(ownExport);
+        const std::string imported = platform::JoinPath(folder, "STANDARD.pfj");
+        ASSERT_TRUE(testsupport::WriteAll(imported, "2\n15\n0\nComment=\nPG_NUMBR=3\t\t"));
+        // The favorites: one under the window's own name of the standard entry, saved before the rule, and
+        // one to rename.
+        std::vector<CFavoriteSetting> input = {Favorite(own, "5"), Favorite("Office A")};
+        const std::string typed[] = {other, own, "STANDARD", "standard"};
+        for (std::size_t i = 0; i < std::size(typed) + 1; ++i)
+            services.AnswerMessageBox(IDOK); // the renames and the import
+        services.AnswerFileDialog(platform::ui::FileDialogAnswer{imported, 1});
+        services.AnswerFileDialog(std::nullopt);
+        // The exports: "Office A" under a name of the standard entry (refused, asked again, cancelled), then
+        // the favorite of the window's own name under that name, its own.
+        services.AnswerMessageBox(IDOK);
+        services.AnswerFileDialog(
+            platform::ui::FileDialogAnswer{platform::JoinPath(folder, "sTANDARD.pfj"), 1});
+        services.AnswerFileDialog(std::nullopt);
+        services.AnswerFileDialog(platform::ui::FileDialogAnswer{ownExport, 1});
+        const std::size_t before = services.messageBoxes.size();
+        std::vector<std::function<void(CFavoriteSummaryDialog&)>> steps;
+        steps.emplace_back([&](CFavoriteSummaryDialog& d) {
+            ASSERT_EQ(d.m_List.GetCount(), 4);
+            EXPECT_EQ(d.m_List.GetText(1), own);
+            EXPECT_EQ(static_cast<INT_PTR>(d.m_List.GetItemData(1)), -1);
+            EXPECT_EQ(d.m_List.GetText(2), own);
+            EXPECT_EQ(static_cast<INT_PTR>(d.m_List.GetItemData(2)), 0) << "the favorite, apart";
+            Select(d, 2);
+        });
+        // The favorite under the standard entry's own name shows its own settings and is left without a word.
+        steps.emplace_back([&](CFavoriteSummaryDialog& d) {
+            EXPECT_EQ(ItemText(d.m_hWnd, IDC_FAVORITE_NAME), own);
+            EXPECT_TRUE(d.m_NameEdit.IsWindowEnabled());
+            SetEditText(d.m_hWnd, IDC_FAVORITE_COMMENT, "kept");
+            Select(d, 3);
+        });
+        steps.emplace_back([&](CFavoriteSummaryDialog& d) {
+            EXPECT_EQ(services.messageBoxes.size(), before) << services.messageBoxes.back().text;
+            EXPECT_EQ(d.m_List.GetCurSel(), 3);
+            EXPECT_EQ(ItemText(d.m_hWnd, IDC_FAVORITE_NAME), "Office A");
+        });
+        // Renaming "Office A" to either module's name, in any letter case, is refused as taken.
+        for (const std::string& name : typed) {
+            steps.emplace_back([&, name](CFavoriteSummaryDialog& d) {
+                SetEditText(d.m_hWnd, IDC_FAVORITE_NAME, name);
+                Select(d, 0);
+            });
+            steps.emplace_back([&, name](CFavoriteSummaryDialog& d) {
+                ASSERT_FALSE(services.messageBoxes.empty());
+                EXPECT_EQ(services.messageBoxes.back().text, platform::FormatPrintf(taken, {name}));
+                EXPECT_EQ(d.m_List.GetCurSel(), 3) << "the refused entry stays selected";
+            });
+        }
+        steps.emplace_back([&](CFavoriteSummaryDialog& d) {
+            SetEditText(d.m_hWnd, IDC_FAVORITE_NAME, "Office A");
+            ClickButton(d.m_hWnd, IDC_FAVORITE_LOAD);
+        });
+        // The import of a file named so is refused as taken; the file dialog comes again.
+        steps.emplace_back([&](CFavoriteSummaryDialog& d) {
+            EXPECT_EQ(services.messageBoxes.back().text, platform::FormatPrintf(taken, {"STANDARD"}));
+            EXPECT_EQ(d.m_List.GetCount(), 4) << "nothing imported";
+            ClickButton(d.m_hWnd, IDC_FAVORITE_SAVE);
+        });
+        // So is an export of "Office A" under such a name; the favorite of the window's own name is exported
+        // under its own.
+        steps.emplace_back([&](CFavoriteSummaryDialog& d) {
+            EXPECT_EQ(services.messageBoxes.back().text, platform::FormatPrintf(taken, {"sTANDARD"}));
+            EXPECT_EQ(testsupport::ReadAll(imported), "2\n15\n0\nComment=\nPG_NUMBR=3\t\t")
+                << "nothing exported over the file of that name";
+            Select(d, 2);
+        });
+        steps.emplace_back([&](CFavoriteSummaryDialog& d) { ClickButton(d.m_hWnd, IDC_FAVORITE_SAVE); });
+        steps.emplace_back([&](CFavoriteSummaryDialog& d) {
+            EXPECT_NE(testsupport::ReadAll(ownExport).find("PG_NUMBR=5"), std::string::npos);
+            ClickOk(d);
+        });
+        ASSERT_EQ(Run(input, steps), 1);
+        EXPECT_EQ(services.messageBoxes.size(), before + std::size(typed) + 2);
+        ASSERT_EQ(favoriteCount, 2);
+        EXPECT_EQ(Names(arrays.list, favoriteCount), (std::vector<std::string>{own, "Office A"}));
+        EXPECT_EQ(arrays.list[0].m_Comment.View(), "kept");
+        EXPECT_EQ(Numbr(arrays.list[0].m_PrintOption), "5");
+        EXPECT_EQ(deletedCountValue, 0) << "no favorite was renamed";
+    }
+}
+
 TEST_F(FavoriteSummary, CommentOf255BytesIsKeptAnd256Refused) {
     std::vector<CFavoriteSetting> input = {Favorite("Office A")};
     services.AnswerMessageBox(IDOK);

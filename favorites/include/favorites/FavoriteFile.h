@@ -108,11 +108,13 @@ public:
     const std::string& GetPairText() const noexcept { return m_PairText; }
     // Writes favorite to path: the three header lines, the comment line and the pairs; the entries of an
     // existing file at path whose keys are not in the key list stay as and where they were (authentication
-    // keys excepted). 1 on success. 0 when the old file is not a favorites file it can keep pairs from
-    // (unreadable, or its kept pairs over budget), when a pair does not fit, or when writing fails: then
-    // nothing was written. With no pair at all, the header and comment lines are written and the result is 0.
+    // keys excepted; an entry the file was cut off in, which the reader drops, goes). 1 on success. 0 when
+    // the old file is not a favorites file it can keep pairs from (unreadable, or its kept pairs over
+    // budget), when a pair does not fit, or when writing fails: then nothing was written. With no pair at
+    // all, the header and comment lines are written and the result is 0.
     int Write(const CFavoriteSetting& favorite, const std::string& path);
-    // Loads the pairs of the existing file at path into the pair text (authentication entries dropped).
+    // Loads the pairs of the existing file at path into the pair text (authentication entries dropped, and
+    // the bytes after the last tab, an entry cut off by the end of the file, which the reader drops too).
     // Keeps nothing when lines 1 or 2 do not qualify. 0 when the file cannot be read or its pairs do not fit.
     int ReadRest(const std::string& path);
     // Appends the comment line (prefix, comment with line breaks as spaces, LF) to the output.

@@ -7,6 +7,7 @@
 // of the rule (IsFileNameInFolder). Names are bytes of the process code page; every test is double-byte
 // aware.
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,17 @@ bool IsSameFileName(std::string_view a, std::string_view b);
 inline bool IsSameFavoriteName(std::string_view a, std::string_view b) {
     return IsSameFileName(a, b);
 }
+
+// The names of the standard entry of the presets in the system's modules, the Japanese module's first (bytes
+// of code page 932, from the string tables). The plug-in's page and the settings library may speak different
+// languages (the page in Japanese, the library in English for a user whose interface language is English),
+// and each lists the standard entry under its own module's name: a favorite named as either would stand for
+// the standard entry there.
+std::span<const std::string_view> StandardEntryNames() noexcept;
+// The standard entry's name (of StandardEntryNames) that `name` names as a favorite, in any letter case; an
+// empty view when it names none. A new favorite may not take such a name (the dialogs refuse it); a favorite
+// whose file already bears one keeps it.
+std::string_view StandardEntryNameOf(std::string_view name);
 // Whether a comes before b in the order in which the Windows file system (NTFS) lists a folder: by their
 // keys, compared as unsigned numbers, so "一" (U+4E00) comes before "亜" (U+4E9C) although code page 932 puts
 // "亜" first, and "élan" before "Ölbad" on 1252; names equal but for case by their bytes. A strict weak

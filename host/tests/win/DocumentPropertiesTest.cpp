@@ -33,8 +33,9 @@ std::string DefaultsFile() {
 }
 
 // The favorites the tests save; none is left behind.
-constexpr const char* kFavorites[] = {"E2E One",    "E2E Two",     "E2E Three",   "E2E Dup",
-                                      " E2E Lead",  "E2E Lead",    "E2E Opened",  "E2E Standard"};
+constexpr const char* kFavorites[] = {"E2E One",    "E2E Two",  "E2E Three",       "E2E Dup",
+                                      " E2E Lead",  "E2E Lead", "E2E Opened",      "E2E Standard",
+                                      "E2E Copies", "Standard", "\x95\x57\x8f\x80"}; // "標準"
 
 // How long a run of the stand-in may take before it is ended: only a guard against a program that hangs, far
 // beyond what a run takes on a loaded machine (the test program's own limit is longer still).
@@ -107,6 +108,14 @@ protected:
     }
 
     std::string Report() const { return testsupport::ReadAll(m_Temp + "\\sheet-report.txt"); }
+
+    // Puts a favorites file into the plug-in's favorites folder, made first when the page has not made it
+    // yet.
+    static bool WriteFavorite(const std::string& name, const std::string& text) {
+        const std::string file = FavoriteFile(name);
+        const int made = ::SHCreateDirectoryExA(nullptr, file.substr(0, file.rfind('\\')).c_str(), nullptr);
+        return (made == ERROR_SUCCESS || made == ERROR_ALREADY_EXISTS) && testsupport::WriteAll(file, text);
+    }
 
     std::string m_Temp = testsupport::TestTempDir();
 };
@@ -395,6 +404,131 @@ ok
     if (search != INVALID_HANDLE_VALUE)
         ::FindClose(search);
     EXPECT_EQ(files, 1);
+}
+
+// A favorite whose file bears a name of the standard entry (saved before the page and the favorites summary
+// refused those names, or where the summary spoke English) is that favorite: the list holds the standard
+// entry first and the favorite once among the favorites, and choosing the favorite "標準" applies its own
+// colour mode, not the standard settings' (before, it applied the standard settings, and its own could not be
+// reached). "Standard", the English module's name, is a favorite of the Japanese page like others. The save
+// dialog refuses both names in any letter case and proposes neither.
+TEST_F(DocumentProperties, AFavoriteNamedAsTheStandardEntryIsThatFavorite) {
+    const std::string standard = Cp932("標準");
+    ASSERT_TRUE(WriteFavorite(standard, "2\n15\n0\nComment=\nCL_CMODE=4\t\t"));
+    ASSERT_TRUE(WriteFavorite("Standard", "2\n15\n0\nComment=\nCL_CMODE=3\t\t"));
+    const std::string script = Cp932(R"(expect 1057 標準
+expect 1036 フルカラー1(RGB/CMYK)
+select 1057 2
+expect 1057 標準
+expect 1036 フルカラー3(RGB/CMYK)
+select 1057 0
+expect 1057 標準
+expect 1036 フルカラー1(RGB/CMYK)
+select 1057 1
+expect 1057 Standard
+expect 1036 フルカラー2(RGB/CMYK)
+click 1214
+expect 1226
+text 1226 STANDARD
+ok
+expect 65535 [名前]には"Standard"以外の文字列を設定してください。
+ok
+text 1226 標準
+ok
+expect 65535 [名前]には"標準"以外の文字列を設定してください。
+ok
+cancel
+select 1057 2
+expect 1036 フルカラー3(RGB/CMYK)
+ok
+)");
+    const std::string output = m_Temp + "\\standard-names.ps";
+    ASSERT_EQ(RunSheet(script, output), 0u) << Report();
+    EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
+    EXPECT_EQ(StepsDone(Report(), "expect 1036"), 5u) << Report();
+    EXPECT_EQ(StepsDone(Report(), "expect 65535"), 2u) << Report();
+    // The job has the favorite's colour mode (CL_CMODE 4: the third entry, option V4 of the feature).
+    EXPECT_NE(DriverFeatures(testsupport::ReadAll(output)).find("%%BeginFeature: *ColorModel V4\n"),
+              std::string::npos)
+        << Report();
+}
+
+// Choosing a favorite whose file holds an option the page does not carry (Office A's copy count 3) leaves
+// that option at the standard settings, as opening does: the settings window shows the copies the job gets
+// (the driver's, 1), disabled. Before, it showed 3 in the disabled copies field.
+TEST_F(DocumentProperties, AFavoritesOptionsThePageDoesNotCarryStayAtTheStandardSettings) {
+    ASSERT_TRUE(WriteFavorite("E2E Copies", "2\n15\n0\nComment=night shift\nPG_NUMBR=3\t\tCL_CMODE=4\t\t"));
+    const std::string script = Cp932(R"(choose 1057 E2E Copies
+expect 1057 E2E Copies
+expect 1036 フルカラー3(RGB/CMYK)
+click 1035
+page 基本
+wait
+expect 16579 1
+expect-enabled 16579 no
+cancel
+ok
+)");
+    ASSERT_EQ(RunSheet(script, m_Temp + "\\copies.ps"), 0u) << Report();
+    EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
+    EXPECT_EQ(StepsDone(Report(), "expect 16579"), 1u) << Report();
+}
+
+// A page-information file with the option key cell of every row emptied: its pages and rows stay, and none
+// of them names an option.
+std::string WithoutOptionKeys(const std::string& text) {
+    constexpr int kKeyCell = 21;
+    std::string out;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        std::string line = text.substr(start, end - start);
+        start = end;
+        std::size_t at = 0;
+        for (int cell = 0; cell < kKeyCell && at != std::string::npos; ++cell) {
+            at = line.find('\t', at);
+            at = at == std::string::npos ? at : at + 1;
+        }
+        if (!line.starts_with("#") && at != std::string::npos)
+            line.erase(at, line.find_first_of("\t\r\n", at) - at);
+        out += line;
+    }
+    return out;
+}
+
+// Page information that names no option gives the page no option keys, and without them the defaults file is
+// not read: "標準" then changes nothing and says that the page information is the cause. Before, it said that
+// the standard settings could not be read. (Every driver-folder file of the run's page information is one
+// without rows; the tests after it install the delivered ones again.)
+TEST_F(DocumentProperties, WithoutOptionKeysTheStandardPresetNamesThePageInformation) {
+    const std::string folder = m_Temp + "\\no-option-keys";
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    WIN32_FIND_DATAA found{};
+    HANDLE search =
+        ::FindFirstFileA((PageInformationFolder() + "\\POptUI_PageInfo_Printer_Morvek*").c_str(), &found);
+    int files = 0;
+    for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = ::FindNextFileA(search, &found), ++files) {
+        const std::string text = testsupport::ReadAll(PageInformationFolder() + "\\" + found.cFileName);
+        ASSERT_TRUE(testsupport::WriteAll(folder + "\\" + found.cFileName, WithoutOptionKeys(text)));
+    }
+    if (search != INVALID_HANDLE_VALUE)
+        ::FindClose(search);
+    ASSERT_EQ(files, 8);
+    const std::string told =
+        Cp932("ページ情報ファイルから設定項目を読み込めなかったため、標準の設定は使用できません。"
+              "設定は変更されません。");
+    const std::string script = Cp932(R"(expect 1036 フルカラー1(RGB/CMYK)
+select 1036 2
+choose 1057 標準
+expect 65535 )") + told + Cp932(R"(
+ok
+expect 1036 フルカラー3(RGB/CMYK)
+ok
+)");
+    const std::wstring keyless = L" --page-information \"" + ToWide(folder) + L"\"";
+    ASSERT_EQ(RunSheet(script, m_Temp + "\\no-keys.ps", "Morvek Sheet Test", keyless), 0u) << Report();
+    EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
+    EXPECT_EQ(StepsDone(Report(), "expect 65535"), 1u) << Report();
 }
 
 // A printer the spooler does not know yet is added with the driver and its plug-ins, and shows the page.

@@ -8,6 +8,7 @@
 #include "optionmodel/OptionValues.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
+#include "resources/StringIds.h"
 
 #include <cctype>
 #include <new>
@@ -152,10 +153,7 @@ int CFavoriteSettingManager::LoadDefaultSetting(const std::string& path) {
         return 0;
     CopyOptionObject(m_Default.m_PrintOption, file.m_PrintOption);
     m_Default.WriteToSession();
-    // The options the session does not carry stand at the standard settings in the current ones too: the
-    // window shows them so (disabled), and they are what a job gets for them.
-    CopyOptionObject(m_Current.m_PrintOption, m_Default.m_PrintOption);
-    m_Current.ReadFromSession();
+    ReadCurrentOverStandard();
     m_DefaultsLoaded = true;
     return 1;
 }
@@ -169,6 +167,10 @@ bool CFavoriteSettingManager::TakeDefaultsUnreadNotice() {
         return false;
     m_DefaultsUnreadTold = true;
     return true;
+}
+
+unsigned CFavoriteSettingManager::StandardSettingsMissingMessage() const noexcept {
+    return m_NoOptionKeys ? IDS_DOCPROP_STANDARD_NO_OPTION_KEYS : IDS_DOCPROP_STANDARD_UNREAD;
 }
 
 bool CFavoriteSettingManager::ApplyPreset(int index) {
@@ -189,7 +191,17 @@ bool CFavoriteSettingManager::ApplyPreset(int index) {
             CopyOptionValue(&m_Current.m_PrintOption, &kept, key);
     }
     m_Current.WriteToSession();
+    // As at opening: a favorite's file may hold a copy count or a paper tray, which the driver's own settings
+    // decide.
+    ReadCurrentOverStandard();
     return true;
+}
+
+void CFavoriteSettingManager::ReadCurrentOverStandard() {
+    // The options the session does not carry stand at the standard settings in the current ones: the window
+    // shows them so (disabled), and they are what a job gets for them.
+    CopyOptionObject(m_Current.m_PrintOption, m_Default.m_PrintOption);
+    m_Current.ReadFromSession();
 }
 
 int CFavoriteSettingManager::LoadFavoriteSettingList() {

@@ -10,12 +10,18 @@ bool IsJobNameAcceptable(std::string_view text) {
     return !text.empty() && text.size() <= kJobNameMaxBytes;
 }
 
+std::string_view ReservedFavoriteName(std::string_view name, std::string_view standardName) {
+    // In any letter case: the favorites summary finds its entries by a search that ignores it, so a favorite
+    // named so in other letters would stand for the standard entry there too.
+    if (!standardName.empty() && favorites::IsSameFavoriteName(name, standardName))
+        return standardName;
+    return favorites::StandardEntryNameOf(name);
+}
+
 FavoriteNameCheckT CheckFavoriteName(std::string_view name, std::string_view standardName) {
     if (!favorites::IsValidFavoriteName(name))
         return FavoriteNameCheckT::Invalid;
-    // The favorites summary finds the standard entry by a search that ignores letter case: a favorite named
-    // so in other letters could not be left there.
-    if (favorites::IsSameFavoriteName(name, standardName))
+    if (!ReservedFavoriteName(name, standardName).empty())
         return FavoriteNameCheckT::Reserved;
     return FavoriteNameCheckT::Accepted;
 }

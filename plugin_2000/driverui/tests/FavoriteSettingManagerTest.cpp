@@ -7,6 +7,7 @@
 #include "optionmodel/OptionAccess.h"
 #include "optionmodel/Scrambler.h"
 #include "platform/Files.h"
+#include "resources/StringIds.h"
 #include "testsupport/Cp932.h"
 #include "testsupport/TestData.h"
 
@@ -286,6 +287,30 @@ TEST_F(Presets, OnlyCarriedKeysAreStoredAndCompared) {
     EXPECT_EQ(manager.IsModified(-1), 1);
 }
 
+// A favorite's file may hold options the plug-in does not carry (Office A's copy count 3): choosing it leaves
+// them at the standard settings, as opening does, so that the window never shows (disabled) a copy count the
+// job does not get; the favorite itself keeps what its file holds, and is not marked changed. Before, the
+// window showed 3 while the job carried the driver's copies.
+TEST_F(Presets, ChoosingAFavoriteLeavesTheOptionsTheSessionDoesNotCarryAtTheStandardSettings) {
+    WriteFavorite("Office A", "2\n15\n0\nComment=night shift\nPG_NUMBR=3\t\tPG_RANGE=1\t\tCL_GAMMA=2\t\t");
+    CFavoriteSettingManager& manager = Manager("2\n15\nPG_NUMBR=1\t\tPG_RANGE=0\t\tCL_GAMMA=4\t\t");
+    ASSERT_EQ(manager.LoadFavoriteSettingList(), 1);
+    ASSERT_EQ(manager.GetFavoriteSettingListCount(), 1);
+    EXPECT_EQ(Get(manager.GetFavoriteSetting(0).m_PrintOption, "PG_NUMBR"), "3");
+    for (int round = 0; round < 2; ++round) { // the favorite, the standard settings, the favorite again
+        ASSERT_TRUE(manager.ApplyPreset(0));
+        EXPECT_EQ(Get(manager.m_Current.m_PrintOption, "PG_NUMBR"), "1") << "the standard settings' copies";
+        EXPECT_EQ(Get(manager.m_Current.m_PrintOption, "PG_RANGE"), "0");
+        EXPECT_EQ(Get(manager.m_Current.m_PrintOption, "CL_GAMMA"), "2") << "the favorite's own, carried";
+        EXPECT_EQ(Session->Keywords[0].Current, 3) << "CL_GAMMA 2 in the session";
+        EXPECT_EQ(manager.IsModified(0), 0);
+        EXPECT_EQ(Get(manager.GetFavoriteSetting(0).m_PrintOption, "PG_NUMBR"), "3")
+            << "the favorite as read";
+        ASSERT_TRUE(manager.ApplyPreset(-1));
+        EXPECT_EQ(Get(manager.m_Current.m_PrintOption, "CL_GAMMA"), "4");
+    }
+}
+
 // Every preset keeps the session's authentication settings, so they never mark one changed: with IC-card
 // authentication on, choosing "標準" or a favorite shows it without "<変更>".
 TEST_F(Presets, AuthenticationSettingsNeverMarkAPresetChanged) {
@@ -318,6 +343,12 @@ TEST_F(Presets, WithoutTheDefaultsFileTheStandardSettingsChangeNothing) {
     EXPECT_EQ(Session->HairlineWidth, 120u);
     EXPECT_TRUE(manager.TakeDefaultsUnreadNotice());
     EXPECT_FALSE(manager.TakeDefaultsUnreadNotice()) << "told once";
+
+    EXPECT_EQ(manager.StandardSettingsMissingMessage(), IDS_DOCPROP_STANDARD_UNREAD);
+    // Without the option keys of the page information the defaults file is never read: the message says so
+    // (before, it said the standard settings could not be read).
+    manager.NoteNoOptionKeys();
+    EXPECT_EQ(manager.StandardSettingsMissingMessage(), IDS_DOCPROP_STANDARD_NO_OPTION_KEYS);
 
     CFavoriteSettingManager::DeleteInstance();
     CFavoriteSettingManager& loaded = Manager("2\n15\nCL_GAMMA=4\t\tOT_HRLNW=90\t\t");

@@ -33,7 +33,7 @@ TEST_F(PageTexts, FavoriteNames) {
     const Case cases[] = {
         {std::string(27, 'a'), FavoriteNameCheckT::Accepted},
         {std::string(28, 'a'), FavoriteNameCheckT::Invalid},
-        {Cp932("あいうえおかきくけこさしす"), FavoriteNameCheckT::Accepted},    // 13 double-byte: 26 bytes
+        {Cp932("あいうえおかきくけこさしす"), FavoriteNameCheckT::Accepted},  // 13 double-byte: 26 bytes
         {Cp932("あいうえおかきくけこさしすせ"), FavoriteNameCheckT::Invalid}, // 14: 28 bytes
         {"", FavoriteNameCheckT::Invalid},
         {"a/b", FavoriteNameCheckT::Invalid},
@@ -45,8 +45,8 @@ TEST_F(PageTexts, FavoriteNames) {
         {"a<b", FavoriteNameCheckT::Invalid},
         {"a>b", FavoriteNameCheckT::Invalid},
         {"a|b", FavoriteNameCheckT::Invalid},
-        {Cp932("ソ"), FavoriteNameCheckT::Accepted}, // trail byte 0x5C is not a backslash
-        {Cp932("　　"), FavoriteNameCheckT::Invalid},  // only full-width spaces
+        {Cp932("ソ"), FavoriteNameCheckT::Accepted},  // trail byte 0x5C is not a backslash
+        {Cp932("　　"), FavoriteNameCheckT::Invalid}, // only full-width spaces
         {"  ", FavoriteNameCheckT::Invalid},
         {"ver..2", FavoriteNameCheckT::Accepted},
         {"Office.", FavoriteNameCheckT::Accepted},
@@ -61,6 +61,37 @@ TEST_F(PageTexts, FavoriteNames) {
     for (const char* name : {"Standard", "standard", "STANDARD", "sTaNdArD"})
         EXPECT_EQ(CheckFavoriteName(name, "Standard"), FavoriteNameCheckT::Reserved) << name;
     EXPECT_EQ(CheckFavoriteName("Standard2", "Standard"), FavoriteNameCheckT::Accepted);
+}
+
+// Each module's page refuses both modules' names of the standard entry, in any letter case: the favorites
+// summary of the settings library, which may speak another language than the page, lists its own. The refusal
+// quotes the name the typed one stands for, the page's own first. Before, the Japanese page took "Standard",
+// which the English summary then refused to leave, and the English page took "標準".
+TEST_F(PageTexts, BothModulesStandardNamesAreReserved) {
+    const std::string japanese = Cp932("標準");
+    struct Case {
+        std::string name, standard, reserved;
+    };
+    const Case cases[] = {
+        {"Standard", japanese, "Standard"},
+        {"standard", japanese, "Standard"},
+        {"STANDARD", japanese, "Standard"},
+        {japanese, japanese, japanese},
+        {japanese, "Standard", japanese},
+        {"standard", "Standard", "Standard"},
+        {"Standard2", japanese, ""},
+        {japanese + "2", "Standard", ""},
+        {"Office", japanese, ""},
+        {"Standard", "Standaard",
+         "Standard"}, // a page of another language: both modules' names stay reserved
+        {"Standaard", "Standaard", "Standaard"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReservedFavoriteName(c.name, c.standard), c.reserved) << c.name << " / " << c.standard;
+        EXPECT_EQ(CheckFavoriteName(c.name, c.standard),
+                  c.reserved.empty() ? FavoriteNameCheckT::Accepted : FavoriteNameCheckT::Reserved)
+            << c.name << " / " << c.standard;
+    }
 }
 
 // Only the length decides; the favorites writer puts a line break of a comment down as a blank.

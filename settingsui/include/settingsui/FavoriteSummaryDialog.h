@@ -64,6 +64,10 @@ private:
     int ValidateName(int index);
     // The message for a refused name, or the empty text when name may be used by the entry at index.
     std::string CheckNewName(const std::string& name, int index) const;
+    // Whether name is taken for the entry at index (-1: a new favorite): an entry of the list other than that
+    // one bears it in any letter case, or it is a name of the standard entry in any module, which no
+    // favorite may take unless its file bears it already.
+    bool IsNameTaken(const std::string& name, int index) const;
     int ValidateComment(int index);
     void OnDelete();
     void OnLoadFile();

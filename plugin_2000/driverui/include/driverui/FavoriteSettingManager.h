@@ -44,12 +44,17 @@ public:
     // carry keep the standard values). 0, changing nothing, when the file cannot be read.
     int LoadDefaultSetting(const std::string& path);
     bool DefaultsLoaded() const noexcept { return m_DefaultsLoaded; }
+    // The page information gave the page no option keys, so the defaults file was not read.
+    void NoteNoOptionKeys() noexcept { m_NoOptionKeys = true; }
     // True once, the first time it is asked while the standard settings could not be read: the user is told
-    // that then, once.
+    // that then, once, with the message StandardSettingsMissingMessage names (a string id).
     bool TakeDefaultsUnreadNotice();
+    unsigned StandardSettingsMissingMessage() const noexcept;
     void ResetToDefault();
     // Makes preset `index` the current settings and writes them to the session: favorite number index
-    // (std::out_of_range outside the list), the standard settings for a negative index. The authentication
+    // (std::out_of_range outside the list), the standard settings for a negative index. The options the
+    // session does not carry stand at the standard settings afterwards, as at opening: what the window shows
+    // of them (disabled) is what the job gets, whatever a favorite's file holds for them. The authentication
     // settings stay as the session has them with every preset; the passwords stay with a favorite (whose file
     // never holds one) and are the standard settings' own (those of the defaults file as read: a file's
     // password is never taken over, so empty) with the standard settings. False, changing nothing, for the
@@ -84,6 +89,10 @@ public:
     std::vector<std::string> m_OptionKeys;
 
 private:
+    // The current settings: the session's values of what it carries, the standard settings for the rest.
+    void ReadCurrentOverStandard();
+
     bool m_DefaultsLoaded = false;
     bool m_DefaultsUnreadTold = false;
+    bool m_NoOptionKeys = false;
 };

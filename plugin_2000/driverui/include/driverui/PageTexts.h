@@ -18,9 +18,15 @@ inline constexpr std::size_t kFavoriteCommentMaxBytes = 255;
 enum class FavoriteNameCheckT {
     Accepted,
     Invalid,  // no name a favorite may carry (length, a forbidden character, only blanks, a device name, ...)
-    Reserved, // the name of the standard entry, in any letter case
+    Reserved, // a name of the standard entry, in any letter case
 };
+// standardName is the page's own name of the standard entry (its resource module's); the names the system's
+// modules give it (favorites::StandardEntryNames) are reserved as well, since the settings library that
+// lists the favorites too may speak another language than the page.
 FavoriteNameCheckT CheckFavoriteName(std::string_view name, std::string_view standardName);
+// The name of the standard entry that a Reserved name stands for (the page's own first), as the refusal
+// quotes it; an empty view for any other name.
+std::string_view ReservedFavoriteName(std::string_view name, std::string_view standardName);
 // Up to kFavoriteCommentMaxBytes bytes. A line break is taken: the favorites file writes it as a blank, so
 // that the comment stays on its line.
 bool IsFavoriteCommentAcceptable(std::string_view comment);
@@ -54,21 +60,21 @@ struct PunchHoleRow {
     int Holes;
 };
 inline constexpr std::array<PunchHoleRow, 16> m_punch_holes{{{0, 0},
-                                                              {1, 0},
-                                                              {2, 0},
-                                                              {3, 0},
-                                                              {4, 0},
-                                                              {13, 0},
-                                                              {1, 2},
-                                                              {2, 2},
-                                                              {3, 2},
-                                                              {4, 2},
-                                                              {13, 2},
-                                                              {1, 1},
-                                                              {2, 1},
-                                                              {3, 1},
-                                                              {4, 1},
-                                                              {13, 1}}};
+                                                             {1, 0},
+                                                             {2, 0},
+                                                             {3, 0},
+                                                             {4, 0},
+                                                             {13, 0},
+                                                             {1, 2},
+                                                             {2, 2},
+                                                             {3, 2},
+                                                             {4, 2},
+                                                             {13, 2},
+                                                             {1, 1},
+                                                             {2, 1},
+                                                             {3, 1},
+                                                             {4, 1},
+                                                             {13, 1}}};
 // The label index of a punch position in the punch list (position 13 is label 5).
 constexpr int PunchPositionLabelIndex(int position) noexcept {
     return position == 13 ? 5 : position;

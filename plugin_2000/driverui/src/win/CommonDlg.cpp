@@ -49,6 +49,12 @@ std::string ComboText(HWND combo, LRESULT index) {
     return text;
 }
 
+// Whether entry `index` of the preset list is the standard entry or its changed entry (item data -1), not a
+// favorite's.
+bool IsStandardEntry(HWND combo, LRESULT index) {
+    return index >= 0 && ::SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(index), 0) < 0;
+}
+
 void SetText(char* field, std::size_t size, std::string_view text) {
     const std::string cut = CutToBytes(text, size - 1);
     std::memset(field, 0, size);
@@ -133,8 +139,8 @@ void CCommonDlg::ApplyColorModel(SessionRecord* session) {
     HWND combo = ::GetDlgItem(m_hWnd, IDC_COLORMODEL_COMBO);
     const LRESULT selected = ::SendMessageA(combo, CB_GETCURSEL, 0, 0);
     if (session && selected >= 0)
-        session->Keywords[KW_COLORMODEL].Current =
-            static_cast<std::int32_t>(::SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(selected), 0));
+        session->Keywords[KW_COLORMODEL].Current = static_cast<std::int32_t>(
+            ::SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(selected), 0));
 }
 
 void CCommonDlg::ApplyPrinterMode(SessionRecord* session) {
@@ -250,7 +256,8 @@ void CCommonDlg::UpdatePresetCombo() {
     const int count = manager ? manager->GetFavoriteSettingListCount() : 0;
     for (int i = 0; i < count; ++i) {
         const std::string name(manager->GetFavoriteSetting(i).m_Name.View());
-        ::SendMessageA(combo, CB_INSERTSTRING, static_cast<WPARAM>(i + 1), reinterpret_cast<LPARAM>(name.c_str()));
+        ::SendMessageA(combo, CB_INSERTSTRING, static_cast<WPARAM>(i + 1),
+                       reinterpret_cast<LPARAM>(name.c_str()));
         ::SendMessageA(combo, CB_SETITEMDATA, static_cast<WPARAM>(i + 1), i);
     }
 }
@@ -276,7 +283,8 @@ void CCommonDlg::UpdatePresetChangedMark() {
     const LRESULT selected = ::SendMessageA(combo, CB_GETCURSEL, 0, 0);
     if (selected < 0)
         return;
-    const auto data = static_cast<int>(::SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(selected), 0));
+    const auto data =
+        static_cast<int>(::SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(selected), 0));
     if (data >= manager->GetFavoriteSettingListCount())
         return;
     const std::string text = ComboText(combo, selected);
@@ -285,7 +293,8 @@ void CCommonDlg::UpdatePresetChangedMark() {
         if (BeginsWithMarker(text, marker))
             return;
         const std::string changed = CutToBytes(marker + text, 127);
-        ::SendMessageA(combo, CB_INSERTSTRING, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(changed.c_str()));
+        ::SendMessageA(combo, CB_INSERTSTRING, static_cast<WPARAM>(selected),
+                       reinterpret_cast<LPARAM>(changed.c_str()));
         ::SendMessageA(combo, CB_SETITEMDATA, static_cast<WPARAM>(selected), data);
         ::SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
         return;
@@ -306,7 +315,9 @@ void CCommonDlg::OnPresetSelChange(int byUser) {
     const std::string text = ComboText(combo, selected);
     CFavoriteSettingManager* manager = CFavoriteSettingManager::GetInstance();
     if (byUser == 1 && manager) {
-        if (text == LoadPluginText(IDS_FAVORITE_STANDARD)) {
+        // The standard entry is the one of item data -1: a favorite whose file bears its name (saved where
+        // the settings library spoke another language) is that favorite.
+        if (IsStandardEntry(combo, selected) && text == LoadPluginText(IDS_FAVORITE_STANDARD)) {
             // Without the defaults file there are no standard settings to take: nothing changes, and the user
             // is told so the first time.
             if (!manager->ApplyPreset(-1) && manager->TakeDefaultsUnreadNotice())
@@ -328,18 +339,21 @@ void CCommonDlg::OnPresetSelChange(int byUser) {
 }
 
 void CCommonDlg::TellDefaultsUnread() {
-    platform::ShowOwnedMessageBox(m_hWnd, LoadPluginText(IDS_DOCPROP_STANDARD_UNREAD, 512),
-                                  MB_OK | MB_ICONWARNING, LoadPluginText(IDS_WARNING_CAPTION));
+    const CFavoriteSettingManager* manager = CFavoriteSettingManager::GetInstance();
+    const unsigned message =
+        manager ? manager->StandardSettingsMissingMessage() : IDS_DOCPROP_STANDARD_UNREAD;
+    platform::ShowOwnedMessageBox(m_hWnd, LoadPluginText(message, 512), MB_OK | MB_ICONWARNING,
+                                  LoadPluginText(IDS_WARNING_CAPTION));
 }
 
-void CCommonDlg::SelectPresetByName(HWND combo, const std::string& name) {
+void CCommonDlg::SelectPresetByName(HWND combo, const std::string& name, bool favorite) {
     if (!combo)
         return;
     LRESULT index = 0;
     if (!name.empty()) {
         const LRESULT count = ::SendMessageA(combo, CB_GETCOUNT, 0, 0);
         for (LRESULT i = 0; i < count; ++i) {
-            if (ComboText(combo, i) == name) {
+            if (ComboText(combo, i) == name && IsStandardEntry(combo, i) != favorite) {
                 index = i;
                 break;
             }
@@ -401,21 +415,24 @@ void CCommonDlg::OnSavePreset() {
         if (index >= 0)
             manager->SaveFavoriteSetting(index, false);
         HWND combo = Combo();
-        ::SendMessageA(combo, CB_DELETESTRING, static_cast<WPARAM>(::SendMessageA(combo, CB_GETCURSEL, 0, 0)), 0);
+        ::SendMessageA(combo, CB_DELETESTRING, static_cast<WPARAM>(::SendMessageA(combo, CB_GETCURSEL, 0, 0)),
+                       0);
         UpdatePresetCombo();
-        SelectPresetByName(combo, name);
+        SelectPresetByName(combo, name, true);
     }
     UpdatePresetChangedMark();
 }
 
 void CCommonDlg::OnSummaryPreset() {
     const std::string text = SelectedPresetText();
+    const bool favorite = !IsStandardEntry(Combo(), ::SendMessageA(Combo(), CB_GETCURSEL, 0, 0));
     if (DoModalFavoriteSummaryUI() == 1) {
         CFavoriteSettingManager* manager = CFavoriteSettingManager::GetInstance();
         UpdatePresetCombo();
         if (manager) {
             const ddb::CPrintOption kept = manager->m_Current.m_PrintOption;
-            SelectPresetByName(Combo(), StripMarker(text, LoadPluginText(IDS_DOCPROP_PRESET_CHANGED)));
+            SelectPresetByName(Combo(), StripMarker(text, LoadPluginText(IDS_DOCPROP_PRESET_CHANGED)),
+                               favorite);
             manager->m_Current.m_PrintOption = kept;
             manager->m_Current.WriteToSession();
         }
@@ -435,7 +452,9 @@ int CCommonDlg::DoModalFavoriteSummaryUI() {
     std::string driverFolder = call.DriverFolder();
     std::string favoriteFolder = GetFavoriteFolder();
     char profileName[sizeof session->ProfileName] = {};
-    SetText(profileName, sizeof profileName, std::string_view(session->ProfileName, strnlen(session->ProfileName, sizeof session->ProfileName)));
+    SetText(
+        profileName, sizeof profileName,
+        std::string_view(session->ProfileName, strnlen(session->ProfileName, sizeof session->ProfileName)));
     std::string profileFile = GetProfileFolder() + "\\" + profileName + ".cps";
     manager->m_Current.ReadFromSession();
 
@@ -488,8 +507,9 @@ int CCommonDlg::DoModalPrintOptionSettingUI() {
     if (!call.Bound() || !manager || !session)
         return 0;
     char profileName[sizeof session->ProfileName] = {};
-    SetText(profileName, sizeof profileName,
-            std::string_view(session->ProfileName, strnlen(session->ProfileName, sizeof session->ProfileName)));
+    SetText(
+        profileName, sizeof profileName,
+        std::string_view(session->ProfileName, strnlen(session->ProfileName, sizeof session->ProfileName)));
     std::string driverFolder = call.DriverFolder();
     std::string profileFolder = GetProfileFolder();
     std::string spotColorFolder = GetSpotColorFolder();
@@ -523,11 +543,14 @@ int CCommonDlg::LoadPrintOptionList() {
     auto* list = call.As<GetPrintOptionListFn>();
     int count = 0;
     list(nullptr, folder.c_str(), 0, &count);
-    if (count <= 0)
+    std::vector<std::string> keys(count > 0 ? static_cast<std::size_t>(count) : 0);
+    if (count <= 0 || !list(keys.data(), folder.c_str(), 0, &count)) {
+        // Without the option keys of the page information the defaults file is not read: the page says so
+        // when the standard settings are asked for.
+        if (CFavoriteSettingManager* manager = CFavoriteSettingManager::GetInstance())
+            manager->NoteNoOptionKeys();
         return 0;
-    std::vector<std::string> keys(static_cast<std::size_t>(count));
-    if (!list(keys.data(), folder.c_str(), 0, &count))
-        return 0;
+    }
     // The defaults file: the driver folder, the plug-in's own base name and the suffix.
     char module[MAX_PATH] = {};
     ::GetModuleFileNameA(GetPluginInstance(), module, MAX_PATH);
@@ -557,44 +580,44 @@ INT_PTR CCommonDlg::OnCommand(int code, WPARAM command, HWND) {
     SessionRecord* session = Session();
     if (code == 0 || code == 1) {
         switch (id) {
-        case IDC_RESTORE_DEFAULTS:
-            RefreshPage();
-            if (session)
-                session->hWndPage = m_hWnd;
-            ApplyPrinterMode(session);
-            ApplyColorModel(session);
-            if (session)
-                session->Keywords[KW_SPOOLOPTION].Current = GetSpoolOption();
-            UpdatePresetChangedMark();
-            return 1;
-        case IDC_ADVANCED_SETTING:
-            return OnAdvancedSetting();
-        case IDC_COLORMODEL_COMBO:
-            ApplyColorModel(session);
-            UpdatePresetChangedMark();
-            break;
-        case IDC_SPOOL_OPTION0:
-        case IDC_SPOOL_OPTION1:
-        case IDC_SPOOL_OPTION2:
-            if (session)
-                session->Keywords[KW_SPOOLOPTION].Current = GetSpoolOption();
-            UpdatePresetChangedMark();
-            break;
-        case IDC_PRINTERMODE_COMBO:
-            ApplyPrinterMode(session);
-            UpdatePresetChangedMark();
-            break;
-        case IDC_PRESET_SAVE:
-            OnSavePreset();
-            break;
-        case IDC_PRESET_SUMMARY:
-            OnSummaryPreset();
-            break;
-        case IDC_JOBNAME_BUTTON:
-            OnJobName();
-            break;
-        default:
-            break;
+            case IDC_RESTORE_DEFAULTS:
+                RefreshPage();
+                if (session)
+                    session->hWndPage = m_hWnd;
+                ApplyPrinterMode(session);
+                ApplyColorModel(session);
+                if (session)
+                    session->Keywords[KW_SPOOLOPTION].Current = GetSpoolOption();
+                UpdatePresetChangedMark();
+                return 1;
+            case IDC_ADVANCED_SETTING:
+                return OnAdvancedSetting();
+            case IDC_COLORMODEL_COMBO:
+                ApplyColorModel(session);
+                UpdatePresetChangedMark();
+                break;
+            case IDC_SPOOL_OPTION0:
+            case IDC_SPOOL_OPTION1:
+            case IDC_SPOOL_OPTION2:
+                if (session)
+                    session->Keywords[KW_SPOOLOPTION].Current = GetSpoolOption();
+                UpdatePresetChangedMark();
+                break;
+            case IDC_PRINTERMODE_COMBO:
+                ApplyPrinterMode(session);
+                UpdatePresetChangedMark();
+                break;
+            case IDC_PRESET_SAVE:
+                OnSavePreset();
+                break;
+            case IDC_PRESET_SUMMARY:
+                OnSummaryPreset();
+                break;
+            case IDC_JOBNAME_BUTTON:
+                OnJobName();
+                break;
+            default:
+                break;
         }
         ::SendMessageA(::GetParent(m_hWnd), PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
         return 1;

@@ -36,19 +36,19 @@ INT_PTR CALLBACK CModalDlg::DlgProc(HWND window, UINT message, WPARAM wParam, LP
     if (!self)
         return 0;
     switch (message) {
-    case WM_CLOSE:
-        ::EndDialog(window, IDCANCEL);
-        return 1;
-    case WM_DRAWITEM:
-        return self->OnDrawItem(lParam);
-    case WM_NOTIFY:
-        return self->OnNotify(wParam, lParam);
-    case WM_INITDIALOG:
-        return self->OnInitDialog(wParam, lParam);
-    case WM_COMMAND:
-        return self->OnCommand(HIWORD(wParam), LOWORD(wParam), lParam);
-    default:
-        return 0;
+        case WM_CLOSE:
+            ::EndDialog(window, IDCANCEL);
+            return 1;
+        case WM_DRAWITEM:
+            return self->OnDrawItem(lParam);
+        case WM_NOTIFY:
+            return self->OnNotify(wParam, lParam);
+        case WM_INITDIALOG:
+            return self->OnInitDialog(wParam, lParam);
+        case WM_COMMAND:
+            return self->OnCommand(HIWORD(wParam), LOWORD(wParam), lParam);
+        default:
+            return 0;
     }
 }
 
@@ -68,7 +68,8 @@ void CJobNameDlg::InitControls() {
     SessionRecord* session = Session();
     if (!session)
         return;
-    ::CheckDlgButton(m_hWnd, IDC_JOBNAME_AUTOMATIC, session->SpecificJobName == 0 ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(m_hWnd, IDC_JOBNAME_AUTOMATIC,
+                     session->SpecificJobName == 0 ? BST_CHECKED : BST_UNCHECKED);
     ::CheckDlgButton(m_hWnd, IDC_JOBNAME_TYPED, session->SpecificJobName == 1 ? BST_CHECKED : BST_UNCHECKED);
     char name[sizeof session->JobName + 1] = {};
     std::memcpy(name, session->JobName, sizeof session->JobName);
@@ -83,24 +84,24 @@ INT_PTR CJobNameDlg::OnCommand(int code, int id, LPARAM) {
     if (code != 0 && code != EN_CHANGE && code != EN_UPDATE)
         return 0;
     switch (id) {
-    case IDOK:
-        if (SaveData())
-            ::EndDialog(m_hWnd, IDOK);
-        return 1;
-    case IDCANCEL:
-        ::EndDialog(m_hWnd, IDCANCEL);
-        return 1;
-    case IDC_JOBNAME_AUTOMATIC:
-        EnableJobNameEdit(false);
-        return 1;
-    case IDC_JOBNAME_TYPED:
-        EnableJobNameEdit(true);
-        return 1;
-    case IDC_JOBNAME_EDIT:
-        LimitJobNameLength();
-        return 1;
-    default:
-        return 0;
+        case IDOK:
+            if (SaveData())
+                ::EndDialog(m_hWnd, IDOK);
+            return 1;
+        case IDCANCEL:
+            ::EndDialog(m_hWnd, IDCANCEL);
+            return 1;
+        case IDC_JOBNAME_AUTOMATIC:
+            EnableJobNameEdit(false);
+            return 1;
+        case IDC_JOBNAME_TYPED:
+            EnableJobNameEdit(true);
+            return 1;
+        case IDC_JOBNAME_EDIT:
+            LimitJobNameLength();
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -168,22 +169,26 @@ INT_PTR CALLBACK CSavePresetDlg::DlgProc(HWND window, UINT message, WPARAM wPara
 
 INT_PTR CSavePresetDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CLOSE:
-        ::EndDialog(m_hWnd, IDCANCEL);
-        return 1;
-    case WM_NOTIFY:
-        return OnNotify(wParam, lParam);
-    case WM_INITDIALOG:
-        return OnInitDialog(wParam, lParam);
-    case WM_COMMAND:
-        return OnCommand(HIWORD(wParam), LOWORD(wParam), lParam);
-    default:
-        return 0;
+        case WM_CLOSE:
+            ::EndDialog(m_hWnd, IDCANCEL);
+            return 1;
+        case WM_NOTIFY:
+            return OnNotify(wParam, lParam);
+        case WM_INITDIALOG:
+            return OnInitDialog(wParam, lParam);
+        case WM_COMMAND:
+            return OnCommand(HIWORD(wParam), LOWORD(wParam), lParam);
+        default:
+            return 0;
     }
 }
 
 INT_PTR CSavePresetDlg::OnInitDialog(WPARAM, LPARAM) {
-    const bool standard = m_Name && LoadPluginText(IDS_FAVORITE_STANDARD, kDialogTextBytes) == m_Name;
+    // No name of the standard entry is proposed (a favorite whose file bears one is chosen on the page by
+    // that name): OK would only refuse it.
+    const bool standard =
+        m_Name &&
+        !ReservedFavoriteName(m_Name, LoadPluginText(IDS_FAVORITE_STANDARD, kDialogTextBytes)).empty();
     ::SetDlgItemTextA(m_hWnd, IDC_PRESET_NAME, m_Name && !standard ? m_Name : "");
     ::SetDlgItemTextA(m_hWnd, IDC_PRESET_COMMENT, m_Comment ? m_Comment : "");
     return 1;
@@ -220,19 +225,20 @@ bool CSavePresetDlg::GetName() {
     const std::string name = ItemText(m_hWnd, IDC_PRESET_NAME, 512);
     const std::string standard = LoadPluginText(IDS_FAVORITE_STANDARD, kDialogTextBytes);
     switch (CheckFavoriteName(name, standard)) {
-    case FavoriteNameCheckT::Invalid:
-        Refuse(LoadPluginText(IDS_FAVORITE_NAME_INVALID, kDialogTextBytes), IDC_PRESET_NAME, true);
-        return false;
-    case FavoriteNameCheckT::Reserved: {
-        char message[512];
-        std::snprintf(message, sizeof message,
-                      LoadPluginText(IDS_DOCPROP_FAVORITE_NAME_RESERVED, kDialogTextBytes).c_str(),
-                      standard.c_str());
-        Refuse(message, IDC_PRESET_NAME, false);
-        return false;
-    }
-    case FavoriteNameCheckT::Accepted:
-        break;
+        case FavoriteNameCheckT::Invalid:
+            Refuse(LoadPluginText(IDS_FAVORITE_NAME_INVALID, kDialogTextBytes), IDC_PRESET_NAME, true);
+            return false;
+        case FavoriteNameCheckT::Reserved: {
+            char message[512];
+            const std::string reserved(ReservedFavoriteName(name, standard));
+            std::snprintf(message, sizeof message,
+                          LoadPluginText(IDS_DOCPROP_FAVORITE_NAME_RESERVED, kDialogTextBytes).c_str(),
+                          reserved.c_str());
+            Refuse(message, IDC_PRESET_NAME, false);
+            return false;
+        }
+        case FavoriteNameCheckT::Accepted:
+            break;
     }
     m_AcceptedName = name;
     return true;

@@ -157,6 +157,76 @@ TEST_F(SavePresetDialog, StandardNameIsNotProposed) {
     EXPECT_EQ(std::string(m_Name), Cp932("標準"));
 }
 
+// The page and the settings library may speak different languages (the page in Japanese, the favorites
+// summary in English): the save dialog refuses both modules' names of the standard entry in any letter case,
+// quoting the name the typed one stands for, and proposes none of them (a favorite whose file bears one is
+// chosen on the page by it). Before, "Standard" and "standard" were taken here, and the English summary then
+// refused to leave that favorite. The table runs in one dialog.
+TEST_F(SavePresetDialog, BothModulesStandardNamesAreRefusedInAnyLetterCase) {
+    struct Case {
+        std::string typed, quoted;
+    };
+    const Case cases[] = {{"Standard", "Standard"},
+                          {"standard", "Standard"},
+                          {"STANDARD", "Standard"},
+                          {Cp932("標準"), Cp932("標準")}};
+    std::strcpy(m_Name, "standard"); // the changed entry of a favorite saved so before
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        m_Services.AnswerMessageBox(IDOK);
+    m_Script.Then([](HWND d) { EXPECT_EQ(Text(d, IDC_PRESET_NAME), "") << "no standard name is proposed"; });
+    for (const Case& c : cases) {
+        m_Script.Then([&c](HWND d) {
+            SetText(d, IDC_PRESET_NAME, c.typed);
+            Click(d, IDOK);
+        });
+    }
+    m_Script.Then([](HWND d) {
+        SetText(d, IDC_PRESET_NAME, "Standard 2");
+        Click(d, IDOK);
+    });
+    EXPECT_EQ(Run(), IDOK);
+    ASSERT_EQ(m_Services.messageBoxes.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(m_Services.messageBoxes[i].text,
+                  Cp932("[名前]には\"") + cases[i].quoted + Cp932("\"以外の文字列を設定してください。"))
+            << cases[i].typed;
+        EXPECT_EQ(m_Services.messageBoxes[i].caption, Cp932("警告"));
+    }
+    EXPECT_EQ(std::string(m_Name), "Standard 2");
+}
+
+// The English module's save dialog keeps the same rule, in its own words: "標準" is refused as well as its
+// own "Standard", in any letter case. The table runs in one dialog.
+TEST_F(SavePresetDialog, TheEnglishModuleRefusesBothModulesStandardNames) {
+    const HMODULE english = ::LoadLibraryExA(MORVEK_PLUGIN_ENGLISH_MODULE, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(english, nullptr);
+    SetPluginInstance(english);
+    std::strcpy(m_Name, "Standard");
+    const std::string names[] = {Cp932("標準"), "standard"};
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        m_Services.AnswerMessageBox(IDOK);
+    m_Script.Then([](HWND d) { EXPECT_EQ(Text(d, IDC_PRESET_NAME), ""); });
+    for (const std::string& name : names) {
+        m_Script.Then([&name](HWND d) {
+            SetText(d, IDC_PRESET_NAME, name);
+            Click(d, IDOK);
+        });
+    }
+    m_Script.Then([](HWND d) {
+        SetText(d, IDC_PRESET_NAME, "Office");
+        Click(d, IDOK);
+    });
+    const INT_PTR result = Run();
+    SetPluginInstance(::GetModuleHandleA(nullptr));
+    ::FreeLibrary(english);
+    EXPECT_EQ(result, IDOK);
+    ASSERT_EQ(m_Services.messageBoxes.size(), std::size(names));
+    EXPECT_EQ(m_Services.messageBoxes[0].text, Cp932("[Name] must be other than \"標準\"."));
+    EXPECT_EQ(m_Services.messageBoxes[1].text, "[Name] must be other than \"Standard\".");
+    EXPECT_EQ(m_Services.messageBoxes[1].caption, "Warning");
+    EXPECT_EQ(std::string(m_Name), "Office");
+}
+
 TEST_F(SavePresetDialog, RefusalsKeepTheDialogAndTheBuffers) {
     for (int i = 0; i < 3; ++i)
         m_Services.AnswerMessageBox(IDOK);
@@ -176,12 +246,12 @@ TEST_F(SavePresetDialog, RefusalsKeepTheDialogAndTheBuffers) {
     m_Script.Then([](HWND d) { Click(d, IDCANCEL); });
     EXPECT_EQ(Run(), IDCANCEL);
     ASSERT_EQ(m_Services.messageBoxes.size(), 3u);
-    EXPECT_EQ(m_Services.messageBoxes[0].text,
-              Cp932("[名前]に無効な文字列が設定されています。1から27バイト(半角27/全角13文字)までの範囲内で設定してください。"));
-    EXPECT_EQ(m_Services.messageBoxes[1].text,
-              Cp932("[名前]には\"標準\"以外の文字列を設定してください。"));
+    EXPECT_EQ(m_Services.messageBoxes[0].text, Cp932("[名前]に無効な文字列が設定されています。1から27バイト("
+                                                     "半角27/全角13文字)までの範囲内で設定してください。"));
+    EXPECT_EQ(m_Services.messageBoxes[1].text, Cp932("[名前]には\"標準\"以外の文字列を設定してください。"));
     EXPECT_EQ(m_Services.messageBoxes[2].text,
-              Cp932("[コメント]に無効な文字列が設定されています。1から255バイト(半角255/全角127文字)までの範囲内で設定してください。"));
+              Cp932("[コメント]に無効な文字列が設定されています。1から255バイト(半角255/"
+                    "全角127文字)までの範囲内で設定してください。"));
     EXPECT_EQ(m_Services.messageBoxes[1].caption, Cp932("警告"));
     EXPECT_EQ(std::string(m_Name), "Office");
     EXPECT_EQ(std::string(m_Comment), "two sided");

@@ -1,8 +1,8 @@
 #pragma once
 // The document-properties page (template 4003): the presets (the standard settings and the favorites), the
-// job name, the colour mode, the printer mode, the spool option, the favorites summary and the settings window
-// of the settings library. Built anew for every window message; its state is the session (DWLP_USER), the
-// favorites manager and the preset combo box.
+// job name, the colour mode, the printer mode, the spool option, the favorites summary and the settings
+// window of the settings library. Built anew for every window message; its state is the session (DWLP_USER),
+// the favorites manager and the preset combo box.
 #include "driverui/win/PSPageDlg.h"
 
 #include <string>
@@ -58,9 +58,12 @@ public:
     void UpdatePresetCombo();
     void InitPresetCombo();
     void OnPresetSelChange(int byUser);
-    // The warning that the standard settings could not be read (the defaults file beside the driver).
+    // The warning that the standard settings could not be read (the defaults file beside the driver, or the
+    // option keys of the page information without which it is not read).
     void TellDefaultsUnread();
-    void SelectPresetByName(HWND combo, const std::string& name);
+    // Selects the entry of that text (a favorite's when `favorite`, else the standard entry; the first entry
+    // when none has it) and takes it as OnPresetSelChange(0) does.
+    void SelectPresetByName(HWND combo, const std::string& name, bool favorite);
     void UpdatePresetChangedMark();
     void StorePresetName(SessionRecord* session);
 
