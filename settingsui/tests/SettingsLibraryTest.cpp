@@ -34,6 +34,7 @@ constexpr int kCopiesEdit = 16579; // the basic page's copies (PG_NUMBR)
 constexpr int kCopiesBox = 16581;  // "部数を指定する": copies given (left clear, OK gives PG_NUMBR -1)
 constexpr int kOverviewTree = 16743; // the settings overview's tree
 constexpr int kBasicPage = 1;        // the page after the settings overview
+constexpr int kPageList = 16529;     // the window's page list
 
 using Entry = int (*)(ddb::CPrintOption*, ddb::CPrintOption*, char*, char*, char*, char*, HWND);
 
@@ -370,6 +371,56 @@ TEST_F(SettingsLibraryWindow, OpensOnTheSettingsOverview) {
         EXPECT_NE(shown, nullptr);
         EXPECT_EQ(shown, first) << "the window opens on its first page";
         EXPECT_TRUE(treeShown) << "the first page is the settings overview";
+    }
+}
+
+// The page list's column fits the list in either language, with or without the list's vertical scroll bar.
+// On an English system the window is shorter (the page area loses less to the system's language correction)
+// and its list shows a vertical scroll bar in both languages; its column kept its 225 pixels, wider than the
+// list inside the scroll bar, and a horizontal scroll bar stood over the last row. The list is given that
+// height here: the system language of the tests is Japanese.
+TEST_F(SettingsLibraryWindow, ThePageListShowsNoHorizontalScrollBarInEitherLanguage) {
+    struct Look {
+        bool vertical = false;
+        bool horizontal = true;
+        int column = 0;
+        int client = 0;
+    };
+    const auto look = [](HWND list) {
+        ::UpdateWindow(list);
+        RECT client{};
+        ::GetClientRect(list, &client);
+        const LONG style = ::GetWindowLongA(list, GWL_STYLE);
+        return Look{(style & WS_VSCROLL) != 0, (style & WS_HSCROLL) != 0, ListView_GetColumnWidth(list, 0),
+                    static_cast<int>(client.right)};
+    };
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        ASSERT_NO_FATAL_FAILURE(Load(language));
+        Look opened, shortened;
+        EXPECT_EQ(Run({
+                      [&](HWND sheet) {
+                          HWND list = ::GetDlgItem(sheet, kPageList);
+                          ASSERT_NE(list, nullptr);
+                          opened = look(list);
+                          RECT rect{};
+                          ::GetWindowRect(list, &rect);
+                          ::SetWindowPos(list, nullptr, 0, 0, rect.right - rect.left,
+                                         (rect.bottom - rect.top) / 2,
+                                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                          shortened = look(list);
+                      },
+                      [](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0); },
+                  }),
+                  0);
+        for (const auto& [how, seen] :
+             {std::pair{"as opened", opened}, std::pair{"made shorter", shortened}}) {
+            SCOPED_TRACE(how);
+            EXPECT_FALSE(seen.horizontal) << "a horizontal scroll bar";
+            EXPECT_GT(seen.column, 0);
+            EXPECT_LE(seen.column, seen.client) << "the column is wider than the list";
+        }
+        EXPECT_TRUE(shortened.vertical) << "the case's own premise: the rows need a vertical scroll bar";
     }
 }
 
