@@ -11,7 +11,8 @@ with its English captions (<Name>.rc beside <Name>_en.captions), the printer's p
   - a Japanese text that names a page of the Japanese page list (in brackets or quotes, before 画面 or タブ, or
     at the start before its colon) whose English text does not hold that page's English name, and an English
     text that names a page (on "X", on [X], on the X page, [X] tab, "X" page, ...) that the English page list
-    does not have;
+    does not have; the page lists are read as the window shows them, a row per page named by its caption path,
+    the layout pages (layout, imposition, booklet, repeat) one row of the layout title;
   - an English caption of an option line that is not the English page's label for its control, where the
     Japanese caption is the Japanese page's label (the control's own text, or its label, the static named like
     it with _LABEL); and one option line (key and Japanese caption) with two English captions;
@@ -52,7 +53,7 @@ GLOSSARY = 'resources/glossary.tsv'
 SEPARATOR = '::'
 
 # Cells of a page-information row.
-CELL_NAME, CELL_TYPE, CELL_PATH, CELL_CONTROL, CELL_CAPTION, CELL_GROUP, CELL_KEY = 1, 2, 4, 7, 8, 10, 21
+CELL_NAME, CELL_TYPE, CELL_PATH, CELL_ORDER, CELL_CONTROL, CELL_CAPTION, CELL_GROUP, CELL_KEY = 1, 2, 4, 5, 7, 8, 10, 21
 CELL_COUNT = 33
 
 DEFINE = re.compile(r'^\s*#\s*define\s+(\w+)\s+(-?\d+)\b')
@@ -88,6 +89,13 @@ class Row:
             return int(self.cells[CELL_TYPE])
         except ValueError:
             return -1
+
+    @property
+    def order(self):
+        try:
+            return int(self.cells[CELL_ORDER])
+        except ValueError:
+            return 0
 
     @property
     def control(self):
@@ -218,6 +226,52 @@ def check_page_names(info, faults):
                           f'of its caption path is "{last}": the settings tree shows no lines for it')
 
 
+# The strings by which the window's page list folds the layout pages into one row: a row whose text is the
+# layout title or the text of a layout mode is listed as the title, once (the layout mode's table in
+# device/src/LayoutMode.cpp).
+LAYOUT_TITLE = 'IDS_LAYOUT_TITLE'
+LAYOUT_MODE_TEXTS = ('IDS_LAYOUT_IMPOSITION', 'IDS_LAYOUT_BOOKLET', 'IDS_LAYOUT_REPEAT')
+
+
+def split_level(path):
+    """The first level of a caption path and the rest, as the window splits it: leading separators skipped, a
+    separator after an odd run of backslashes kept in the level (unescaped, as a doubled backslash is)."""
+    path = re.sub(rf'^(?:{SEPARATOR})+', '', path)
+    m = re.search(rf'(?<!\\)(?:\\\\)*{SEPARATOR}', path)
+    level, rest = (path[:m.end() - len(SEPARATOR)], path[m.end():]) if m else (path, '')
+    return level.replace('\\' + SEPARATOR, SEPARATOR).replace('\\\\', '\\'), rest
+
+
+def row_text(path):
+    """The text of a page's row in the page list: the only level of its caption path, else the second, and
+    for a member row (three levels or more) all after the second."""
+    first, rest = split_level(path)
+    if not rest:
+        return first
+    second, rest = split_level(rest)
+    return rest or second
+
+
+def listed_pages(info, names, strings):
+    """The pages the window's page list shows, by type, each with the text of its row, the layout pages folded
+    into the one row of the layout title: a page whose row text is listed already (a layout page after the
+    first) has no row. The pages of order 0, which the printer's window leaves out, count: the other sheet
+    modes' files list them, and the job status texts name them."""
+    ident = names.get(LAYOUT_TITLE, (None,))[0]
+    title = strings.get(ident)
+    folded = {strings.get(names.get(n, (None,))[0]) for n in LAYOUT_MODE_TEXTS} | {title}
+    listed = {}
+    texts = set()
+    for page_type, row in sorted(info.pages.items(), key=lambda p: (p[1].order, p[1].line)):
+        text = row_text(row[CELL_PATH])
+        if title is not None and text in folded:
+            text = title
+        if text not in texts:
+            texts.add(text)
+            listed[page_type] = text
+    return listed
+
+
 ENGLISH_PAGE_REFERENCES = [
     re.compile(r'\bon "([^"]+)"'),
     re.compile(r'\bon \[([^\]]+)\]'),
@@ -232,13 +286,14 @@ def japanese_page_reference(name):
     return re.compile(rf'[「\["”]{n}[」\]"”]|{n}(?:画面|タブ)|^{n}：')
 
 
-def check_page_references(texts, japanese_info, english_info, faults):
-    english_names = {row[CELL_NAME] for row in english_info.pages.values()}
+def check_page_references(texts, japanese_pages, english_pages, faults):
+    """japanese_pages, english_pages: the rows of each page list by page type (listed_pages)."""
+    english_names = set(english_pages.values())
     references = []
-    for page_type, row in japanese_info.pages.items():
-        english = english_info.pages.get(page_type)
-        if english is not None and row[CELL_NAME]:
-            references.append((japanese_page_reference(row[CELL_NAME]), row[CELL_NAME], english[CELL_NAME]))
+    for page_type, japanese_name in japanese_pages.items():
+        english_name = english_pages.get(page_type)
+        if english_name is not None and japanese_name:
+            references.append((japanese_page_reference(japanese_name), japanese_name, english_name))
     for where, japanese, english in texts:
         if english is None:
             continue
@@ -563,7 +618,8 @@ def check(root):
     texts = english_texts(japanese_strings, english_strings, controls, japanese_info, english_info)
     check_page_names(japanese_info, faults)
     check_page_names(english_info, faults)
-    check_page_references(texts, japanese_info, english_info, faults)
+    check_page_references(texts, listed_pages(japanese_info, names, japanese_strings),
+                          listed_pages(english_info, names, english_strings), faults)
     check_captions(japanese_info, english_info, controls, faults)
     check_glossary(glossary, texts, faults)
     check_glossary_terms(glossary, texts, faults)

@@ -55,6 +55,7 @@ LRESULT CPageListHeader::OnLButtonDblClk(WPARAM, LPARAM) {
 // --- common list
 
 UI_MESSAGE_MAP(CCommonPageListCtrl, CListCtrl, Message<&CCommonPageListCtrl::OnLButtonDown>(WM_LBUTTONDOWN),
+               Message<&CCommonPageListCtrl::OnSize>(WM_SIZE),
                Message<&CCommonPageListCtrl::OnPaintMessage>(WM_PAINT),
                Message<&CCommonPageListCtrl::OnPaintMessage>(WM_PRINTCLIENT))
 
@@ -77,14 +78,29 @@ void CCommonPageListCtrl::InitList() {
     // context took a third more time (the pictures are the same).
     SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
     const std::string caption = GetDelimitedField(platform::LoadResString(IDS_PAGE_LIST_CAPTION), 0, ',');
-    const int width = GetCommaFieldInt(platform::LoadResString(IDS_PAGE_LIST_WIDTH), 0);
-    InsertColumn(0, caption, LVCFMT_LEFT, width);
+    m_ColumnWidth = GetCommaFieldInt(platform::LoadResString(IDS_PAGE_LIST_WIDTH), 0);
+    InsertColumn(0, caption, LVCFMT_LEFT, m_ColumnWidth);
+    FitColumnToList();
     if (m_Header.m_hWnd == nullptr) {
         if (HWND header = GetHeaderCtrl())
             m_Header.SubclassWindow(header);
     }
     BuildImageList();
     BuildStateImageList();
+}
+
+void CCommonPageListCtrl::FitColumnToList() {
+    RECT client{};
+    GetClientRect(&client);
+    const int width = std::min<int>(m_ColumnWidth, client.right - client.left);
+    if (width > 0 && GetColumnWidth(0) != width)
+        SetColumnWidth(0, width);
+}
+
+LRESULT CCommonPageListCtrl::OnSize(WPARAM, LPARAM) {
+    const LRESULT result = Default();
+    FitColumnToList();
+    return result;
 }
 
 void CCommonPageListCtrl::BuildImageList() {

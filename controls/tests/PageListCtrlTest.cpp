@@ -487,6 +487,47 @@ TEST_F(PageList, TheColumnCannotBeResized) {
     EXPECT_EQ(list.GetColumnWidth(0), 225);
 }
 
+// The sheet's list is 230 pixels wide (226 inside its frame): the column's 225 pixels fit only while no
+// vertical scroll bar takes its room, and the printer's pages, more rows than the English window's list
+// shows, brought a horizontal scroll bar over the last row. The column keeps within the client area as the
+// vertical scroll bar comes and goes (the list's height, groups closed and opened), in both languages, and
+// has its 225 pixels again wherever they fit.
+TEST_F(PageList, TheColumnFitsTheListWhetherItsVerticalScrollBarShowsOrNot) {
+    const auto expectFits = [&](bool scrolls, const std::string& how) {
+        SCOPED_TRACE(how);
+        RECT client{};
+        list.GetClientRect(&client);
+        ASSERT_EQ((list.GetStyle() & WS_VSCROLL) != 0, scrolls) << "the case's own premise";
+        EXPECT_EQ(list.GetStyle() & WS_HSCROLL, 0u) << "a horizontal scroll bar";
+        EXPECT_EQ(list.GetColumnWidth(0), std::min<int>(225, client.right));
+    };
+    ForEachPrinterFile([&](const std::string&, CPageInfo& read) {
+        store = &read;
+        ::SendMessageA(tabs.m_hWnd, TCM_DELETEALLITEMS, 0, 0);
+        list.MoveWindow(0, 0, 230, 300);
+        std::vector<std::string> texts;
+        for (int i = 0; i < store->GetPageCount(); ++i)
+            texts.push_back(store->GetPageCaptionPath(i));
+        Build(texts);
+        expectFits(true, "the printer's pages in a short list");
+        list.MoveWindow(0, 0, 230, 900);
+        expectFits(false, "made tall enough for every row");
+        list.MoveWindow(0, 0, 230, 300);
+        expectFits(true, "made short again");
+    });
+    // A group's rows make the scroll bar come and go.
+    ::SendMessageA(tabs.m_hWnd, TCM_DELETEALLITEMS, 0, 0);
+    std::vector<std::string> grouped = {"x::Head", "x::Other"};
+    for (int member = 0; member < 20; ++member)
+        grouped.push_back("x::Head::M" + std::to_string(member));
+    Build(grouped);
+    expectFits(true, "the group open");
+    list.ExpandAllGroups(0);
+    expectFits(false, "the group closed");
+    list.ExpandAllGroups(1);
+    expectFits(true, "the group opened again");
+}
+
 TEST_F(PageList, AClickOnTheTriangleTogglesTheGroup) {
     Build(kGroupedTabs);
     RECT label{};

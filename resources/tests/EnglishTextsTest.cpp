@@ -38,8 +38,8 @@ TEST(EnglishTexts, NameEveryPageOptionAndTermAsTheGlossaryAndThePagesDo) {
     fs::remove(log, ignored);
 }
 
-// One page-information row (33 cells) of the small tree: a page of type 8 whose name and caption path may
-// differ.
+// One page-information row (33 cells) of the small tree: a page (of type 8 unless told) whose name and
+// caption path may differ.
 struct PageRow {
     std::string name;
     std::string path;
@@ -47,15 +47,17 @@ struct PageRow {
     std::string caption;
     std::string group;
     std::string key;
+    int type = 8;
+    int order = 70;
 };
 
 std::string Row(const PageRow& row) {
     std::vector<std::string> cells(33, "0");
     cells[0] = "P";
     cells[1] = row.name;
-    cells[2] = "8";
+    cells[2] = std::to_string(row.type);
     cells[4] = row.path;
-    cells[5] = "70";
+    cells[5] = std::to_string(row.order);
     cells[7] = std::to_string(row.control);
     cells[8] = row.caption;
     cells[10] = row.group;
@@ -234,6 +236,27 @@ TEST_F(EnglishTextsCheck, RefusesEachFaultWithItsRule) {
         EXPECT_NE(Log().find(c.message), std::string::npos) << Log();
         text = kept;
     }
+}
+
+// The window's page list shows the layout pages (the layout page and the page of each layout mode) as one
+// row named by the layout title: a message names that row, never a layout mode's page, whose name the list
+// does not show.
+TEST_F(EnglishTextsCheck, TakesThePageNamesAsThePageListFoldsTheLayoutPages) {
+    m_JapaneseStrings += "    IDS_LAYOUT_TITLE = 18632, \"レイアウト\"\n"
+                         "    IDS_LAYOUT_IMPOSITION = 18646, \"面付け\"\n";
+    m_EnglishStrings += "    IDS_LAYOUT_TITLE, \"Layout\"\n"
+                        "    IDS_LAYOUT_IMPOSITION, \"Imposition\"\n";
+    m_JapanesePage.push_back({"レイアウト", "レイアウト", 17100, "", "", "", 40, 80});
+    m_JapanesePage.push_back({"面付け", "面付け", 17101, "", "", "", 29, 81});
+    m_EnglishPage.push_back({"Layout", "Layout", 17100, "", "", "", 40, 80});
+    m_EnglishPage.push_back({"Imposition", "Imposition", 17101, "", "", "", 29, 81});
+    m_EnglishStrings += "    103, \"Set \"\"Fold\"\" on \"\"Layout\"\".\"\n";
+    EXPECT_TRUE(Check()) << Log();
+    m_EnglishStrings += "    104, \"Set \"\"Fold\"\" on \"\"Imposition\"\".\"\n";
+    EXPECT_FALSE(Check());
+    EXPECT_NE(Log().find("string 104: names a page \"Imposition\" that the English page list does not have"),
+              std::string::npos)
+        << Log();
 }
 
 // A message may name an option that no page shows by its display name, in the settings tree's "name : value"

@@ -470,6 +470,56 @@ TEST_F(SettingsLibraryWindow, OpensOnTheSettingsOverview) {
     }
 }
 
+// The page list's column fits the list in either language, with or without the list's vertical scroll bar.
+// On an English system the window is shorter (the page area loses less to the system's language correction)
+// and its list shows a vertical scroll bar in both languages; its column kept its 225 pixels, wider than the
+// list inside the scroll bar, and a horizontal scroll bar stood over the last row. The list is given that
+// height here: the system language of the tests is Japanese.
+TEST_F(SettingsLibraryWindow, ThePageListShowsNoHorizontalScrollBarInEitherLanguage) {
+    struct Look {
+        bool vertical = false;
+        bool horizontal = true;
+        int column = 0;
+        int client = 0;
+    };
+    const auto look = [](HWND list) {
+        ::UpdateWindow(list);
+        RECT client{};
+        ::GetClientRect(list, &client);
+        const LONG style = ::GetWindowLongA(list, GWL_STYLE);
+        return Look{(style & WS_VSCROLL) != 0, (style & WS_HSCROLL) != 0, ListView_GetColumnWidth(list, 0),
+                    static_cast<int>(client.right)};
+    };
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        ASSERT_NO_FATAL_FAILURE(Load(language));
+        Look opened, shortened;
+        EXPECT_EQ(Run({
+                      [&](HWND sheet) {
+                          HWND list = ::GetDlgItem(sheet, kPageList);
+                          ASSERT_NE(list, nullptr);
+                          opened = look(list);
+                          RECT rect{};
+                          ::GetWindowRect(list, &rect);
+                          ::SetWindowPos(list, nullptr, 0, 0, rect.right - rect.left,
+                                         (rect.bottom - rect.top) / 2,
+                                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                          shortened = look(list);
+                      },
+                      [](HWND sheet) { ::SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0); },
+                  }),
+                  0);
+        for (const auto& [how, seen] :
+             {std::pair{"as opened", opened}, std::pair{"made shorter", shortened}}) {
+            SCOPED_TRACE(how);
+            EXPECT_FALSE(seen.horizontal) << "a horizontal scroll bar";
+            EXPECT_GT(seen.column, 0);
+            EXPECT_LE(seen.column, seen.client) << "the column is wider than the list";
+        }
+        EXPECT_TRUE(shortened.vertical) << "the case's own premise: the rows need a vertical scroll bar";
+    }
+}
+
 // The settings overview in either language lists the option lines of the colour detail pages and the image
 // quality details page under the pages' nodes: the tree finds a page's node by the page's name, and these
 // pages are named as their nodes (once they had a name other than their caption path's last level, and no

@@ -62,6 +62,11 @@ public:
 
     // Extended styles, the column, the header subclass and both image lists.
     void InitList();
+    // Gives the column the texts' width (string 18598), or the list's client width where that is less: while
+    // its vertical scroll bar shows, the sheet's list is narrower than the texts' width, and a column wider
+    // than the client area brings a horizontal scroll bar over the last row. Runs again on every change of
+    // the client area (a scroll bar comes or goes with the rows).
+    void FitColumnToList();
     // Adds an item at its group's place: after the members of the top-level item of its group when that item
     // exists (which then has members), else at the end.
     void AddItem(const PageListItem& item);
@@ -109,6 +114,7 @@ public:
 protected:
     bool OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSize(WPARAM wParam, LPARAM lParam);
     // A paint (or a print into a device context) asks once whether the list has the focus, for every row it
     // draws (under Wine each time asks the server).
     LRESULT OnPaintMessage(WPARAM wParam, LPARAM lParam);
@@ -120,6 +126,7 @@ protected:
     CImageList m_SmallImages;
     CImageList m_StateImages;
     CPageListHeader m_Header;
+    int m_ColumnWidth = 0;       // the texts' width of the column in pixels; the list may give it less
     int m_PaintDepth = 0;        // paints under way (a row drawn outside one asks for the focus itself)
     bool m_PaintFocused = false; // whether the list had the focus when the outermost paint began
 };
