@@ -258,12 +258,16 @@ std::vector<OptionKey> StoredOptionKeys(CPrintOptionPropPage& page) {
     return keys;
 }
 
-// Whether the option holds the same value in both records: the same text, or, for a value the record keeps
-// scrambled (whose scrambled form changes at every scramble), the same clear text.
+// Whether the option holds the same value in both records: the same text, or, for the two passwords the
+// record keeps scrambled (whose scrambled form changes at every scramble), the same clear text. No other
+// value is read as scrambled: every text of hexadecimal digits unscrambles, those of at most two digits to
+// the empty text, so "0" and "1" would pass for the same.
 bool SameOptionValue(const ddb::CPrintOption& a, const ddb::CPrintOption& b, std::string_view key) {
     const std::string x = GetOptionValue(&a, key), y = GetOptionValue(&b, key);
     if (x == y)
         return true;
+    if (key != key::SP_FMPAS.Name() && key != key::USR_SCPS.Name())
+        return false;
     const std::optional<std::string> clearX = UnscrambleText(x), clearY = UnscrambleText(y);
     return clearX && clearY && *clearX == *clearY;
 }
