@@ -1464,8 +1464,10 @@ struct RefusalShown {
 using ResolveFn = void (*)(CPrintOptionPropPage& page);
 // A record an invariant may find refused so: the kind of record (the start of its name: "populated" and "odd"
 // of the page visit; "page type", "odd" and "the walk" of the revisit), the page type of the page that
-// refuses it, what the refusal shows, how the user resolves it on that page, and why. Any other refused
-// record, and any other page or reason, fails its invariant; the reset record, the defaults and the records
+// refuses it, what the refusal shows, how the user resolves it on that page, and why. The refusal must
+// account for its whole leave: any other box shown on it is a question the run answered, and what the answers
+// OK changed is what those questions offered (UnaccountedByRefusal). Any other refused record, and any other
+// page, reason or box, fails its invariant; the reset record, the defaults and the records
 // made to hold a conflicting pair are of no kind listed here, so they are never refused. Each invariant
 // resolves the refusal as named and goes on from that page (the page visit leaves it; the revisit shows the
 // next page, and its record is revisited once more; the walk's OK goes through): no record keeps the user on
