@@ -106,6 +106,10 @@ int CALLBACK CPrintOptionPropEdit::NoWordBreakProc(LPSTR, int current, int, int 
 }
 
 int CPrintOptionPropEdit::PasteText() {
+    // A read-only edit takes no paste, as it takes no typed character; the text is put in here with
+    // EM_REPLACESEL, which the control never refuses.
+    if (IsReadOnly())
+        return 0;
     std::string pasted = GetClipboardText();
     const std::string text = GetWindowText();
     const UINT limit = GetLimitText();

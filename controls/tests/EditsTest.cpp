@@ -41,6 +41,19 @@ public:
     std::string GetClipboardText() override { return clipboard; }
 };
 
+// An edit of any class with its clipboard, for the tables that paste into several classes.
+struct PasteTarget {
+    const char* name;
+    CPrintOptionPropEdit& edit;
+    std::string& clipboard;
+};
+template <class Base> PasteTarget Target(const char* name, WithClipboard<Base>& edit) {
+    return {name, edit, edit.clipboard};
+}
+
+// Ctrl+V as the keyboard delivers it to the edit (WM_CHAR 22).
+const std::string kCtrlV = "\x16";
+
 class Edits : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -176,6 +189,89 @@ TEST_F(Edits, AOneLineFieldTakesAPasteUpToItsFirstLineBreak) {
         edit.SetSel(static_cast<int>(c.start.size()), static_cast<int>(c.start.size()));
         edit.SendMessage(WM_PASTE);
         EXPECT_EQ(edit.GetWindowText(), c.expected) << c.start << " + " << c.clipboard;
+    }
+    EXPECT_TRUE(services.beeps.empty());
+}
+
+// Ctrl+V typed into the edits that filter characters reaches the same paste: their filters let the key
+// through (the paste itself filters nothing: a character the single-byte filter refuses when typed is
+// pasted), and the one-line field takes the text up to its first line break, whether it fits or is cut to
+// the limit, in place of the selection. The insertion is one step the user can undo (EM_UNDO, which Ctrl+Z
+// sends): the text before the paste comes back whole.
+TEST_F(Edits, CtrlVTypedIntoAFilteringEditPastesUpToTheFirstLineBreakUndoably) {
+    WithClipboard<CPrintOptFloatEdit> decimal;
+    Make(decimal, ES_AUTOHSCROLL | WS_TABSTOP, 901);
+    WithClipboard<CPrintOptPageEdit> pages;
+    Make(pages, ES_AUTOHSCROLL | WS_TABSTOP, 902);
+    WithClipboard<CCharacterEdit> singleByte;
+    Make(singleByte, ES_AUTOHSCROLL | WS_TABSTOP, 903);
+    singleByte.charFilter = &controls::SingleByteCharFilter;
+    struct Case {
+        PasteTarget target;
+        std::string start;
+        int selStart, selEnd;
+        std::string clipboard, expected;
+    };
+    const Case cases[] = {
+        {Target("decimal", decimal), "1", 1, 1, "2.5\r\n7", "12.5"}, // fits
+        {Target("decimal", decimal), "12.5", 0, 2, "7\r\n", "7.5"},  // in place of the selection
+        {Target("decimal", decimal), "123456789", 9, 9, "0.25\r\n", "1234567890"}, // cut to the limit
+        {Target("page list", pages), "1,", 2, 2, "3-5\n9", "1,3-5"},               // a lone LF
+        {Target("page list", pages), "1,2,3,4,5", 9, 9, "6,7\r8", "1,2,3,4,56"},
+        {Target("single-byte", singleByte), "ab", 2, 2, kA + "\r\ncd", "ab" + kA},
+        {Target("single-byte", singleByte), "abcdefgh", 8, 8, "x" + kA + "\r\ny", "abcdefghx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.target.name) + ": " + c.start + " + " + c.clipboard);
+        CPrintOptionPropEdit& edit = c.target.edit;
+        edit.SetLimitText(10);
+        c.target.clipboard = c.clipboard;
+        edit.SetWindowText(c.start);
+        edit.SetSel(c.selStart, c.selEnd);
+        TypeChars(edit, kCtrlV);
+        EXPECT_EQ(edit.GetWindowText(), c.expected);
+        edit.SendMessage(EM_UNDO);
+        EXPECT_EQ(edit.GetWindowText(), c.start) << "the paste undone";
+    }
+    EXPECT_TRUE(services.beeps.empty());
+}
+
+// A read-only edit takes no paste, as it takes no typed character: neither WM_PASTE nor Ctrl+V changes its
+// text, in any edit class, whatever the clipboard holds (a line break, where the one-line paste cuts the text
+// itself; more than fits, where the paste is cut to the limit; a text the control's own paste would take).
+// Before, the text the edit cut itself went in (EM_REPLACESEL, which the control never refuses).
+TEST_F(Edits, AReadOnlyEditTakesNoPaste) {
+    constexpr DWORD kReadOnly = ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP;
+    WithClipboard<CPrintOptionPropEdit> base;
+    Make(base, kReadOnly, 901);
+    WithClipboard<CExtendEdit> extended;
+    Make(extended, kReadOnly, 902);
+    WithClipboard<CPrintOptFloatEdit> decimal;
+    Make(decimal, kReadOnly, 903);
+    WithClipboard<CPrintOptPageEdit> pages;
+    Make(pages, kReadOnly, 904);
+    WithClipboard<CCharacterEdit> singleByte;
+    Make(singleByte, kReadOnly, 905);
+    singleByte.charFilter = &controls::SingleByteCharFilter;
+    const PasteTarget targets[] = {Target("base", base), Target("extended", extended),
+                                   Target("decimal", decimal), Target("page list", pages),
+                                   Target("single-byte", singleByte)};
+    for (const PasteTarget& target : targets) {
+        for (const std::string clipboard : {"2\r\n3", "23456789012", "2"}) {
+            for (const bool typed : {false, true}) {
+                SCOPED_TRACE(std::string(target.name) + ", " + clipboard +
+                             (typed ? ", Ctrl+V" : ", WM_PASTE"));
+                target.edit.SetLimitText(10);
+                target.clipboard = clipboard;
+                target.edit.SetWindowText("1");
+                target.edit.SetSel(1, 1);
+                if (typed)
+                    TypeChars(target.edit, kCtrlV);
+                else
+                    target.edit.SendMessage(WM_PASTE);
+                EXPECT_EQ(target.edit.GetWindowText(), "1");
+            }
+        }
     }
     EXPECT_TRUE(services.beeps.empty());
 }

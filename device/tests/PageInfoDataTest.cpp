@@ -1,7 +1,8 @@
 // Checks of the page-information files the system installs for the printer sheet mode: every row of both
 // language sets is well formed and names known page types, control identifiers and option keys, the layout
 // pages stand together, the options that messages name have their keyed items, and the English set has the
-// structure of the Japanese one.
+// structure of the Japanese one; every file delivered, the driver folder's too, reads the same as an editor
+// saves it.
 #include "device/LayoutMode.h"
 #include "device/PageInfo.h"
 
@@ -28,6 +29,20 @@ struct DataFile {
     bool english;
 };
 constexpr DataFile kFiles[] = {{"POptUI_PageInfo_Printer", false}, {"POptUI_PageInfo_PrinterENU", true}};
+// Every page-information file delivered: the printer's two above (the settings window's own) and the eight of
+// the driver folder, which the settings window opened from the plug-in's page reads (made from those two).
+constexpr DataFile kDeliveredFiles[] = {
+    kFiles[0],
+    kFiles[1],
+    {"POptUI_PageInfo_Printer_Morvek", false},
+    {"POptUI_PageInfo_Printer_Morvek_W8", false},
+    {"POptUI_PageInfo_Printer_Morvek_disable", false},
+    {"POptUI_PageInfo_Printer_Morvek_W8_disable", false},
+    {"POptUI_PageInfo_Printer_MorvekENU", true},
+    {"POptUI_PageInfo_Printer_Morvek_W8ENU", true},
+    {"POptUI_PageInfo_Printer_Morvek_disableENU", true},
+    {"POptUI_PageInfo_Printer_Morvek_W8_disableENU", true},
+};
 
 std::string Bytes(const DataFile& file) {
     return testsupport::ReadAll(testsupport::TestDataPath(std::string("pageinfo/") + file.name));
@@ -163,21 +178,28 @@ TEST(PageInfoData, PagesStandTogetherWithTheirOwnControls) {
     }
 }
 
+CPageInfo StoreOfBytes(const std::string& bytes) {
+    CPageInfo store;
+    platform::MemoryLineReader lines(bytes);
+    store.ReadRows(lines);
+    return store;
+}
+
 class PrinterPageInfo : public ::testing::TestWithParam<DataFile> {
 protected:
-    CPageInfo Read() const { return ReadBytes(Bytes(GetParam())); }
-    static CPageInfo ReadBytes(const std::string& bytes) {
-        CPageInfo store;
-        platform::MemoryLineReader lines(bytes);
-        store.ReadRows(lines);
-        return store;
-    }
+    CPageInfo Read() const { return StoreOfBytes(Bytes(GetParam())); }
 };
 
-// The delivered files as ordinary editors save them read as the files themselves: converted to CR LF a second
-// time (CR CR LF), with the tabs at the ends of the lines trimmed, with LF line ends and the last line ended
-// by a lone CR. The same pages with the same items, and every option key finds the same item.
-TEST_P(PrinterPageInfo, ReadsTheSameAsAnEditorSavesIt) {
+std::string FileName(const ::testing::TestParamInfo<DataFile>& info) {
+    return info.param.name;
+}
+
+class DeliveredPageInfo : public ::testing::TestWithParam<DataFile> {};
+
+// Each delivered file as ordinary editors save it reads as the file itself: converted to CR LF a second time
+// (CR CR LF), with the tabs at the ends of the lines trimmed, with LF line ends and the last line ended by a
+// lone CR. The same pages with the same items, and every option key finds the same item.
+TEST_P(DeliveredPageInfo, ReadsTheSameAsAnEditorSavesIt) {
     const std::string bytes = Bytes(GetParam());
     std::vector<std::string> lines;
     {
@@ -195,7 +217,8 @@ TEST_P(PrinterPageInfo, ReadsTheSameAsAnEditorSavesIt) {
         }
         return text;
     };
-    const CPageInfo expected = Read();
+    const CPageInfo expected = StoreOfBytes(bytes);
+    ASSERT_GT(expected.GetPageCount(), 0) << GetParam().name << " is missing or gives no page";
     struct Saved {
         const char* how;
         std::string bytes;
@@ -208,7 +231,7 @@ TEST_P(PrinterPageInfo, ReadsTheSameAsAnEditorSavesIt) {
     };
     for (const Saved& file : saved) {
         SCOPED_TRACE(std::string(GetParam().name) + ", " + file.how);
-        const CPageInfo store = ReadBytes(file.bytes);
+        const CPageInfo store = StoreOfBytes(file.bytes);
         ASSERT_EQ(store.GetPageCount(), expected.GetPageCount());
         for (int i = 0; i < store.GetPageCount(); ++i)
             EXPECT_EQ(store.GetPage(i), expected.GetPage(i)) << store.GetPageName(i);
@@ -281,6 +304,7 @@ TEST_P(PrinterPageInfo, OptionsNamedByMessagesHaveKeyedItems) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, PrinterPageInfo, ::testing::ValuesIn(kFiles),
                          [](const auto& info) { return info.param.english ? "English" : "Japanese"; });
+INSTANTIATE_TEST_SUITE_P(EveryFile, DeliveredPageInfo, ::testing::ValuesIn(kDeliveredFiles), FileName);
 
 TEST(PageInfoData, TheEnglishSetHasTheStructureOfTheJapaneseOne) {
     const std::vector<CCSVReader::Row> japanese = DataRows(Bytes(kFiles[0]));

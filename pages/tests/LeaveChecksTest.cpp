@@ -126,6 +126,17 @@ std::vector<Leave> RefusedUntil(const char* message, OptionKey focus, Act correc
     return {{.answers = {IDOK}, .boxes = {Message(message)}, .focus = focus}, {.act = correct, .left = true}};
 }
 
+const char* const kMixedSizesOnly =
+    "選択した設定はサイズ混在原稿をプリントするが有効の場合のみ指定可能です。";
+
+// The leaves over a finishing list that shows a value for mixed-size documents without mixed sizes: the
+// warning refuses the leave, the focus waits on the list, which still shows the value; once the user chooses
+// its first entry, the page is left.
+std::vector<Leave> WarnedUntilChosen(OptionKey list, int shows) {
+    return {{.answers = {IDOK}, .boxes = {Message(kMixedSizesOnly)}, .focus = list, .shows = shows},
+            {.act = Choose(list, 0), .left = true}};
+}
+
 struct LeaveCase {
     const char* name;
     int pageType;
@@ -390,8 +401,8 @@ template <typename Page> void RunLeaveCases(int pageType, ScriptedServices& serv
 // choice of the paper page), a refused leave shows that value, which after two changes that asked nothing is
 // not the record's. In the job bulk-edit mode a pair is asked about only while the check-column boxes of both
 // options are ticked (the sheet's check-column table): the choice changed twice with its box clear (no
-// question), then its box and the other option's ticked; leaving asks, Cancel refuses. Each case: the record, the
-// sheet's defaults (the replacements offered), the two changes, the choice and the option it is asked
+// question), then its box and the other option's ticked; leaving asks, Cancel refuses. Each case: the record,
+// the sheet's defaults (the replacements offered), the two changes, the choice and the option it is asked
 // against, and what the choice showed before its last change.
 struct SetBackCase {
     const char* name;
@@ -516,14 +527,21 @@ TEST(LeaveChecks, RefusedChoiceShowsItsValueBeforeTheLastChange) {
 // asked and its answer decides (Cancel keeps the page, OK adopts the replacement and the record is put
 // right); a refusal the user could not resolve there (a conflict only warned about, or a question whose
 // replacement would change nothing) is skipped, so that no locked value leaves Cancel as the only way out.
-// Each case: the page, the control (locked by its page-information item, or 0 where the page itself keeps it
-// disabled), the record, the sheet's defaults (the replacements offered), the leaves tried in turn, and what
-// the record holds once the page was left. The record stored is left again without a question.
+// Beside a locked case whose refusal is skipped stands its twin over the same row left usable: there the
+// same record is refused, and the user resolves it on the page. Each case: the page, the option of the row,
+// how its control is locked (or not), the record, the sheet's defaults (the replacements offered), the
+// leaves tried in turn, and what the record holds once the page was left. The record stored is left again
+// without a question.
+enum class LockT {
+    ByItem, // the page-information item shows the control disabled
+    ByPage, // the page's own rule keeps it disabled
+    None,   // the control is enabled: the usable twin of a locked case
+};
 struct LockedCase {
     const char* name;
     int pageType;
-    OptionKey locked;
-    bool lockedByItem; // the page-information item shows the control disabled (else the page's own rule)
+    OptionKey row;
+    LockT lock;
     Values values;
     Values replacements;
     std::vector<Leave> leaves;
@@ -535,7 +553,7 @@ const LockedCase kLockedCases[] = {
     {"special pages: special pages with booklets, the box disabled by the page",
      PageType_Special,
      key::BUILD_EXPG,
-     false,
+     LockT::ByPage,
      {{key::BUILD_EXPG, "1"}, {key::OUT_BKLP, "1"}},
      {{key::OUT_BKLP, "0"}},
      CancelThenOk(key::BUILD_EXPG, key::OUT_BKLP, 1),
@@ -544,7 +562,7 @@ const LockedCase kLockedCases[] = {
     {"special pages: special pages with mixed sizes, the box disabled by the page",
      PageType_Special,
      key::BUILD_EXPG,
-     false,
+     LockT::ByPage,
      {{key::BUILD_EXPG, "1"}, {key::OUT_SMX, "1"}},
      {},
      {{.left = true}},
@@ -552,32 +570,50 @@ const LockedCase kLockedCases[] = {
     {"output: a staple with saddle stitching, the staple locked",
      PageType_OutPut,
      key::OUT_STPL,
-     true,
+     LockT::ByItem,
      {{key::OUT_BKLP, "1"}, {key::OUT_BKLT, "1"}, {key::OUT_STPL, "1"}},
      {{key::OUT_BKLT, "0"}},
      CancelThenOk(key::OUT_STPL, key::OUT_BKLT, 1),
      {{key::OUT_STPL, "1"}, {key::OUT_BKLT, "0"}}},
+    // A finishing value for mixed-size documents without mixed sizes is only warned about: skipped over the
+    // locked list; over the usable list the warning refuses the leave until the user chooses another value.
     {"output: a staple for mixed sizes without mixed sizes, the staple locked",
      PageType_OutPut,
      key::OUT_STPL,
-     true,
+     LockT::ByItem,
      {{key::OUT_STPL, "36"}, {key::OUT_SMX, "0"}},
      {},
      {{.left = true}},
      {{key::OUT_STPL, "36"}, {key::OUT_SMX, "0"}}},
+    {"output: a staple for mixed sizes without mixed sizes, the staple usable",
+     PageType_OutPut,
+     key::OUT_STPL,
+     LockT::None,
+     {{key::OUT_STPL, "36"}, {key::OUT_SMX, "0"}},
+     {},
+     WarnedUntilChosen(key::OUT_STPL, 36),
+     {{key::OUT_STPL, "0"}, {key::OUT_SMX, "0"}}},
     {"output: a fold for mixed sizes without mixed sizes, the fold locked",
      PageType_OutPut,
      key::OUT_FOLD,
-     true,
+     LockT::ByItem,
      {{key::OUT_FOLD, "12"}, {key::OUT_SMX, "0"}},
      {},
      {{.left = true}},
      {{key::OUT_FOLD, "12"}, {key::OUT_SMX, "0"}}},
+    {"output: a fold for mixed sizes without mixed sizes, the fold usable",
+     PageType_OutPut,
+     key::OUT_FOLD,
+     LockT::None,
+     {{key::OUT_FOLD, "12"}, {key::OUT_SMX, "0"}},
+     {},
+     WarnedUntilChosen(key::OUT_FOLD, 12),
+     {{key::OUT_FOLD, "0"}, {key::OUT_SMX, "0"}}},
     // The mixed-size and job-building pages' own checks follow the rule.
     {"mixed sizes: mixed sizes with a staple, the switch locked",
      PageType_MixSize,
      key::OUT_SMX,
-     true,
+     LockT::ByItem,
      {{key::OUT_SMX, "1"}, {key::OUT_STPL, "5"}},
      {{key::OUT_STPL, "0"}},
      CancelThenOk(key::OUT_SMX, key::OUT_STPL, 1),
@@ -585,7 +621,7 @@ const LockedCase kLockedCases[] = {
     {"mixed sizes: a staple whose replacement is itself, the switch locked",
      PageType_MixSize,
      key::OUT_SMX,
-     true,
+     LockT::ByItem,
      {{key::OUT_SMX, "1"}, {key::OUT_STPL, "5"}},
      {{key::OUT_STPL, "5"}},
      {{.left = true}},
@@ -593,7 +629,7 @@ const LockedCase kLockedCases[] = {
     {"job building: a sheet of its own with booklets, the box locked",
      PageType_BuildJob,
      key::BUILD_NEW_SHEET,
-     true,
+     LockT::ByItem,
      {{key::BUILD_NEW_SHEET, "1"}, {key::OUT_BKLP, "1"}},
      {{key::OUT_BKLP, "0"}},
      CancelThenOk(key::BUILD_NEW_SHEET, key::OUT_BKLP, 1),
@@ -601,7 +637,7 @@ const LockedCase kLockedCases[] = {
     {"job building: booklets whose replacement are booklets, the box locked",
      PageType_BuildJob,
      key::BUILD_NEW_SHEET,
-     true,
+     LockT::ByItem,
      {{key::BUILD_NEW_SHEET, "1"}, {key::OUT_BKLP, "1"}},
      {{key::OUT_BKLP, "1"}},
      {{.left = true}},
@@ -614,14 +650,14 @@ template <typename Page> void RunLockedCases(int pageType, ScriptedServices& ser
             continue;
         SCOPED_TRACE(c.name);
         std::string pageInfo;
-        if (c.lockedByItem) {
+        if (c.lock == LockT::ByItem) {
             // The control of the option's first row (the binding table needs no window).
             const Page rows;
             int lockedId = 0;
             for (const sheet::PageBinding& row : rows.GetBindings())
-                if (row.key == c.locked && lockedId == 0)
+                if (row.key == c.row && lockedId == 0)
                     lockedId = row.controlId;
-            ASSERT_NE(lockedId, 0) << c.locked;
+            ASSERT_NE(lockedId, 0) << c.row;
             pageInfo = PageInfoWith("POptUI_PageInfo_Locked" + std::to_string(lockedId), pageType,
                                     {{lockedId, PageInfoCell::Visibility, "2"}});
             ASSERT_FALSE(pageInfo.empty());
@@ -630,9 +666,10 @@ template <typename Page> void RunLockedCases(int pageType, ScriptedServices& ser
         sheet.Sheet().m_Defaults.m_Record = WithValues(c.replacements).m_Record;
         sheet.Run(
             [&](Page& page, HWND) {
-                const HWND control = ControlOfKey(page, c.locked);
+                const HWND control = ControlOfKey(page, c.row);
                 ASSERT_NE(control, nullptr);
-                ASSERT_FALSE(::IsWindowEnabled(control)) << "the control is locked";
+                ASSERT_EQ(::IsWindowEnabled(control) != FALSE, c.lock == LockT::None)
+                    << (c.lock == LockT::None ? "the control is usable" : "the control is locked");
                 ExpectLeaves(sheet, page, c.leaves, c.stored, services);
             },
             PSBTN_CANCEL);

@@ -582,10 +582,11 @@ TEST_F(SettingsLibraryWindow, CancelHandsNothingBack) {
 }
 
 // Visiting every page of the window and pressing OK hands back the record it was given, byte for byte, but
-// the copy count: a page that was only looked at writes nothing, and the copies box left clear (as every
-// opening of the window starts it) leaves the copies to the application (PG_NUMBR -1); the saved-file kind,
-// which OK writes from the save-as-TIFF box, and an unset perfect-binding setting, which OK stores as none,
-// are the other values OK forces. Three records (the factory
+// for the values OK forces and the answer to the one question asked: a page that was only looked at writes
+// nothing; the copies box left clear (as every opening of the window starts it) leaves the copies to the
+// application (PG_NUMBR -1), the saved-file kind (SP_SAVEFT) is written from the save-as-TIFF box, and an
+// unset perfect-binding setting (OUT_PBSTF) is stored as none; over the unset record the spot colour page's
+// question, answered OK, writes the composite correction (CL_SPOTM). Three records (the factory
 // defaults of two printer types and a record with every option unset but the form print mode), in each
 // interface language; both languages show the same pages. With no form print mode chosen the registration's
 // form number is enabled and shows the unset number as it is, which the form print page refuses to be left
@@ -603,7 +604,8 @@ const char* const kSpotQuestionEnglish = "\"Apply CMYK color adjustment to spot 
                                          "spot color correction-Off\" cannot be set "
                                          "together. Change \"Composite spot color correction\" to On?";
 
-TEST_F(SettingsLibraryWindow, VisitingEveryPageAndPressingOkChangesOnlyTheCopiesLeftUnspecified) {
+TEST_F(SettingsLibraryWindow,
+       VisitingEveryPageAndPressingOkChangesOnlyTheForcedValuesAndTheSpotColourAnswer) {
     constexpr int kPagesTried = 64; // more than the window has; selecting past the last page does nothing
     struct Case {
         const char* name;

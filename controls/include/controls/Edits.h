@@ -40,7 +40,8 @@ public:
     static int CALLBACK NoWordBreakProc(LPSTR text, int current, int length, int action);
 
     // WM_PASTE: 1 lets the edit paste the clipboard text as it is, 0 means it was done here (cut to what
-    // fits) or refused. A one-line field (no ES_MULTILINE) takes the text up to its first line break only.
+    // fits) or refused. A one-line field (no ES_MULTILINE) takes the text up to its first line break only; a
+    // read-only edit (ES_READONLY) takes nothing.
     virtual int PasteText();
     virtual std::string GetClipboardText();
     // Bytes of the selected characters.

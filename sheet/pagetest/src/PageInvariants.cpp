@@ -8,6 +8,7 @@
 #include "sheet/pagetest/Records.h"
 
 #include "catalog/ChoiceListsByKey.h"
+#include "catalog/OptionDisplayText.h"
 #include "device/PageInfo.h"
 #include "optionmodel/Defaults.h"
 #include "optionmodel/OptionKeys.h"
@@ -15,10 +16,12 @@
 #include "optionmodel/OptionKeyTable.h"
 #include "optionmodel/OptionValues.h"
 #include "optionmodel/Scrambler.h"
+#include "platform/MessageFormat.h"
 #include "platform/Strings.h"
 #include "platform/ui/test/ModalDriver.h"
 #include "platform/ui/test/ScriptedServices.h"
 #include "rules/Availability.h"
+#include "rules/ConflictRules.h"
 #include "rules/PageItemRules.h"
 #include "sheet/PrintOptionPropPage.h"
 #include "sheet/PropMultiModePage.h"
@@ -255,12 +258,16 @@ std::vector<OptionKey> StoredOptionKeys(CPrintOptionPropPage& page) {
     return keys;
 }
 
-// Whether the option holds the same value in both records: the same text, or, for a value the record keeps
-// scrambled (whose scrambled form changes at every scramble), the same clear text.
-bool SameOptionValue(const ddb::CPrintOption& a, const ddb::CPrintOption& b, OptionKey key) {
+// Whether the option holds the same value in both records: the same text, or, for the two passwords the
+// record keeps scrambled (whose scrambled form changes at every scramble), the same clear text. No other
+// value is read as scrambled: every text of hexadecimal digits unscrambles, those of at most two digits to
+// the empty text, so "0" and "1" would pass for the same.
+bool SameOptionValue(const ddb::CPrintOption& a, const ddb::CPrintOption& b, std::string_view key) {
     const std::string x = GetOptionValue(&a, key), y = GetOptionValue(&b, key);
     if (x == y)
         return true;
+    if (key != key::SP_FMPAS.Name() && key != key::USR_SCPS.Name())
+        return false;
     const std::optional<std::string> clearX = UnscrambleText(x), clearY = UnscrambleText(y);
     return clearX && clearY && *clearX == *clearY;
 }
@@ -720,9 +727,11 @@ public:
     // that refuses to be left with a message alone (a typed value its leave checks refuse) has that edit
     // disabled too (kept by page type, see DisabledEdits) and is left again; with `retryAnswered`, so is a
     // page that refused after questions (their answers, OK, went into the record; a later check may refuse).
-    // Any other refusal is handed to `resolve` (with the index of the leave's first box), which resolves it
-    // on the page as the user does and answers true, and the page is left again; false leaves the page shown.
-    using Resolver = std::function<bool(CPrintOptionPropPage& page, std::size_t firstBox)>;
+    // Any other refusal is handed to `resolve` (with the index of the leave's first box and the record before
+    // and after the leave), which resolves it on the page as the user does and answers true, and the page is
+    // left again; false leaves the page shown.
+    using Resolver = std::function<bool(CPrintOptionPropPage& page, std::size_t firstBox,
+                                        const ddb::CPrintOption& before, const ddb::CPrintOption& after)>;
     std::string VisitEveryPage(const ScriptedServices* services = nullptr, bool retryAnswered = false,
                                const Resolver& resolve = {}) {
         std::string refused;
@@ -731,6 +740,7 @@ public:
             for (int round = 0; round < 12 && !shown; ++round) {
                 DisableRefusedNumbersOfActivePage();
                 const std::size_t from = services != nullptr ? services->messageBoxes.size() : 0;
+                const ddb::CPrintOption before = Sheet().m_WorkingOption;
                 shown = Sheet().SelectPage(i) != 0;
                 if (shown || services == nullptr)
                     break;
@@ -746,7 +756,7 @@ public:
                     m_Disabled[page->GetPageType()].push_back(page->GetPendingFocus());
                     continue;
                 }
-                if (!resolve || !resolve(*page, from))
+                if (!resolve || !resolve(*page, from, before, Sheet().m_WorkingOption))
                     break;
             }
             if (!shown) {
@@ -1454,8 +1464,10 @@ struct RefusalShown {
 using ResolveFn = void (*)(CPrintOptionPropPage& page);
 // A record an invariant may find refused so: the kind of record (the start of its name: "populated" and "odd"
 // of the page visit; "page type", "odd" and "the walk" of the revisit), the page type of the page that
-// refuses it, what the refusal shows, how the user resolves it on that page, and why. Any other refused
-// record, and any other page or reason, fails its invariant; the reset record, the defaults and the records
+// refuses it, what the refusal shows, how the user resolves it on that page, and why. The refusal must
+// account for its whole leave: any other box shown on it is a question the run answered, and what the answers
+// OK changed is what those questions offered (UnaccountedByRefusal). Any other refused record, and any other
+// page, reason or box, fails its invariant; the reset record, the defaults and the records
 // made to hold a conflicting pair are of no kind listed here, so they are never refused. Each invariant
 // resolves the refusal as named and goes on from that page (the page visit leaves it; the revisit shows the
 // next page, and its record is revisited once more; the walk's OK goes through): no record keeps the user on
@@ -1548,22 +1560,104 @@ constexpr auto kExpectedSkips = std::to_array<ExpectedSkip>({
      "the same for the special pages box"},
 });
 
-// Whether one of the texts shows the refusal.
-bool ShowsRefusal(const RefusalShown& shown, const std::vector<std::string>& texts) {
-    return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
-        return shown.message != 0 ? text == platform::LoadResString(shown.message)
-                                  : static_cast<bool>(NamesOptions(text, shown.first, shown.second));
-    });
+// Whether the text shows the refusal.
+bool ShowsRefusal(const RefusalShown& shown, const std::string& text) {
+    return shown.message != 0 ? text == platform::LoadResString(shown.message)
+                              : static_cast<bool>(NamesOptions(text, shown.first, shown.second));
+}
+
+// One box shown on a leave, with the answer the run gave it; `takenOut`: the message of a typed value the
+// run took out of the check by disabling its edit (as the control that governs it does).
+struct LeaveBox {
+    platform::ui::MessageBoxCall call;
+    int answer = IDCANCEL;
+    bool takenOut = false;
+};
+
+// The boxes shown since `from`, each answered `answer`.
+std::vector<LeaveBox> BoxesSince(const ScriptedServices& services, std::size_t from, int answer) {
+    std::vector<LeaveBox> boxes;
+    for (std::size_t i = from; i < services.messageBoxes.size(); ++i)
+        boxes.push_back({services.messageBoxes[i], answer});
+    return boxes;
+}
+
+// Whether `text` matches `pattern`, in which each byte kAnyText stands for any text (none too).
+constexpr char kAnyText = '\x01';
+bool MatchesPattern(std::string_view pattern, std::string_view text) {
+    if (pattern.empty())
+        return text.empty();
+    if (pattern.front() == kAnyText) {
+        for (std::size_t skip = 0; skip <= text.size(); ++skip)
+            if (MatchesPattern(pattern.substr(1), text.substr(skip)))
+                return true;
+        return false;
+    }
+    return !text.empty() && text.front() == pattern.front() &&
+           MatchesPattern(pattern.substr(1), text.substr(1));
+}
+
+// Whether the conflict question offers to change the option to the value it shows as `valueText` (the third
+// and fifth inserts of the question, whatever the first two options and values it names).
+bool OffersChange(const std::string& question, std::string_view changed, const std::string& valueText) {
+    const std::string anyText(1, kAnyText);
+    const std::string caption = GetOptionCaption(changed);
+    return !caption.empty() &&
+           MatchesPattern(platform::FormatPositional(platform::LoadResString(IDS_CONFLICT_QUESTION),
+                                                     {anyText, anyText, caption, anyText, valueText}),
+                          question);
+}
+
+// What of a leave the named refusal leaves unaccounted for (empty: nothing): the refusal is shown, every
+// other box is a question the run answered (or the message of a typed value the run took out of the check),
+// and every option whose value the leave changed (from `before` to `after`) took the value that a conflict
+// question answered OK on it offered. A warning shown beside the refusal, or a change that no question
+// answered OK offered, would otherwise hide behind the refusal.
+std::string UnaccountedByRefusal(const RefusalShown& shown, std::span<const LeaveBox> boxes,
+                                 const ddb::CPrintOption& before, const ddb::CPrintOption& after,
+                                 PrinterModelT model) {
+    std::string unaccounted;
+    bool refusalShown = false;
+    for (const LeaveBox& box : boxes) {
+        if (ShowsRefusal(shown, box.call.text))
+            refusalShown = true;
+        else if (!IsQuestion(box.call) && !box.takenOut)
+            unaccounted += "the box \"" + box.call.text + "\"; ";
+    }
+    if (!refusalShown)
+        return "no box shows the refusal";
+    for (const optionmodel::OptionKeyInfo& info : optionmodel::GetOptionKeyTable()) {
+        if (SameOptionValue(before, after, info.key))
+            continue;
+        const std::string value = GetOptionValue(&after, info.key, model);
+        const std::string valueText = GetOptionDisplayText(value, info.key, model, -1, nullptr, 1);
+        if (std::none_of(boxes.begin(), boxes.end(), [&](const LeaveBox& box) {
+                return box.answer == IDOK && IsQuestion(box.call) &&
+                       OffersChange(box.call.text, info.key, valueText);
+            }))
+            unaccounted += std::string(info.key) + " " + GetOptionValue(&before, info.key) + " -> " + value +
+                           ", which no question answered OK offered; ";
+    }
+    return unaccounted;
 }
 
 // The table's entry of a record the page refused (`pageType`; -1: the window's OK refused it) with the boxes
-// shown; null when the table names none.
+// of the leave, which changed the record from `before` to `after`; null when the table names none, or when
+// the refusal it names leaves part of the leave unaccounted for (said in `unaccounted`).
 const ExpectedSkip* FindExpectedSkip(SkippingT invariant, std::string_view record, int pageType,
-                                     const std::vector<std::string>& texts) {
-    for (const ExpectedSkip& known : kExpectedSkips)
-        if (known.invariant == invariant && known.pageType == pageType && record.starts_with(known.records) &&
-            ShowsRefusal(known.shown, texts))
+                                     std::span<const LeaveBox> boxes, const ddb::CPrintOption& before,
+                                     const ddb::CPrintOption& after, PrinterModelT model,
+                                     std::string& unaccounted) {
+    unaccounted.clear();
+    for (const ExpectedSkip& known : kExpectedSkips) {
+        if (known.invariant != invariant || known.pageType != pageType || !record.starts_with(known.records))
+            continue;
+        const std::string left = UnaccountedByRefusal(known.shown, boxes, before, after, model);
+        if (left.empty())
             return &known;
+        if (unaccounted.empty() || unaccounted == "no box shows the refusal")
+            unaccounted = left;
+    }
     return nullptr;
 }
 
@@ -1618,6 +1712,8 @@ struct LeaveOutcome {
     LeaveCheckedT how = LeaveCheckedT::Untouched;
     std::string boxes;              // the texts of the boxes shown, for a message
     std::vector<std::string> texts; // the same, one by one
+    std::vector<LeaveBox> answered; // the same, with the answers the run gave them
+    ddb::CPrintOption before;       // the record before the first try
 };
 
 // Leaves the page as it shows the record, as a user who insists on leaving does, and checks what the page's
@@ -1632,6 +1728,7 @@ LeaveOutcome LeaveAsTheChecksAllow(const std::function<bool()>& leave, CPrintOpt
                                    std::vector<int>& disabled) {
     LeaveOutcome outcome;
     std::size_t from = 0;
+    std::size_t attemptStart = 0; // the first box of the last try in outcome.answered
     const auto attempt = [&](int answer) {
         from = services.messageBoxes.size();
         services.AnswerUnscriptedMessageBoxes(answer);
@@ -1640,9 +1737,13 @@ LeaveOutcome LeaveAsTheChecksAllow(const std::function<bool()>& leave, CPrintOpt
         outcome.boxes += BoxTexts(services, from);
         const std::vector<std::string> texts = TextsSince(services, from);
         outcome.texts.insert(outcome.texts.end(), texts.begin(), texts.end());
+        attemptStart = outcome.answered.size();
+        const std::vector<LeaveBox> answered = BoxesSince(services, from, answer);
+        outcome.answered.insert(outcome.answered.end(), answered.begin(), answered.end());
         return left;
     };
     const BeforeLeave before = TakenBeforeLeave(page, sheet);
+    outcome.before = before.record;
     if (attempt(IDCANCEL)) {
         EXPECT_EQ(services.messageBoxes.size(), from) << "left although a box was answered Cancel";
         return outcome;
@@ -1662,6 +1763,8 @@ LeaveOutcome LeaveAsTheChecksAllow(const std::function<bool()>& leave, CPrintOpt
             }
             ::EnableWindow(refused, FALSE);
             disabled.push_back(page.GetPendingFocus());
+            for (std::size_t i = attemptStart; i < outcome.answered.size(); ++i)
+                outcome.answered[i].takenOut = true;
         }
         answeredOk = answeredOk || asked;
         if (attempt(asked ? IDOK : IDCANCEL)) {
@@ -1947,6 +2050,7 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
                             page->SendMessage(UM_RELOADPAGE);
                 for (int round = 0; round <= kRefusalsResolved; ++round) {
                     const std::size_t pressed = services.messageBoxes.size();
+                    const ddb::CPrintOption before = walk.Sheet().m_WorkingOption;
                     walk.Sheet().PressButton(PSBTN_OK);
                     // The system sheet lets its pages go when OK went through; a refused OK leaves a page
                     // current, the one that refused.
@@ -1954,16 +2058,17 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
                         return;
                     auto* page = dynamic_cast<CPrintOptionPropPage*>(walk.Sheet().GetActivePage());
                     const int refusingPage = page != nullptr ? page->GetPageType() : -1;
-                    const std::vector<std::string> refusal = TextsSince(services, pressed);
-                    std::string shown;
-                    for (const std::string& text : refusal)
-                        shown += "\"" + text + "\" ";
-                    const ExpectedSkip* skip =
-                        FindExpectedSkip(SkippingT::Walk, plan.name, refusingPage, refusal);
+                    const std::string shown = BoxTexts(services, pressed);
+                    std::string unaccounted;
+                    const ExpectedSkip* skip = FindExpectedSkip(
+                        SkippingT::Walk, plan.name, refusingPage, BoxesSince(services, pressed, IDOK), before,
+                        walk.Sheet().m_WorkingOption, subject.model, unaccounted);
                     if (skip == nullptr || page == nullptr || round == kRefusalsResolved) {
-                        unresolved =
-                            "page type " + std::to_string(refusingPage) + " refused the walk's OK (" + shown +
-                            (skip == nullptr ? "), as no table names" : "), resolved as named in vain");
+                        unresolved = "page type " + std::to_string(refusingPage) +
+                                     " refused the walk's OK (" + shown +
+                                     (skip != nullptr       ? "), resolved as named in vain"
+                                      : unaccounted.empty() ? "), as no table names"
+                                                            : "), as no table names (" + unaccounted + ")");
                         break;
                     }
                     std::cout << "note: " << plan.name << "(seed " << subject.seed
@@ -2096,9 +2201,19 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         std::vector<int> refusedBy;          // the page types of the pages that refused the last revisit
         std::vector<std::string> askedTexts; // the boxes of the last revisit, one by one
         std::string resolvedText;            // the named refusals the last revisit resolved
-        const SheetRun::Resolver resolve = [&](CPrintOptionPropPage& page, std::size_t firstBox) {
+        std::map<int, std::string> verdicts; // why the last revisit did not resolve a page type's refusal
+        int answering = IDOK;                // the answer of the last revisit's boxes
+        const SheetRun::Resolver resolve = [&](CPrintOptionPropPage& page, std::size_t firstBox,
+                                               const ddb::CPrintOption& before,
+                                               const ddb::CPrintOption& after) {
+            std::string unaccounted;
             const ExpectedSkip* skip = FindExpectedSkip(SkippingT::Revisit, name, page.GetPageType(),
-                                                        TextsSince(services, firstBox));
+                                                        BoxesSince(services, firstBox, answering), before,
+                                                        after, subject.model, unaccounted);
+            verdicts[page.GetPageType()] =
+                skip != nullptr
+                    ? ", resolved as named in vain: "
+                    : " as no table names" + (unaccounted.empty() ? "" : " (" + unaccounted + ")") + ": ";
             if (skip == nullptr)
                 return false;
             resolvedText += "page type " + std::to_string(page.GetPageType()) + " (" + skip->reason + "); ";
@@ -2113,6 +2228,8 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
             again.DisabledEdits() = disabled;
             std::string refused;
             resolvedText.clear();
+            verdicts.clear();
+            answering = answer;
             const std::size_t boxes = services.messageBoxes.size();
             services.AnswerUnscriptedMessageBoxes(answer);
             const bool closed =
@@ -2123,7 +2240,9 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
                               auto* last = dynamic_cast<CPrintOptionPropPage*>(again.Sheet().GetActivePage());
                               for (int round = 0; refused.empty() && last != nullptr && round < 4; ++round) {
                                   const std::size_t from = services.messageBoxes.size();
-                                  if (last->SendMessage(UM_COMMITPAGE) != 0 || !resolve(*last, from))
+                                  const ddb::CPrintOption before = again.Sheet().m_WorkingOption;
+                                  if (last->SendMessage(UM_COMMITPAGE) != 0 ||
+                                      !resolve(*last, from, before, again.Sheet().m_WorkingOption))
                                       break;
                               }
                               return refused.empty();
@@ -2162,9 +2281,7 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
                 refusedBy.push_back(-1); // the window's OK refused it
             for (int pageType : refusedBy)
                 ADD_FAILURE() << "page type " << pageType << " refuses the record"
-                              << (FindExpectedSkip(SkippingT::Revisit, name, pageType, askedTexts) != nullptr
-                                      ? ", resolved as named in vain: "
-                                      : " as no table names: ")
+                              << (verdicts.contains(pageType) ? verdicts[pageType] : " as no table names: ")
                               << asked;
             continue;
         }
@@ -2327,10 +2444,13 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                         ++skippedRecords;
                         std::cout << "note: " << slot.className << " in sheet mode " << mode << ": " << name
                                   << ": refused on leaving until a choice changes: " << outcome.boxes << "\n";
-                        const ExpectedSkip* skip =
-                            FindExpectedSkip(SkippingT::PageVisit, name, slot.pageType, outcome.texts);
+                        std::string unaccounted;
+                        const ExpectedSkip* skip = FindExpectedSkip(
+                            SkippingT::PageVisit, name, slot.pageType, outcome.answered, outcome.before,
+                            run.Sheet().m_WorkingOption, subject.model, unaccounted);
                         EXPECT_NE(skip, nullptr)
-                            << "the page refuses a record no table names: " << outcome.boxes;
+                            << "the page refuses a record no table names"
+                            << (unaccounted.empty() ? "" : " (" + unaccounted + ")") << ": " << outcome.boxes;
                         if (skip != nullptr) {
                             // The user resolves it on the page as the table names it (questions answered OK),
                             // and the page lets itself be left.
