@@ -91,12 +91,17 @@ void CheckTheRewriteOfACutFile(const std::string& bytes) {
     const std::size_t lastTab = bytes.rfind('\t');
     if (bytes.empty() || lastTab == bytes.size() - 1)
         return; // the file ends with an entry's tab: nothing is cut
+    // A piece with a line feed ends a header or comment line that the file without it lacks: such a file is
+    // read otherwise (a comment line without its line feed is read as pairs), it is not cut inside an entry.
+    if (bytes.find('\n', lastTab == std::string::npos ? 0 : lastTab + 1) != std::string::npos)
+        return;
     const std::string whole = lastTab == std::string::npos ? std::string() : bytes.substr(0, lastTab + 1);
     const ReadBack cut = Read(bytes);
     const ReadBack uncut = Read(whole);
-    if (!cut.result || !SameRead(cut, uncut))
-        return; // the cut is in the header or comment lines, not in the pairs
-    // The reader's rule: the piece after the last tab is no entry.
+    // The lines before the pairs read the same; the piece after the last tab is no entry (the reader's rule).
+    Check(SameRead(cut, uncut));
+    if (!cut.result)
+        return; // no header lines: no pairs
     Check(favorites::BuildFavoriteOptionText(cut.favorite.m_PrintOption, AllKeys(), true) ==
           favorites::BuildFavoriteOptionText(uncut.favorite.m_PrintOption, AllKeys(), true));
 
