@@ -101,6 +101,18 @@ protected:
         return request;
     }
 
+    // One language of a test that runs in both: the English module current while `english` holds it (the
+    // Japanese module's texts otherwise), and the page-information store closed, so the window's tree opens
+    // the set of that language as a fresh process meets it.
+    static void UseLanguage(bool inEnglish, std::optional<testsupport::EnglishLibrary>& english) {
+        CPageInfo::DeleteInstance();
+        english.reset();
+        if (inEnglish) {
+            english.emplace();
+            ASSERT_TRUE(english->Loaded());
+        }
+    }
+
     std::vector<std::string> Names(CFavoriteSetting* array, int count) {
         std::vector<std::string> names;
         for (int i = 0; i < count; ++i)
@@ -168,13 +180,8 @@ TEST_F(FavoriteSummary, ListsCurrentStandardAndFavoritesAndShowsTheSelectedEntry
 TEST_F(FavoriteSummary, TheEnglishModuleShowsThePagesOfTheEnglishSet) {
     std::vector<std::string> roots[2];
     for (const bool inEnglish : {false, true}) {
-        // The tree takes the store that is open: each language as a fresh process meets it.
-        CPageInfo::DeleteInstance();
         std::optional<testsupport::EnglishLibrary> english;
-        if (inEnglish) {
-            english.emplace();
-            ASSERT_TRUE(english->Loaded());
-        }
+        ASSERT_NO_FATAL_FAILURE(UseLanguage(inEnglish, english));
         std::vector<CFavoriteSetting> input = {Favorite("Office A")};
         std::vector<std::string>& shown = roots[inEnglish ? 1 : 0];
         EXPECT_EQ(Run(input, {[&](CFavoriteSummaryDialog& d) {
@@ -243,12 +250,8 @@ TEST_F(FavoriteSummary, TheTreeShowsTheLayoutModeOfEachFavorite) {
     const int modes[] = {LAYOUT_BOOKLET, LAYOUT_IMPOSITION, LAYOUT_NONE};
     for (const bool inEnglish : {false, true}) {
         SCOPED_TRACE(inEnglish ? "English" : "Japanese");
-        CPageInfo::DeleteInstance();
         std::optional<testsupport::EnglishLibrary> english;
-        if (inEnglish) {
-            english.emplace();
-            ASSERT_TRUE(english->Loaded());
-        }
+        ASSERT_NO_FATAL_FAILURE(UseLanguage(inEnglish, english));
         std::vector<CFavoriteSetting> input;
         for (const int mode : modes) {
             input.push_back(Favorite("Mode " + std::to_string(mode)));
@@ -355,12 +358,8 @@ TEST_F(FavoriteSummary, BothModulesStandardNamesInEitherLanguage) {
     const std::string japanese = Cp932("標準");
     for (const bool inEnglish : {false, true}) {
         SCOPED_TRACE(inEnglish ? "English" : "Japanese");
-        CPageInfo::DeleteInstance();
         std::optional<testsupport::EnglishLibrary> english;
-        if (inEnglish) {
-            english.emplace();
-            ASSERT_TRUE(english->Loaded());
-        }
+        ASSERT_NO_FATAL_FAILURE(UseLanguage(inEnglish, english));
         const std::string own = platform::LoadResString(IDS_FAVORITE_STANDARD);
         const std::string other = inEnglish ? japanese : "Standard";
         ASSERT_EQ(own, inEnglish ? "Standard" : japanese);
