@@ -102,13 +102,15 @@ timed() { # name command...
     wait "${step_pids[$name]}" || true
     timings+=("$(printf '%-28s %5d s' "$name" "$(step_seconds "$name")")")
     echo "-- $name: $(step_seconds "$name") s"
-    if [ "$(step_status "$name")" != 0 ]; then
-        echo "test-all: the step \"$name\" failed (exit code $(step_status "$name")); the run ends here" >&2
-        exit 1
-    fi
+    end_run_unless_passed "$name"
 }
 step_status() { # name: the step's exit code, or "none" when it did not end
     cat "$logs/$1.status" 2>/dev/null || echo none
+}
+end_run_unless_passed() { # name: a step the rest of the run needs
+    [ "$(step_status "$1")" = 0 ] && return 0
+    echo "test-all: the step \"$1\" failed (exit code $(step_status "$1")); the run ends here" >&2
+    exit 1
 }
 
 # Whether a process group has a process that is not a zombie.
@@ -187,11 +189,7 @@ echo "== windows build"
 timed "windows build" step_command windows-build "$here/build.sh" windows
 
 finish_step "install, Wine prefixes"
-if [ "$(step_status "install, Wine prefixes")" != 0 ]; then
-    echo "test-all: the step \"install, Wine prefixes\" failed (exit code $(step_status "install, Wine prefixes"));" \
-        "the run ends here" >&2
-    exit 1
-fi
+end_run_unless_passed "install, Wine prefixes"
 start_step "windows tests" step_command windows-tests "$here/wine-ctest.sh" "$root/windows" -j "$jobs"
 
 # The rest runs beside the windows tests and yields the processor to them: the native build and its tests, the

@@ -334,22 +334,21 @@ int CCommonPageTree::AddAllPageLines(CTreeModel& model) {
         if (GetPageLines(name, &lines) != 0 && !lines.empty())
             UpdatePageNode(model, name, &lines);
     };
-    // The layout pages share one node. Only the page of the record's layout mode gives lines; with every item
-    // shown the layout page gives its own too (which mode is on), and the mode's page is filled after it, as
-    // the layout page's update clears the node.
+    // The layout pages share one node, which the layout page's update clears. Only the page of the record's
+    // layout mode gives lines, filled last; with every item shown the layout page gives its own lines (which
+    // mode is on) before it.
     int modePage = -1;
     for (int i = 0; i < store->GetPageCount(); ++i) {
         const int pageType = store->GetPageType(i);
         if (CLayoutMode::IsLayoutPage(pageType)) {
             const int pageMode = CLayoutMode::PageToLayoutMode(pageType);
-            const bool modeLines = m_ShowAll != 0 && pageMode == LAYOUT_NONE;
-            if (!modeLines && pageMode != layoutMode)
-                continue;
-            if (!modeLines && m_ShowAll != 0) {
+            if (pageMode == layoutMode) {
                 if (modePage < 0)
                     modePage = i;
                 continue;
             }
+            if (m_ShowAll == 0 || pageMode != LAYOUT_NONE)
+                continue;
         }
         fill(i);
     }
