@@ -36,11 +36,7 @@ else()
     endif()
 endif()
 
-find_program(CCACHE_PROGRAM ccache)
-if(CCACHE_PROGRAM)
-    set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/Ccache.cmake)
 
 # -pipe: the compiler hands its assembly to the assembler through a pipe, not a temporary file.
 add_compile_options(-Wall -Wextra -pipe)

@@ -14,6 +14,14 @@
 # load, and a change that makes a case wait minutes longer than it should fails.
 set -uo pipefail
 checkout="$(cd "$(dirname "$0")/../.." && pwd)"
+# util-linux's script gives the terminal case its terminal; xvfb-run (with xauth) is what the display case's run
+# finds no X server with. scripts/setup-deps.sh installs the last two.
+for tool in script xvfb-run xauth; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is missing (scripts/setup-deps.sh installs it, as root): skipped"
+        exit 77
+    fi
+done
 # shellcheck source=checks.sh
 . "$checkout/scripts/tests/checks.sh"
 work="$check_work/a checkout with spaces"
