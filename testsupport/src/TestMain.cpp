@@ -75,7 +75,7 @@ std::FILE* OpenLiveProgress() {
     if (path.front() == '/')
         path = "Z:" + path;
 #endif
-    return std::fopen(path.c_str(), "a");
+    return std::fopen(path.c_str(), "ab"); // binary: lines end in a line feed alone, for the run to read
 }
 
 struct SkippedTest {
