@@ -416,8 +416,13 @@ TEST_F(DocumentProperties, AFavoriteNamedAsTheStandardEntryIsThatFavorite) {
     const std::string standard = Cp932("標準");
     ASSERT_TRUE(WriteFavorite(standard, "2\n15\n0\nComment=\nCL_CMODE=4\t\t"));
     ASSERT_TRUE(WriteFavorite("Standard", "2\n15\n0\nComment=\nCL_CMODE=3\t\t"));
+    // The list is the standard entry, then the favorites in the folder's order: "Standard", "標準". Entry 0
+    // bears the name and applies the standard settings' colour mode (the first), entry 2 bears it and
+    // applies the favorite's own; no other entry bears it (the favorite once).
     const std::string script = Cp932(R"(expect 1057 標準
 expect 1036 フルカラー1(RGB/CMYK)
+expect-entries 1057 2 標準
+expect-entries 1057 1 Standard
 select 1057 2
 expect 1057 標準
 expect 1036 フルカラー3(RGB/CMYK)
@@ -446,6 +451,7 @@ ok
     ASSERT_EQ(RunSheet(script, output), 0u) << Report();
     EXPECT_EQ(ScriptTrouble(Report()), "") << Report();
     EXPECT_EQ(StepsDone(Report(), "expect 1036"), 5u) << Report();
+    EXPECT_EQ(StepsDone(Report(), "expect-entries 1057"), 2u) << Report();
     EXPECT_EQ(StepsDone(Report(), "expect 65535"), 2u) << Report();
     // The job has the favorite's colour mode (CL_CMODE 4: the third entry, option V4 of the feature).
     EXPECT_NE(DriverFeatures(testsupport::ReadAll(output)).find("%%BeginFeature: *ColorModel V4\n"),
