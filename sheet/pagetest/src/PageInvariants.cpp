@@ -2221,17 +2221,19 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         std::vector<int> refusedBy;          // the page types of the pages that refused the last revisit
         std::vector<std::string> askedTexts; // the boxes of the last revisit, one by one
         std::string resolvedText;            // the named refusals the last revisit resolved
-        std::map<int, std::string> verdicts; // why the last revisit did not resolve a page type's refusal
+        // What the last revisit made of each refused leave of a page type, in order (a page that stays refused
+        // is left again when the next page is shown, a leave of its own).
+        std::map<int, std::string> verdicts;
         const SheetRun::Resolver resolve = [&](CPrintOptionPropPage& page, std::span<const LeaveBox> boxes,
                                                const ddb::CPrintOption& before,
                                                const ddb::CPrintOption& after) {
             std::string unaccounted;
             const ExpectedSkip* skip = FindExpectedSkip(SkippingT::Revisit, name, page.GetPageType(), boxes,
                                                         before, after, subject.model, unaccounted);
-            verdicts[page.GetPageType()] =
+            verdicts[page.GetPageType()] +=
                 skip != nullptr
-                    ? ", resolved as named in vain: "
-                    : " as no table names" + (unaccounted.empty() ? "" : " (" + unaccounted + ")") + ": ";
+                    ? "resolved as named; "
+                    : "as no table names" + (unaccounted.empty() ? "" : " (" + unaccounted + ")") + "; ";
             if (skip == nullptr)
                 return false;
             resolvedText += "page type " + std::to_string(page.GetPageType()) + " (" + skip->reason + "); ";
@@ -2294,9 +2296,9 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
             if (refusedBy.empty())
                 refusedBy.push_back(-1); // the window's OK refused it
             for (int pageType : refusedBy)
-                ADD_FAILURE() << "page type " << pageType << " refuses the record"
-                              << (verdicts.contains(pageType) ? verdicts[pageType] : " as no table names: ")
-                              << asked;
+                ADD_FAILURE() << "page type " << pageType << " refuses the record ("
+                              << (verdicts.contains(pageType) ? verdicts[pageType] : "as no table names")
+                              << "): " << asked;
             continue;
         }
         if (asked.empty()) {
