@@ -1498,8 +1498,9 @@ using ResolveFn = void (*)(CPrintOptionPropPage& page);
 // A record an invariant may find refused so: the kind of record (the start of its name: "populated" and "odd"
 // of the page visit; "page type", "odd" and "the walk" of the revisit), the page type of the page that
 // refuses it, what the refusal shows, how the user resolves it on that page, and why. The refusal must
-// account for its whole leave: any other box shown on it is a question the run answered, and what the answers
-// OK changed is what those questions offered (UnaccountedByRefusal). Any other refused record, and any other
+// account for its whole leave, every try of it (the questions answered and the typed values taken out of the
+// check on the way): any other box shown on it is a question the run answered, and what the answers OK
+// changed is what those questions offered (UnaccountedByRefusal). Any other refused record, and any other
 // page, reason or box, fails its invariant; the reset record, the defaults and the records
 // made to hold a conflicting pair are of no kind listed here, so they are never refused. Each invariant
 // resolves the refusal as named and goes on from that page (the page visit leaves it; the revisit shows the
@@ -1631,9 +1632,9 @@ bool OffersChange(const std::string& question, std::string_view changed, const s
 
 // What of a leave the named refusal leaves unaccounted for (empty: nothing): the refusal is shown, every
 // other box is a question the run answered (or the message of a typed value the run took out of the check),
-// and every option whose value the leave changed (from `before` to `after`) took the value that a conflict
-// question answered OK on it offered. A warning shown beside the refusal, or a change that no question
-// answered OK offered, would otherwise hide behind the refusal.
+// and every option whose value the leave changed (from `before`, the record before its first try, to
+// `after`) took the value that a conflict question answered OK on it offered. A warning shown beside the
+// refusal, or a change that no question answered OK offered, would otherwise hide behind the refusal.
 std::string UnaccountedByRefusal(const RefusalShown& shown, std::span<const LeaveBox> boxes,
                                  const ddb::CPrintOption& before, const ddb::CPrintOption& after,
                                  PrinterModelT model) {
