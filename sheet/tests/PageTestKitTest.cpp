@@ -16,7 +16,6 @@
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 #include "rules/ConflictRules.h"
-#include "testsupport/Cp932.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -134,7 +133,7 @@ public:
             return 0;
         return CPrintOptionPropPage::Validate();
     }
-    // The fault of the build-option mode: a store that sets the common-setting flag of its colour mode,
+    // The fault of the build-option mode: a store that sets the common-setting flag of the colour mode,
     // whatever the page shows.
     void StoreToOwnRecord(StoreT store) override {
         CPrintOptionPropPage::StoreToOwnRecord(store);
