@@ -11,6 +11,8 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <unordered_set>
+#include <utility>
 
 namespace favorites {
 namespace {
@@ -29,52 +31,116 @@ void AppendFlattened(std::string& out, std::string_view text) {
         out.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
 }
 
-// The start of the entry of key in text: the first place where key and "=" stand at the start of the text
-// or right after a tab. A key that merely appears inside another entry's value is never taken.
-std::size_t FindEntry(std::string_view text, std::string_view key) {
-    for (std::size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
-        if ((at == 0 || text[at - 1] == '\t') && at + key.size() < text.size() &&
-            text[at + key.size()] == '=')
-            return at;
-    }
-    return std::string_view::npos;
+// One entry as the reader frames it, from pos: its key is every byte but a tab before the first "=", its
+// value every byte up to the first tab after that "=", which ends the entry. nullopt when the end of the text
+// cuts the entry off before that tab (with or without its "=").
+struct EntrySpan {
+    std::size_t eq;  // the "=" after the key
+    std::size_t tab; // the tab that ends the value
+};
+std::optional<EntrySpan> NextEntry(std::string_view text, std::size_t pos) {
+    const std::size_t eq = text.find('=', pos);
+    if (eq == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t tab = text.find('\t', eq + 1);
+    if (tab == std::string_view::npos)
+        return std::nullopt;
+    return EntrySpan{eq, tab};
 }
 
-// SetPair's step on any text: 0 when key or entry are over their limits or the result would exceed limit.
-int PutPair(std::string& text, std::string_view key, std::string_view value, std::size_t limit) {
-    if (key.empty() || key.size() > KeyLimit)
-        return 0;
+// Whether the bytes before an entry's "=" are key as the reader takes them: with their tabs passed over.
+bool IsKeyOf(std::string_view keyBytes, std::string_view key) {
+    std::size_t matched = 0;
+    for (const char c : keyBytes) {
+        if (c == '\t')
+            continue;
+        if (matched == key.size() || c != key[matched])
+            return false;
+        ++matched;
+    }
+    return matched == key.size();
+}
+
+// The entry of key in a pair text from pos on, as the reader frames the text, so that the reader takes what
+// is put there under that key (a key with "=" inside another entry's value is never taken, nor is a key
+// after a tab inside another entry's key). [start, tab) is the entry from its first byte that is not a tab
+// to the tab that ends its value.
+struct FoundEntry {
+    std::size_t start;
+    std::size_t tab;
+};
+std::optional<FoundEntry> FindEntry(std::string_view text, std::string_view key, std::size_t pos = 0) {
+    while (const auto entry = NextEntry(text, pos)) {
+        if (IsKeyOf(text.substr(pos, entry->eq - pos), key))
+            return FoundEntry{text.find_first_not_of('\t', pos), entry->tab};
+        pos = entry->tab + 1;
+    }
+    return std::nullopt;
+}
+
+// Takes an entry out of text with the tab that ends it and the second tab of its pair, so that the entries
+// around it stay as they were.
+void EraseEntry(std::string& text, const FoundEntry& entry) {
+    std::size_t end = entry.tab + 1;
+    if (end < text.size() && text[end] == '\t')
+        ++end;
+    text.erase(entry.start, end - entry.start);
+}
+
+// KEY=VALUE as a file holds it (tabs and line breaks of the value as blanks); nullopt when the key or the
+// entry are over their limits, or the key holds a byte that would end it early ("=" or a tab).
+std::optional<std::string> MakeEntry(std::string_view key, std::string_view value) {
+    if (key.empty() || key.size() > KeyLimit || key.find_first_of("=\t") != std::string_view::npos)
+        return std::nullopt;
     std::string entry;
-    entry.reserve(key.size() + 1 + value.size() + 2);
+    entry.reserve(key.size() + 1 + value.size());
     entry.append(key);
     entry.push_back('=');
     AppendFlattened(entry, value);
     if (entry.size() > EntryLimit)
+        return std::nullopt;
+    return entry;
+}
+
+// SetPair's step on any text: 0 when MakeEntry refuses the pair or the result would exceed limit. The key's
+// entry keeps its place; a later entry of the same key (a hand-edited file), which the reader would take
+// over it, goes.
+int PutPair(std::string& text, std::string_view key, std::string_view value, std::size_t limit) {
+    const auto entry = MakeEntry(key, value);
+    if (!entry)
         return 0;
-    const std::size_t at = FindEntry(text, key);
-    if (at == std::string::npos) {
-        if (text.size() + entry.size() + 2 > limit)
+    const auto found = FindEntry(text, key);
+    if (!found) {
+        if (text.size() + entry->size() + 2 > limit)
             return 0;
-        text.append(entry);
+        text.append(*entry);
         text.append("\t\t");
         return 1;
     }
-    const std::size_t tab = text.find('\t', at);
-    const std::size_t oldEnd = tab == std::string::npos ? text.size() : tab;
-    if (text.size() - (oldEnd - at) + entry.size() > limit)
+    std::string updated = text;
+    updated.replace(found->start, found->tab - found->start, *entry);
+    const std::size_t after = found->start + entry->size() + 1;
+    while (const auto later = FindEntry(updated, key, after))
+        EraseEntry(updated, *later);
+    if (updated.size() > limit)
         return 0;
-    text.replace(at, oldEnd - at, entry);
+    text = std::move(updated);
     return 1;
 }
 
 // The pairs of a file that ends inside its last entry (cut off before the tab that ends it) without that
-// entry: the reader takes an entry only up to its tab and drops a cut one, so the rewrite drops it too, with
-// or without its "=" and wherever it was cut (inside a double-byte character too). Closing it instead would
-// make its shortened value an entry read from then on, and leaving it open would run the pair appended after
-// it into its value.
+// entry: the reader drops a cut entry, so the rewrite drops it too, with or without its "=" and wherever it
+// was cut (inside a double-byte character, or after a tab inside its key, which the reader passes over).
+// What goes starts where the reader starts that entry, after the tabs that end the last complete one.
+// Closing it instead would make its shortened value an entry read from then on, and leaving any of it would
+// run the pair appended after it into its key or value.
 void DropCutEntry(std::string& pairs) {
-    const std::size_t lastTab = pairs.find_last_of('\t');
-    pairs.erase(lastTab == std::string::npos ? 0 : lastTab + 1);
+    std::size_t end = 0;
+    while (const auto entry = NextEntry(pairs, end))
+        end = entry->tab + 1;
+    const std::size_t cut = pairs.find_first_not_of('\t', end);
+    if (cut != std::string::npos)
+        pairs.erase(cut);
 }
 
 // The value text of key in option (favorites-file form); nullopt when the key gives none.
@@ -127,12 +193,18 @@ std::int32_t ParseHeaderNumber(std::string_view text) noexcept {
 
 std::string BuildFavoriteOptionText(const ddb::CPrintOption& option, std::span<const std::string> keys,
                                     bool includeAuthenticationKeys) {
+    // The pairs as SetPair puts them into an empty text, in one pass: a key listed again keeps its first
+    // entry, which already holds its value.
     std::string text;
+    std::unordered_set<std::string_view> put;
     for (const std::string& key : keys) {
-        if (!includeAuthenticationKeys && IsKeptOutOfFiles(key))
+        if ((!includeAuthenticationKeys && IsKeptOutOfFiles(key)) || !put.insert(key).second)
             continue;
-        if (const auto value = ValueOf(key, option))
-            PutPair(text, key, *value, std::numeric_limits<std::size_t>::max());
+        const auto value = ValueOf(key, option);
+        if (const auto entry = value ? MakeEntry(key, *value) : std::nullopt) {
+            text.append(*entry);
+            text.append("\t\t");
+        }
     }
     return text;
 }
@@ -215,37 +287,29 @@ int CFavoriteFile::ReadOptions(CFavoriteSetting* favorite) {
     if (favorite == nullptr)
         return 0;
     const std::string_view bytes(m_Bytes);
-    std::size_t pos = m_Pos;
     char key[KeyLimit + 1];
     char value[ValueLimit + 1];
-    while (pos < bytes.size()) {
-        // The key: every byte but a tab up to the first "=".
+    std::size_t pos = m_Pos;
+    while (const auto entry = NextEntry(bytes, pos)) {
+        const std::size_t keyStart = std::exchange(pos, entry->tab + 1);
         std::size_t keyLength = 0;
         bool overlong = false;
-        std::size_t eq = pos;
-        for (; eq < bytes.size() && bytes[eq] != '='; ++eq) {
-            if (bytes[eq] == '\t')
+        for (std::size_t at = keyStart; at < entry->eq; ++at) {
+            if (bytes[at] == '\t')
                 continue;
-            if (keyLength < KeyLimit)
-                key[keyLength] = bytes[eq];
-            else
+            if (keyLength == KeyLimit) {
                 overlong = true;
-            ++keyLength;
+                break;
+            }
+            key[keyLength++] = bytes[at];
         }
-        if (eq >= bytes.size())
-            break; // no "=": cut off by the end of the file
-        // The value: every byte up to the next tab, which ends the entry.
-        const std::size_t tab = bytes.find('\t', eq + 1);
-        if (tab == std::string_view::npos)
-            break; // cut off by the end of the file
-        const std::size_t valueLength = tab - eq - 1;
-        pos = tab + 1;
+        const std::size_t valueLength = entry->tab - entry->eq - 1;
         if (overlong || valueLength > ValueLimit)
             continue;
         const std::string_view keyText(key, keyLength);
         if (keyLength == 0 || IsKeptOutOfFiles(keyText))
             continue;
-        std::memcpy(value, bytes.data() + eq + 1, valueLength);
+        std::memcpy(value, bytes.data() + entry->eq + 1, valueLength);
         value[valueLength] = '\0';
         AccessPrintOptionByKey(keyText, std::span<char>(value, valueLength + 1), favorite->m_PrintOption, 1,
                                1);
@@ -287,16 +351,10 @@ int CFavoriteFile::SetPair(std::string_view key, std::string_view value) {
 int CFavoriteFile::RemovePair(std::string_view key) {
     if (key.empty())
         return 0;
-    const std::size_t at = FindEntry(m_PairText, key);
-    if (at == std::string::npos)
+    const auto found = FindEntry(m_PairText, key);
+    if (!found)
         return 0;
-    std::size_t end = m_PairText.find('\t', at);
-    if (end == std::string::npos)
-        end = m_PairText.size();
-    // The entry's own tabs go with it (at most two), so the entries around it stay as they were.
-    for (int n = 0; n < 2 && end < m_PairText.size() && m_PairText[end] == '\t'; ++n)
-        ++end;
-    m_PairText.erase(at, end - at);
+    EraseEntry(m_PairText, *found);
     return 1;
 }
 

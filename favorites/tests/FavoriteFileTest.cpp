@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -293,7 +295,7 @@ struct PairCase {
 };
 
 TEST(FavoriteFileTest, SetPairReplacesOnlyAtAnEntryStartAndKeepsTheBudget) {
-    const std::string fill(4990, 'x');
+    const std::string fill = "F=" + std::string(4988, 'x');
     const std::string nearlyFull = "B=1\t\t" + fill + "\t\t"; // 4,997 bytes
     const std::vector<PairCase> cases = {
         {"empty text", "", "PG_NUMBR", "5", 1, "PG_NUMBR=5\t\t"},
@@ -313,12 +315,21 @@ TEST(FavoriteFileTest, SetPairReplacesOnlyAtAnEntryStartAndKeepsTheBudget) {
         {"key of 20 bytes", "", std::string(20, 'K'), "1", 0, ""},
         {"entry of 609 bytes", "", "K", std::string(607, 'v'), 1, "K=" + std::string(607, 'v') + "\t\t"},
         {"entry of 610 bytes", "", "K", std::string(608, 'v'), 0, ""},
-        {"appended to 4,999 bytes", std::string(4992, 'x') + "\t\t", "C", "1", 1,
-         std::string(4992, 'x') + "\t\tC=1\t\t"},
-        {"appended over the budget", std::string(4993, 'x') + "\t\t", "C", "1", 0,
-         std::string(4993, 'x') + "\t\t"},
+        {"appended to 4,999 bytes", "F=" + std::string(4990, 'x') + "\t\t", "C", "1", 1,
+         "F=" + std::string(4990, 'x') + "\t\tC=1\t\t"},
+        {"appended over the budget", "F=" + std::string(4991, 'x') + "\t\t", "C", "1", 0,
+         "F=" + std::string(4991, 'x') + "\t\t"},
         {"replaced to 4,999 bytes", nearlyFull, "B", "123", 1, "B=123\t\t" + fill + "\t\t"},
         {"replaced over the budget", nearlyFull, "B", "1234", 0, nearlyFull},
+        // The entries as the reader frames them (a hand-edited file).
+        {"key with a tab in it", "A=1\t\tPG_\tNUMBR=3\t\tB=2\t\t", "PG_NUMBR", "5", 1,
+         "A=1\t\tPG_NUMBR=5\t\tB=2\t\t"},
+        {"key after a tab inside another key", "X\t\tPG_NUMBR=3\t\t", "PG_NUMBR", "5", 1,
+         "X\t\tPG_NUMBR=3\t\tPG_NUMBR=5\t\t"},
+        {"later entries of the key go", "PG_NUMBR=1\t\tA=1\t\tPG_NUMBR=2\t\tPG_NUMBR=4\t", "PG_NUMBR", "5", 1,
+         "PG_NUMBR=5\t\tA=1\t\t"},
+        {"key with \"=\"", "", "A=B", "1", 0, ""},
+        {"key with a tab", "", "A\tB", "1", 0, ""},
     };
     for (const PairCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -406,41 +417,28 @@ TEST(FavoriteFileTest, RewriteOfAFileThatIsNoFavoriteKeepsNothingOfIt) {
     EXPECT_EQ(testsupport::ReadAll(path), "0\n0\n0\nComment=\nPG_NUMBR=0\t\t");
 }
 
-// A file that ends inside its last entry (cut off before the tab that ends it) is rewritten without that
-// entry, as the reader drops it: before, the rewrite closed it, and its shortened value ("USR_NAME=ab" of
-// "abcdef") was read from then on. So does a cut inside a double-byte character, or inside a key. No key of
-// the cut piece runs on into the pair appended after it, and a second rewrite writes the same file.
-TEST(FavoriteFileTest, ARewriteDropsTheEntryAFileWasCutOffIn) {
-    struct Case {
-        std::string oldPairs;
-        std::string pairs; // written after the header and comment lines
-    };
-    const std::string cutInsideCharacter =
-        testsupport::Cp932("USR_NAME=あい").substr(0, 12); // い's lead byte
-    const Case cases[] = {
-        {"PG_RANGE=1\t\tUSR_NAME=ab", "PG_RANGE=1\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
-        {"PG_RANGE=1\t\t" + cutInsideCharacter, "PG_RANGE=1\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
-        {cutInsideCharacter, "PG_NUMBR=3\t\tUSR_COMT=x\t\t"},
-        {"PG_NUMBR=9", "PG_NUMBR=3\t\tUSR_COMT=x\t\t"},
-        {"USR_COMT=a=", "PG_NUMBR=3\t\tUSR_COMT=x\t\t"},
-        {"PG_RANGE=1\t\tUSR_NA", "PG_RANGE=1\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
-        {"USR_NA", "PG_NUMBR=3\t\tUSR_COMT=x\t\t"},
-        {"PG_RANGE=1\t", "PG_RANGE=1\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
-        {"PG_RANGE=1\tUSR_NAME=ab", "PG_RANGE=1\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
-    };
-    const std::string path = TempPath("cutoff.pfj");
+// A rewrite of an old file (the three header lines, an empty comment, then oldPairs) by a favorite of
+// PG_NUMBR 3 and USR_COMT "x": the file afterwards, the same after a second rewrite, and read back with every
+// pair under its own key (the written keys with the favorite's values, every other key as the old file gave
+// it).
+struct RewriteCase {
+    std::string oldPairs;
+    std::string pairs; // written after the header and comment lines
+};
+
+void ExpectRewrites(std::span<const RewriteCase> cases) {
+    const std::string path = TempPath("rewrite-cases.pfj");
     const std::vector<std::string> keys = {"PG_NUMBR", "USR_COMT"};
     CFavoriteSetting favorite;
     favorite.m_HeaderValue1 = 2;
     favorite.m_HeaderValue2 = 15;
     Set(favorite, "PG_NUMBR", "3");
     Set(favorite, "USR_COMT", "x");
-    for (const Case& c : cases) {
+    for (const RewriteCase& c : cases) {
         SCOPED_TRACE(c.oldPairs);
         const std::string old = "2\n15\n0\nComment=\n" + c.oldPairs;
         CFavoriteSetting before;
         ASSERT_EQ(ReadBytes(old, before), 1);
-        ASSERT_EQ(Value(before, "USR_NAME"), "") << "the reader drops the cut entry";
         ASSERT_TRUE(testsupport::WriteAll(path, old));
         const std::string expected = "2\n15\n0\nComment=\n" + c.pairs;
         for (int rewrite = 0; rewrite < 2; ++rewrite) {
@@ -453,10 +451,64 @@ TEST(FavoriteFileTest, ARewriteDropsTheEntryAFileWasCutOffIn) {
         CFavoriteFile reader;
         ASSERT_EQ(reader.Open(path), 1);
         ASSERT_EQ(reader.Read(&back), 1);
-        EXPECT_EQ(Value(back, "PG_NUMBR"), "3");
-        EXPECT_EQ(Value(back, "USR_COMT"), "x");
-        EXPECT_EQ(Value(back, "USR_NAME"), "") << "the cut entry stays dropped";
+        for (const auto& info : optionmodel::GetOptionKeyTable()) {
+            const bool written = std::find(keys.begin(), keys.end(), info.key) != keys.end();
+            EXPECT_EQ(Value(back, info.key), Value(written ? favorite : before, info.key)) << info.key;
+        }
     }
+}
+
+// A file that ends inside its last entry (cut off before the tab that ends it) is rewritten without that
+// entry, as the reader drops it: before, the rewrite closed it, and its shortened value ("USR_NAME=ab" of
+// "abcdef") was read from then on. So does a cut inside a double-byte character, or inside a key, also a key
+// with a tab in it (which the reader passes over) or a piece without "=" that ends in a tab: the entry goes
+// from where the reader starts it. Before, a rewrite dropped only what followed the file's last tab, so
+// "USR_NA<TAB>" stayed and the pair appended after it read back under the key "USR_NA" and its own. The
+// reader drops the cut entry, and USR_NAME stays unset after the rewrite.
+TEST(FavoriteFileTest, ARewriteDropsTheEntryAFileWasCutOffIn) {
+    const std::string cutInsideCharacter =
+        testsupport::Cp932("USR_NAME=あい").substr(0, 12); // い's lead byte
+    const RewriteCase cases[] = {
+        {"PG_RANGE=1\t\tUSR_NAME=ab", "PG_RANGE=1\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"PG_RANGE=1\t\t" + cutInsideCharacter, "PG_RANGE=1\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {cutInsideCharacter, "PG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"PG_NUMBR=9", "PG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"USR_COMT=a=", "PG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"PG_RANGE=1\t\tUSR_NA", "PG_RANGE=1\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"USR_NA", "PG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"PG_RANGE=1\t", "PG_RANGE=1\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"PG_RANGE=1\tUSR_NAME=ab", "PG_RANGE=1\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"PG_RANGE=1\t\tUSR_NA\tME=ab", "PG_RANGE=1\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"USR_NA\tME=ab", "PG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"PG_RANGE=1\t\tUSR_NA\t", "PG_RANGE=1\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"PG_RANGE=1\t\t\tUSR_\tNA\t", "PG_RANGE=1\t\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"PG_RANGE=1\t\t\n", "PG_RANGE=1\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+    };
+    for (const RewriteCase& c : cases) {
+        CFavoriteSetting before;
+        ASSERT_EQ(ReadBytes("2\n15\n0\nComment=\n" + c.oldPairs, before), 1);
+        EXPECT_EQ(Value(before, "USR_NAME"), "") << "the reader drops the cut entry of " << c.oldPairs;
+    }
+    ExpectRewrites(cases);
+}
+
+// A hand-edited file whose entries the reader frames otherwise than "KEY=VALUE<TAB><TAB>" is rewritten by
+// the reader's framing: a key with a tab in it is that key's entry, a key after a tab inside another entry's
+// key is none, and of two entries of one key the later, which the reader takes, goes. Before, the rewrite
+// looked for "KEY=" after any tab: it put PG_NUMBR's value into an entry read as "XPG_NUMBR", left a later
+// entry that hid the new value, and took an authentication entry out of the middle of another entry, which
+// then ran into the next one (PG_RANGE read as "9PG_RANGE").
+TEST(FavoriteFileTest, ARewriteTakesEachEntryAsTheReaderDoes) {
+    const RewriteCase cases[] = {
+        {"USR_\tCOMT=a\t\tPG_RANGE=1\t\t", "USR_COMT=x\t\tPG_RANGE=1\t\tPG_NUMBR=3\t\t"},
+        {"X\t\tUSR_COMT=a\t\tPG_RANGE=1\t\t",
+         "X\t\tUSR_COMT=a\t\tPG_RANGE=1\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+        {"PG_NUMBR=1\t\tPG_RANGE=1\t\tPG_NUMBR=2\t\t", "PG_NUMBR=3\t\tPG_RANGE=1\t\tUSR_COMT=x\t\t"},
+        {"PG_NUMBR=\t9\tOT_USEICC=1\t\tPG_RANGE=1\t\t",
+         "PG_NUMBR=3\t9\tOT_USEICC=1\t\tPG_RANGE=1\t\tUSR_COMT=x\t\t"},
+        {"OT_USE\tICC=1\t\tPG_RANGE=1\t\t", "PG_RANGE=1\t\tPG_NUMBR=3\t\tUSR_COMT=x\t\t"},
+    };
+    ExpectRewrites(cases);
 }
 
 TEST(FavoriteFileTest, OptionTextForComparingIncludesAuthenticationOnRequest) {

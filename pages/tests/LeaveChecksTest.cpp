@@ -39,15 +39,24 @@ using namespace platform::ui::test;
 using namespace pagetest;
 using testsupport::Cp932;
 
-// One box shown on leaving: a conflict question or warning naming two options (NamesOptions), or a page's
-// message (its text, UTF-8).
+// One box shown on leaving: a conflict question (Asked) or warning (Warned) naming two options
+// (NamesOptions), or a page's message (its text, UTF-8). A question asks OK or Cancel, a warning and a
+// message tell: the conflict question and the mixed-size warning begin alike, with the two options they name,
+// so the box's buttons tell them apart.
 struct Box {
     OptionKey first;
     OptionKey second;
+    bool question = false;
     const char* message = nullptr;
 };
+Box Asked(OptionKey first, OptionKey second) {
+    return {first, second, true};
+}
+Box Warned(OptionKey first, OptionKey second) {
+    return {first, second, false};
+}
 Box Message(const char* text) {
-    return {{}, {}, text};
+    return {{}, {}, false, text};
 }
 
 constexpr int kNotChecked = -99;
@@ -106,8 +115,8 @@ struct Leave {
 // page stays with the focus on the changed option's control, which shows `shows`; answered OK, the page is
 // left.
 std::vector<Leave> CancelThenOk(OptionKey changed, OptionKey other, int shows) {
-    return {{.answers = {IDCANCEL}, .boxes = {{changed, other}}, .focus = changed, .shows = shows},
-            {.answers = {IDOK}, .boxes = {{changed, other}}, .left = true}};
+    return {{.answers = {IDCANCEL}, .boxes = {Asked(changed, other)}, .focus = changed, .shows = shows},
+            {.answers = {IDOK}, .boxes = {Asked(changed, other)}, .left = true}};
 }
 // The leaves over two pairs asked on one leave: the first question agreed (its replacement, `agreed`, stored
 // at once), the second refused, the page staying on its changed option, which shows `shows`; the next leave
@@ -180,13 +189,16 @@ const LeaveCase kCases[] = {
       {key::PG_RECSPN, "1"},
       {key::PG_RANGE, "1"}},
      {{key::OUT_BKLP, "0"}, {key::PG_RANGE, "0"}},
-     AgreedThenRefused({key::PG_RECDV, key::OUT_BKLP}, "0", {key::PG_RECSPC, key::PG_RANGE}, 1),
+     AgreedThenRefused(Asked(key::PG_RECDV, key::OUT_BKLP), "0", Asked(key::PG_RECSPC, key::PG_RANGE), 1),
      {{key::PG_RECDV, "1"}, {key::OUT_BKLP, "0"}, {key::PG_RECSPC, "1"}, {key::PG_RANGE, "0"}}},
     {"paper: a paper size with mixed sizes",
      PageType_Page,
      {{key::PG_PSIZE, "20"}, {key::OUT_SMX, "1"}},
      {},
-     {{.answers = {IDOK}, .boxes = {{key::PG_PSIZE, key::OUT_SMX}}, .focus = key::PG_PSIZE, .shows = 20},
+     {{.answers = {IDOK},
+       .boxes = {Warned(key::PG_PSIZE, key::OUT_SMX)},
+       .focus = key::PG_PSIZE,
+       .shows = 20},
       {.act = Choose(key::PG_PSIZE, 0), .left = true}},
      {{key::PG_PSIZE, "0"}, {key::OUT_SMX, "1"}}},
 
@@ -216,7 +228,8 @@ const LeaveCase kCases[] = {
      PageType_Imposition,
      {{key::OUT_IMPO, "1"}, {key::BUILD_COVER_FRONT, "1"}, {key::OUT_IMFN, "1"}, {key::OUT_STPL, "1"}},
      {{key::BUILD_COVER_FRONT, "0"}, {key::OUT_STPL, "0"}},
-     AgreedThenRefused({key::OUT_IMPO, key::BUILD_COVER_FRONT}, "0", {key::OUT_IMFN, key::OUT_STPL}, 1),
+     AgreedThenRefused(Asked(key::OUT_IMPO, key::BUILD_COVER_FRONT), "0", Asked(key::OUT_IMFN, key::OUT_STPL),
+                       1),
      {{key::OUT_IMPO, "1"}, {key::BUILD_COVER_FRONT, "0"}, {key::OUT_IMFN, "1"}, {key::OUT_STPL, "0"}}},
 
     // Special pages: a cover against the layout mode.
@@ -251,7 +264,7 @@ const LeaveCase kCases[] = {
       {key::OUT_BKLT, "1"},
       {key::OUT_STPL, "1"}},
      {{key::PG_PTYPE, "1"}, {key::OUT_BKLT, "0"}},
-     AgreedThenRefused({key::OUT_BOTH, key::PG_PTYPE}, "1", {key::OUT_STPL, key::OUT_BKLT}, 1),
+     AgreedThenRefused(Asked(key::OUT_BOTH, key::PG_PTYPE), "1", Asked(key::OUT_STPL, key::OUT_BKLT), 1),
      {{key::OUT_BOTH, "1"}, {key::PG_PTYPE, "1"}, {key::OUT_STPL, "1"}, {key::OUT_BKLT, "0"}}},
 
     // Layout output, imposition pane: the sheet range against chosen records.
@@ -347,6 +360,8 @@ void ExpectLeaves(PageSheet<Page>& sheet, Page& page, const std::vector<Leave>& 
                 EXPECT_TRUE(NamesOptions(services.messageBoxes[i].text, box.first, box.second))
                     << "box " << i + 1;
             }
+            EXPECT_EQ(IsQuestion(services.messageBoxes[i]), box.question)
+                << "box " << i + 1 << (box.question ? " tells, not asks" : " asks, not tells");
         }
         EXPECT_TRUE(services.AllAnswersUsed());
         if (leave.left)
@@ -502,6 +517,7 @@ template <typename Page> void RunSetBackCases(int pageType, ScriptedServices& se
                 EXPECT_FALSE(sheet.LeavePage());
                 ASSERT_EQ(services.messageBoxes.size(), 1u);
                 EXPECT_TRUE(NamesOptions(services.messageBoxes[0].text, c->changed, c->other));
+                EXPECT_TRUE(IsQuestion(services.messageBoxes[0])) << "the box tells, not asks";
                 EXPECT_EQ(page.GetPendingFocus(), control);
                 EXPECT_EQ(page.RowValue(control), c->before) << "the value before the last change";
                 EXPECT_TRUE(SameBytes(sheet.Sheet().m_WorkingOption, before)) << "a refused leave stored";

@@ -229,10 +229,17 @@ bool CFavoriteSummaryDialog::IsNameTaken(const std::string& name, int index) con
     return false;
 }
 
+std::string CFavoriteSummaryDialog::TakenNameMessage(const std::string& name) const {
+    const std::string_view standard = favorites::StandardEntryNameOf(name);
+    if (!standard.empty() && m_List.FindStringExact(-1, name) == LB_ERR)
+        return platform::FormatPrintf(Text(IDS_DOCPROP_FAVORITE_NAME_RESERVED), {std::string(standard)});
+    return platform::FormatPrintf(Text(IDS_FAVORITE_NAME_TAKEN), {name});
+}
+
 std::string CFavoriteSummaryDialog::CheckNewName(const std::string& name, int index) const {
     // A name the list holds is taken before it is anything else: "<現在の設定>" is refused as taken.
     if (IsNameTaken(name, index))
-        return platform::FormatPrintf(Text(IDS_FAVORITE_NAME_TAKEN), {name});
+        return TakenNameMessage(name);
     if (!IsValidFavoriteName(name))
         return Text(IDS_FAVORITE_NAME_INVALID);
     return {};
@@ -305,8 +312,7 @@ void CFavoriteSummaryDialog::OnLoadFile() {
         if (!IsValidFavoriteName(title)) {
             ShowMessage(Text(IDS_FAVORITE_FILE_NAME_INVALID), IDS_WARNING_CAPTION, MB_ICONWARNING);
         } else if (IsNameTaken(title, -1)) {
-            ShowMessage(platform::FormatPrintf(Text(IDS_FAVORITE_NAME_TAKEN), {title}), IDS_WARNING_CAPTION,
-                        MB_ICONWARNING);
+            ShowMessage(TakenNameMessage(title), IDS_WARNING_CAPTION, MB_ICONWARNING);
         } else {
             break;
         }
@@ -350,8 +356,7 @@ void CFavoriteSummaryDialog::OnSaveFile() {
         // name of the standard entry is taken there as it is here, unless it is the favorite's own.
         if (title == copy.m_Name.View() || favorites::StandardEntryNameOf(title).empty())
             break;
-        ShowMessage(platform::FormatPrintf(Text(IDS_FAVORITE_NAME_TAKEN), {title}), IDS_WARNING_CAPTION,
-                    MB_ICONWARNING);
+        ShowMessage(TakenNameMessage(title), IDS_WARNING_CAPTION, MB_ICONWARNING);
     }
     const std::string folder = platform::DirectoryOf(answer->path);
     copy.m_Name.AssignBytes(title);

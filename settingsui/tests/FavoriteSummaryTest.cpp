@@ -26,6 +26,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -351,9 +352,13 @@ TEST_F(FavoriteSummary, RenameRulesAndTheDeletedCopyUnderTheOldName) {
 // English for a user whose interface language is English): in either language the window's rename, import
 // and export take neither module's name of the standard entry, in any letter case, as a new name (before, the
 // English window renamed a favorite to "標準" without a word, and the page then applied the standard settings
-// for it). A favorite whose file bears such a name already stays reachable: it is listed once, apart from the
-// standard entry, shows its own settings and is left without a word (before, "Standard" in English and "標準"
-// in Japanese could not be left: the window found the standard entry under its name). One window a language.
+// for it). Each is tried with both names in both languages. A name the list shows (the window's own name of
+// the standard entry) is refused as one that exists; the other module's name, which the list does not show,
+// as the standard entry's, as the page's save dialog refuses it (before, the English window said that "標準"
+// existed, with no such entry in its list). A favorite whose file bears such a name already stays reachable:
+// it is listed once, apart from the standard entry, shows its own settings and is left without a word
+// (before, "Standard" in English and "標準" in Japanese could not be left: the window found the standard
+// entry under its name). One window a language.
 TEST_F(FavoriteSummary, BothModulesStandardNamesInEitherLanguage) {
     const std::string japanese = Cp932("標準");
     for (const bool inEnglish : {false, true}) {
@@ -363,29 +368,55 @@ TEST_F(FavoriteSummary, BothModulesStandardNamesInEitherLanguage) {
         const std::string own = platform::LoadResString(IDS_FAVORITE_STANDARD);
         const std::string other = inEnglish ? japanese : "Standard";
         ASSERT_EQ(own, inEnglish ? "Standard" : japanese);
-        const std::string taken = platform::LoadResString(IDS_FAVORITE_NAME_TAKEN);
-        // The file of the import, and the export of the favorite of the window's own name (one file in
+        // A name typed or chosen, and whether it is the window's own name of the standard entry (in other
+        // letters too): the message that refuses it.
+        struct Name {
+            std::string text;
+            bool own;
+        };
+        const auto refusal = [&](const Name& name) {
+            return name.own
+                       ? platform::FormatPrintf(platform::LoadResString(IDS_FAVORITE_NAME_TAKEN), {name.text})
+                       : platform::FormatPrintf(platform::LoadResString(IDS_DOCPROP_FAVORITE_NAME_RESERVED),
+                                                {other});
+        };
+        const Name japaneseName{japanese, !inEnglish};
+        const Name typed[] = {{other, false}, {own, true}, {"STANDARD", inEnglish}, {"standard", inEnglish}};
+        // The files of the imports, and the export of the favorite of the window's own name (one file in
         // English, as the file system does not tell letter case apart).
         const std::string ownExport = platform::JoinPath(folder, own + ".pfj");
         platform::RemoveFile(ownExport);
-        const std::string imported = platform::JoinPath(folder, "STANDARD.pfj");
-        ASSERT_TRUE(testsupport::WriteAll(imported, "2\n15\n0\nComment=\nPG_NUMBR=3\t\t"));
+        const Name importedNames[] = {japaneseName, {"STANDARD", inEnglish}};
+        const std::string fileText = "2\n15\n0\nComment=\nPG_NUMBR=3\t\t";
+        std::vector<std::string> imported;
+        for (const Name& name : importedNames) {
+            imported.push_back(platform::JoinPath(folder, name.text + ".pfj"));
+            ASSERT_TRUE(testsupport::WriteAll(imported.back(), fileText));
+        }
+        const Name exportedNames[] = {{"sTANDARD", inEnglish}, japaneseName};
         // The favorites: one under the window's own name of the standard entry, saved before the rule, and
         // one to rename.
         std::vector<CFavoriteSetting> input = {Favorite(own, "5"), Favorite("Office A")};
-        const std::string typed[] = {other, own, "STANDARD", "standard"};
-        for (std::size_t i = 0; i < std::size(typed) + 1; ++i)
-            services.AnswerMessageBox(IDOK); // the renames and the import
-        services.AnswerFileDialog(platform::ui::FileDialogAnswer{imported, 1});
+        for (std::size_t i = 0; i < std::size(typed) + std::size(importedNames) + std::size(exportedNames);
+             ++i)
+            services.AnswerMessageBox(IDOK);
+        for (const std::string& path : imported)
+            services.AnswerFileDialog(platform::ui::FileDialogAnswer{path, 1});
         services.AnswerFileDialog(std::nullopt);
-        // The exports: "Office A" under a name of the standard entry (refused, asked again, cancelled), then
-        // the favorite of the window's own name under that name, its own.
-        services.AnswerMessageBox(IDOK);
-        services.AnswerFileDialog(
-            platform::ui::FileDialogAnswer{platform::JoinPath(folder, "sTANDARD.pfj"), 1});
+        // The exports: "Office A" under the names of the standard entry (each refused, asked again; then
+        // cancelled), then the favorite of the window's own name under that name, its own.
+        for (const Name& name : exportedNames)
+            services.AnswerFileDialog(
+                platform::ui::FileDialogAnswer{platform::JoinPath(folder, name.text + ".pfj"), 1});
         services.AnswerFileDialog(std::nullopt);
         services.AnswerFileDialog(platform::ui::FileDialogAnswer{ownExport, 1});
         const std::size_t before = services.messageBoxes.size();
+        // The messages shown since `from`, against the refusals of names.
+        const auto expectRefusals = [&](std::size_t from, std::span<const Name> names) {
+            ASSERT_EQ(services.messageBoxes.size(), from + names.size());
+            for (std::size_t i = 0; i < names.size(); ++i)
+                EXPECT_EQ(services.messageBoxes[from + i].text, refusal(names[i])) << names[i].text;
+        };
         std::vector<std::function<void(CFavoriteSummaryDialog&)>> steps;
         steps.emplace_back([&](CFavoriteSummaryDialog& d) {
             ASSERT_EQ(d.m_List.GetCount(), 4);
@@ -407,15 +438,15 @@ TEST_F(FavoriteSummary, BothModulesStandardNamesInEitherLanguage) {
             EXPECT_EQ(d.m_List.GetCurSel(), 3);
             EXPECT_EQ(ItemText(d.m_hWnd, IDC_FAVORITE_NAME), "Office A");
         });
-        // Renaming "Office A" to either module's name, in any letter case, is refused as taken.
-        for (const std::string& name : typed) {
+        // Renaming "Office A" to either module's name, in any letter case, is refused.
+        for (const Name& name : typed) {
             steps.emplace_back([&, name](CFavoriteSummaryDialog& d) {
-                SetEditText(d.m_hWnd, IDC_FAVORITE_NAME, name);
+                SetEditText(d.m_hWnd, IDC_FAVORITE_NAME, name.text);
                 Select(d, 0);
             });
             steps.emplace_back([&, name](CFavoriteSummaryDialog& d) {
                 ASSERT_FALSE(services.messageBoxes.empty());
-                EXPECT_EQ(services.messageBoxes.back().text, platform::FormatPrintf(taken, {name}));
+                EXPECT_EQ(services.messageBoxes.back().text, refusal(name));
                 EXPECT_EQ(d.m_List.GetCurSel(), 3) << "the refused entry stays selected";
             });
         }
@@ -423,18 +454,18 @@ TEST_F(FavoriteSummary, BothModulesStandardNamesInEitherLanguage) {
             SetEditText(d.m_hWnd, IDC_FAVORITE_NAME, "Office A");
             ClickButton(d.m_hWnd, IDC_FAVORITE_LOAD);
         });
-        // The import of a file named so is refused as taken; the file dialog comes again.
+        // The import of a file named so is refused; the file dialog comes again.
         steps.emplace_back([&](CFavoriteSummaryDialog& d) {
-            EXPECT_EQ(services.messageBoxes.back().text, platform::FormatPrintf(taken, {"STANDARD"}));
+            expectRefusals(before + std::size(typed), importedNames);
             EXPECT_EQ(d.m_List.GetCount(), 4) << "nothing imported";
             ClickButton(d.m_hWnd, IDC_FAVORITE_SAVE);
         });
         // So is an export of "Office A" under such a name; the favorite of the window's own name is exported
         // under its own.
         steps.emplace_back([&](CFavoriteSummaryDialog& d) {
-            EXPECT_EQ(services.messageBoxes.back().text, platform::FormatPrintf(taken, {"sTANDARD"}));
-            EXPECT_EQ(testsupport::ReadAll(imported), "2\n15\n0\nComment=\nPG_NUMBR=3\t\t")
-                << "nothing exported over the file of that name";
+            expectRefusals(before + std::size(typed) + std::size(importedNames), exportedNames);
+            for (const std::string& path : imported)
+                EXPECT_EQ(testsupport::ReadAll(path), fileText) << "nothing exported over " << path;
             Select(d, 2);
         });
         steps.emplace_back([&](CFavoriteSummaryDialog& d) { ClickButton(d.m_hWnd, IDC_FAVORITE_SAVE); });
@@ -443,12 +474,15 @@ TEST_F(FavoriteSummary, BothModulesStandardNamesInEitherLanguage) {
             ClickOk(d);
         });
         ASSERT_EQ(Run(input, steps), 1);
-        EXPECT_EQ(services.messageBoxes.size(), before + std::size(typed) + 2);
+        EXPECT_EQ(services.messageBoxes.size(),
+                  before + std::size(typed) + std::size(importedNames) + std::size(exportedNames));
         ASSERT_EQ(favoriteCount, 2);
         EXPECT_EQ(Names(arrays.list, favoriteCount), (std::vector<std::string>{own, "Office A"}));
         EXPECT_EQ(arrays.list[0].m_Comment.View(), "kept");
         EXPECT_EQ(Numbr(arrays.list[0].m_PrintOption), "5");
         EXPECT_EQ(deletedCountValue, 0) << "no favorite was renamed";
+        for (const std::string& path : imported)
+            platform::RemoveFile(path);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "testsupport/JapaneseText.h"
 #include "optionmodel/Defaults.h"
 #include "optionmodel/PrintOption.h"
+#include "pages/PageResources.h"
 #include "platform/Strings.h"
 #include "resources/StringIds.h"
 #include "sheet/test/SheetFixture.h"
@@ -63,6 +64,17 @@ int LayoutPageType(HWND page) {
 
 bool IsChecked(HWND page, int id) {
     return ::SendMessageA(::GetDlgItem(page, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// The offsets of the bytes that differ between two objects, blank-separated (the first ones only), or "".
+template <typename T> std::string ChangedOffsets(const T& was, const T& is) {
+    std::string changed;
+    const auto* from = reinterpret_cast<const unsigned char*>(&was);
+    const auto* to = reinterpret_cast<const unsigned char*>(&is);
+    for (std::size_t at = 0; at < sizeof(T); ++at)
+        if (from[at] != to[at] && changed.size() < 200)
+            changed += std::to_string(at) + " ";
+    return changed;
 }
 
 using Entry = int (*)(ddb::CPrintOption*, ddb::CPrintOption*, char*, char*, char*, char*, HWND);
@@ -590,9 +602,11 @@ TEST_F(SettingsLibraryWindow, CancelHandsNothingBack) {
 // defaults of two printer types and a record with every option unset but the form print mode), in each
 // interface language; both languages show the same pages. With no form print mode chosen the registration's
 // form number is enabled and shows the unset number as it is, which the form print page refuses to be left
-// with (the page invariants check that); the unset record chooses no form printing. The window is handed the
-// factory defaults of the record's printer type, as the plug-in hands its own. Over the unset record the spot
-// colour page shows both of its boxes clear, a pair the conflict rules refuse: leaving it asks once whether
+// with (the page invariants check that); the unset record chooses no form printing. Each record comes with a
+// user name and an account in its extension, which the user information page shows (editable in this
+// window): the extension comes back byte for byte too. The window is handed the factory defaults of the
+// record's printer type, as the plug-in hands its own. Over the unset record the spot colour page shows both
+// of its boxes clear, a pair the conflict rules refuse: leaving it asks once whether
 // the composite correction (CL_SPOTM) may take the default, "する" (1); the answer, OK, writes it, and
 // leaving the page a second time asks nothing. The defaults ask nothing. The spot colour page's question over
 // the unset record (its boxes shown clear), in each language: the CMYK box's option against the composite
@@ -611,6 +625,9 @@ TEST_F(SettingsLibraryWindow,
         const char* name;
         int model; // -1: the reset record
     };
+    // A user name in double-byte characters and an account (single-byte only) in the extension.
+    const std::string userName = testsupport::Cp932("山田 太郎（営業部）");
+    const std::string account = "ACCT-0042";
     std::optional<int> japanesePages;
     for (const Language& language : kLanguages) {
         SCOPED_TRACE(language.name);
@@ -624,6 +641,8 @@ TEST_F(SettingsLibraryWindow,
                 SetDefaultSettings(current, c.model);
             else
                 current.m_Record.SP_VARIA = 0;
+            current.m_Extension.Set_USR_NAME(userName);
+            current.m_Extension.Set_USR_ACNT(account);
             defaults = ddb::CPrintOption{};
             SetDefaultSettings(defaults, c.model >= 0 ? c.model : 13);
             ddb::CPrintOption before = current;
@@ -638,13 +657,19 @@ TEST_F(SettingsLibraryWindow,
                 before.m_Record.OUT_PBSTF = 0;
             int pagesShown = 0;
             std::string shownOkText;
+            std::optional<std::pair<std::string, std::string>> shownUser; // the user name and account shown
             std::vector<std::function<void(HWND)>> steps;
             steps.push_back(
                 [&shownOkText](HWND sheet) { shownOkText = WindowTextOf(::GetDlgItem(sheet, IDOK)); });
             for (int i = 0; i < kPagesTried; ++i)
-                steps.push_back([i, &pagesShown](HWND sheet) {
-                    if (::SendMessageA(sheet, PSM_SETCURSEL, i, 0) != 0)
-                        ++pagesShown;
+                steps.push_back([i, &pagesShown, &shownUser](HWND sheet) {
+                    if (::SendMessageA(sheet, PSM_SETCURSEL, i, 0) == 0)
+                        return;
+                    ++pagesShown;
+                    const HWND page = CurrentPage(sheet);
+                    if (::GetDlgItem(page, IDC_USER_NAME) != nullptr)
+                        shownUser.emplace(WindowTextOf(::GetDlgItem(page, IDC_USER_NAME)),
+                                          WindowTextOf(::GetDlgItem(page, IDC_USER_ACCOUNT)));
                 });
             // The page that asked (the first page where none did) shown and left a second time.
             steps.push_back([](HWND sheet) {
@@ -667,13 +692,13 @@ TEST_F(SettingsLibraryWindow,
             if (!japanesePages)
                 japanesePages = pagesShown;
             EXPECT_EQ(pagesShown, *japanesePages);
-            std::string changed;
-            const auto* was = reinterpret_cast<const unsigned char*>(&before.m_Record);
-            const auto* is = reinterpret_cast<const unsigned char*>(&current.m_Record);
-            for (std::size_t at = 0; at < sizeof current.m_Record; ++at)
-                if (was[at] != is[at] && changed.size() < 200)
-                    changed += std::to_string(at) + " ";
-            EXPECT_EQ(changed, "") << "record bytes changed at these offsets";
+            EXPECT_EQ(ChangedOffsets(before.m_Record, current.m_Record), "")
+                << "record bytes changed at these offsets";
+            ASSERT_TRUE(shownUser.has_value()) << "no page showed the user name";
+            EXPECT_EQ(shownUser->first, userName);
+            EXPECT_EQ(shownUser->second, account);
+            EXPECT_EQ(ChangedOffsets(before.m_Extension, current.m_Extension), "")
+                << "extension bytes changed at these offsets";
         }
     }
 }

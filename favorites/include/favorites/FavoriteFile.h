@@ -114,7 +114,8 @@ public:
     // all, the header and comment lines are written and the result is 0.
     int Write(const CFavoriteSetting& favorite, const std::string& path);
     // Loads the pairs of the existing file at path into the pair text (authentication entries dropped, and
-    // the bytes after the last tab, an entry cut off by the end of the file, which the reader drops too).
+    // an entry cut off by the end of the file, which the reader drops too: what follows the tabs that end
+    // the last complete entry).
     // Keeps nothing when lines 1 or 2 do not qualify. 0 when the file cannot be read or its pairs do not fit.
     int ReadRest(const std::string& path);
     // Appends the comment line (prefix, comment with line breaks as spaces, LF) to the output.
@@ -123,10 +124,13 @@ public:
     // the pair text, then appends the pair text to the output. 0 when a pair does not fit or the pair text
     // is empty.
     int WriteOptions(const CFavoriteSetting& favorite);
-    // Puts KEY=VALUE into the pair text: in place of the key's entry when one starts at the start of the
-    // text or right after a tab (keeping its place and its tabs), else appended with two tabs. 0, with the
-    // text unchanged, for an empty key, a key over 19 bytes, an entry over 609 bytes or a text that would
-    // exceed 4,999 bytes. Tabs and line breaks in value are stored as spaces.
+    // Puts KEY=VALUE into the pair text: in place of the key's entry (keeping its place and its tabs), else
+    // appended with two tabs. The key's entry is the first the reader takes under that key, the text framed
+    // as the reader frames a file's pairs (an entry ends at the first tab after its "=", and a tab before the
+    // "=" is passed over, so "USR_<TAB>NAME=x" is USR_NAME's entry and "X<TAB><TAB>USR_NAME=x" is none);
+    // a later entry of the key, which the reader would take over it, is removed. 0, with the text
+    // unchanged, for an empty key, a key over 19 bytes or with "=" or a tab, an entry over 609 bytes or a
+    // text that would exceed 4,999 bytes. Tabs and line breaks in value are stored as spaces.
     int SetPair(std::string_view key, std::string_view value);
     // Removes the entry of key (as SetPair finds it) with its tabs; 1 when one was removed.
     int RemovePair(std::string_view key);

@@ -13,7 +13,7 @@ namespace {
 // The actions whose first word after them is a control id.
 bool TakesControl(std::string_view action) {
     for (std::string_view name : {"click", "select", "choose", "text", "expect", "expect-check",
-                                  "expect-enabled", "expect-entry", "expect-no-entry"}) {
+                                  "expect-enabled", "expect-entry", "expect-no-entry", "expect-entries"}) {
         if (action == name)
             return true;
     }
@@ -255,6 +255,17 @@ int FindEntry(HWND control, ControlKind kind, const std::string& text) {
     return -1;
 }
 
+// How many entries are of exactly that text.
+int CountEntries(HWND control, ControlKind kind, const std::string& text) {
+    const int count = EntryCount(control, kind);
+    int found = 0;
+    for (int i = 0; i < count; ++i) {
+        if (EntryText(control, kind, i) == text)
+            ++found;
+    }
+    return found;
+}
+
 // What the control shows as its text (see `expect`).
 std::string ShownText(HWND control, ControlKind kind) {
     switch (kind) {
@@ -414,6 +425,15 @@ bool RunSheetStep(const SheetStep& step, HWND dialog, HWND sheet, std::ostream& 
         const bool wanted = step.Action == "expect-entry";
         if ((FindEntry(control, kind, step.Argument) >= 0) != wanted)
             mismatch() << (wanted ? "has no entry \"" : "has the entry \"") << step.Argument << "\"\n";
+    } else if (step.Action == "expect-entries") {
+        std::string_view rest = step.Argument;
+        const std::string count(TakeWord(rest));
+        const std::string text(rest);
+        if (!IsNumber(count)) {
+            mismatch() << "has no entry count in \"" << step.Argument << "\"\n";
+        } else if (const int held = CountEntries(control, kind, text); held != std::atoi(count.c_str())) {
+            mismatch() << "holds " << held << " entries \"" << text << "\", not " << count << "\n";
+        }
     } else {
         report << "driverhost: script: unknown step \"" << step.Action << "\"\n";
     }

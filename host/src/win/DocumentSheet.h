@@ -39,6 +39,9 @@
 //   expect-page TITLE        a property sheet has a page of that title; expect-no-page TITLE: it has none
 //   expect-entry ID TEXT     a combo box, ComboBoxEx, list box or tree view holds an entry of the text TEXT
 //   expect-no-entry ID TEXT  it holds none
+//   expect-entries ID COUNT TEXT
+//                            it holds exactly COUNT entries of the text TEXT (a decimal number, then one
+//                            blank, then the text)
 //   expect-ascii             every shown control of the dialog (its pages included) shows plain ASCII text
 //                            (as expect reads it): no Japanese text, nor the bytes of one read in another
 //                            code page; each other one is reported

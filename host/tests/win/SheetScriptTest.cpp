@@ -36,6 +36,7 @@ TEST(SheetScript, LinesReadIntoSteps) {
         {"  select 1036 2", "select", 1036, "2"},
         {"expect-check 1080 checked", "expect-check", 1080, "checked"},
         {"expect-no-entry 1057 dup", "expect-no-entry", 1057, "dup"},
+        {"expect-entries 1057 2  lead", "expect-entries", 1057, "2  lead"},
         {"page User info", "page", 0, "User info"},
         {"ok", "ok", 0, ""},
     };
@@ -122,7 +123,7 @@ protected:
         }
         ::SendMessageA(comboEx, CB_SETCURSEL, 0, 0);
         HWND list = Make(WC_LISTBOXA, "", LBS_NOTIFY | WS_VSCROLL, IdList, 60);
-        for (const char* text : {"<current>", "Standard", "Dup"})
+        for (const char* text : {"<current>", "Standard", "Dup", "Dup"})
             ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
         HWND tree = Make(WC_TREEVIEWA, "", TVS_HASLINES, IdTree, 60);
         HTREEITEM root = Insert(tree, TVI_ROOT, "Paper");
@@ -216,6 +217,15 @@ TEST_F(ScriptOnControls, ReadsWhatEachControlShows) {
         {"expect-entry " + std::to_string(IdComboEx) + " Mono", false},
         {"expect-no-entry " + std::to_string(IdComboEx) + " Auto", true},
         {"expect-entry " + std::to_string(IdTree) + " Size : A4", false},
+        {"expect-entries " + std::to_string(IdList) + " 2 Dup", false},
+        {"expect-entries " + std::to_string(IdList) + " 1 Dup", true},
+        {"expect-entries " + std::to_string(IdList) + " 0 dup", false},  // byte for byte
+        {"expect-entries " + std::to_string(IdList) + " 0  Dup", false}, // the text after the count's blank
+        {"expect-entries " + std::to_string(IdList) + " 1 Standard", false},
+        {"expect-entries " + std::to_string(IdCombo) + " 1 two", false},
+        {"expect-entries " + std::to_string(IdComboEx) + " 2 Mono", true},
+        {"expect-entries " + std::to_string(IdTree) + " 1 Size : A4", false},
+        {"expect-entries " + std::to_string(IdList) + " Dup", true}, // no count
     };
     for (const Case& c : cases) {
         m_Report.str({});

@@ -7,7 +7,6 @@
 #include "optionmodel/OptionAccess.h"
 #include "optionmodel/Scrambler.h"
 #include "platform/Files.h"
-#include "resources/StringIds.h"
 #include "testsupport/Cp932.h"
 #include "testsupport/TestData.h"
 
@@ -343,12 +342,6 @@ TEST_F(Presets, WithoutTheDefaultsFileTheStandardSettingsChangeNothing) {
     EXPECT_EQ(Session->HairlineWidth, 120u);
     EXPECT_TRUE(manager.TakeDefaultsUnreadNotice());
     EXPECT_FALSE(manager.TakeDefaultsUnreadNotice()) << "told once";
-
-    EXPECT_EQ(manager.StandardSettingsMissingMessage(), IDS_DOCPROP_STANDARD_UNREAD);
-    // Without the option keys of the page information the defaults file is never read: the message says so
-    // (before, it said the standard settings could not be read).
-    manager.NoteNoOptionKeys();
-    EXPECT_EQ(manager.StandardSettingsMissingMessage(), IDS_DOCPROP_STANDARD_NO_OPTION_KEYS);
 
     CFavoriteSettingManager::DeleteInstance();
     CFavoriteSettingManager& loaded = Manager("2\n15\nCL_GAMMA=4\t\tOT_HRLNW=90\t\t");

@@ -68,6 +68,10 @@ private:
     // one bears it in any letter case, or it is a name of the standard entry in any module, which no
     // favorite may take unless its file bears it already.
     bool IsNameTaken(const std::string& name, int index) const;
+    // The message that refuses a taken name: that the name already exists when the list shows an entry of
+    // it; for a name of the standard entry that the list does not show (the other module's), that the name
+    // must be another than the standard entry's, as the page's save dialog says.
+    std::string TakenNameMessage(const std::string& name) const;
     int ValidateComment(int index);
     void OnDelete();
     void OnLoadFile();

@@ -663,11 +663,6 @@ std::vector<std::string> OutOfRangeTexts(const PageBinding& row, const sheet::Bi
     return texts;
 }
 
-// Whether a message box asks (OK and Cancel) rather than tells.
-bool IsQuestion(const platform::ui::MessageBoxCall& box) {
-    return (box.style & MB_TYPEMASK) == MB_OKCANCEL;
-}
-
 // Whether one of the boxes shown since `from` asked.
 bool AskedSince(const ScriptedServices& services, std::size_t from) {
     return std::any_of(services.messageBoxes.begin() + static_cast<std::ptrdiff_t>(from),
@@ -684,6 +679,31 @@ HWND RefusedEnabledEdit(CPrintOptionPropPage& page) {
     return control != nullptr && std::string_view(className) == "Edit" && ::IsWindowEnabled(control)
                ? control
                : nullptr;
+}
+
+// One box shown on a leave, with the answer the run gave it; `takenOut`: the message of a typed value the
+// run took out of the check by disabling its edit (as the control that governs it does).
+struct LeaveBox {
+    platform::ui::MessageBoxCall call;
+    int answer = IDCANCEL;
+    bool takenOut = false;
+};
+
+// The boxes shown since `from`, each answered `answer`.
+std::vector<LeaveBox> BoxesSince(const ScriptedServices& services, std::size_t from, int answer) {
+    std::vector<LeaveBox> boxes;
+    for (std::size_t i = from; i < services.messageBoxes.size(); ++i)
+        boxes.push_back({services.messageBoxes[i], answer});
+    return boxes;
+}
+
+// After a try of a leave (its boxes from `tryStart` on) that the page refused with the focus waiting for an
+// enabled edit: marks the edit's own message, the try's last box, as taken out of the check (a page's checks
+// stop at their first refusal, so every box before it in the try is another check's, which the message of
+// the typed value does not excuse).
+void MarkTakenOut(CPrintOptionPropPage& page, std::vector<LeaveBox>& boxes, std::size_t tryStart) {
+    if (RefusedEnabledEdit(page) != nullptr && boxes.size() > tryStart && !IsQuestion(boxes.back().call))
+        boxes.back().takenOut = true;
 }
 
 // The texts of the boxes shown since `from`, for a message.
@@ -723,50 +743,62 @@ public:
     // Shows every page of the sheet in turn; answers the pages that could not be shown. A page that shows a
     // number it refuses (a record value outside the range that its row shows as it is) has those edits
     // disabled before it is left, as their governing controls do: it cannot be left with them enabled (the
-    // page invariants check that), and disabled they store nothing. With the boxes' services given, a page
-    // that refuses to be left with a message alone (a typed value its leave checks refuse) has that edit
-    // disabled too (kept by page type, see DisabledEdits) and is left again; with `retryAnswered`, so is a
-    // page that refused after questions (their answers, OK, went into the record; a later check may refuse).
-    // Any other refusal is handed to `resolve` (with the index of the leave's first box and the record before
-    // and after the leave), which resolves it on the page as the user does and answers true, and the page is
-    // left again; false leaves the page shown.
-    using Resolver = std::function<bool(CPrintOptionPropPage& page, std::size_t firstBox,
+    // page invariants check that), and disabled they store nothing. With the boxes' services given, each page
+    // is left as LeaveAsTheUserDoes says, its boxes answered `answer`.
+    using Resolver = std::function<bool(CPrintOptionPropPage& page, std::span<const LeaveBox> boxes,
                                         const ddb::CPrintOption& before, const ddb::CPrintOption& after)>;
-    std::string VisitEveryPage(const ScriptedServices* services = nullptr, bool retryAnswered = false,
+    std::string VisitEveryPage(const ScriptedServices* services = nullptr, int answer = IDCANCEL,
                                const Resolver& resolve = {}) {
         std::string refused;
-        for (int i = 0; i < Sheet().GetPageCount(); ++i) {
-            bool shown = false;
-            for (int round = 0; round < 12 && !shown; ++round) {
-                DisableRefusedNumbersOfActivePage();
-                const std::size_t from = services != nullptr ? services->messageBoxes.size() : 0;
-                const ddb::CPrintOption before = Sheet().m_WorkingOption;
-                shown = Sheet().SelectPage(i) != 0;
-                if (shown || services == nullptr)
-                    break;
-                if (AskedSince(*services, from)) {
-                    if (!retryAnswered)
-                        break;
-                    continue;
-                }
-                auto* page = dynamic_cast<CPrintOptionPropPage*>(Sheet().GetActivePage());
-                if (page == nullptr)
-                    break;
-                if (RefusedEnabledEdit(*page) != nullptr) {
-                    m_Disabled[page->GetPageType()].push_back(page->GetPendingFocus());
-                    continue;
-                }
-                if (!resolve || !resolve(*page, from, before, Sheet().m_WorkingOption))
-                    break;
-            }
-            if (!shown) {
+        for (int i = 0; i < Sheet().GetPageCount(); ++i)
+            if (!LeaveAsTheUserDoes([&] { return Sheet().SelectPage(i) != 0; }, services, answer, resolve))
                 refused += std::to_string(i) + " ";
-                if (auto* page = dynamic_cast<CPrintOptionPropPage*>(Sheet().GetActivePage()))
-                    m_RefusedBy.push_back(page->GetPageType());
-            }
-        }
         DisableRefusedNumbersOfActivePage();
         return refused;
+    }
+    // Leaves the active page by `leave` (another page shown, or the page committed as OK commits it); answers
+    // whether it was left, and keeps the type of a page that refused (RefusedBy). Without the boxes' services
+    // one try. With them, a page that refuses with a message alone a typed value its leave checks refuse has
+    // that edit disabled (kept by page type, see DisabledEdits) and is left again; with `answer` IDOK, so is
+    // a page that refused after questions (their answers went into the record; a later check may refuse).
+    // Any other refusal is handed to `resolve` with every box of the leave, each try's, and the record before
+    // its first try and now, so that a named refusal accounts for the whole leave (a question answered OK on
+    // an earlier try and what it changed, a warning shown only then); `resolve` resolves it on the page as
+    // the user does and answers true, and the page is left again, a leave of its own; false keeps the page
+    // shown.
+    bool LeaveAsTheUserDoes(const std::function<bool()>& leave, const ScriptedServices* services, int answer,
+                            const Resolver& resolve) {
+        std::vector<LeaveBox> boxes;
+        ddb::CPrintOption before = Sheet().m_WorkingOption;
+        for (int round = 0; round < 12; ++round) {
+            DisableRefusedNumbersOfActivePage();
+            const std::size_t from = services != nullptr ? services->messageBoxes.size() : 0;
+            if (leave())
+                return true;
+            auto* page = dynamic_cast<CPrintOptionPropPage*>(Sheet().GetActivePage());
+            if (services == nullptr || page == nullptr)
+                break;
+            const std::size_t tryStart = boxes.size();
+            const std::vector<LeaveBox> tried = BoxesSince(*services, from, answer);
+            boxes.insert(boxes.end(), tried.begin(), tried.end());
+            MarkTakenOut(*page, boxes, tryStart);
+            if (AskedSince(*services, from)) {
+                if (answer != IDOK)
+                    break;
+                continue;
+            }
+            if (RefusedEnabledEdit(*page) != nullptr) {
+                m_Disabled[page->GetPageType()].push_back(page->GetPendingFocus());
+                continue;
+            }
+            if (!resolve || !resolve(*page, boxes, before, Sheet().m_WorkingOption))
+                break;
+            boxes.clear();
+            before = Sheet().m_WorkingOption;
+        }
+        if (auto* page = dynamic_cast<CPrintOptionPropPage*>(Sheet().GetActivePage()))
+            m_RefusedBy.push_back(page->GetPageType());
+        return false;
     }
     void DisableRefusedNumbersOfActivePage() {
         auto* page = dynamic_cast<CPrintOptionPropPage*>(Sheet().GetActivePage());
@@ -778,7 +810,8 @@ public:
     // The edits disabled because their page's leave checks refused their values, by page type; a window over
     // the record stored then disables them again.
     std::map<int, std::vector<int>>& DisabledEdits() { return m_Disabled; }
-    // The page types of the pages that refused to be left in VisitEveryPage, once per page not shown.
+    // The page types of the pages that refused to be left (VisitEveryPage, LeaveAsTheUserDoes), once per
+    // refused leave.
     const std::vector<int>& RefusedBy() const { return m_RefusedBy; }
     // Opens the window, acts and ends with the button (OK or Cancel; Cancel where the act answers false);
     // answers whether it closed with OK.
@@ -1452,9 +1485,9 @@ constexpr std::array<UnreachedNumberEdit, 0> kUnreachedNumberEdits{};
 // resolves): the visit of one page (ExpectPageInvariants), the revisit of the whole sheet and its random
 // walks (ExpectRevisitKeepsRecord).
 enum class SkippingT { PageVisit, Revisit, Walk };
-// What a refusal shows: a page's message (its string id, the text as the current resource module holds it, so
-// in the language of the run), or a warning that names two options (the first, then the second, as
-// NamesOptions reads it).
+// What a refusal shows, in a box that tells (never a question): a page's message (its string id, the text as
+// the current resource module holds it, so in the language of the run), or a warning that names two options
+// (the first, then the second, as NamesOptions reads it).
 struct RefusalShown {
     OptionKey first;
     OptionKey second;
@@ -1465,8 +1498,9 @@ using ResolveFn = void (*)(CPrintOptionPropPage& page);
 // A record an invariant may find refused so: the kind of record (the start of its name: "populated" and "odd"
 // of the page visit; "page type", "odd" and "the walk" of the revisit), the page type of the page that
 // refuses it, what the refusal shows, how the user resolves it on that page, and why. The refusal must
-// account for its whole leave: any other box shown on it is a question the run answered, and what the answers
-// OK changed is what those questions offered (UnaccountedByRefusal). Any other refused record, and any other
+// account for its whole leave, every try of it (the questions answered and the typed values taken out of the
+// check on the way): any other box shown on it is a question the run answered, and what the answers OK
+// changed is what those questions offered (UnaccountedByRefusal). Any other refused record, and any other
 // page, reason or box, fails its invariant; the reset record, the defaults and the records
 // made to hold a conflicting pair are of no kind listed here, so they are never refused. Each invariant
 // resolves the refusal as named and goes on from that page (the page visit leaves it; the revisit shows the
@@ -1560,26 +1594,14 @@ constexpr auto kExpectedSkips = std::to_array<ExpectedSkip>({
      "the same for the special pages box"},
 });
 
-// Whether the text shows the refusal.
-bool ShowsRefusal(const RefusalShown& shown, const std::string& text) {
-    return shown.message != 0 ? text == platform::LoadResString(shown.message)
-                              : static_cast<bool>(NamesOptions(text, shown.first, shown.second));
-}
-
-// One box shown on a leave, with the answer the run gave it; `takenOut`: the message of a typed value the
-// run took out of the check by disabling its edit (as the control that governs it does).
-struct LeaveBox {
-    platform::ui::MessageBoxCall call;
-    int answer = IDCANCEL;
-    bool takenOut = false;
-};
-
-// The boxes shown since `from`, each answered `answer`.
-std::vector<LeaveBox> BoxesSince(const ScriptedServices& services, std::size_t from, int answer) {
-    std::vector<LeaveBox> boxes;
-    for (std::size_t i = from; i < services.messageBoxes.size(); ++i)
-        boxes.push_back({services.messageBoxes[i], answer});
-    return boxes;
+// Whether the box shows the refusal: a box that tells, never a question, with the refusal's text (a question
+// answered is no refusal, even where its text begins as the refusal's does: the conflict question and the
+// mixed-size warning both begin with the two options they name).
+bool ShowsRefusal(const RefusalShown& shown, const platform::ui::MessageBoxCall& box) {
+    if (IsQuestion(box))
+        return false;
+    return shown.message != 0 ? box.text == platform::LoadResString(shown.message)
+                              : static_cast<bool>(NamesOptions(box.text, shown.first, shown.second));
 }
 
 // Whether `text` matches `pattern`, in which each byte kAnyText stands for any text (none too).
@@ -1610,16 +1632,16 @@ bool OffersChange(const std::string& question, std::string_view changed, const s
 
 // What of a leave the named refusal leaves unaccounted for (empty: nothing): the refusal is shown, every
 // other box is a question the run answered (or the message of a typed value the run took out of the check),
-// and every option whose value the leave changed (from `before` to `after`) took the value that a conflict
-// question answered OK on it offered. A warning shown beside the refusal, or a change that no question
-// answered OK offered, would otherwise hide behind the refusal.
+// and every option whose value the leave changed (from `before`, the record before its first try, to
+// `after`) took the value that a conflict question answered OK on it offered. A warning shown beside the
+// refusal, or a change that no question answered OK offered, would otherwise hide behind the refusal.
 std::string UnaccountedByRefusal(const RefusalShown& shown, std::span<const LeaveBox> boxes,
                                  const ddb::CPrintOption& before, const ddb::CPrintOption& after,
                                  PrinterModelT model) {
     std::string unaccounted;
     bool refusalShown = false;
     for (const LeaveBox& box : boxes) {
-        if (ShowsRefusal(shown, box.call.text))
+        if (ShowsRefusal(shown, box.call))
             refusalShown = true;
         else if (!IsQuestion(box.call) && !box.takenOut)
             unaccounted += "the box \"" + box.call.text + "\"; ";
@@ -1713,7 +1735,7 @@ struct LeaveOutcome {
     std::string boxes;              // the texts of the boxes shown, for a message
     std::vector<std::string> texts; // the same, one by one
     std::vector<LeaveBox> answered; // the same, with the answers the run gave them
-    ddb::CPrintOption before;       // the record before the first try
+    BeforeLeave before;             // the record before the first try
 };
 
 // Leaves the page as it shows the record, as a user who insists on leaving does, and checks what the page's
@@ -1743,7 +1765,7 @@ LeaveOutcome LeaveAsTheChecksAllow(const std::function<bool()>& leave, CPrintOpt
         return left;
     };
     const BeforeLeave before = TakenBeforeLeave(page, sheet);
-    outcome.before = before.record;
+    outcome.before = before;
     if (attempt(IDCANCEL)) {
         EXPECT_EQ(services.messageBoxes.size(), from) << "left although a box was answered Cancel";
         return outcome;
@@ -1755,6 +1777,7 @@ LeaveOutcome LeaveAsTheChecksAllow(const std::function<bool()>& leave, CPrintOpt
     bool answeredOk = false;
     for (int round = 0; round < 12; ++round) {
         const bool asked = AskedSince(services, from);
+        MarkTakenOut(page, outcome.answered, attemptStart);
         if (!asked) {
             const HWND refused = RefusedEnabledEdit(page);
             if (refused == nullptr) {
@@ -1763,8 +1786,6 @@ LeaveOutcome LeaveAsTheChecksAllow(const std::function<bool()>& leave, CPrintOpt
             }
             ::EnableWindow(refused, FALSE);
             disabled.push_back(page.GetPendingFocus());
-            for (std::size_t i = attemptStart; i < outcome.answered.size(); ++i)
-                outcome.answered[i].takenOut = true;
         }
         answeredOk = answeredOk || asked;
         if (attempt(asked ? IDOK : IDCANCEL)) {
@@ -2201,19 +2222,19 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
         std::vector<int> refusedBy;          // the page types of the pages that refused the last revisit
         std::vector<std::string> askedTexts; // the boxes of the last revisit, one by one
         std::string resolvedText;            // the named refusals the last revisit resolved
-        std::map<int, std::string> verdicts; // why the last revisit did not resolve a page type's refusal
-        int answering = IDOK;                // the answer of the last revisit's boxes
-        const SheetRun::Resolver resolve = [&](CPrintOptionPropPage& page, std::size_t firstBox,
+        // What the last revisit made of each refused leave of a page type, in order (a page that stays refused
+        // is left again when the next page is shown, a leave of its own).
+        std::map<int, std::string> verdicts;
+        const SheetRun::Resolver resolve = [&](CPrintOptionPropPage& page, std::span<const LeaveBox> boxes,
                                                const ddb::CPrintOption& before,
                                                const ddb::CPrintOption& after) {
             std::string unaccounted;
-            const ExpectedSkip* skip = FindExpectedSkip(SkippingT::Revisit, name, page.GetPageType(),
-                                                        BoxesSince(services, firstBox, answering), before,
-                                                        after, subject.model, unaccounted);
-            verdicts[page.GetPageType()] =
+            const ExpectedSkip* skip = FindExpectedSkip(SkippingT::Revisit, name, page.GetPageType(), boxes,
+                                                        before, after, subject.model, unaccounted);
+            verdicts[page.GetPageType()] +=
                 skip != nullptr
-                    ? ", resolved as named in vain: "
-                    : " as no table names" + (unaccounted.empty() ? "" : " (" + unaccounted + ")") + ": ";
+                    ? "resolved as named; "
+                    : "as no table names" + (unaccounted.empty() ? "" : " (" + unaccounted + ")") + "; ";
             if (skip == nullptr)
                 return false;
             resolvedText += "page type " + std::to_string(page.GetPageType()) + " (" + skip->reason + "); ";
@@ -2229,25 +2250,21 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
             std::string refused;
             resolvedText.clear();
             verdicts.clear();
-            answering = answer;
             const std::size_t boxes = services.messageBoxes.size();
             services.AnswerUnscriptedMessageBoxes(answer);
-            const bool closed =
-                again.Run(std::function<bool()>([&] {
-                              refused = again.VisitEveryPage(&services, answer == IDOK, resolve);
-                              // The page shown last is committed by OK: a named refusal of
-                              // it is resolved first.
-                              auto* last = dynamic_cast<CPrintOptionPropPage*>(again.Sheet().GetActivePage());
-                              for (int round = 0; refused.empty() && last != nullptr && round < 4; ++round) {
-                                  const std::size_t from = services.messageBoxes.size();
-                                  const ddb::CPrintOption before = again.Sheet().m_WorkingOption;
-                                  if (last->SendMessage(UM_COMMITPAGE) != 0 ||
-                                      !resolve(*last, from, before, again.Sheet().m_WorkingOption))
-                                      break;
-                              }
-                              return refused.empty();
-                          }),
-                          PSBTN_OK);
+            const bool closed = again.Run(
+                std::function<bool()>([&] {
+                    refused = again.VisitEveryPage(&services, answer, resolve);
+                    // The page shown last is committed by OK: it is left so first, as every
+                    // other page (a named refusal of it resolved).
+                    auto* last = dynamic_cast<CPrintOptionPropPage*>(again.Sheet().GetActivePage());
+                    if (refused.empty() && last != nullptr &&
+                        !again.LeaveAsTheUserDoes([&] { return last->SendMessage(UM_COMMITPAGE) != 0; },
+                                                  &services, answer, resolve))
+                        refused = std::to_string(again.Sheet().GetPageCount() - 1) + " ";
+                    return refused.empty();
+                }),
+                PSBTN_OK);
             services.ClearUnscriptedAnswer();
             asked = BoxTexts(services, boxes);
             askedTexts = TextsSince(services, boxes);
@@ -2280,9 +2297,9 @@ void ExpectRevisitKeepsRecord(const SheetSubject& subject, RevisitRecordT which)
             if (refusedBy.empty())
                 refusedBy.push_back(-1); // the window's OK refused it
             for (int pageType : refusedBy)
-                ADD_FAILURE() << "page type " << pageType << " refuses the record"
-                              << (verdicts.contains(pageType) ? verdicts[pageType] : " as no table names: ")
-                              << asked;
+                ADD_FAILURE() << "page type " << pageType << " refuses the record ("
+                              << (verdicts.contains(pageType) ? verdicts[pageType] : "as no table names")
+                              << "): " << asked;
             continue;
         }
         if (asked.empty()) {
@@ -2446,8 +2463,8 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                                   << ": refused on leaving until a choice changes: " << outcome.boxes << "\n";
                         std::string unaccounted;
                         const ExpectedSkip* skip = FindExpectedSkip(
-                            SkippingT::PageVisit, name, slot.pageType, outcome.answered, outcome.before,
-                            run.Sheet().m_WorkingOption, subject.model, unaccounted);
+                            SkippingT::PageVisit, name, slot.pageType, outcome.answered,
+                            outcome.before.record, run.Sheet().m_WorkingOption, subject.model, unaccounted);
                         EXPECT_NE(skip, nullptr)
                             << "the page refuses a record no table names"
                             << (unaccounted.empty() ? "" : " (" + unaccounted + ")") << ": " << outcome.boxes;
@@ -2484,12 +2501,13 @@ void ExpectPageInvariants(const InvariantSubject& subject) {
                         EXPECT_TRUE(run.Show());
                         disableRefused();
                         // The values OK forces, visited or not (the page's rules, then the sheet's: its
-                        // table, the copies left unspecified), are the one change a visit may bring.
+                        // table, the copies left unspecified), are the one change a visit may bring, but for
+                        // the flags a commit of the build-option mode writes whatever the boxes show.
                         page.ApplyForcedValues(expected);
                         run.Sheet().ApplyForcedValues(expected);
                         EXPECT_TRUE(run.Confirm());
-                        EXPECT_TRUE(mode == SheetMode_BuildOpt ? SameBytesButFlags(run.Caller(), expected)
-                                                               : SameBytes(run.Caller(), expected))
+                        EXPECT_TRUE(StoredNothingButCommitFlags(page, run.Sheet(), run.Caller(),
+                                                                {expected, outcome.before.buildCommon}))
                             << "a visit changed the record: " << DescribeChange(expected, run.Caller());
                     }
 

@@ -380,7 +380,14 @@ void CCommonDlg::OnSavePreset() {
     manager->m_Current.ReadFromSession();
     const std::string proposed =
         ProposedFavoriteName(SelectedPresetText(), LoadPluginText(IDS_DOCPROP_PRESET_CHANGED));
-    const int existing = manager->FindFavoriteSettingIndex(proposed);
+    // The selected entry's favorite, by the entry's item data (its index; the changed entry carries its
+    // preset's): the standard entry has none, also when a favorite's file bears the standard entry's name.
+    HWND combo = Combo();
+    const LRESULT selected = ::SendMessageA(combo, CB_GETCURSEL, 0, 0);
+    const LRESULT data =
+        selected < 0 ? -1 : ::SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(selected), 0);
+    const int existing =
+        data >= 0 && data < manager->GetFavoriteSettingListCount() ? static_cast<int>(data) : -1;
     char name[favorites::NameLimit + 1] = {};
     char comment[kFavoriteCommentMaxBytes + 1] = {};
     SetText(name, sizeof name, proposed);
@@ -414,7 +421,6 @@ void CCommonDlg::OnSavePreset() {
         }
         if (index >= 0)
             manager->SaveFavoriteSetting(index, false);
-        HWND combo = Combo();
         ::SendMessageA(combo, CB_DELETESTRING, static_cast<WPARAM>(::SendMessageA(combo, CB_GETCURSEL, 0, 0)),
                        0);
         UpdatePresetCombo();

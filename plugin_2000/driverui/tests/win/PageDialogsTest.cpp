@@ -158,11 +158,23 @@ TEST_F(SavePresetDialog, StandardNameIsNotProposed) {
 }
 
 // The page and the settings library may speak different languages (the page in Japanese, the favorites
-// summary in English): the save dialog refuses both modules' names of the standard entry in any letter case,
-// quoting the name the typed one stands for, and proposes none of them (a favorite whose file bears one is
-// chosen on the page by it). Before, "Standard" and "standard" were taken here, and the English summary then
-// refused to leave that favorite. The table runs in one dialog.
+// summary in English): the save dialog of either module refuses both modules' names of the standard entry in
+// any letter case, quoting the name the typed one stands for, in its own words, and proposes none of them (a
+// favorite whose file bears one is chosen on the page by it). Before, "Standard" and "standard" were taken
+// here, and the English summary then refused to leave that favorite. One table over the two modules, each
+// module's cases in one dialog.
 TEST_F(SavePresetDialog, BothModulesStandardNamesAreRefusedInAnyLetterCase) {
+    struct Module {
+        const char* path; // null: the Japanese module, the test program
+        std::string proposed;
+        std::string before, after; // the message around the quoted name
+        std::string caption;
+    };
+    const Module modules[] = {
+        {nullptr, "standard", Cp932("[名前]には\""), Cp932("\"以外の文字列を設定してください。"),
+         Cp932("警告")},
+        {MORVEK_PLUGIN_ENGLISH_MODULE, "Standard", "[Name] must be other than \"", "\".", "Warning"},
+    };
     struct Case {
         std::string typed, quoted;
     };
@@ -170,61 +182,41 @@ TEST_F(SavePresetDialog, BothModulesStandardNamesAreRefusedInAnyLetterCase) {
                           {"standard", "Standard"},
                           {"STANDARD", "Standard"},
                           {Cp932("標準"), Cp932("標準")}};
-    std::strcpy(m_Name, "standard"); // the changed entry of a favorite saved so before
-    for (std::size_t i = 0; i < std::size(cases); ++i)
-        m_Services.AnswerMessageBox(IDOK);
-    m_Script.Then([](HWND d) { EXPECT_EQ(Text(d, IDC_PRESET_NAME), "") << "no standard name is proposed"; });
-    for (const Case& c : cases) {
-        m_Script.Then([&c](HWND d) {
-            SetText(d, IDC_PRESET_NAME, c.typed);
+    for (const Module& module : modules) {
+        SCOPED_TRACE(module.path ? module.path : "Japanese");
+        const HMODULE loaded =
+            module.path ? ::LoadLibraryExA(module.path, nullptr, LOAD_LIBRARY_AS_DATAFILE) : nullptr;
+        ASSERT_EQ(loaded == nullptr, module.path == nullptr);
+        SetPluginInstance(loaded ? loaded : ::GetModuleHandleA(nullptr));
+        std::strcpy(m_Name, module.proposed.c_str()); // the changed entry of a favorite saved so before
+        const std::size_t shown = m_Services.messageBoxes.size();
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+            m_Services.AnswerMessageBox(IDOK);
+        m_Script.Then(
+            [](HWND d) { EXPECT_EQ(Text(d, IDC_PRESET_NAME), "") << "no standard name is proposed"; });
+        for (const Case& c : cases) {
+            m_Script.Then([&c](HWND d) {
+                SetText(d, IDC_PRESET_NAME, c.typed);
+                Click(d, IDOK);
+            });
+        }
+        m_Script.Then([](HWND d) {
+            SetText(d, IDC_PRESET_NAME, "Standard 2");
             Click(d, IDOK);
         });
+        const INT_PTR result = Run();
+        SetPluginInstance(::GetModuleHandleA(nullptr));
+        if (loaded)
+            ::FreeLibrary(loaded);
+        EXPECT_EQ(result, IDOK);
+        ASSERT_EQ(m_Services.messageBoxes.size(), shown + std::size(cases));
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            EXPECT_EQ(m_Services.messageBoxes[shown + i].text, module.before + cases[i].quoted + module.after)
+                << cases[i].typed;
+            EXPECT_EQ(m_Services.messageBoxes[shown + i].caption, module.caption);
+        }
+        EXPECT_EQ(std::string(m_Name), "Standard 2");
     }
-    m_Script.Then([](HWND d) {
-        SetText(d, IDC_PRESET_NAME, "Standard 2");
-        Click(d, IDOK);
-    });
-    EXPECT_EQ(Run(), IDOK);
-    ASSERT_EQ(m_Services.messageBoxes.size(), std::size(cases));
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(m_Services.messageBoxes[i].text,
-                  Cp932("[名前]には\"") + cases[i].quoted + Cp932("\"以外の文字列を設定してください。"))
-            << cases[i].typed;
-        EXPECT_EQ(m_Services.messageBoxes[i].caption, Cp932("警告"));
-    }
-    EXPECT_EQ(std::string(m_Name), "Standard 2");
-}
-
-// The English module's save dialog keeps the same rule, in its own words: "標準" is refused as well as its
-// own "Standard", in any letter case. The table runs in one dialog.
-TEST_F(SavePresetDialog, TheEnglishModuleRefusesBothModulesStandardNames) {
-    const HMODULE english = ::LoadLibraryExA(MORVEK_PLUGIN_ENGLISH_MODULE, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    ASSERT_NE(english, nullptr);
-    SetPluginInstance(english);
-    std::strcpy(m_Name, "Standard");
-    const std::string names[] = {Cp932("標準"), "standard"};
-    for (std::size_t i = 0; i < std::size(names); ++i)
-        m_Services.AnswerMessageBox(IDOK);
-    m_Script.Then([](HWND d) { EXPECT_EQ(Text(d, IDC_PRESET_NAME), ""); });
-    for (const std::string& name : names) {
-        m_Script.Then([&name](HWND d) {
-            SetText(d, IDC_PRESET_NAME, name);
-            Click(d, IDOK);
-        });
-    }
-    m_Script.Then([](HWND d) {
-        SetText(d, IDC_PRESET_NAME, "Office");
-        Click(d, IDOK);
-    });
-    const INT_PTR result = Run();
-    SetPluginInstance(::GetModuleHandleA(nullptr));
-    ::FreeLibrary(english);
-    EXPECT_EQ(result, IDOK);
-    ASSERT_EQ(m_Services.messageBoxes.size(), std::size(names));
-    EXPECT_EQ(m_Services.messageBoxes[0].text, Cp932("[Name] must be other than \"標準\"."));
-    EXPECT_EQ(m_Services.messageBoxes[1].text, "[Name] must be other than \"Standard\".");
-    EXPECT_EQ(m_Services.messageBoxes[1].caption, "Warning");
-    EXPECT_EQ(std::string(m_Name), "Office");
 }
 
 TEST_F(SavePresetDialog, RefusalsKeepTheDialogAndTheBuffers) {

@@ -4,8 +4,9 @@
 //       values, which OK writes whether the page was shown or not: the page's
 //       (CPrintOptionPropPage::ApplyForcedValues) and the sheet's (CPrintOptionPropSheet::ApplyForcedValues),
 //       among them the copy count -1 of copies left unspecified (the basic and paper pages' copies box, clear
-//       each time the sheet opens, while its page-information item shows it); in build-option mode every byte
-//       but the option flags too, which the commit writes there from the common-setting boxes. This holds
+//       each time the sheet opens, while its page-information item shows it); in build-option mode but the
+//       flags a commit writes there whatever the boxes show (OUT_PAGI and OUT_IMPG on a page that writes its
+//       boxes' flags, and with the imposition page's build-common flag the presets of every page). This holds
 //       over records with no pair of values the page's leave checks refuse, as the page shows them (the
 //       reset record shows only the pairs the invariants name, each asked about). The leave checks run on
 //       every leave, whatever the page shows, for every control the user can change: over a record with

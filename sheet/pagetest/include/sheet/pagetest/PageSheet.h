@@ -227,7 +227,8 @@ struct StoreCase {
     Values expected;
 };
 
-// How a store table reads a stored option: as its text, or as a number compared with the expected text's.
+// How a store table reads a stored option: as its text, or as Difference compares it (a whole-number option
+// by its number, a text option by its bytes).
 enum class StoredAsT { Text, Number };
 
 // Runs a store table in the open sheet (call it from PageSheet::Run's step): per row the page shows the row's
@@ -244,7 +245,7 @@ void RunStoreCases(PageSheet<Page>& sheet, HWND window, std::span<const StoreCas
             if (storedAs == StoredAsT::Text) {
                 EXPECT_EQ(GetOptionValue(&sheet.Record(), key), value) << key;
             } else {
-                EXPECT_EQ(sheet::RecordInt(sheet.Record(), key), std::stoi(value)) << key;
+                EXPECT_EQ(Difference(sheet.Record(), key, value), "");
             }
         }
     }
@@ -368,6 +369,12 @@ inline int ChoiceState(HWND control) {
 // begins with the caption of the one and holds the caption of the other after it, each as the message
 // quotes it ("caption-value"). The captions come from the open sheet's page information.
 ::testing::AssertionResult NamesOptions(const std::string& text, OptionKey first, OptionKey second);
+// Whether a message box asks (OK and Cancel: a conflict question) rather than tells (a warning, a page's
+// message). The conflict question and the mixed-size warning begin alike, with the two options they name:
+// only the box's buttons tell them apart.
+inline bool IsQuestion(const platform::ui::MessageBoxCall& box) {
+    return (box.style & MB_TYPEMASK) == MB_OKCANCEL;
+}
 
 // One row of a leave-question table: the user's choices on the shown page (asking nothing then), options
 // another page changes in the page record afterwards (so that leaving asks about the choices again), and

@@ -3,13 +3,16 @@
 // fixture states another, records built from options in text form, the options read back, and whole-record
 // comparisons.
 #include "optionmodel/Defaults.h"
+#include "optionmodel/OptionKeyTable.h"
 #include "optionmodel/OptionValues.h"
 #include "optionmodel/PrintOption.h"
 #include "optionmodel/PrinterModel.h"
 #include "sheet/PageBindings.h"
 
+#include <charconv>
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -47,12 +50,34 @@ template <typename Key> std::string TextValue(const ddb::CPrintOption& record, c
     return GetOptionValue(&record, key);
 }
 
-// The options whose values differ from the expected numbers, as "KEY=value(expected) "; empty when none.
+// Whether the option reads as a whole number (GetOptionValue's decimal integer): every option but the texts;
+// a key the record does not know reads as -1, a number too.
+inline bool IsWholeNumberOption(OptionKey key) {
+    const optionmodel::OptionKeyInfo* info = optionmodel::FindOptionKey(key);
+    return info == nullptr || (info->kind != optionmodel::OptionKindT::Text &&
+                               info->kind != optionmodel::OptionKindT::ExtensionText);
+}
+
+// The option as "KEY=value(expected) " where the record does not hold the expected value; empty where it
+// does. A whole-number option is compared as a number (an expected text that is no whole number is held by no
+// record); a text option by its bytes, so that "12.50" is not "12" and an empty text is not "-1".
+inline std::string Difference(const ddb::CPrintOption& record, OptionKey key, const std::string& expected) {
+    const std::string stored = GetOptionValueEx(&record, key);
+    bool holds = stored == expected;
+    if (!holds && IsWholeNumberOption(key)) {
+        int number = 0;
+        const char* end = expected.data() + expected.size();
+        const auto [last, error] = std::from_chars(expected.data(), end, number);
+        holds = error == std::errc() && last == end && !expected.empty() && Value(record, key) == number;
+    }
+    return holds ? std::string() : std::string(key) + "=" + stored + "(" + expected + ") ";
+}
+
+// The options whose values differ from the expected ones (Difference), in order; empty when none.
 inline std::string Differences(const ddb::CPrintOption& record, const Values& expected) {
     std::string out;
     for (const auto& [key, value] : expected)
-        if (Value(record, key) != std::stoi(value))
-            out += std::string(key) + "=" + std::to_string(Value(record, key)) + "(" + value + ") ";
+        out += Difference(record, key, value);
     return out;
 }
 
