@@ -27,7 +27,7 @@ fi
 # (the limit of one test program, MORVEK_TEST_TIMEOUT in cmake/Morvek.cmake, is set over them).
 longest() { # log
     awk '/Test +#[0-9]+: / { for (i = 1; i <= NF; i++) if ($i == "sec") print $4, $(i - 1) }' "$1" |
-        sort -k2,2 -rn | head -n 3 | awk '{ printf "%s%s %d s", NR > 1 ? ", " : "", $1, $2 }'
+        sort -k2,2 -rn | head -n 3 | awk '{ printf "%s%s %d s", (NR > 1 ? ", " : ""), $1, $2 }'
 }
 # The load: as many compilers as cores, rebuilt from nothing until the runs end. A load build that fails is no
 # load: it stops, leaves its output in load.log, and the runs end unproven.
@@ -63,6 +63,9 @@ for run in $(seq 1 "$runs"); do
     echo "run $run: exit $rc, ${summary:-no test summary}, $(($(date +%s) - start)) s," \
         "-j $programs; load average at start $before, at end $after; longest: $(longest "$work/run-$run.log")"
     if [ "$rc" -ne 0 ]; then
+        # The whole output of a red run stays beside the build, for the failures' own words.
+        mkdir -p "$build/loaded-runs" && cp "$work/run-$run.log" "$build/loaded-runs/run-$run.log" &&
+            echo "its whole output: $build/loaded-runs/run-$run.log"
         if [ -n "$summary" ]; then
             grep -E 'Failed|\*\*\*' "$work/run-$run.log"
         else
