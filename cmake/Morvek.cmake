@@ -80,9 +80,13 @@ if(MORVEK_TESTS)
 endif()
 
 # The limit of one test program: only a guard against a program that hangs (TIMEOUT of every entry), so that
-# a hung program (under Wine, a window waiting for a click that never comes) ends as a named red test.
-# MEASURED_LIMIT_COMMENT
-set(MORVEK_TEST_TIMEOUT 3600)
+# a hung program (under Wine, a window waiting for a click that never comes) ends as a named red test. It is set
+# from what the programs take where they take longest: every program of the windows suite at once beside a
+# parallel build (scripts/loaded-runs.sh, which names the longest). On 8 cores the longest took 546 s
+# (pages_invariant_tests_9), on 2 cores (taskset -c 0,1) 1,610 s (pages_invariant_tests_1); the limit is half
+# as much again over the slower. A run of the test command itself runs as many programs as cores, where the
+# longest takes a few minutes.
+set(MORVEK_TEST_TIMEOUT 2400)
 # The exit code of a test program in which a test skipped itself and none failed (testsupport/src/TestMain.cpp),
 # the skip code of every entry: CTest counts such an entry skipped, not passed.
 set(MORVEK_TEST_SKIP_CODE 77)
