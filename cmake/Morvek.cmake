@@ -36,11 +36,7 @@ else()
     endif()
 endif()
 
-find_program(CCACHE_PROGRAM ccache)
-if(CCACHE_PROGRAM)
-    set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/Ccache.cmake)
 
 # -pipe: the compiler hands its assembly to the assembler through a pipe, not a temporary file.
 add_compile_options(-Wall -Wextra -pipe)
@@ -83,16 +79,37 @@ if(MORVEK_TESTS)
     endif()
 endif()
 
-# The limit of one test program: only a guard against a program that hangs. A loaded machine (every program of
-# the windows suite at once beside a build) takes far longer than an idle one, so the limit is far beyond what
-# a program takes there too, and below the time a whole CI run may take.
-set(MORVEK_TEST_TIMEOUT 3600)
+# The limit of one test program: only a guard against a program that hangs (TIMEOUT of every entry), so that
+# a hung program (under Wine, a window waiting for a click that never comes) ends as a named red test. It is set
+# from what the programs take where they take longest: every program of the windows suite at once beside a
+# parallel build (scripts/loaded-runs.sh, which names the longest). On 8 cores the longest took 546 s
+# (pages_invariant_tests_9), on 2 cores (taskset -c 0,1) 1,610 s (pages_invariant_tests_1); the limit is half
+# as much again over the slower. A run of the test command itself runs as many programs as cores, where the
+# longest takes a few minutes.
+set(MORVEK_TEST_TIMEOUT 2400)
+# The exit code of a test program in which a test skipped itself and none failed (testsupport/src/TestMain.cpp),
+# the skip code of every entry: CTest counts such an entry skipped, not passed.
+set(MORVEK_TEST_SKIP_CODE 77)
 
 # morvek_wine_test_slot(<test>): a windows test takes one slot of the resource "wineprefix" when CTest runs
 # with the slots' resource file (scripts/wine-ctest.sh), which gives it a Wine prefix of its own.
 function(morvek_wine_test_slot name)
     if(MORVEK_WINDOWS)
         set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "wineprefix:1")
+    endif()
+endfunction()
+
+# morvek_test_entry(<test> [NO_WINE_SLOT]): what every CTest entry of the project carries: the limit of one
+# program, the skip code, and its own name in MORVEK_TEST_ENTRY (a test program writes its progress under that
+# name when the run asks for it: testsupport/src/TestMain.cpp); a windows entry takes a Wine slot unless it runs
+# in a prefix of its own (NO_WINE_SLOT). Call it after any set_tests_properties(... ENVIRONMENT ...) of the entry,
+# which would replace the name.
+function(morvek_test_entry name)
+    cmake_parse_arguments(E "NO_WINE_SLOT" "" "" ${ARGN})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${MORVEK_TEST_TIMEOUT} SKIP_RETURN_CODE ${MORVEK_TEST_SKIP_CODE})
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "MORVEK_TEST_ENTRY=${name}")
+    if(NOT E_NO_WINE_SLOT)
+        morvek_wine_test_slot(${name})
     endif()
 endfunction()
 
@@ -133,47 +150,49 @@ function(morvek_target_resources target)
     target_sources(${target} PRIVATE ${objects})
 endfunction()
 
-# morvek_add_test(<name> SOURCES <files...> [LIBS <targets...>] [RESOURCES <rc files...>] [SHARDS n] [COST s])
+# morvek_add_test(<name> SOURCES <files...> [LIBS <targets...>] [RESOURCES <rc files...>] [SHARDS n] [COST s]
+#                 [ARGS <arguments...>])
 # One executable and one CTest entry (each Wine start costs time, so one entry per executable). SHARDS n > 1
 # makes n entries <name>_1 ... <name>_n, each running one GoogleTest shard, so a long program spreads over the
 # cores. COST is the program's run time in seconds on an idle machine (a guide, not a limit): a fresh build has
-# no CTest timings yet, and CTest starts the costliest entries first, so the long ones do not start last.
+# no CTest timings yet, and CTest starts the costliest entries first, so the long ones do not start last. ARGS go
+# to the program after --gtest_brief=1 (e.g. a --gtest_filter that leaves out the tests another entry runs).
+# The program's main is the project's (testsupport_main): a test that skips itself makes the entry skipped.
 function(morvek_add_test name)
     if(NOT MORVEK_TESTS)
         return()
     endif()
-    cmake_parse_arguments(T "" "SHARDS;COST" "SOURCES;LIBS;RESOURCES" ${ARGN})
+    cmake_parse_arguments(T "" "SHARDS;COST" "SOURCES;LIBS;RESOURCES;ARGS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     if(MORVEK_WINDOWS AND T_RESOURCES)
         list(REMOVE_DUPLICATES T_RESOURCES)
         morvek_rc_objects(resource_objects ${T_RESOURCES})
         target_sources(${name} PRIVATE ${resource_objects})
     endif()
-    target_link_libraries(${name} PRIVATE ${T_LIBS} testsupport gtest_main)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} testsupport testsupport_main)
     if(NOT T_SHARDS OR T_SHARDS LESS 2)
         set(T_SHARDS 1)
     endif()
     set(entries)
     if(T_SHARDS EQUAL 1)
-        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 ${T_ARGS})
         list(APPEND entries ${name})
     else()
         math(EXPR last "${T_SHARDS} - 1")
         foreach(index RANGE ${last})
             math(EXPR number "${index} + 1")
-            add_test(NAME ${name}_${number} COMMAND ${name} --gtest_brief=1)
+            add_test(NAME ${name}_${number} COMMAND ${name} --gtest_brief=1 ${T_ARGS})
             set_tests_properties(${name}_${number} PROPERTIES ENVIRONMENT
                                  "GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${index}")
             list(APPEND entries ${name}_${number})
         endforeach()
     endif()
     foreach(entry IN LISTS entries)
-        set_tests_properties(${entry} PROPERTIES TIMEOUT ${MORVEK_TEST_TIMEOUT})
         if(T_COST)
             math(EXPR cost "${T_COST} / ${T_SHARDS}")
             set_tests_properties(${entry} PROPERTIES COST ${cost})
         endif()
-        morvek_wine_test_slot(${entry})
+        morvek_test_entry(${entry})
     endforeach()
 endfunction()
 

@@ -56,14 +56,18 @@ run() {
     cmake --build "$out" -j "${MORVEK_JOBS:-$(nproc)}" "$@"
 }
 if [ "${MORVEK_QUIET:-0}" = 1 ]; then
+    # The log goes however the script ends: an interrupt or a signal ends it through `exit` (bash runs no EXIT
+    # trap when a signal without a trap of its own ends it).
     log="$(mktemp)"
+    trap 'rm -f "$log"' EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    trap 'exit 129' HUP
     if ! run "$@" >"$log" 2>&1; then
         cat "$log" >&2
-        rm -f "$log"
         echo "build.sh: the $kind build failed" >&2
         exit 1
     fi
-    rm -f "$log"
 else
     run "$@"
 fi

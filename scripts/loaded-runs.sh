@@ -23,6 +23,12 @@ if [ -z "$programs" ] || [ "$programs" -eq 0 ]; then
     echo "loaded-runs: no tests in $build (build it first: scripts/build.sh windows)" >&2
     exit 1
 fi
+# The entries that took longest in a run's log: "NAME SECONDS" of the three longest, by CTest's own times
+# (the limit of one test program, MORVEK_TEST_TIMEOUT in cmake/Morvek.cmake, is set over them).
+longest() { # log
+    awk '/Test +#[0-9]+: / { for (i = 1; i <= NF; i++) if ($i == "sec") print $4, $(i - 1) }' "$1" |
+        sort -k2,2 -rn | head -n 3 | awk '{ printf "%s%s %d s", (NR > 1 ? ", " : ""), $1, $2 }'
+}
 # The load: as many compilers as cores, rebuilt from nothing until the runs end. A load build that fails is no
 # load: it stops, leaves its output in load.log, and the runs end unproven.
 set -m
@@ -55,8 +61,11 @@ for run in $(seq 1 "$runs"); do
     [ "$rc" -eq 0 ] || failed=1
     summary="$(grep -E 'tests passed' "$work/run-$run.log")"
     echo "run $run: exit $rc, ${summary:-no test summary}, $(($(date +%s) - start)) s," \
-        "-j $programs; load average at start $before, at end $after"
+        "-j $programs; load average at start $before, at end $after; longest: $(longest "$work/run-$run.log")"
     if [ "$rc" -ne 0 ]; then
+        # The whole output of a red run stays beside the build, for the failures' own words.
+        mkdir -p "$build/loaded-runs" && cp "$work/run-$run.log" "$build/loaded-runs/run-$run.log" &&
+            echo "its whole output: $build/loaded-runs/run-$run.log"
         if [ -n "$summary" ]; then
             grep -E 'Failed|\*\*\*' "$work/run-$run.log"
         else

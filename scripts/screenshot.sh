@@ -27,9 +27,38 @@
 # (MORVEK_BUILD_DIR, default build/) and the display packages: MORVEK_WITH_DISPLAY=1 scripts/setup-deps.sh.
 # Wine runs in its own prefix (wineprefix-display in the build folder), apart from the tests' headless one.
 set -euo pipefail
-out="${1:?usage: screenshot.sh OUT.png sample-sheet|sample-dialog|dialog|pages ...}"
+usage() {
+    echo "usage: screenshot.sh OUT.png sample-sheet|sample-dialog|dialog|pages|tool|sheet|settings|document-properties ..." >&2
+    exit 2
+}
+[ $# -ge 2 ] || usage
+# The absolute path of a file argument ($2) in a folder that is there; a folder argument ($3 = folder) must be
+# there itself. Ends the script with 2 otherwise, before anything is built or started.
+absolute() { # what, path, [folder]
+    local folder
+    if [ "${3:-}" = folder ]; then
+        folder="$(cd "$2" 2>/dev/null && pwd)" || { echo "screenshot: $1 $2: no such folder" >&2; exit 2; }
+        echo "$folder"
+        return
+    fi
+    folder="$(cd "$(dirname "$2")" 2>/dev/null && pwd)" ||
+        { echo "screenshot: $1 $2: no folder $(dirname "$2")" >&2; exit 2; }
+    echo "$folder/$(basename "$2")"
+}
+out="$(absolute OUT.png "$1")"
 shift
-[ $# -ge 1 ] || { echo "usage: screenshot.sh OUT.png sample-sheet|sample-dialog|dialog|pages ..." >&2; exit 2; }
+args=("$@")
+case "${args[0]}" in
+sheet | settings)
+    [ ${#args[@]} -ge 2 ] || { echo "usage: screenshot.sh OUT.png ${args[0]} PAGEINFO ..." >&2; exit 2; }
+    args[1]="$(absolute PAGEINFO "${args[1]}")"
+    if [ "${args[0]}" = settings ] && [ ${#args[@]} -ge 3 ]; then
+        args[2]="$(absolute PROFILEFOLDER "${args[2]}" folder)"
+    fi ;;
+dialog | pages)
+    [ ${#args[@]} -eq 3 ] || { echo "usage: screenshot.sh OUT.png ${args[0]} MODULE ID" >&2; exit 2; }
+    args[1]="$(absolute MODULE "${args[1]}")" ;;
+esac
 here="$(cd "$(dirname "$0")" && pwd)"
 src="$(cd "$here/.." && pwd)"
 build="${MORVEK_BUILD_DIR:-$src/build}/windows"
@@ -41,18 +70,17 @@ for tool in Xvfb xvfb-run import wine; do
 done
 [ -f "$build/CMakeCache.txt" ] || { echo "no windows build in $build: run scripts/build.sh windows" >&2; exit 1; }
 viewer_target=uiview
-if [ "$1" = document-properties ]; then
+if [ "${args[0]}" = document-properties ]; then
     viewer_target=driverhost
 fi
-if [ "$1" = tool ]; then
-    [ $# -ge 3 ] || { echo "usage: screenshot.sh OUT.png tool TARGET ARGS..." >&2; exit 2; }
-    viewer_target="$2"
-    shift 2
+if [ "${args[0]}" = tool ]; then
+    [ ${#args[@]} -ge 3 ] || { echo "usage: screenshot.sh OUT.png tool TARGET ARGS..." >&2; exit 2; }
+    viewer_target="${args[1]}"
+    args=("${args[@]:2}")
 fi
 MORVEK_QUIET=1 "$here/build.sh" windows --target "$viewer_target"
 viewer="$(find "$build" -name "$viewer_target.exe" -type f -print -quit)"
 [ -n "$viewer" ] || { echo "no $viewer_target.exe in $build" >&2; exit 1; }
-case "$out" in /*) ;; *) out="$PWD/$out" ;; esac
 
 MORVEK_KEEP_DISPLAY=1
 # shellcheck source=wine-env.sh
@@ -70,20 +98,17 @@ morvek_wine_set_graphics x11
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 wineserver -w
 
-args=("$@")
 if [ "${args[0]}" = sheet ] || [ "${args[0]}" = settings ]; then
-    [ ${#args[@]} -ge 2 ] || { echo "usage: screenshot.sh OUT.png ${args[0]} PAGEINFO ..." >&2; exit 2; }
     MORVEK_QUIET=1 "$here/build.sh" windows --target settingsview
     viewer="$build/settingsui/settingsview.exe"
-    args[1]="$(winepath -w "$(cd "$(dirname "${args[1]}")" && pwd)/$(basename "${args[1]}")")"
+    args[1]="$(winepath -w "${args[1]}")"
     if [ "${args[0]}" = settings ] && [ ${#args[@]} -ge 3 ]; then
-        args[2]="$(winepath -w "$(cd "${args[2]}" && pwd)")"
+        args[2]="$(winepath -w "${args[2]}")"
     fi
     wineserver -w # the viewer's session must start under the X server, not under this winepath's
 fi
 if [ "${args[0]}" = dialog ] || [ "${args[0]}" = pages ]; then
-    [ ${#args[@]} -eq 3 ] || { echo "usage: screenshot.sh OUT.png ${args[0]} MODULE ID" >&2; exit 2; }
-    args[1]="$(winepath -w "$(cd "$(dirname "${args[1]}")" && pwd)/$(basename "${args[1]}")")"
+    args[1]="$(winepath -w "${args[1]}")"
     wineserver -w # the Wine processes started outside the X server must be gone before the viewer starts
 fi
 
@@ -115,9 +140,14 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cat > "$work/run.sh" <<'EOF'
 #!/usr/bin/env bash
-# Inside Xvfb: start the viewer, wait until its window is drawn, grab it, end the viewer.
+# Inside Xvfb: start the viewer, wait until its window is drawn, grab it, end the viewer. xvfb-run runs this even
+# when no X server could be started (it gives up after ten displays, the last without a server): the server is up
+# when its lock file names a live process, and then this marks it ($started) before anything else.
 set -u
-out="$1"; ready="$2"; viewer="$3"; shift 3
+out="$1"; ready="$2"; started="$3"; viewer="$4"; shift 4
+display="${DISPLAY#:}"
+{ read -r server <"/tmp/.X${display%%.*}-lock" && kill -0 $server; } 2>/dev/null || exit 1
+: >"$started"
 # A viewer started while Wine's session on the new display is still coming up can fail to make its window
 # and end at once: start it again, a few times.
 # The user's interface language: Wine takes it from LC_MESSAGES (the code page stays LC_CTYPE's).
@@ -165,5 +195,12 @@ wineserver -w 2>/dev/null # gone before the next run starts its own
 exit $status
 EOF
 chmod +x "$work/run.sh"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$work/run.sh" "$out" "$work/ready" "$viewer" "${args[@]}"
+status=0
+xvfb-run -a -e "$work/xvfb-errors" -s "-screen 0 1280x1024x24" "$work/run.sh" "$out" "$work/ready" "$work/started" \
+    "$viewer" "${args[@]}" || status=$?
+if [ ! -e "$work/started" ]; then
+    echo "screenshot: no X server could be started (Xvfb said: $(sort -u "$work/xvfb-errors" | head -n 5 | tr '\n' ' '))" >&2
+    exit 1
+fi
+[ "$status" -eq 0 ] || exit "$status"
 echo "$out"

@@ -47,16 +47,20 @@ if [ ${#missing[@]} -gt 0 ]; then
     # may wait for an answer: a configuration file changed on this machine is kept (dpkg's question answered by
     # option, its default where it has one), and no question reads the terminal. apt's output is shown when
     # the install fails.
+    # The log goes however the script ends: an interrupt or a signal ends it through `exit` (bash runs no EXIT
+    # trap when a signal without a trap of its own ends it).
     log="$(mktemp)"
+    trap 'rm -f "$log"' EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    trap 'exit 129' HUP
     if ! apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-unsafe-io \
         -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold "${missing[@]}" </dev/null \
         >"$log" 2>&1; then
         cat "$log" >&2
-        rm -f "$log"
         echo "setup-deps: the packages could not be installed: ${missing[*]}" >&2
         exit 1
     fi
-    rm -f "$log"
 fi
 [ "$group" = all ] || exit 0
 

@@ -20,9 +20,16 @@
 # Each step's time is printed when it ends, and a table of all of them at the end, so a slow run shows where its
 # time went.
 # A step that fails before the windows tests start (an installation, the windows build, the Wine prefixes)
-# ends the run with its name. However the run ends (that, Ctrl+C, a signal), it ends the steps still running
-# with everything they started (apt, the compilers, CTest, Wine and the Wine servers of the run's prefixes).
-# MORVEK_BUILD_DIR (default build/) holds the build folders. MORVEK_FUZZ_SECONDS (default 20) per fuzzer.
+# ends the run with its name. However the run ends early (that, Ctrl+C, a signal), it first shows what each step
+# still running was doing: for CTest, the test programs it had started and not ended, each with the end of the
+# progress the program wrote (its tests' starts and ends; testsupport/src/TestMain.cpp), so a test that hangs is
+# named; for any other step, the end of its output. Then it ends those steps with everything they started (apt,
+# the compilers, CTest, Wine and the Wine servers of the run's prefixes). A step also ends itself when the run is
+# gone (killed outright, where the run could not end it). A test program that outlives its limit
+# (MORVEK_TEST_TIMEOUT in cmake/Morvek.cmake) is ended by CTest and named in the summary with its progress.
+# One run at a time uses a build folder: a second one is refused (it would end the first one's Wine servers).
+# MORVEK_BUILD_DIR (default build/) holds the build folders. MORVEK_FUZZ_SECONDS (default 20) per fuzzer, a whole
+# number of seconds, at least 1 (checked before anything starts).
 # MORVEK_TEST_ALL_STUBS=FOLDER runs, in place of a step's command, the program of the step's stub name in that
 # folder when there is one, with the command as its arguments (the run's own check, scripts/tests/test-all-check.sh,
 # makes the run's logic face failing steps so): install-windows-build, windows-build, install-rest,
@@ -36,6 +43,24 @@ jobs="${MORVEK_JOBS:-$(nproc)}"
 fuzz_seconds="${MORVEK_FUZZ_SECONDS:-20}"
 stubs="${MORVEK_TEST_ALL_STUBS:-}"
 export GTEST_SHUFFLE=1
+if ! [[ "$fuzz_seconds" =~ ^[1-9][0-9]*$ ]]; then
+    echo "test-all: MORVEK_FUZZ_SECONDS is the time of each fuzzer, a whole number of seconds, at least 1, not" \
+        "\"$fuzz_seconds\"" >&2
+    exit 2
+fi
+
+# One run at a time in a build folder: a second one would rebuild under the first one's tests, and end its Wine
+# servers. The lock is held by this shell alone (each step closes it), so it goes with the run however the run
+# ends, and no Wine server a step started keeps it.
+mkdir -p "$root"
+exec {lock}>>"$root/.test-all.lock"
+if ! flock -n "$lock"; then
+    echo "test-all: another test run is using the build folder $root (process" \
+        "$(cat "$root/.test-all.lock" 2>/dev/null || echo unknown)); wait for it to end, or give this run a folder of" \
+        "its own (MORVEK_BUILD_DIR)" >&2
+    exit 1
+fi
+echo $$ >"$root/.test-all.lock"
 
 step_command() { # stub name, command...: the command, or its stub (MORVEK_TEST_ALL_STUBS)
     local stub="$1"
@@ -51,15 +76,28 @@ run_start=$SECONDS
 run_pid=$$
 timings=()
 logs="$(mktemp -d)"
+# Where each test program writes its progress (its CTest entry's name .log), read when the run ends early or a
+# program outlives its limit.
+export MORVEK_TEST_LIVE_DIR="$logs/live"
+mkdir -p "$MORVEK_TEST_LIVE_DIR"
 
 # Every step runs in a process group of its own, so the run can end it with all it started (end_steps), and
-# writes its exit code and time however it ends (the status file last: its presence says the step ended).
-# The run itself only waits for its steps (the shell's `wait`, which a signal interrupts: a command run in the
-# foreground would hold the run's traps until it ended).
+# writes its exit code and time however it ends (the status file last: its presence says the step ended; the run
+# also learns the code from the step's process, in case the file could not be written). The run itself only
+# waits for its steps (the shell's `wait`, which a signal interrupts: a command run in the foreground would hold
+# the run's traps until it ended).
 # start_step runs a step in the background with its output in a file; finish_step waits for it, notes its time
-# and how long the run waited for it, and shows its output in one piece. timed runs a step in the foreground,
-# its output shown as it comes, and ends the run when it fails.
-declare -A step_pids
+# and how long the run waited for it, and shows its output in one piece. timed runs a step whose output is shown
+# as it comes, waits for it and ends the run when it fails: a process of the run's own group shows the step's
+# file, since a step's group is in the background of a terminal, and a terminal set to `tostop` stops a
+# background group that writes to it.
+declare -A step_pids step_codes step_shows
+# Whether a process is there and not a zombie.
+process_alive() { # pid
+    local state
+    read -r _ _ state _ 2>/dev/null </proc/"$1"/stat || return 1
+    [ "$state" != Z ]
+}
 start_step() { # [--live] name command...
     local live=0
     if [ "$1" = --live ]; then
@@ -68,29 +106,49 @@ start_step() { # [--live] name command...
     fi
     local name="$1"
     shift
+    : >"$logs/$name.log"
     set -m
     (
         set +m +e
+        exec {lock}>&-
+        # The step ends itself, with all it started, when the run is gone (killed outright: its traps never ran).
+        group=$BASHPID
+        (
+            while process_alive "$run_pid"; do sleep 1; done
+            kill -TERM -- "-$group" 2>/dev/null
+        ) &
+        watch=$!
         start=$SECONDS
         # errexit holds inside the step (its functions are written for it) but not here, where its end is noted.
-        if [ "$live" = 1 ]; then
-            (set -e && "$@") </dev/null
-        else
-            (set -e && "$@") </dev/null >"$logs/$name.log" 2>&1
-        fi
+        (set -e && "$@") </dev/null >>"$logs/$name.log" 2>&1
         status=$?
+        kill "$watch" 2>/dev/null
         echo $((SECONDS - start)) >"$logs/$name.seconds"
         echo "$status" >"$logs/$name.status.new" && mv "$logs/$name.status.new" "$logs/$name.status"
+        exit "$status"
     ) &
     step_pids[$name]=$!
     set +m
+    if [ "$live" = 1 ]; then
+        tail -n +1 -s 0.2 -f --pid="${step_pids[$name]}" "$logs/$name.log" &
+        step_shows[$name]=$!
+    fi
+}
+# Waits for a step's process and notes the code it ended with.
+reap_step() { # name
+    local code=0
+    wait "${step_pids[$1]}" || code=$?
+    step_codes[$1]=$code
+    if [ -n "${step_shows[$1]:-}" ]; then
+        wait "${step_shows[$1]}" 2>/dev/null || true
+    fi
 }
 step_seconds() { # name
     cat "$logs/$1.seconds" 2>/dev/null || echo 0
 }
 finish_step() { # name
     local start=$SECONDS
-    wait "${step_pids[$1]}" || true
+    reap_step "$1"
     timings+=("$(printf '%-28s %5d s (%d s waited for)' "$1" "$(step_seconds "$1")" $((SECONDS - start)))")
     echo "== $1 (output)"
     cat "$logs/$1.log"
@@ -99,18 +157,70 @@ timed() { # name command...
     local name="$1"
     shift
     start_step --live "$name" "$@"
-    wait "${step_pids[$name]}" || true
+    reap_step "$name"
     timings+=("$(printf '%-28s %5d s' "$name" "$(step_seconds "$name")")")
     echo "-- $name: $(step_seconds "$name") s"
     end_run_unless_passed "$name"
 }
-step_status() { # name: the step's exit code, or "none" when it did not end
-    cat "$logs/$1.status" 2>/dev/null || echo none
+# The step's exit code: its status file, else the code its process ended with (the file could not be written),
+# else "none": it has not ended.
+step_status() { # name
+    if [ -f "$logs/$1.status" ]; then
+        cat "$logs/$1.status"
+    elif [ -n "${step_codes[$1]:-}" ]; then
+        echo "${step_codes[$1]}"
+    else
+        echo none
+    fi
+}
+# A step that ended by itself without its status file: the temporary folder is full or cannot be written, and
+# its output may be cut short too. Says so and succeeds, or fails when the step wrote its status or was ended by
+# a signal (an exit code above 128, when its whole group was signalled).
+status_unwritten() { # name
+    [ ! -f "$logs/$1.status" ] && [ -n "${step_codes[$1]:-}" ] && [ "${step_codes[$1]}" -lt 128 ] || return 1
+    echo "$1: ended with exit code ${step_codes[$1]}, but its status could not be written into $logs (is the" \
+        "temporary folder full?); its output may be cut short"
 }
 end_run_unless_passed() { # name: a step the rest of the run needs
+    if status_unwritten "$1" >&2; then
+        echo "test-all: the run ends here" >&2
+        exit 1
+    fi
     [ "$(step_status "$1")" = 0 ] && return 0
     echo "test-all: the step \"$1\" failed (exit code $(step_status "$1")); the run ends here" >&2
     exit 1
+}
+
+# The CTest entries a CTest output (a step's log) shows started ("Start N: name") and not ended ("Test #N: name").
+unended_entries() { # log
+    awk '$1 == "Start" && $2 ~ /^[0-9]+:$/ { order[++n] = $3 }
+         $2 == "Test" && $3 ~ /^#[0-9]+:$/ { ended[$4] = 1 }
+         END { for (i = 1; i <= n; i++) if (!(order[i] in ended)) print order[i] }' "$1" 2>/dev/null
+}
+# The end of the progress a test program wrote (its CTest entry's name), indented.
+entry_progress() { # entry
+    local file="$MORVEK_TEST_LIVE_DIR/$1.log"
+    if [ -s "$file" ]; then
+        tail -n 20 "$file" | sed 's/^/        /'
+    else
+        echo "        (it wrote no progress: not a test program of the project's, or it had not started its tests)"
+    fi
+}
+# What a step still running was doing: for CTest, each test program started and not ended with the end of its
+# progress; for any other step (or CTest before its first program), the end of its output.
+show_running_step() { # name
+    local entries entry
+    entries="$(unended_entries "$logs/$1.log")"
+    if [ -n "$entries" ]; then
+        echo "test-all: the step \"$1\" was running these test programs:"
+        while read -r entry; do
+            echo "    $entry, the end of its progress:"
+            entry_progress "$entry"
+        done <<<"$entries"
+    else
+        echo "test-all: the step \"$1\" was running; the end of its output:"
+        tail -n 20 "$logs/$1.log" 2>/dev/null | sed 's/^/        /'
+    fi
 }
 
 # Whether a process group has a process that is not a zombie.
@@ -119,13 +229,18 @@ group_alive() { # process group id
 }
 # Ends every step that has not ended, each with all it started: its process group, and the Wine servers of the
 # run's prefixes (the build's, its slots', the display tests') with their programs (a wineserver leaves the
-# group of the program that started it, and Wine's own services go with it).
+# group of the program that started it, and Wine's own services go with it). A step still running is named
+# with what it was doing first; what an ended step left in its group goes too.
 end_steps() {
     local name pid ended=()
     for name in "${!step_pids[@]}"; do
         pid="${step_pids[$name]}"
-        [ ! -f "$logs/$name.status" ] || continue
-        echo "test-all: ending the step \"$name\", still running" >&2
+        if [ -z "${step_codes[$name]:-}" ] && process_alive "$pid"; then
+            show_running_step "$name" >&2
+            echo "test-all: ending the step \"$name\", still running" >&2
+        elif ! group_alive "$pid"; then
+            continue
+        fi
         kill -TERM -- "-$pid" 2>/dev/null || true
         ended+=("$pid")
     done
@@ -214,15 +329,15 @@ fuzz_chain() {
         { echo "the fuzz build failed"; return 1; }
     echo "-- fuzz build: $((SECONDS - start)) s"
     start=$SECONDS
-    # The windows tests' step writes its status however it ends; a run that ends first ends this step too,
-    # and the run's process is asked too, in case it was killed outright.
-    while [ ! -f "$logs/windows tests.status" ]; do
-        kill -0 "$run_pid" 2>/dev/null || { echo "the run ended before the windows tests did"; return 1; }
+    # Until the windows tests' step ends, however it ends: its status file, or its process gone (its whole
+    # group was signalled, and nothing wrote the file). A run that ends first ends this step too.
+    while [ ! -f "$logs/windows tests.status" ] && process_alive "$windows_tests"; do
         sleep 1
     done
     echo "-- the fuzzers waited $((SECONDS - start)) s for the windows tests to end"
     step_command fuzzers "$here/run-fuzzers.sh" "$root/fuzz" "$fuzz_seconds"
 }
+windows_tests="${step_pids[windows tests]}"
 start_step "native build and tests" native_chain
 start_step "i686 compile" step_command win32-build env MORVEK_JOBS="$half_jobs" nice -n 15 "$here/build.sh" win32 \
     --target Morvekps
@@ -264,7 +379,13 @@ for step in "windows tests" "native build and tests"; do
     failed=$((failed + f))
     skipped=$((skipped + s))
     if [ "$f" -gt 0 ]; then
-        report+=("$step: $f of $t failed (their output is above):" "$(ctest_list "$log" 'The following tests FAILED:')")
+        failed_list="$(ctest_list "$log" 'The following tests FAILED:')"
+        report+=("$step: $f of $t failed (their output is above):" "$failed_list")
+        # CTest ended these at their limit: what each was doing is in its progress, not in its output.
+        while read -r _ _ name state; do
+            [ "$state" = "(Timeout)" ] || continue
+            report+=("    $name outlived its limit of one test program; the end of its progress:" "$(entry_progress "$name")")
+        done <<<"$failed_list"
     elif [ "$status" != 0 ]; then
         report+=("$step: exit code $status with no test failed")
         failed=$((failed + 1))
@@ -298,6 +419,13 @@ if [ "$(step_status "i686 compile")" != 0 ]; then
     report+=("i686 compile: failed (exit code $(step_status "i686 compile"))")
     failed=$((failed + 1))
 fi
+for step in "install (windows build)" "windows build" "install, Wine prefixes" "windows tests" \
+    "native build and tests" "i686 compile" "fuzz build and fuzzers"; do
+    if unwritten="$(status_unwritten "$step")"; then
+        report+=("$unwritten")
+        failed=$((failed + 1))
+    fi
+done
 if [ ${#report[@]} -gt 0 ]; then
     echo "== what failed or was skipped"
     printf '%s\n' "${report[@]}"

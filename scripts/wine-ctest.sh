@@ -28,6 +28,7 @@ stop_all() {
 }
 trap stop_all EXIT
 slot=0
+starts=()
 for prefix in "${prefixes[@]}"; do
     slot=$((slot + 1))
     (
@@ -39,8 +40,17 @@ for prefix in "${prefixes[@]}"; do
         fi
         WINEPREFIX="$prefix" morvek_wine_start
     ) &
+    starts+=($!)
 done
-wait
+# A start that hung (named by wine-env) ends the run before any test.
+failed=0
+for start in "${starts[@]}"; do
+    wait "$start" || failed=1
+done
+if [ "$failed" = 1 ]; then
+    echo "wine-ctest: the Wine servers of the test slots could not be started" >&2
+    exit 1
+fi
 args=()
 if [ "$slots" -gt 0 ]; then
     # CTest hands each program one slot of the resource "wineprefix" (RESOURCE_GROUPS of every windows test);

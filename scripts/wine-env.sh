@@ -11,6 +11,21 @@ if [ -z "${MORVEK_KEEP_DISPLAY:-}" ]; then
     unset DISPLAY WAYLAND_DISPLAY
 fi
 
+# Runs one command of the Wine preparation with its output discarded, for at most MORVEK_WINE_SECONDS (default 600):
+# Wine's first start in a new prefix takes about 15 s on a quiet machine, and the desktops of many prefixes
+# started at once on a loaded one a few minutes, so a command still running then has hung. It is ended, named
+# with the prefix, and the exit code is 124; otherwise the command's own.
+_morvek_wine_run() { # command...
+    local seconds="${MORVEK_WINE_SECONDS:-600}" status=0
+    # --foreground: the command stays in the caller's process group, which the test run ends as a whole.
+    timeout --foreground -k 10 "$seconds" "$@" </dev/null >/dev/null 2>&1 || status=$?
+    if [ "$status" = 124 ] || [ "$status" = 137 ]; then
+        echo "wine-env: \"$*\" did not end in $seconds s in $WINEPREFIX (it hung, and was ended)" >&2
+        return 124
+    fi
+    return "$status"
+}
+
 # Creates the prefix once and selects the null graphics driver, so windows work with no display. Every step is
 # checked (a caller may run this where errexit does not reach): a failed one says what failed and returns 1,
 # and what it was to make is not marked ready, so the next run makes it again.
@@ -20,7 +35,7 @@ morvek_wine_init() {
             echo "wine-env: the prefix $WINEPREFIX could not be made" >&2
             return 1
         fi
-        if ! wineboot -i >/dev/null 2>&1; then
+        if ! _morvek_wine_run wineboot -i; then
             echo "wine-env: wineboot failed in $WINEPREFIX" >&2
             return 1
         fi
@@ -28,7 +43,7 @@ morvek_wine_init() {
             echo "wine-env: the null graphics driver could not be set in $WINEPREFIX" >&2
             return 1
         fi
-        if ! wineserver -w || ! touch "$WINEPREFIX/.morvek-ready"; then
+        if ! _morvek_wine_run wineserver -w || ! touch "$WINEPREFIX/.morvek-ready"; then
             echo "wine-env: the prefix $WINEPREFIX could not be marked ready" >&2
             return 1
         fi
@@ -45,8 +60,8 @@ morvek_wine_init() {
     if [ "$(cat "$WINEPREFIX/.morvek-fonts" 2>/dev/null)" != 2 ] ||
         { [ -f "$wine_fonts/marlett.ttf" ] && [ ! -f "$WINEPREFIX/drive_c/windows/Fonts/marlett.ttf" ]; }; then
         for face in 'ＭＳ Ｐゴシック' 'MS UI Gothic' 'MS Shell Dlg'; do
-            if ! wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "$face" \
-                /d IPAPGothic /f >/dev/null 2>&1; then
+            if ! _morvek_wine_run wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+                /v "$face" /d IPAPGothic /f; then
                 echo "wine-env: the font substitute of \"$face\" could not be set in $WINEPREFIX" >&2
                 return 1
             fi
@@ -58,7 +73,7 @@ morvek_wine_init() {
                 return 1
             fi
         fi
-        if ! wineserver -w || ! echo 2 >"$WINEPREFIX/.morvek-fonts"; then
+        if ! _morvek_wine_run wineserver -w || ! echo 2 >"$WINEPREFIX/.morvek-fonts"; then
             echo "wine-env: the fonts of $WINEPREFIX could not be marked set" >&2
             return 1
         fi
@@ -72,20 +87,27 @@ morvek_wine_init() {
 #    reason: Wine ends an unused desktop after a second and starts it again for the next program that makes a
 #    window, which would then be counted as running until the desktop ends. The keeper tells when the
 #    desktop is up, so no program starts before it.
+# Returns 1 when a command of it hung (named by _morvek_wine_run).
 morvek_wine_start() {
     wineserver -p
-    wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+    _morvek_wine_run wine cmd /c exit
+    [ $? -ne 124 ] || return 1
     local keeper="$_morvek_build/bin/desktopkeeper.exe"
     if [ -f "$keeper" ]; then
         # No program may start before the desktop is up: on a loaded machine with many prefixes starting at
         # once, the desktop takes minutes, and a program that makes a window while the desktop is still
         # starting may get none. So this waits for whichever comes first: the keeper tells that the desktop
-        # is up (or its half-hour guard ends), or the keeper ends (it could not start the desktop).
+        # is up, or the keeper ends (it could not start the desktop: the tests run all the same), or the wait
+        # outlives the preparation's bound (the start hung: the step fails, and the keeper is ended).
         wine "$keeper" >/dev/null 2>&1 </dev/null &
         local holder=$!
-        wine "$keeper" --wait >/dev/null 2>&1 </dev/null &
+        _morvek_wine_run wine "$keeper" --wait &
         local waiter=$! first="" status=0
         wait -n -p first "$holder" "$waiter" || status=$?
+        if [ "$first" = "$waiter" ] && [ "$status" -eq 124 ]; then
+            kill "$holder" 2>/dev/null || true
+            return 1
+        fi
         if [ "$first" != "$waiter" ] || [ "$status" -ne 0 ]; then
             kill "$waiter" 2>/dev/null || true
             echo "wine-env: the desktop keeper did not start in $WINEPREFIX; a program may be counted as" \
@@ -136,7 +158,7 @@ morvek_wine_copy_prefix() {
             rm -rf "$slot.new"
             return 1
         fi
-        if [ -n "${2:-}" ] && ! (export WINEPREFIX="$slot.new" && "$2" && wineserver -w) >/dev/null 2>&1; then
+        if [ -n "${2:-}" ] && ! (export WINEPREFIX="$slot.new" && "$2" && _morvek_wine_run wineserver -w); then
             echo "wine-env: the settings of $slot ($2) could not be made" >&2
             rm -rf "$slot.new"
             return 1
@@ -172,7 +194,7 @@ _morvek_wine_copy() { # from, to
 # virtual display (scripts/wine-display-run.sh). No window manager runs there: Wine draws the frames itself.
 _morvek_wine_display_settings() {
     morvek_wine_set_graphics x11 &&
-        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+        _morvek_wine_run wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
 }
 morvek_wine_display_test_prefix() {
     morvek_wine_copy_prefix wineprefix-display-test _morvek_wine_display_settings
@@ -186,5 +208,5 @@ morvek_wine_stop() {
 }
 
 morvek_wine_set_graphics() { # null | x11
-    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$1" /f >/dev/null 2>&1
+    _morvek_wine_run wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$1" /f
 }

@@ -16,5 +16,9 @@ bool WriteAll(const std::string& path, const std::string& bytes);
 // The path of `name` in the folder of the running test program (windows build: the DLLs and programs the
 // test loads or starts lie there).
 std::string BesideProgram(const std::string& name);
+// Runs a program of this machine (a path, as BesideProgram gives it) with the arguments (one string, each
+// argument free of quotes and blanks) and waits for it: its standard output and error go to the file at
+// `outputPath` (replaced). Its exit code, or -1 when it could not be started or did not end normally.
+int RunProgram(const std::string& program, const std::string& arguments, const std::string& outputPath);
 
 } // namespace testsupport
