@@ -76,10 +76,11 @@ run_start=$SECONDS
 run_pid=$$
 timings=()
 logs="$(mktemp -d)"
-# Where each test program writes its progress (its CTest entry's name .log), read when the run ends early or a
-# program outlives its limit.
-export MORVEK_TEST_LIVE_DIR="$logs/live"
-mkdir -p "$MORVEK_TEST_LIVE_DIR"
+# Where each test program writes its progress (MORVEK_TEST_LIVE_DIR, a file per CTest entry), read when the run
+# ends early or a program outlives its limit: a folder per step, as both builds have entries of one name.
+live_dir() { # step name
+    echo "$logs/live/$1"
+}
 
 # Every step runs in a process group of its own, so the run can end it with all it started (end_steps), and
 # writes its exit code and time however it ends (the status file last: its presence says the step ended; the run
@@ -111,6 +112,9 @@ start_step() { # [--live] name command...
     (
         set +m +e
         exec {lock}>&-
+        export MORVEK_TEST_LIVE_DIR
+        MORVEK_TEST_LIVE_DIR="$(live_dir "$name")"
+        mkdir -p "$MORVEK_TEST_LIVE_DIR"
         # The step ends itself, with all it started, when the run is gone (killed outright: its traps never ran).
         group=$BASHPID
         (
@@ -198,8 +202,9 @@ unended_entries() { # log
          END { for (i = 1; i <= n; i++) if (!(order[i] in ended)) print order[i] }' "$1" 2>/dev/null
 }
 # The end of the progress a test program wrote (its CTest entry's name), indented.
-entry_progress() { # entry
-    local file="$MORVEK_TEST_LIVE_DIR/$1.log"
+entry_progress() { # step name, entry
+    local file
+    file="$(live_dir "$1")/$2.log"
     if [ -s "$file" ]; then
         tail -n 20 "$file" | sed 's/^/        /'
     else
@@ -215,7 +220,7 @@ show_running_step() { # name
         echo "test-all: the step \"$1\" was running these test programs:"
         while read -r entry; do
             echo "    $entry, the end of its progress:"
-            entry_progress "$entry"
+            entry_progress "$1" "$entry"
         done <<<"$entries"
     else
         echo "test-all: the step \"$1\" was running; the end of its output:"
@@ -384,7 +389,7 @@ for step in "windows tests" "native build and tests"; do
         # CTest ended these at their limit: what each was doing is in its progress, not in its output.
         while read -r _ _ name state; do
             [ "$state" = "(Timeout)" ] || continue
-            report+=("    $name outlived its limit of one test program; the end of its progress:" "$(entry_progress "$name")")
+            report+=("    $name outlived its limit of one test program; the end of its progress:" "$(entry_progress "$step" "$name")")
         done <<<"$failed_list"
     elif [ "$status" != 0 ]; then
         report+=("$step: exit code $status with no test failed")

@@ -232,11 +232,15 @@ start_case hung-test-hup 0 hung_windows_test windows-test send_hup
 # The run killed outright: its traps never run, and each step ends itself (the fuzzers' wait among them).
 start_case hung-test-run-killed 0 hung_windows_test windows-test send_kill
 
-# A windows test that outlives its limit of three seconds: CTest ends it, and the run names it with its progress.
+# A windows test that outlives its limit of three seconds: CTest ends it, and the run names it with its progress
+# (not with that of the native entry of the same name).
 test_outlives_limit() {
     { entry windows_a /bin/true &&
         entry windows_b /bin/bash -c "$(progress_then "[ RUN      ] Hang.PastTheLimit" "exec sleep 1000")" &&
         echo "set_tests_properties(windows_b PROPERTIES TIMEOUT 3)"; } >"$1/build/windows/CTestTestfile.cmake"
+    { entry native_a /bin/true &&
+        entry windows_b /bin/bash -c "$(progress_then "[ RUN      ] Native.OfTheSameName" "exit 0")"; } \
+        >"$1/build/native/CTestTestfile.cmake"
 }
 start_case test-outlives-limit 3 test_outlives_limit
 
@@ -438,6 +442,7 @@ expect_status test-outlives-limit "$(status test-outlives-limit)" nonzero
 expect_text test-outlives-limit "$(out test-outlives-limit)" "windows_b (Timeout)"
 expect_block test-outlives-limit "$(out test-outlives-limit)" \
     "    windows_b outlived its limit of one test program; the end of its progress:" "[ RUN      ] Hang.PastTheLimit"
+expect_no_text test-outlives-limit "$(out test-outlives-limit)" "Native.OfTheSameName"
 expect_text test-outlives-limit "$(out test-outlives-limit)" "5 passed, 1 failed, 0 skipped"
 
 expect_status windows-tests-group-signalled "$(status windows-tests-group-signalled)" nonzero
