@@ -14,14 +14,22 @@ fi
 # Runs one command of the Wine preparation with its output discarded, for at most MORVEK_WINE_SECONDS (default 600):
 # Wine's first start in a new prefix takes about 15 s on a quiet machine, and the desktops of many prefixes
 # started at once on a loaded one a few minutes, so a command still running then has hung. It is ended, named
-# with the prefix, and the exit code is 124; otherwise the command's own.
+# with the prefix, and the exit code is 124; otherwise the command's own. A command ended by a signal from
+# elsewhere before its bound (under heavy load a Wine process of a fresh prefix was seen killed in its first
+# minutes) is no hang: it is named with the signal, and the exit code is 128 + the signal, as the shell's.
 _morvek_wine_run() { # command...
-    local seconds="${MORVEK_WINE_SECONDS:-600}" status=0
+    local seconds="${MORVEK_WINE_SECONDS:-600}" status=0 started=$SECONDS
     # --foreground: the command stays in the caller's process group, which the test run ends as a whole.
     timeout --foreground -k 10 "$seconds" "$@" </dev/null >/dev/null 2>&1 || status=$?
-    if [ "$status" = 124 ] || [ "$status" = 137 ]; then
+    # timeout says 124 when its TERM ended the command, and 137 when the command outlived the TERM too and
+    # was killed ten seconds later; 137 before the bound is a kill from elsewhere.
+    if [ "$status" = 124 ] || { [ "$status" = 137 ] && [ $((SECONDS - started)) -ge "$seconds" ]; }; then
         echo "wine-env: \"$*\" did not end in $seconds s in $WINEPREFIX (it hung, and was ended)" >&2
         return 124
+    fi
+    if [ "$status" -gt 128 ]; then
+        echo "wine-env: \"$*\" was ended by signal $(kill -l "$status" 2>/dev/null || echo "$((status - 128))")" \
+            "after $((SECONDS - started)) s in $WINEPREFIX" >&2
     fi
     return "$status"
 }
@@ -90,8 +98,14 @@ morvek_wine_init() {
 # Returns 1 when a command of it hung (named by _morvek_wine_run).
 morvek_wine_start() {
     wineserver -p
-    _morvek_wine_run wine cmd /c exit
-    [ $? -ne 124 ] || return 1
+    local status=0
+    _morvek_wine_run wine cmd /c exit || status=$?
+    if [ "$status" -gt 128 ]; then
+        # Ended by a signal from elsewhere (named above): once more, so that the services start here.
+        status=0
+        _morvek_wine_run wine cmd /c exit || status=$?
+    fi
+    [ "$status" -ne 124 ] || return 1
     local keeper="$_morvek_build/bin/desktopkeeper.exe"
     if [ -f "$keeper" ]; then
         # No program may start before the desktop is up: on a loaded machine with many prefixes starting at

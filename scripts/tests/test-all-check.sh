@@ -263,6 +263,23 @@ keeper_hangs() {
     echo "MORVEK_WINE_SECONDS=3" >"$1/env"
 }
 start_case keeper-hangs 3 keeper_hangs
+# A hung wineboot that ignores TERM too is ended ten seconds after it, and is still a hang.
+wineboot_ignores_term() {
+    fake "$1/bin/wineboot" "trap '' TERM; $(linger wineboot)"
+    echo "MORVEK_WINE_SECONDS=3" >"$1/env"
+}
+start_case wineboot-ignores-term 13 wineboot_ignores_term
+# The first program of a slot's start is killed from elsewhere (seen on a loaded machine): named as such, not as
+# a hang, and started once more; the run goes on, green.
+slot_start_killed() {
+    fake "$1/bin/wine" 'echo "$WINEPREFIX: $*" >>"$CHECK_FIXTURE/wine-calls"
+if [ "$*" = "cmd /c exit" ] && [ "${WINEPREFIX##*/}" = wineprefix-slot1 ] && [ ! -e "$CHECK_FIXTURE/marks/killed" ]; then
+    touch "$CHECK_FIXTURE/marks/killed"
+    kill -KILL $$
+fi
+exit 0'
+}
+start_case slot-start-killed 0 slot_start_killed
 
 # A copy of the prepared prefix fails (its unpacking), and Wine's fonts cannot be set: nothing is marked ready.
 prefix_copy_fails() {
@@ -454,6 +471,14 @@ expect_text windows-tests-group-signalled "$(out windows-tests-group-signalled)"
 expect_status wineboot-hangs "$(status wineboot-hangs)" nonzero
 expect_text wineboot-hangs "$(out wineboot-hangs)" "wine-env: \"wineboot -i\" did not end in 3 s"
 expect_text wineboot-hangs "$(out wineboot-hangs)" "the step \"install, Wine prefixes\" failed"
+expect_status wineboot-ignores-term "$(status wineboot-ignores-term)" nonzero
+expect_text wineboot-ignores-term "$(out wineboot-ignores-term)" "wine-env: \"wineboot -i\" did not end in 3 s"
+expect_status slot-start-killed "$(status slot-start-killed)" 0
+expect_text slot-start-killed "$(out slot-start-killed)" "wine-env: \"wine cmd /c exit\" was ended by signal KILL after"
+expect_no_text slot-start-killed "$(out slot-start-killed)" "did not end in"
+expect_text slot-start-killed "$(out slot-start-killed)" "6 passed, 0 failed, 0 skipped"
+[ "$(grep -c 'wineprefix-slot1: cmd /c exit$' "$(fixture slot-start-killed)/wine-calls")" = 2 ] ||
+    check_fail slot-start-killed "the killed start of slot 1 was not run once more"
 expect_status keeper-hangs "$(status keeper-hangs)" nonzero
 expect_text keeper-hangs "$(out keeper-hangs)" "desktopkeeper.exe --wait\" did not end in 3 s"
 expect_text keeper-hangs "$(out keeper-hangs)" "wine-ctest: the Wine servers of the test slots could not be started"
