@@ -83,10 +83,11 @@ endif()
 # a hung program (under Wine, a window waiting for a click that never comes) ends as a named red test. It is set
 # from what the programs take where they take longest: every program of the windows suite at once beside a
 # parallel build (scripts/loaded-runs.sh, which names the longest). On 8 cores the longest took 546 s
-# (pages_invariant_tests_9), on 2 cores (taskset -c 0,1) 1,610 s (pages_invariant_tests_1); the limit is half
-# as much again over the slower. A run of the test command itself runs as many programs as cores, where the
-# longest takes a few minutes.
-set(MORVEK_TEST_TIMEOUT 2400)
+# (pages_invariant_tests_9), on 2 cores (taskset -c 0,1) 1,645 s (pages_invariant_tests_6; 1,610 s in an
+# earlier run); the limit is half as much again over the slower, rounded up. A 2-core run with another workload
+# busy on the machine's other six cores took 2,188 s, still within it. A run of the test command itself runs as
+# many programs as cores, where the longest takes a few minutes.
+set(MORVEK_TEST_TIMEOUT 2500)
 # The exit code of a test program in which a test skipped itself and none failed (testsupport/src/TestMain.cpp),
 # the skip code of every entry: CTest counts such an entry skipped, not passed.
 set(MORVEK_TEST_SKIP_CODE 77)
