@@ -265,13 +265,34 @@ end_steps() {
             WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
         done
     fi
-    wait 2>/dev/null || true
 }
 at_exit() {
     # A second Ctrl+C (or a signal sent to the run and to its group, as timeout does) must not cut this short.
     trap '' INT TERM HUP
-    end_steps
-    rm -rf "$logs"
+    # The ending runs in a process group of its own, its output shown by a process of the run's group that
+    # ignores the signals (a group in the background of a terminal set to `tostop` may not write to it): a
+    # Ctrl+C held down sends INT after INT to the run's group, and bash, forked for a command substitution of
+    # the ending, was seen to spin for good on an INT that came while it reaped its child. Where no file for its
+    # output can be made (a full temporary folder), it runs here.
+    local ending="$logs.ending" ender
+    if : 2>/dev/null >"$ending"; then
+        set -m
+        (
+            set +m
+            end_steps
+        ) >"$ending" 2>&1 &
+        ender=$!
+        set +m
+        env --ignore-signal=INT,TERM,HUP tail -n +1 -s 0.2 -f --pid="$ender" "$ending" >&2 || true
+        while process_alive "$ender"; do
+            wait "$ender" 2>/dev/null || true
+        done
+    else
+        end_steps
+    fi
+    # The steps are this shell's children.
+    wait 2>/dev/null || true
+    rm -rf "$logs" "$ending"
 }
 trap at_exit EXIT
 # Each ignores the three first: a second signal that came while the first one's trap ran would otherwise run

@@ -102,6 +102,12 @@ run_process() { # timeout's pid
 # process alone (as `kill PID`, a CI runner that stops the job, a terminal that hangs up), or kill it outright.
 press_ctrl_c() { kill -INT -- "-$2" 2>/dev/null; }
 press_ctrl_c_twice() { kill -INT -- "-$2" 2>/dev/null && sleep 1 && kill -INT -- "-$2" 2>/dev/null; }
+# Ctrl+C held down (or a runner that signals again and again): INT to the group as fast as it goes, for a second
+# or two; a signal then comes while the first one's trap runs.
+press_ctrl_c_held() {
+    local end=$((SECONDS + 2))
+    while [ "$SECONDS" -lt "$end" ] && kill -INT -- "-$2" 2>/dev/null; do :; done
+}
 send_term() { kill -TERM "$(run_process "$2")" 2>/dev/null; }
 send_hup() { kill -HUP "$(run_process "$2")" 2>/dev/null; }
 send_kill() { kill -KILL "$(run_process "$2")" 2>/dev/null; }
@@ -217,6 +223,7 @@ interrupted_in_windows_build() {
 }
 start_case interrupted-in-windows-build 10 interrupted_in_windows_build build press_ctrl_c_twice
 start_case terminated-in-windows-build 10 interrupted_in_windows_build build send_term
+start_case ctrl-c-held-in-windows-build 12 interrupted_in_windows_build build press_ctrl_c_held
 
 # A windows test that never ends, after its progress (the test it is in) and some output; the fuzz build is done
 # by then, so the fuzzers wait for the windows tests.
@@ -435,7 +442,10 @@ expect_status interrupted-in-windows-build "$(status interrupted-in-windows-buil
 expect_text interrupted-in-windows-build "$(out interrupted-in-windows-build)" "test-all: interrupted"
 expect_status terminated-in-windows-build "$(status terminated-in-windows-build)" 143
 expect_text terminated-in-windows-build "$(out terminated-in-windows-build)" "test-all: ended by a signal"
-for name in interrupted-in-windows-build terminated-in-windows-build; do
+expect_status ctrl-c-held-in-windows-build "$(status ctrl-c-held-in-windows-build)" 130
+[ "$(grep -c '^test-all: interrupted$' "$(out ctrl-c-held-in-windows-build)")" = 1 ] ||
+    check_fail ctrl-c-held-in-windows-build "the run's trap of INT ran more than once"
+for name in interrupted-in-windows-build terminated-in-windows-build ctrl-c-held-in-windows-build; do
     expect_text "$name" "$(out "$name")" "ending the step \"install, Wine prefixes\""
     expect_text "$name" "$(out "$name")" "ending the step \"windows build\""
 done
