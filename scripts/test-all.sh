@@ -295,11 +295,17 @@ at_exit() {
     rm -rf "$logs" "$ending"
 }
 trap at_exit EXIT
-# Each ignores the three first: a second signal that came while the first one's trap ran would otherwise run
-# its trap inside at_exit, before at_exit ignores them, and its exit would end the run there, its steps left.
-trap 'trap "" INT TERM HUP; echo "test-all: interrupted" >&2; exit 130' INT
-trap 'trap "" INT TERM HUP; echo "test-all: ended by a signal" >&2; exit 143' TERM
-trap 'trap "" INT TERM HUP; echo "test-all: ended by a signal" >&2; exit 129' HUP
+# A signal's trap ignores the three first: a second signal that came while the first one's trap ran would
+# otherwise run its trap inside at_exit, before at_exit ignores them, and its exit would end the run there, its
+# steps left.
+on_signal() { # message, exit code
+    trap '' INT TERM HUP
+    echo "test-all: $1" >&2
+    exit "$2"
+}
+trap 'on_signal interrupted 130' INT
+trap 'on_signal "ended by a signal" 143' TERM
+trap 'on_signal "ended by a signal" 129' HUP
 
 timed "install (windows build)" step_command install-windows-build "$here/setup-deps.sh" windows-build
 

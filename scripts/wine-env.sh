@@ -21,15 +21,16 @@ _morvek_wine_run() { # command...
     local seconds="${MORVEK_WINE_SECONDS:-600}" status=0 started=$SECONDS
     # --foreground: the command stays in the caller's process group, which the test run ends as a whole.
     timeout --foreground -k 10 "$seconds" "$@" </dev/null >/dev/null 2>&1 || status=$?
+    local took=$((SECONDS - started))
     # timeout says 124 when its TERM ended the command, and 137 when the command outlived the TERM too and
     # was killed ten seconds later; 137 before the bound is a kill from elsewhere.
-    if [ "$status" = 124 ] || { [ "$status" = 137 ] && [ $((SECONDS - started)) -ge "$seconds" ]; }; then
+    if [ "$status" = 124 ] || { [ "$status" = 137 ] && [ "$took" -ge "$seconds" ]; }; then
         echo "wine-env: \"$*\" did not end in $seconds s in $WINEPREFIX (it hung, and was ended)" >&2
         return 124
     fi
     if [ "$status" -gt 128 ]; then
         echo "wine-env: \"$*\" was ended by signal $(kill -l "$status" 2>/dev/null || echo "$((status - 128))")" \
-            "after $((SECONDS - started)) s in $WINEPREFIX" >&2
+            "after $took s in $WINEPREFIX" >&2
     fi
     return "$status"
 }
